@@ -1,0 +1,59 @@
+# Helpers that make one library per layer from the .cpp files of its folders, so adding a
+# source file needs no edit here.  A layer without sources yet becomes an interface target,
+# so the layers above it can already name it.
+
+# vek_library(name DIRS dir... [DEPS target...] [QT])
+#   QT marks a layer that may use Qt; every other layer is checked to include no Qt header.
+function(vek_library name)
+  cmake_parse_arguments(ARG "QT" "" "DIRS;DEPS" ${ARGN})
+  set(sources "")
+  foreach(dir ${ARG_DIRS})
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    if(ARG_QT)
+      set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    endif()
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY VEK_LIBRARIES ${name})
+endfunction()
+
+# vek_tests(short DIRS dir... DEPS target...)
+#   One GoogleTest executable test_<short> per library; each test case becomes a CTest test.
+function(vek_tests short)
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  set(sources "")
+  foreach(dir ${ARG_DIRS})
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(test_${short} ${sources})
+  target_include_directories(test_${short} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(test_${short} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(test_${short} PRIVATE
+    VEK_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VEK_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
+  set_target_properties(test_${short} PROPERTIES AUTOMOC ON)
+  # Each test gets a program folder of its own under the build tree and runs without a display.
+  set(home ${CMAKE_BINARY_DIR}/testhome/${short})
+  gtest_discover_tests(test_${short}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT
+      "QT_QPA_PLATFORM=offscreen;VEK_PROGRAM_FOLDER=${home};VEK_RESOURCES=${CMAKE_SOURCE_DIR}/resources;XDG_CONFIG_HOME=${home}/config;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1")
+endfunction()
+
+# Installed data: the resources/ tree is copied next to the built program.
+function(vek_copy_resources target)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/resources $<TARGET_FILE_DIR:${target}>/resources)
+endfunction()

@@ -1,0 +1,51 @@
+// File functions over program (CP932) paths.  Paths are converted to the file system's
+// UTF-8 names here and nowhere else.  The path separator of the program is '/'.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vek {
+
+// The file-system (UTF-8) name of a program path.
+std::string ToFsPath(std::string_view cp932Path);
+// The program path (CP932) of a file-system name.
+std::string FromFsPath(std::string_view fsPath);
+
+// fopen over a program path.  mode is as for fopen ("rb", "wb", "r", "w", "ab", ...); text
+// and binary modes are the same on this platform: text writers end lines with WriteLine.
+// Returns nullptr when the file cannot be opened.
+std::FILE* OpenFile(std::string_view cp932Path, const char* mode);
+
+// Writes text followed by CR LF, the line end of every text file the program writes.
+void WriteLine(std::FILE* f, std::string_view text);
+
+// Reads one line without its line end (LF or CR LF).  Returns false at the end of the file
+// when nothing was read.
+bool ReadLine(std::FILE* f, std::string& line);
+
+bool FileExists(std::string_view cp932Path);      // a regular file
+bool FolderExists(std::string_view cp932Path);
+bool RemoveFile(std::string_view cp932Path);      // true when it is gone afterwards
+bool CopyFile(std::string_view from, std::string_view to, bool overwrite = true);
+bool RenameFile(std::string_view from, std::string_view to);  // replaces `to`
+bool MakeFolder(std::string_view cp932Path);      // with parents; true when it exists afterwards
+bool RemoveFolder(std::string_view cp932Path);    // recursively
+
+// Names (not paths) of the regular files in folder whose names match pattern, a wildcard
+// with '*' and '?' compared without regard to ASCII case.  Sorted by name.
+std::vector<std::string> ListFolder(std::string_view folder, std::string_view pattern);
+
+// Whole-file helpers.  ReadFile returns false when the file cannot be read.
+bool ReadFile(std::string_view cp932Path, std::string& bytes);
+bool WriteFile(std::string_view cp932Path, std::string_view bytes);
+
+// "dir/" + name, adding the separator when dir does not end with one.
+std::string JoinPath(std::string_view dir, std::string_view name);
+
+// True when name matches the wildcard pattern ('*', '?'), ignoring ASCII case.
+bool MatchWildcard(std::string_view pattern, std::string_view name);
+
+}  // namespace vek

@@ -1,0 +1,111 @@
+#include "platform/core/Folders.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <system_error>
+#include <unistd.h>
+
+#include "platform/core/Files.h"
+
+namespace fs = std::filesystem;
+
+namespace vek {
+
+namespace {
+
+std::string WithSlash(std::string s) {
+  if (!s.empty() && s.back() != '/') s.push_back('/');
+  return s;
+}
+
+std::string EnvFolder(const char* name) {
+  const char* v = std::getenv(name);
+  return (v && *v) ? WithSlash(FromFsPath(v)) : std::string();
+}
+
+std::mutex gFolderMutex;
+std::string gWorkFolder;
+
+}  // namespace
+
+std::string ExecutableFolder() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return std::string();
+  return WithSlash(FromFsPath(exe.parent_path().string()));
+}
+
+std::string ResourceFolder() {
+  std::string env = EnvFolder("VEK_RESOURCES");
+  if (!env.empty()) return env;
+  return ExecutableFolder() + "resources/";
+}
+
+void SeedProgramFolder(const std::string& programFolder, const std::string& resourceFolder) {
+  std::error_code ec;
+  fs::path from(ToFsPath(resourceFolder));
+  fs::path to(ToFsPath(programFolder));
+  if (!fs::is_directory(from, ec)) return;
+  for (fs::recursive_directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
+    fs::path rel = fs::relative(it->path(), from, ec);
+    if (ec) break;
+    fs::path target = to / rel;
+    if (it->is_directory(ec)) {
+      fs::create_directories(target, ec);
+    } else if (!fs::exists(target, ec)) {
+      fs::copy_file(it->path(), target, fs::copy_options::skip_existing, ec);
+    }
+    ec.clear();
+  }
+}
+
+std::string ProgramFolder() {
+  static std::once_flag once;
+  static std::string folder;
+  std::call_once(once, [] {
+    folder = EnvFolder("VEK_PROGRAM_FOLDER");
+    if (folder.empty()) {
+      std::string data = EnvFolder("XDG_DATA_HOME");
+      if (data.empty()) {
+        std::string home = EnvFolder("HOME");
+        data = home.empty() ? std::string("/tmp/") : home + ".local/share/";
+      }
+      folder = data + "vek/";
+    }
+    MakeFolder(folder);
+    SeedProgramFolder(folder, ResourceFolder());
+  });
+  return folder;
+}
+
+std::string WorkFolder() {
+  std::lock_guard<std::mutex> lock(gFolderMutex);
+  if (gWorkFolder.empty()) {
+    std::error_code ec;
+    fs::path base = fs::temp_directory_path(ec);
+    if (ec) base = "/tmp";
+    std::string pattern = (base / ("vek-work-" + std::to_string(::getpid()) + "-XXXXXX")).string();
+    if (::mkdtemp(pattern.data()) != nullptr) {
+      gWorkFolder = WithSlash(FromFsPath(pattern));
+      static bool registered = false;
+      if (!registered) {
+        registered = true;
+        std::atexit(RemoveWorkFolder);  // the folder never outlives the process
+      }
+    } else {
+      gWorkFolder = ProgramFolder();  // last resort: still a folder we can write
+    }
+  }
+  return gWorkFolder;
+}
+
+void RemoveWorkFolder() {
+  std::lock_guard<std::mutex> lock(gFolderMutex);
+  if (!gWorkFolder.empty() && gWorkFolder.find("vek-work-") != std::string::npos) {
+    RemoveFolder(gWorkFolder);
+  }
+  gWorkFolder.clear();
+}
+
+}  // namespace vek

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/core/Encoding.h"
+
+using namespace vek;
+
+// The build compiles narrow literals to CP932: "盛" is 0x90 0xB7 in Shift-JIS and "ｱ"
+// (half-width katakana) the single byte 0xB1.
+TEST(Encoding, NarrowLiteralsAreCp932) {
+  const char* kanji = "盛";
+  ASSERT_EQ(std::strlen(kanji), 2u);
+  EXPECT_EQ(static_cast<unsigned char>(kanji[0]), 0x90);
+  EXPECT_EQ(static_cast<unsigned char>(kanji[1]), 0xB7);
+  const char* kana = "ｱ";
+  ASSERT_EQ(std::strlen(kana), 1u);
+  EXPECT_EQ(static_cast<unsigned char>(kana[0]), 0xB1);
+}
+
+TEST(Encoding, RoundTripsProgramTexts) {
+  // u8 literals stay UTF-8; the plain ones are CP932.
+  struct Case { const char* cp932; const char8_t* utf8; };
+  const Case cases[] = {
+    {"盛土厚を %5.3lf～%6.3lf の範囲で入力してください。",
+     u8"盛土厚を %5.3lf～%6.3lf の範囲で入力してください。"},
+    {"ｺﾝｸﾘｰﾄ標準示方書(2002年)", u8"ｺﾝｸﾘｰﾄ標準示方書(2002年)"},
+    {"Dravik(Ⅱ)", u8"Dravik(Ⅱ)"},
+    {"Ｄ51", u8"Ｄ51"},
+    {"", u8""},
+  };
+  for (const Case& c : cases) {
+    std::string utf8(reinterpret_cast<const char*>(c.utf8));
+    EXPECT_EQ(Cp932ToUtf8(c.cp932), utf8);
+    EXPECT_EQ(Utf8ToCp932(utf8), c.cp932);
+    EXPECT_EQ(Utf16ToCp932(Cp932ToUtf16(c.cp932)), c.cp932);
+  }
+  EXPECT_EQ(Cp932ToUtf16("～"), std::u16string(u"\uFF5E"));
+}
+
+TEST(Encoding, BadBytesAreReplacedNotFatal) {
+  // A lone lead byte at the end and a character CP932 lacks.
+  EXPECT_EQ(Cp932ToUtf8("A\x81"), "A\xEF\xBF\xBD");
+  EXPECT_EQ(Utf8ToCp932("x\xF0\x9F\x98\x80y"), "x?y");  // an emoji
+}
+
+TEST(Encoding, LeadBytes) {
+  struct Case { unsigned char c; bool lead; };
+  const Case cases[] = {{0x41, false}, {0x80, false}, {0x81, true}, {0x9F, true}, {0xA0, false},
+                        {0xB1, false}, {0xDF, false}, {0xE0, true}, {0xFC, true}, {0xFD, false}};
+  for (const Case& c : cases) EXPECT_EQ(IsLeadByte(c.c), c.lead) << int(c.c);
+}
+
+TEST(Encoding, CutNeverSplitsADoubleByteCharacter) {
+  // 49 ASCII bytes then a kanji: a cut at 50 bytes must drop the whole kanji.
+  std::string s(49, 'a');
+  s += "漢";
+  EXPECT_EQ(CutToBytes(s, 50), std::string(49, 'a'));
+  EXPECT_EQ(CutToBytes(s, 51), s);
+  // Half-width katakana are single bytes and may end the cut.
+  EXPECT_EQ(CutToBytes("ｱｲｳ", 2), "ｱｲ");
+  EXPECT_EQ(CutToBytes("漢字", 3), "漢");
+  EXPECT_EQ(CutToBytes("漢字", 0), "");
+
+  char buffer[51];
+  std::memset(buffer, 'x', sizeof buffer);
+  CopyToBuffer(buffer, sizeof buffer, s);
+  EXPECT_EQ(std::string(buffer), std::string(49, 'a'));
+  EXPECT_EQ(buffer[49], '\0');
+  EXPECT_EQ(buffer[50], '\0');
+}

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Files.h"
+#include "platform/core/Folders.h"
+
+using namespace vek;
+
+namespace {
+
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = JoinPath(WorkFolder(), "ファイル試験");
+    RemoveFolder(root_);
+    ASSERT_TRUE(MakeFolder(root_));
+  }
+  void TearDown() override { RemoveFolder(root_); }
+  std::string root_;
+};
+
+}  // namespace
+
+TEST_F(FilesTest, JapaneseFolderAndFileNames) {
+  std::string path = JoinPath(root_, "盛土.dvs");
+  ASSERT_TRUE(WriteFile(path, "abc"));
+  EXPECT_TRUE(FileExists(path));
+  EXPECT_FALSE(FolderExists(path));
+  std::string bytes;
+  ASSERT_TRUE(ReadFile(path, bytes));
+  EXPECT_EQ(bytes, "abc");
+
+  std::string copy = JoinPath(root_, "コピー.dvs");
+  EXPECT_TRUE(CopyFile(path, copy));
+  EXPECT_TRUE(FileExists(copy));
+  EXPECT_TRUE(RemoveFile(copy));
+  EXPECT_FALSE(FileExists(copy));
+  EXPECT_TRUE(RemoveFile(copy));  // already gone is fine
+}
+
+TEST_F(FilesTest, TextLinesEndWithCrLfAndReadersAcceptBoth) {
+  std::string path = JoinPath(root_, "lines.txt");
+  std::FILE* f = OpenFile(path, "wb");
+  ASSERT_NE(f, nullptr);
+  WriteLine(f, "一行目");
+  WriteLine(f, "");
+  std::fputs("lf only\nlast", f);
+  std::fclose(f);
+
+  std::string bytes;
+  ASSERT_TRUE(ReadFile(path, bytes));
+  EXPECT_EQ(bytes.substr(0, 10), "一行目\r\n\r\n");
+
+  f = OpenFile(path, "rb");
+  ASSERT_NE(f, nullptr);
+  std::string line;
+  std::vector<std::string> lines;
+  while (ReadLine(f, line)) lines.push_back(line);
+  std::fclose(f);
+  EXPECT_EQ(lines, (std::vector<std::string>{"一行目", "", "lf only", "last"}));
+}
+
+TEST_F(FilesTest, ListFolderWithWildcard) {
+  for (const char* name : {"tekkin.def1", "TEKKIN.DEF2", "vek75.def", "momentmax.dat"}) {
+    ASSERT_TRUE(WriteFile(JoinPath(root_, name), "x"));
+  }
+  ASSERT_TRUE(MakeFolder(JoinPath(root_, "tekkin.def9")));  // folders are not listed
+  EXPECT_EQ(ListFolder(root_, "tekkin.def?"),
+            (std::vector<std::string>{"TEKKIN.DEF2", "tekkin.def1"}));
+  EXPECT_EQ(ListFolder(root_, "*.dat"), (std::vector<std::string>{"momentmax.dat"}));
+  EXPECT_TRUE(ListFolder(JoinPath(root_, "none"), "*").empty());
+}
+
+TEST(Wildcard, Patterns) {
+  struct Case { const char* pattern; const char* name; bool match; };
+  const Case cases[] = {
+    {"*", "", true}, {"*.dxf", "a.DXF", true}, {"*.dxf", "a.dxf.bak", false},
+    {"a?c", "abc", true}, {"a?c", "ac", false}, {"*a*b", "xxaxxb", true}, {"", "a", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MatchWildcard(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+}
+
+TEST(Folders, ProgramAndWorkFoldersEndWithSeparatorAndExist) {
+  std::string program = ProgramFolder();
+  std::string work = WorkFolder();
+  ASSERT_FALSE(program.empty());
+  EXPECT_EQ(program.back(), '/');
+  EXPECT_EQ(work.back(), '/');
+  EXPECT_TRUE(FolderExists(program));
+  EXPECT_TRUE(FolderExists(work));
+  EXPECT_NE(program, work);
+}
+
+TEST(Folders, SeedingCopiesOnlyMissingFiles) {
+  std::string base = JoinPath(WorkFolder(), "seed");
+  std::string from = JoinPath(base, "res/");
+  std::string to = JoinPath(base, "prog/");
+  ASSERT_TRUE(MakeFolder(JoinPath(from, "CmnDxf")));
+  ASSERT_TRUE(MakeFolder(to));
+  ASSERT_TRUE(WriteFile(JoinPath(from, "vek75.def"), "installed"));
+  ASSERT_TRUE(WriteFile(JoinPath(from, "CmnDxf/a.dxf"), "drawing"));
+  ASSERT_TRUE(WriteFile(JoinPath(to, "vek75.def"), "user's own"));
+  SeedProgramFolder(to, from);
+  std::string bytes;
+  ASSERT_TRUE(ReadFile(JoinPath(to, "vek75.def"), bytes));
+  EXPECT_EQ(bytes, "user's own");
+  ASSERT_TRUE(ReadFile(JoinPath(to, "CmnDxf/a.dxf"), bytes));
+  EXPECT_EQ(bytes, "drawing");
+  RemoveFolder(base);
+}
+
+TEST(Clock, FixedNowForTests) {
+  DateTime fixed{2026, 12, 14, 9, 30, 0};
+  SetFixedNow(&fixed);
+  EXPECT_EQ(Now().year, 2026);
+  EXPECT_EQ(Now().minute, 30);
+  SetFixedNow(nullptr);
+  EXPECT_GE(Now().year, 2024);
+}
