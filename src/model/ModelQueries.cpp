@@ -1,6 +1,7 @@
 #include "model/ModelQueries.h"
 
 #include "model/CheckMethod.h"
+#include "model/DesignCoefficients.h"
 #include "model/DesignCond.h"
 #include "model/ResultFlags.h"
 #include "model/SupportRecords.h"
@@ -68,6 +69,11 @@ double GetRearWheelLoad(int kind) {
 
 double GetFrontWheelLoad(int kind) {
   return (kind >= 1 && kind <= kTLoadKinds) ? WheelLoadTable.FrontP[kind - 1] : 0.0;
+}
+
+double CalcWheelLineLoad(int kind, int front) {
+  if (front) return 2.0 * GetFrontWheelLoad(kind) / 2.75;
+  return 2.0 * GetRearWheelLoad(kind) / 2.75 * LiveLoadReductionFactor(kind);
 }
 
 }  // namespace vek

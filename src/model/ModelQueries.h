@@ -58,5 +58,9 @@ int HasSiloPressure();
 double GetRearWheelLoad(int kind);
 // 0 for kind 0 or an unknown kind; else FrontP[kind - 1] of WheelLoadTable.
 double GetFrontWheelLoad(int kind);
+// Line load of one wheel row for T-load kind number kind: front non-zero
+// 2 x GetFrontWheelLoad(kind) / 2.75; otherwise 2 x GetRearWheelLoad(kind) / 2.75 x
+// LiveLoadReductionFactor(kind).  kN/m or tf/m.
+double CalcWheelLineLoad(int kind, int front);
 
 }  // namespace vek
