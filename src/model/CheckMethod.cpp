@@ -15,27 +15,18 @@ WheelLoadTableRecord WheelLoadTable;
 
 namespace {
 
-// Built-in option values of one body standard.
-struct OptDefaults {
-  int WheelLevel, TLoadKind, FrontWheel, AxleDist, RearWheelPos, RearReduction;
-  double SlabReactionPct, UniformCoverDepth, NoImpactCoverDepth;
-  int SlabSelfWeight, OffAxisWeight, VertEarthWidth, BuoyancyWidth, DiagonalHeight;
-  int OffAxisAsNodal, CornerRatioMode;
-  double CornerRatio;
-  int WriteLinkage, AnchorMethod, SlabReactionWidth;
-};
-
 // clang-format off
-// Standard 4 (H21) has its own bottom-slab reaction, cover depths, corner ratio and slab
-// reaction width; every other option of it takes the values of standard 0, except the corner
-// ratio mode, which follows its ratio 0.5 ("1/2").
-const OptDefaults kOptDefaults[kDesignStandardCount] = {
-  // WL TK FW AD RP RR  Pct    Unif Nimp  SW OW VE BW DH NO CM  ratio    LK AM SR
-  {0, 0, 1, 0, 0, 1, 100.0, 4.0, 4.0, 0, 0, 0, 1, 0, 0, 1, 1.0 / 3.0, 0, 1, 1},  // H11
-  {0, 0, 1, 0, 0, 1, 100.0, 4.0, 4.0, 0, 0, 1, 1, 0, 0, 1, 1.0 / 3.0, 0, 2, 1},  // typical
-  {0, 0, 1, 0, 0, 1,  80.0, 4.0, 4.0, 1, 0, 0, 0, 0, 0, 0, 0.5,       0, 0, 1},  // NEXCO
-  {0, 0, 1, 0, 0, 1, 100.0, 4.0, 4.0, 0, 0, 0, 1, 0, 0, 0, 0.5,       0, 0, 1},  // user
-  {0, 0, 1, 0, 0, 1, 100.0, 4.0, 4.0, 0, 0, 0, 1, 0, 0, 0, 0.5,       0, 1, 1},  // H21
+// Built-in options by body standard, in the field order of OptDRecord.  Standard 4 (H21) has
+// its own bottom-slab reaction, cover depths, corner ratio and slab reaction width; every
+// other option of it takes the values of standard 0, except the corner ratio mode, which
+// follows its ratio 0.5 ("1/2").
+const OptDRecord kOptDefaults[kDesignStandardCount] = {
+  // WL TK FW AD RP RR IW  Pct   R1 R2 SW OW VE BW DH NO CM  ratio    LK AM SR Unif Nimp ST BA SA UA
+  {0, 0, 1, 0, 0, 1, 0, 100.0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 1.0 / 3.0, 0, 1, 1, 4.0, 4.0, 0, 0, 0, 0},  // H11
+  {0, 0, 1, 0, 0, 1, 0, 100.0, 0, 0, 0, 0, 1, 1, 0, 0, 1, 1.0 / 3.0, 0, 2, 1, 4.0, 4.0, 0, 0, 0, 0},  // typical
+  {0, 0, 1, 0, 0, 1, 0,  80.0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0.5,       0, 0, 1, 4.0, 4.0, 0, 0, 1, 0},  // NEXCO
+  {0, 0, 1, 0, 0, 1, 0, 100.0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0.5,       0, 0, 1, 4.0, 4.0, 0, 0, 0, 0},  // user
+  {0, 0, 1, 0, 0, 1, 0, 100.0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0.5,       0, 1, 1, 4.0, 4.0, 0, 0, 0, 0},  // H21
 };
 
 const double kRearP[kTLoadKinds] = {100, 24, 32, 40, 56, 80, 60};
@@ -102,38 +93,16 @@ void InitStirrupCond(StirrupCondRecord& rec) {
 }
 
 void InitOptD(OptDRecord& rec, int part) {
-  const int s = StandardRow();
-  const OptDefaults& d = kOptDefaults[s];
+  const OptDRecord& d = kOptDefaults[StandardRow()];
   if (part == 2) std::memset(&rec, 0, sizeof rec);
-  if (part == 0 || part == 2) {
-    rec.WheelLevel = d.WheelLevel;
-    rec.TLoadKind = d.TLoadKind;
-    rec.FrontWheel = d.FrontWheel;
-    rec.AxleDist = d.AxleDist;
-    rec.RearWheelPos = d.RearWheelPos;
-    rec.RearReduction = d.RearReduction;
-    rec.SlabReactionPct = d.SlabReactionPct;
-    rec.UniformCoverDepth = d.UniformCoverDepth;
-    rec.NoImpactCoverDepth = d.NoImpactCoverDepth;
-  }
-  if (part == 1 || part == 2) {
-    rec.SlabSelfWeight = d.SlabSelfWeight;
-    rec.OffAxisWeight = d.OffAxisWeight;
-    rec.VertEarthWidth = d.VertEarthWidth;
-    rec.BuoyancyWidth = d.BuoyancyWidth;
-    rec.DiagonalHeight = d.DiagonalHeight;
-    rec.OffAxisAsNodal = d.OffAxisAsNodal;
-    rec.CornerRatioMode = d.CornerRatioMode;
-    rec.CornerRatio = d.CornerRatio;
-    rec.WriteLinkage = d.WriteLinkage;
-    rec.AnchorMethod = d.AnchorMethod;
-    rec.SlabReactionWidth = d.SlabReactionWidth;
-  }
-  rec.InnerWidthRule = 0;
-  rec.SeatTipLoad = 0;
-  rec.BendAllCases = 0;
-  rec.ShearAllCases = s == StandardNexco ? 1 : 0;
-  rec.UpliftArbDead = 0;
+  if (part == 0 || part == 2) CopyOptDDefaults(rec, d, 0);
+  if (part == 1 || part == 2) CopyOptDDefaults(rec, d, 1);
+  // Reset by every call, whichever page it names.
+  rec.InnerWidthRule = d.InnerWidthRule;
+  rec.SeatTipLoad = d.SeatTipLoad;
+  rec.BendAllCases = d.BendAllCases;
+  rec.ShearAllCases = d.ShearAllCases;
+  rec.UpliftArbDead = d.UpliftArbDead;
 }
 
 void CopyOptDDefaults(OptDRecord& dst, const OptDRecord& src, int page) {
