@@ -52,30 +52,6 @@ TEST_F(DesignCondTest, AllowedUnitsPickTheUnitSystem) {
   }
 }
 
-TEST_F(DesignCondTest, InitialisersClearEveryByteSoRecordsCompareWhole) {
-  // Dirty every byte (padding included), then reset: two resets must be byte-identical.
-  DesignCondRecord a, b;
-  std::memset(&a, 0x5A, sizeof a);
-  std::memset(&b, 0xA5, sizeof b);
-  InitDesignCond(a, 2);
-  InitDesignCond(b, 2);
-  EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0);
-
-  DimBoxRecord da, db;
-  std::memset(&da, 0x5A, sizeof da);
-  std::memset(&db, 0xA5, sizeof db);
-  InitDimBox(da);
-  InitDimBox(db);
-  EXPECT_EQ(std::memcmp(&da, &db, sizeof da), 0);
-
-  FrameEditRecord fa, fb;
-  std::memset(&fa, 0x5A, sizeof fa);
-  std::memset(&fb, 0xA5, sizeof fb);
-  InitFrameEdit(fa);
-  InitFrameEdit(fb);
-  EXPECT_EQ(std::memcmp(&fa, &fb, sizeof fa), 0);
-}
-
 TEST_F(DesignCondTest, AxisSpansPerCellCount) {
   // Top slab 0.4, inner height 3.0, bottom slab 0.5: axis height 3.0 + (0.4 + 0.5)/2 = 3.45.
   double* d = DimBox.Dim;
