@@ -88,7 +88,8 @@ TEST_F(LoadInputTest, ArbDeadLoadStartsEmpty) {
   ArbDeadLoadRecord rec;
   std::memset(&rec, 0x44, sizeof rec);
   InitArbDeadLoad(rec);
-  const ArbDeadLoadRecord zero{};
+  ArbDeadLoadRecord zero;
+  std::memset(&zero, 0, sizeof zero);
   EXPECT_EQ(std::memcmp(&rec, &zero, sizeof rec), 0);
 }
 
