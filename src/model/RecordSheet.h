@@ -1,0 +1,75 @@
+// Records of the design record sheet ("一覧表"): administrative and site data that the design
+// input does not hold, edited by the record-sheet dialogs and printed by the record-sheet
+// report.  Texts are NUL-terminated CP932 in fixed buffers: 51 bytes (50 of text) for the
+// general items, 21 bytes (20 of text) for the short texts.  Lengths in m, unit weights
+// kN/m³, cohesion and bearing capacity kN/m², angles in degrees, rebar areas in cm².
+//
+// The records have no defaults: a new document zero-fills them (ClearRecordSheet).
+#pragma once
+
+namespace vek {
+
+constexpr int kRecordSheetNameSize = 51;   // bytes of a general-item text, NUL included
+constexpr int kRecordSheetTextSize = 21;   // bytes of a short text, NUL included
+constexpr int kRecordSheetStressRows = 28; // member rows of the member-stress table
+
+// "一覧表（一般事項）": nine texts in the order of the dialog.
+struct RecordSheetGeneralRecord {
+  char WorkName[kRecordSheetNameSize];        // "業務名"
+  char FacilityName[kRecordSheetNameSize];    // "施設名"
+  char RouteName[kRecordSheetNameSize];       // "路線名"
+  char Location[kRecordSheetNameSize];        // "所在地"
+  char DistanceMark[kRecordSheetNameSize];    // "距離標"
+  char OfficeName[kRecordSheetNameSize];      // "事務所名"
+  char ContractorName[kRecordSheetNameSize];  // "受注者名"
+  char EngineerName[kRecordSheetNameSize];    // "照査・管理技術者名"
+  char DesignDate[kRecordSheetNameSize];      // "設計年月日"
+};
+
+// "一覧表（設計条件）".
+struct RecordSheetCondRecord {
+  int UseClass;                          // 0 "道路", 1 "水路", 2 "その他"
+  char UseText[kRecordSheetTextSize];     // the use when UseClass is 2
+  int ProductClass;                      // 0 "工場製品", 1 "場所打ち"
+  int StdDesign;                         // 0 "無", 1 "有"
+  char StdDesignNo[kRecordSheetTextSize]; // "No."
+  double TotalLength;                    // "総延長" L, m
+  int Divisions;                         // "分割数"
+  int Skew[2][3];                        // "斜角": [0 left end, 1 right end][degrees, minutes, seconds]
+  double Gradient;                       // "縦断勾配", %
+  int NonSkid;                           // "すべり止め": 0 "無", 1 "有"
+  double InnerSoil;                      // "内部土砂" Hs, m
+  int FoundationForm;                    // "基礎工": 0 "直接", 1 "置換", 2 "杭＊"
+  char PileType[kRecordSheetTextSize];    // "杭種･杭径", text part
+  int PileDia;                           // "Φ"
+  char SoilType[kRecordSheetTextSize];    // "土質"
+  char NValue[kRecordSheetTextSize];      // "Ｎ値", as text
+  int GroundGamma;                       // "単位重量" γ, kN/m³
+  int GroundPhi;                         // "内部摩擦角" Φ, degrees
+  int GroundC;                           // "粘着力" C, kN/m²; 0 prints as "―"
+  int GroundQ;                           // "許容支持力" Q, kN/m²
+  int RebarGrade;                        // "鉄筋": 0 "SD295", 1 "SD345"
+};
+
+// "一覧表（土留壁寸法）": c1 and c2 at 0 左口左側, 1 左口右側, 2 右口左側, 3 右口右側 (m).
+struct RecordSheetWallDimRecord {
+  double WallC1[4];
+  double WallC2[4];
+};
+
+// "一覧表（躯体応力度）": per member row of the record sheet.
+struct RecordSheetStressRecord {
+  double MinRebar[kRecordSheetStressRows];                      // minimum rebar, cm²
+  char ReportPage[kRecordSheetStressRows][kRecordSheetTextSize]; // page of the calculation report
+  char DrawingNo[kRecordSheetStressRows][kRecordSheetTextSize];  // drawing number
+};
+
+extern RecordSheetGeneralRecord RecordSheetGeneral;
+extern RecordSheetCondRecord RecordSheetCond;
+extern RecordSheetWallDimRecord RecordSheetWallDim;
+extern RecordSheetStressRecord RecordSheetStress;
+
+// Zero-fills the four record-sheet records (the reset of a new document).
+void ClearRecordSheet();
+
+}  // namespace vek
