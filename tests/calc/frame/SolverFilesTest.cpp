@@ -2,6 +2,8 @@
 // formats of "frame.out" and the result codes of a run.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "SolverTestSupport.h"
 
 using namespace vek;
@@ -196,4 +198,47 @@ TEST_F(SolverFilesTest, SpringMemberLineHoldsTheSpringForces) {
                             "   2  -2.00000e+00   1.00000e+01 0.0 0.0 0.0 0.0\r\n-1\r\n"),
             std::string::npos)
       << run.Output;
+}
+
+TEST_F(SolverFilesTest, EchoFilesInTheCurrentDirectory) {
+  namespace fs = std::filesystem;
+  std::string folder = JoinPath(WorkFolder(), "echo");
+  ASSERT_TRUE(MakeFolder(folder));
+  fs::path before = fs::current_path();
+  fs::current_path(ToFsPath(folder));
+  std::string text = Header(2, 1) + Node(1, 1, 0, 0) + Node(2, 3, 6, 0, 0.6) +
+                     Member(1, 1, 2, 0, 2.5e7, 0.5, 0.01) + CaseHeader(1, 1, 0) +
+                     JointLoad(1, 2, 0, -10, 0) + EndMarker();
+  ASSERT_TRUE(WriteFile(InputPath(), text));
+  int result = SolveFrame(InputPath(), OutputPath(), 1);
+  fs::current_path(before);
+  EXPECT_EQ(result, SolverOk);
+
+  std::string echo, err = "x";
+  ASSERT_TRUE(ReadFile(JoinPath(folder, "ECHO.DAT"), echo));
+  ASSERT_TRUE(ReadFile(JoinPath(folder, "ERR.DAT"), err));
+  EXPECT_EQ(err, "");
+  // Written by hand from the echo formats ("%5d%8s%10.3f%10.3f", "  Roller Direction   Sin
+  // =%8.4f", "%5d%4d%4d%8s%12.4e%12.4e%12.4e%12.4e%8.4f%8.4f", "%4d%10.2f%10.2f%10.2f").
+  std::string model =
+      "[INPUT DATA CHECK] File : " + InputPath() + "\r\n" +
+      "  Node   Num  = 2\r\n"
+      "  Member Num  = 1\r\n"
+      "  Load   Case = 1\r\n"
+      " Node Support     X-Pos     Y-Pos\r\n"
+      "    1     FIX     0.000     0.000\r\n"
+      "    2     ROL     6.000     0.000  Roller Direction   Sin =  0.6000\r\n"
+      " Memb  N1  N2 Connect           E           A           I           L     Cos     Sin\r\n"
+      "    1   1   2 FIX FIX  2.5000e+07  5.0000e-01  1.0000e-02  6.0000e+00  1.0000  0.0000\r\n"
+      "***** Total Joint Forces *****\r\n"
+      "Load NO. 1\r\n"
+      "Node        Fx        Fy         M\r\n"
+      "   1      0.00      0.00      0.00\r\n"
+      "   2      0.00    -10.00      0.00\r\n"
+      "***** Joint Displacement *****\r\n"
+      "Load NO. 1\r\n"
+      "Node            Dx            Dy            θ\r\n"
+      "   1   0.00000e+00   0.00000e+00   0.00000e+00\r\n";
+  EXPECT_EQ(echo.substr(0, model.size()), model);
+  RemoveFolder(folder);
 }
