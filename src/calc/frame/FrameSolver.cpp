@@ -1,0 +1,351 @@
+#include "calc/frame/FrameSolver.h"
+
+#include <cassert>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "calc/frame/FrameSolverData.h"
+#include "calc/frame/SolverFiles.h"
+#include "model/Numeric.h"
+#include "platform/core/Files.h"
+
+namespace vek {
+
+namespace {
+
+// The solver's storage (SolverFiles.cpp), a plain record of static storage duration.
+FrameSolverData& g_solver = SolverData();
+
+constexpr int Stride = SolverMatrixStride;
+
+double& G(int row, int col) { return g_solver.GlobalStiffnessMatrix[row * Stride + col]; }
+
+// The six global dofs of a member: end 1's x, y, rotation, then end 2's.
+void MemberDofs(const SolverMember& m, int dofs[6]) {
+  for (int k = 0; k < 3; ++k) {
+    dofs[k] = 3 * (m.Node1 - 1) + k;
+    dofs[3 + k] = 3 * (m.Node2 - 1) + k;
+  }
+}
+
+bool IsInclinedRoller(const SolverNode& n) {
+  return n.Support == SupportRoller && n.Direction != 0.0 && n.Direction != 1.0;
+}
+
+// Length, direction cosines, EA/L and EI of every member but the spring members.
+void ComputeMemberGeometry() {
+  for (int i = 0; i < g_solver.MemberCount; ++i) {
+    SolverMember& m = g_solver.Members[i];
+    if (m.Connection == ConnectionSpring) continue;
+    const SolverNode& n1 = g_solver.Nodes[m.Node1 - 1];
+    const SolverNode& n2 = g_solver.Nodes[m.Node2 - 1];
+    double dx = n2.X - n1.X;
+    double dy = n2.Y - n1.Y;
+    m.Length = std::sqrt(dx * dx + dy * dy);
+    // A member of zero length is refused when the matrix is built; keep its values finite.
+    if (m.Length > 0.0) {
+      m.Cos = dx / m.Length;
+      m.Sin = dy / m.Length;
+      m.EAL = m.E * m.A / m.Length;
+    }
+    m.EI = m.E * m.I;
+  }
+}
+
+// Basic stiffness and transformation of a non-spring member.
+int BasicMatrices(const SolverMember& m, double k[9], double t[18]) {
+  MemberTransformation(t, m.Length, m.Cos, m.Sin);
+  return MemberStiffness(k, m.E, m.A, m.Length, m.I, m.Connection);
+}
+
+// Global 6 x 6 matrix of member m: T^T k T plus the foundation terms, or the spring matrix.
+int MemberGlobalMatrix(const SolverMember& m, double K[36]) {
+  if (m.Connection == ConnectionSpring) {
+    const SolverNode& anchor = g_solver.Nodes[m.Node2 - 1];
+    SpringMemberStiffness(K, anchor.Kx, anchor.Ky);
+    return 0;
+  }
+  double k[9], t[18], tt[18], tk[18];
+  if (int r = BasicMatrices(m, k, t); r != 0) return r;
+  TransposeMatrix(t, tt, 3, 6);
+  MultiplyMatrices(tt, k, tk, 6, 3, 3);
+  MultiplyMatrices(tk, t, K, 6, 3, 6);
+  if (m.Connection == ConnectionFoundation) AddFoundationStiffness(K, m.Length, m.FoundationModulus);
+  return 0;
+}
+
+// Subtracts the member's fixed-end forces, turned into global axes, from the load vector.
+void AddMemberLoadsToJoints(const SolverMember& m, const double fixedEnd[6]) {
+  double c = m.Cos, s = m.Sin;
+  double R[36];
+  FillMatrix(R, 0.0, 6, 6);
+  for (int b = 0; b < 6; b += 3) {
+    R[(b + 0) * 6 + b + 0] = c;
+    R[(b + 0) * 6 + b + 1] = -s;
+    R[(b + 1) * 6 + b + 0] = s;
+    R[(b + 1) * 6 + b + 1] = c;
+    R[(b + 2) * 6 + b + 2] = 1.0;
+  }
+  double global[6];
+  MultiplyMatrices(R, fixedEnd, global, 6, 6, 1);
+  int dofs[6];
+  MemberDofs(m, dofs);
+  for (int k = 0; k < 6; ++k) g_solver.JointLoadVector[dofs[k]] -= global[k];
+}
+
+// Stiffness (first case only) and loads of every member.
+int AssembleMembers(bool firstCase) {
+  for (int i = 0; i < g_solver.MemberCount; ++i) {
+    const SolverMember& m = g_solver.Members[i];
+    if (firstCase) {
+      double K[36];
+      if (int r = MemberGlobalMatrix(m, K); r != 0) return r;
+      int dofs[6];
+      MemberDofs(m, dofs);
+      for (int a = 0; a < 6; ++a)
+        for (int b = 0; b < 6; ++b) G(dofs[a], dofs[b]) += K[a * 6 + b];
+    }
+    if (m.Connection != ConnectionSpring) AddMemberLoadsToJoints(m, g_solver.MemberFixedEndTable[i]);
+  }
+  return 0;
+}
+
+// Holds dof j: in the first case its row and column of the matrix become those of the unit
+// matrix; in every case its load is zeroed.
+void ConstrainDof(int j, bool firstCase) {
+  int n = 3 * g_solver.NodeCount;
+  if (firstCase) {
+    for (int k = 0; k < n; ++k) {
+      G(j, k) = 0.0;
+      G(k, j) = 0.0;
+    }
+    G(j, j) = 1.0;
+  }
+  g_solver.JointLoadVector[j] = 0.0;
+}
+
+void ApplySupports(bool firstCase) {
+  for (int i = 0; i < g_solver.NodeCount; ++i) {
+    const SolverNode& n = g_solver.Nodes[i];
+    int x = 3 * i, y = x + 1, r = x + 2;
+    switch (n.Support) {
+      case SupportFixed:
+      case SupportSpring:
+        ConstrainDof(x, firstCase);
+        ConstrainDof(y, firstCase);
+        ConstrainDof(r, firstCase);
+        break;
+      case SupportPinned:
+        ConstrainDof(x, firstCase);
+        ConstrainDof(y, firstCase);
+        break;
+      case SupportRoller:
+        if (n.Direction == 1.0) {
+          ConstrainDof(x, firstCase);
+        } else if (n.Direction == 0.0) {
+          ConstrainDof(y, firstCase);
+        } else {
+          RotateRollerDofs(i, n.Direction, firstCase);
+          ConstrainDof(y, firstCase);  // the turned y dof, normal to the rolling direction
+        }
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+// The turned x displacement of each inclined roller back into global x and y.
+void TurnRollerDisplacementsBack() {
+  for (int i = 0; i < g_solver.NodeCount; ++i) {
+    const SolverNode& n = g_solver.Nodes[i];
+    if (!IsInclinedRoller(n)) continue;
+    double s = n.Direction;
+    double c = std::sqrt(1.0 - s * s);
+    double* d = g_solver.DisplacementVector + 3 * i;
+    double along = d[0];
+    d[0] = c * along;
+    d[1] = s * along;
+  }
+}
+
+// Member end forces in member axes: T0^T k T u (+ foundation terms) + fixed-end forces.
+void WriteMemberForces(std::FILE* out) {
+  for (int i = 0; i < g_solver.MemberCount; ++i) {
+    const SolverMember& m = g_solver.Members[i];
+    double f[6] = {0, 0, 0, 0, 0, 0};
+    if (m.Connection != ConnectionSpring) {
+      double k[9], t[18], t0[18], t0t[18], tk[18], K[36], u[6];
+      BasicMatrices(m, k, t);  // lengths were tested when the matrix was built
+      MemberTransformation(t0, m.Length, 1.0, 0.0);
+      TransposeMatrix(t0, t0t, 3, 6);
+      MultiplyMatrices(t0t, k, tk, 6, 3, 3);
+      MultiplyMatrices(tk, t, K, 6, 3, 6);
+      if (m.Connection == ConnectionFoundation) AddFoundationStiffness(K, m.Length, m.FoundationModulus);
+      int dofs[6];
+      MemberDofs(m, dofs);
+      for (int a = 0; a < 6; ++a) u[a] = g_solver.DisplacementVector[dofs[a]];
+      MultiplyMatrices(K, u, f, 6, 6, 1);
+      for (int a = 0; a < 6; ++a) f[a] += g_solver.MemberFixedEndTable[i][a];
+    }
+    WriteMemberEndForces(out, i, f);
+  }
+}
+
+// The solve proper over open files; the caller opens and closes them.
+int RunSolve(std::FILE* in, std::FILE* out, std::FILE* echo, std::string_view inputPath) {
+  if (int r = ReadFrameModel(in); r != 0) return r;
+  ComputeMemberGeometry();
+  EchoFrameModel(echo, std::string(inputPath).c_str());
+  int n = 3 * g_solver.NodeCount;
+  for (bool firstCase = true;; firstCase = false) {
+    FillDoubles(g_solver.JointLoadVector, 0.0, Stride);
+    int caseNumber = ReadFrameLoadCase(in);
+    if (caseNumber == -1) {
+      WriteEndLine(out);
+      return SolverOk;
+    }
+    if (caseNumber <= 0) return SolverLoadPartInvalid;
+    // Zeroed only once a case is read, so the last case's displacements stay readable.
+    FillDoubles(g_solver.DisplacementVector, 0.0, Stride);
+    if (int r = AssembleMembers(firstCase); r != 0) return r;
+    EchoJointForces(echo, caseNumber);
+    ApplySupports(firstCase);
+    if (firstCase) {
+      if (int r = InvertMatrix(g_solver.GlobalStiffnessMatrix, n, Stride); r != 0) return r;
+    }
+    MultiplyMatrices(g_solver.GlobalStiffnessMatrix, g_solver.JointLoadVector,
+                     g_solver.DisplacementVector, Stride, Stride, 1);
+    TurnRollerDisplacementsBack();
+    EchoJointDisplacements(echo, caseNumber);
+    WriteCaseLine(out, caseNumber);
+    WriteMemberForces(out);
+  }
+}
+
+}  // namespace
+
+int SolveFrame(std::string_view inputPath, std::string_view outputPath, int echo) {
+  std::memset(&g_solver, 0, sizeof g_solver);
+  std::FILE* in = OpenFile(inputPath, "rb");
+  std::FILE* out = OpenFile(outputPath, "wb");
+  std::FILE* err = nullptr;
+  std::FILE* echoFile = nullptr;
+  if (echo != 0) {
+    err = OpenFile("ERR.DAT", "wb");
+    echoFile = OpenFile("ECHO.DAT", "wb");
+  }
+  int result;
+  if (in == nullptr)
+    result = SolverInputNotOpened;
+  else if (out == nullptr)
+    result = SolverOutputNotOpened;
+  else
+    result = RunSolve(in, out, echoFile, inputPath);
+  for (std::FILE* f : {in, out, err, echoFile})
+    if (f != nullptr) std::fclose(f);
+  return result;
+}
+
+int MemberStiffness(double* k, double E, double A, double L, double I, int connection) {
+  FillMatrix(k, 0.0, 3, 3);
+  if (std::fabs(L) < SolverMinMemberLength) return SolverZeroLengthMember;
+  k[0] = E * A / L;
+  switch (connection) {
+    case ConnectionFixFix:
+    case ConnectionFoundation:
+      k[4] = 12.0 * E * I / (L * L * L);
+      k[5] = k[7] = -6.0 * E * I / (L * L);
+      k[8] = 4.0 * E * I / L;
+      break;
+    case ConnectionPinFix:
+      k[4] = 3.0 * E * I / (L * L * L);
+      k[5] = k[7] = -3.0 * E * I / (L * L);
+      k[8] = 3.0 * E * I / L;
+      break;
+    case ConnectionFixPin:
+      k[4] = 3.0 * E * I / (L * L * L);
+      break;
+    default:  // pin-pin and any other code: axial only
+      break;
+  }
+  return 0;
+}
+
+void MemberTransformation(double* t, double L, double c, double s) {
+  const double rows[18] = {-c, -s, 0.0, c,  s, 0.0,
+                           s,  -c, -L,  -s, c, 0.0,
+                           0.0, 0.0, -1.0, 0.0, 0.0, 1.0};
+  CopyDoubles(rows, t, 18);
+}
+
+void AddFoundationStiffness(double* K, double L, double ks) {
+  // ks L / 420 [156, 22L, 54, -13L; 22L, 4L^2, 13L, -3L^2; 54, 13L, 156, -22L;
+  //             -13L, -3L^2, -22L, 4L^2] at (uy1, th1, uy2, th2).
+  const int at[4] = {1, 2, 4, 5};
+  const double kl = ks * L, kl2 = ks * L * L, kl3 = ks * L * L * L;
+  const double m[16] = {13.0 / 35.0 * kl,   11.0 / 210.0 * kl2,  9.0 / 70.0 * kl,    -13.0 / 420.0 * kl2,
+                        11.0 / 210.0 * kl2, 1.0 / 105.0 * kl3,   13.0 / 420.0 * kl2, -1.0 / 140.0 * kl3,
+                        9.0 / 70.0 * kl,    13.0 / 420.0 * kl2,  13.0 / 35.0 * kl,   -11.0 / 210.0 * kl2,
+                        -13.0 / 420.0 * kl2, -1.0 / 140.0 * kl3, -11.0 / 210.0 * kl2, 1.0 / 105.0 * kl3};
+  for (int a = 0; a < 4; ++a)
+    for (int b = 0; b < 4; ++b) K[at[a] * 6 + at[b]] += m[a * 4 + b];
+}
+
+void SpringMemberStiffness(double* K, double kx, double ky) {
+  FillMatrix(K, 0.0, 6, 6);
+  K[0 * 6 + 0] = K[3 * 6 + 3] = kx;
+  K[0 * 6 + 3] = K[3 * 6 + 0] = -kx;
+  K[1 * 6 + 1] = K[4 * 6 + 4] = ky;
+  K[1 * 6 + 4] = K[4 * 6 + 1] = -ky;
+}
+
+void RotateRollerDofs(int nodeIndex, double s, bool turnMatrix) {
+  assert(nodeIndex >= 0 && nodeIndex < g_solver.NodeCount);
+  assert(s >= -1.0 && s <= 1.0);
+  double c = std::sqrt(1.0 - s * s);
+  int x = 3 * nodeIndex, y = x + 1;
+  int n = 3 * g_solver.NodeCount;
+  if (turnMatrix) {
+    for (int r = 0; r < n; ++r) {
+      double gx = G(r, x), gy = G(r, y);
+      G(r, x) = c * gx + s * gy;
+      G(r, y) = -s * gx + c * gy;
+    }
+    for (int col = 0; col < n; ++col) {
+      double gx = G(x, col), gy = G(y, col);
+      G(x, col) = c * gx + s * gy;
+      G(y, col) = -s * gx + c * gy;
+    }
+  }
+  double* F = g_solver.JointLoadVector;
+  double fx = F[x], fy = F[y];
+  F[x] = c * fx + s * fy;
+  F[y] = -s * fx + c * fy;
+}
+
+int InvertMatrix(double* a, int n, int stride) {
+  assert(n >= 0 && n <= stride && n <= SolverMatrixStride);
+  // A pivot that has lost all but 1e-10 of its row's own stiffness marks a mechanism; the
+  // unpivoted elimination would otherwise run on into inf and NaN without a sign.
+  double diagonal[SolverMatrixStride];
+  for (int i = 0; i < n; ++i) diagonal[i] = std::fabs(a[i * stride + i]);
+  for (int i = 0; i < n; ++i) {
+    double* rowI = a + i * stride;
+    double p = rowI[i];
+    if (!std::isfinite(p) || !(std::fabs(p) > 1e-10 * diagonal[i])) return SolverSingularMatrix;
+    rowI[i] = 1.0;
+    for (int j = 0; j < n; ++j) rowI[j] /= p;
+    for (int r = 0; r < n; ++r) {
+      if (r == i) continue;
+      double* row = a + r * stride;
+      double f = row[i];
+      row[i] = 0.0;
+      for (int j = 0; j < n; ++j) row[j] -= f * rowI[j];
+    }
+  }
+  return 0;
+}
+
+}  // namespace vek
