@@ -1,0 +1,122 @@
+#include "platform/gui/DialogWidgets.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <QStyleOption>
+#include <QStylePainter>
+
+#include "platform/gui/Dialog.h"
+#include "platform/gui/PainterDC.h"
+
+namespace vek {
+
+QEvent::Type PostedMessageEvent::EventType() {
+  static const QEvent::Type type = static_cast<QEvent::Type>(QEvent::registerEventType());
+  return type;
+}
+
+DialogWidget::DialogWidget(Dialog* owner, QWidget* parent, bool child)
+    : QDialog(parent, child ? Qt::Widget : Qt::Dialog), owner_(owner) {}
+
+bool DialogWidget::event(QEvent* e) {
+  if (e->type() == PostedMessageEvent::EventType()) {
+    auto* m = static_cast<PostedMessageEvent*>(e);
+    if (owner_) owner_->SendMessage(m->msg, m->wParam, m->lParam);
+    return true;
+  }
+  return QDialog::event(e);
+}
+
+void DialogWidget::paintEvent(QPaintEvent* e) {
+  QDialog::paintEvent(e);
+  if (!owner_) return;
+  QPainter painter(this);
+  PainterDC dc(painter);
+  owner_->OnPaint(dc);
+}
+
+void DialogWidget::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  if (owner_) owner_->OnSize(width(), height());
+}
+
+void DialogWidget::closeEvent(QCloseEvent* e) {
+  // The close box acts as Cancel; the dialog may refuse to end.
+  if (owner_ && !owner_->HasEnded() && isVisible()) {
+    owner_->SendMessage(kMsgCommand, MakeLong(kIdCancel, kNotifyClicked), 0);
+    if (!owner_->HasEnded()) {
+      e->ignore();
+      return;
+    }
+  }
+  e->accept();
+}
+
+void DialogWidget::reject() {
+  // Esc (and the platform's own reject paths) are the Cancel command.
+  if (owner_ && !owner_->HasEnded())
+    owner_->SendMessage(kMsgCommand, MakeLong(kIdCancel, kNotifyClicked), 0);
+}
+
+void DialogWidget::accept() {
+  if (owner_ && !owner_->HasEnded())
+    owner_->SendMessage(kMsgCommand, MakeLong(kIdOk, kNotifyClicked), 0);
+}
+
+SpinWidget::SpinWidget(QWidget* parent) : QWidget(parent) {
+  up_ = new QToolButton(this);
+  down_ = new QToolButton(this);
+  up_->setArrowType(Qt::UpArrow);
+  down_->setArrowType(Qt::DownArrow);
+  for (QToolButton* b : {up_, down_}) {
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoRepeat(true);
+  }
+  QObject::connect(up_, &QToolButton::clicked, this, [this] { if (onStep) onStep(+1); });
+  QObject::connect(down_, &QToolButton::clicked, this, [this] { if (onStep) onStep(-1); });
+}
+
+void SpinWidget::resizeEvent(QResizeEvent*) {
+  int h = height() / 2;
+  up_->setGeometry(0, 0, width(), h);
+  down_->setGeometry(0, h, width(), height() - h);
+}
+
+bool PictureWidget::Load(const QString& path) {
+  QSvgRenderer fresh;
+  if (!fresh.load(path) || !fresh.isValid()) return false;
+  renderer_.load(path);
+  has_ = true;
+  update();
+  return true;
+}
+
+void PictureWidget::paintEvent(QPaintEvent*) {
+  if (!has_) return;
+  QPainter p(this);
+  // Stretched to (w + 2) x (h + 2) and shown from (1, 1).
+  renderer_.render(&p, QRectF(-1, -1, width() + 2, height() + 2));
+}
+
+TabFrame::TabFrame(QWidget* parent) : QWidget(parent) {
+  bar_ = new QTabBar(this);
+  bar_->setExpanding(false);
+  bar_->setDrawBase(false);
+  bar_->setFocusPolicy(Qt::StrongFocus);
+  setFocusProxy(bar_);
+}
+
+void TabFrame::resizeEvent(QResizeEvent*) {
+  bar_->setGeometry(0, 0, width(), bar_->sizeHint().height());
+}
+
+void TabFrame::paintEvent(QPaintEvent*) {
+  QStylePainter p(this);
+  QStyleOptionTabWidgetFrame opt;
+  opt.initFrom(this);
+  int top = bar_->sizeHint().height() - 1;
+  opt.rect = QRect(0, top, width(), height() - top);
+  p.drawPrimitive(QStyle::PE_FrameTabWidget, opt);
+}
+
+}  // namespace vek

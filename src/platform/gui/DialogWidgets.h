@@ -1,0 +1,92 @@
+// Qt widgets behind the dialog layer (internal to platform/gui): the dialog window, the
+// spin buttons, the picture and the tab control frame.
+#pragma once
+
+#include <QDialog>
+#include <QEvent>
+#include <QSvgRenderer>
+#include <QTabBar>
+#include <QToolButton>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+namespace vek {
+
+class Dialog;
+
+// A message posted to a dialog, delivered through the event queue.
+class PostedMessageEvent : public QEvent {
+ public:
+  PostedMessageEvent(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam)
+      : QEvent(EventType()), msg(msg), wParam(wParam), lParam(lParam) {}
+  static QEvent::Type EventType();
+  unsigned msg;
+  std::uintptr_t wParam;
+  std::intptr_t lParam;
+};
+
+class DialogWidget : public QDialog {
+ public:
+  DialogWidget(Dialog* owner, QWidget* parent, bool child);
+  void Detach() { owner_ = nullptr; }
+
+ protected:
+  bool event(QEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void reject() override;
+  void accept() override;
+
+ private:
+  Dialog* owner_;
+};
+
+// Up and down buttons over an integer position in [lower, upper].
+class SpinWidget : public QWidget {
+ public:
+  explicit SpinWidget(QWidget* parent);
+  int lower = 0, upper = 100, position = 0;
+  // Called with the step (+1 or -1) when a button is clicked.
+  std::function<void(int)> onStep;
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  QToolButton* up_;
+  QToolButton* down_;
+};
+
+// An SVG picture stretched to the control, its outermost pixel cut off on every side.
+class PictureWidget : public QWidget {
+ public:
+  explicit PictureWidget(QWidget* parent) : QWidget(parent) {}
+  bool Load(const QString& path);
+  bool HasPicture() const { return has_; }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  QSvgRenderer renderer_;
+  bool has_ = false;
+};
+
+// A tab control: the row of tabs over a framed page area.
+class TabFrame : public QWidget {
+ public:
+  explicit TabFrame(QWidget* parent);
+  QTabBar* bar() const { return bar_; }
+  bool silent = false;  // true while the program changes the tab
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  QTabBar* bar_;
+};
+
+}  // namespace vek

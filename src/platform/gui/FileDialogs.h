@@ -1,0 +1,33 @@
+// Open and save file dialogs.  Filters are written as the program writes them:
+// "説明 (*.dvs)|*.dvs|すべて (*.*)|*.*||" (description and pattern pairs, '|'-separated).
+// Paths are CP932.  Tests replace the dialogs with a responder.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace vek {
+
+class Dialog;
+
+struct FileDialogRequest {
+  bool save = false;          // save dialog (asks before overwriting) or open dialog
+  std::string title;          // empty: the platform's own title
+  std::string filter;         // see above
+  std::string defaultExt;     // without the dot; added to a saved name that has none
+  std::string initialPath;    // folder or file to start from
+};
+
+// Shows the dialog and returns the chosen path (CP932), or an empty string when cancelled.
+std::string AskFileName(const FileDialogRequest& request, Dialog* owner = nullptr);
+
+// Replaces the dialogs; the responder returns the path or "" for Cancel.  An empty function
+// restores the real dialogs.
+using FileDialogResponder = std::function<std::string(const FileDialogRequest&)>;
+void SetFileDialogResponder(FileDialogResponder responder);
+
+// The Qt form of a filter ("説明 (*.dvs);;すべて (*.*)"), UTF-8; exposed for tests.
+std::string QtFilterText(std::string_view filter);
+
+}  // namespace vek

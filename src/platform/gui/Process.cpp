@@ -1,0 +1,49 @@
+#include "platform/gui/Process.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QProcess>
+#include <QUrl>
+
+#include "platform/gui/QtBridge.h"
+
+namespace vek {
+
+namespace {
+
+ProgramStarter& Starter() {
+  static ProgramStarter starter;
+  return starter;
+}
+
+DocumentOpener& Opener() {
+  static DocumentOpener opener;
+  return opener;
+}
+
+}  // namespace
+
+bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) {
+  if (Starter()) return Starter()(program, arguments);
+  QStringList args;
+  for (const auto& a : arguments) args << ToQString(a);
+  return QProcess::startDetached(ToQString(program), args);
+}
+
+bool OpenDocument(const std::string& path) {
+  if (Opener()) return Opener()(path);
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path)));
+}
+
+void SetProgramStarter(ProgramStarter starter) { Starter() = std::move(starter); }
+void SetDocumentOpener(DocumentOpener opener) { Opener() = std::move(opener); }
+
+WaitCursor::WaitCursor() : shown_(qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
+  if (shown_) QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+WaitCursor::~WaitCursor() {
+  if (shown_ && QCoreApplication::instance()) QApplication::restoreOverrideCursor();
+}
+
+}  // namespace vek

@@ -1,0 +1,35 @@
+// Starting other programs and opening documents.  Tests replace both with a recorder.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vek {
+
+// Starts program (CP932 path) detached with the given arguments, each passed as it stands
+// (no shell, no quoting needed).  True when the program was started.
+bool StartProgram(const std::string& program, const std::vector<std::string>& arguments);
+
+// Opens a document (CP932 path) with the desktop's handler for its type.  True on success.
+bool OpenDocument(const std::string& path);
+
+// Replaces StartProgram / OpenDocument; an empty function restores the real ones.
+using ProgramStarter = std::function<bool(const std::string&, const std::vector<std::string>&)>;
+void SetProgramStarter(ProgramStarter starter);
+using DocumentOpener = std::function<bool(const std::string&)>;
+void SetDocumentOpener(DocumentOpener opener);
+
+// Shows the wait cursor while it lives (nested ones are counted).
+class WaitCursor {
+ public:
+  WaitCursor();
+  ~WaitCursor();
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+
+ private:
+  bool shown_;
+};
+
+}  // namespace vek

@@ -1,0 +1,191 @@
+#include "platform/gui/Dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GuiTestSupport.h"
+
+namespace vek {
+namespace {
+
+enum : int {
+  kIdLabel = 1001,
+  kIdName = 1002,
+  kIdCheck = 1003,
+  kIdCombo = 1004,
+  kIdUnitSi = 1005,
+  kIdUnitOld = 1006,
+};
+
+constexpr unsigned kMsgFirst = kMsgUser + 1;
+constexpr unsigned kMsgSecond = kMsgUser + 2;
+
+const ControlTemplate kControls[] = {
+    {kIdLabel, ControlKind::Label, "名称(&N)", 0, 7, 7, 40, 10},
+    {kIdName, ControlKind::Edit, "ボックス", 0, 50, 7, 80, 12},
+    {kIdCheck, ControlKind::CheckBox, "ハンチ", 0, 7, 25, 60, 10},
+    {kIdCombo, ControlKind::ComboList, "", 0, 7, 40, 80, 60},
+    {kIdUnitSi, ControlKind::RadioButton, "SI単位", kStyleGroup, 100, 25, 50, 10},
+    {kIdUnitOld, ControlKind::RadioButton, "従来単位", 0, 100, 37, 50, 10},
+    {kIdOk, ControlKind::DefaultButton, "OK", 0, 100, 80, 50, 14},
+    {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 160, 80, 50, 14},
+};
+const DialogTemplate kTemplate{"設計条件", 220, 100, "ＭＳ ゴシック", 9, 0, kControls};
+
+class ProbeDialog : public Dialog {
+ public:
+  ProbeDialog() : Dialog(kTemplate, nullptr) {}
+  std::vector<std::string> log;
+
+ protected:
+  void OnInitDialog() override {
+    AddItemString(kIdCombo, "カルバート工指針(H11年度)");
+    AddItemString(kIdCombo, "標準設計");
+    SetCurrentItem(kIdCombo, 1);
+    SetItemCheck(kIdUnitSi, 1);
+    log.push_back("init");
+  }
+  std::intptr_t OnMessage(unsigned msg, std::uintptr_t w, std::intptr_t l) override {
+    if (msg == kMsgFirst) {
+      log.push_back("first begins");
+      PostMessage(kMsgSecond, 7, -3);
+      log.push_back("first ends");
+      return 11;
+    }
+    if (msg == kMsgSecond) {
+      log.push_back("second " + std::to_string(w) + " " + std::to_string(l));
+      return 0;
+    }
+    return Dialog::OnMessage(msg, w, l);
+  }
+  void OnCommand(int id, int code) override {
+    log.push_back("command " + std::to_string(id) + " " + std::to_string(code));
+    Dialog::OnCommand(id, code);
+  }
+};
+
+class DialogTest : public test::GuiTest {};
+
+TEST_F(DialogTest, TemplateDialogIsBuiltOffscreenAndControlsAreFoundById) {
+  ProbeDialog d;
+  d.Create();
+  EXPECT_EQ(d.log, std::vector<std::string>{"init"});
+  EXPECT_EQ(d.ItemText(kIdName), "ボックス");
+  EXPECT_EQ(d.ItemText(kIdLabel), "名称(N)");  // the access-key mark is not shown
+  EXPECT_EQ(d.ItemCount(kIdCombo), 2);
+  EXPECT_EQ(d.ItemString(kIdCombo, 0), "カルバート工指針(H11年度)");
+  EXPECT_EQ(d.CurrentItem(kIdCombo), 1);
+  EXPECT_EQ(d.ItemText(kIdCombo), "標準設計");
+
+  d.SetItemText(kIdName, "暗渠");
+  EXPECT_EQ(d.ItemText(kIdName), "暗渠");
+  d.SetItemCheck(kIdCheck, 1);
+  EXPECT_EQ(d.ItemCheck(kIdCheck), 1);
+  d.EnableItem(kIdCheck, false);
+  EXPECT_FALSE(d.IsItemEnabled(kIdCheck));
+  d.ShowItem(kIdLabel, false);
+  EXPECT_FALSE(d.IsItemVisible(kIdLabel));
+
+  // Radio buttons of one group exclude each other.
+  EXPECT_EQ(d.ItemCheck(kIdUnitSi), 1);
+  d.SetItemCheck(kIdUnitOld, 1);
+  EXPECT_EQ(d.ItemCheck(kIdUnitSi), 0);
+
+  // Unknown ids are ignored.
+  EXPECT_FALSE(d.HasItem(4711));
+  EXPECT_EQ(d.ItemText(4711), "");
+  d.SetItemText(4711, "x");
+  EXPECT_EQ(d.DefaultId(), kIdOk);
+}
+
+TEST_F(DialogTest, DialogUnitsScaleWithTheDialogFont) {
+  ProbeDialog d;
+  d.Create();
+  Rect name = d.ItemRect(kIdName);
+  EXPECT_EQ(name, d.DialogUnitsToPixels(50, 7, 80, 12));
+  Rect client = d.ClientRect();
+  EXPECT_EQ(client, d.DialogUnitsToPixels(0, 0, 220, 100));
+  // A 9-point font gives 12-pixel characters at 96 dots per inch: 8 y units are one
+  // character height, so 100 units are 150 pixels (within the rounding of the font size).
+  EXPECT_NEAR(client.Height(), 150, 15);
+  EXPECT_GT(name.Width(), 80);
+}
+
+TEST_F(DialogTest, PostedMessageRunsAfterTheCurrentHandlerReturns) {
+  ProbeDialog d;
+  d.Create();
+  d.log.clear();
+  EXPECT_EQ(d.SendMessage(kMsgFirst), 11);
+  EXPECT_EQ(d.log, (std::vector<std::string>{"first begins", "first ends"}));
+  DispatchPostedMessages();
+  EXPECT_EQ(d.log, (std::vector<std::string>{"first begins", "first ends", "second 7 -3"}));
+}
+
+TEST_F(DialogTest, ModalHookAnswersTheRunWithoutAModalLoop) {
+  SetModalHook([](Dialog& d) {
+    d.SetItemText(kIdName, "頂版");
+    d.PressButton(kIdOk);
+    return 0;
+  });
+  ProbeDialog d;
+  EXPECT_EQ(d.RunModal(), kIdOk);
+  EXPECT_EQ(d.ItemText(kIdName), "頂版");
+  EXPECT_EQ(d.log.back(), "command 1 0");
+
+  // A hook that does not end the dialog gives its own answer.
+  SetModalHook([](Dialog&) { return kIdCancel; });
+  ProbeDialog d2;
+  EXPECT_EQ(d2.RunModal(), kIdCancel);
+}
+
+TEST_F(DialogTest, EscapeIsTheCancelCommand) {
+  SetModalHook([](Dialog& d) {
+    d.SetFocusItem(kIdName);
+    d.PressKey(kKeyEscape);
+    return 0;
+  });
+  ProbeDialog d;
+  EXPECT_EQ(d.RunModal(), kIdCancel);
+  EXPECT_EQ(d.log.back(), "command 2 0");
+}
+
+// Drops digits and turns Enter into Tab, as the program's edits do.
+class LettersOnly : public ControlHandler {
+ public:
+  int OnKeyDown(int key, int) override { return key == kKeyReturn ? kKeyTab : key; }
+  bool OnChar(unsigned code) override { return code < '0' || code > '9'; }
+  void OnSetFocus(const FocusChange& from) override { focusFrom = from.otherId; }
+  void OnKillFocus(const FocusChange& to) override { focusTo = to.otherId; }
+  int focusFrom = -1, focusTo = -1;
+};
+
+TEST_F(DialogTest, HandlersFilterCharactersAndReplaceKeys) {
+  ProbeDialog d;
+  LettersOnly letters;
+  d.Create();
+  d.AttachHandler(kIdName, &letters);
+  d.ShowWindow(true);
+  d.SetItemText(kIdName, "");
+  d.SetFocusItem(kIdCheck);
+  d.SetFocusItem(kIdName);
+  ASSERT_EQ(d.FocusItem(), kIdName);
+  EXPECT_EQ(letters.focusFrom, kIdCheck);
+  d.TypeText("a1b2ｶ");
+  EXPECT_EQ(d.ItemText(kIdName), "abｶ");
+  d.PressKey(kKeyReturn);  // becomes Tab: the focus moves on in template order
+  EXPECT_EQ(d.FocusItem(), kIdCheck);
+  EXPECT_EQ(letters.focusTo, kIdCheck);
+}
+
+TEST_F(DialogTest, PackedCoordinatesStaySigned) {
+  std::uintptr_t packed = MakeLong(-1, -200);
+  EXPECT_EQ(SignedLowWord(packed), -1);
+  EXPECT_EQ(SignedHighWord(packed), -200);
+  EXPECT_EQ(LowWord(packed), 0xFFFF);
+  EXPECT_EQ(HighWord(MakeLong(3, 5)), 5);
+}
+
+}  // namespace
+}  // namespace vek
