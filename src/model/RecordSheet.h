@@ -7,11 +7,13 @@
 // The records have no defaults: a new document zero-fills them (ClearRecordSheet).
 #pragma once
 
+#include "model/DesignCond.h"
+
 namespace vek {
 
-constexpr int kRecordSheetNameSize = 51;   // bytes of a general-item text, NUL included
-constexpr int kRecordSheetTextSize = 21;   // bytes of a short text, NUL included
-constexpr int kRecordSheetStressRows = 28; // member rows of the member-stress table
+constexpr int kRecordSheetNameSize = kTitleSize;      // general-item text, NUL included
+constexpr int kRecordSheetTextSize = kShortTextSize;  // short text, NUL included
+constexpr int kRecordSheetStressRows = 28;            // member rows of the member-stress table
 
 // "一覧表（一般事項）": nine texts in the order of the dialog.
 struct RecordSheetGeneralRecord {
