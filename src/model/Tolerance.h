@@ -8,6 +8,8 @@
 // The functions hold no state and never fail.
 #pragma once
 
+#include "model/Numeric.h"  // SafeDivide and the other numeric helpers
+
 namespace vek {
 
 // x + 1e-10 when x >= 0 (negative zero included), otherwise x - 1e-10.
@@ -33,7 +35,5 @@ int DoublesDiffer(const double* a, const double* b, int n);
 // 1 when a[i] != b[i] for some i < n; 0 when none differs or n <= 0.
 int IntsDiffer(const int* a, const int* b, int n);
 
-// a / b, or 0 when |b| < 1e-5 (so a vanishing divisor gives 0 instead of infinity).
-double SafeDivide(double a, double b);
 
 }  // namespace vek
