@@ -222,8 +222,6 @@ void CellGridController::OnCellFormatSet(int col, int row) {
 
 void CellGridController::OnCellAlignSet(int col, int row) {
   if (model_.GetCurrentCell() == GridCell{col, row}) {
-    // Store what is being typed so the editor of the new alignment takes it over.
-    StoreEditorInto({col, row});
     editor_.placed = {-1, -1};
     PlaceEditor();
   }
@@ -276,7 +274,7 @@ int CellGridController::GoToCell(int col, int row) {
   Scope scope(*this);
   if (!SetCurrentCell(col, row)) return 0;
   SelectSingle();
-  BringIntoView({col, row}, true);
+  BringIntoView({col, row}, true, true);
   return 1;
 }
 
@@ -350,11 +348,11 @@ void CellGridController::Scroll(bool vertical, GridScroll code, int position, bo
   if (placeEditor) PlaceEditor();
 }
 
-void CellGridController::BringIntoView(GridCell cell, bool notify) {
+void CellGridController::BringIntoView(GridCell cell, bool notify, bool place) {
   int col = layout_.ColumnToBringIntoView(cell.col);
-  if (col >= 0) Scroll(false, GridScroll::Thumb, col, notify, notify);
+  if (col >= 0) Scroll(false, GridScroll::Thumb, col, notify, place);
   int row = layout_.RowToBringIntoView(cell.row);
-  if (row >= 0) Scroll(true, GridScroll::Thumb, row, notify, notify);
+  if (row >= 0) Scroll(true, GridScroll::Thumb, row, notify, place);
 }
 
 void CellGridController::OnScrollBar(bool vertical, GridScroll code, int position) {
@@ -491,7 +489,7 @@ void CellGridController::GridKeyDown(GridKey key, unsigned mods) {
       NotifyListChosen();
     }
     model_.StoreCurrentCell(target);
-    BringIntoView(target, false);
+    BringIntoView(target, false, false);
     SelectSingle();
   }
   FinishMove(old, key);
@@ -711,7 +709,7 @@ void CellGridController::ShiftKey(GridKey key) {
     default:
       return;
   }
-  BringIntoView(end, false);
+  BringIntoView(end, false, false);
   if (!(s == model_.GetSelection())) model_.StoreSelection(s);
   movingEnd_ = end;
 }
@@ -761,7 +759,7 @@ void CellGridController::CtrlShiftKey(GridKey key) {
     default:
       return;
   }
-  BringIntoView(end, false);
+  BringIntoView(end, false, false);
   if (!(s == model_.GetSelection())) model_.StoreSelection(s);
   movingEnd_ = end;
 }
@@ -806,7 +804,7 @@ void CellGridController::GridChar(char ch, unsigned mods) {
     ToggleListValue(cur.col, cur.row);
     return;
   }
-  BringIntoView(cur, false);
+  BringIntoView(cur, false, true);
   if (IsEditable(cur) && HasFocus()) {
     PlaceEditor();
     if (editor_.visible) TypeIntoEditor(ch);
@@ -846,7 +844,7 @@ void CellGridController::TabNavigate(bool back) {
   model_.StoreCurrentCell(target);
   CurrentCellChanged();
   SelectSingle();
-  BringIntoView(target, true);
+  BringIntoView(target, true, true);
 }
 
 // ---- Lists ---------------------------------------------------------------------------------
@@ -1165,7 +1163,7 @@ void CellGridController::OnMouseMove(int x, int y, bool leftDown, unsigned /*mod
   }
   movingEnd_ = {col, row};
   if (!(s == model_.GetSelection())) model_.StoreSelection(s);
-  BringIntoView(movingEnd_, false);
+  BringIntoView(movingEnd_, false, true);
 }
 
 void CellGridController::OnLButtonDblClk(int x, int y, unsigned mods) {
@@ -1220,7 +1218,7 @@ void CellGridController::FocusIn(const GridFocusEntry& entry) {
     model_.StoreCurrentCell(target);
     CurrentCellChanged();
     SelectSingle();
-    BringIntoView(target, true);
+    BringIntoView(target, true, true);
   }
   cur = model_.GetCurrentCell();
   if (layout_.IsCellInView(cur.col, cur.row)) PlaceEditor();

@@ -235,7 +235,10 @@ class CellGridController : public CellGridModelObserver {
 
   // Selection and scrolling.
   void SelectSingle();
-  void BringIntoView(GridCell cell, bool notify);
+  // Scrolls the cell's column and row into view: with notify through the scroll-bar path
+  // (VScroll / HScroll to the dialog); with place the editor is placed again afterwards
+  // (key handlers place it themselves once they have finished moving).
+  void BringIntoView(GridCell cell, bool notify, bool place);
   void Scroll(bool vertical, GridScroll code, int position, bool notify, bool placeEditor);
   GridRect Ordered(GridCell a, GridCell b) const;
   int PageRowTarget(int row, bool down) const;

@@ -532,3 +532,81 @@ TEST(CellGridControllerCoordinates, AreNeverCutTo16Bits) {
   grid.SetCurrentCell(1, 69999);
   EXPECT_EQ(rec.Take(), "Leave(1,1) Enter(1,69999)");
 }
+
+// Window 60 pixels high: client 58, rows 1 and 2 visible (17 + 2 x 17 = 51), range [1, 4].
+TEST_F(CellGridControllerTest, PageKeysMoveByTheRowsThatFit) {
+  GridWindowMetrics m;
+  m.windowWidth = 700;
+  m.windowHeight = 60;
+  layout.SetMetrics(m);
+  grid.RecalcScrollBars();
+  Focus();
+  grid.OnKeyDown(GridKey::PageDown);
+  EXPECT_EQ(grid.GetCurrentCell(), (GridCell{1, 2}));
+  grid.OnKeyDown(GridKey::PageDown);
+  EXPECT_EQ(grid.GetCurrentCell(), (GridCell{1, 3}));
+  EXPECT_EQ(layout.FirstRow(), 3);
+  grid.OnKeyDown(GridKey::PageUp);
+  EXPECT_EQ(grid.GetCurrentCell(), (GridCell{1, 2}));
+  EXPECT_EQ(layout.FirstRow(), 2);
+  // Scrolling by keys tells the dialog of the moves only.
+  EXPECT_EQ(rec.Take(), "Leave(1,1) Enter(1,2) Leave(1,2) Enter(1,3) Leave(1,3) Enter(1,2)");
+}
+
+TEST_F(CellGridControllerTest, HighlightFollowsSelectionAndFocus) {
+  Focus();
+  grid.OnKeyDown(GridKey::Down, kModShift);
+  EXPECT_EQ(grid.IsCellHighlighted(1, 1), 0);  // the editor shows the focused current cell
+  EXPECT_EQ(grid.IsCellHighlighted(1, 2), 1);
+  EXPECT_EQ(grid.IsCellHighlighted(2, 2), 0);
+  grid.OnFocusLost();
+  EXPECT_EQ(grid.IsCellHighlighted(1, 1), 1);
+}
+
+TEST_F(CellGridControllerTest, LosingTheFocusWithAListOpen) {
+  Focus();
+  grid.GoToCell(3, 1);
+  grid.OnKeyDown(GridKey::Down, kModAlt);
+  rec.Take();
+  grid.OnFocusLost();  // the grid window itself: the list closes without a choice
+  EXPECT_EQ(grid.List().mode, kListClosed);
+  EXPECT_EQ(rec.Take(), "Leave(3,1)");
+  // From the editor of an editable list cell the open list reports its value.
+  int id = model.AddList("x\ny", 24);
+  model.SetCellType(4, 1, kCellEditList, id);
+  model.SetCellText(4, 1, "y");
+  grid.OnSetFocus(GridFocusEntry());
+  grid.GoToCell(4, 1);
+  grid.OnKeyDown(GridKey::Up, kModAlt);
+  rec.Take();
+  grid.OnFocusLost();
+  EXPECT_EQ(rec.Take(), "ListSelect(4,1:1) ListChanged(4,1) Leave(4,1)");
+}
+
+TEST_F(CellGridControllerTest, FirstShowPlacesTheEditor) {
+  grid.OnShow();
+  EXPECT_EQ(rec.Take(), "Leave(1,1) Enter(1,1)");
+  EXPECT_EQ(grid.Editor().placed, (GridCell{1, 1}));
+  EXPECT_FALSE(grid.Editor().visible);  // no focus yet
+  grid.OnShow();
+  EXPECT_EQ(rec.Take(), "");
+}
+
+TEST_F(CellGridControllerTest, AlignmentChangeReloadsTheEditor) {
+  model.SetCellText(1, 1, "4.00");
+  Focus();
+  Type("5");
+  model.SetCellAlign(1, 1, kAlignRight);
+  EXPECT_EQ(grid.Editor().align, kAlignRight);
+  EXPECT_EQ(grid.Editor().text, "4.00");
+}
+
+TEST_F(CellGridControllerTest, RowOperationsRefreshTheEditorAndTheScrollBars) {
+  model.SetCellText(1, 2, "2.00");
+  Focus();
+  ASSERT_EQ(model.DeleteRows(1, 1), 1);
+  EXPECT_EQ(grid.Editor().text, "2.00");
+  EXPECT_FALSE(layout.VerticalBar());
+  ASSERT_EQ(model.SetRowCount(40), 1);  // 40 x 17 + 1 = 681 > 300
+  EXPECT_TRUE(layout.VerticalBar());
+}
