@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdlib>
 
 #include "platform/core/Encoding.h"
 
@@ -250,6 +251,12 @@ int CellGridController::GetCellText(int col, int row, std::string& text) const {
   return 1;
 }
 
+double CellGridController::GetCellDouble(int col, int row) const {
+  std::string text;
+  if (!GetCellText(col, row, text)) return 0.0;
+  return std::strtod(text.c_str(), nullptr);
+}
+
 int CellGridController::GetListIndex(int col, int row) const {
   int listId = model_.GetCellListId(col, row);
   if (!model_.IsListId(listId)) return -1;
@@ -472,10 +479,10 @@ void CellGridController::GridKeyDown(GridKey key, unsigned mods) {
   if (list_.mode == kListOpen) {
     handled = ListKey(key, target);
   } else if ((mods & kModShift) && (mods & kModCtrl)) {
-    CtrlShiftKey(key);
+    ExtendSelection(key, true);
     return FinishMove(old, key);
   } else if (mods & kModShift) {
-    ShiftKey(key);
+    ExtendSelection(key, false);
     return FinishMove(old, key);
   } else if (mods & kModCtrl) {
     handled = CtrlKey(key, target);
@@ -660,66 +667,67 @@ bool CellGridController::CtrlKey(GridKey key, GridCell& target) {
   }
 }
 
-void CellGridController::ShiftKey(GridKey key) {
-  GridCell cur = model_.GetCurrentCell();
+bool CellGridController::RowsFollow() const {
+  return selectMode_ == kSelectCells || selectMode_ == kSelectRows;
+}
+
+bool CellGridController::ColsFollow() const {
+  return selectMode_ == kSelectCells || selectMode_ == kSelectColumns;
+}
+
+// Shift (ctrl false) and Ctrl+Shift movements of the moving end; the current cell stays.
+void CellGridController::ExtendSelection(GridKey key, bool ctrl) {
   GridCell end = movingEnd_;
   GridRect s = model_.GetSelection();
-  bool rowsFollow = selectMode_ == kSelectCells || selectMode_ == kSelectRows;
-  bool colsFollow = selectMode_ == kSelectCells || selectMode_ == kSelectColumns;
+  if (!(ctrl ? CtrlShiftStep(key, end, s) : ShiftStep(key, end, s))) return;
+  BringIntoView(end, false, false);
+  if (!(s == model_.GetSelection())) model_.StoreSelection(s);
+  movingEnd_ = end;
+}
+
+bool CellGridController::ShiftStep(GridKey key, GridCell& end, GridRect& s) {
+  GridCell cur = model_.GetCurrentCell();
   int fr = model_.GetFixedRowCount(), fc = model_.GetFixedColCount();
+  int lastCol = model_.GetColCount() - 1, lastRow = model_.GetRowCount() - 1;
   switch (key) {
     case GridKey::Up:
     case GridKey::Down:
     case GridKey::PageUp:
     case GridKey::PageDown:
       if (key == GridKey::Up) end.row = std::max(end.row - 1, fr);
-      if (key == GridKey::Down) end.row = std::min(end.row + 1, model_.GetRowCount() - 1);
+      if (key == GridKey::Down) end.row = std::min(end.row + 1, lastRow);
       if (key == GridKey::PageUp && end.row > fr) end.row = layout_.PageUpRow(end.row);
-      if (key == GridKey::PageDown && end.row < model_.GetRowCount() - 1)
-        end.row = layout_.PageDownRow(end.row);
-      if (rowsFollow) {
+      if (key == GridKey::PageDown && end.row < lastRow) end.row = layout_.PageDownRow(end.row);
+      if (RowsFollow()) {
         s.top = std::min(cur.row, end.row);
         s.bottom = std::max(cur.row, end.row);
       }
-      break;
+      return true;
     case GridKey::Home:
       end.col = fc;
-      if (colsFollow) {
-        s.left = fc;
-        s.right = cur.col;
-      }
-      break;
+      if (ColsFollow()) s.left = fc, s.right = cur.col;
+      return true;
     case GridKey::End:
-      end.col = model_.GetColCount() - 1;
-      if (colsFollow) {
-        s.left = cur.col;
-        s.right = model_.GetColCount() - 1;
-      }
-      break;
+      end.col = lastCol;
+      if (ColsFollow()) s.left = cur.col, s.right = lastCol;
+      return true;
     case GridKey::Left:
     case GridKey::Right:
-      if (!IsEditable(cur)) return CtrlShiftKey(key);
+      if (!IsEditable(cur)) return CtrlShiftStep(key, end, s);
       // The editor extends its text selection.
       if (key == GridKey::Left && editor_.caret > 0)
         editor_.caret -= CharBefore(editor_.text, editor_.caret);
       if (key == GridKey::Right && editor_.caret < static_cast<int>(editor_.text.size()))
         editor_.caret += CharAt(editor_.text, editor_.caret);
       end = cur;
-      break;
+      return true;
     default:
-      return;
+      return false;
   }
-  BringIntoView(end, false, false);
-  if (!(s == model_.GetSelection())) model_.StoreSelection(s);
-  movingEnd_ = end;
 }
 
-void CellGridController::CtrlShiftKey(GridKey key) {
+bool CellGridController::CtrlShiftStep(GridKey key, GridCell& end, GridRect& s) {
   GridCell cur = model_.GetCurrentCell();
-  GridCell end = movingEnd_;
-  GridRect s = model_.GetSelection();
-  bool rowsFollow = selectMode_ == kSelectCells || selectMode_ == kSelectRows;
-  bool colsFollow = selectMode_ == kSelectCells || selectMode_ == kSelectColumns;
   int fr = model_.GetFixedRowCount(), fc = model_.GetFixedColCount();
   int lastCol = model_.GetColCount() - 1, lastRow = model_.GetRowCount() - 1;
   switch (key) {
@@ -731,37 +739,34 @@ void CellGridController::CtrlShiftKey(GridKey key) {
       if (key == GridKey::Right) end.col = std::min(end.col + 1, lastCol);
       if (key == GridKey::PageUp) end.col = layout_.PageLeftCol(end.col);
       if (key == GridKey::PageDown) end.col = layout_.PageRightCol(end.col);
-      if (colsFollow) {
+      if (ColsFollow()) {
         s.left = std::min(cur.col, end.col);
         s.right = std::max(cur.col, end.col);
       }
-      break;
+      return true;
     case GridKey::Up:
       end.row = fr;
-      if (rowsFollow) s.top = fr, s.bottom = cur.row;
-      break;
+      if (RowsFollow()) s.top = fr, s.bottom = cur.row;
+      return true;
     case GridKey::Down:
       end.row = lastRow;
-      if (rowsFollow) s.top = cur.row, s.bottom = lastRow;
-      break;
+      if (RowsFollow()) s.top = cur.row, s.bottom = lastRow;
+      return true;
     case GridKey::Home:
       end = {fc, fr};
       if (selectMode_ == kSelectCells) s = {fc, fr, cur.col, cur.row};
       if (selectMode_ == kSelectColumns) s.left = fc, s.right = cur.col;
       if (selectMode_ == kSelectRows) s.top = fr, s.bottom = cur.row;
-      break;
+      return true;
     case GridKey::End:
       end = {lastCol, lastRow};
       if (selectMode_ == kSelectCells) s = {cur.col, cur.row, lastCol, lastRow};
       if (selectMode_ == kSelectColumns) s.left = cur.col, s.right = lastCol;
       if (selectMode_ == kSelectRows) s.top = cur.row, s.bottom = lastRow;
-      break;
+      return true;
     default:
-      return;
+      return false;
   }
-  BringIntoView(end, false, false);
-  if (!(s == model_.GetSelection())) model_.StoreSelection(s);
-  movingEnd_ = end;
 }
 
 // ---- Characters ----------------------------------------------------------------------------

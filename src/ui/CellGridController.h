@@ -111,6 +111,9 @@ class CellGridController : public CellGridModelObserver {
   // ---- Operations the dialogs call -------------------------------------------------------
   // The cell's text; for the current editable cell with the editor on it, the text being typed.
   int GetCellText(int col, int row, std::string& text) const;
+  // The cell's text (as GetCellText) read as a number; 0.0 for an empty, non-numeric or
+  // invalid cell.
+  double GetCellDouble(int col, int row) const;
   // Position of the cell's text among its list's whole items (the typed text for the current
   // editable cell while the grid has the focus); -1 without a list or a match.
   int GetListIndex(int col, int row) const;
@@ -207,8 +210,11 @@ class CellGridController : public CellGridModelObserver {
   // Keys.
   void EditorKey(GridKey key, unsigned mods);
   void GridKeyDown(GridKey key, unsigned mods);
-  void ShiftKey(GridKey key);
-  void CtrlShiftKey(GridKey key);
+  void ExtendSelection(GridKey key, bool ctrl);
+  bool ShiftStep(GridKey key, GridCell& end, GridRect& selection);
+  bool CtrlShiftStep(GridKey key, GridCell& end, GridRect& selection);
+  bool RowsFollow() const;
+  bool ColsFollow() const;
   bool CtrlKey(GridKey key, GridCell& target);
   bool PlainKey(GridKey key, GridCell& target);
   bool ListKey(GridKey key, GridCell& target);

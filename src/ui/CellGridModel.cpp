@@ -248,6 +248,19 @@ int CellGridModel::GetCellListId(int col, int row) const {
   return IsValidCell(col, row) ? At(col, row).listId : 0;
 }
 
+int CellGridModel::SetCellReadOnly(int col, int row) {
+  if (!IsValidCell(col, row)) return 0;
+  At(col, row).type = kCellReadOnly;
+  At(col, row).listId = 0;
+  return 1;
+}
+
+int CellGridModel::SetCellNumber(int col, int row, std::string_view format, double value) {
+  if (!SetCellFormat(col, row, format)) return 0;
+  SetCellAlign(col, row, kAlignRight);
+  return SetCellDouble(col, row, value);
+}
+
 int CellGridModel::IsEditableCell(int col, int row) const {
   int type = GetCellType(col, row);
   return type == kCellEdit || type == kCellEditList ? 1 : 0;

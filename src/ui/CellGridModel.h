@@ -117,6 +117,11 @@ class CellGridModel {
   int SetCellType(int col, int row, int type, int listId);
   int GetCellType(int col, int row) const;
   int GetCellListId(int col, int row) const;
+  // Makes a cell read-only (type 4, list id 0).
+  int SetCellReadOnly(int col, int row);
+  // Shows a computed number: the format, right alignment, then the value through the format.
+  // 0 when the cell is invalid or the value is refused by the format.
+  int SetCellNumber(int col, int row, std::string_view format, double value);
   // 1 for cells of types 0 and 1, which are edited in place.
   int IsEditableCell(int col, int row) const;
 

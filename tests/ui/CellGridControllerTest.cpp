@@ -42,6 +42,22 @@ class Recorder : public GridListener {
   std::function<void(const GridNotice&)> hook;
 };
 
+// A grid of its own for the cases the shared fixture does not fit.
+struct StandaloneGrid {
+  explicit StandaloneGrid(int cols, int rows, int fixedCols, int fixedRows) {
+    GridWindowMetrics m;
+    m.windowWidth = 700;
+    m.windowHeight = 300;
+    layout.SetMetrics(m);
+    grid.SetListener(&rec);
+    grid.Create(cols, rows, fixedCols, fixedRows, 12);
+  }
+  CellGridModel model;
+  CellGridLayout layout{model};
+  CellGridController grid{model, layout};
+  Recorder rec;
+};
+
 // A grid like the dialogs' tables: 5 columns x 6 rows, one fixed column and row, 120 x 16
 // cells with 1-pixel lines, in a window large enough to show all of it.
 //   column 1: edit cells, format "6.2lf"
@@ -125,6 +141,8 @@ TEST_F(CellGridControllerTest, FocusLeavingStoresTheTypedValue) {
   Focus();
   Type("2.675");
   EXPECT_EQ(Text(1, 1), "2.675");          // the dialog sees the text being typed
+  EXPECT_DOUBLE_EQ(grid.GetCellDouble(1, 1), 2.675);
+  EXPECT_EQ(grid.GetCellDouble(4, 1), 0.0);  // empty
   EXPECT_EQ(model.CellText(1, 1), "");     // not yet stored
   grid.OnFocusLost();
   EXPECT_EQ(model.CellText(1, 1), "2.68");  // 2.675 + 1e-10 rounded to two places
@@ -189,14 +207,8 @@ TEST_F(CellGridControllerTest, TabAtTheEndsLeavesTheGrid) {
 
 // Without fixed columns Shift+Tab must still reach column 0.
 TEST(CellGridControllerNoFixedColumns, ShiftTabReachesColumnZero) {
-  CellGridModel model;
-  CellGridLayout layout{model};
-  CellGridController grid{model, layout};
-  GridWindowMetrics m;
-  m.windowWidth = 700;
-  m.windowHeight = 300;
-  layout.SetMetrics(m);
-  grid.Create(3, 3, 0, 1, 12);
+  StandaloneGrid g(3, 3, 0, 1);
+  CellGridController& grid = g.grid;
   grid.OnSetFocus(GridFocusEntry());
   grid.GoToCell(1, 2);
   grid.OnChar(kCharTab, kModShift);
@@ -336,17 +348,12 @@ TEST_F(CellGridControllerTest, DraggingSelects) {
 }
 
 TEST(CellGridControllerReadOnly, AReadOnlyGridIgnoresTheMouse) {
-  CellGridModel model;
-  CellGridLayout layout{model};
-  CellGridController grid{model, layout};
-  Recorder rec;
-  grid.SetListener(&rec);
-  grid.Create(3, 3, 1, 1, 12);
-  model.SetReadOnly();
-  grid.OnLButtonDown(181, 25);
-  EXPECT_EQ(rec.log, "");
-  EXPECT_FALSE(grid.HasFocus());
-  EXPECT_EQ(grid.IsCellHighlighted(1, 1), 0);
+  StandaloneGrid g(3, 3, 1, 1);
+  g.model.SetReadOnly();
+  g.grid.OnLButtonDown(181, 25);
+  EXPECT_EQ(g.rec.log, "");
+  EXPECT_FALSE(g.grid.HasFocus());
+  EXPECT_EQ(g.grid.IsCellHighlighted(1, 1), 0);
 }
 
 TEST_F(CellGridControllerTest, DeleteEmptiesTheSelectedEditCells) {
@@ -523,14 +530,9 @@ TEST_F(CellGridControllerTest, ScrollBarsNotifyWithTheRangeBeforeTheScroll) {
 
 // Cells are reported with plain ints: rows beyond 16 bits and -1 stay what they are.
 TEST(CellGridControllerCoordinates, AreNeverCutTo16Bits) {
-  CellGridModel model;
-  CellGridLayout layout{model};
-  CellGridController grid{model, layout};
-  Recorder rec;
-  grid.SetListener(&rec);
-  grid.Create(2, 70000, 1, 1, 12);
-  grid.SetCurrentCell(1, 69999);
-  EXPECT_EQ(rec.Take(), "Leave(1,1) Enter(1,69999)");
+  StandaloneGrid g(2, 70000, 1, 1);
+  g.grid.SetCurrentCell(1, 69999);
+  EXPECT_EQ(g.rec.Take(), "Leave(1,1) Enter(1,69999)");
 }
 
 // Window 60 pixels high: client 58, rows 1 and 2 visible (17 + 2 x 17 = 51), range [1, 4].

@@ -90,6 +90,18 @@ TEST_F(CellGridModelTest, SetCellTextAutoParsesNumbers) {
   EXPECT_EQ(grid.CellText(2, 2), "1.5");
 }
 
+TEST_F(CellGridModelTest, ConvenienceSetters) {
+  int id = grid.AddList("A\nB", kFont);
+  grid.SetCellType(2, 2, kCellDropList, id);
+  EXPECT_EQ(grid.SetCellReadOnly(2, 2), 1);
+  EXPECT_EQ(grid.GetCellType(2, 2), kCellReadOnly);
+  EXPECT_EQ(grid.GetCellListId(2, 2), 0);
+  EXPECT_EQ(grid.SetCellNumber(3, 2, "8.2f", 12.345), 1);  // 12.345 + 1e-10 -> 12.35
+  EXPECT_EQ(grid.CellText(3, 2), "12.35");
+  EXPECT_EQ(grid.GetCellAlign(3, 2), kAlignRight);
+  EXPECT_EQ(grid.SetCellNumber(9, 2, "8.2f", 1.0), 0);
+}
+
 TEST_F(CellGridModelTest, AlignTypeAndLists) {
   EXPECT_EQ(grid.SetCellAlign(2, 2, 3), 0);
   EXPECT_EQ(grid.SetCellAlign(2, 2, 2), 1);
