@@ -99,7 +99,7 @@ CellGridModel::Cell CellGridModel::NewCell(int col) const {
 
 int CellGridModel::Create(int columns, int rows, int fixedCols, int fixedRows, int fontHeight) {
   if (columns < 1 || rows < 1 || fixedCols < 0 || fixedRows < 0 || fixedCols >= columns ||
-      fixedRows >= rows || fontHeight < 1 ||
+      fixedRows >= rows || fontHeight < 1 || fontHeight > kMaxFontHeight ||
       static_cast<long>(columns) * rows > kMaxCells)
     return 0;
   cols_ = columns;
@@ -476,7 +476,7 @@ bool CellGridModel::IsOpenCell(int col, int row) const {
 }
 
 int CellGridModel::SetRowLineWidth(int index, int width) {
-  if (index < 0 || index > rows_ || width < 0) return 0;
+  if (index < 0 || index > rows_ || width < 0 || width > kMaxLineWidth) return 0;
   int old = rowLine_[static_cast<size_t>(index)];
   if (old == width) return 1;
   if (index >= 1) {
@@ -502,7 +502,8 @@ int CellGridModel::SetRowLineWidth(int index, int width) {
 }
 
 int CellGridModel::SetColWidth(int col, int width) {
-  if (col < 0 || col >= cols_ || width <= 0 || width == colWidth_[static_cast<size_t>(col)])
+  if (col < 0 || col >= cols_ || width <= 0 || width > kMaxTrackSize ||
+      width == colWidth_[static_cast<size_t>(col)])
     return 0;
   int diff = width - colWidth_[static_cast<size_t>(col)];
   colWidth_[static_cast<size_t>(col)] = width;
@@ -516,7 +517,8 @@ int CellGridModel::SetColWidth(int col, int width) {
 }
 
 int CellGridModel::SetRowHeight(int row, int height) {
-  if (row < 0 || row >= rows_ || height <= 0 || height == rowHeight_[static_cast<size_t>(row)])
+  if (row < 0 || row >= rows_ || height <= 0 || height > kMaxTrackSize ||
+      height == rowHeight_[static_cast<size_t>(row)])
     return 0;
   int diff = height - rowHeight_[static_cast<size_t>(row)];
   rowHeight_[static_cast<size_t>(row)] = height;

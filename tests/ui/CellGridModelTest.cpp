@@ -32,6 +32,17 @@ TEST_F(CellGridModelTest, FreshGridDefaults) {
   EXPECT_EQ(grid.GetRowHeight(-1), 0);
 }
 
+TEST(CellGridModelCreate, RefusesShapesItCannotHold) {
+  CellGridModel grid;
+  EXPECT_EQ(grid.Create(0, 4, 0, 0, kFont), 0);
+  EXPECT_EQ(grid.Create(4, 4, 4, 0, kFont), 0);  // no scrolling column
+  EXPECT_EQ(grid.Create(4, 4, 0, -1, kFont), 0);
+  EXPECT_EQ(grid.Create(4, 4, 0, 0, 0), 0);
+  EXPECT_EQ(grid.Create(1000, 1000, 0, 0, kFont), 0);
+  EXPECT_FALSE(grid.IsCreated());
+  EXPECT_EQ(grid.SetRowCount(5), 0);
+}
+
 TEST_F(CellGridModelTest, CellsOutsideTheGridAreRefused) {
   EXPECT_EQ(grid.SetCellText(5, 0, "x"), 0);
   EXPECT_EQ(grid.SetCellText(-1, 0, "x"), 0);
@@ -330,6 +341,9 @@ TEST_F(CellGridModelTest, SetColWidthAndRowLineRefusals) {
   EXPECT_EQ(grid.SetColWidth(1, 0), 0);
   EXPECT_EQ(grid.SetColWidth(1, -5), 0);
   EXPECT_EQ(grid.SetColWidth(5, 50), 0);
+  EXPECT_EQ(grid.SetColWidth(1, CellGridModel::kMaxTrackSize + 1), 0);
+  EXPECT_EQ(grid.SetRowHeight(1, 2000000000), 0);
+  EXPECT_EQ(grid.SetRowLineWidth(1, 1000000), 0);
   EXPECT_EQ(grid.SetRowLineWidth(5, 2), 0);  // R + 1
   EXPECT_EQ(grid.SetRowLineWidth(1, -1), 0);
   EXPECT_EQ(grid.SetRowLineWidth(4, 2), 1);  // bottom edge
