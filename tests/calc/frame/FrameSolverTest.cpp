@@ -37,8 +37,8 @@ TEST_F(FrameSolverTest, ClampedBeamOfTwoMembersUnderUniformLoad) {
   // moment w 6^2/24 = 15 (sagging), no shear at mid-span.
   std::string text = Header(3, 2) + Node(1, 1, 0, 0) + Node(2, 0, 3, 0) + Node(3, 1, 6, 0) +
                      Member(1, 1, 2, 0, E, A, 0.01) + Member(2, 2, 3, 0, E, A, 0.01) +
-                     CaseHeader(1, 0, 2) + MemberLoad(1, 1, {0, 15, 7.5, 0, 15, -7.5}) +
-                     MemberLoad(1, 2, {0, 15, 7.5, 0, 15, -7.5}) + EndMarker();
+                     CaseHeader(1, 0, 2) + MemberLoadLine(1, 1, {0, 15, 7.5, 0, 15, -7.5}) +
+                     MemberLoadLine(1, 2, {0, 15, 7.5, 0, 15, -7.5}) + EndMarker();
   SolverRun run = Solve(text, 2);
   ASSERT_EQ(run.Result, SolverOk);
   ASSERT_EQ(run.Cases.size(), 1u);
@@ -53,9 +53,9 @@ TEST_F(FrameSolverTest, ProppedCantileverUnderMidSpanPointLoad) {
   // clamp), which must change nothing.
   std::string model = Header(3, 2) + Node(1, 1, 0, 0) + Node(2, 0, 2, 0) + Node(3, 3, 4, 0, 0.0) +
                       Member(1, 1, 2, 0, E, A, 0.01) + Member(2, 2, 3, 0, E, A, 0.01);
-  std::string loads = CaseHeader(1, 1, 0) + JointLoad(1, 2, 0, -16, 0) + CaseHeader(2, 3, 0) +
-                      JointLoad(2, 1, 50, -70, 9) + JointLoad(2, 2, 0, -16, 0) +
-                      JointLoad(2, 3, 0, -100, 0) + EndMarker();
+  std::string loads = CaseHeader(1, 1, 0) + JointLoadLine(1, 2, 0, -16, 0) + CaseHeader(2, 3, 0) +
+                      JointLoadLine(2, 1, 50, -70, 9) + JointLoadLine(2, 2, 0, -16, 0) +
+                      JointLoadLine(2, 3, 0, -100, 0) + EndMarker();
   SolverRun run = Solve(model + loads, 2);
   ASSERT_EQ(run.Result, SolverOk);
   ASSERT_EQ(run.Cases.size(), 2u);
@@ -86,8 +86,8 @@ TEST_F(FrameSolverTest, ClosedRingUnderEqualSlabLoads) {
   // = 30/(1 + 4*0.02/(6*0.01)) = 90/7.  The walls carry qL/2 = 30 in compression and,
   // bent by equal end moments, no shear, so the slabs carry no axial force.
   const double M = 90.0 / 7.0;
-  std::string loads = CaseHeader(1, 0, 2) + MemberLoad(1, 1, {0, -30, -30, 0, -30, 30}) +
-                      MemberLoad(1, 3, {0, 30, 30, 0, 30, -30}) + EndMarker();
+  std::string loads = CaseHeader(1, 0, 2) + MemberLoadLine(1, 1, {0, -30, -30, 0, -30, 30}) +
+                      MemberLoadLine(1, 3, {0, 30, 30, 0, 30, -30}) + EndMarker();
   SolverRun run = Solve(RingModel() + loads, 4);
   ASSERT_EQ(run.Result, SolverOk);
   ASSERT_EQ(run.Cases.size(), 1u);
@@ -103,8 +103,8 @@ TEST_F(FrameSolverTest, ClosedRingUnderLateralPressure) {
   // argument with the roles swapped the corner moment is (pH^2/12)/(1 + L I2/(H I1))
   // = (40/3)/(1 + 6*0.01/(4*0.02)) = 160/21; the slabs carry pH/2 = 20 in compression.
   const double M = 160.0 / 21.0, F = 40.0 / 3.0;
-  std::string loads = CaseHeader(1, 0, 2) + MemberLoad(1, 4, {0, 20, F, 0, 20, -F}) +
-                      MemberLoad(1, 2, {0, -20, -F, 0, -20, F}) + EndMarker();
+  std::string loads = CaseHeader(1, 0, 2) + MemberLoadLine(1, 4, {0, 20, F, 0, 20, -F}) +
+                      MemberLoadLine(1, 2, {0, -20, -F, 0, -20, F}) + EndMarker();
   SolverRun run = Solve(RingModel() + loads, 4);
   ASSERT_EQ(run.Result, SolverOk);
   ASSERT_EQ(run.Cases.size(), 1u);
@@ -127,7 +127,7 @@ TEST_F(FrameSolverTest, InclinedRollerCarriesItsReactionNormalToTheRollingDirect
   std::string model = Header(3, 2) + Node(1, 2, 0, 0) + Node(2, 0, 2, 0) + Node(3, 3, 4, 0, 0.6) +
                       Member(1, 1, 2, 0, E, A, 0.01) + Member(2, 2, 3, 0, E, A, 0.01);
   auto loadCase = [](int c) {
-    return CaseHeader(c, 2, 0) + JointLoad(c, 2, 0, -8, 0) + JointLoad(c, 3, 0.64, 0.48, 0);
+    return CaseHeader(c, 2, 0) + JointLoadLine(c, 2, 0, -8, 0) + JointLoadLine(c, 3, 0.64, 0.48, 0);
   };
   SolverRun run = Solve(model + loadCase(1) + loadCase(2) + EndMarker(), 2);
   ASSERT_EQ(run.Result, SolverOk);
@@ -149,9 +149,9 @@ TEST_F(FrameSolverTest, BeamOnTwoSpringsSettlesByReactionOverStiffness) {
                      SpringNode(4, 0, 2000, 1000) + SpringNode(5, 6, 2000, 1000) +
                      Member(1, 1, 2, 0, E, A, 0.01) + Member(2, 2, 3, 0, E, A, 0.01) +
                      Member(3, 1, 4, 5, 0, 0, 0) + Member(4, 3, 5, 5, 0, 0, 0) +
-                     CaseHeader(1, 3, 2) + JointLoad(1, 1, 0, 0, 0) + JointLoad(1, 2, 0, -30, 0) +
-                     JointLoad(1, 3, 0, 0, 0) + MemberLoad(1, 1, {0, 0, 0, 0, 0, 0}) +
-                     MemberLoad(1, 2, {0, 0, 0, 0, 0, 0}) + EndMarker();
+                     CaseHeader(1, 3, 2) + JointLoadLine(1, 1, 0, 0, 0) + JointLoadLine(1, 2, 0, -30, 0) +
+                     JointLoadLine(1, 3, 0, 0, 0) + MemberLoadLine(1, 1, {0, 0, 0, 0, 0, 0}) +
+                     MemberLoadLine(1, 2, {0, 0, 0, 0, 0, 0}) + EndMarker();
   SolverRun run = Solve(text, 4);
   ASSERT_EQ(run.Result, SolverOk);
   ASSERT_EQ(run.Cases.size(), 1u);
@@ -175,7 +175,7 @@ TEST_F(FrameSolverTest, LongBeamOnWinklerFoundationUnderCentralPointLoad) {
   for (int n = 1; n <= members + 1; ++n)
     text += Node(n, n == centre ? 3 : 0, 0.25 * (n - 1), 0, n == centre ? 1.0 : 0.0);
   for (int m = 1; m <= members; ++m) text += FoundationMember(m, m, m + 1, 1000, 1, 0.001, 4);
-  text += CaseHeader(1, 1, 0) + JointLoad(1, centre, 0, -10, 0) + EndMarker();
+  text += CaseHeader(1, 1, 0) + JointLoadLine(1, centre, 0, -10, 0) + EndMarker();
   SolverRun run = Solve(text, members);
   ASSERT_EQ(run.Result, SolverOk);
   ASSERT_EQ(run.Cases.size(), 1u);
@@ -191,7 +191,7 @@ TEST_F(FrameSolverTest, CounterClockwiseNodeMomentTurnsTheNodeCounterClockwise) 
   // (upward); the clamp holds it with -5, the tip node turns the member end with +5.
   std::string text = Header(2, 1) + Node(1, 1, 0, 0) + Node(2, 0, 2, 0) +
                      Member(1, 1, 2, 0, 1000, 1, 0.01) + CaseHeader(1, 1, 0) +
-                     JointLoad(1, 2, 0, 0, 5) + EndMarker();
+                     JointLoadLine(1, 2, 0, 0, 5) + EndMarker();
   SolverRun run = Solve(text, 1);
   ASSERT_EQ(run.Result, SolverOk);
   EXPECT_NEAR(Displacement(2, 2), 1.0, 1e-12);
@@ -203,19 +203,19 @@ TEST_F(FrameSolverTest, MechanismsAreRefusedWith915AndNoResults) {
   struct Row { const char* what; std::string text; int members; } rows[] = {
       {"a node no member reaches",
        Header(3, 1) + Node(1, 1, 0, 0) + Node(2, 1, 6, 0) + Node(3, 0, 9, 0) +
-           Member(1, 1, 2, 0, E, A, 0.01) + CaseHeader(1, 1, 0) + JointLoad(1, 3, 0, -1, 0) +
+           Member(1, 1, 2, 0, E, A, 0.01) + CaseHeader(1, 1, 0) + JointLoadLine(1, 3, 0, -1, 0) +
            EndMarker(),
        1},
       {"a portal on pin-ended columns sways",
        Header(4, 3) + Node(1, 1, 0, 0) + Node(2, 1, 4, 0) + Node(3, 0, 4, 3) + Node(4, 0, 0, 3) +
            Member(1, 1, 4, 3, E, A, 0.01) + Member(2, 2, 3, 3, E, A, 0.01) +
-           Member(3, 4, 3, 0, E, A, 0.01) + CaseHeader(1, 1, 0) + JointLoad(1, 4, 1, 0, 0) +
+           Member(3, 4, 3, 0, E, A, 0.01) + CaseHeader(1, 1, 0) + JointLoadLine(1, 4, 1, 0, 0) +
            EndMarker(),
        3},
       {"two bars meet at a node without rotational stiffness",
        Header(3, 2) + Node(1, 2, 0, 0) + Node(2, 0, 2, 1) + Node(3, 2, 4, 0) +
            Member(1, 1, 2, 3, E, A, 0.01) + Member(2, 2, 3, 3, E, A, 0.01) +
-           CaseHeader(1, 1, 0) + JointLoad(1, 2, 0, -1, 0) + EndMarker(),
+           CaseHeader(1, 1, 0) + JointLoadLine(1, 2, 0, -1, 0) + EndMarker(),
        2},
   };
   for (const Row& r : rows) {
