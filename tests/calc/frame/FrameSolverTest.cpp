@@ -24,11 +24,6 @@ class FrameSolverTest : public ::testing::Test {
 
 constexpr double E = 2.5e7, A = 0.5;
 
-void ExpectForces(const EndForces& actual, const EndForces& expected, double tol, const char* what) {
-  for (int k = 0; k < 6; ++k)
-    EXPECT_NEAR(actual[k], expected[k], tol) << what << " component " << k;
-}
-
 }  // namespace
 
 TEST_F(FrameSolverTest, ClampedBeamOfTwoMembersUnderUniformLoad) {
@@ -79,41 +74,35 @@ std::string RingModel() {
 
 }  // namespace
 
-TEST_F(FrameSolverTest, ClosedRingUnderEqualSlabLoads) {
-  // q = 10 down on the top slab, up on the bottom slab: fixed-end wL/2 = 30, wL^2/12 = 30.
-  // Slope-deflection with double symmetry: slab end M = qL^2/12 - 2 E I1 th / L, wall end
-  // M = 2 E I2 th / H, so the corner moment is (qL^2/12)/(1 + H I1/(L I2))
-  // = 30/(1 + 4*0.02/(6*0.01)) = 90/7.  The walls carry qL/2 = 30 in compression and,
-  // bent by equal end moments, no shear, so the slabs carry no axial force.
-  const double M = 90.0 / 7.0;
-  std::string loads = CaseHeader(1, 0, 2) + MemberLoadLine(1, 1, {0, -30, -30, 0, -30, 30}) +
-                      MemberLoadLine(1, 3, {0, 30, 30, 0, 30, -30}) + EndMarker();
-  SolverRun run = Solve(RingModel() + loads, 4);
-  ASSERT_EQ(run.Result, SolverOk);
-  ASSERT_EQ(run.Cases.size(), 1u);
-  const auto& m = run.Cases[0].Members;
-  ExpectForces(m[2], {0, 30, M, 0, 30, -M}, 1e-8, "top slab");
-  ExpectForces(m[0], {0, -30, -M, 0, -30, M}, 1e-8, "bottom slab");
-  ExpectForces(m[3], {30, 0, M, -30, 0, -M}, 1e-8, "left wall");
-  ExpectForces(m[1], {30, 0, -M, -30, 0, M}, 1e-8, "right wall");
-}
-
-TEST_F(FrameSolverTest, ClosedRingUnderLateralPressure) {
-  // p = 10 inward on both walls (H = 4): fixed-end pH/2 = 20, pH^2/12 = 40/3.  By the same
-  // argument with the roles swapped the corner moment is (pH^2/12)/(1 + L I2/(H I1))
+TEST_F(FrameSolverTest, ClosedRingCornerMoments) {
+  // Case 1: q = 10 down on the top slab and up on the bottom slab (fixed-end wL/2 = 30,
+  // wL^2/12 = 30).  Slope-deflection with double symmetry: slab end M = qL^2/12 - 2 E I1 th/L,
+  // wall end M = 2 E I2 th/H, so the corner moment is (qL^2/12)/(1 + H I1/(L I2))
+  // = 30/(1 + 4*0.02/(6*0.01)) = 90/7.  The walls carry qL/2 = 30 in compression and, bent
+  // by equal end moments, no shear, so the slabs carry no axial force.
+  // Case 2: p = 10 inward on both walls (fixed-end pH/2 = 20, pH^2/12 = 40/3).  The same
+  // argument with the roles swapped gives (pH^2/12)/(1 + L I2/(H I1))
   // = (40/3)/(1 + 6*0.01/(4*0.02)) = 160/21; the slabs carry pH/2 = 20 in compression.
-  const double M = 160.0 / 21.0, F = 40.0 / 3.0;
-  std::string loads = CaseHeader(1, 0, 2) + MemberLoadLine(1, 4, {0, 20, F, 0, 20, -F}) +
-                      MemberLoadLine(1, 2, {0, -20, -F, 0, -20, F}) + EndMarker();
+  // At every corner the slab end moment balances the wall's (node equilibrium).
+  const double F = 40.0 / 3.0;
+  std::string loads = CaseHeader(1, 0, 2) + MemberLoadLine(1, 1, {0, -30, -30, 0, -30, 30}) +
+                      MemberLoadLine(1, 3, {0, 30, 30, 0, 30, -30}) + CaseHeader(2, 0, 2) +
+                      MemberLoadLine(2, 4, {0, 20, F, 0, 20, -F}) +
+                      MemberLoadLine(2, 2, {0, -20, -F, 0, -20, F}) + EndMarker();
   SolverRun run = Solve(RingModel() + loads, 4);
   ASSERT_EQ(run.Result, SolverOk);
-  ASSERT_EQ(run.Cases.size(), 1u);
-  const auto& m = run.Cases[0].Members;
-  ExpectForces(m[3], {0, 20, M, 0, 20, -M}, 1e-8, "left wall");
-  ExpectForces(m[1], {0, -20, -M, 0, -20, M}, 1e-8, "right wall");
-  // Node equilibrium at each corner: the slab end moment balances the wall's.
-  ExpectForces(m[2], {20, 0, M, -20, 0, -M}, 1e-8, "top slab");
-  ExpectForces(m[0], {20, 0, -M, -20, 0, M}, 1e-8, "bottom slab");
+  ASSERT_EQ(run.Cases.size(), 2u);
+  const double M = 90.0 / 7.0, P = 160.0 / 21.0;
+  const EndForces expected[2][4] = {
+      // bottom slab, right wall, top slab, left wall
+      {{0, -30, -M, 0, -30, M}, {30, 0, -M, -30, 0, M}, {0, 30, M, 0, 30, -M}, {30, 0, M, -30, 0, -M}},
+      {{20, 0, -P, -20, 0, P}, {0, -20, -P, 0, -20, P}, {20, 0, P, -20, 0, -P}, {0, 20, P, 0, 20, -P}},
+  };
+  for (int c = 0; c < 2; ++c)
+    for (int m = 0; m < 4; ++m) {
+      SCOPED_TRACE(testing::Message() << "case " << c + 1 << ", member " << m + 1);
+      ExpectForces(run.Cases[c].Members[m], expected[c][m], 1e-8, "ring");
+    }
 }
 
 TEST_F(FrameSolverTest, InclinedRollerCarriesItsReactionNormalToTheRollingDirection) {

@@ -59,11 +59,6 @@ class MemberLoadsTest : public ::testing::Test {
   }
 };
 
-void ExpectForces(const EndForces& actual, const EndForces& expected, double tol, const char* what) {
-  for (int k = 0; k < 6; ++k)
-    EXPECT_NEAR(actual[k], expected[k], tol) << what << " component " << k;
-}
-
 const double L = 5.0;
 
 }  // namespace

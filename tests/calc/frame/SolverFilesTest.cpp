@@ -113,6 +113,8 @@ TEST_F(SolverFilesTest, BrokenModelsAreRefusedWithAnEmptyOutput) {
        Header(2, 1) + Node(1, 1, 0, 0) + Node(2, 1, 6, 0) + Member(1, 1, 3, 0, 1, 1, 1) + tail},
       {"member node 0",
        Header(2, 1) + Node(1, 1, 0, 0) + Node(2, 1, 6, 0) + Member(1, 0, 2, 0, 1, 1, 1) + tail},
+      {"spring member whose node 2 is no anchor",
+       Header(2, 1) + Node(1, 1, 0, 0) + Node(2, 0, 6, 0) + Member(1, 1, 2, 5, 0, 0, 0) + tail},
       {"unknown support code",
        Header(2, 1) + Node(1, 7, 0, 0) + Node(2, 1, 6, 0) + beam + tail},
       {"unknown connection code",

@@ -73,6 +73,12 @@ inline double Displacement(int node, int k) {
   return SolverData().DisplacementVector[3 * (node - 1) + k];
 }
 
+// Each of the six end forces within tol of the expected value.
+inline void ExpectForces(const EndForces& actual, const EndForces& expected, double tol, const char* what) {
+  for (int k = 0; k < 6; ++k)
+    EXPECT_NEAR(actual[k], expected[k], tol) << what << " component " << k;
+}
+
 // printf into a std::string.
 template <typename... Args>
 std::string Format(const char* format, Args... args) {
