@@ -26,9 +26,9 @@ int PointLoadFixedEnd(double P, double a, double b, double L, int loadCase, int 
 int UniformLoadFixedEnd(double w, double L, int loadCase, int member);
 // Uniform w from x1 to x2.
 int PartialUniformLoadFixedEnd(double w, double x1, double x2, double L, int loadCase, int member);
-// Intensity 0 at x1 rising linearly to w at x2.
+// Intensity 0 at x1 rising linearly to w at x2 (x1 == x2: no load, nothing added).
 int RisingTriangleLoadFixedEnd(double w, double x1, double x2, double L, int loadCase, int member);
-// Intensity w at x1 falling linearly to 0 at x2.
+// Intensity w at x1 falling linearly to 0 at x2 (x1 == x2: no load, nothing added).
 int FallingTriangleLoadFixedEnd(double w, double x1, double x2, double L, int loadCase, int member);
 // Clockwise moment M at a: Q1 = -6abM/L^3, Q2 = -Q1, M1 = -M b (2a - b)/L^2,
 // M2 = -M a (2b - a)/L^2.

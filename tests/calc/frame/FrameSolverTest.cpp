@@ -131,6 +131,23 @@ TEST_F(FrameSolverTest, InclinedRollerCarriesItsReactionNormalToTheRollingDirect
   EXPECT_NEAR(Displacement(3, 1), 0.75 * dx, 1e-15);
 }
 
+TEST_F(FrameSolverTest, RollerWithDirectionOneHoldsOnlyX) {
+  // Column from (0,0), pinned, to (0,4) on a roller with direction 1.0 (rolls along y, x
+  // held); Fx = 8 at (0,2).  The roller also gets Fx = 100, which its support takes, and
+  // Fy = -10, which the column carries in compression.  Simply supported: 4 at each end,
+  // moment 4 * 2 = 8 at mid-height.  Member axes: local x up, local y toward global -x.
+  std::string text = Header(3, 2) + Node(1, 2, 0, 0) + Node(2, 0, 0, 2) + Node(3, 3, 0, 4, 1.0) +
+                     Member(1, 1, 2, 0, E, A, 0.01) + Member(2, 2, 3, 0, E, A, 0.01) +
+                     CaseHeader(1, 2, 0) + JointLoadLine(1, 2, 8, 0, 0) +
+                     JointLoadLine(1, 3, 100, -10, 0) + EndMarker();
+  SolverRun run = Solve(text, 2);
+  ASSERT_EQ(run.Result, SolverOk);
+  ExpectForces(run.Cases[0].Members[0], {10, 4, 0, -10, -4, 8}, 1e-9, "lower half");
+  ExpectForces(run.Cases[0].Members[1], {10, -4, -8, -10, 4, 0}, 1e-9, "upper half");
+  EXPECT_EQ(Displacement(3, 0), 0.0);
+  EXPECT_NEAR(Displacement(3, 1), -10 * 4 / (E * A), 1e-15);  // shortening N L/(EA)
+}
+
 TEST_F(FrameSolverTest, BeamOnTwoSpringsSettlesByReactionOverStiffness) {
   // Beam from x = 0 to 6 on springs (kx = 2000, ky = 1000) at both ends, P = 30 at x = 2:
   // reactions P*4/6 = 20 and P*2/6 = 10, settlements R/k = 0.02 and 0.01.
