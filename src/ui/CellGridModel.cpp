@@ -99,7 +99,7 @@ CellGridModel::Cell CellGridModel::NewCell(int col) const {
 
 int CellGridModel::Create(int columns, int rows, int fixedCols, int fixedRows, int fontHeight) {
   if (columns < 1 || rows < 1 || fixedCols < 0 || fixedRows < 0 || fixedCols >= columns ||
-      fixedRows >= rows || fontHeight < 1 ||
+      fixedRows >= rows || fontHeight < 1 || fontHeight > kMaxFontHeight ||
       static_cast<long>(columns) * rows > kMaxCells)
     return 0;
   cols_ = columns;
@@ -246,6 +246,19 @@ int CellGridModel::GetCellType(int col, int row) const {
 
 int CellGridModel::GetCellListId(int col, int row) const {
   return IsValidCell(col, row) ? At(col, row).listId : 0;
+}
+
+int CellGridModel::SetCellReadOnly(int col, int row) {
+  if (!IsValidCell(col, row)) return 0;
+  At(col, row).type = kCellReadOnly;
+  At(col, row).listId = 0;
+  return 1;
+}
+
+int CellGridModel::SetCellNumber(int col, int row, std::string_view format, double value) {
+  if (!SetCellFormat(col, row, format)) return 0;
+  SetCellAlign(col, row, kAlignRight);
+  return SetCellDouble(col, row, value);
 }
 
 int CellGridModel::IsEditableCell(int col, int row) const {
@@ -463,7 +476,7 @@ bool CellGridModel::IsOpenCell(int col, int row) const {
 }
 
 int CellGridModel::SetRowLineWidth(int index, int width) {
-  if (index < 0 || index > rows_ || width < 0) return 0;
+  if (index < 0 || index > rows_ || width < 0 || width > kMaxLineWidth) return 0;
   int old = rowLine_[static_cast<size_t>(index)];
   if (old == width) return 1;
   if (index >= 1) {
@@ -489,7 +502,8 @@ int CellGridModel::SetRowLineWidth(int index, int width) {
 }
 
 int CellGridModel::SetColWidth(int col, int width) {
-  if (col < 0 || col >= cols_ || width <= 0 || width == colWidth_[static_cast<size_t>(col)])
+  if (col < 0 || col >= cols_ || width <= 0 || width > kMaxTrackSize ||
+      width == colWidth_[static_cast<size_t>(col)])
     return 0;
   int diff = width - colWidth_[static_cast<size_t>(col)];
   colWidth_[static_cast<size_t>(col)] = width;
@@ -503,7 +517,8 @@ int CellGridModel::SetColWidth(int col, int width) {
 }
 
 int CellGridModel::SetRowHeight(int row, int height) {
-  if (row < 0 || row >= rows_ || height <= 0 || height == rowHeight_[static_cast<size_t>(row)])
+  if (row < 0 || row >= rows_ || height <= 0 || height > kMaxTrackSize ||
+      height == rowHeight_[static_cast<size_t>(row)])
     return 0;
   int diff = height - rowHeight_[static_cast<size_t>(row)];
   rowHeight_[static_cast<size_t>(row)] = height;

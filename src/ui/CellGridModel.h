@@ -51,8 +51,12 @@ class CellGridModel {
   static constexpr int kDefaultLineWidth = 1;
   static constexpr double kDefaultMin = 0.0;
   static constexpr double kDefaultMax = 9.0;
-  // Upper bound of columns x rows; a request beyond it is refused.
-  static constexpr long kMaxCells = 1000000;
+  // Upper bounds of what the grid accepts, so that every pixel sum stays within an int:
+  // columns x rows, a column width or row height, a line width, a font height.
+  static constexpr long kMaxCells = 200000;
+  static constexpr int kMaxTrackSize = 4000;
+  static constexpr int kMaxLineWidth = 100;
+  static constexpr int kMaxFontHeight = 1000;
 
   CellGridModel();
 
@@ -65,8 +69,8 @@ class CellGridModel {
   void EnableRowLimits(int on) { rowLimitsOn_ = on != 0; }
   // Builds the table: columns x rows cells of which the first fixedCols columns and fixedRows
   // rows are headers.  fontHeight (pixels) gives the default row height fontHeight + 4.
-  // Refused (0) for counts below 1, fixed counts outside 0..count-1, a font height below 1 or
-  // more than kMaxCells cells.  Current cell and selection become (fixedCols, fixedRows).
+  // Refused (0) for counts below 1, fixed counts outside 0..count-1, a font height outside
+  // 1..kMaxFontHeight or more than kMaxCells cells.  Current cell and selection become (fixedCols, fixedRows).
   int Create(int columns, int rows, int fixedCols, int fixedRows, int fontHeight);
   bool IsCreated() const { return cols_ > 0; }
 
@@ -117,6 +121,11 @@ class CellGridModel {
   int SetCellType(int col, int row, int type, int listId);
   int GetCellType(int col, int row) const;
   int GetCellListId(int col, int row) const;
+  // Makes a cell read-only (type 4, list id 0).
+  int SetCellReadOnly(int col, int row);
+  // Shows a computed number: the format, right alignment, then the value through the format.
+  // 0 when the cell is invalid or the value is refused by the format.
+  int SetCellNumber(int col, int row, std::string_view format, double value);
   // 1 for cells of types 0 and 1, which are edited in place.
   int IsEditableCell(int col, int row) const;
 
@@ -190,10 +199,10 @@ class CellGridModel {
   bool IsOpenCell(int col, int row) const;
 
   // Width of the line above row index (0 top edge .. rows bottom edge).  0 for an index
-  // outside 0..rows or a negative width.  Inside a vertically merged block the block grows.
+  // outside 0..rows or a width outside 0..kMaxLineWidth.  Inside a vertically merged block the block grows.
   int SetRowLineWidth(int index, int width);
-  // Column width and row height (> 0) keeping merged blocks consistent; 0 when outside, not
-  // positive or unchanged.
+  // Column width and row height (1..kMaxTrackSize) keeping merged blocks consistent; 0 when
+  // outside the grid, out of bounds or unchanged.
   int SetColWidth(int col, int width);
   int SetRowHeight(int row, int height);
   // Merges the range into its top-left cell; refused for a single cell, a range outside the

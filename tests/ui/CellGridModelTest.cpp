@@ -32,6 +32,17 @@ TEST_F(CellGridModelTest, FreshGridDefaults) {
   EXPECT_EQ(grid.GetRowHeight(-1), 0);
 }
 
+TEST(CellGridModelCreate, RefusesShapesItCannotHold) {
+  CellGridModel grid;
+  EXPECT_EQ(grid.Create(0, 4, 0, 0, kFont), 0);
+  EXPECT_EQ(grid.Create(4, 4, 4, 0, kFont), 0);  // no scrolling column
+  EXPECT_EQ(grid.Create(4, 4, 0, -1, kFont), 0);
+  EXPECT_EQ(grid.Create(4, 4, 0, 0, 0), 0);
+  EXPECT_EQ(grid.Create(1000, 1000, 0, 0, kFont), 0);
+  EXPECT_FALSE(grid.IsCreated());
+  EXPECT_EQ(grid.SetRowCount(5), 0);
+}
+
 TEST_F(CellGridModelTest, CellsOutsideTheGridAreRefused) {
   EXPECT_EQ(grid.SetCellText(5, 0, "x"), 0);
   EXPECT_EQ(grid.SetCellText(-1, 0, "x"), 0);
@@ -88,6 +99,18 @@ TEST_F(CellGridModelTest, SetCellTextAutoParsesNumbers) {
   grid.SetCellFormat(2, 2, "s");
   grid.SetCellTextAuto(2, 2, "1.5");
   EXPECT_EQ(grid.CellText(2, 2), "1.5");
+}
+
+TEST_F(CellGridModelTest, ConvenienceSetters) {
+  int id = grid.AddList("A\nB", kFont);
+  grid.SetCellType(2, 2, kCellDropList, id);
+  EXPECT_EQ(grid.SetCellReadOnly(2, 2), 1);
+  EXPECT_EQ(grid.GetCellType(2, 2), kCellReadOnly);
+  EXPECT_EQ(grid.GetCellListId(2, 2), 0);
+  EXPECT_EQ(grid.SetCellNumber(3, 2, "8.2f", 12.345), 1);  // 12.345 + 1e-10 -> 12.35
+  EXPECT_EQ(grid.CellText(3, 2), "12.35");
+  EXPECT_EQ(grid.GetCellAlign(3, 2), kAlignRight);
+  EXPECT_EQ(grid.SetCellNumber(9, 2, "8.2f", 1.0), 0);
 }
 
 TEST_F(CellGridModelTest, AlignTypeAndLists) {
@@ -318,6 +341,9 @@ TEST_F(CellGridModelTest, SetColWidthAndRowLineRefusals) {
   EXPECT_EQ(grid.SetColWidth(1, 0), 0);
   EXPECT_EQ(grid.SetColWidth(1, -5), 0);
   EXPECT_EQ(grid.SetColWidth(5, 50), 0);
+  EXPECT_EQ(grid.SetColWidth(1, CellGridModel::kMaxTrackSize + 1), 0);
+  EXPECT_EQ(grid.SetRowHeight(1, 2000000000), 0);
+  EXPECT_EQ(grid.SetRowLineWidth(1, 1000000), 0);
   EXPECT_EQ(grid.SetRowLineWidth(5, 2), 0);  // R + 1
   EXPECT_EQ(grid.SetRowLineWidth(1, -1), 0);
   EXPECT_EQ(grid.SetRowLineWidth(4, 2), 1);  // bottom edge

@@ -31,12 +31,14 @@ double PolishRoot(const double c[4], double x) {
 
 // The smallest real root x of the cubic c[0] x^3 + ... + c[3] (c[0] != 0) with
 // lo < x <= hi that `accept` admits. The roots come from PolynomialRoots; a complex root
-// (|Im| > 1e-6 * max(1, |Re|)) is never taken for its real part. Should the iteration leave
+// (|Im| > 1e-6 * max(1, |Re|)) is never taken for its real part, nor an estimate whose
+// residual is not small (an unconverged iterate near a repeated root). Should the iteration leave
 // no admissible real root, the interval is scanned for a sign change and bisected, so an
 // unconverged iteration (repeated roots) cannot hide a root. False when there is none.
 template <class Accept>
 bool CubicRootInRange(const double coef[4], double lo, double hi, Accept accept, double& root) {
-  assert(coef[0] != 0.0 && hi > lo);
+  assert(coef[0] != 0.0);
+  if (!(hi > lo)) return false;
   const double tol = 1e-9 * std::max(1.0, std::fabs(hi));
   double c[4] = {coef[0], coef[1], coef[2], coef[3]};
   Complex r[3];
@@ -45,17 +47,23 @@ bool CubicRootInRange(const double coef[4], double lo, double hi, Accept accept,
   for (const Complex& z : r) {
     if (!std::isfinite(z.Re) || std::fabs(z.Im) > 1e-6 * std::max(1.0, std::fabs(z.Re))) continue;
     const double x = PolishRoot(coef, z.Re);
+    // An unconverged iterate near a repeated root is no root: demand a small residual.
+    const double scale = std::fabs(coef[0] * x * x * x) + std::fabs(coef[1] * x * x) +
+                         std::fabs(coef[2] * x) + std::fabs(coef[3]);
+    if (std::fabs(CubicValue(coef, x)) > 1e-7 * scale) continue;
     if (x > lo && x <= hi + tol && accept(x) && (!found || x < root)) {
       root = std::min(x, hi);
       found = true;
     }
   }
   if (found) return true;
+  // The scan starts just above lo so that a root at lo itself is never taken.
   const int parts = 256;
-  double a = lo;
-  double fa = CubicValue(coef, lo);
+  const double start = lo + (hi - lo) * 1e-9;
+  double a = start;
+  double fa = CubicValue(coef, start);
   for (int i = 1; i <= parts; ++i) {
-    double b = lo + (hi - lo) * i / parts;
+    double b = start + (hi - start) * i / parts;
     double fb = CubicValue(coef, b);
     if ((fa < 0.0) != (fb < 0.0) || fb == 0.0) {
       double l = a, u = b, fl = fa;
@@ -102,14 +110,14 @@ enum CrackedOutcome { kCracked, kBarsOnly, kWholeSection, kNotCarried };
 
 // Cracked section (concrete takes no tension) under N at eccentricity e >= 0 from the centre
 // (N < 0: on the side of the tension bars). Compression bars A1 at depth c1, tension bars A2
-// at depth d (A2 > 0), stress wanted at depth ds. Forces and stresses in one set of units.
+// at depth d (A2 may be 0 only under compression), stress wanted at depth ds. Forces and stresses in one set of units.
 //  kCracked: x, sigmaC and sigmaS written. kBarsOnly: axial tension between the layers;
 //  sigmaS written, sigmaC and x not. kWholeSection: compression with no neutral axis inside
 //  the section. kNotCarried: tension that a single layer cannot balance.
 CrackedOutcome CrackedStresses(double N, double e, double A1, double c1, double A2, double d,
                                double n, double b, double h, double ds, double& sigmaC,
                                double& sigmaS, double& x) {
-  assert(A2 > 0.0 && b > 0.0);
+  assert(b > 0.0 && (A2 > 0.0 || N > 0.0));
   double ePrime = e - h / 2.0;  // signed position of N measured outward from the compressed face
   if (N < 0.0) {
     const double p = h / 2.0 + e;  // depth of the line of action from the compressed face
@@ -276,6 +284,7 @@ int DoubleRebarEccentricStress(double /*M*/, double N, double AsC, double As, do
   if (As < 0.0001 || !(b > 0.0)) return -1;
   const double d = h - c;
   const double force = 1000.0 * N;
+  e = std::fabs(e);
   double sc = sigmaC, ss = sigmaS, xx = x;
   switch (CrackedStresses(force, e, AsC, dC, As, d, n, b, h, d, sc, ss, xx)) {
     case kCracked:
@@ -361,15 +370,16 @@ int SectionStressesMN(double M, double N, double S, double b, double h, double n
                          result.ConcreteStress, result.SteelStress);
     return result.Status;
   }
-  if (A2 < 1e-10) {
+  if (A2 < 1e-10 && N < 0.0) {
     result.Status = kSectionNoTensionBars;
     return result.Status;
   }
   double sigmaC = 0.0, sigmaS = 0.0, x = 0.0;
   switch (CrackedStresses(N, e, A1, c1, A2, d, n, b, h, ds, sigmaC, sigmaS, x)) {
     case kCracked:
+      // Without tension bars the compression zone alone balances N (cracked plain concrete).
       result.ConcreteStress = sigmaC;
-      result.SteelStress = sigmaS;
+      result.SteelStress = A2 < 1e-10 ? 0.0 : sigmaS;
       result.NeutralAxis = x;
       break;
     case kBarsOnly:

@@ -22,7 +22,8 @@ inline constexpr int kMaxBarLayers = 10;
 // What SectionStressesMN could compute.
 enum SectionStressStatus {
   kSectionOk = 0,
-  // Cracked section (or pure bending) without tension bars: nothing is computed.
+  // Bending or axial tension without tension bars: no equilibrium, nothing is computed.
+  // (A compressive force without tension bars is carried by the compression zone alone.)
   kSectionNoTensionBars = 1,
   // Axial tension whose line of action lies between the compressed face and a single bar
   // layer: no stress state of the bars alone balances it (bars at the other face are

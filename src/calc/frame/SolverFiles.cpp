@@ -103,8 +103,13 @@ int ReadFrameModel(std::FILE* in) {
   s.MemberCount = memberCount;
   for (int i = 0; i < nodeCount; ++i)
     if (int r = ReadNode(in, i + 1, s.Nodes[i]); r != 0) return r;
-  for (int i = 0; i < memberCount; ++i)
+  for (int i = 0; i < memberCount; ++i) {
     if (int r = ReadMember(in, i + 1, nodeCount, s.Members[i]); r != 0) return r;
+    // A spring member takes its constants from its node 2, which must be an SPG anchor.
+    const SolverMember& m = s.Members[i];
+    if (m.Connection == ConnectionSpring && s.Nodes[m.Node2 - 1].Support != SupportSpring)
+      return SolverModelInvalid;
+  }
   return 0;
 }
 
@@ -121,22 +126,23 @@ int ReadFrameLoadCase(std::FILE* in) {
       memberLines < 0)
     return 0;
 
-  for (int i = 0; i < jointLines; ++i) {
-    int node = 0;
-    double f[3];
-    if (!ReadInt(in, caseNumber) || caseNumber < 1 || !ReadInt(in, node) || node < 1 ||
-        node > s.NodeCount || !ReadReals(in, f, 3))
-      return 0;
-    for (int k = 0; k < 3; ++k) s.JointLoadVector[3 * (node - 1) + k] = f[k];
-  }
-  for (int i = 0; i < memberLines; ++i) {
-    int member = 0;
-    double f[6];
-    if (!ReadInt(in, caseNumber) || caseNumber < 1 || !ReadInt(in, member) || member < 1 ||
-        member > s.MemberCount || !ReadReals(in, f, 6))
-      return 0;
-    for (int k = 0; k < 6; ++k) s.MemberFixedEndTable[member - 1][k] = f[k];
-  }
+  // Joint lines set three values of a node, member lines six of a member; each line is the
+  // case number, the item number (1..count) and the values.
+  auto readLines = [&](int lines, int itemCount, int width, auto target) {
+    for (int i = 0; i < lines; ++i) {
+      int item = 0;
+      double f[6];
+      if (!ReadInt(in, caseNumber) || caseNumber < 1 || !ReadInt(in, item) || item < 1 ||
+          item > itemCount || !ReadReals(in, f, width))
+        return false;
+      double* values = target(item - 1);
+      for (int k = 0; k < width; ++k) values[k] = f[k];
+    }
+    return true;
+  };
+  if (!readLines(jointLines, s.NodeCount, 3, [&](int n) { return s.JointLoadVector + 3 * n; }) ||
+      !readLines(memberLines, s.MemberCount, 6, [&](int m) { return s.MemberFixedEndTable[m]; }))
+    return 0;
   return caseNumber;
 }
 
@@ -183,28 +189,36 @@ void EchoFrameModel(std::FILE* echo, const char* inputPath) {
   }
 }
 
+namespace {
+
+// One per-node block of the echo: title, case number, column heads, then one row per node
+// of the three values of that node in `vector` (by dof).
+void EchoNodeTable(std::FILE* echo, const char* title, int caseNumber, const char* heads,
+                   const double* vector, const char* rowFormat) {
+  const FrameSolverData& s = SolverData();
+  std::fputs(title, echo);
+  std::fprintf(echo, "Load NO. %d\r\n", caseNumber);
+  std::fputs(heads, echo);
+  for (int i = 0; i < s.NodeCount; ++i) {
+    const double* v = vector + 3 * i;
+    std::fprintf(echo, rowFormat, i + 1, v[0], v[1], v[2]);
+  }
+}
+
+}  // namespace
+
 void EchoJointForces(std::FILE* echo, int caseNumber) {
   if (echo == nullptr) return;
-  const FrameSolverData& s = SolverData();
-  std::fputs("***** Total Joint Forces *****\r\n", echo);
-  std::fprintf(echo, "Load NO. %d\r\n", caseNumber);
-  std::fputs("Node        Fx        Fy         M\r\n", echo);
-  for (int i = 0; i < s.NodeCount; ++i) {
-    const double* f = s.JointLoadVector + 3 * i;
-    std::fprintf(echo, "%4d%10.2f%10.2f%10.2f\r\n", i + 1, f[0], f[1], f[2]);
-  }
+  EchoNodeTable(echo, "***** Total Joint Forces *****\r\n", caseNumber,
+                "Node        Fx        Fy         M\r\n", SolverData().JointLoadVector,
+                "%4d%10.2f%10.2f%10.2f\r\n");
 }
 
 void EchoJointDisplacements(std::FILE* echo, int caseNumber) {
   if (echo == nullptr) return;
-  const FrameSolverData& s = SolverData();
-  std::fputs("***** Joint Displacement *****\r\n", echo);
-  std::fprintf(echo, "Load NO. %d\r\n", caseNumber);
-  std::fputs("Node            Dx            Dy            θ\r\n", echo);
-  for (int i = 0; i < s.NodeCount; ++i) {
-    const double* d = s.DisplacementVector + 3 * i;
-    std::fprintf(echo, "%4d %13.5e %13.5e %13.5e\r\n", i + 1, d[0], d[1], d[2]);
-  }
+  EchoNodeTable(echo, "***** Joint Displacement *****\r\n", caseNumber,
+                "Node            Dx            Dy            θ\r\n", SolverData().DisplacementVector,
+                "%4d %13.5e %13.5e %13.5e\r\n");
 }
 
 }  // namespace vek

@@ -179,6 +179,13 @@ TEST(SectionStress, WholeSectionAndEdgeCases) {
   EXPECT_EQ(SectionStressesMN(1e7, 0, 0, 100, 50, 15, 0, nullptr, nullptr, 0, nullptr, nullptr, 0, 1, r, 0),
             kSectionNoTensionBars);
   EXPECT_EQ(r.ConcreteStress, 0.0);
+  // Compression outside the kern without tension bars: cracked plain concrete,
+  // x = 3 (h/2 - e) = 3 (25 - 15) = 30 cm, sc = 2N / (b x) = 2e5 / 3000 = 66.67 N/cm^2.
+  ASSERT_EQ(SectionStressesMN(1e5 * 15, 1e5, 0, 100, 50, 15, 0, nullptr, nullptr, 0, nullptr, nullptr, 0, 1, r, 0),
+            kSectionOk);
+  EXPECT_NEAR(r.NeutralAxis, 30.0, 1e-9);
+  EXPECT_NEAR(r.ConcreteStress, 66.667, 0.001);
+  EXPECT_EQ(r.SteelStress, 0.0);
   // Shear stress over the larger effective depth: 1e5 N / (100 * 45) = 22.22 N/cm^2.
   SectionStressesMN(0, 0, 1e5, 100, 50, 15, 1, a, c, 1, a, c, 0, 1, r, 0);
   EXPECT_NEAR(r.ShearStress, 22.222, 0.001);
@@ -214,4 +221,48 @@ TEST(SectionStress, DepthOptionTakesOutermostLayer) {
   EXPECT_NEAR(centroid.TensionDepth, 42.5, 1e-12);
   const double x = centroid.NeutralAxis;
   EXPECT_NEAR(outer.SteelStress / centroid.SteelStress, (45 - x) / (42.5 - x), 1e-12);
+}
+
+// Equilibrium closes every cracked state over a grid of forces and bar layouts: with the
+// neutral axis x and the extreme stress sc, the concrete block, the compression bars and the
+// tension bars (stresses n sc (x - c1) / x and n sc (d - x) / x) must give back N and,
+// about the section centre, M. Bars-only states must give back the moment about the
+// compression bars. b = 100, h = 50, covers 5, n = 15.
+TEST(SectionStress, CrackedStatesSatisfyEquilibrium) {
+  const double b = 100, h = 50, n = 15, c = 5, d = h - c;
+  int checked = 0;
+  for (double A1 : {0.0, 5.0, 20.0}) {
+    for (double A2 : {5.0, 20.0, 60.0}) {
+      for (double M : {1e5, 1e6, 5e6, 2e7}) {
+        for (double N : {-5e5, -1e5, -1e4, 1e4, 1e5, 1e6}) {
+          const double a1[] = {A1}, c1[] = {c}, a2[] = {A2}, c2[] = {c};
+          SectionStressResult r;
+          const int status = SectionStressesMN(M, N, 0, b, h, n, A1 > 0 ? 1 : 0, a1, c1, 1, a2, c2, 0, 1, r, 0);
+          if (status != kSectionOk) {
+            // Only a single layer under tension above it may fail.
+            EXPECT_TRUE(A1 == 0 && N < 0) << A1 << " " << A2 << " " << M << " " << N;
+            continue;
+          }
+          if (r.NeutralAxis > 0) {
+            const double x = r.NeutralAxis, sc = r.ConcreteStress;
+            EXPECT_GT(sc, 0.0);
+            EXPECT_LE(x, h);
+            const double C = 0.5 * sc * b * x;
+            const double Cs = A1 * n * sc * (x - c) / x;
+            const double T = A2 * n * sc * (d - x) / x;
+            EXPECT_NEAR(C + Cs - T, N, 1e-6 * (std::fabs(N) + C)) << A1 << " " << A2 << " " << M << " " << N;
+            const double moment = C * (h / 2 - x / 3) + Cs * (h / 2 - c) + T * (d - h / 2);
+            EXPECT_NEAR(moment, M, 1e-6 * M) << A1 << " " << A2 << " " << M << " " << N;
+            EXPECT_NEAR(r.SteelStress, n * sc * (d - x) / x, 1e-6 * std::fabs(r.SteelStress) + 1e-9);
+            ++checked;
+          } else if (N < 0) {
+            const double p = h / 2 + M / -N;
+            EXPECT_NEAR(A2 * r.SteelStress * (d - c), -N * (p - c), 1e-6 * -N * h);
+            ++checked;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(checked, 100);
 }

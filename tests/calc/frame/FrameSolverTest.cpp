@@ -24,11 +24,6 @@ class FrameSolverTest : public ::testing::Test {
 
 constexpr double E = 2.5e7, A = 0.5;
 
-void ExpectForces(const EndForces& actual, const EndForces& expected, double tol, const char* what) {
-  for (int k = 0; k < 6; ++k)
-    EXPECT_NEAR(actual[k], expected[k], tol) << what << " component " << k;
-}
-
 }  // namespace
 
 TEST_F(FrameSolverTest, ClampedBeamOfTwoMembersUnderUniformLoad) {
@@ -37,8 +32,8 @@ TEST_F(FrameSolverTest, ClampedBeamOfTwoMembersUnderUniformLoad) {
   // moment w 6^2/24 = 15 (sagging), no shear at mid-span.
   std::string text = Header(3, 2) + Node(1, 1, 0, 0) + Node(2, 0, 3, 0) + Node(3, 1, 6, 0) +
                      Member(1, 1, 2, 0, E, A, 0.01) + Member(2, 2, 3, 0, E, A, 0.01) +
-                     CaseHeader(1, 0, 2) + MemberLoad(1, 1, {0, 15, 7.5, 0, 15, -7.5}) +
-                     MemberLoad(1, 2, {0, 15, 7.5, 0, 15, -7.5}) + EndMarker();
+                     CaseHeader(1, 0, 2) + MemberLoadLine(1, 1, {0, 15, 7.5, 0, 15, -7.5}) +
+                     MemberLoadLine(1, 2, {0, 15, 7.5, 0, 15, -7.5}) + EndMarker();
   SolverRun run = Solve(text, 2);
   ASSERT_EQ(run.Result, SolverOk);
   ASSERT_EQ(run.Cases.size(), 1u);
@@ -53,9 +48,9 @@ TEST_F(FrameSolverTest, ProppedCantileverUnderMidSpanPointLoad) {
   // clamp), which must change nothing.
   std::string model = Header(3, 2) + Node(1, 1, 0, 0) + Node(2, 0, 2, 0) + Node(3, 3, 4, 0, 0.0) +
                       Member(1, 1, 2, 0, E, A, 0.01) + Member(2, 2, 3, 0, E, A, 0.01);
-  std::string loads = CaseHeader(1, 1, 0) + JointLoad(1, 2, 0, -16, 0) + CaseHeader(2, 3, 0) +
-                      JointLoad(2, 1, 50, -70, 9) + JointLoad(2, 2, 0, -16, 0) +
-                      JointLoad(2, 3, 0, -100, 0) + EndMarker();
+  std::string loads = CaseHeader(1, 1, 0) + JointLoadLine(1, 2, 0, -16, 0) + CaseHeader(2, 3, 0) +
+                      JointLoadLine(2, 1, 50, -70, 9) + JointLoadLine(2, 2, 0, -16, 0) +
+                      JointLoadLine(2, 3, 0, -100, 0) + EndMarker();
   SolverRun run = Solve(model + loads, 2);
   ASSERT_EQ(run.Result, SolverOk);
   ASSERT_EQ(run.Cases.size(), 2u);
@@ -79,41 +74,35 @@ std::string RingModel() {
 
 }  // namespace
 
-TEST_F(FrameSolverTest, ClosedRingUnderEqualSlabLoads) {
-  // q = 10 down on the top slab, up on the bottom slab: fixed-end wL/2 = 30, wL^2/12 = 30.
-  // Slope-deflection with double symmetry: slab end M = qL^2/12 - 2 E I1 th / L, wall end
-  // M = 2 E I2 th / H, so the corner moment is (qL^2/12)/(1 + H I1/(L I2))
-  // = 30/(1 + 4*0.02/(6*0.01)) = 90/7.  The walls carry qL/2 = 30 in compression and,
-  // bent by equal end moments, no shear, so the slabs carry no axial force.
-  const double M = 90.0 / 7.0;
-  std::string loads = CaseHeader(1, 0, 2) + MemberLoad(1, 1, {0, -30, -30, 0, -30, 30}) +
-                      MemberLoad(1, 3, {0, 30, 30, 0, 30, -30}) + EndMarker();
-  SolverRun run = Solve(RingModel() + loads, 4);
-  ASSERT_EQ(run.Result, SolverOk);
-  ASSERT_EQ(run.Cases.size(), 1u);
-  const auto& m = run.Cases[0].Members;
-  ExpectForces(m[2], {0, 30, M, 0, 30, -M}, 1e-8, "top slab");
-  ExpectForces(m[0], {0, -30, -M, 0, -30, M}, 1e-8, "bottom slab");
-  ExpectForces(m[3], {30, 0, M, -30, 0, -M}, 1e-8, "left wall");
-  ExpectForces(m[1], {30, 0, -M, -30, 0, M}, 1e-8, "right wall");
-}
-
-TEST_F(FrameSolverTest, ClosedRingUnderLateralPressure) {
-  // p = 10 inward on both walls (H = 4): fixed-end pH/2 = 20, pH^2/12 = 40/3.  By the same
-  // argument with the roles swapped the corner moment is (pH^2/12)/(1 + L I2/(H I1))
+TEST_F(FrameSolverTest, ClosedRingCornerMoments) {
+  // Case 1: q = 10 down on the top slab and up on the bottom slab (fixed-end wL/2 = 30,
+  // wL^2/12 = 30).  Slope-deflection with double symmetry: slab end M = qL^2/12 - 2 E I1 th/L,
+  // wall end M = 2 E I2 th/H, so the corner moment is (qL^2/12)/(1 + H I1/(L I2))
+  // = 30/(1 + 4*0.02/(6*0.01)) = 90/7.  The walls carry qL/2 = 30 in compression and, bent
+  // by equal end moments, no shear, so the slabs carry no axial force.
+  // Case 2: p = 10 inward on both walls (fixed-end pH/2 = 20, pH^2/12 = 40/3).  The same
+  // argument with the roles swapped gives (pH^2/12)/(1 + L I2/(H I1))
   // = (40/3)/(1 + 6*0.01/(4*0.02)) = 160/21; the slabs carry pH/2 = 20 in compression.
-  const double M = 160.0 / 21.0, F = 40.0 / 3.0;
-  std::string loads = CaseHeader(1, 0, 2) + MemberLoad(1, 4, {0, 20, F, 0, 20, -F}) +
-                      MemberLoad(1, 2, {0, -20, -F, 0, -20, F}) + EndMarker();
+  // At every corner the slab end moment balances the wall's (node equilibrium).
+  const double F = 40.0 / 3.0;
+  std::string loads = CaseHeader(1, 0, 2) + MemberLoadLine(1, 1, {0, -30, -30, 0, -30, 30}) +
+                      MemberLoadLine(1, 3, {0, 30, 30, 0, 30, -30}) + CaseHeader(2, 0, 2) +
+                      MemberLoadLine(2, 4, {0, 20, F, 0, 20, -F}) +
+                      MemberLoadLine(2, 2, {0, -20, -F, 0, -20, F}) + EndMarker();
   SolverRun run = Solve(RingModel() + loads, 4);
   ASSERT_EQ(run.Result, SolverOk);
-  ASSERT_EQ(run.Cases.size(), 1u);
-  const auto& m = run.Cases[0].Members;
-  ExpectForces(m[3], {0, 20, M, 0, 20, -M}, 1e-8, "left wall");
-  ExpectForces(m[1], {0, -20, -M, 0, -20, M}, 1e-8, "right wall");
-  // Node equilibrium at each corner: the slab end moment balances the wall's.
-  ExpectForces(m[2], {20, 0, M, -20, 0, -M}, 1e-8, "top slab");
-  ExpectForces(m[0], {20, 0, -M, -20, 0, M}, 1e-8, "bottom slab");
+  ASSERT_EQ(run.Cases.size(), 2u);
+  const double M = 90.0 / 7.0, P = 160.0 / 21.0;
+  const EndForces expected[2][4] = {
+      // bottom slab, right wall, top slab, left wall
+      {{0, -30, -M, 0, -30, M}, {30, 0, -M, -30, 0, M}, {0, 30, M, 0, 30, -M}, {30, 0, M, -30, 0, -M}},
+      {{20, 0, -P, -20, 0, P}, {0, -20, -P, 0, -20, P}, {20, 0, P, -20, 0, -P}, {0, 20, P, 0, 20, -P}},
+  };
+  for (int c = 0; c < 2; ++c)
+    for (int m = 0; m < 4; ++m) {
+      SCOPED_TRACE(testing::Message() << "case " << c + 1 << ", member " << m + 1);
+      ExpectForces(run.Cases[c].Members[m], expected[c][m], 1e-8, "ring");
+    }
 }
 
 TEST_F(FrameSolverTest, InclinedRollerCarriesItsReactionNormalToTheRollingDirection) {
@@ -127,7 +116,7 @@ TEST_F(FrameSolverTest, InclinedRollerCarriesItsReactionNormalToTheRollingDirect
   std::string model = Header(3, 2) + Node(1, 2, 0, 0) + Node(2, 0, 2, 0) + Node(3, 3, 4, 0, 0.6) +
                       Member(1, 1, 2, 0, E, A, 0.01) + Member(2, 2, 3, 0, E, A, 0.01);
   auto loadCase = [](int c) {
-    return CaseHeader(c, 2, 0) + JointLoad(c, 2, 0, -8, 0) + JointLoad(c, 3, 0.64, 0.48, 0);
+    return CaseHeader(c, 2, 0) + JointLoadLine(c, 2, 0, -8, 0) + JointLoadLine(c, 3, 0.64, 0.48, 0);
   };
   SolverRun run = Solve(model + loadCase(1) + loadCase(2) + EndMarker(), 2);
   ASSERT_EQ(run.Result, SolverOk);
@@ -142,6 +131,23 @@ TEST_F(FrameSolverTest, InclinedRollerCarriesItsReactionNormalToTheRollingDirect
   EXPECT_NEAR(Displacement(3, 1), 0.75 * dx, 1e-15);
 }
 
+TEST_F(FrameSolverTest, RollerWithDirectionOneHoldsOnlyX) {
+  // Column from (0,0), pinned, to (0,4) on a roller with direction 1.0 (rolls along y, x
+  // held); Fx = 8 at (0,2).  The roller also gets Fx = 100, which its support takes, and
+  // Fy = -10, which the column carries in compression.  Simply supported: 4 at each end,
+  // moment 4 * 2 = 8 at mid-height.  Member axes: local x up, local y toward global -x.
+  std::string text = Header(3, 2) + Node(1, 2, 0, 0) + Node(2, 0, 0, 2) + Node(3, 3, 0, 4, 1.0) +
+                     Member(1, 1, 2, 0, E, A, 0.01) + Member(2, 2, 3, 0, E, A, 0.01) +
+                     CaseHeader(1, 2, 0) + JointLoadLine(1, 2, 8, 0, 0) +
+                     JointLoadLine(1, 3, 100, -10, 0) + EndMarker();
+  SolverRun run = Solve(text, 2);
+  ASSERT_EQ(run.Result, SolverOk);
+  ExpectForces(run.Cases[0].Members[0], {10, 4, 0, -10, -4, 8}, 1e-9, "lower half");
+  ExpectForces(run.Cases[0].Members[1], {10, -4, -8, -10, 4, 0}, 1e-9, "upper half");
+  EXPECT_EQ(Displacement(3, 0), 0.0);
+  EXPECT_NEAR(Displacement(3, 1), -10 * 4 / (E * A), 1e-15);  // shortening N L/(EA)
+}
+
 TEST_F(FrameSolverTest, BeamOnTwoSpringsSettlesByReactionOverStiffness) {
   // Beam from x = 0 to 6 on springs (kx = 2000, ky = 1000) at both ends, P = 30 at x = 2:
   // reactions P*4/6 = 20 and P*2/6 = 10, settlements R/k = 0.02 and 0.01.
@@ -149,9 +155,9 @@ TEST_F(FrameSolverTest, BeamOnTwoSpringsSettlesByReactionOverStiffness) {
                      SpringNode(4, 0, 2000, 1000) + SpringNode(5, 6, 2000, 1000) +
                      Member(1, 1, 2, 0, E, A, 0.01) + Member(2, 2, 3, 0, E, A, 0.01) +
                      Member(3, 1, 4, 5, 0, 0, 0) + Member(4, 3, 5, 5, 0, 0, 0) +
-                     CaseHeader(1, 3, 2) + JointLoad(1, 1, 0, 0, 0) + JointLoad(1, 2, 0, -30, 0) +
-                     JointLoad(1, 3, 0, 0, 0) + MemberLoad(1, 1, {0, 0, 0, 0, 0, 0}) +
-                     MemberLoad(1, 2, {0, 0, 0, 0, 0, 0}) + EndMarker();
+                     CaseHeader(1, 3, 2) + JointLoadLine(1, 1, 0, 0, 0) + JointLoadLine(1, 2, 0, -30, 0) +
+                     JointLoadLine(1, 3, 0, 0, 0) + MemberLoadLine(1, 1, {0, 0, 0, 0, 0, 0}) +
+                     MemberLoadLine(1, 2, {0, 0, 0, 0, 0, 0}) + EndMarker();
   SolverRun run = Solve(text, 4);
   ASSERT_EQ(run.Result, SolverOk);
   ASSERT_EQ(run.Cases.size(), 1u);
@@ -175,7 +181,7 @@ TEST_F(FrameSolverTest, LongBeamOnWinklerFoundationUnderCentralPointLoad) {
   for (int n = 1; n <= members + 1; ++n)
     text += Node(n, n == centre ? 3 : 0, 0.25 * (n - 1), 0, n == centre ? 1.0 : 0.0);
   for (int m = 1; m <= members; ++m) text += FoundationMember(m, m, m + 1, 1000, 1, 0.001, 4);
-  text += CaseHeader(1, 1, 0) + JointLoad(1, centre, 0, -10, 0) + EndMarker();
+  text += CaseHeader(1, 1, 0) + JointLoadLine(1, centre, 0, -10, 0) + EndMarker();
   SolverRun run = Solve(text, members);
   ASSERT_EQ(run.Result, SolverOk);
   ASSERT_EQ(run.Cases.size(), 1u);
@@ -191,7 +197,7 @@ TEST_F(FrameSolverTest, CounterClockwiseNodeMomentTurnsTheNodeCounterClockwise) 
   // (upward); the clamp holds it with -5, the tip node turns the member end with +5.
   std::string text = Header(2, 1) + Node(1, 1, 0, 0) + Node(2, 0, 2, 0) +
                      Member(1, 1, 2, 0, 1000, 1, 0.01) + CaseHeader(1, 1, 0) +
-                     JointLoad(1, 2, 0, 0, 5) + EndMarker();
+                     JointLoadLine(1, 2, 0, 0, 5) + EndMarker();
   SolverRun run = Solve(text, 1);
   ASSERT_EQ(run.Result, SolverOk);
   EXPECT_NEAR(Displacement(2, 2), 1.0, 1e-12);
@@ -203,19 +209,19 @@ TEST_F(FrameSolverTest, MechanismsAreRefusedWith915AndNoResults) {
   struct Row { const char* what; std::string text; int members; } rows[] = {
       {"a node no member reaches",
        Header(3, 1) + Node(1, 1, 0, 0) + Node(2, 1, 6, 0) + Node(3, 0, 9, 0) +
-           Member(1, 1, 2, 0, E, A, 0.01) + CaseHeader(1, 1, 0) + JointLoad(1, 3, 0, -1, 0) +
+           Member(1, 1, 2, 0, E, A, 0.01) + CaseHeader(1, 1, 0) + JointLoadLine(1, 3, 0, -1, 0) +
            EndMarker(),
        1},
       {"a portal on pin-ended columns sways",
        Header(4, 3) + Node(1, 1, 0, 0) + Node(2, 1, 4, 0) + Node(3, 0, 4, 3) + Node(4, 0, 0, 3) +
            Member(1, 1, 4, 3, E, A, 0.01) + Member(2, 2, 3, 3, E, A, 0.01) +
-           Member(3, 4, 3, 0, E, A, 0.01) + CaseHeader(1, 1, 0) + JointLoad(1, 4, 1, 0, 0) +
+           Member(3, 4, 3, 0, E, A, 0.01) + CaseHeader(1, 1, 0) + JointLoadLine(1, 4, 1, 0, 0) +
            EndMarker(),
        3},
       {"two bars meet at a node without rotational stiffness",
        Header(3, 2) + Node(1, 2, 0, 0) + Node(2, 0, 2, 1) + Node(3, 2, 4, 0) +
            Member(1, 1, 2, 3, E, A, 0.01) + Member(2, 2, 3, 3, E, A, 0.01) +
-           CaseHeader(1, 1, 0) + JointLoad(1, 2, 0, -1, 0) + EndMarker(),
+           CaseHeader(1, 1, 0) + JointLoadLine(1, 2, 0, -1, 0) + EndMarker(),
        2},
   };
   for (const Row& r : rows) {

@@ -29,7 +29,7 @@ std::string FixedBeamModel() {
 const EndForces UniformFixedEnd = {0, 30, 30, 0, 30, -30};
 
 std::string FixedBeamCase(int c, const EndForces& f = UniformFixedEnd) {
-  return CaseHeader(c, 2, 1) + JointLoad(c, 1, 0, 0, 0) + JointLoad(c, 2, 0, 0, 0) + MemberLoad(c, 1, f);
+  return CaseHeader(c, 2, 1) + JointLoadLine(c, 1, 0, 0, 0) + JointLoadLine(c, 2, 0, 0, 0) + MemberLoadLine(c, 1, f);
 }
 
 }  // namespace
@@ -66,8 +66,8 @@ TEST_F(SolverFilesTest, NoLoadCaseWritesOnlyTheEndLine) {
 
 TEST_F(SolverFilesTest, ALaterLoadLineForTheSameMemberReplacesTheEarlier) {
   EndForces half = {0, 15, 15, 0, 15, -15};  // w = 5: wL/2 = 15, wL^2/12 = 15
-  std::string text = FixedBeamModel() + CaseHeader(1, 0, 2) + MemberLoad(1, 1, UniformFixedEnd) +
-                     MemberLoad(1, 1, half) + EndMarker();
+  std::string text = FixedBeamModel() + CaseHeader(1, 0, 2) + MemberLoadLine(1, 1, UniformFixedEnd) +
+                     MemberLoadLine(1, 1, half) + EndMarker();
   SolverRun run = Solve(text, 1);
   EXPECT_EQ(run.Result, SolverOk);
   ASSERT_EQ(run.Cases.size(), 1u);
@@ -84,7 +84,7 @@ TEST_F(SolverFilesTest, EightyNodesAndMembersAreAcceptedEightyOneRefused) {
       int n2 = m < nodes ? m + 1 : nodes;
       s += Member(m, n1, n2, 0, 2.5e7, 0.5, 0.01);
     }
-    return s + CaseHeader(1, 1, 0) + JointLoad(1, nodes, 0, -1, 0) + EndMarker();
+    return s + CaseHeader(1, 1, 0) + JointLoadLine(1, nodes, 0, -1, 0) + EndMarker();
   };
   SolverRun ok = Solve(model(80, 80), 80);
   EXPECT_EQ(ok.Result, SolverOk);
@@ -113,6 +113,8 @@ TEST_F(SolverFilesTest, BrokenModelsAreRefusedWithAnEmptyOutput) {
        Header(2, 1) + Node(1, 1, 0, 0) + Node(2, 1, 6, 0) + Member(1, 1, 3, 0, 1, 1, 1) + tail},
       {"member node 0",
        Header(2, 1) + Node(1, 1, 0, 0) + Node(2, 1, 6, 0) + Member(1, 0, 2, 0, 1, 1, 1) + tail},
+      {"spring member whose node 2 is no anchor",
+       Header(2, 1) + Node(1, 1, 0, 0) + Node(2, 0, 6, 0) + Member(1, 1, 2, 5, 0, 0, 0) + tail},
       {"unknown support code",
        Header(2, 1) + Node(1, 7, 0, 0) + Node(2, 1, 6, 0) + beam + tail},
       {"unknown connection code",
@@ -135,16 +137,16 @@ TEST_F(SolverFilesTest, BrokenModelsAreRefusedWithAnEmptyOutput) {
 TEST_F(SolverFilesTest, BrokenLoadPartsStopTheRunWithoutEndLine) {
   const std::string good = FixedBeamCase(1);
   struct Row { const char* what; std::string loads; } rows[] = {
-      {"joint load on a node outside the model", CaseHeader(2, 1, 0) + JointLoad(2, 3, 0, -1, 0)},
-      {"joint load on node 0", CaseHeader(2, 1, 0) + JointLoad(2, 0, 0, -1, 0)},
+      {"joint load on a node outside the model", CaseHeader(2, 1, 0) + JointLoadLine(2, 3, 0, -1, 0)},
+      {"joint load on node 0", CaseHeader(2, 1, 0) + JointLoadLine(2, 0, 0, -1, 0)},
       {"member load on a member outside the model",
-       CaseHeader(2, 0, 1) + MemberLoad(2, 2, UniformFixedEnd)},
-      {"member load on member 0", CaseHeader(2, 0, 1) + MemberLoad(2, 0, UniformFixedEnd)},
+       CaseHeader(2, 0, 1) + MemberLoadLine(2, 2, UniformFixedEnd)},
+      {"member load on member 0", CaseHeader(2, 0, 1) + MemberLoadLine(2, 0, UniformFixedEnd)},
       {"case number 0", CaseHeader(0, 0, 0)},
       {"case number -2", CaseHeader(-2, 0, 0)},
       {"negative line count", CaseHeader(2, -1, 0)},
-      {"load line with case number 0", CaseHeader(2, 1, 0) + JointLoad(0, 1, 0, -1, 0)},
-      {"file ends before the end marker", CaseHeader(2, 2, 0) + JointLoad(2, 1, 0, -1, 0)},
+      {"load line with case number 0", CaseHeader(2, 1, 0) + JointLoadLine(0, 1, 0, -1, 0)},
+      {"file ends before the end marker", CaseHeader(2, 2, 0) + JointLoadLine(2, 1, 0, -1, 0)},
       {"file ends after a case", ""},
   };
   for (const Row& r : rows) {
@@ -173,7 +175,7 @@ TEST_F(SolverFilesTest, ZeroLengthMemberGives911WithoutResults) {
   // Nodes 2 and 3 coincide, so member 2 has no length.
   std::string text = Header(3, 2) + Node(1, 1, 0, 0) + Node(2, 0, 6, 0) + Node(3, 1, 6, 0) +
                      Member(1, 1, 2, 0, 2.5e7, 0.5, 0.01) + Member(2, 2, 3, 0, 2.5e7, 0.5, 0.01) +
-                     CaseHeader(1, 1, 0) + JointLoad(1, 2, 0, -1, 0) + EndMarker();
+                     CaseHeader(1, 1, 0) + JointLoadLine(1, 2, 0, -1, 0) + EndMarker();
   SolverRun run = Solve(text, 2);
   EXPECT_EQ(run.Result, SolverZeroLengthMember);
   EXPECT_EQ(run.Output, "");
@@ -187,8 +189,8 @@ TEST_F(SolverFilesTest, SpringMemberLineHoldsTheSpringForces) {
                      SpringNode(3, 0, 2000, 1000) + SpringNode(4, 6, 2000, 1000) +
                      Member(1, 1, 2, 0, 2.5e7, 0.5, 0.01) + Member(2, 1, 3, 5, 0, 0, 0) +
                      Member(3, 2, 4, 5, 0, 0, 0) + CaseHeader(1, 2, 1) +
-                     JointLoad(1, 1, 2, -10, 0) + JointLoad(1, 2, 2, -10, 0) +
-                     MemberLoad(1, 1, {0, 0, 0, 0, 0, 0}) + EndMarker();
+                     JointLoadLine(1, 1, 2, -10, 0) + JointLoadLine(1, 2, 2, -10, 0) +
+                     MemberLoadLine(1, 1, {0, 0, 0, 0, 0, 0}) + EndMarker();
   SolverRun run = Solve(text, 3);
   ASSERT_EQ(run.Result, SolverOk);
   EXPECT_NEAR(Displacement(1, 0), 2.0 / 2000, 1e-12);    // Fx / kx
@@ -208,7 +210,7 @@ TEST_F(SolverFilesTest, EchoFilesInTheCurrentDirectory) {
   fs::current_path(ToFsPath(folder));
   std::string text = Header(2, 1) + Node(1, 1, 0, 0) + Node(2, 3, 6, 0, 0.6) +
                      Member(1, 1, 2, 0, 2.5e7, 0.5, 0.01) + CaseHeader(1, 1, 0) +
-                     JointLoad(1, 2, 0, -10, 0) + EndMarker();
+                     JointLoadLine(1, 2, 0, -10, 0) + EndMarker();
   ASSERT_TRUE(WriteFile(InputPath(), text));
   int result = SolveFrame(InputPath(), OutputPath(), 1);
   fs::current_path(before);

@@ -73,6 +73,12 @@ inline double Displacement(int node, int k) {
   return SolverData().DisplacementVector[3 * (node - 1) + k];
 }
 
+// Each of the six end forces within tol of the expected value.
+inline void ExpectForces(const EndForces& actual, const EndForces& expected, double tol, const char* what) {
+  for (int k = 0; k < 6; ++k)
+    EXPECT_NEAR(actual[k], expected[k], tol) << what << " component " << k;
+}
+
 // printf into a std::string.
 template <typename... Args>
 std::string Format(const char* format, Args... args) {
@@ -98,10 +104,10 @@ inline std::string FoundationMember(int m, int n1, int n2, double E, double A, d
 inline std::string CaseHeader(int c, int joints, int members) {
   return Format("case %5d %5d %5d\n", c, joints, members);
 }
-inline std::string JointLoad(int c, int n, double fx, double fy, double m) {
+inline std::string JointLoadLine(int c, int n, double fx, double fy, double m) {
   return Format("%5d%5d %25.15e %25.15e %25.15e\n", c, n, fx, fy, m);
 }
-inline std::string MemberLoad(int c, int m, const EndForces& f) {
+inline std::string MemberLoadLine(int c, int m, const EndForces& f) {
   return Format("%5d%5d %25.15e %25.15e %25.15e %25.15e %25.15e %25.15e\n", c, m, f[0], f[1], f[2],
                 f[3], f[4], f[5]);
 }
