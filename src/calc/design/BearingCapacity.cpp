@@ -116,7 +116,7 @@ double BearingChartValue(const double curveEnds[kBearingChartCurves],
   if (std::fabs(tanTheta - x[k]) < 1e-10) return y[k];  // on a point: its own value
   if (k + 1 >= count) return 0.0;
   if (std::fabs(x[k] - x[k + 1]) > 1e-10 && y[k] > 1e-10 && y[k + 1] > 1e-10) {
-    return kernel::LogInterpolate(x[k], y[k], x[k + 1], y[k + 1], tanTheta);
+    return kernel::LogInterpolate(x[k], x[k + 1], y[k], y[k + 1], tanTheta);
   }
   return 0.0;
 }
