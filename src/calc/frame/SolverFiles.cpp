@@ -109,6 +109,12 @@ int ReadFrameModel(std::FILE* in) {
     const SolverMember& m = s.Members[i];
     if (m.Connection == ConnectionSpring && s.Nodes[m.Node2 - 1].Support != SupportSpring)
       return SolverModelInvalid;
+    // The foundation terms go in at the global y and rotation dofs, which is right only for
+    // a member that runs in the global +x direction.
+    const SolverNode& n1 = s.Nodes[m.Node1 - 1];
+    const SolverNode& n2 = s.Nodes[m.Node2 - 1];
+    if (m.Connection == ConnectionFoundation && (n1.Y != n2.Y || !(n2.X > n1.X)))
+      return SolverModelInvalid;
   }
   return 0;
 }

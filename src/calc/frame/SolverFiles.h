@@ -21,8 +21,9 @@ namespace vek {
 
 // Reads the model part into SolverData().  Returns 0, or SolverModelInvalid when a count
 // lies outside 1..80, a node or member line is not numbered by its position, a member names
-// a node outside the model, a spring member's node 2 is no SPG anchor, a support or
-// connection code is unknown, a roller direction lies outside -1..1, a number is not finite
+// a node outside the model, a spring member's node 2 is no SPG anchor, a member on an
+// elastic foundation does not run in the global +x direction, a support or connection code
+// is unknown, a roller direction lies outside -1..1, a number is not finite
 // or the file ends early.
 int ReadFrameModel(std::FILE* in);
 
