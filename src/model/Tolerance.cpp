@@ -7,6 +7,7 @@ namespace vek {
 namespace {
 constexpr double kNudge = 1e-10;
 constexpr double kRangeSlack = 1e-10;
+constexpr double kDivisorFloor = 1e-5;
 // 2^31: every double of smaller magnitude truncates to a value that fits an int.
 constexpr double kIntLimit = 2147483648.0;
 }  // namespace
@@ -54,6 +55,10 @@ int IntsDiffer(const int* a, const int* b, int n) {
     if (a[i] != b[i]) return 1;
   }
   return 0;
+}
+
+double SafeDivide(double a, double b) {
+  return std::fabs(b) < kDivisorFloor ? 0.0 : a / b;
 }
 
 }  // namespace vek

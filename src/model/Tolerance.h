@@ -34,7 +34,6 @@ int DoublesDiffer(const double* a, const double* b, int n);
 int IntsDiffer(const int* a, const int* b, int n);
 
 // a / b, or 0 when |b| < 1e-5 (so a vanishing divisor gives 0 instead of infinity).
-// The numeric helpers declare the same function; it is defined once, in SafeDivide.cpp.
 double SafeDivide(double a, double b);
 
 }  // namespace vek
