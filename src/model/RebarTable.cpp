@@ -1,5 +1,8 @@
 #include "model/RebarTable.h"
 
+#include "model/RebarArrange.h"
+#include "model/Tolerance.h"
+
 namespace vek {
 
 const int RebarSizeTable[kRebarSizes] = {6, 10, 13, 16, 19, 22, 25, 29, 32, 35, 38, 41, 51};
@@ -18,5 +21,39 @@ int RebarSizeAt(int index) {
 }
 
 double RebarNominalArea(int diameter) { return RebarAreaTable[RebarSizeIndex(diameter)]; }
+
+double RebarArea(int diameter, int pitchOrCount) {
+  const double bars =
+      RebarArrange.InputMethod == 0 ? SafeDivide(1000.0, pitchOrCount) : pitchOrCount;
+  return RebarNominalArea(diameter) * bars;
+}
+
+double Layer1RebarArea(const CheckSection& rec) {
+  return RebarArea(rec.BarDia[0], rec.BarPitch[0]) + RebarArea(rec.BarDia[1], rec.BarPitch[1]);
+}
+
+double Layer2RebarArea(const CheckSection& rec) {
+  return RebarArea(rec.BarDia2[0], rec.BarPitch2[0]) +
+         RebarArea(rec.BarDia2[1], rec.BarPitch2[1]);
+}
+
+double BarSetArea(int diameter, int pitchOrCount) {
+  if (diameter == 0 || pitchOrCount == 0) return 0.0;
+  return RebarArea(diameter, pitchOrCount);
+}
+
+double SumBarSetAreas(const CheckSection& rec) {
+  return BarSetArea(rec.BarDia[0], rec.BarPitch[0]) + BarSetArea(rec.BarDia[1], rec.BarPitch[1]) +
+         BarSetArea(rec.BarDia2[0], rec.BarPitch2[0]) +
+         BarSetArea(rec.BarDia2[1], rec.BarPitch2[1]);
+}
+
+double RebarAnchorageLength(int diameter) {
+  return RebarArrange.AnchorLen[RebarSizeIndex(diameter)] * 0.001;
+}
+
+double RebarBendRadius(int diameter) {
+  return RebarArrange.BendRadius[RebarSizeIndex(diameter)] * 0.001;
+}
 
 }  // namespace vek

@@ -4,6 +4,8 @@
 
 namespace vek {
 
+struct CheckSection;
+
 constexpr int kRebarSizes = 13;
 
 // Diameters in mm: 6, 10, 13, 16, 19, 22, 25, 29, 32, 35, 38, 41, 51.
@@ -17,5 +19,21 @@ int RebarSizeIndex(int diameter);
 int RebarSizeAt(int index);
 // Nominal area of one bar in cm2; a diameter not in the table (also 0) gives the D6 area.
 double RebarNominalArea(int diameter);
+
+// Bar area in cm2 of a diameter with a spacing or a count, by RebarArrange.InputMethod:
+// spacing (0): nominal area x SafeDivide(1000, spacing in mm), per metre width, 0 for a
+// spacing of 0; count (1): nominal area x count.
+double RebarArea(int diameter, int pitchOrCount);
+// RebarArea of bar sets (1) and (2) of layer 1, or of layer 2, of a check record.
+double Layer1RebarArea(const CheckSection& rec);
+double Layer2RebarArea(const CheckSection& rec);
+// 0 when the diameter or the spacing-or-count is 0 (an empty bar set), else RebarArea.
+double BarSetArea(int diameter, int pitchOrCount);
+// BarSetArea of the four bar sets of a check record (layer 1 sets (1), (2), then layer 2).
+double SumBarSetAreas(const CheckSection& rec);
+// Anchorage length and minimum bend radius of the size in RebarArrange, in m (the record
+// holds mm); a diameter not in the table gives the D6 entry.
+double RebarAnchorageLength(int diameter);
+double RebarBendRadius(int diameter);
 
 }  // namespace vek

@@ -6,6 +6,7 @@
 
 #include "model/CheckMethod.h"
 #include "model/DesignCond.h"
+#include "model/RebarArrange.h"
 #include "model/SectionVocabulary.h"
 #include "model/Tolerance.h"
 
@@ -69,15 +70,42 @@ void HalfHeightPositions(double out[20]) {
   }
 }
 
+int EndEffectiveDepths(double out[20]) {
+  for (int s = 0; s < kEndSections; ++s)
+    out[s] = DimsAt(s).t - RebarArrange.CoverEnd[0][s] * 0.001;
+  return 20;
+}
+
+void EndEffectiveDepths2(double out[20]) {
+  for (int s = 0; s < kEndSections; ++s)
+    out[s] = DimsAt(s).t - RebarArrange.CoverEnd[1][s] * 0.001;
+}
+
+void TwoDPositions(double out[20]) {
+  EndEffectiveDepths(out);
+  for (int s = 0; s < kEndSections; ++s) out[s] *= 2.0;
+}
+
 int DefaultRigidZoneLengths(double out[20]) {
   for (int s = 0; s < kEndSections; ++s) out[s] = RigidZoneLength(s);
   return 1;
 }
 
 int DefaultBendCheckPositions(double out[20]) {
-  if (DesignCond.RigidZone == 1 || DesignCond.BodyStandard == StandardNexco)
+  if (DesignCond.RigidZone != 0 || DesignCond.BodyStandard == StandardNexco)
     return HaunchEndPositions(out);
   return FacePositions(out);
+}
+
+void DefaultShearCheckPositions(double out[20]) {
+  if (DesignCond.RigidZone != 0) {
+    DefaultRigidZoneLengths(out);
+    for (int s = 0; s < kEndSections; ++s) out[s] += 0.001;
+  } else if (DesignCond.BodyStandard == StandardNexco || DesignCond.BodyStandard == StandardH21) {
+    HalfHeightPositions(out);
+  } else {
+    TwoDPositions(out);
+  }
 }
 
 double HaunchEffectiveHeight(int s, double scale, double* second) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "model/CheckMethod.h"
 #include "model/DesignCond.h"
+#include "model/RebarArrange.h"
 #include "model/RebarTable.h"
 #include "model/SectionGeometry.h"
 
@@ -15,6 +18,7 @@ class SectionGeometryTest : public ::testing::Test {
     InitDesignCond(DesignCond, 2);
     InitDimBox(DimBox);
     InitCndC(cndC);
+    std::memset(&RebarArrange, 0, sizeof RebarArrange);
     // A one-cell box: top slab 0.4, bottom slab 0.5, walls 0.5 (left) and 0.6 (right).
     double* d = DimBox.Dim;
     d[0] = 0.4; d[1] = 3.0; d[2] = 0.5; d[3] = 3.0; d[6] = 0.5; d[7] = 0.6;
@@ -149,4 +153,52 @@ TEST_F(SectionGeometryTest, HaunchEffectiveHeight) {
   EXPECT_NEAR(HaunchEffectiveHeight(16, 100.0, &second), 40.0, 1e-9);
   EXPECT_EQ(second, 0.0);
   EXPECT_EQ(HaunchEffectiveHeight(25, 100.0, &second), 0.0);
+}
+
+TEST_F(SectionGeometryTest, RebarAreasByInputMethod) {
+  RebarArrange.InputMethod = 0;  // spacing in mm
+  EXPECT_NEAR(RebarArea(19, 125), 22.92, 1e-12);  // 2.865 x 1000/125
+  EXPECT_EQ(RebarArea(19, 0), 0.0);
+  EXPECT_EQ(BarSetArea(0, 125), 0.0);  // empty set
+  EXPECT_EQ(BarSetArea(19, 0), 0.0);
+  RebarArrange.InputMethod = 1;  // number of bars
+  EXPECT_NEAR(RebarArea(19, 4), 11.46, 1e-12);  // 2.865 x 4
+
+  CheckSection c{};
+  c.BarDia[0] = 19; c.BarPitch[0] = 4;    // 11.46
+  c.BarDia[1] = 13; c.BarPitch[1] = 2;    // 2.534
+  c.BarDia2[0] = 29; c.BarPitch2[0] = 1;  // 6.424
+  EXPECT_NEAR(Layer1RebarArea(c), 13.994, 1e-12);
+  EXPECT_NEAR(Layer2RebarArea(c), 6.424, 1e-12);
+  EXPECT_NEAR(SumBarSetAreas(c), 20.418, 1e-12);
+
+  RebarArrange.AnchorLen[RebarSizeIndex(22)] = 880;
+  RebarArrange.BendRadius[RebarSizeIndex(22)] = 55;
+  EXPECT_DOUBLE_EQ(RebarAnchorageLength(22), 0.88);
+  EXPECT_DOUBLE_EQ(RebarBendRadius(22), 0.055);
+}
+
+TEST_F(SectionGeometryTest, EffectiveDepthsAndShearPositions) {
+  RebarArrange.CoverEnd[0][0] = 70;   // outer face of section 0
+  RebarArrange.CoverEnd[1][0] = 100;  // inner face
+  double p[20];
+  EXPECT_EQ(EndEffectiveDepths(p), 20);
+  EXPECT_NEAR(p[0], 0.33, 1e-12);  // 0.4 - 0.07
+  EndEffectiveDepths2(p);
+  EXPECT_NEAR(p[0], 0.30, 1e-12);  // 0.4 - 0.1
+  TwoDPositions(p);
+  EXPECT_NEAR(p[0], 0.66, 1e-12);  // 2 x 0.33
+
+  // H11 without rigid zones: 2d; NEXCO and H21: h/2 = (0.5 + 0.4 + 0) / 2; rigid zones:
+  // the zone (0.25 - 0.1 = 0.15) + 0.001.
+  DefaultShearCheckPositions(p);
+  EXPECT_NEAR(p[0], 0.66, 1e-12);
+  for (int standard : {StandardNexco, StandardH21}) {
+    DesignCond.BodyStandard = standard;
+    DefaultShearCheckPositions(p);
+    EXPECT_NEAR(p[0], 0.45, 1e-12) << standard;
+  }
+  DesignCond.RigidZone = 1;
+  DefaultShearCheckPositions(p);
+  EXPECT_NEAR(p[0], 0.151, 1e-12);
 }
