@@ -111,17 +111,19 @@ int AssembleMembers(bool firstCase) {
   return 0;
 }
 
+// Zeroes row and column j of the n x n block of a (stride Stride) and puts 1.0 on its diagonal.
+void HoldRowAndColumn(double* a, int j, int n) {
+  for (int k = 0; k < n; ++k) {
+    a[j * Stride + k] = 0.0;
+    a[k * Stride + j] = 0.0;
+  }
+  a[j * Stride + j] = 1.0;
+}
+
 // Holds dof j: in the first case its row and column of the matrix become those of the unit
 // matrix; in every case its load is zeroed.
 void ConstrainDof(int j, bool firstCase) {
-  int n = 3 * g_solver.NodeCount;
-  if (firstCase) {
-    for (int k = 0; k < n; ++k) {
-      G(j, k) = 0.0;
-      G(k, j) = 0.0;
-    }
-    G(j, j) = 1.0;
-  }
+  if (firstCase) HoldRowAndColumn(g_solver.GlobalStiffnessMatrix, j, 3 * g_solver.NodeCount);
   g_solver.JointLoadVector[j] = 0.0;
 }
 
@@ -202,15 +204,6 @@ void WriteMemberForces(std::FILE* out) {
 // under that case and the solve ends with SolverSingularMatrix.  A held dof decoupled from
 // the rest (the free x of a straight beam with vertical loads) leaves every other result as
 // the unpivoted elimination computes it.
-
-// Zeroes row and column j of the n x n block of a (stride Stride) and puts 1.0 on its diagonal.
-void HoldRowAndColumn(double* a, int j, int n) {
-  for (int k = 0; k < n; ++k) {
-    a[j * Stride + k] = 0.0;
-    a[k * Stride + j] = 0.0;
-  }
-  a[j * Stride + j] = 1.0;
-}
 
 // Inverts the constrained matrix, holding the dofs of vanishing pivots (at most MaxHeldDofs).
 int InvertHoldingFreeModes(int n) {
