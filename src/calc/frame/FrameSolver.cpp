@@ -111,17 +111,19 @@ int AssembleMembers(bool firstCase) {
   return 0;
 }
 
+// Zeroes row and column j of the n x n block of a (stride Stride) and puts 1.0 on its diagonal.
+void HoldRowAndColumn(double* a, int j, int n) {
+  for (int k = 0; k < n; ++k) {
+    a[j * Stride + k] = 0.0;
+    a[k * Stride + j] = 0.0;
+  }
+  a[j * Stride + j] = 1.0;
+}
+
 // Holds dof j: in the first case its row and column of the matrix become those of the unit
 // matrix; in every case its load is zeroed.
 void ConstrainDof(int j, bool firstCase) {
-  int n = 3 * g_solver.NodeCount;
-  if (firstCase) {
-    for (int k = 0; k < n; ++k) {
-      G(j, k) = 0.0;
-      G(k, j) = 0.0;
-    }
-    G(j, j) = 1.0;
-  }
+  if (firstCase) HoldRowAndColumn(g_solver.GlobalStiffnessMatrix, j, 3 * g_solver.NodeCount);
   g_solver.JointLoadVector[j] = 0.0;
 }
 
@@ -193,6 +195,62 @@ void WriteMemberForces(std::FILE* out) {
   }
 }
 
+// Zero-stiffness modes.  A dof whose pivot vanishes belongs to a mode the structure does not
+// resist: a free rigid-body motion (a beam on ground springs has no horizontal support), the
+// rotation of a node that only pin-ended bars reach, a node no member reaches.  Unpivoted
+// elimination would run on into inf and NaN.  Instead the dof is held like a support and the
+// inversion starts again; every load case then checks that the held dofs take no force, that
+// is that its loads leave the mode at rest.  If they do not, the structure is a mechanism
+// under that case and the solve ends with SolverSingularMatrix.  A held dof decoupled from
+// the rest (the free x of a straight beam with vertical loads) leaves every other result as
+// the unpivoted elimination computes it.
+
+// Inverts the constrained matrix, holding the dofs of vanishing pivots (at most MaxHeldDofs).
+int InvertHoldingFreeModes(int n) {
+  double* G = g_solver.GlobalStiffnessMatrix;
+  double* copy = g_solver.ConstrainedMatrix;
+  CopyDoubles(G, copy, n * Stride);
+  for (;;) {
+    int failed = -1;
+    if (InvertMatrix(G, n, Stride, &failed) == 0) return 0;
+    int h = g_solver.HeldDofCount;
+    if (h == MaxHeldDofs || failed < 0) return SolverSingularMatrix;
+    g_solver.HeldDofs[h] = failed;
+    CopyDoubles(copy + failed * Stride, g_solver.HeldRows[h], n);
+    g_solver.HeldDofCount = h + 1;
+    HoldRowAndColumn(copy, failed, n);
+    CopyDoubles(copy, G, n * Stride);
+  }
+}
+
+// Takes the loads off the held dofs before the solve, keeping them for the check.
+void TakeLoadsOffHeldDofs() {
+  for (int h = 0; h < g_solver.HeldDofCount; ++h) {
+    int j = g_solver.HeldDofs[h];
+    g_solver.HeldLoads[h] = g_solver.JointLoadVector[j];
+    g_solver.JointLoadVector[j] = 0.0;
+  }
+}
+
+// True when every held dof is in equilibrium without its holding force: the residual
+// K d - F at the dof is within 1e-9 of the largest load or stiffness force involved.
+bool HeldDofsCarryNothing(int n) {
+  double scale = 0.0;
+  for (int k = 0; k < n; ++k) scale = std::fmax(scale, std::fabs(g_solver.JointLoadVector[k]));
+  for (int h = 0; h < g_solver.HeldDofCount; ++h) scale = std::fmax(scale, std::fabs(g_solver.HeldLoads[h]));
+  for (int h = 0; h < g_solver.HeldDofCount; ++h) {
+    const double* row = g_solver.HeldRows[h];
+    double force = 0.0, size = scale;
+    for (int k = 0; k < n; ++k) {
+      double f = row[k] * g_solver.DisplacementVector[k];
+      force += f;
+      size = std::fmax(size, std::fabs(f));
+    }
+    if (!(std::fabs(force - g_solver.HeldLoads[h]) <= 1e-9 * size)) return false;
+  }
+  return true;
+}
+
 // The solve proper over open files; the caller opens and closes them.
 int RunSolve(std::FILE* in, std::FILE* out, std::FILE* echo, std::string_view inputPath) {
   if (int r = ReadFrameModel(in); r != 0) return r;
@@ -213,10 +271,12 @@ int RunSolve(std::FILE* in, std::FILE* out, std::FILE* echo, std::string_view in
     EchoJointForces(echo, caseNumber);
     ApplySupports(firstCase);
     if (firstCase) {
-      if (int r = InvertMatrix(g_solver.GlobalStiffnessMatrix, n, Stride); r != 0) return r;
+      if (int r = InvertHoldingFreeModes(n); r != 0) return r;
     }
+    TakeLoadsOffHeldDofs();
     MultiplyMatrices(g_solver.GlobalStiffnessMatrix, g_solver.JointLoadVector,
                      g_solver.DisplacementVector, Stride, Stride, 1);
+    if (!HeldDofsCarryNothing(n)) return SolverSingularMatrix;
     TurnRollerDisplacementsBack();
     EchoJointDisplacements(echo, caseNumber);
     WriteCaseLine(out, caseNumber);
@@ -325,16 +385,19 @@ void RotateRollerDofs(int nodeIndex, double s, bool turnMatrix) {
   F[y] = -s * fx + c * fy;
 }
 
-int InvertMatrix(double* a, int n, int stride) {
+int InvertMatrix(double* a, int n, int stride, int* failedPivot) {
   assert(n >= 0 && n <= stride && n <= SolverMatrixStride);
-  // A pivot that has lost all but 1e-10 of its row's own stiffness marks a mechanism; the
-  // unpivoted elimination would otherwise run on into inf and NaN without a sign.
+  // A pivot that has lost all but 1e-10 of its row's own stiffness marks a zero-stiffness
+  // mode; the unpivoted elimination would otherwise run on into inf and NaN without a sign.
   double diagonal[SolverMatrixStride];
   for (int i = 0; i < n; ++i) diagonal[i] = std::fabs(a[i * stride + i]);
   for (int i = 0; i < n; ++i) {
     double* rowI = a + i * stride;
     double p = rowI[i];
-    if (!std::isfinite(p) || !(std::fabs(p) > 1e-10 * diagonal[i])) return SolverSingularMatrix;
+    if (!std::isfinite(p) || !(std::fabs(p) > 1e-10 * diagonal[i])) {
+      if (failedPivot != nullptr) *failedPivot = i;
+      return SolverSingularMatrix;
+    }
     rowI[i] = 1.0;
     for (int j = 0; j < n; ++j) rowI[j] /= p;
     for (int r = 0; r < n; ++r) {

@@ -9,14 +9,16 @@ namespace vek {
 // Solves the frame of the file inputPath ("frame.in") for every load case in it and writes
 // the member end forces to outputPath ("frame.out"); both are program (CP932) paths.  The
 // stiffness matrix is built, constrained and inverted once, for the first load case; every
-// case of the file uses that one model.  A non-zero echo also writes "ECHO.DAT" and an empty
+// case of the file uses that one model.  A dof of zero stiffness (a free rigid-body motion,
+// an unconnected node, a node rotation no member resists) is held; a case whose loads would
+// set such a mode moving is refused.  A non-zero echo also writes "ECHO.DAT" and an empty
 // "ERR.DAT" into the current directory.
 // Returns SolverOk (the end marker was reached, "frame.out" ends with "-1"),
 // SolverZeroLengthMember, SolverInputNotOpened (empty "frame.out"), SolverOutputNotOpened,
-// SolverModelInvalid (empty "frame.out"), SolverSingularMatrix (no results of that case are
-// written) or SolverLoadPartInvalid; after a failure "frame.out" holds the cases finished so
-// far and no end line.  After the call SolverData() still holds the model and the
-// displacements of the last case solved.
+// SolverModelInvalid (empty "frame.out"), SolverSingularMatrix (a load case sets a mechanism
+// moving; no results of that case are written) or SolverLoadPartInvalid.  After a failure
+// "frame.out" holds the cases finished so far and no end line.  After the call SolverData()
+// still holds the model and the displacements of the last case solved.
 int SolveFrame(std::string_view inputPath, std::string_view outputPath, int echo);
 
 // Fills the 3 x 3 basic stiffness k (row-major) of a member for its three basic deformations
@@ -45,7 +47,8 @@ void RotateRollerDofs(int nodeIndex, double s, bool turnMatrix);
 // row-major matrix a with the given row stride (n <= stride, n <= 256).  Returns 0, or
 // SolverSingularMatrix when a pivot is zero, not finite, or no larger than 1e-10 times the
 // diagonal entry of its row before the elimination began (a mechanism or an unconnected
-// dof); the matrix is then left part-way reduced.
-int InvertMatrix(double* a, int n, int stride);
+// dof); the matrix is then left part-way reduced and *failedPivot (when given) names the
+// row of that pivot.
+int InvertMatrix(double* a, int n, int stride, int* failedPivot = nullptr);
 
 }  // namespace vek

@@ -27,9 +27,12 @@ constexpr int SolverZeroLengthMember = 911;   // a non-spring member shorter tha
 constexpr int SolverInputNotOpened = 912;
 constexpr int SolverOutputNotOpened = 913;
 constexpr int SolverModelInvalid = 914;       // the model part breaks its limits or numbering
-constexpr int SolverSingularMatrix = 915;     // the stiffness matrix is singular (a mechanism)
+constexpr int SolverSingularMatrix = 915;     // a mechanism that the loads set moving
 constexpr int SolverLoadPartInvalid = 916;    // the load part is malformed or names a node or
                                               // member outside the model
+
+// Most dofs of zero stiffness that a solve holds before it gives SolverSingularMatrix.
+constexpr int MaxHeldDofs = 16;
 
 // Minimum member length; shorter non-spring members give SolverZeroLengthMember.
 constexpr double SolverMinMemberLength = 0.0001;
@@ -81,6 +84,14 @@ struct FrameSolverData {
   double DisplacementVector[SolverMatrixStride]; // d, by dof
   // Fixed-end forces of the current load case per member: N1, Q1, M1, N2, Q2, M2.
   double MemberFixedEndTable[MaxSolverMembers][6];
+
+  // Zero-stiffness modes (see FrameSolver.cpp): the constrained matrix before inversion, the
+  // dofs held because their pivot vanished, and their rows of that matrix.
+  double ConstrainedMatrix[SolverMatrixStride * SolverMatrixStride];
+  int HeldDofCount;
+  int HeldDofs[MaxHeldDofs];
+  double HeldRows[MaxHeldDofs][SolverMatrixStride];
+  double HeldLoads[MaxHeldDofs];  // the load of the current case at each held dof
 };
 
 // The solver's storage.  SolveFrame clears it at the start of every call; one solve runs

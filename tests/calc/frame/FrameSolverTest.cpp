@@ -205,6 +205,67 @@ TEST_F(FrameSolverTest, CounterClockwiseNodeMomentTurnsTheNodeCounterClockwise) 
   ExpectForces(run.Cases[0].Members[0], {0, 0, -5, 0, 0, 5}, 1e-12, "cantilever");
 }
 
+namespace {
+
+// Two pin-ended bars from pins at (0,0) and (4,0) to the apex (2,1): no member resists the
+// rotation of any of the three nodes.
+std::string PinJointedTriangle() {
+  return Header(3, 2) + Node(1, 2, 0, 0) + Node(2, 0, 2, 1) + Node(3, 2, 4, 0) +
+         Member(1, 1, 2, 3, E, A, 0.01) + Member(2, 2, 3, 3, E, A, 0.01);
+}
+
+// A straight beam of 20 members of 0.5 on ground springs (ks = 5e4), E I = 2.5e7 * 0.01,
+// with a vertical load at every node; `support` is the support code of node 1 (a roller
+// with direction 1.0 holds x there) or 0 for no support at all.
+std::string BeamOnGroundSprings(int support) {
+  std::string s = Header(21, 20);
+  for (int n = 1; n <= 21; ++n) s += Node(n, n == 1 ? support : 0, 0.5 * (n - 1), 0, n == 1 ? 1.0 : 0.0);
+  for (int m = 1; m <= 20; ++m) s += FoundationMember(m, m, m + 1, E, A, 0.01, 5e4);
+  s += CaseHeader(1, 21, 0);
+  for (int n = 1; n <= 21; ++n) s += JointLoadLine(1, n, 0, n % 3 == 0 ? -30 : -10, 0);
+  return s + EndMarker();
+}
+
+}  // namespace
+
+TEST_F(FrameSolverTest, ModesThatNoLoadMovesAreHeld) {
+  // A beam on ground springs has no horizontal support, but its vertical loads leave the
+  // free horizontal motion at rest: it solves exactly as with a roller holding x.
+  SolverRun free = Solve(BeamOnGroundSprings(0), 20);
+  SolverRun held = Solve(BeamOnGroundSprings(3), 20);
+  EXPECT_EQ(free.Result, SolverOk);
+  EXPECT_EQ(held.Result, SolverOk);
+  EXPECT_EQ(free.Output, held.Output);
+  // Node equilibrium at the free ends: each end node passes its own load (10 at node 1,
+  // 30 at node 21) into its one member, with no moment and no axial force.
+  ASSERT_EQ(free.Cases.size(), 1u);
+  const EndForces& first = free.Cases[0].Members[0];
+  const EndForces& last = free.Cases[0].Members[19];
+  EXPECT_EQ(first[0], 0.0);
+  EXPECT_NEAR(first[1], -10, 1e-9);
+  EXPECT_NEAR(first[2], 0, 1e-9);
+  EXPECT_EQ(last[3], 0.0);
+  EXPECT_NEAR(last[4], -30, 1e-9);
+  EXPECT_NEAR(last[5], 0, 1e-9);
+
+  // Pin-ended bars: the node rotations have no stiffness and no moment acts on them.  The
+  // apex load 1 splits into two bars at slope 1/2: 2 N sin(a) = 1, sin(a) = 1/sqrt(5),
+  // N = sqrt(5)/2 in compression.
+  SolverRun truss = Solve(PinJointedTriangle() + CaseHeader(1, 1, 0) + JointLoadLine(1, 2, 0, -1, 0) +
+                              EndMarker(), 2);
+  ASSERT_EQ(truss.Result, SolverOk);
+  const double N = std::sqrt(5.0) / 2;
+  ExpectForces(truss.Cases[0].Members[0], {N, 0, 0, -N, 0, 0}, 1e-12, "left bar");
+  ExpectForces(truss.Cases[0].Members[1], {N, 0, 0, -N, 0, 0}, 1e-12, "right bar");
+
+  // The same truss with a moment on the apex in case 2: case 1 is written, case 2 is not.
+  SolverRun second = Solve(PinJointedTriangle() + CaseHeader(1, 1, 0) + JointLoadLine(1, 2, 0, -1, 0) +
+                               CaseHeader(2, 1, 0) + JointLoadLine(2, 2, 0, -1, 0.5) + EndMarker(), 2);
+  EXPECT_EQ(second.Result, SolverSingularMatrix);
+  EXPECT_EQ(second.Cases.size(), 1u);
+  EXPECT_FALSE(second.Ended);
+}
+
 TEST_F(FrameSolverTest, MechanismsAreRefusedWith915AndNoResults) {
   struct Row { const char* what; std::string text; int members; } rows[] = {
       {"a node no member reaches",
@@ -218,11 +279,8 @@ TEST_F(FrameSolverTest, MechanismsAreRefusedWith915AndNoResults) {
            Member(3, 4, 3, 0, E, A, 0.01) + CaseHeader(1, 1, 0) + JointLoadLine(1, 4, 1, 0, 0) +
            EndMarker(),
        3},
-      {"two bars meet at a node without rotational stiffness",
-       Header(3, 2) + Node(1, 2, 0, 0) + Node(2, 0, 2, 1) + Node(3, 2, 4, 0) +
-           Member(1, 1, 2, 3, E, A, 0.01) + Member(2, 2, 3, 3, E, A, 0.01) +
-           CaseHeader(1, 1, 0) + JointLoadLine(1, 2, 0, -1, 0) + EndMarker(),
-       2},
+      {"a moment on a node that only pin-ended bars reach",
+       PinJointedTriangle() + CaseHeader(1, 1, 0) + JointLoadLine(1, 2, 0, -1, 0.5) + EndMarker(), 2},
   };
   for (const Row& r : rows) {
     SolverRun run = Solve(r.text, r.members);

@@ -102,27 +102,28 @@ TEST_F(SolverFilesTest, EightyNodesAndMembersAreAcceptedEightyOneRefused) {
 TEST_F(SolverFilesTest, BrokenModelsAreRefusedWithAnEmptyOutput) {
   const std::string beam = Member(1, 1, 2, 0, 2.5e7, 0.5, 0.01);
   const std::string tail = FixedBeamCase(1) + EndMarker();
+  const std::string nodes = Header(2, 1) + Node(1, 1, 0, 0) + Node(2, 1, 6, 0);  // both clamped
   struct Row { const char* what; std::string text; } rows[] = {
       {"zero nodes", Header(0, 1) + beam + tail},
       {"negative counts", Header(-1, -1) + tail},
       {"node line numbered 3 in position 2",
        Header(2, 1) + Node(1, 1, 0, 0) + Node(3, 1, 6, 0) + beam + tail},
       {"member line numbered 2 in position 1",
-       Header(2, 1) + Node(1, 1, 0, 0) + Node(2, 1, 6, 0) + Member(2, 1, 2, 0, 1, 1, 1) + tail},
+       nodes + Member(2, 1, 2, 0, 1, 1, 1) + tail},
       {"member node outside the model",
-       Header(2, 1) + Node(1, 1, 0, 0) + Node(2, 1, 6, 0) + Member(1, 1, 3, 0, 1, 1, 1) + tail},
+       nodes + Member(1, 1, 3, 0, 1, 1, 1) + tail},
       {"member node 0",
-       Header(2, 1) + Node(1, 1, 0, 0) + Node(2, 1, 6, 0) + Member(1, 0, 2, 0, 1, 1, 1) + tail},
+       nodes + Member(1, 0, 2, 0, 1, 1, 1) + tail},
       {"spring member whose node 2 is no anchor",
        Header(2, 1) + Node(1, 1, 0, 0) + Node(2, 0, 6, 0) + Member(1, 1, 2, 5, 0, 0, 0) + tail},
       {"foundation member running in -x",
-       Header(2, 1) + Node(1, 1, 0, 0) + Node(2, 1, 6, 0) + FoundationMember(1, 2, 1, 1, 1, 1, 4) + tail},
+       nodes + FoundationMember(1, 2, 1, 1, 1, 1, 4) + tail},
       {"foundation member not horizontal",
        Header(2, 1) + Node(1, 1, 0, 0) + Node(2, 1, 6, 1) + FoundationMember(1, 1, 2, 1, 1, 1, 4) + tail},
       {"unknown support code",
        Header(2, 1) + Node(1, 7, 0, 0) + Node(2, 1, 6, 0) + beam + tail},
       {"unknown connection code",
-       Header(2, 1) + Node(1, 1, 0, 0) + Node(2, 1, 6, 0) + Member(1, 1, 2, 9, 1, 1, 1) + tail},
+       nodes + Member(1, 1, 2, 9, 1, 1, 1) + tail},
       {"roller direction above 1",
        Header(2, 1) + Node(1, 1, 0, 0) + Node(2, 3, 6, 0, 1.5) + beam + tail},
       {"not a number", Header(2, 1) + Node(1, 1, 0, 0) + "    2    1     abc     0.000     0.000\n" +
