@@ -293,8 +293,11 @@ int SolveFrame(std::string_view inputPath, std::string_view outputPath, int echo
   std::FILE* err = nullptr;
   std::FILE* echoFile = nullptr;
   if (echo != 0) {
-    err = OpenFile("ERR.DAT", "wb");
-    echoFile = OpenFile("ECHO.DAT", "wb");
+    // The echo files go beside the output (the process's work folder), never into
+    // whatever the current directory happens to be.
+    std::string_view folder = outputPath.substr(0, outputPath.find_last_of('/') + 1);
+    err = OpenFile(std::string(folder) + "ERR.DAT", "wb");
+    echoFile = OpenFile(std::string(folder) + "ECHO.DAT", "wb");
   }
   int result;
   if (in == nullptr)

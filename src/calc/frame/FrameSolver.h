@@ -12,7 +12,7 @@ namespace vek {
 // case of the file uses that one model.  A dof of zero stiffness (a free rigid-body motion,
 // an unconnected node, a node rotation no member resists) is held; a case whose loads would
 // set such a mode moving is refused.  A non-zero echo also writes "ECHO.DAT" and an empty
-// "ERR.DAT" into the current directory.
+// "ERR.DAT" into the folder of outputPath.
 // Returns SolverOk (the end marker was reached, "frame.out" ends with "-1"),
 // SolverZeroLengthMember, SolverInputNotOpened (empty "frame.out"), SolverOutputNotOpened,
 // SolverModelInvalid (empty "frame.out"), SolverSingularMatrix (a load case sets a mechanism

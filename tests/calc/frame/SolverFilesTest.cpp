@@ -207,19 +207,22 @@ TEST_F(SolverFilesTest, SpringMemberLineHoldsTheSpringForces) {
       << run.Output;
 }
 
-TEST_F(SolverFilesTest, EchoFilesInTheCurrentDirectory) {
+TEST_F(SolverFilesTest, EchoFilesBesideTheOutputNotInTheCurrentDirectory) {
   namespace fs = std::filesystem;
   std::string folder = JoinPath(WorkFolder(), "echo");
+  std::string elsewhere = JoinPath(WorkFolder(), "elsewhere");
   ASSERT_TRUE(MakeFolder(folder));
+  ASSERT_TRUE(MakeFolder(elsewhere));
   fs::path before = fs::current_path();
-  fs::current_path(ToFsPath(folder));
+  fs::current_path(ToFsPath(elsewhere));
   std::string text = Header(2, 1) + Node(1, 1, 0, 0) + Node(2, 3, 6, 0, 0.6) +
                      Member(1, 1, 2, 0, 2.5e7, 0.5, 0.01) + CaseHeader(1, 1, 0) +
                      JointLoadLine(1, 2, 0, -10, 0) + EndMarker();
   ASSERT_TRUE(WriteFile(InputPath(), text));
-  int result = SolveFrame(InputPath(), OutputPath(), 1);
+  int result = SolveFrame(InputPath(), JoinPath(folder, "frame.out"), 1);
   fs::current_path(before);
   EXPECT_EQ(result, SolverOk);
+  EXPECT_FALSE(FileExists(JoinPath(elsewhere, "ECHO.DAT")));
 
   std::string echo, err = "x";
   ASSERT_TRUE(ReadFile(JoinPath(folder, "ECHO.DAT"), echo));
