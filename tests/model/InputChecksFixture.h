@@ -81,6 +81,24 @@ class InputChecksTest : public ::testing::Test {
     if (cells >= 3) d[9] = 0.4;
     UpdateAxisSpans(DimBox, cells);
   }
+
+  // A wing that passes the shape check: Hb 4.0, h1 2.0, h2 1.0, h3 0.5, h4 0.5, La 2.0,
+  // Lb 1.0, T 0.4, D' 0.1 (and for NEXCO Tb 0.45, D 0.1, haunch cover 0.1).
+  static void SetWing(int w) {
+    double* d = DimWing[w].Dim;
+    d[WingHb] = 4.0;
+    d[WingTb] = 0.45;
+    d[WingH1] = 2.0;
+    d[WingH2] = 1.0;
+    d[WingH3] = 0.5;
+    d[WingH4] = 0.5;
+    d[WingLa] = 2.0;
+    d[WingLb] = 1.0;
+    d[WingT] = 0.4;
+    d[WingCoverBack] = 0.1;
+    d[WingCoverFront] = 0.1;
+    d[WingHaunchCover] = 0.1;
+  }
 };
 
 // Outputs of one check call.

@@ -39,24 +39,6 @@ void RunRows(int standard, const std::vector<Row>& rows,
   }
 }
 
-// A wing that passes the shape check: Hb 4.0, h1 2.0, h2 1.0, h3 0.5, h4 0.5, La 2.0, Lb 1.0,
-// T 0.4, D' 0.1 (and for NEXCO Tb 0.45, D 0.1, haunch cover 0.1).
-void SetWing(int w) {
-  double* d = DimWing[w].Dim;
-  d[WingHb] = 4.0;
-  d[WingTb] = 0.45;
-  d[WingH1] = 2.0;
-  d[WingH2] = 1.0;
-  d[WingH3] = 0.5;
-  d[WingH4] = 0.5;
-  d[WingLa] = 2.0;
-  d[WingLb] = 1.0;
-  d[WingT] = 0.4;
-  d[WingCoverBack] = 0.1;
-  d[WingCoverFront] = 0.1;
-  d[WingHaunchCover] = 0.1;
-}
-
 }  // namespace
 
 TEST_F(WingChecks, ConditionsOfTheNexcoAndTheOtherEditor) {
