@@ -29,6 +29,12 @@ std::string Entry(int id) {
   return text ? text : "";
 }
 
+// prefix followed by entry id formatted with args.
+std::string PrefixedV(std::string prefix, int id, va_list args) {
+  const std::string format = Entry(id);
+  return prefix + FormatV(format.c_str(), args);
+}
+
 }  // namespace
 
 std::string FormatCheckText(const char* format, ...) {
@@ -40,30 +46,25 @@ std::string FormatCheckText(const char* format, ...) {
 }
 
 std::string FormatCheckId(int id, ...) {
-  const std::string format = Entry(id);
   va_list args;
   va_start(args, id);
-  std::string out = FormatV(format.c_str(), args);
+  std::string out = PrefixedV(std::string(), id, args);
   va_end(args);
   return out;
 }
 
 std::string RowCheckText(int row1, int id, ...) {
-  std::string out = FormatCheckText(Entry(61546).c_str(), row1);
-  const std::string format = Entry(id);
   va_list args;
   va_start(args, id);
-  out += FormatV(format.c_str(), args);
+  std::string out = PrefixedV(FormatCheckText(Entry(61546).c_str(), row1), id, args);
   va_end(args);
   return out;
 }
 
 std::string PairCheckText(int row1, int row2, int id, ...) {
-  std::string out = FormatCheckText(Entry(61544).c_str(), row1, row2);
-  const std::string format = Entry(id);
   va_list args;
   va_start(args, id);
-  out += FormatV(format.c_str(), args);
+  std::string out = PrefixedV(FormatCheckText(Entry(61544).c_str(), row1, row2), id, args);
   va_end(args);
   return out;
 }
