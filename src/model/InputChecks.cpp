@@ -410,12 +410,12 @@ int CheckPileRigidZones(const SupportSpringRecord& rec, int& row, std::string& m
       }
       inside = i;
     }
-    if (inside >= 0) {
-      const double x = rec.PileX[inside];
+    for (int i = 0; i < count; ++i) {
+      const double x = rec.PileX[i];
       if ((zones[z].loEnd && CompareTol(x, zones[z].lo) == 0) ||
           (zones[z].hiEnd && CompareTol(x, zones[z].hi) == 0)) {
-        row = inside;
-        message = RowCheckText(inside + 1, 64203);
+        row = i;
+        message = RowCheckText(i + 1, 64203);
         field = "杭位置と剛域";
         return 1;
       }

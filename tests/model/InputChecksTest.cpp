@@ -377,6 +377,8 @@ TEST_F(BoxChecks, PilesAgainstTheRigidZones) {
        "No.1 ～ No.2 間に不正な入力があります。\n\n同一剛域上に２本以上の杭位置を設定することができません。"},
       {"pile on the inner end of zone 0", {0.525, 3.0}, 1, 0,
        "No.1 に不正な入力があります。\n\n剛域端に杭を設定することはできません。"},
+      {"pile 0.5 mm beyond the inner end of zone 0", {0.5255, 3.0}, 1, 0,
+       "No.1 に不正な入力があります。\n\n剛域端に杭を設定することはできません。"},
       {"pile on the inner end of zone 1", {1.0, 8.775}, 1, 1,
        "No.2 に不正な入力があります。\n\n剛域端に杭を設定することはできません。"},
       {"pile on the left end of the middle-wall zone", {1.0, 4.45}, 1, 1,
