@@ -1,0 +1,184 @@
+// Input checks of the design data: range and consistency tests of the input records, run
+// when an editor is closed and before a calculation.
+//
+// Every check is a free function over one record (or one row of it).  It stops at the first
+// fault and reports it through:
+//   - its result: 0 when everything passes, otherwise a code that tells the caller where the
+//     fault is (a control id of the editor, an item number or a column code; each function
+//     lists its codes);
+//   - message: the text to show (CP932, formatted with the limits of the current unit system
+//     of DesignCond);
+//   - field: the name of the field at fault, shown as the caption of the message box or as
+//     the label the editor highlights;
+//   - row (where there is one): which row of a table is at fault, as each function says.
+// Outputs are written only when a fault is found.  No check shows a message box: a check that
+// must ask the user (the pile order) asks through the AskYesNo callback the caller supplies.
+// The checks change no data, except CheckPiles/SortPiles, which reorder the piles after the
+// user agreed or when asked to sort without asking.
+//
+// Real numbers are compared through the tolerant tests of model/Tolerance.h.  Lengths are m,
+// covers and bar data mm, loads and spring constants in the units of DesignCond.UnitSystem.
+// Every count or index read from a record is bounded before it is used.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "model/ApproachSlab.h"
+#include "model/LoadInput.h"
+#include "model/LongData.h"
+#include "model/RebarArrange.h"
+#include "model/SupportRecords.h"
+#include "model/WingRecords.h"
+
+namespace vek {
+
+// Asks a yes/no question (the text is CP932); returns true for yes.  The dialogs show a
+// message box, tests answer directly.  An empty callback counts as the answer no.
+using AskYesNo = std::function<bool(const std::string& question)>;
+
+// ==== Box ====================================================================================
+
+// Check positions of the 20 end sections (cndC.BendPos / ShearPos or a standard set), kind 1
+// bending, 2 shear.  Shear positions must lie beyond the rigid zone (with rigid zones on) and
+// be non-zero; the two positions of one member must sum to less than its axis length; with
+// rigid zones on no position may lie inside its zone.  Returns 0 or 2; row is the 1-based L
+// number (the position in the EndSlotAt list + 1), or s + 1 for the last test.
+int CheckCheckPositions(const double pos[kEndSections], int& row, std::string& message,
+                        std::string& field, int kind);
+
+// Covers, anchorage lengths and bend radii.  Returns 0; 1 anchorage length (row = bar-size
+// index, column 0); 2 bend radius (row = bar-size index, column 1); 3 end-section cover
+// table; 4 mid-span cover table.  For 3 and 4 row is the table row (sections in joint order)
+// and column 0 outer layer 1, 1 outer layer 2, 2 inner layer 1, 3 inner layer 2.
+int CheckRebarCovers(const RebarArrangeRecord& rec, int& row, int& column, std::string& message,
+                     std::string& field);
+
+// inner 0: the outer water level (result 1051); inner 1: the internal water of every case
+// and cell (result 1083 + case, 1087 + case or 1094 + case for cells 1, 2, 3).  0 passes.
+int CheckWaterLevels(const WaterLevelRecord& rec, std::string& message, std::string& field,
+                     int inner);
+
+// Ground-spring constant of every cell; 0 or 1054 + cell.
+int CheckGroundSprings(const SupportSpringRecord& rec, std::string& message, std::string& field);
+
+// Pile row i (0..13): 0; 1 distance, 2 vertical spring, 3 horizontal spring.  An index
+// outside the pile arrays passes (nothing to check).
+int CheckSupportSprings(const SupportSpringRecord& rec, int i, std::string& message,
+                        std::string& field);
+
+// Every row of the piles: 0, or CheckSupportSprings of the first bad row (row = its index).
+int CheckPileRows(const SupportSpringRecord& rec, int& row, std::string& message,
+                  std::string& field);
+
+// Sorts the first count piles by distance (a two-way bubble sort moving PileX, PileKh and
+// PileKv together).  Before the first exchange, unless noAsk is set, asks once whether to
+// sort.  Returns 0 when nothing was out of order, 1 when sorted (noAsk or yes), 2 when the
+// user refused (row = the 0-based index of the first pile of the pair; nothing moved).
+int SortPiles(SupportSpringRecord& rec, int count, int& row, int noAsk, const AskYesNo& ask);
+
+// Neighbouring piles at one distance: 0 or 1 (row = the second pile of the pair).
+int CheckPileDistinct(const SupportSpringRecord& rec, int& row, std::string& message,
+                      std::string& field);
+
+// Piles against the rigid zones of the bottom slab at the walls: two piles in one zone, or
+// one pile on the inner end of an outer zone or either end of a middle-wall zone.  0 or 1
+// (row = the pile at fault).
+int CheckPileRigidZones(const SupportSpringRecord& rec, int& row, std::string& message,
+                        std::string& field);
+
+// The whole pile input: count (result 1065), rows (the column code of the fault), order
+// (sorted receives SortPiles' result; a refusal gives result 1 with an empty message, since
+// the user has just answered), distinct distances and, with
+// rigid zones, the zones.  0 passes.  row as in the function that found the fault.
+int CheckPiles(SupportSpringRecord& rec, int& row, int& sorted, std::string& message,
+               std::string& field, int noAsk, const AskYesNo& ask);
+
+// Load i (0..9) of an arbitrary dead-load case: 0; 2 member or direction, 3 distance,
+// 4 loaded width, 5 intensity Wa, 6 intensity Wb, 7 moment.
+int CheckDeadLoads(const ArbDeadLoadRecord& rec, int i, std::string& message, std::string& field);
+
+// Wheel row i (0..9) of a live-load case: 0; 1 position, 4 intensity, 5 contact width,
+// 6 distribution angle.
+int CheckWheelLoads(const LiveLoadRecord& rec, int i, std::string& message, std::string& field);
+
+// Section properties of the middle walls when FrameEdit overrides them: 0, or 1 area /
+// 2 second moment of area of middle wall row + 1 (row 0-based).
+int CheckMidWallProps(const FrameEditRecord& rec, int& row, std::string& message,
+                      std::string& field);
+
+// ==== Wing walls =============================================================================
+
+// Design conditions of one wing; nexco 1 for the NEXCO editor.  0 or the control id
+// (NEXCO / other editor ids).
+int CheckWingConditions(const WingCondRecord& rec, std::string& message, std::string& field,
+                        int nexco);
+// Embankment behind a wing: 0 or 1054.
+int CheckWingSlope(const WingSlopeRecord& rec, std::string& message, std::string& field);
+// Live load on the wings: 0, 1250, 1252, 1253 or 1254.
+int CheckWingLiveLoad(const WingLiveLoadRecord& rec, std::string& message, std::string& field);
+// Allowable stresses of the wings: 0 or 1091..1096.
+int CheckWingAllowable(const WingAllowRecord& rec, std::string& message, std::string& field);
+// Dimensions of wing a (0..3): 0 or 2; row is the grid row (NEXCO layout of 13 rows for a
+// NEXCO wing, else 10 rows).
+int CheckWingShape(int a, const DimWingRecord& rec, int& row, std::string& message,
+                   std::string& field);
+// Wind and collision load of a wing of the given length La + Lb: 0 or 1265..1269.
+int CheckWindCollision(const WingWindRecord& rec, double wingLength, std::string& message,
+                       std::string& field);
+// Check sections of wing a with b arbitrary positions on a wing of length c: 0; 1 effective
+// width, 2 distance or order, 3 moment, 4 shear, 101 increase factor.  row = section row.
+int CheckWingSections(int a, const WingSectionRecord& rec, int b, double c, int& row,
+                      std::string& message, std::string& field);
+// 1 when the effective width w at distance x of wing a does not exceed the wing height there
+// (rounded to 3 decimals, h3 included), else 0; limit receives that height.  DimWing[a] is
+// unchanged afterwards.
+int CheckWingEffWidth(int a, double x, double w, double& limit);
+// Reinforcement of a wing: every input is accepted; the outputs stay untouched.
+int CheckWingRebar(const WingRebarRecord& rec, int wing, std::string& message, std::string& field);
+
+// ==== Approach slabs, longitudinal loads, silo pressure, direct foundation ==================
+
+// One side's approach slab: 0 or 1 with item (1..5 shape values, 16..19 design values).
+int CheckApproachSlab(const ApproachSlabRecord& rec, int& item, std::string& message,
+                      std::string& field);
+// Arbitrary load i (0-based) of the longitudinal data: 0 or 1..4 (the grid column).
+int CheckLongLoads(const LongDataRecord& rec, int i, std::string& message, std::string& field);
+
+// Item of CheckSiloPressure for the calculation pitch (side 0).
+constexpr int kSiloPitchItem = 4;
+// Most depth steps of the silo calculation over the deeper trench (trench height / pitch).
+constexpr int kSiloMaxDivisions = 100;
+// Silo trenches of both sides and the calculation pitch: 0 or 1 with side (0 left, 1 right)
+// and item (1 bottom width, 2 slope, 3 trench height, kSiloPitchItem the pitch).  The pitch
+// must lie in 0.1..99 m and give at most kSiloMaxDivisions steps.
+int CheckSiloPressure(const SiloPressureRecord& rec, int& side, int& item, std::string& message,
+                      std::string& field);
+// Direct foundation: 0 or 1..9 (the value at fault, in the order of the record).
+int CheckDirectFoundation(const DirectFoundRecord& rec, std::string& message, std::string& field);
+
+// ==== Before a calculation ===================================================================
+
+// The first fault found before a calculation: the text to show (the general error text and
+// the check's message joined where the program shows both), the name of the field at fault,
+// the menu command of the editor to open, and for the wing walls the wing to show (-1 none).
+struct CalcInputFault {
+  std::string message;
+  std::string field;
+  int command = 0;
+  int wing = -1;
+};
+
+// The input checks of a box calculation over the global records, in order: covers, stirrup
+// spacings, approach slabs, direct foundation, arbitrary dead loads, water levels, ground
+// springs or piles (sorted without asking), bending and shear check positions, middle-wall
+// properties.  Returns 1 when the box may be calculated, else 0 with fault filled.  The
+// derived values written before the checks (slab weights, coefficients, wheel loads) are the
+// caller's business.
+int CheckBoxCalcInput(CalcInputFault& fault);
+
+// The input checks of the wing calculation over the global records.  Returns 1 or 0 with
+// fault filled (fault.wing the wing whose editor should open).
+int CheckWingCalcInput(CalcInputFault& fault);
+
+}  // namespace vek

@@ -1,0 +1,215 @@
+// The checks run before the box and the wing calculations: the program's own defaults pass
+// for every design standard, and each failure names the editor to open.
+#include <functional>
+#include <string>
+
+#include "InputChecksFixture.h"
+#include "model/SectionGeometry.h"
+#include "model/StringTable.h"
+
+using namespace vek;
+using namespace vek::testing_checks;
+
+namespace {
+
+class CalcChecks : public InputChecksTest {
+ protected:
+  // Defaults of a standard for a box of `cells` cells, with the check positions the program
+  // derives from the shape: rigid zones and bending positions by their default rules, shear
+  // positions at the rigid-zone length + 0.001 (rigid zones), h/2 (NEXCO and H21) or 2d.
+  static void Defaults(int standard, int units, int cells, int rigid, bool haunches) {
+    Reset(standard, units);
+    DesignCond.RigidZone = rigid;
+    SetBox(cells);
+    if (haunches) {
+      for (int k = 10; k <= 17; ++k) DimBox.Dim[k] = 0.3;
+    }
+    UpdateAxisSpans(DimBox, cells);
+    InitCndC(cndC);
+    InitRebarArrange(RebarArrange, 0);
+    DefaultRigidZoneLengths(DimBox.DimRigid);
+    DefaultBendCheckPositions(cndC.BendPos);
+    if (rigid) {
+      for (int s = 0; s < kEndSections; ++s) cndC.ShearPos[s] = DimBox.DimRigid[s] + 0.001;
+    } else if (standard == StandardNexco || standard == StandardH21) {
+      HalfHeightPositions(cndC.ShearPos);
+    } else {
+      for (int s = 0; s < kEndSections; ++s)
+        cndC.ShearPos[s] = 2.0 * (DimBox.Dim[EndThicknessIndex[s]] - RebarArrange.CoverEnd[0][s] * 0.001);
+    }
+  }
+
+  static int Box(CalcInputFault& fault) { return CheckBoxCalcInput(fault); }
+
+  static std::string General() { return LoadStr(64200); }
+  static std::string Joined(const std::string& message) { return General() + " \n\n" + message + " "; }
+};
+
+}  // namespace
+
+TEST_F(CalcChecks, DefaultsOfEveryStandardPass) {
+  for (int standard = 0; standard < kDesignStandardCount; ++standard) {
+    for (int units = 0; units < 2; ++units) {
+      for (int cells = 1; cells <= 3; ++cells) {
+        for (int rigid = 0; rigid < 2; ++rigid) {
+          for (bool haunches : {false, true}) {
+            Defaults(standard, units, cells, rigid, haunches);
+            CalcInputFault fault;
+            EXPECT_EQ(Box(fault), 1) << "standard " << standard << " units " << units << " cells " << cells
+                                     << " rigid " << rigid << " haunches " << haunches << ": " << fault.command
+                                     << " " << fault.field;
+          }
+        }
+      }
+      // Wing walls: the defaults of the standard with entered shapes.
+      Defaults(standard, units, 1, 0, false);
+      for (int w = 0; w < kWingCount; ++w) SetWing(w);
+      CalcInputFault fault;
+      EXPECT_EQ(CheckWingCalcInput(fault), 1) << "standard " << standard << " units " << units << ": "
+                                              << fault.command << " " << fault.field;
+      EXPECT_EQ(fault.wing, -1);
+      std::string message, field;
+      EXPECT_EQ(CheckWingConditions(WingCond[0], message, field, standard == StandardNexco ? 1 : 0), 0)
+          << message;
+      EXPECT_EQ(CheckWingSlope(WingSlope[0], message, field), 0);
+      EXPECT_EQ(CheckWingLiveLoad(WingLiveLoad, message, field), 0);
+      EXPECT_EQ(CheckWingAllowable(WingAllow, message, field), 0);
+      EXPECT_EQ(CheckDirectFoundation(DirectFound, message, field), 0);
+      DirectFound.BearingCheck = 1;
+      EXPECT_EQ(CheckDirectFoundation(DirectFound, message, field), 0) << message;
+    }
+  }
+}
+
+// Shear only at the joints: the check positions have nothing further to test, but the
+// middle-wall properties are still checked.
+TEST_F(CalcChecks, MiddleWallPropertiesAreCheckedWithJointShearOnly) {
+  Defaults(0, 0, 2, 0, false);
+  for (int& sw : cndC.swShearPos) sw = 0;
+  cndC.swShearPos[ShearAtJoint] = 1;
+  FrameEdit.UseMidWallProps = 1;
+  FrameEdit.MidWall1A = 0.0;
+  FrameEdit.MidWall1I = 0.005;
+  CalcInputFault fault;
+  EXPECT_EQ(Box(fault), 0);
+  EXPECT_EQ(fault.command, 32808);
+  EXPECT_EQ(fault.message, "断面積を0.01 ～ 99.99 の範囲で入力してください。 ");
+  FrameEdit.MidWall1A = 0.4;
+  EXPECT_EQ(Box(fault), 1);
+
+  // No shear position chosen at all: the zero positions are refused.
+  cndC.swShearPos[ShearAtJoint] = 0;
+  EXPECT_EQ(Box(fault), 0);
+  EXPECT_EQ(fault.command, 32822);
+  EXPECT_EQ(fault.message, General());
+}
+
+TEST_F(CalcChecks, EachFaultOpensItsEditor) {
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+    int command;
+    std::string message;
+  };
+  const std::string generalText = General();
+  const Case cases[] = {
+      {"layer-1 cover 5", [] { RebarArrange.CoverEnd[0][0] = 5; }, 32802, generalText},
+      {"stirrup spacing 4.9", [] { StirrupCond.StirrupCalc = 1; StirrupCond.StirrupPitch[2] = 4.9; }, 32822,
+       "スターラップ間隔に不正な入力があります。"},
+      {"stirrup spacing 999.5", [] { StirrupCond.StirrupCalc = 1; StirrupCond.StirrupPitch[0] = 999.5; }, 32822,
+       "スターラップ間隔に不正な入力があります。"},
+      {"no approach slab present", [] { DesignCond.ApproachSlabOn = 1; ApproachSlab[0].Present = ApproachSlab[1].Present = 0; },
+       32789, Joined("左右どちらかの踏掛版を設置してください。")},
+      {"left slab too short", [] {
+         DesignCond.ApproachSlabOn = 1; ApproachSlab[1].Present = 0;
+         ApproachSlab[0].L0 = 0.5; ApproachSlab[0].SeatLen = 0.6; ApproachSlab[0].SlabThick = 0.4; ApproachSlab[0].SeatH1 = 0.3;
+       }, 32789, Joined("踏掛版長さを受台長さよりも大きい値で入力してください。")},
+      {"slab moment at the seat with rigid zones", [] {
+         DesignCond.ApproachSlabOn = 1; DesignCond.RigidZone = 1; ApproachSlab[0].Present = 0;
+         ApproachSlab[1].L0 = 5.0; ApproachSlab[1].SeatLen = 0.6; ApproachSlab[1].SlabThick = 0.4; ApproachSlab[1].SeatH1 = 0.3;
+         for (int s = 0; s < kEndSections; ++s) DimBox.DimRigid[s] = 0.0;
+       }, 32789, "剛域有の場合、踏掛版のモーメント載荷位置は軸線位置に設定して下さい"},
+      {"Qa -1", [] { DirectFound.BearingCheck = 1; DirectFound.Qa = -1; }, 32847,
+       Joined("許容鉛直支持力を0.0 ～ 999999.9 の範囲で入力してください。 ")},
+      {"bad load in the second set", [] { ArbDeadLoad[1].Count = 1; ArbDeadLoad[1].Member[0] = 0; ArbDeadLoad[1].Direction[0] = 3; },
+       32799, generalText},
+      {"outer water above the surface", [] { WaterLevel.WaterOutHeight = 4.5; }, 32796,
+       Joined("外水位を 0.000 ～ 4.000の範囲で入力してください。")},
+      {"internal water above the inner height", [] { WaterLevel.InnerWater[0][0] = 3.5; }, 32797, generalText},
+      {"ground springs missing", [] { DesignCond.SupportType = 1; }, 32798, generalText},
+      {"no pile", [] { DesignCond.SupportType = 2; }, 32800, generalText},
+      {"bending positions fill the span", [] { cndC.BendPosType = 2; cndC.BendPos[0] = 2.0; cndC.BendPos[1] = 2.45; },
+       32822, generalText},
+      {"arbitrary shear position 0", [] {
+         for (int& sw : cndC.swShearPos) sw = 0;
+         cndC.swShearPos[ShearArbitrary] = 1; cndC.ShearPos[6] = 0.0;
+       }, 32822, generalText},
+  };
+  for (const Case& c : cases) {
+    Defaults(0, 0, 1, 0, false);
+    c.set();
+    CalcInputFault fault;
+    EXPECT_EQ(Box(fault), 0) << c.what;
+    EXPECT_EQ(fault.command, c.command) << c.what;
+    EXPECT_EQ(fault.message, c.message) << c.what;
+  }
+}
+
+TEST_F(CalcChecks, PresentSlabsAndSortedPilesPass) {
+  Defaults(0, 0, 1, 0, false);
+  // Only the left slab is present; the right one keeps its zero shape.
+  DesignCond.ApproachSlabOn = 1;
+  ApproachSlab[1].Present = 0;
+  ApproachSlab[0].L0 = 5.0;
+  ApproachSlab[0].SeatLen = 0.6;
+  ApproachSlab[0].SlabThick = 0.4;
+  ApproachSlab[0].SeatH1 = 0.3;
+  // Piles out of order are sorted without asking before the calculation.
+  DesignCond.SupportType = 2;
+  SupportSpring.PileCount = 2;
+  SupportSpring.PileX[0] = 3.0;
+  SupportSpring.PileX[1] = 1.0;
+  SupportSpring.PileKv[0] = SupportSpring.PileKv[1] = 100.0;
+  CalcInputFault fault;
+  EXPECT_EQ(Box(fault), 1) << fault.command;
+  EXPECT_EQ(SupportSpring.PileX[0], 1.0);
+  EXPECT_EQ(SupportSpring.PileX[1], 3.0);
+}
+
+TEST_F(CalcChecks, WingFaultsNameTheWing) {
+  struct Case {
+    const char* what;
+    int standard;
+    std::function<void()> set;
+    int command, wing;
+    std::string message;
+  };
+  const std::string generalText = General();
+  const Case cases[] = {
+      {"no wing", 0, [] { for (DimWingRecord& d : DimWing) d.Dim[WingH1] = 0.0; }, 32831, -1, LoadStr(64201)},
+      {"allowables", 0, [] { WingAllow.Value[0] = 0.0; }, 32834, -1, generalText},
+      {"shape of wing 2", 0, [] { DimWing[2].Dim[WingT] = 0.05; }, 32831, 2, generalText},
+      {"missing wind load of a NEXCO wing 1", 2, [] { WingCond[1].OtherLoad = 3; DimWing[1].Dim[WingLa] = 3.0; }, 32781, 1,
+       generalText},
+      {"sections of wing 3", 0, [] { WingSection[3].Beta = 3.0; }, 32837, 3, generalText},
+      {"reinforcing bars without cover", 0, [] { WingCond[0].ReinfCalc = 1; WingRebar[0].MainCoverOut = 0; }, 32813, 0,
+       "補強鉄筋のデータに不正なデータが設定されています。"},
+  };
+  for (const Case& c : cases) {
+    Defaults(c.standard, 0, 1, 0, false);
+    for (int w = 0; w < kWingCount; ++w) SetWing(w);
+    c.set();
+    CalcInputFault fault;
+    EXPECT_EQ(CheckWingCalcInput(fault), 0) << c.what;
+    EXPECT_EQ(fault.command, c.command) << c.what;
+    EXPECT_EQ(fault.wing, c.wing) << c.what;
+    EXPECT_EQ(fault.message, c.message) << c.what;
+  }
+  // A wind load of wings that are not NEXCO wings is not checked.
+  Defaults(0, 0, 1, 0, false);
+  for (int w = 0; w < kWingCount; ++w) SetWing(w);
+  WingCond[1].OtherLoad = 3;
+  DimWing[1].Dim[WingLa] = 3.0;
+  CalcInputFault fault;
+  EXPECT_EQ(CheckWingCalcInput(fault), 1);
+}
