@@ -22,6 +22,15 @@ std::string Joined(const std::vector<std::string>& lines, size_t count) {
   return text;
 }
 
+// One damaged variant of a good file: line `line` replaced by `text` (none when -1), then only
+// the first `keep` lines kept.
+struct DamageCase {
+  const char* what;
+  int line;
+  const char* text;
+  size_t keep;
+};
+
 class DefaultsFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -54,6 +63,20 @@ class DefaultsFilesTest : public ::testing::Test {
   }
 
   int Read() { return ReadDefaultsFile(*t, folder.path()); }
+
+  // Every case must be reported as damaged and leave the tables exactly as they were.
+  void ExpectAllDamaged(const std::vector<std::string>& good, const std::vector<DamageCase>& cases,
+                        const char* name, bool rebar) {
+    for (const DamageCase& c : cases) {
+      SCOPED_TRACE(c.what);
+      std::vector<std::string> lines = good;
+      if (c.line >= 0) lines[c.line] = c.text;
+      ASSERT_TRUE(WriteFile(folder.file(name), Joined(lines, c.keep)));
+      const StandardDefaultTablesRecord before = *t;
+      EXPECT_EQ(rebar ? ReadRebarDefaultsFile(*t, folder.path()) : Read(), DefaultsFileDamaged);
+      EXPECT_EQ(0, std::memcmp(&before, t, sizeof before));
+    }
+  }
   void Write(const std::string& text) {
     ASSERT_TRUE(WriteFile(folder.file(kDefaultsFileName), text));
   }
@@ -167,14 +190,7 @@ TEST_F(DefaultsFilesTest, BracketedBlocksMissingKeepPreviousValues) {
 // Damaged files leave the tables exactly as they were.
 TEST_F(DefaultsFilesTest, DamagedFileLeavesTablesUntouched) {
   SetStandard0();
-  const std::vector<std::string> good = DefaultsFileLines(*t);
-  struct Case {
-    const char* what;
-    int line;             // line replaced, or -1
-    const char* text;     // replacement
-    size_t keep;          // lines kept
-  };
-  const Case cases[] = {
+  ExpectAllDamaged(DefaultsFileLines(*t), {
       {"truncated in the first block", -1, "", 20},
       {"non-number", 2, "    1     x     1     0     2     1     0     1     0     3     1     0     1", 67},
       {"too few numbers", 5, "    1     6", 67},
@@ -182,16 +198,7 @@ TEST_F(DefaultsFilesTest, DamagedFileLeavesTablesUntouched) {
       {"not a number", 41, "    1      nan        3.5", 67},
       {"negative spacing", 40, "    1     -125.0      150.0      250.0      300.0", 67},
       {"fraction for a switch", 62, "  0.5     1     0     1", 67},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    std::vector<std::string> lines = good;
-    if (c.line >= 0) lines[c.line] = c.text;
-    Write(Joined(lines, c.keep));
-    const StandardDefaultTablesRecord before = *t;
-    EXPECT_EQ(Read(), DefaultsFileDamaged);
-    EXPECT_EQ(0, std::memcmp(&before, t, sizeof before));
-  }
+  }, kDefaultsFileName, false);
 }
 
 TEST_F(DefaultsFilesTest, MissingFileAndUnwritableFolder) {
@@ -290,14 +297,7 @@ TEST_F(RebarDefaultsFileTest, OlderLayoutIsReadWhenTheNewOneIsMissing) {
 
 TEST_F(RebarDefaultsFileTest, DamagedFileLeavesTablesUntouched) {
   SetRebar0();
-  const std::vector<std::string> good = RebarDefaultsFileLines(*t);
-  struct Case {
-    const char* what;
-    int line;
-    const char* text;
-    size_t keep;
-  };
-  const Case cases[] = {
+  ExpectAllDamaged(RebarDefaultsFileLines(*t), {
       {"truncated in the first block", -1, "", 200},
       {"empty file", -1, "", 0},
       {"non-number cover", 10, "   7O     0", 385},
@@ -305,16 +305,7 @@ TEST_F(RebarDefaultsFileTest, DamagedFileLeavesTablesUntouched) {
       {"input method out of range", 377, " 0     0  7  0     0", 385},
       {"bar size not in the table", 381, " 0     0 17  0  0     0", 385},
       {"number cut short", 74, " 1", 385},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    std::vector<std::string> lines = good;
-    if (c.line >= 0) lines[c.line] = c.text;
-    WriteRebar(kRebarDefaultsFileName, Joined(lines, c.keep));
-    const StandardDefaultTablesRecord before = *t;
-    EXPECT_EQ(ReadRebar(), DefaultsFileDamaged);
-    EXPECT_EQ(0, std::memcmp(&before, t, sizeof before));
-  }
+  }, kRebarDefaultsFileName, true);
 }
 
 // The shipped originals are what the writers make of the built-in tables (built after the
