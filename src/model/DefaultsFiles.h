@@ -1,0 +1,63 @@
+// The defaults files of the per-standard default tables (model/StandardDefaults.h), text files
+// in CP932 with CR LF line ends in the program folder:
+//   "vek75.def"     the CndC, OptD and Stirrup tables,
+//   "vek_stl5.def"  the Rebar table ("vek_stl3.def", the older layout, is read when
+//                   "vek_stl5.def" is missing),
+// and the copies shipped as installed ("vek75_org.def", "vek_stl5_org.def") that the factory
+// reset of the options dialog copies over them.
+//
+// Readers take lines by position and whitespace-separated numbers; the column widths of the
+// writers bind nobody else.  A reader parses the whole file into a copy of the tables and
+// hands it over only when nothing in it was damaged, so a damaged file never leaves the tables
+// half read.  Missing trailing blocks are not damage: their fields keep the values the tables
+// held (block B of "vek75.def" takes its built-in values, a missing last block of
+// "vek_stl5.def" gives AutoDia 13).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/StandardDefaults.h"
+
+namespace vek {
+
+inline constexpr const char* kDefaultsFileName = "vek75.def";
+inline constexpr const char* kRebarDefaultsFileName = "vek_stl5.def";
+inline constexpr const char* kOldRebarDefaultsFileName = "vek_stl3.def";
+inline constexpr const char* kDefaultsOrgFileName = "vek75_org.def";
+inline constexpr const char* kRebarDefaultsOrgFileName = "vek_stl5_org.def";
+
+// Result codes of the readers.
+enum DefaultsFileResult : int {
+  DefaultsFileMissing = 0,  // the file does not open; the tables are untouched
+  DefaultsFileRead = 1,     // read; fields of missing trailing blocks as described above
+  DefaultsFileDamaged = 2,  // opened, but a line of its first block is missing, or a line
+                            // holds a non-number or a value outside its range; tables untouched
+};
+
+// folder: the folder that holds the files, ending with '/'; empty means the program folder
+// (GetExeFolder).
+
+// Reads "vek75.def" into the CndC, OptD and Stirrup tables; a DefaultsFileResult.
+int ReadDefaultsFile(StandardDefaultTablesRecord& tables, std::string_view folder = {});
+// Rewrites "vek75.def" from the tables (through a temporary file, so a failed write leaves
+// the old file); 1 when written, 0 when the file cannot be created.
+int WriteDefaultsFile(const StandardDefaultTablesRecord& tables, std::string_view folder = {});
+
+// Reads "vek_stl5.def", or failing that "vek_stl3.def", into the Rebar table; a
+// DefaultsFileResult (DefaultsFileMissing when neither opens).
+int ReadRebarDefaultsFile(StandardDefaultTablesRecord& tables, std::string_view folder = {});
+// Rewrites "vek_stl5.def" from the Rebar table; 1 when written, 0 when it cannot be created.
+int WriteRebarDefaultsFile(const StandardDefaultTablesRecord& tables,
+                           std::string_view folder = {});
+
+// The lines (without line ends) that the writers put into "vek75.def" and "vek_stl5.def".
+std::vector<std::string> DefaultsFileLines(const StandardDefaultTablesRecord& tables);
+std::vector<std::string> RebarDefaultsFileLines(const StandardDefaultTablesRecord& tables);
+
+// Writes lines with CR LF line ends to path through a temporary file renamed over it;
+// 1 when written, 0 otherwise.
+int WriteTextLines(std::string_view path, const std::vector<std::string>& lines);
+
+}  // namespace vek

@@ -1,0 +1,211 @@
+#include "model/RebarRegistry.h"
+
+#include <cassert>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "model/ProgramFolder.h"
+#include "platform/core/Files.h"
+
+namespace vek {
+
+namespace {
+
+constexpr std::int32_t kFormatNumber = 1;
+constexpr std::size_t kHeaderBytes = 8;
+constexpr std::size_t kEntryBytes = 16;
+
+void PutInt32(std::string& out, std::int32_t v) {
+  const auto u = static_cast<std::uint32_t>(v);
+  for (int b = 0; b < 4; ++b) out.push_back(static_cast<char>((u >> (8 * b)) & 0xFF));
+}
+
+void PutDouble(std::string& out, double v) {
+  std::uint64_t u = 0;
+  std::memcpy(&u, &v, sizeof u);
+  for (int b = 0; b < 8; ++b) out.push_back(static_cast<char>((u >> (8 * b)) & 0xFF));
+}
+
+std::uint64_t GetLE(const std::string& in, std::size_t at, int bytes) {
+  std::uint64_t u = 0;
+  for (int b = 0; b < bytes; ++b) {
+    u |= static_cast<std::uint64_t>(static_cast<unsigned char>(in[at + b])) << (8 * b);
+  }
+  return u;
+}
+
+double GetDouble(const std::string& in, std::size_t at) {
+  const std::uint64_t u = GetLE(in, at, 8);
+  double v = 0.0;
+  std::memcpy(&v, &u, sizeof v);
+  return v;
+}
+
+// The leading number of text after blanks, as the standard text-to-double conversion reads
+// it; 0 when there is none.
+double LeadingNumber(std::string_view text) {
+  std::size_t p = text.find_first_not_of(" \t");
+  if (p == std::string_view::npos) return 0.0;
+  text.remove_prefix(p);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  double v = 0.0;
+  const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+  return (r.ec == std::errc() && std::isfinite(v)) ? v : 0.0;
+}
+
+// Characters [first, first + count) of text (0-based), as far as text reaches.
+std::string_view Slice(std::string_view text, std::size_t first, std::size_t count) {
+  return first < text.size() ? text.substr(first, count) : std::string_view();
+}
+
+}  // namespace
+
+std::string RebarRegistryFileName(int inputMethod) {
+  return std::string("tekkin.def") + (inputMethod != 0 ? "1" : "0");
+}
+
+// --- CAppFolderFile ---------------------------------------------------------------------
+
+CAppFolderFile::CAppFolderFile(std::string folder) : folder_(std::move(folder)) {}
+
+CAppFolderFile::~CAppFolderFile() { Close(); }
+
+std::string CAppFolderFile::PathOf(std::string_view name) const {
+  if (!folder_.empty()) return JoinPath(folder_, name);
+  char buf[1024];
+  return JoinPath(GetExeFolder(buf, sizeof buf), name);
+}
+
+int CAppFolderFile::OpenRead(std::string_view name) {
+  Close();
+  file_ = OpenFile(PathOf(name), "rb");
+  return file_ ? 1 : 0;
+}
+
+int CAppFolderFile::OpenWrite(std::string_view name) {
+  Close();
+  file_ = OpenFile(PathOf(name), "wb");
+  return file_ ? 1 : 0;
+}
+
+int CAppFolderFile::Close() {
+  if (file_) std::fclose(file_);
+  file_ = nullptr;
+  return 1;
+}
+
+// --- CRebarRegistryFile -------------------------------------------------------------------
+
+CRebarRegistryFile::CRebarRegistryFile(std::string folder) : CAppFolderFile(std::move(folder)) {}
+
+double CRebarRegistryFile::Diameter(int i) const {
+  assert(i >= 0 && i < Size());
+  return diameter_[static_cast<std::size_t>(i)];
+}
+
+double CRebarRegistryFile::Value(int i) const {
+  assert(i >= 0 && i < Size());
+  return value_[static_cast<std::size_t>(i)];
+}
+
+void CRebarRegistryFile::Copy(const CRebarRegistryFile& other) {
+  diameter_ = other.diameter_;
+  value_ = other.value_;
+}
+
+void CRebarRegistryFile::RemoveAll() {
+  diameter_.clear();
+  value_.clear();
+}
+
+void CRebarRegistryFile::PresizeIfEmpty(int n) {
+  if (!diameter_.empty()) return;
+  const int count = n < 0 ? 0 : (n > kMaxEntries ? kMaxEntries : n);
+  diameter_.assign(static_cast<std::size_t>(count), 0.0);
+  value_.assign(static_cast<std::size_t>(count), 0.0);
+}
+
+void CRebarRegistryFile::SetFromText(int i, std::string_view text) {
+  const double dia = LeadingNumber(Slice(text, 1, 2));
+  const double value = LeadingNumber(Slice(text, 4, 3));
+  if (i >= 0 && i < Size()) {
+    diameter_[static_cast<std::size_t>(i)] = dia;
+    value_[static_cast<std::size_t>(i)] = value;
+  } else if (Size() < kMaxEntries) {
+    diameter_.push_back(dia);
+    value_.push_back(value);
+  }
+}
+
+void CRebarRegistryFile::SetBuiltIn(int byCount) {
+  static const double kDiameters[] = {13, 16, 19, 22, 25, 29, 32};
+  const double first = byCount != 0 ? 8.0 : 125.0;
+  const double second = byCount != 0 ? 4.0 : 250.0;
+  RemoveAll();
+  for (double d : kDiameters) {
+    diameter_.push_back(d);
+    value_.push_back(first);
+    diameter_.push_back(d);
+    value_.push_back(second);
+  }
+}
+
+int CRebarRegistryFile::Load(std::string_view name, int byCount) {
+  if (!OpenRead(name)) {
+    SetBuiltIn(byCount);
+    return RegistryBuiltIn;
+  }
+  std::string bytes;
+  char buf[4096];
+  std::size_t got = 0;
+  // Read at most one byte more than the largest valid file: enough to see that it is too long.
+  const std::size_t limit = kHeaderBytes + kEntryBytes * kMaxEntries + 1;
+  while (bytes.size() < limit && (got = std::fread(buf, 1, sizeof buf, file_)) > 0) {
+    bytes.append(buf, got);
+  }
+  Close();
+
+  bool ok = bytes.size() >= kHeaderBytes;
+  std::int64_t n = 0;
+  if (ok) {
+    n = static_cast<std::int32_t>(static_cast<std::uint32_t>(GetLE(bytes, 4, 4)));
+    ok = n >= 0 && n <= kMaxEntries &&
+         bytes.size() >= kHeaderBytes + kEntryBytes * static_cast<std::size_t>(n);
+  }
+  std::vector<double> dia, value;
+  for (std::int64_t i = 0; ok && i < n; ++i) {
+    const std::size_t at = kHeaderBytes + kEntryBytes * static_cast<std::size_t>(i);
+    const double d = GetDouble(bytes, at);
+    const double v = GetDouble(bytes, at + 8);
+    ok = std::isfinite(d) && std::isfinite(v);
+    dia.push_back(d);
+    value.push_back(v);
+  }
+  if (!ok) {
+    SetBuiltIn(byCount);
+    return RegistryDamaged;
+  }
+  diameter_ = std::move(dia);
+  value_ = std::move(value);
+  return RegistryRead;
+}
+
+int CRebarRegistryFile::Save(std::string_view name) {
+  std::string bytes;
+  PutInt32(bytes, kFormatNumber);
+  PutInt32(bytes, static_cast<std::int32_t>(Size()));
+  for (int i = 0; i < Size(); ++i) {
+    PutDouble(bytes, diameter_[static_cast<std::size_t>(i)]);
+    PutDouble(bytes, value_[static_cast<std::size_t>(i)]);
+  }
+  if (!OpenWrite(name)) return 0;
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size() &&
+                       std::fflush(file_) == 0;
+  Close();
+  return written ? 1 : 0;
+}
+
+}  // namespace vek

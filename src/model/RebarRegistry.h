@@ -1,0 +1,86 @@
+// The rebar registry: the list of registered bar sets offered by the used-rebar dialogs, one
+// file per bar input method in the program folder, shared by all projects.
+//
+// A bar set is a diameter (mm) and a value: a spacing in mm (input method 0) or a number of
+// bars (input method 1).  File "tekkin.def" + the input method digit, little-endian:
+//   int32 format number (1 when written, ignored on reading), int32 n,
+//   then n pairs of float64 (diameter, value); nothing follows the last pair.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vek {
+
+// "tekkin.def0" (spacings) or "tekkin.def1" (counts); any non-zero method gives the second.
+std::string RebarRegistryFileName(int inputMethod);
+
+// A file in the program folder.  The path is the folder followed by the name as given: on a
+// case-sensitive file system the name must not be re-cased.
+class CAppFolderFile {
+ public:
+  // folder: the folder (ending with '/'); empty means the program folder (GetExeFolder).
+  explicit CAppFolderFile(std::string folder = {});
+  virtual ~CAppFolderFile();
+  CAppFolderFile(const CAppFolderFile&) = delete;
+  CAppFolderFile& operator=(const CAppFolderFile&) = delete;
+
+  // Open folder + name for reading, or for writing with create and truncate; 1 when open.
+  virtual int OpenRead(std::string_view name);
+  virtual int OpenWrite(std::string_view name);
+  // Closes the file if open; returns 1.
+  virtual int Close();
+
+ protected:
+  std::string PathOf(std::string_view name) const;
+  std::FILE* file_ = nullptr;
+
+ private:
+  std::string folder_;
+};
+
+// Result codes of CRebarRegistryFile::Load.
+enum RebarRegistryLoad : int {
+  RegistryBuiltIn = 0,  // no file: the built-in list
+  RegistryRead = 1,     // the file's list
+  RegistryDamaged = 2,  // the file was cut short, its count out of range or a value not a
+                        // finite number: the built-in list
+};
+
+class CRebarRegistryFile : public CAppFolderFile {
+ public:
+  static constexpr int kMaxEntries = 1000;  // more entries than any list dialog shows
+
+  explicit CRebarRegistryFile(std::string folder = {});
+
+  int Size() const { return static_cast<int>(diameter_.size()); }
+  // Entry i (0 <= i < Size()).
+  double Diameter(int i) const;
+  double Value(int i) const;
+
+  // Makes this list an exact copy of other's.
+  void Copy(const CRebarRegistryFile& other);
+  void RemoveAll();
+  // When the list is empty, n entries (0.0, 0.0), n bounded to 0..kMaxEntries; else nothing.
+  void PresizeIfEmpty(int n);
+  // Parses a list text as made by "D%2.0lf@%3.0lf" or "D%2.0lfX%3.0lf": the diameter from
+  // characters 2..3, the value from characters 5..7 (1-based; leading blanks allowed, a number
+  // ends at the first character that cannot continue it, nothing gives 0).  Sets entry i when
+  // 0 <= i < Size(), otherwise appends (while the list holds fewer than kMaxEntries).
+  void SetFromText(int i, std::string_view text);
+  // Replaces the list by the file's, or by the built-in list when the file is missing or
+  // damaged: D13, D16, D19, D22, D25, D29, D32, each first with 125 then 250 (byCount 0) or
+  // first with 8 then 4 (byCount non-zero).  Nothing is written back.  A RebarRegistryLoad.
+  int Load(std::string_view name, int byCount);
+  // Writes the list to the file; 1 when written, 0 when it cannot be (nothing else happens).
+  int Save(std::string_view name);
+
+ private:
+  void SetBuiltIn(int byCount);
+  std::vector<double> diameter_;
+  std::vector<double> value_;
+};
+
+}  // namespace vek

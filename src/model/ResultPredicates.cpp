@@ -1,0 +1,246 @@
+#include "model/ResultPredicates.h"
+
+#include <algorithm>
+
+#include "model/DesignCond.h"
+#include "model/LoadInput.h"
+#include "model/LongData.h"
+#include "model/MaterialRecords.h"
+#include "model/ModelQueries.h"
+#include "model/SectionVocabulary.h"
+#include "model/Tolerance.h"
+#include "model/WingRecords.h"
+
+namespace vek {
+
+namespace {
+
+constexpr int kEndOrder[kEndSections] = {0, 10, 1, 11, 6, 7, 8, 9, 2, 3,
+                                         12, 13, 16, 17, 4, 5, 14, 15, 18, 19};
+
+int Cells() { return std::clamp(GetCellCount(), 1, 3); }
+int EndCount() { return 6 * (Cells() - 1) + 8; }
+int SpanCount() { return 3 * (Cells() - 1) + 4; }
+int Combinations() { return std::clamp(LoadCase.CaseCount, 0, kCombinationMax); }
+bool ValidWing(int i) { return i >= 0 && i < kWingCount; }
+
+// The second earth-pressure case counts under NEXCO without silo pressure.
+bool SecondEarthCaseCounts() {
+  return DesignCond.BodyStandard == StandardNexco && DesignCond.SiloPressureOn == 0;
+}
+
+// Every end section (CheckCornerOut, member order) and mid-span section (CheckSpanIn) passes.
+template <typename Pred>
+int AllSectionsPass(Pred pass) {
+  for (int k = 0; k < EndCount(); ++k) {
+    if (!pass(CheckCornerOut[kEndOrder[k]])) return 0;
+  }
+  for (int i = 0; i < SpanCount(); ++i) {
+    if (!pass(CheckSpanIn[i])) return 0;
+  }
+  return 1;
+}
+
+bool StressNg(const CheckSection& r) {
+  return r.ConcreteStress > r.AllowConcreteStress || r.SteelStress > r.AllowSteelStress;
+}
+
+bool HasBars(const CheckSection& r) { return r.BarDia[0] != 0 || r.BarDia[1] != 0; }
+
+template <int N>
+bool AnyBars(const CheckSection (&a)[N]) {
+  return std::any_of(a, a + N, HasBars);
+}
+
+// Number of check sections of wing i: ArbPosCount + 1, plus extra, at most kWingSectionMax.
+int WingSectionCount(int i, int extra) {
+  return std::clamp(WingCond[i].ArbPosCount + 1 + extra, 0, kWingSectionMax);
+}
+
+}  // namespace
+
+int IsMinRebarRecordOk(const CheckSection& r) {
+  return r.TensionUsedArea >= 500.0 && r.CheckedArea >= r.AxialMinArea &&
+         (r.UltimateMoment >= r.CrackingMoment || r.FactoredMoment <= r.CrackingMoment);
+}
+
+int IsMinRebarOk() {
+  switch (DesignCond.MinRebarCheck) {
+    case 1: return AllSectionsPass([](const CheckSection& r) { return IsMinRebarRecordOk(r) != 0; });
+    case 2:
+      return AllSectionsPass([](const CheckSection& r) { return r.TensionUsedArea >= r.CheckedArea; });
+    default: return 0;
+  }
+}
+
+int IsMaxRebarOk() {
+  if (DesignCond.MaxRebarCheck != 1) return 1;
+  return AllSectionsPass([](const CheckSection& r) { return r.MaxRebarOk != 0; });
+}
+
+int HasBendStressNg() {
+  const int count = BendPosCount() - kExtraPositions + (GetBendCheckType() == 1 ? kExtraPositions : 0);
+  for (int i = 0; i < count; ++i) {
+    const int p = BendPosAt(i);
+    if (p >= kExtraPositionFirst) {
+      const int x = p - kExtraPositionFirst;
+      if (x < kExtraPositions && StressNg(CheckExtra[x])) return 1;
+    } else if (p >= kEndSections) {
+      const int s = p - kEndSections;
+      if (s < kSpanSections && (StressNg(CheckSpanOut[s]) || StressNg(CheckSpanIn[s]))) return 1;
+    } else if (p >= 0 && (StressNg(CheckCornerOut[p]) || StressNg(CheckCornerIn[p]))) {
+      return 1;
+    }
+  }
+  return 0;
+}
+
+int HasBoxRebarUsed() {
+  return AnyBars(CheckCornerOut) || AnyBars(CheckCornerIn) || AnyBars(CheckExtra) ||
+         AnyBars(CheckSpanOut) || AnyBars(CheckSpanIn);
+}
+
+void GetWingCheckValues(int i, int j, int additional, int withSecondSet, WingCheckValues& out,
+                        WingForceFn forces) {
+  if (!ValidWing(i) || j < 0 || j >= kWingSectionMax) return;
+  if (forces) forces(i, j, additional, out.Force);
+  const WingRebarSection& r = additional ? WingRebarUsedAdd[i][j] : WingRebarUsed[i][j];
+  out.ConcreteStress = r.ConcreteStress;
+  out.SteelStress = r.SteelStress;
+  out.ShearStress = r.ShearStress;
+  out.FourthValue = r.RequiredArea;
+  out.BarDia1 = r.BarDia1;
+  out.BarPitch1 = r.BarPitch1;
+  if (withSecondSet) {
+    out.BarDia2 = r.BarDia2;
+    out.BarPitch2 = r.BarPitch2;
+  }
+  out.Ce = r.Ce;
+  out.Cpt = r.Cpt;
+}
+
+int HasWingCheckNg(int i, int kind) {
+  if (!ValidWing(i)) return 0;
+  const bool nexco = GetDesignStandard(1) == StandardNexco;
+  const int n = kind == 1 ? kWingSectionMax : WingSectionCount(i, nexco ? 1 : 0);
+  const bool noHaunch = !IsNonZero(DimWing[i].Dim[WingHaunch]);
+  for (int j = 0; j < n; ++j) {
+    WingCheckValues v{};
+    GetWingCheckValues(i, j, kind != 0, nexco, v);
+    if ((kind != 1 && nexco && j == 1 && noHaunch) || (kind == 1 && j > 1 && noHaunch)) continue;
+    double sca = WingAllow.Value[WingSigmaCa];
+    double ssa = WingAllow.Value[WingSigmaSa];
+    double ta = WingAllow.Value[WingTauA];
+    if (kind == 1) {
+      ssa = WingAllow.Value[WingSigmaSaWind];
+      const double a = WingWind[i].Alpha;
+      sca *= a;
+      ssa *= a;
+      ta *= a;
+    } else if (kind == 2) {
+      const double b = WingSection[i].Beta;
+      sca *= b;
+      ssa *= b;
+      ta *= b;
+    }
+    if (v.Ce > 1e-5) ta *= v.Ce * v.Cpt;
+    if (v.ConcreteStress > sca || v.SteelStress > ssa || v.ShearStress > ta) return 1;
+  }
+  return 0;
+}
+
+int HasWingCornerNg(int i) {
+  if (!ValidWing(i)) return 0;
+  const WingCornerRebar& c = WingCornerRebarUsed[i];
+  const int cases = WingCond[i].OtherLoad > 0 ? 2 : 1;
+  for (int k = 0; k < cases; ++k) {
+    double sca = WingAllow.Value[WingSigmaCa];
+    double ssa = WingAllow.Value[WingSigmaSa];
+    if (k == 1) {
+      if (HasWingWindLoad(i) == 1) {
+        ssa = WingAllow.Value[WingSigmaSaWind];
+        sca *= WingWind[i].Alpha;
+        ssa *= WingWind[i].Alpha;
+      } else if (WingCond[i].OtherLoad == 2) {
+        sca *= WingSection[i].Beta;
+        ssa *= WingSection[i].Beta;
+      }
+    }
+    if (c.ConcreteStress[k] > sca || c.SteelStress[k] > ssa) return 1;
+  }
+  return 0;
+}
+
+int HasWingRebarUsed(int i) {
+  if (!ValidWing(i)) return 0;
+  for (const WingRebarSection& r : WingRebarUsed[i]) {
+    if (r.BarDia1 != 0 || r.BarDia2 != 0) return 1;
+  }
+  const WingCornerRebar& c = WingCornerRebarUsed[i];
+  return DesignCond.BodyStandard == StandardNexco && (c.CornerBarDia[0] != 0 || c.CornerBarDia[1] != 0);
+}
+
+int HasWingArbitraryLoad(int i) {
+  if (!ValidWing(i)) return 0;
+  const int n = WingSectionCount(i, DesignCond.BodyStandard == StandardNexco ? 1 : 0);
+  for (int j = 0; j < n; ++j) {
+    if (IsNonZero(WingSection[i].ArbMoment[j]) || IsNonZero(WingSection[i].ArbShear[j])) return 1;
+  }
+  return 0;
+}
+
+int HasReactionNg(ReactionPressureFn pressure) {
+  if (!pressure) return 0;
+  const int cases = SecondEarthCaseCounts() ? 2 : 1;
+  for (int c = 0; c < Combinations(); ++c) {
+    for (int j = 0; j < cases; ++j) {
+      if (CompareTol(pressure(j, c, 0), 0.0) == -1 || CompareTol(pressure(j, c, 1), 0.0) == -1) {
+        return 1;
+      }
+    }
+  }
+  return 0;
+}
+
+int HasBearingNg(BearingSatisfiedFn satisfied) {
+  if (!satisfied) return 0;
+  const int cases = SecondEarthCaseCounts() ? 2 : 1;
+  for (int c = 0; c < Combinations(); ++c) {
+    for (int j = 0; j < cases; ++j) {
+      if (satisfied(j, c) == 0) return 1;
+    }
+  }
+  return 0;
+}
+
+int HasShearStressNg(ShearValuesFn shear) {
+  if (!shear) return 0;
+  const int k = ShearListVariant(Cells(), GetShearCheckKind());
+  if (k < 0) return 0;  // no shear position chosen
+  for (int i = 0; i < ShearPosCount(k); ++i) {
+    const int p = ShearPosAt(k, i);
+    double tau = 0.0, tauA = 0.0;
+    if (p < kEndSections) {
+      shear(0, p, tau, tauA);
+    } else {
+      shear(1, p - kEndSections, tau, tauA);
+    }
+    if (tau > tauA) return 1;
+  }
+  return 0;
+}
+
+int HasLongCheckNg(LongStressFn stresses) {
+  if (!stresses) return 0;
+  const int blocks = std::clamp(LongData.BlockCount, 0, kLongBlockMax);
+  for (int b = 0; b < blocks; ++b) {
+    double concrete[2] = {0.0, 0.0}, steel[2] = {0.0, 0.0};
+    stresses(b, concrete, steel);
+    for (int k = 0; k < 2; ++k) {
+      if (concrete[k] > AllowStress.SigCa || steel[k] > AllowStress.SigSaM[1]) return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace vek

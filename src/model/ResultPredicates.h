@@ -1,0 +1,107 @@
+// Questions about the results of a calculation: does a check fail anywhere, has the user
+// entered any used reinforcement.  The results tree marks its leaves with them and several
+// commands ask them.  They only read; every predicate returns 1 or 0 and stops at the first
+// position that decides.  Stresses are compared strictly (a stress equal to its allowable
+// passes); a load combination c runs below LoadCase.CaseCount (bounded to 0..25).
+//
+// Member-end sections are walked in the member order 0, 10, 1, 11, 6, 7, 8, 9, 2, 3, 12, 13,
+// 16, 17, 4, 5, 14, 15, 18, 19, of which a box of c cells uses the first 6 (c - 1) + 8;
+// mid-span sections 0 .. 3 (c - 1) + 3.
+//
+// The reaction, bearing, shear and longitudinal result arrays belong to the calculation, so
+// the predicates over them take an accessor that reads the owner's array.
+#pragma once
+
+#include "model/RebarArrange.h"
+
+namespace vek {
+
+constexpr int kCombinationMax = 25;
+
+// --- Reinforcement ------------------------------------------------------------------------
+
+// As >= 500 mm2, As' (CheckedArea) >= 0.008 A1' (AxialMinArea), and Mu >= Mc or
+// 1.7 M <= Mc; plain comparisons.
+int IsMinRebarRecordOk(const CheckSection& rec);
+// The minimum-rebar check chosen by DesignCond.MinRebarCheck holds at every end section
+// (CheckCornerOut) and mid-span section (CheckSpanIn): mode 1 IsMinRebarRecordOk, mode 2
+// As >= the minimum area (CheckedArea); any other mode gives 0.
+int IsMinRebarOk();
+// 1 when DesignCond.MaxRebarCheck is not 1, or every end section of CheckCornerOut and every
+// mid-span section of CheckSpanIn has a non-zero MaxRebarOk.
+int IsMaxRebarOk();
+// Some bending check position (BendPosAt; the four diagonal positions only when
+// cndC.BendPosType is 1) has a concrete or rebar stress above its allowable, on either face.
+int HasBendStressNg();
+// A layer-1 bar diameter is entered in any record of CheckCornerOut, CheckCornerIn,
+// CheckExtra, CheckSpanOut or CheckSpanIn.
+int HasBoxRebarUsed();
+
+// --- Wing walls (wing i 0..3; any other i gives 0) -----------------------------------------
+
+// Values of one wing check section as the checks read them.
+struct WingCheckValues {
+  double Force[2];       // the section-force pair of the case (filled by the caller's accessor)
+  double ConcreteStress;
+  double SteelStress;
+  double ShearStress;
+  double FourthValue;    // RequiredArea of the used-rebar record
+  int BarDia1, BarPitch1;
+  int BarDia2, BarPitch2;  // written only when withSecondSet is non-zero
+  double Ce, Cpt;        // shear correction factors
+};
+
+// Section forces of wing i, section j, normal (additional 0) or additional case, from the
+// wing calculation's result array.
+using WingForceFn = void (*)(int wing, int section, int additional, double force[2]);
+
+// Copies the check values of wing i, section j (0..3) from WingRebarUsedAdd (additional
+// non-zero) or WingRebarUsed into out; Force from forces when given.  Fields not written
+// keep their values; an index outside the arrays writes nothing.
+void GetWingCheckValues(int i, int j, int additional, int withSecondSet, WingCheckValues& out,
+                        WingForceFn forces = nullptr);
+// Some check section of wing i exceeds an allowable in the case kind: 0 normal, 1 wind or
+// collision (always four sections), 2 arbitrary load.  WingAllow values 1 (σca), 4 (σsa),
+// 2 (τa); kind 1 takes σsa from value 6 and multiplies all three by WingWind Alpha, kind 2
+// by WingSection Beta; τa is multiplied by Ce Cpt when Ce is above 1e-5.
+int HasWingCheckNg(int i, int kind);
+// The corner stresses of wing i exceed σca or σsa in the normal case or, when the wing has
+// another load, the additional case (wind or collision: σsa value 6, both times Alpha;
+// arbitrary load: both times Beta).
+int HasWingCornerNg(int i);
+// A bar is entered in a normal-case section of wing i, or under the NEXCO body standard in its
+// corner record.
+int HasWingRebarUsed(int i);
+// An arbitrary moment or shear of the first ArbPosCount + 1 sections of wing i (one more
+// under the NEXCO body standard) is non-zero by IsNonZero.
+int HasWingArbitraryLoad(int i);
+
+// --- Results held by the calculation --------------------------------------------------------
+
+// Contact pressure of earth-pressure case j (0..1) and combination c at side 0 or 1 (qL, qR
+// of the bottom-slab reaction; q1, q2 of the ground reaction).
+using ReactionPressureFn = double (*)(int earthCase, int combination, int side);
+// For some combination, a pressure of case 0 is below zero by CompareTol (-0.001 counts,
+// -0.0009 does not), or the same in case 1 under the NEXCO body standard without silo pressure.
+int HasReactionNg(ReactionPressureFn pressure);
+
+// The satisfied flag of the bearing check of case j and combination c.
+using BearingSatisfiedFn = int (*)(int earthCase, int combination);
+// For some combination the flag of case 0 is 0, or the same in case 1 under the NEXCO body
+// standard without silo pressure.
+int HasBearingNg(BearingSatisfiedFn satisfied);
+
+// Shear stress and its allowable at a position of block 0 (joint positions 0..19) or block 1
+// (the further positions, index position - 20).
+using ShearValuesFn = void (*)(int block, int index, double& tau, double& tauA);
+// At some shear check position of the current variant (ShearPosAt) tau > tauA; 0 when no
+// shear position is chosen.
+int HasShearStressNg(ShearValuesFn shear);
+
+// Concrete stresses and rebar stresses of the two checks (M max, M min) of block b.
+using LongStressFn = void (*)(int block, double concrete[2], double steel[2]);
+// For some block below LongData.BlockCount (bounded to 1), a concrete stress above
+// AllowStress.SigCa or a rebar stress above AllowStress.SigSaM[1].
+int HasLongCheckNg(LongStressFn stresses);
+
+}  // namespace vek

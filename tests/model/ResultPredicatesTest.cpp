@@ -1,0 +1,285 @@
+#include "model/ResultPredicates.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "model/CheckMethod.h"
+#include "model/DesignCond.h"
+#include "model/LoadInput.h"
+#include "model/LongData.h"
+#include "model/MaterialRecords.h"
+#include "model/ResetInput.h"
+#include "model/WingRecords.h"
+
+using namespace vek;
+
+namespace {
+
+// Result arrays of the calculation as the accessors see them.
+double gPressure[2][kCombinationMax][2];
+int gSatisfied[2][kCombinationMax];
+double gTau[2][kEndSections][2];
+double gLong[2][2];  // [0] concrete, [1] steel; two checks
+
+double Pressure(int j, int c, int side) { return gPressure[j][c][side]; }
+int Satisfied(int j, int c) { return gSatisfied[j][c]; }
+void Shear(int block, int index, double& tau, double& tauA) {
+  tau = gTau[block][index][0];
+  tauA = gTau[block][index][1];
+}
+void LongStresses(int, double concrete[2], double steel[2]) {
+  concrete[0] = gLong[0][0];
+  concrete[1] = gLong[0][1];
+  steel[0] = gLong[1][0];
+  steel[1] = gLong[1][1];
+}
+
+class ResultPredicatesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetAllInput(2);
+    std::memset(gPressure, 0, sizeof gPressure);
+    for (auto& j : gSatisfied) for (int& c : j) c = 1;
+    for (auto& b : gTau) for (auto& p : b) { p[0] = 0.5; p[1] = 0.5; }
+    std::memset(gLong, 0, sizeof gLong);
+  }
+  void TearDown() override { ResetAllInput(2); }
+};
+
+// A record that passes the first minimum-rebar rule.
+CheckSection MinOk() {
+  CheckSection r{};
+  r.TensionUsedArea = 500.0;
+  r.CheckedArea = 800.0;
+  r.AxialMinArea = 800.0;
+  r.UltimateMoment = 100.0;
+  r.CrackingMoment = 100.0;
+  return r;
+}
+
+TEST_F(ResultPredicatesTest, MinRebarRecord) {
+  struct Row {
+    const char* what;
+    double as, asPrime, limit, mu, mc, m17;
+    int ok;
+  } rows[] = {
+      {"all at their limits", 500.0, 800.0, 800.0, 100.0, 100.0, 0.0, 1},
+      {"As 499.9", 499.9, 800.0, 800.0, 200.0, 100.0, 0.0, 0},
+      {"As' below 0.008 A1'", 600.0, 799.0, 800.0, 200.0, 100.0, 0.0, 0},
+      {"Mu < Mc, 1.7M <= Mc", 600.0, 800.0, 800.0, 90.0, 100.0, 100.0, 1},
+      {"Mu < Mc, 1.7M > Mc", 600.0, 800.0, 800.0, 90.0, 100.0, 100.1, 0},
+  };
+  for (const Row& r : rows) {
+    CheckSection c{};
+    c.TensionUsedArea = r.as;
+    c.CheckedArea = r.asPrime;
+    c.AxialMinArea = r.limit;
+    c.UltimateMoment = r.mu;
+    c.CrackingMoment = r.mc;
+    c.FactoredMoment = r.m17;
+    EXPECT_EQ(IsMinRebarRecordOk(c), r.ok) << r.what;
+  }
+}
+
+TEST_F(ResultPredicatesTest, MinAndMaxRebarWalkOnlyTheSectionsOfTheBox) {
+  DesignCond.CellCount = 1;
+  for (CheckSection& r : CheckCornerOut) r = MinOk();
+  for (CheckSection& r : CheckSpanIn) r = MinOk();
+  DesignCond.MinRebarCheck = 1;
+  EXPECT_EQ(IsMinRebarOk(), 1);
+  CheckCornerOut[2].TensionUsedArea = 0.0;  // not a section of a one-cell box
+  CheckSpanIn[4].TensionUsedArea = 0.0;
+  EXPECT_EQ(IsMinRebarOk(), 1);
+  DesignCond.CellCount = 2;  // now both exist
+  EXPECT_EQ(IsMinRebarOk(), 0);
+  DesignCond.CellCount = 1;
+  CheckCornerOut[9].TensionUsedArea = 499.0;  // last of 0, 10, 1, 11, 6, 7, 8, 9
+  EXPECT_EQ(IsMinRebarOk(), 0);
+  DesignCond.MinRebarCheck = 2;  // As >= minimum area (CheckedArea)
+  for (CheckSection& r : CheckCornerOut) r.TensionUsedArea = r.CheckedArea = 300.0;
+  for (CheckSection& r : CheckSpanIn) r.TensionUsedArea = r.CheckedArea = 300.0;
+  EXPECT_EQ(IsMinRebarOk(), 1);
+  CheckSpanIn[3].CheckedArea = 300.5;
+  EXPECT_EQ(IsMinRebarOk(), 0);
+  DesignCond.MinRebarCheck = 0;
+  EXPECT_EQ(IsMinRebarOk(), 0);
+
+  DesignCond.MaxRebarCheck = 0;
+  EXPECT_EQ(IsMaxRebarOk(), 1);  // check off: always 1
+  DesignCond.MaxRebarCheck = 1;
+  EXPECT_EQ(IsMaxRebarOk(), 0);
+  for (int s : {0, 10, 1, 11, 6, 7, 8, 9}) CheckCornerOut[s].MaxRebarOk = 1;
+  for (int i = 0; i < 4; ++i) CheckSpanIn[i].MaxRebarOk = 1;
+  EXPECT_EQ(IsMaxRebarOk(), 1);
+}
+
+TEST_F(ResultPredicatesTest, BendStressOnEitherFaceAndDiagonalsOnlyWhenChosen) {
+  DesignCond.CellCount = 1;
+  auto allow = [](CheckSection& r) {
+    r.ConcreteStress = 8.0;
+    r.AllowConcreteStress = 8.0;  // equal passes
+    r.SteelStress = 180.0;
+    r.AllowSteelStress = 180.0;
+  };
+  for (CheckSection& r : CheckCornerOut) allow(r);
+  for (CheckSection& r : CheckCornerIn) allow(r);
+  for (CheckSection& r : CheckSpanOut) allow(r);
+  for (CheckSection& r : CheckSpanIn) allow(r);
+  for (CheckSection& r : CheckExtra) allow(r);
+  EXPECT_EQ(HasBendStressNg(), 0);
+  CheckExtra[2].SteelStress = 181.0;
+  cndC.BendPosType = 0;
+  EXPECT_EQ(HasBendStressNg(), 0);
+  cndC.BendPosType = 1;
+  EXPECT_EQ(HasBendStressNg(), 1);
+  CheckExtra[2].SteelStress = 180.0;
+  CheckSpanIn[3].ConcreteStress = 8.01;  // inner face of the right-wall span
+  EXPECT_EQ(HasBendStressNg(), 1);
+  CheckSpanIn[3].ConcreteStress = 8.0;
+  CheckCornerIn[12].ConcreteStress = 9.0;  // not a section of a one-cell box
+  EXPECT_EQ(HasBendStressNg(), 0);
+}
+
+TEST_F(ResultPredicatesTest, UsedRebarOfBoxAndWings) {
+  EXPECT_EQ(HasBoxRebarUsed(), 0);
+  CheckExtra[3].BarDia[1] = 13;
+  EXPECT_EQ(HasBoxRebarUsed(), 1);
+  CheckExtra[3].BarDia[1] = 0;
+  CheckSpanOut[9].BarDia[0] = 16;
+  EXPECT_EQ(HasBoxRebarUsed(), 1);
+
+  EXPECT_EQ(HasWingRebarUsed(1), 0);
+  WingRebarUsedAdd[1][0].BarDia1 = 16;  // the additional case does not count
+  EXPECT_EQ(HasWingRebarUsed(1), 0);
+  WingCornerRebarUsed[1].CornerBarDia[1] = 13;
+  EXPECT_EQ(HasWingRebarUsed(1), 0);
+  DesignCond.BodyStandard = StandardNexco;
+  EXPECT_EQ(HasWingRebarUsed(1), 1);
+  WingRebarUsed[2][3].BarDia2 = 19;
+  EXPECT_EQ(HasWingRebarUsed(2), 1);
+  EXPECT_EQ(HasWingRebarUsed(4), 0);
+  EXPECT_EQ(HasWingRebarUsed(-1), 0);
+}
+
+TEST_F(ResultPredicatesTest, WingArbitraryLoadCountsOneMoreSectionUnderNexco) {
+  WingCond[0].ArbPosCount = 1;  // sections 0 and 1
+  WingSection[0].ArbShear[2] = 5.0;
+  EXPECT_EQ(HasWingArbitraryLoad(0), 0);
+  DesignCond.BodyStandard = StandardNexco;
+  EXPECT_EQ(HasWingArbitraryLoad(0), 1);
+  DesignCond.BodyStandard = StandardH11;
+  WingSection[0].ArbShear[2] = 0.0;
+  WingSection[0].ArbMoment[1] = 0.0009;  // zero by IsNonZero
+  EXPECT_EQ(HasWingArbitraryLoad(0), 0);
+  WingSection[0].ArbMoment[1] = 0.002;
+  EXPECT_EQ(HasWingArbitraryLoad(0), 1);
+  WingCond[0].ArbPosCount = 99;  // bounded to the four sections
+  EXPECT_EQ(HasWingArbitraryLoad(0), 1);
+}
+
+TEST_F(ResultPredicatesTest, WingChecksScaleTheAllowables) {
+  DesignCond.WingStandard = StandardH11;
+  InitWingAllow(WingAllow, 1);  // SI 24: σca 8, τa 0.39, σsa 180, wind σsa 180
+  WingCond[0].ArbPosCount = 0;  // one section in the normal case
+  WingWind[0].Alpha = 1.5;
+  WingSection[0].Beta = 1.2;
+  WingRebarUsed[0][0].ConcreteStress = 8.0;
+  WingRebarUsed[0][0].ShearStress = 0.39;
+  EXPECT_EQ(HasWingCheckNg(0, 0), 0);
+  WingRebarUsed[0][1].SteelStress = 500.0;  // section 1 is not checked
+  EXPECT_EQ(HasWingCheckNg(0, 0), 0);
+  WingRebarUsed[0][0].ShearStress = 0.40;
+  EXPECT_EQ(HasWingCheckNg(0, 0), 1);
+  WingRebarUsed[0][0].Ce = 1.1;  // τa 0.39 x 1.1 x 1.0
+  WingRebarUsed[0][0].Cpt = 1.0;
+  EXPECT_EQ(HasWingCheckNg(0, 0), 0);
+
+  // Wind: four sections, σsa 180 x 1.5 = 270; no haunch: sections 2 and 3 skipped.
+  WingRebarUsedAdd[0][1].SteelStress = 270.0;
+  EXPECT_EQ(HasWingCheckNg(0, 1), 0);
+  WingRebarUsedAdd[0][3].SteelStress = 300.0;
+  EXPECT_EQ(HasWingCheckNg(0, 1), 0);
+  DimWing[0].Dim[WingHaunch] = 0.3;
+  EXPECT_EQ(HasWingCheckNg(0, 1), 1);
+  // Arbitrary load: σca 8 x 1.2 = 9.6 on the one section.
+  WingRebarUsedAdd[0][0].ConcreteStress = 9.6;
+  EXPECT_EQ(HasWingCheckNg(0, 2), 0);
+  WingRebarUsedAdd[0][0].ConcreteStress = 9.61;
+  EXPECT_EQ(HasWingCheckNg(0, 2), 1);
+  EXPECT_EQ(HasWingCheckNg(7, 0), 0);
+}
+
+TEST_F(ResultPredicatesTest, WingCornerCases) {
+  DesignCond.WingStandard = StandardH11;
+  InitWingAllow(WingAllow, 1);  // σca 8, σsa 180
+  WingWind[2].Alpha = 1.5;
+  WingSection[2].Beta = 1.2;
+  WingCornerRebar& c = WingCornerRebarUsed[2];
+  c.SteelStress[1] = 250.0;  // additional case only
+  WingCond[2].OtherLoad = 0;
+  EXPECT_EQ(HasWingCornerNg(2), 0);
+  WingCond[2].OtherLoad = 1;  // wind: 180 x 1.5 = 270
+  EXPECT_EQ(HasWingCornerNg(2), 0);
+  WingCond[2].OtherLoad = 2;  // arbitrary: 180 x 1.2 = 216
+  EXPECT_EQ(HasWingCornerNg(2), 1);
+  c.SteelStress[1] = 0.0;
+  c.ConcreteStress[0] = 8.5;
+  EXPECT_EQ(HasWingCornerNg(2), 1);
+}
+
+TEST_F(ResultPredicatesTest, ReactionsAndBearingOverTheCombinations) {
+  LoadCase.CaseCount = 3;
+  gPressure[0][5][0] = -5.0;  // beyond the case count
+  EXPECT_EQ(HasReactionNg(Pressure), 0);
+  gPressure[0][2][1] = -0.0009;  // zero by CompareTol
+  EXPECT_EQ(HasReactionNg(Pressure), 0);
+  gPressure[0][2][1] = -0.002;
+  EXPECT_EQ(HasReactionNg(Pressure), 1);
+  gPressure[0][2][1] = 0.0;
+  gPressure[1][0][0] = -1.0;  // second earth-pressure case
+  EXPECT_EQ(HasReactionNg(Pressure), 0);
+  DesignCond.BodyStandard = StandardNexco;
+  EXPECT_EQ(HasReactionNg(Pressure), 1);
+  DesignCond.SiloPressureOn = 1;  // with silo pressure the second case is ignored
+  EXPECT_EQ(HasReactionNg(Pressure), 0);
+
+  gSatisfied[1][1] = 0;
+  EXPECT_EQ(HasBearingNg(Satisfied), 0);
+  DesignCond.SiloPressureOn = 0;
+  EXPECT_EQ(HasBearingNg(Satisfied), 1);
+  gSatisfied[1][1] = 1;
+  gSatisfied[0][3] = 0;  // beyond the case count
+  EXPECT_EQ(HasBearingNg(Satisfied), 0);
+  LoadCase.CaseCount = 400;  // bounded to 25
+  EXPECT_EQ(HasBearingNg(Satisfied), 1);
+}
+
+TEST_F(ResultPredicatesTest, ShearPositionsOfTheVariant) {
+  DesignCond.CellCount = 1;
+  std::memset(cndC.swShearPos, 0, sizeof cndC.swShearPos);
+  gTau[0][0][0] = 1.0;  // joint position 0 fails
+  EXPECT_EQ(HasShearStressNg(Shear), 0);  // no position chosen
+  cndC.swShearPos[ShearAt2d] = 1;  // kind 2: further positions only
+  EXPECT_EQ(HasShearStressNg(Shear), 0);
+  gTau[1][10][0] = 0.51;  // further position of end section 10
+  EXPECT_EQ(HasShearStressNg(Shear), 1);
+  gTau[1][10][0] = 0.5;
+  cndC.swShearPos[ShearAtJoint] = 1;  // kind 3: both
+  EXPECT_EQ(HasShearStressNg(Shear), 1);
+}
+
+TEST_F(ResultPredicatesTest, LongitudinalStresses) {
+  AllowStress.SigCa = 8.0;
+  AllowStress.SigSaM[1] = 180.0;
+  LongData.BlockCount = 1;
+  gLong[0][1] = 8.0;
+  gLong[1][0] = 180.0;
+  EXPECT_EQ(HasLongCheckNg(LongStresses), 0);
+  gLong[1][1] = 180.5;
+  EXPECT_EQ(HasLongCheckNg(LongStresses), 1);
+  LongData.BlockCount = 0;
+  EXPECT_EQ(HasLongCheckNg(LongStresses), 0);
+}
+
+}  // namespace
