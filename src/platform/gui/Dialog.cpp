@@ -18,6 +18,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStatusBar>
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -512,6 +514,48 @@ int Dialog::DefaultId() const {
 
 bool Dialog::HasItem(int id) const { return Find(id) != nullptr; }
 
+ControlKind Dialog::ItemKind(int id) const {
+  const Control* c = Find(id);
+  return c ? c->kind : ControlKind::Frame;
+}
+
+Font Dialog::DialogFont() const {
+  Font f;
+  f.face = template_.fontFace ? template_.fontFace : "";
+  f.height = baseY_;
+  return f;
+}
+
+Size Dialog::FullScreenSize() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return {640, 480};
+  QRect r = screen->availableGeometry();
+  return {r.width(), r.height()};
+}
+
+void Dialog::CreateStatusLine(int minHeight) {
+  if (!widget_ || widget_->statusLine) return;
+  auto* bar = new QStatusBar(widget_);
+  bar->setSizeGripEnabled((template_.style & kDialogResizable) != 0);
+  int h = std::max(minHeight, bar->sizeHint().height());
+  bar->setGeometry(0, widget_->height() - h, widget_->width(), h);
+  bar->show();
+  widget_->statusLine = bar;
+}
+
+bool Dialog::HasStatusLine() const { return widget_ && widget_->statusLine; }
+
+void Dialog::SetStatusText(std::string_view text) {
+  if (!HasStatusLine()) return;
+  auto* bar = static_cast<QStatusBar*>(widget_->statusLine);
+  bar->showMessage(ToQString(text));
+}
+
+std::string Dialog::StatusText() const {
+  if (!HasStatusLine()) return {};
+  return FromQString(static_cast<QStatusBar*>(widget_->statusLine)->currentMessage());
+}
+
 std::string Dialog::ItemText(int id) const {
   const Control* c = Find(id);
   if (!c) return {};
@@ -606,6 +650,14 @@ void Dialog::SetItemTextColour(int id, Colour colour) {
   w->update();
 }
 
+Colour Dialog::ItemTextColour(int id) const {
+  const Control* c = Find(id);
+  if (!c) return 0;
+  QWidget* w = c->widget;
+  if (QLineEdit* e = LineEditOf(w)) return FromQColor(e->palette().color(QPalette::Text));
+  return FromQColor(w->palette().color(QPalette::WindowText));
+}
+
 void Dialog::SetItemReadOnly(int id, bool readOnly) {
   const Control* c = Find(id);
   if (!c) return;
@@ -616,7 +668,23 @@ void Dialog::SetItemReadOnly(int id, bool readOnly) {
 void Dialog::SetItemTextLimit(int id, int chars) {
   const Control* c = Find(id);
   if (!c) return;
-  if (QLineEdit* e = LineEditOf(c->widget)) e->setMaxLength(chars > 0 ? chars : 32767);
+  if (QLineEdit* e = LineEditOf(c->widget)) {
+    int length = static_cast<int>(e->text().size());
+    int limit = chars > 0 ? std::max(chars, length) : 32767;
+    if (e->maxLength() == limit) return;
+    // A new limit resets the line edit's selection; keep it.
+    int start = e->selectionStart(), selected = static_cast<int>(e->selectedText().size());
+    int cursor = e->cursorPosition();
+    e->setMaxLength(limit);
+    if (start >= 0 && selected > 0) {
+      if (cursor == start)
+        e->setSelection(start + selected, -selected);
+      else
+        e->setSelection(start, selected);
+    } else {
+      e->setCursorPosition(cursor);
+    }
+  }
 }
 
 void Dialog::ItemSelection(int id, int& start, int& end) const {
@@ -918,6 +986,11 @@ void Dialog::PostMessage(unsigned msg, std::uintptr_t wParam, std::intptr_t lPar
   // A dialog without a window yet has no queue; the message would have nowhere to go.
   assert(widget_ && "posting to a dialog that has no window");
   if (widget_) QCoreApplication::postEvent(widget_, new PostedMessageEvent(msg, wParam, lParam));
+}
+
+void Dialog::PostCall(std::function<void()> call) {
+  assert(widget_ && "posting to a dialog that has no window");
+  if (widget_) QCoreApplication::postEvent(widget_, new PostedMessageEvent(std::move(call)));
 }
 
 std::intptr_t Dialog::OnMessage(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) {

@@ -198,6 +198,7 @@ class Dialog {
 
   // ---- controls by id; an unknown id is ignored (getters give 0 / "" / an empty rect) ----
   bool HasItem(int id) const;
+  ControlKind ItemKind(int id) const;  // Frame for an unknown id
   std::string ItemText(int id) const;
   void SetItemText(int id, std::string_view text);
   bool IsItemEnabled(int id) const;
@@ -207,8 +208,10 @@ class Dialog {
   int ItemCheck(int id) const;       // 0 or 1
   void SetItemCheck(int id, int check);
   void SetItemTextColour(int id, Colour colour);
+  Colour ItemTextColour(int id) const;
   void SetItemReadOnly(int id, bool readOnly);
-  // Largest number of characters an edit takes from the keyboard (0: no limit).
+  // Largest number of characters an edit takes from the keyboard (0: no limit).  A text
+  // already longer stays as it is; it only cannot grow.
   void SetItemTextLimit(int id, int chars);
   // Selection of an edit in characters, [start, end); the caret is at end.
   void ItemSelection(int id, int& start, int& end) const;
@@ -253,6 +256,10 @@ class Dialog {
   void ResizeClient(int width, int height);
   // Moves this dialog (a page) to r in its parent's client coordinates.
   void MoveWindow(const Rect& r);
+  // The dialog font (face as the template names it, height in pixels).
+  Font DialogFont() const;
+  // Size of the screen area a window can take (pixels).
+  static Size FullScreenSize();
   // Pixels of a rectangle given in dialog units.
   Rect DialogUnitsToPixels(int x, int y, int cx, int cy) const;
 
@@ -274,6 +281,17 @@ class Dialog {
   // ---- messages ----
   std::intptr_t SendMessage(unsigned msg, std::uintptr_t wParam = 0, std::intptr_t lParam = 0);
   void PostMessage(unsigned msg, std::uintptr_t wParam = 0, std::intptr_t lParam = 0);
+  // Queues a call behind the messages posted so far; it runs after the current handler has
+  // returned, and not at all once the dialog's window is gone.
+  void PostCall(std::function<void()> call);
+
+  // ---- status line along the bottom edge (one part) ----
+  // Creates it (once); its height is at least minHeight pixels.  A resizable dialog's
+  // line carries the size grip.
+  void CreateStatusLine(int minHeight);
+  bool HasStatusLine() const;
+  void SetStatusText(std::string_view text);
+  std::string StatusText() const;
 
   // ---- driving the dialog as the user would (tests, and a page forwarding to its dialog) --
   void PressButton(int id);                     // a click on a button (focus stays)

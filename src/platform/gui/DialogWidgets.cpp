@@ -21,7 +21,11 @@ DialogWidget::DialogWidget(Dialog* owner, QWidget* parent, bool child)
 bool DialogWidget::event(QEvent* e) {
   if (e->type() == PostedMessageEvent::EventType()) {
     auto* m = static_cast<PostedMessageEvent*>(e);
-    if (owner_) owner_->SendMessage(m->msg, m->wParam, m->lParam);
+    if (!owner_) return true;
+    if (m->call)
+      m->call();
+    else
+      owner_->SendMessage(m->msg, m->wParam, m->lParam);
     return true;
   }
   return QDialog::event(e);
@@ -37,6 +41,10 @@ void DialogWidget::paintEvent(QPaintEvent* e) {
 
 void DialogWidget::resizeEvent(QResizeEvent* e) {
   QDialog::resizeEvent(e);
+  if (statusLine) {
+    int h = statusLine->height();
+    statusLine->setGeometry(0, height() - h, width(), h);
+  }
   if (owner_) owner_->OnSize(width(), height());
 }
 
@@ -106,15 +114,17 @@ TabFrame::TabFrame(QWidget* parent) : QWidget(parent) {
   setFocusProxy(bar_);
 }
 
-void TabFrame::resizeEvent(QResizeEvent*) {
-  bar_->setGeometry(0, 0, width(), bar_->sizeHint().height());
-}
+// The row of tabs is 20 pixels high with the page area's frame line below it, so pages
+// placed 22 pixels below the control's top edge sit inside the frame.
+constexpr int kTabRowHeight = 20;
+
+void TabFrame::resizeEvent(QResizeEvent*) { bar_->setGeometry(0, 0, width(), kTabRowHeight); }
 
 void TabFrame::paintEvent(QPaintEvent*) {
   QStylePainter p(this);
   QStyleOptionTabWidgetFrame opt;
   opt.initFrom(this);
-  int top = bar_->sizeHint().height() - 1;
+  int top = kTabRowHeight;
   opt.rect = QRect(0, top, width(), height() - top);
   p.drawPrimitive(QStyle::PE_FrameTabWidget, opt);
 }
