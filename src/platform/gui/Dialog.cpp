@@ -260,9 +260,14 @@ bool ControlFilter::eventFilter(QObject* obj, QEvent* e) {
 Dialog::Dialog(const DialogTemplate& tmpl, Dialog* parent) : template_(tmpl), parent_(parent) {}
 
 Dialog::~Dialog() {
+  handlers_.clear();
   if (widget_) {
     widget_->Detach();
     for (auto& c : controls_) c.widget->removeEventFilter(filter_.get());
+    // Let go of the focus without handing it on: a page going away would otherwise move it
+    // to a control of its parent dialog, whose derived part may already be gone.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus == widget_ || widget_->isAncestorOf(focus))) focus->clearFocus();
     delete widget_;
   }
 }

@@ -16,7 +16,10 @@ QEvent::Type PostedMessageEvent::EventType() {
 }
 
 DialogWidget::DialogWidget(Dialog* owner, QWidget* parent, bool child)
-    : QDialog(parent, child ? Qt::Widget : Qt::Dialog), owner_(owner) {}
+    : QDialog(parent), owner_(owner) {
+  // QDialog makes itself a window whatever flags it is given; a page is a plain child.
+  if (child) setWindowFlags(Qt::Widget);
+}
 
 bool DialogWidget::event(QEvent* e) {
   if (e->type() == PostedMessageEvent::EventType()) {

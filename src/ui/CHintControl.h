@@ -1,0 +1,55 @@
+// The common part of the focus-hint controls: attached to one control of a dialog, it
+// sends UM_FOCUSHINT (own id, 0) to the dialog whenever the control takes the focus.
+#pragma once
+
+#include "platform/gui/Dialog.h"
+
+namespace vek {
+
+class CHintControl : public ControlHandler {
+ public:
+  ~CHintControl() override;
+  // Attaches to control id of dlg (replacing any handler it had).
+  void Attach(Dialog& dlg, int id);
+  int GetDlgCtrlID() const { return id_; }
+  void OnSetFocus(const FocusChange& from) override;
+
+ protected:
+  Dialog* dialog_ = nullptr;
+  int id_ = 0;
+};
+
+// Push button, check box or radio button with focus hints; Enter on a button other than
+// OK and Cancel acts as Tab when the profile value "Ini" / "enterbutton" is 1.
+class CHintButton : public CHintControl {
+ public:
+  int OnKeyDown(int key, int modifiers) override;
+};
+
+// A check box whose caption turns blue while it is checked (by click or by program).
+class CColorCheck : public CHintButton {
+ public:
+  static constexpr Colour kCheckedColour = Rgb(0, 0, 255);
+  // Checks or unchecks the box and recolours its caption.
+  void SetCheck(int check);
+  int GetCheck() const;
+  // Colours the caption after the check state; called after every click and key.
+  void Refresh();
+  int OnKeyDown(int key, int modifiers) override;
+  bool OnMouseDown(Point p) override;
+};
+
+// Drop-down list (or combo box) with focus hints; Enter acts as Tab by profile while the
+// list is closed.
+class CHintComboBox : public CHintControl {
+ public:
+  int OnKeyDown(int key, int modifiers) override;
+};
+
+// List box with focus hints; Enter acts as Tab by profile.
+class CHintListBox : public CHintControl {
+ public:
+  int OnKeyDown(int key, int modifiers) override;
+};
+
+}  // namespace vek
