@@ -1,6 +1,7 @@
 #include "platform/gui/DialogWidgets.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QPainter>
 #include <QStyleOption>
 #include <QStylePainter>
@@ -95,7 +96,7 @@ void SpinWidget::resizeEvent(QResizeEvent*) {
 
 bool PictureWidget::Load(const QString& path) {
   QSvgRenderer fresh;
-  if (!fresh.load(path) || !fresh.isValid()) return false;
+  if (!QFileInfo::exists(path) || !fresh.load(path) || !fresh.isValid()) return false;
   renderer_.load(path);
   has_ = true;
   update();
