@@ -55,4 +55,8 @@ int CHintListBox::OnKeyDown(int key, int) {
   return key;
 }
 
+void CHintListCtrl::SetCheck(int item, int checked) { dialog_->SetListRowCheck(id_, item, checked); }
+
+int CHintListCtrl::GetCheck(int item) const { return dialog_->ListRowCheck(id_, item); }
+
 }  // namespace vek

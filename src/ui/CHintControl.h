@@ -52,4 +52,13 @@ class CHintListBox : public CHintControl {
   int OnKeyDown(int key, int modifiers) override;
 };
 
+// List view with focus hints and a check box per row (no Enter handling of its own).
+class CHintListCtrl : public CHintControl {
+ public:
+  // Checks (1) or unchecks (0) the box of row item, giving the row a box when it had none.
+  void SetCheck(int item, int checked);
+  // 1 checked, 0 unchecked, -1 when the row has no box.
+  int GetCheck(int item) const;
+};
+
 }  // namespace vek

@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTreeWidget>
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -128,6 +129,8 @@ int WidgetId(const QWidget* w) {
   }
   return 0;
 }
+
+QTreeWidget* ListViewOf(QWidget* w) { return qobject_cast<QTreeWidget*>(w); }
 
 QLineEdit* LineEditOf(QWidget* w) {
   if (auto* e = qobject_cast<QLineEdit*>(w)) return e;
@@ -444,6 +447,21 @@ void Dialog::BuildControls() {
       case ControlKind::Picture:
         w = new PictureWidget(widget_);
         break;
+      case ControlKind::ListView: {
+        auto* v = new QTreeWidget(widget_);
+        v->setRootIsDecorated(false);
+        v->setColumnCount(0);
+        v->setHeaderHidden(false);
+        int id = t.id;
+        QObject::connect(v, &QTreeWidget::itemClicked, widget_, [this, id](QTreeWidgetItem*, int) {
+          SendMessage(kMsgCommand, MakeLong(id, kNotifySelChange), 0);
+        });
+        QObject::connect(v, &QTreeWidget::itemDoubleClicked, widget_, [this, id](QTreeWidgetItem*, int) {
+          SendMessage(kMsgCommand, MakeLong(id, kNotifyDoubleClick), 0);
+        });
+        w = v;
+        break;
+      }
       case ControlKind::Frame: {
         auto* f = new QFrame(widget_);
         if (t.style & kStyleBorder) f->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -769,6 +787,7 @@ int Dialog::CurrentItem(int id) const {
   if (!c) return -1;
   if (auto* cb = qobject_cast<QComboBox*>(c->widget)) return cb->currentIndex();
   if (auto* l = qobject_cast<QListWidget*>(c->widget)) return l->currentRow();
+  if (QTreeWidget* v = ListViewOf(c->widget)) return v->currentItem() ? v->indexOfTopLevelItem(v->currentItem()) : -1;
   return -1;
 }
 
@@ -784,6 +803,70 @@ void Dialog::SetCurrentItem(int id, int index) {
     QSignalBlocker block(l);
     l->setCurrentRow(index);
   }
+  if (QTreeWidget* v = ListViewOf(c->widget)) {
+    QSignalBlocker block(v);
+    v->setCurrentItem(index >= 0 && index < v->topLevelItemCount() ? v->topLevelItem(index) : nullptr);
+  }
+}
+
+int Dialog::InsertListColumn(int id, int index, std::string_view title, int width) {
+  QTreeWidget* v = ListViewOf(ItemWidget(id));
+  if (!v) return -1;
+  int n = v->columnCount();
+  index = std::clamp(index, 0, n);
+  QTreeWidgetItem* header = v->headerItem();
+  v->setColumnCount(n + 1);
+  for (int c = n; c > index; --c) header->setText(c, header->text(c - 1));
+  header->setText(index, ToQString(title));
+  v->setColumnWidth(index, width);
+  return index;
+}
+
+int Dialog::InsertListRow(int id, int index, std::string_view text) {
+  QTreeWidget* v = ListViewOf(ItemWidget(id));
+  if (!v) return -1;
+  index = std::clamp(index, 0, v->topLevelItemCount());
+  auto* item = new QTreeWidgetItem;
+  item->setText(0, ToQString(text));
+  v->insertTopLevelItem(index, item);
+  return index;
+}
+
+void Dialog::SetListText(int id, int row, int column, std::string_view text) {
+  QTreeWidget* v = ListViewOf(ItemWidget(id));
+  if (!v || row < 0 || row >= v->topLevelItemCount() || column < 0) return;
+  v->topLevelItem(row)->setText(column, ToQString(text));
+}
+
+std::string Dialog::ListText(int id, int row, int column) const {
+  QTreeWidget* v = ListViewOf(ItemWidget(id));
+  if (!v || row < 0 || row >= v->topLevelItemCount() || column < 0) return {};
+  return FromQString(v->topLevelItem(row)->text(column));
+}
+
+int Dialog::ListRowCount(int id) const {
+  QTreeWidget* v = ListViewOf(ItemWidget(id));
+  return v ? v->topLevelItemCount() : 0;
+}
+
+void Dialog::DeleteListRows(int id) {
+  if (QTreeWidget* v = ListViewOf(ItemWidget(id))) v->clear();
+}
+
+int Dialog::ListRowCheck(int id, int row) const {
+  QTreeWidget* v = ListViewOf(ItemWidget(id));
+  if (!v || row < 0 || row >= v->topLevelItemCount()) return -1;
+  QTreeWidgetItem* item = v->topLevelItem(row);
+  if (!item->data(0, Qt::CheckStateRole).isValid()) return -1;  // the row shows no box
+  return item->checkState(0) == Qt::Checked ? 1 : 0;
+}
+
+void Dialog::SetListRowCheck(int id, int row, int check) {
+  QTreeWidget* v = ListViewOf(ItemWidget(id));
+  if (!v || row < 0 || row >= v->topLevelItemCount()) return;
+  QTreeWidgetItem* item = v->topLevelItem(row);
+  item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+  item->setCheckState(0, check ? Qt::Checked : Qt::Unchecked);
 }
 
 bool Dialog::IsListDropped(int id) const {
@@ -803,11 +886,11 @@ void Dialog::DropList(int id, bool open) {
 
 namespace {
 TabFrame* TabOf(QWidget* w) { return dynamic_cast<TabFrame*>(w); }
+SpinWidget* SpinOf(QWidget* w) { return dynamic_cast<SpinWidget*>(w); }
 }  // namespace
 
 int Dialog::AddTab(int id, std::string_view title) {
-  const Control* c = Find(id);
-  TabFrame* f = c ? TabOf(c->widget) : nullptr;
+  TabFrame* f = TabOf(ItemWidget(id));
   if (!f) return -1;
   f->silent = true;
   int index = f->bar()->addTab(ToQString(title));
@@ -816,8 +899,7 @@ int Dialog::AddTab(int id, std::string_view title) {
 }
 
 void Dialog::RemoveTab(int id, int index) {
-  const Control* c = Find(id);
-  TabFrame* f = c ? TabOf(c->widget) : nullptr;
+  TabFrame* f = TabOf(ItemWidget(id));
   if (!f || index < 0 || index >= f->bar()->count()) return;
   f->silent = true;
   f->bar()->removeTab(index);
@@ -825,27 +907,23 @@ void Dialog::RemoveTab(int id, int index) {
 }
 
 int Dialog::TabCount(int id) const {
-  const Control* c = Find(id);
-  TabFrame* f = c ? TabOf(c->widget) : nullptr;
+  TabFrame* f = TabOf(ItemWidget(id));
   return f ? f->bar()->count() : 0;
 }
 
 std::string Dialog::TabText(int id, int index) const {
-  const Control* c = Find(id);
-  TabFrame* f = c ? TabOf(c->widget) : nullptr;
+  TabFrame* f = TabOf(ItemWidget(id));
   if (!f || index < 0 || index >= f->bar()->count()) return {};
   return FromQString(f->bar()->tabText(index));
 }
 
 int Dialog::CurrentTab(int id) const {
-  const Control* c = Find(id);
-  TabFrame* f = c ? TabOf(c->widget) : nullptr;
+  TabFrame* f = TabOf(ItemWidget(id));
   return f ? f->bar()->currentIndex() : -1;
 }
 
 void Dialog::SetCurrentTab(int id, int index) {
-  const Control* c = Find(id);
-  TabFrame* f = c ? TabOf(c->widget) : nullptr;
+  TabFrame* f = TabOf(ItemWidget(id));
   if (!f || index < 0 || index >= f->bar()->count()) return;
   f->silent = true;
   f->bar()->setCurrentIndex(index);
@@ -853,8 +931,7 @@ void Dialog::SetCurrentTab(int id, int index) {
 }
 
 Rect Dialog::TabBarRect(int id) const {
-  const Control* c = Find(id);
-  TabFrame* f = c ? TabOf(c->widget) : nullptr;
+  TabFrame* f = TabOf(ItemWidget(id));
   if (!f) return {};
   QRect r = f->bar()->geometry();
   r.translate(f->pos());
@@ -862,8 +939,7 @@ Rect Dialog::TabBarRect(int id) const {
 }
 
 void Dialog::SetSpinRange(int id, int lower, int upper) {
-  const Control* c = Find(id);
-  if (auto* s = c ? dynamic_cast<SpinWidget*>(c->widget) : nullptr) {
+  if (auto* s = SpinOf(ItemWidget(id))) {
     s->lower = lower;
     s->upper = upper;
   }
@@ -871,27 +947,23 @@ void Dialog::SetSpinRange(int id, int lower, int upper) {
 
 void Dialog::SpinRange(int id, int& lower, int& upper) const {
   lower = upper = 0;
-  const Control* c = Find(id);
-  if (auto* s = c ? dynamic_cast<SpinWidget*>(c->widget) : nullptr) {
+  if (auto* s = SpinOf(ItemWidget(id))) {
     lower = s->lower;
     upper = s->upper;
   }
 }
 
 int Dialog::SpinPosition(int id) const {
-  const Control* c = Find(id);
-  auto* s = c ? dynamic_cast<SpinWidget*>(c->widget) : nullptr;
+  auto* s = SpinOf(ItemWidget(id));
   return s ? s->position : 0;
 }
 
 void Dialog::SetSpinPosition(int id, int position) {
-  const Control* c = Find(id);
-  if (auto* s = c ? dynamic_cast<SpinWidget*>(c->widget) : nullptr) s->position = position;
+  if (auto* s = SpinOf(ItemWidget(id))) s->position = position;
 }
 
 void Dialog::ClickSpin(int id, int delta) {
-  const Control* c = Find(id);
-  auto* s = c ? dynamic_cast<SpinWidget*>(c->widget) : nullptr;
+  auto* s = SpinOf(ItemWidget(id));
   if (!s) return;
   int lo = std::min(s->lower, s->upper), hi = std::max(s->lower, s->upper);
   int next = std::clamp(s->position + delta, lo, hi);
@@ -901,8 +973,7 @@ void Dialog::ClickSpin(int id, int delta) {
 }
 
 bool Dialog::SetItemPicture(int id, const std::string& svgPath) {
-  const Control* c = Find(id);
-  auto* p = c ? dynamic_cast<PictureWidget*>(c->widget) : nullptr;
+  auto* p = dynamic_cast<PictureWidget*>(ItemWidget(id));
   return p && p->Load(ToQString(svgPath));
 }
 
@@ -1042,8 +1113,7 @@ void Dialog::ClickItem(int id) {
 }
 
 void Dialog::ClickTab(int id, int index) {
-  const Control* c = Find(id);
-  TabFrame* f = c ? TabOf(c->widget) : nullptr;
+  TabFrame* f = TabOf(ItemWidget(id));
   if (!f || index < 0 || index >= f->bar()->count()) return;
   QTabBar* bar = f->bar();
   bar->setFocus(Qt::MouseFocusReason);

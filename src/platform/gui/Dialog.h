@@ -89,6 +89,7 @@ enum class ControlKind {
   Spin,           // up-down buttons that step an integer position
   Picture,        // an SVG picture stretched to the control
   Frame,          // an empty area drawn by its handler or hosting another widget
+  ListView,       // rows of several columns, each row optionally with a check box
 };
 
 // Style bits of a control.
@@ -226,6 +227,17 @@ class Dialog {
   void SetCurrentItem(int id, int index);  // no notification
   bool IsListDropped(int id) const;
   void DropList(int id, bool open);
+
+  // List views: columns and rows by index; CurrentItem / SetCurrentItem give the row.
+  int InsertListColumn(int id, int index, std::string_view title, int width);
+  int InsertListRow(int id, int index, std::string_view text);  // index of the new row, -1 on failure
+  void SetListText(int id, int row, int column, std::string_view text);
+  std::string ListText(int id, int row, int column) const;
+  int ListRowCount(int id) const;
+  void DeleteListRows(int id);
+  // Check box of a row: 1 checked, 0 unchecked, -1 when the row has none (yet).
+  int ListRowCheck(int id, int row) const;
+  void SetListRowCheck(int id, int row, int check);
 
   // Tab controls: tabs by index.
   int AddTab(int id, std::string_view title);  // index of the new tab, -1 on failure
