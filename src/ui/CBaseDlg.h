@@ -37,6 +37,10 @@ class CBaseDlg : public Dialog {
   virtual void FormatFieldMessage(int kind, int a, int b, std::string& out);
 
   Rect GetItemRect(int id) const { return ItemRect(id); }
+  // A page's (or other child dialog's) rectangle in this dialog's client coordinates.
+  Rect GetChildRect(const Dialog& child) const { return child.ChildRect(); }
+  // The dialog's font (face as the template names it, height in pixels).
+  Font GetDialogLogFont() const { return DialogFont(); }
   // 0 (and nothing done) when the control's state already equals enable, else 1.
   int EnableItem(int id, int enable);
   int ShowItem(int id, int show);

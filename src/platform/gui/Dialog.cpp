@@ -560,6 +560,7 @@ void Dialog::CreateStatusLine(int minHeight) {
   if (!widget_ || widget_->statusLine) return;
   auto* bar = new QStatusBar(widget_);
   bar->setSizeGripEnabled((template_.style & kDialogResizable) != 0);
+  widget_->setSizeGripEnabled(false);  // the bar carries the grip
   int h = std::max(minHeight, bar->sizeHint().height());
   bar->setGeometry(0, widget_->height() - h, widget_->width(), h);
   bar->show();
@@ -1008,6 +1009,8 @@ void Dialog::ResizeClient(int width, int height) {
   if (!(template_.style & (kDialogResizable | kDialogChild))) widget_->setFixedSize(width, height);
   widget_->resize(std::max(width, widget_->minimumWidth()), std::max(height, widget_->minimumHeight()));
 }
+
+Rect Dialog::ChildRect() const { return widget_ ? FromQRect(widget_->geometry()) : Rect{}; }
 
 void Dialog::MoveWindow(const Rect& r) {
   if (widget_) widget_->setGeometry(ToQRect(r));

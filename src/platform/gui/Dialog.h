@@ -268,6 +268,8 @@ class Dialog {
   void ResizeClient(int width, int height);
   // Moves this dialog (a page) to r in its parent's client coordinates.
   void MoveWindow(const Rect& r);
+  // This dialog's rectangle in its parent's client coordinates (a page), or on the screen.
+  Rect ChildRect() const;
   // The dialog font (face as the template names it, height in pixels).
   Font DialogFont() const;
   // Size of the screen area a window can take (pixels).
