@@ -6,16 +6,6 @@
 
 namespace vek {
 
-CFormulaStatic::~CFormulaStatic() {
-  if (dialog_ && dialog_->Handler(id_) == this) dialog_->AttachHandler(id_, nullptr);
-}
-
-void CFormulaStatic::Attach(Dialog& dlg, int id) {
-  dialog_ = &dlg;
-  id_ = id;
-  dlg.AttachHandler(id, this);
-}
-
 void CFormulaStatic::SetText(const char* text) {
   dialog_->ShowItem(id_, false);
   dialog_->SetItemText(id_, text ? text : "");

@@ -14,9 +14,7 @@ class CFormulaStatic : public ControlHandler {
  public:
   static constexpr double kSmallFontFactor = 0.9;
 
-  ~CFormulaStatic() override;
-  // Attaches to the label id of dlg; its text is drawn in the dialog font.
-  void Attach(Dialog& dlg, int id);
+  // Attach (ControlHandler) to a label of the dialog; its text is drawn in the dialog font.
   // Replaces the text (hidden while it changes, so the background is drawn afresh).
   void SetText(const char* text);
 
@@ -25,10 +23,6 @@ class CFormulaStatic : public ControlHandler {
 
   bool OnPaint(DeviceContext& dc, const Rect& client) override;
   void OnEnable(bool enabled) override;
-
- private:
-  Dialog* dialog_ = nullptr;
-  int id_ = 0;
 };
 
 }  // namespace vek

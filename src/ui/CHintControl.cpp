@@ -4,16 +4,6 @@
 
 namespace vek {
 
-CHintControl::~CHintControl() {
-  if (dialog_ && dialog_->Handler(id_) == this) dialog_->AttachHandler(id_, nullptr);
-}
-
-void CHintControl::Attach(Dialog& dlg, int id) {
-  dialog_ = &dlg;
-  id_ = id;
-  dlg.AttachHandler(id, this);
-}
-
 void CHintControl::OnSetFocus(const FocusChange&) {
   dialog_->SendMessage(UM_FOCUSHINT, static_cast<std::uintptr_t>(id_), 0);
 }

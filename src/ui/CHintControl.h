@@ -8,15 +8,7 @@ namespace vek {
 
 class CHintControl : public ControlHandler {
  public:
-  ~CHintControl() override;
-  // Attaches to control id of dlg (replacing any handler it had).
-  void Attach(Dialog& dlg, int id);
-  int GetDlgCtrlID() const { return id_; }
   void OnSetFocus(const FocusChange& from) override;
-
- protected:
-  Dialog* dialog_ = nullptr;
-  int id_ = 0;
 };
 
 // Push button, check box or radio button with focus hints; Enter on a button other than

@@ -85,10 +85,6 @@ std::string NormaliseFormat(const char* format, bool& nonNegative) {
 
 }  // namespace
 
-CNumEdit::~CNumEdit() {
-  if (dialog_ && dialog_->Handler(id_) == this) dialog_->AttachHandler(id_, nullptr);
-}
-
 void CNumEdit::Bind(Dialog& dlg, int id) {
   dialog_ = &dlg;
   id_ = id;
@@ -96,8 +92,8 @@ void CNumEdit::Bind(Dialog& dlg, int id) {
 }
 
 void CNumEdit::Attach(Dialog& dlg, int id) {
-  Bind(dlg, id);
-  dlg.AttachHandler(id, this);
+  ControlHandler::Attach(dlg, id);
+  if (kind_ != kNone) ShowText();
 }
 
 std::string CNumEdit::Format(double value) const {
@@ -365,16 +361,6 @@ void CNumEdit::OnKillFocus(const FocusChange& to) {
 }
 
 // ---- CNumSpin -----------------------------------------------------------------------------
-
-CNumSpin::~CNumSpin() {
-  if (dialog_ && dialog_->Handler(id_) == this) dialog_->AttachHandler(id_, nullptr);
-}
-
-void CNumSpin::Attach(Dialog& dlg, int id) {
-  dialog_ = &dlg;
-  id_ = id;
-  dlg.AttachHandler(id, this);
-}
 
 bool CNumSpin::OnSpin(int position, int delta) {
   int lower = 0, upper = 0;

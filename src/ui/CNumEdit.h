@@ -21,16 +21,12 @@ namespace vek {
 
 class CNumEdit : public ControlHandler {
  public:
-  CNumEdit() = default;
-  ~CNumEdit() override;
-
   // Attaches to the edit (or the edit part of a combo box) id of dlg and shows the text
   // set so far.
   void Attach(Dialog& dlg, int id);
   // Binds without becoming the control's handler (a combo box that passes its edit part's
   // events on to this edit).
   void Bind(Dialog& dlg, int id);
-  int GetDlgCtrlID() const { return id_; }
 
   // Makes the edit an integer edit showing value.  The format must hold one integer
   // conversion; otherwise "format error (int)" is shown and value, range and text stay.
@@ -79,8 +75,6 @@ class CNumEdit : public ControlHandler {
   Dialog* CommandTarget(int& defaultId) const;
   bool AllowsNegative() const;
 
-  Dialog* dialog_ = nullptr;
-  int id_ = 0;
   int decimals_ = 0;
   int width_ = 99;
   int minInt_ = 0, maxInt_ = 0;
@@ -99,13 +93,7 @@ class CNumEdit : public ControlHandler {
 // its position within its range and shows it in the edit.
 class CNumSpin : public ControlHandler {
  public:
-  ~CNumSpin() override;
-  void Attach(Dialog& dlg, int id);
   bool OnSpin(int position, int delta) override;
-
- private:
-  Dialog* dialog_ = nullptr;
-  int id_ = 0;
 };
 
 }  // namespace vek

@@ -7,16 +7,6 @@
 
 namespace vek {
 
-CSubLabelStatic::~CSubLabelStatic() {
-  if (dialog_ && dialog_->Handler(id_) == this) dialog_->AttachHandler(id_, nullptr);
-}
-
-void CSubLabelStatic::Attach(Dialog& dlg, int id) {
-  dialog_ = &dlg;
-  id_ = id;
-  dlg.AttachHandler(id, this);
-}
-
 int CSubLabelStatic::SetSelected(int selected) {
   int old = selected_;
   selected_ = selected;

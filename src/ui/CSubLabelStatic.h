@@ -12,8 +12,6 @@ namespace vek {
 
 class CSubLabelStatic : public ControlHandler {
  public:
-  ~CSubLabelStatic() override;
-  void Attach(Dialog& dlg, int id);
   // Sets the selected state and returns the previous one; does not repaint (the dialog
   // repaints the labels it changed).
   int SetSelected(int selected);
@@ -31,8 +29,6 @@ class CSubLabelStatic : public ControlHandler {
   virtual void DrawLabelText(DeviceContext& dc, int x, int y, const std::string& text, bool enabled);
 
  private:
-  Dialog* dialog_ = nullptr;
-  int id_ = 0;
   int selected_ = 0;
 };
 

@@ -8,16 +8,6 @@
 
 namespace vek {
 
-CTabDisabledCtrl::~CTabDisabledCtrl() {
-  if (dialog_ && dialog_->Handler(id_) == this) dialog_->AttachHandler(id_, nullptr);
-}
-
-void CTabDisabledCtrl::Attach(Dialog& dlg, int id) {
-  dialog_ = &dlg;
-  id_ = id;
-  dlg.AttachHandler(id, this);
-}
-
 int CTabDisabledCtrl::GetCurSel() const { return dialog_ ? dialog_->CurrentTab(id_) : -1; }
 
 int CTabDisabledCtrl::GetItemCount() const { return dialog_ ? dialog_->TabCount(id_) : 0; }

@@ -16,11 +16,6 @@ class CSheetDlg;
 
 class CTabDisabledCtrl : public ControlHandler {
  public:
-  virtual ~CTabDisabledCtrl();
-  // Attaches to the tab control id of dlg.
-  void Attach(Dialog& dlg, int id);
-  int GetDlgCtrlID() const { return id_; }
-
   virtual bool IsTabEnabled(int index) const = 0;
   // Selects tab index as a change by the user would, with the selection notifications
   // around it.  1 when the selection changed; 0 when index is not below the tab count or is
@@ -46,9 +41,6 @@ class CTabDisabledCtrl : public ControlHandler {
   // Before and after a change of the current tab.
   virtual void OnSelChanging() {}
   virtual void OnSelChange() {}
-
-  Dialog* dialog_ = nullptr;
-  int id_ = 0;
 };
 
 class CTabSheetCtrl : public CTabDisabledCtrl {

@@ -27,16 +27,10 @@ std::size_t BytesBetween(const std::string& cp932, int start, int end) {
 
 }  // namespace
 
-CTextEdit::~CTextEdit() {
-  if (dialog_ && dialog_->Handler(id_) == this) dialog_->AttachHandler(id_, nullptr);
-}
-
 void CTextEdit::Attach(Dialog& dlg, int id) {
-  dialog_ = &dlg;
-  id_ = id;
+  ControlHandler::Attach(dlg, id);
   attached_ = true;
   comboParent_ = dlg.ItemKind(id) == ControlKind::ComboEdit;
-  dlg.AttachHandler(id, this);
   if (!text_.empty()) dlg.SetItemText(id, text_);
 }
 

@@ -14,10 +14,8 @@ namespace vek {
 
 class CTextEdit : public ControlHandler {
  public:
-  ~CTextEdit() override;
   // Attaches to the edit (or the edit part of a combo box) id of dlg.
   void Attach(Dialog& dlg, int id);
-  int GetDlgCtrlID() const { return id_; }
 
   // Stores text and takes the limit from format: the number between '%' and the first 's'
   // after it ("%50s" gives 50).  The text is not shortened here.  flag has no effect.
@@ -42,8 +40,6 @@ class CTextEdit : public ControlHandler {
  private:
   void ReadText();
 
-  Dialog* dialog_ = nullptr;
-  int id_ = 0;
   bool attached_ = false;
   bool comboParent_ = false;
   int limit_ = 0;  // 0: no limit set yet

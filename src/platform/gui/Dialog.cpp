@@ -262,7 +262,15 @@ bool ControlFilter::eventFilter(QObject* obj, QEvent* e) {
 
 Dialog::Dialog(const DialogTemplate& tmpl, Dialog* parent) : template_(tmpl), parent_(parent) {}
 
+ControlHandler::~ControlHandler() {
+  if (dialog_ && dialog_->Handler(id_) == this) dialog_->AttachHandler(id_, nullptr);
+}
+
+void ControlHandler::Attach(Dialog& dlg, int id) { dlg.AttachHandler(id, this); }
+
 Dialog::~Dialog() {
+  for (auto& [id, handler] : handlers_)
+    if (handler->dialog_ == this) handler->dialog_ = nullptr;  // it must not reach back
   handlers_.clear();
   if (widget_) {
     widget_->Detach();
@@ -1017,10 +1025,13 @@ void Dialog::MoveWindow(const Rect& r) {
 }
 
 void Dialog::AttachHandler(int id, ControlHandler* handler) {
-  if (handler)
+  if (handler) {
     handlers_[id] = handler;
-  else
+    handler->dialog_ = this;  // so the handler detaches itself when it goes first
+    handler->id_ = id;
+  } else {
     handlers_.erase(id);
+  }
 }
 
 ControlHandler* Dialog::Handler(int id) const {

@@ -29,6 +29,7 @@ class QWidget;
 
 namespace vek {
 
+class Dialog;
 class DialogWidget;
 class ControlFilter;
 
@@ -141,7 +142,15 @@ struct FocusChange {
 // hook runs before the control's own handling; the defaults change nothing.
 class ControlHandler {
  public:
-  virtual ~ControlHandler() = default;
+  ControlHandler() = default;
+  ControlHandler(const ControlHandler&) = delete;
+  ControlHandler& operator=(const ControlHandler&) = delete;
+  // Detaches itself from its control.
+  virtual ~ControlHandler();
+  // Attaches to control id of dlg, replacing the handler the control had.
+  void Attach(Dialog& dlg, int id);
+  int GetDlgCtrlID() const { return id_; }
+
   // A key went down.  Return it to let it go on, another key to have that key handled by
   // the dialog instead (Enter as Tab), or 0 to swallow it.
   virtual int OnKeyDown(int key, int modifiers) { (void)modifiers; return key; }
@@ -163,6 +172,11 @@ class ControlHandler {
   virtual bool OnTabChanging(int index) { (void)index; return true; }
   // Tab control: the current tab became index by the user (not by SetCurrentTab).
   virtual void OnTabChanged(int index) { (void)index; }
+
+ protected:
+  friend class Dialog;
+  Dialog* dialog_ = nullptr;  // null before Attach and once the dialog is gone
+  int id_ = 0;
 };
 
 // ---- Dialog ---------------------------------------------------------------------------
