@@ -14,13 +14,13 @@ void CSheetDlg::OnCommand(int id, int code) {
   CBaseDlg::OnCommand(id, code);
 }
 
-bool CSheetDlg::PreTranslateKey(int focusId, int key, int modifiers) {
-  if (!tab_) return false;
+int CSheetDlg::PreTranslateKey(int focusId, int key, int modifiers) {
+  if (!tab_) return key;
   if (key == kKeyReturn && HasItem(focusId)) {
     ControlKind kind = ItemKind(focusId);
     if (kind == ControlKind::PushButton || kind == ControlKind::DefaultButton || kind == ControlKind::CheckBox) {
       PostMessage(kMsgCommand, MakeLong(focusId, kNotifyClicked), 0);
-      return true;
+      return 0;
     }
   }
   return tab_->PreTranslateKey(key, modifiers);

@@ -20,8 +20,8 @@ class CSheetDlg : public CBaseDlg {
   // OK and Cancel clicked in the page are posted unchanged to the parent dialog.
   void OnCommand(int id, int code) override;
   // Enter on a focused button other than a radio button posts that button's command to the
-  // page; other keys go to the owning tab control first.
-  bool PreTranslateKey(int focusId, int key, int modifiers) override;
+  // page; other keys go to the owning tab control first (Ctrl+Tab, Enter as Tab).
+  int PreTranslateKey(int focusId, int key, int modifiers) override;
 
  private:
   CTabSheetCtrl* tab_ = nullptr;

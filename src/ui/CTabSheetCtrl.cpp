@@ -44,16 +44,17 @@ int CTabDisabledCtrl::SetCurSel(int index) {
   return 1;
 }
 
-bool CTabDisabledCtrl::PreTranslateKey(int key, int modifiers) {
-  if (key != kKeyTab || !(modifiers & kModCtrl)) return false;
+int CTabDisabledCtrl::PreTranslateKey(int key, int modifiers) {
+  if (key == kKeyReturn && EnterActsAsTab()) return kKeyTab;
+  if (key != kKeyTab || !(modifiers & kModCtrl)) return key;
   int cur = GetCurSel();
   SetCurSel((modifiers & kModShift) ? PreviousEnabledTab(cur, true) : NextEnabledTab(cur, true));
-  return true;
+  return 0;
 }
 
 int CTabDisabledCtrl::OnKeyDown(int key, int modifiers) {
-  if (key == kKeyReturn && EnterActsAsTab()) return kKeyTab;
-  if (PreTranslateKey(key, modifiers)) return 0;
+  int k = PreTranslateKey(key, modifiers);
+  if (k != key) return k;
   // Dialog navigation keys go on; Left and Right step through the enabled tabs without
   // wrapping; every other key is swallowed.
   if (key == kKeyTab || key == kKeyReturn || key == kKeyEscape) return key;

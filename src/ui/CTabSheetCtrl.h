@@ -29,9 +29,10 @@ class CTabDisabledCtrl : public ControlHandler {
   int NextEnabledTab(int start, bool wrap) const;
   int PreviousEnabledTab(int start, bool wrap) const;
 
-  // Keys seen before the page or control handles them: Ctrl+Tab and Ctrl+Shift+Tab select
-  // the next and previous enabled tab, wrapping.  True when the key was used.
-  bool PreTranslateKey(int key, int modifiers);
+  // Keys seen before the page or control handles them: Enter becomes Tab when the profile
+  // says so; Ctrl+Tab and Ctrl+Shift+Tab select the next and previous enabled tab, wrapping
+  // (0: the key was used).  Other keys are returned unchanged.
+  int PreTranslateKey(int key, int modifiers);
 
   int OnKeyDown(int key, int modifiers) override;
   bool OnTabChanging(int index) override;

@@ -177,13 +177,19 @@ TEST_F(CTabSheetCtrlTest, PageButtonsAndOkReachTheRightDialog) {
   d->PressKey(kKeyReturn);
   DispatchPostedMessages();
   EXPECT_EQ(d->pages[0].commands, std::vector<int>{kIdPageButton});
-  d->pages[0].SetFocusItem(kIdPageRadio);
-  d->PressKey(kKeyReturn);
-  DispatchPostedMessages();
-  EXPECT_EQ(d->pages[0].commands, std::vector<int>{kIdPageButton});  // not for a radio button
   d->pages[0].PressButton(kIdOk);
   EXPECT_FALSE(d->HasEnded());  // posted to the dialog that holds the tab control
   DispatchPostedMessages();
+  EXPECT_TRUE(d->HasEnded());
+  EXPECT_EQ(d->Result(), kIdOk);
+}
+
+TEST_F(CTabSheetCtrlTest, EnterOnARadioButtonIsThePagesOk) {
+  d->pages[0].SetFocusItem(kIdPageRadio);
+  d->PressKey(kKeyReturn);
+  DispatchPostedMessages();
+  // Not the radio button's command: the page's default command, OK, on to the dialog.
+  EXPECT_EQ(d->pages[0].commands, std::vector<int>{kIdOk});
   EXPECT_TRUE(d->HasEnded());
   EXPECT_EQ(d->Result(), kIdOk);
 }
@@ -197,6 +203,28 @@ TEST_F(CTabSheetCtrlTest, TitlesAreCutTo255BytesAndReadBack) {
   d->tab.RemovePage(&d->pages[1]);
   EXPECT_EQ(d->tab.GetItemCount(), 2);
   EXPECT_EQ(d->tab.IndexOf(&d->pages[2]), 1);
+}
+
+}  // namespace
+}  // namespace vek
+
+namespace vek {
+namespace {
+
+TEST_F(CTabSheetCtrlTest, EnterInAPageMovesOnWhenTheProfileSaysSo) {
+  d->pages[0].SetFocusItem(kIdPageEdit);
+  WriteProfileInt("Ini", "enterbutton", 1);
+  d->PressKey(kKeyReturn);
+  DispatchPostedMessages();
+  EXPECT_EQ(d->pages[0].FocusItem(), kIdPageButton);
+  EXPECT_FALSE(d->HasEnded());
+  // Without it, Enter is the page's OK, which goes on to the dialog.
+  WriteProfileInt("Ini", "enterbutton", 0);
+  d->pages[0].SetFocusItem(kIdPageEdit);
+  d->PressKey(kKeyReturn);
+  DispatchPostedMessages();
+  EXPECT_TRUE(d->HasEnded());
+  EXPECT_EQ(d->Result(), kIdOk);
 }
 
 }  // namespace

@@ -210,8 +210,14 @@ bool ControlFilter::eventFilter(QObject* obj, QEvent* e) {
           return true;
         }
       }
-      for (Dialog* d = dialog_; d; d = d->Parent())
-        if (d->PreTranslateKey(id, key, mods)) return true;
+      for (Dialog* d = dialog_; d; d = d->Parent()) {
+        int r = d->PreTranslateKey(id, key, mods);
+        if (r == 0) return true;
+        if (r != key) {
+          dialog_->DispatchKey(w, r, mods);
+          return true;
+        }
+      }
       if (h && !ke->text().isEmpty() && key != kKeyTab && key != kKeyReturn && key != kKeyEscape) {
         unsigned code = CodeOfChar(ke->text());
         if (code != 0 && !h->OnChar(code)) return true;

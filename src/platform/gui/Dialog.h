@@ -347,10 +347,12 @@ class Dialog {
   virtual void OnSize(int width, int height) { (void)width; (void)height; }
   // Paints the dialog's background (figures); the base draws nothing.
   virtual void OnPaint(DeviceContext& dc) { (void)dc; }
-  // A key pressed anywhere in the dialog before its control sees it (after the control's
-  // handler).  Return true to swallow it.  The base swallows nothing.
-  virtual bool PreTranslateKey(int focusId, int key, int modifiers) {
-    (void)focusId; (void)key; (void)modifiers; return false;
+  // A key pressed on control focusId of this dialog (or of a page inside it), after the
+  // control's handler and before the control sees it.  Return it to let it go on, another
+  // key to have that handled by dialog navigation instead, or 0 to swallow it.  The base
+  // lets every key go on.
+  virtual int PreTranslateKey(int focusId, int key, int modifiers) {
+    (void)focusId; (void)modifiers; return key;
   }
 
  private:

@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QPainter>
 #include <QStyleOption>
 #include <QStylePainter>
@@ -62,6 +64,23 @@ void DialogWidget::closeEvent(QCloseEvent* e) {
     }
   }
   e->accept();
+}
+
+void DialogWidget::keyPressEvent(QKeyEvent* e) {
+  bool enter = (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+               (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier);
+  if (enter && owner_) {
+    // Enter presses the default button; a dialog (or page) without one still answers with
+    // the OK command, as the platform the program comes from does.
+    bool hasDefault = false;
+    for (QPushButton* b : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+      if (b->isDefault() && b->isVisible() && b->isEnabled()) hasDefault = true;
+    if (!hasDefault) {
+      owner_->SendMessage(kMsgCommand, MakeLong(kIdOk, kNotifyClicked), 0);
+      return;
+    }
+  }
+  QDialog::keyPressEvent(e);
 }
 
 void DialogWidget::reject() {
