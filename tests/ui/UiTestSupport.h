@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 
 #include "platform/gui/Application.h"
+#include "platform/gui/GuiTestSupport.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/Profile.h"
@@ -17,9 +17,7 @@ namespace vek::test {
 class UiTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    setenv("XDG_CONFIG_HOME", "/tmp/vek-test-config", 0);
-    EnsureApplication();
+    StartGuiForTests();
     SetModalHook({});
     WriteProfileInt("Ini", "enterbutton", 0);
     boxes = std::make_unique<MessageBoxRecorder>();
