@@ -34,6 +34,8 @@ namespace vek {
 namespace {
 
 const char* const kIdProperty = "vekId";
+// A label's text as the program gave it, '&' marks included (the label shows it without).
+const char* const kTextProperty = "vekText";
 
 ModalHook& Hook() {
   static ModalHook hook;
@@ -371,13 +373,14 @@ void Dialog::BuildControls() {
         break;
       }
       case ControlKind::GroupBox: {
-        auto* g = new QGroupBox(WithoutAccessKeys(label), widget_);
+        auto* g = new QGroupBox(label, widget_);
         g->setFocusPolicy(Qt::NoFocus);
         w = g;
         break;
       }
       case ControlKind::Label: {
         auto* l = new QLabel(WithoutAccessKeys(label), widget_);
+        l->setProperty(kTextProperty, label);
         Qt::Alignment a = (t.style & kStyleRight) ? Qt::AlignRight : (t.style & kStyleCenter) ? Qt::AlignHCenter : Qt::AlignLeft;
         l->setAlignment(a | Qt::AlignTop);
         if (t.style & kStyleBorder) l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -602,7 +605,7 @@ std::string Dialog::ItemText(int id) const {
   if (auto* c2 = qobject_cast<QComboBox*>(w)) return FromQString(c2->currentText());
   if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return FromQString(e->toPlainText());
   if (auto* b = qobject_cast<QAbstractButton*>(w)) return FromQString(b->text());
-  if (auto* l = qobject_cast<QLabel*>(w)) return FromQString(l->text());
+  if (auto* l = qobject_cast<QLabel*>(w)) return FromQString(l->property(kTextProperty).toString());
   if (auto* g = qobject_cast<QGroupBox*>(w)) return FromQString(g->title());
   return FromQString(w->windowTitle());
 }
@@ -619,9 +622,10 @@ void Dialog::SetItemText(int id, std::string_view text) {
   } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
     b->setText(s);
   } else if (auto* l = qobject_cast<QLabel*>(w)) {
+    l->setProperty(kTextProperty, s);
     l->setText(WithoutAccessKeys(s));
   } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
-    g->setTitle(WithoutAccessKeys(s));
+    g->setTitle(s);
   } else {
     w->setWindowTitle(s);
     w->update();
