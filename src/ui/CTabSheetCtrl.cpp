@@ -134,7 +134,9 @@ bool CTabSheetCtrl::IsTabEnabled(int index) const {
 }
 
 void CTabSheetCtrl::EnableTab(int index, bool enable) {
-  if (index >= 0 && index < static_cast<int>(enabled_.size())) enabled_[index] = enable ? 1 : 0;
+  if (index < 0 || index >= static_cast<int>(enabled_.size())) return;
+  enabled_[index] = enable ? 1 : 0;
+  dialog_->EnableTab(id_, index, enable);
 }
 
 Rect CTabSheetCtrl::PageRect() const {

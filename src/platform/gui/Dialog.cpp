@@ -949,6 +949,11 @@ void Dialog::SetCurrentTab(int id, int index) {
   f->silent = false;
 }
 
+void Dialog::EnableTab(int id, int index, bool enable) {
+  TabFrame* f = TabOf(ItemWidget(id));
+  if (f && index >= 0 && index < f->bar()->count()) f->bar()->setTabEnabled(index, enable);
+}
+
 Rect Dialog::TabBarRect(int id) const {
   TabFrame* f = TabOf(ItemWidget(id));
   if (!f) return {};

@@ -260,6 +260,7 @@ class Dialog {
   std::string TabText(int id, int index) const;
   int CurrentTab(int id) const;
   void SetCurrentTab(int id, int index);  // no notification
+  void EnableTab(int id, int index, bool enable);  // a disabled tab is drawn grey
   Rect TabBarRect(int id) const;          // rectangle of the tab row(s), dialog client coordinates
 
   // Spin buttons.
