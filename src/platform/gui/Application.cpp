@@ -1,9 +1,9 @@
 #include "platform/gui/Application.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 #include "platform/core/Folders.h"
+#include "platform/gui/FrameWindow.h"
 #include "platform/gui/QtBridge.h"
 
 namespace vek {
@@ -19,14 +19,21 @@ void SetIdentity() {
 
 const char* ProgramTitle() { return "Dravik(Ⅱ)"; }
 
-int RunApplication(int argc, char** argv) {
+int RunApplication(int argc, char** argv, const MainWindowFactory& makeMainWindow) {
   QApplication app(argc, argv);
   SetIdentity();
-  QMainWindow window;
-  window.setWindowTitle(ToQString(ProgramTitle()));
-  window.resize(800, 600);
-  window.show();
+  std::unique_ptr<FrameWindow> window;
+  if (makeMainWindow) {
+    window = makeMainWindow();
+  } else {
+    window = std::make_unique<FrameWindow>();
+    window->Create(ProgramTitle(), {});
+    window->SetPlacement({100, 100, 700, 580});
+    window->Show();
+  }
+  if (!window) return 1;
   int rc = app.exec();
+  window.reset();
   RemoveWorkFolder();
   return rc;
 }

@@ -18,6 +18,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTreeWidget>
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -31,6 +34,8 @@ namespace vek {
 namespace {
 
 const char* const kIdProperty = "vekId";
+// A label's text as the program gave it, '&' marks included (the label shows it without).
+const char* const kTextProperty = "vekText";
 
 ModalHook& Hook() {
   static ModalHook hook;
@@ -127,6 +132,8 @@ int WidgetId(const QWidget* w) {
   return 0;
 }
 
+QTreeWidget* ListViewOf(QWidget* w) { return qobject_cast<QTreeWidget*>(w); }
+
 QLineEdit* LineEditOf(QWidget* w) {
   if (auto* e = qobject_cast<QLineEdit*>(w)) return e;
   if (auto* c = qobject_cast<QComboBox*>(w)) return c->lineEdit();
@@ -205,8 +212,14 @@ bool ControlFilter::eventFilter(QObject* obj, QEvent* e) {
           return true;
         }
       }
-      for (Dialog* d = dialog_; d; d = d->Parent())
-        if (d->PreTranslateKey(id, key, mods)) return true;
+      for (Dialog* d = dialog_; d; d = d->Parent()) {
+        int r = d->PreTranslateKey(id, key, mods);
+        if (r == 0) return true;
+        if (r != key) {
+          dialog_->DispatchKey(w, r, mods);
+          return true;
+        }
+      }
       if (h && !ke->text().isEmpty() && key != kKeyTab && key != kKeyReturn && key != kKeyEscape) {
         unsigned code = CodeOfChar(ke->text());
         if (code != 0 && !h->OnChar(code)) return true;
@@ -257,10 +270,23 @@ bool ControlFilter::eventFilter(QObject* obj, QEvent* e) {
 
 Dialog::Dialog(const DialogTemplate& tmpl, Dialog* parent) : template_(tmpl), parent_(parent) {}
 
+ControlHandler::~ControlHandler() {
+  if (dialog_ && dialog_->Handler(id_) == this) dialog_->AttachHandler(id_, nullptr);
+}
+
+void ControlHandler::Attach(Dialog& dlg, int id) { dlg.AttachHandler(id, this); }
+
 Dialog::~Dialog() {
+  for (auto& [id, handler] : handlers_)
+    if (handler->dialog_ == this) handler->dialog_ = nullptr;  // it must not reach back
+  handlers_.clear();
   if (widget_) {
     widget_->Detach();
     for (auto& c : controls_) c.widget->removeEventFilter(filter_.get());
+    // Let go of the focus without handing it on: a page going away would otherwise move it
+    // to a control of its parent dialog, whose derived part may already be gone.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus == widget_ || widget_->isAncestorOf(focus))) focus->clearFocus();
     delete widget_;
   }
 }
@@ -347,13 +373,14 @@ void Dialog::BuildControls() {
         break;
       }
       case ControlKind::GroupBox: {
-        auto* g = new QGroupBox(WithoutAccessKeys(label), widget_);
+        auto* g = new QGroupBox(label, widget_);
         g->setFocusPolicy(Qt::NoFocus);
         w = g;
         break;
       }
       case ControlKind::Label: {
         auto* l = new QLabel(WithoutAccessKeys(label), widget_);
+        l->setProperty(kTextProperty, label);
         Qt::Alignment a = (t.style & kStyleRight) ? Qt::AlignRight : (t.style & kStyleCenter) ? Qt::AlignHCenter : Qt::AlignLeft;
         l->setAlignment(a | Qt::AlignTop);
         if (t.style & kStyleBorder) l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -437,6 +464,21 @@ void Dialog::BuildControls() {
       case ControlKind::Picture:
         w = new PictureWidget(widget_);
         break;
+      case ControlKind::ListView: {
+        auto* v = new QTreeWidget(widget_);
+        v->setRootIsDecorated(false);
+        v->setColumnCount(0);
+        v->setHeaderHidden(false);
+        int id = t.id;
+        QObject::connect(v, &QTreeWidget::itemClicked, widget_, [this, id](QTreeWidgetItem*, int) {
+          SendMessage(kMsgCommand, MakeLong(id, kNotifySelChange), 0);
+        });
+        QObject::connect(v, &QTreeWidget::itemDoubleClicked, widget_, [this, id](QTreeWidgetItem*, int) {
+          SendMessage(kMsgCommand, MakeLong(id, kNotifyDoubleClick), 0);
+        });
+        w = v;
+        break;
+      }
       case ControlKind::Frame: {
         auto* f = new QFrame(widget_);
         if (t.style & kStyleBorder) f->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -512,6 +554,49 @@ int Dialog::DefaultId() const {
 
 bool Dialog::HasItem(int id) const { return Find(id) != nullptr; }
 
+ControlKind Dialog::ItemKind(int id) const {
+  const Control* c = Find(id);
+  return c ? c->kind : ControlKind::Frame;
+}
+
+Font Dialog::DialogFont() const {
+  Font f;
+  f.face = template_.fontFace ? template_.fontFace : "";
+  f.height = baseY_;
+  return f;
+}
+
+Size Dialog::FullScreenSize() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return {640, 480};
+  QRect r = screen->availableGeometry();
+  return {r.width(), r.height()};
+}
+
+void Dialog::CreateStatusLine(int minHeight) {
+  if (!widget_ || widget_->statusLine) return;
+  auto* bar = new QStatusBar(widget_);
+  bar->setSizeGripEnabled((template_.style & kDialogResizable) != 0);
+  widget_->setSizeGripEnabled(false);  // the bar carries the grip
+  int h = std::max(minHeight, bar->sizeHint().height());
+  bar->setGeometry(0, widget_->height() - h, widget_->width(), h);
+  bar->show();
+  widget_->statusLine = bar;
+}
+
+bool Dialog::HasStatusLine() const { return widget_ && widget_->statusLine; }
+
+void Dialog::SetStatusText(std::string_view text) {
+  if (!HasStatusLine()) return;
+  auto* bar = static_cast<QStatusBar*>(widget_->statusLine);
+  bar->showMessage(ToQString(text));
+}
+
+std::string Dialog::StatusText() const {
+  if (!HasStatusLine()) return {};
+  return FromQString(static_cast<QStatusBar*>(widget_->statusLine)->currentMessage());
+}
+
 std::string Dialog::ItemText(int id) const {
   const Control* c = Find(id);
   if (!c) return {};
@@ -520,7 +605,7 @@ std::string Dialog::ItemText(int id) const {
   if (auto* c2 = qobject_cast<QComboBox*>(w)) return FromQString(c2->currentText());
   if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return FromQString(e->toPlainText());
   if (auto* b = qobject_cast<QAbstractButton*>(w)) return FromQString(b->text());
-  if (auto* l = qobject_cast<QLabel*>(w)) return FromQString(l->text());
+  if (auto* l = qobject_cast<QLabel*>(w)) return FromQString(l->property(kTextProperty).toString());
   if (auto* g = qobject_cast<QGroupBox*>(w)) return FromQString(g->title());
   return FromQString(w->windowTitle());
 }
@@ -537,9 +622,10 @@ void Dialog::SetItemText(int id, std::string_view text) {
   } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
     b->setText(s);
   } else if (auto* l = qobject_cast<QLabel*>(w)) {
+    l->setProperty(kTextProperty, s);
     l->setText(WithoutAccessKeys(s));
   } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
-    g->setTitle(WithoutAccessKeys(s));
+    g->setTitle(s);
   } else {
     w->setWindowTitle(s);
     w->update();
@@ -606,6 +692,14 @@ void Dialog::SetItemTextColour(int id, Colour colour) {
   w->update();
 }
 
+Colour Dialog::ItemTextColour(int id) const {
+  const Control* c = Find(id);
+  if (!c) return 0;
+  QWidget* w = c->widget;
+  if (QLineEdit* e = LineEditOf(w)) return FromQColor(e->palette().color(QPalette::Text));
+  return FromQColor(w->palette().color(QPalette::WindowText));
+}
+
 void Dialog::SetItemReadOnly(int id, bool readOnly) {
   const Control* c = Find(id);
   if (!c) return;
@@ -616,7 +710,23 @@ void Dialog::SetItemReadOnly(int id, bool readOnly) {
 void Dialog::SetItemTextLimit(int id, int chars) {
   const Control* c = Find(id);
   if (!c) return;
-  if (QLineEdit* e = LineEditOf(c->widget)) e->setMaxLength(chars > 0 ? chars : 32767);
+  if (QLineEdit* e = LineEditOf(c->widget)) {
+    int length = static_cast<int>(e->text().size());
+    int limit = chars > 0 ? std::max(chars, length) : 32767;
+    if (e->maxLength() == limit) return;
+    // A new limit resets the line edit's selection; keep it.
+    int start = e->selectionStart(), selected = static_cast<int>(e->selectedText().size());
+    int cursor = e->cursorPosition();
+    e->setMaxLength(limit);
+    if (start >= 0 && selected > 0) {
+      if (cursor == start)
+        e->setSelection(start + selected, -selected);
+      else
+        e->setSelection(start, selected);
+    } else {
+      e->setCursorPosition(cursor);
+    }
+  }
 }
 
 void Dialog::ItemSelection(int id, int& start, int& end) const {
@@ -696,6 +806,7 @@ int Dialog::CurrentItem(int id) const {
   if (!c) return -1;
   if (auto* cb = qobject_cast<QComboBox*>(c->widget)) return cb->currentIndex();
   if (auto* l = qobject_cast<QListWidget*>(c->widget)) return l->currentRow();
+  if (QTreeWidget* v = ListViewOf(c->widget)) return v->currentItem() ? v->indexOfTopLevelItem(v->currentItem()) : -1;
   return -1;
 }
 
@@ -711,6 +822,70 @@ void Dialog::SetCurrentItem(int id, int index) {
     QSignalBlocker block(l);
     l->setCurrentRow(index);
   }
+  if (QTreeWidget* v = ListViewOf(c->widget)) {
+    QSignalBlocker block(v);
+    v->setCurrentItem(index >= 0 && index < v->topLevelItemCount() ? v->topLevelItem(index) : nullptr);
+  }
+}
+
+int Dialog::InsertListColumn(int id, int index, std::string_view title, int width) {
+  QTreeWidget* v = ListViewOf(ItemWidget(id));
+  if (!v) return -1;
+  int n = v->columnCount();
+  index = std::clamp(index, 0, n);
+  QTreeWidgetItem* header = v->headerItem();
+  v->setColumnCount(n + 1);
+  for (int c = n; c > index; --c) header->setText(c, header->text(c - 1));
+  header->setText(index, ToQString(title));
+  v->setColumnWidth(index, width);
+  return index;
+}
+
+int Dialog::InsertListRow(int id, int index, std::string_view text) {
+  QTreeWidget* v = ListViewOf(ItemWidget(id));
+  if (!v) return -1;
+  index = std::clamp(index, 0, v->topLevelItemCount());
+  auto* item = new QTreeWidgetItem;
+  item->setText(0, ToQString(text));
+  v->insertTopLevelItem(index, item);
+  return index;
+}
+
+void Dialog::SetListText(int id, int row, int column, std::string_view text) {
+  QTreeWidget* v = ListViewOf(ItemWidget(id));
+  if (!v || row < 0 || row >= v->topLevelItemCount() || column < 0) return;
+  v->topLevelItem(row)->setText(column, ToQString(text));
+}
+
+std::string Dialog::ListText(int id, int row, int column) const {
+  QTreeWidget* v = ListViewOf(ItemWidget(id));
+  if (!v || row < 0 || row >= v->topLevelItemCount() || column < 0) return {};
+  return FromQString(v->topLevelItem(row)->text(column));
+}
+
+int Dialog::ListRowCount(int id) const {
+  QTreeWidget* v = ListViewOf(ItemWidget(id));
+  return v ? v->topLevelItemCount() : 0;
+}
+
+void Dialog::DeleteListRows(int id) {
+  if (QTreeWidget* v = ListViewOf(ItemWidget(id))) v->clear();
+}
+
+int Dialog::ListRowCheck(int id, int row) const {
+  QTreeWidget* v = ListViewOf(ItemWidget(id));
+  if (!v || row < 0 || row >= v->topLevelItemCount()) return -1;
+  QTreeWidgetItem* item = v->topLevelItem(row);
+  if (!item->data(0, Qt::CheckStateRole).isValid()) return -1;  // the row shows no box
+  return item->checkState(0) == Qt::Checked ? 1 : 0;
+}
+
+void Dialog::SetListRowCheck(int id, int row, int check) {
+  QTreeWidget* v = ListViewOf(ItemWidget(id));
+  if (!v || row < 0 || row >= v->topLevelItemCount()) return;
+  QTreeWidgetItem* item = v->topLevelItem(row);
+  item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+  item->setCheckState(0, check ? Qt::Checked : Qt::Unchecked);
 }
 
 bool Dialog::IsListDropped(int id) const {
@@ -730,11 +905,11 @@ void Dialog::DropList(int id, bool open) {
 
 namespace {
 TabFrame* TabOf(QWidget* w) { return dynamic_cast<TabFrame*>(w); }
+SpinWidget* SpinOf(QWidget* w) { return dynamic_cast<SpinWidget*>(w); }
 }  // namespace
 
 int Dialog::AddTab(int id, std::string_view title) {
-  const Control* c = Find(id);
-  TabFrame* f = c ? TabOf(c->widget) : nullptr;
+  TabFrame* f = TabOf(ItemWidget(id));
   if (!f) return -1;
   f->silent = true;
   int index = f->bar()->addTab(ToQString(title));
@@ -743,8 +918,7 @@ int Dialog::AddTab(int id, std::string_view title) {
 }
 
 void Dialog::RemoveTab(int id, int index) {
-  const Control* c = Find(id);
-  TabFrame* f = c ? TabOf(c->widget) : nullptr;
+  TabFrame* f = TabOf(ItemWidget(id));
   if (!f || index < 0 || index >= f->bar()->count()) return;
   f->silent = true;
   f->bar()->removeTab(index);
@@ -752,36 +926,36 @@ void Dialog::RemoveTab(int id, int index) {
 }
 
 int Dialog::TabCount(int id) const {
-  const Control* c = Find(id);
-  TabFrame* f = c ? TabOf(c->widget) : nullptr;
+  TabFrame* f = TabOf(ItemWidget(id));
   return f ? f->bar()->count() : 0;
 }
 
 std::string Dialog::TabText(int id, int index) const {
-  const Control* c = Find(id);
-  TabFrame* f = c ? TabOf(c->widget) : nullptr;
+  TabFrame* f = TabOf(ItemWidget(id));
   if (!f || index < 0 || index >= f->bar()->count()) return {};
   return FromQString(f->bar()->tabText(index));
 }
 
 int Dialog::CurrentTab(int id) const {
-  const Control* c = Find(id);
-  TabFrame* f = c ? TabOf(c->widget) : nullptr;
+  TabFrame* f = TabOf(ItemWidget(id));
   return f ? f->bar()->currentIndex() : -1;
 }
 
 void Dialog::SetCurrentTab(int id, int index) {
-  const Control* c = Find(id);
-  TabFrame* f = c ? TabOf(c->widget) : nullptr;
+  TabFrame* f = TabOf(ItemWidget(id));
   if (!f || index < 0 || index >= f->bar()->count()) return;
   f->silent = true;
   f->bar()->setCurrentIndex(index);
   f->silent = false;
 }
 
+void Dialog::EnableTab(int id, int index, bool enable) {
+  TabFrame* f = TabOf(ItemWidget(id));
+  if (f && index >= 0 && index < f->bar()->count()) f->bar()->setTabEnabled(index, enable);
+}
+
 Rect Dialog::TabBarRect(int id) const {
-  const Control* c = Find(id);
-  TabFrame* f = c ? TabOf(c->widget) : nullptr;
+  TabFrame* f = TabOf(ItemWidget(id));
   if (!f) return {};
   QRect r = f->bar()->geometry();
   r.translate(f->pos());
@@ -789,8 +963,7 @@ Rect Dialog::TabBarRect(int id) const {
 }
 
 void Dialog::SetSpinRange(int id, int lower, int upper) {
-  const Control* c = Find(id);
-  if (auto* s = c ? dynamic_cast<SpinWidget*>(c->widget) : nullptr) {
+  if (auto* s = SpinOf(ItemWidget(id))) {
     s->lower = lower;
     s->upper = upper;
   }
@@ -798,27 +971,23 @@ void Dialog::SetSpinRange(int id, int lower, int upper) {
 
 void Dialog::SpinRange(int id, int& lower, int& upper) const {
   lower = upper = 0;
-  const Control* c = Find(id);
-  if (auto* s = c ? dynamic_cast<SpinWidget*>(c->widget) : nullptr) {
+  if (auto* s = SpinOf(ItemWidget(id))) {
     lower = s->lower;
     upper = s->upper;
   }
 }
 
 int Dialog::SpinPosition(int id) const {
-  const Control* c = Find(id);
-  auto* s = c ? dynamic_cast<SpinWidget*>(c->widget) : nullptr;
+  auto* s = SpinOf(ItemWidget(id));
   return s ? s->position : 0;
 }
 
 void Dialog::SetSpinPosition(int id, int position) {
-  const Control* c = Find(id);
-  if (auto* s = c ? dynamic_cast<SpinWidget*>(c->widget) : nullptr) s->position = position;
+  if (auto* s = SpinOf(ItemWidget(id))) s->position = position;
 }
 
 void Dialog::ClickSpin(int id, int delta) {
-  const Control* c = Find(id);
-  auto* s = c ? dynamic_cast<SpinWidget*>(c->widget) : nullptr;
+  auto* s = SpinOf(ItemWidget(id));
   if (!s) return;
   int lo = std::min(s->lower, s->upper), hi = std::max(s->lower, s->upper);
   int next = std::clamp(s->position + delta, lo, hi);
@@ -828,8 +997,7 @@ void Dialog::ClickSpin(int id, int delta) {
 }
 
 bool Dialog::SetItemPicture(int id, const std::string& svgPath) {
-  const Control* c = Find(id);
-  auto* p = c ? dynamic_cast<PictureWidget*>(c->widget) : nullptr;
+  auto* p = dynamic_cast<PictureWidget*>(ItemWidget(id));
   return p && p->Load(ToQString(svgPath));
 }
 
@@ -865,15 +1033,20 @@ void Dialog::ResizeClient(int width, int height) {
   widget_->resize(std::max(width, widget_->minimumWidth()), std::max(height, widget_->minimumHeight()));
 }
 
+Rect Dialog::ChildRect() const { return widget_ ? FromQRect(widget_->geometry()) : Rect{}; }
+
 void Dialog::MoveWindow(const Rect& r) {
   if (widget_) widget_->setGeometry(ToQRect(r));
 }
 
 void Dialog::AttachHandler(int id, ControlHandler* handler) {
-  if (handler)
+  if (handler) {
     handlers_[id] = handler;
-  else
+    handler->dialog_ = this;  // so the handler detaches itself when it goes first
+    handler->id_ = id;
+  } else {
     handlers_.erase(id);
+  }
 }
 
 ControlHandler* Dialog::Handler(int id) const {
@@ -920,6 +1093,11 @@ void Dialog::PostMessage(unsigned msg, std::uintptr_t wParam, std::intptr_t lPar
   if (widget_) QCoreApplication::postEvent(widget_, new PostedMessageEvent(msg, wParam, lParam));
 }
 
+void Dialog::PostCall(std::function<void()> call) {
+  assert(widget_ && "posting to a dialog that has no window");
+  if (widget_) QCoreApplication::postEvent(widget_, new PostedMessageEvent(std::move(call)));
+}
+
 std::intptr_t Dialog::OnMessage(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) {
   (void)lParam;
   if (msg == kMsgCommand) OnCommand(LowWord(wParam), HighWord(wParam));
@@ -964,8 +1142,7 @@ void Dialog::ClickItem(int id) {
 }
 
 void Dialog::ClickTab(int id, int index) {
-  const Control* c = Find(id);
-  TabFrame* f = c ? TabOf(c->widget) : nullptr;
+  TabFrame* f = TabOf(ItemWidget(id));
   if (!f || index < 0 || index >= f->bar()->count()) return;
   QTabBar* bar = f->bar();
   bar->setFocus(Qt::MouseFocusReason);

@@ -29,6 +29,7 @@ class QWidget;
 
 namespace vek {
 
+class Dialog;
 class DialogWidget;
 class ControlFilter;
 
@@ -89,6 +90,7 @@ enum class ControlKind {
   Spin,           // up-down buttons that step an integer position
   Picture,        // an SVG picture stretched to the control
   Frame,          // an empty area drawn by its handler or hosting another widget
+  ListView,       // rows of several columns, each row optionally with a check box
 };
 
 // Style bits of a control.
@@ -140,7 +142,15 @@ struct FocusChange {
 // hook runs before the control's own handling; the defaults change nothing.
 class ControlHandler {
  public:
-  virtual ~ControlHandler() = default;
+  ControlHandler() = default;
+  ControlHandler(const ControlHandler&) = delete;
+  ControlHandler& operator=(const ControlHandler&) = delete;
+  // Detaches itself from its control.
+  virtual ~ControlHandler();
+  // Attaches to control id of dlg, replacing the handler the control had.
+  void Attach(Dialog& dlg, int id);
+  int GetDlgCtrlID() const { return id_; }
+
   // A key went down.  Return it to let it go on, another key to have that key handled by
   // the dialog instead (Enter as Tab), or 0 to swallow it.
   virtual int OnKeyDown(int key, int modifiers) { (void)modifiers; return key; }
@@ -162,6 +172,11 @@ class ControlHandler {
   virtual bool OnTabChanging(int index) { (void)index; return true; }
   // Tab control: the current tab became index by the user (not by SetCurrentTab).
   virtual void OnTabChanged(int index) { (void)index; }
+
+ protected:
+  friend class Dialog;
+  Dialog* dialog_ = nullptr;  // null before Attach and once the dialog is gone
+  int id_ = 0;
 };
 
 // ---- Dialog ---------------------------------------------------------------------------
@@ -198,6 +213,7 @@ class Dialog {
 
   // ---- controls by id; an unknown id is ignored (getters give 0 / "" / an empty rect) ----
   bool HasItem(int id) const;
+  ControlKind ItemKind(int id) const;  // Frame for an unknown id
   std::string ItemText(int id) const;
   void SetItemText(int id, std::string_view text);
   bool IsItemEnabled(int id) const;
@@ -207,8 +223,10 @@ class Dialog {
   int ItemCheck(int id) const;       // 0 or 1
   void SetItemCheck(int id, int check);
   void SetItemTextColour(int id, Colour colour);
+  Colour ItemTextColour(int id) const;
   void SetItemReadOnly(int id, bool readOnly);
-  // Largest number of characters an edit takes from the keyboard (0: no limit).
+  // Largest number of characters an edit takes from the keyboard (0: no limit).  A text
+  // already longer stays as it is; it only cannot grow.
   void SetItemTextLimit(int id, int chars);
   // Selection of an edit in characters, [start, end); the caret is at end.
   void ItemSelection(int id, int& start, int& end) const;
@@ -224,6 +242,17 @@ class Dialog {
   bool IsListDropped(int id) const;
   void DropList(int id, bool open);
 
+  // List views: columns and rows by index; CurrentItem / SetCurrentItem give the row.
+  int InsertListColumn(int id, int index, std::string_view title, int width);
+  int InsertListRow(int id, int index, std::string_view text);  // index of the new row, -1 on failure
+  void SetListText(int id, int row, int column, std::string_view text);
+  std::string ListText(int id, int row, int column) const;
+  int ListRowCount(int id) const;
+  void DeleteListRows(int id);
+  // Check box of a row: 1 checked, 0 unchecked, -1 when the row has none (yet).
+  int ListRowCheck(int id, int row) const;
+  void SetListRowCheck(int id, int row, int check);
+
   // Tab controls: tabs by index.
   int AddTab(int id, std::string_view title);  // index of the new tab, -1 on failure
   void RemoveTab(int id, int index);
@@ -231,6 +260,7 @@ class Dialog {
   std::string TabText(int id, int index) const;
   int CurrentTab(int id) const;
   void SetCurrentTab(int id, int index);  // no notification
+  void EnableTab(int id, int index, bool enable);  // a disabled tab is drawn grey
   Rect TabBarRect(int id) const;          // rectangle of the tab row(s), dialog client coordinates
 
   // Spin buttons.
@@ -253,6 +283,12 @@ class Dialog {
   void ResizeClient(int width, int height);
   // Moves this dialog (a page) to r in its parent's client coordinates.
   void MoveWindow(const Rect& r);
+  // This dialog's rectangle in its parent's client coordinates (a page), or on the screen.
+  Rect ChildRect() const;
+  // The dialog font (face as the template names it, height in pixels).
+  Font DialogFont() const;
+  // Size of the screen area a window can take (pixels).
+  static Size FullScreenSize();
   // Pixels of a rectangle given in dialog units.
   Rect DialogUnitsToPixels(int x, int y, int cx, int cy) const;
 
@@ -274,6 +310,17 @@ class Dialog {
   // ---- messages ----
   std::intptr_t SendMessage(unsigned msg, std::uintptr_t wParam = 0, std::intptr_t lParam = 0);
   void PostMessage(unsigned msg, std::uintptr_t wParam = 0, std::intptr_t lParam = 0);
+  // Queues a call behind the messages posted so far; it runs after the current handler has
+  // returned, and not at all once the dialog's window is gone.
+  void PostCall(std::function<void()> call);
+
+  // ---- status line along the bottom edge (one part) ----
+  // Creates it (once); its height is at least minHeight pixels.  A resizable dialog's
+  // line carries the size grip.
+  void CreateStatusLine(int minHeight);
+  bool HasStatusLine() const;
+  void SetStatusText(std::string_view text);
+  std::string StatusText() const;
 
   // ---- driving the dialog as the user would (tests, and a page forwarding to its dialog) --
   void PressButton(int id);                     // a click on a button (focus stays)
@@ -301,10 +348,12 @@ class Dialog {
   virtual void OnSize(int width, int height) { (void)width; (void)height; }
   // Paints the dialog's background (figures); the base draws nothing.
   virtual void OnPaint(DeviceContext& dc) { (void)dc; }
-  // A key pressed anywhere in the dialog before its control sees it (after the control's
-  // handler).  Return true to swallow it.  The base swallows nothing.
-  virtual bool PreTranslateKey(int focusId, int key, int modifiers) {
-    (void)focusId; (void)key; (void)modifiers; return false;
+  // A key pressed on control focusId of this dialog (or of a page inside it), after the
+  // control's handler and before the control sees it.  Return it to let it go on, another
+  // key to have that handled by dialog navigation instead, or 0 to swallow it.  The base
+  // lets every key go on.
+  virtual int PreTranslateKey(int focusId, int key, int modifiers) {
+    (void)focusId; (void)modifiers; return key;
   }
 
  private:

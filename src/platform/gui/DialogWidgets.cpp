@@ -1,6 +1,9 @@
 #include "platform/gui/DialogWidgets.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QPainter>
 #include <QStyleOption>
 #include <QStylePainter>
@@ -16,12 +19,19 @@ QEvent::Type PostedMessageEvent::EventType() {
 }
 
 DialogWidget::DialogWidget(Dialog* owner, QWidget* parent, bool child)
-    : QDialog(parent, child ? Qt::Widget : Qt::Dialog), owner_(owner) {}
+    : QDialog(parent), owner_(owner) {
+  // QDialog makes itself a window whatever flags it is given; a page is a plain child.
+  if (child) setWindowFlags(Qt::Widget);
+}
 
 bool DialogWidget::event(QEvent* e) {
   if (e->type() == PostedMessageEvent::EventType()) {
     auto* m = static_cast<PostedMessageEvent*>(e);
-    if (owner_) owner_->SendMessage(m->msg, m->wParam, m->lParam);
+    if (!owner_) return true;
+    if (m->call)
+      m->call();
+    else
+      owner_->SendMessage(m->msg, m->wParam, m->lParam);
     return true;
   }
   return QDialog::event(e);
@@ -37,6 +47,10 @@ void DialogWidget::paintEvent(QPaintEvent* e) {
 
 void DialogWidget::resizeEvent(QResizeEvent* e) {
   QDialog::resizeEvent(e);
+  if (statusLine) {
+    int h = statusLine->height();
+    statusLine->setGeometry(0, height() - h, width(), h);
+  }
   if (owner_) owner_->OnSize(width(), height());
 }
 
@@ -50,6 +64,23 @@ void DialogWidget::closeEvent(QCloseEvent* e) {
     }
   }
   e->accept();
+}
+
+void DialogWidget::keyPressEvent(QKeyEvent* e) {
+  bool enter = (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+               (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier);
+  if (enter && owner_) {
+    // Enter presses the default button; a dialog (or page) without one still answers with
+    // the OK command, as the platform the program comes from does.
+    bool hasDefault = false;
+    for (QPushButton* b : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+      if (b->isDefault() && b->isVisible() && b->isEnabled()) hasDefault = true;
+    if (!hasDefault) {
+      owner_->SendMessage(kMsgCommand, MakeLong(kIdOk, kNotifyClicked), 0);
+      return;
+    }
+  }
+  QDialog::keyPressEvent(e);
 }
 
 void DialogWidget::reject() {
@@ -84,7 +115,7 @@ void SpinWidget::resizeEvent(QResizeEvent*) {
 
 bool PictureWidget::Load(const QString& path) {
   QSvgRenderer fresh;
-  if (!fresh.load(path) || !fresh.isValid()) return false;
+  if (!QFileInfo::exists(path) || !fresh.load(path) || !fresh.isValid()) return false;
   renderer_.load(path);
   has_ = true;
   update();
@@ -106,15 +137,17 @@ TabFrame::TabFrame(QWidget* parent) : QWidget(parent) {
   setFocusProxy(bar_);
 }
 
-void TabFrame::resizeEvent(QResizeEvent*) {
-  bar_->setGeometry(0, 0, width(), bar_->sizeHint().height());
-}
+// The row of tabs is 20 pixels high with the page area's frame line below it, so pages
+// placed 22 pixels below the control's top edge sit inside the frame.
+constexpr int kTabRowHeight = 20;
+
+void TabFrame::resizeEvent(QResizeEvent*) { bar_->setGeometry(0, 0, width(), kTabRowHeight); }
 
 void TabFrame::paintEvent(QPaintEvent*) {
   QStylePainter p(this);
   QStyleOptionTabWidgetFrame opt;
   opt.initFrom(this);
-  int top = bar_->sizeHint().height() - 1;
+  int top = kTabRowHeight;
   opt.rect = QRect(0, top, width(), height() - top);
   p.drawPrimitive(QStyle::PE_FrameTabWidget, opt);
 }

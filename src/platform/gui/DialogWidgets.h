@@ -20,22 +20,27 @@ class PostedMessageEvent : public QEvent {
  public:
   PostedMessageEvent(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam)
       : QEvent(EventType()), msg(msg), wParam(wParam), lParam(lParam) {}
+  explicit PostedMessageEvent(std::function<void()> call)
+      : QEvent(EventType()), call(std::move(call)) {}
   static QEvent::Type EventType();
-  unsigned msg;
-  std::uintptr_t wParam;
-  std::intptr_t lParam;
+  unsigned msg = 0;
+  std::uintptr_t wParam = 0;
+  std::intptr_t lParam = 0;
+  std::function<void()> call;  // set for a posted call instead of a message
 };
 
 class DialogWidget : public QDialog {
  public:
   DialogWidget(Dialog* owner, QWidget* parent, bool child);
   void Detach() { owner_ = nullptr; }
+  QWidget* statusLine = nullptr;
 
  protected:
   bool event(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
   void reject() override;
   void accept() override;
 

@@ -73,7 +73,10 @@ TEST_F(DialogTest, TemplateDialogIsBuiltOffscreenAndControlsAreFoundById) {
   d.Create();
   EXPECT_EQ(d.log, std::vector<std::string>{"init"});
   EXPECT_EQ(d.ItemText(kIdName), "ボックス");
-  EXPECT_EQ(d.ItemText(kIdLabel), "名称(N)");  // the access-key mark is not shown
+  // The text reads back as given, access-key mark included (the label shows it without).
+  EXPECT_EQ(d.ItemText(kIdLabel), "名称(&N)");
+  d.SetItemText(kIdLabel, "x&y");
+  EXPECT_EQ(d.ItemText(kIdLabel), "x&y");
   EXPECT_EQ(d.ItemCount(kIdCombo), 2);
   EXPECT_EQ(d.ItemString(kIdCombo, 0), "カルバート工指針(H11年度)");
   EXPECT_EQ(d.CurrentItem(kIdCombo), 1);

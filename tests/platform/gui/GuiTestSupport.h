@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "platform/gui/Application.h"
 #include "platform/gui/Dialog.h"
@@ -12,9 +16,21 @@
 
 namespace vek::test {
 
+// Starts the application object once and gives this test process a profile folder of its
+// own (removed at exit), so tests run side by side never share profile values.
 inline void StartGuiForTests() {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  setenv("XDG_CONFIG_HOME", "/tmp/vek-test-config", 0);
+  static bool started = false;
+  if (!started) {
+    started = true;
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static std::string folder =
+        (std::filesystem::temp_directory_path() / ("vek-test-profile-" + std::to_string(getpid()))).string();
+    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(folder, ec);
+    });
+  }
   EnsureApplication();
 }
 

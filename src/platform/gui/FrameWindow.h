@@ -1,0 +1,99 @@
+// The program's main window in its own terms: a menu and a toolbar built from tables of
+// command ids, a status bar of panes, a central view, and commands that arrive as
+// OnCommand(id) -- from the menu, the toolbar, or posted by a dialog (PostCommand).
+// Before a menu opens, OnUpdateCommand decides for each of its items whether it is enabled
+// and checked.  Texts are CP932; '&' marks the access key and "\t" starts the shortcut.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/core/DeviceContext.h"
+
+class QWidget;
+
+namespace vek {
+
+class FrameWidget;
+
+enum class MenuKind { Popup, Item, Separator, End };
+
+// One line of a menu table.  Popup opens a submenu (closed by End); Item is a command;
+// Separator a line.  Shortcuts after "\t" ("Ctrl+O") become key sequences.
+struct MenuEntry {
+  MenuKind kind;
+  int id;            // command id of an Item; 0 otherwise
+  const char* text;  // CP932
+};
+
+// One toolbar button: command id, icon file (SVG or PNG, CP932 path; may be empty) and tip.
+// Id 0 is a separator.
+struct ToolButton {
+  int id;
+  const char* icon;
+  const char* tip;
+};
+
+struct CommandState {
+  bool enabled = true;
+  bool checked = false;
+  bool checkable = false;
+};
+
+class FrameWindow {
+ public:
+  FrameWindow();
+  virtual ~FrameWindow();
+  FrameWindow(const FrameWindow&) = delete;
+  FrameWindow& operator=(const FrameWindow&) = delete;
+
+  // Builds the window with its menu (the table must be balanced: one End per Popup).
+  void Create(std::string_view title, std::span<const MenuEntry> menu);
+  void SetTitle(std::string_view title);
+  std::string Title() const;
+  void AddToolBar(std::span<const ToolButton> buttons);
+  // Status bar panes: the first ones hold indicators of the given widths (pixels) at the
+  // left; the message pane takes the rest of the bar.
+  void SetStatusPanes(std::span<const int> indicatorWidths);
+  void SetPaneText(int pane, std::string_view text);
+  std::string PaneText(int pane) const;
+  void EnablePane(int pane, bool enable);
+  bool IsPaneEnabled(int pane) const;
+  void SetMessageText(std::string_view text);
+
+  // The view inside the frame (the frame takes it over).
+  void SetCentralWidget(QWidget* view);
+
+  // Placement of the window frame in screen pixels; IsNormalState is false while the
+  // window is minimised or maximised.
+  Rect Placement() const;
+  void SetPlacement(const Rect& r);
+  bool IsNormalState() const;
+  void SetMinimumSize(int width, int height);
+  void Show();
+  void Close();
+
+  // Runs command id now (as a menu choice does) / after the current handler returns.
+  void InvokeCommand(int id);
+  void PostCommand(int id);
+  // The state the menu shows for command id (asks OnUpdateCommand).
+  CommandState QueryCommand(int id);
+  bool HasCommand(int id) const;
+
+  QWidget* Widget() const;
+
+ protected:
+  virtual void OnCommand(int id) { (void)id; }
+  // Sets the state of command id before its menu is shown; the base leaves it enabled.
+  virtual void OnUpdateCommand(int id, CommandState& state) { (void)id; (void)state; }
+  // The window is asked to close; return false to keep it open.
+  virtual bool OnClose() { return true; }
+
+ private:
+  friend class FrameWidget;
+  FrameWidget* widget_ = nullptr;
+};
+
+}  // namespace vek

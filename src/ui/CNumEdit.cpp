@@ -1,0 +1,377 @@
+#include "ui/CNumEdit.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/gui/MessageBox.h"
+#include "ui/UiMessages.h"
+
+namespace vek {
+
+namespace {
+
+constexpr Colour kRed = Rgb(255, 0, 0);
+constexpr Colour kBlack = Rgb(0, 0, 0);
+constexpr unsigned kRangeBoxStyle = kBoxOk | kBoxIconWarning;  // 48
+
+// True while an edit puts the focus back after its range message: the control that loses
+// the focus then must not start a check of its own (two invalid fields would otherwise
+// pull the focus to and fro for ever).
+bool g_returningFocus = false;
+
+// Checks that format holds exactly one printf conversion and that it is of the wanted type
+// ('d' or 'f', with an optional 'l'), with only flags, width and precision: anything else
+// would let a format read arguments that are not there.
+bool IsNumberFormat(const std::string& format, char type) {
+  std::size_t pct = format.find('%');
+  if (pct == std::string::npos) return false;
+  std::size_t i = pct + 1;
+  while (i < format.size() && std::strchr("-+ 0#", format[i])) ++i;
+  while (i < format.size() && format[i] >= '0' && format[i] <= '9') ++i;
+  if (i < format.size() && format[i] == '.') {
+    ++i;
+    while (i < format.size() && format[i] >= '0' && format[i] <= '9') ++i;
+  }
+  if (i < format.size() && format[i] == 'l') ++i;
+  if (i >= format.size() || format[i] != type) return false;
+  for (std::size_t j = i + 1; j < format.size(); ++j)
+    if (format[j] == '%') return false;
+  return true;
+}
+
+std::string TrimLeft(const std::string& s) {
+  std::size_t i = s.find_first_not_of(' ');
+  return i == std::string::npos ? std::string() : s.substr(i);
+}
+
+std::string Printf(const std::string& format, int v) {
+  char buf[256];
+  std::snprintf(buf, sizeof buf, format.c_str(), v);
+  return buf;
+}
+
+std::string Printf(const std::string& format, double v) {
+  char buf[512];
+  std::snprintf(buf, sizeof buf, format.c_str(), v);
+  return buf;
+}
+
+std::string Printf2(const std::string& format, int a, int b) {
+  char buf[512];
+  std::snprintf(buf, sizeof buf, format.c_str(), a, b);
+  return buf;
+}
+
+std::string Printf2(const std::string& format, double a, double b) {
+  char buf[1024];
+  std::snprintf(buf, sizeof buf, format.c_str(), a, b);
+  return buf;
+}
+
+// The printf format of a format given either with '%' or in the grid's form; nonNegative
+// is set for the grid's leading '+'.
+std::string NormaliseFormat(const char* format, bool& nonNegative) {
+  std::string f = format ? format : "";
+  nonNegative = false;
+  if (f.find('%') != std::string::npos) return f;
+  if (!f.empty() && f[0] == '+') {
+    nonNegative = true;
+    f.erase(0, 1);
+  }
+  return "%" + f;
+}
+
+}  // namespace
+
+void CNumEdit::Bind(Dialog& dlg, int id) {
+  dialog_ = &dlg;
+  id_ = id;
+  if (kind_ != kNone) ShowText();
+}
+
+void CNumEdit::Attach(Dialog& dlg, int id) {
+  ControlHandler::Attach(dlg, id);
+  if (kind_ != kNone) ShowText();
+}
+
+std::string CNumEdit::Format(double value) const {
+  if (kind_ == kInteger) return TrimLeft(Printf(format_, static_cast<int>(value)));
+  return TrimLeft(Printf(format_, value));
+}
+
+void CNumEdit::ShowText() {
+  if (!dialog_) return;
+  dialog_->SetItemText(id_, text_);
+  UpdateColour();
+}
+
+void CNumEdit::ReadText() {
+  if (dialog_) text_ = dialog_->ItemText(id_);
+}
+
+void CNumEdit::SetInt(int value, const char* format, int min, int max, const char* caption, int deleteClears) {
+  if (caption) caption_ = caption;
+  deleteClears_ = deleteClears;
+  kind_ = kInteger;
+  format_ = NormaliseFormat(format, nonNegative_);
+  if (!IsNumberFormat(format_, 'd')) {
+    ShowMessageBox("format error (int)", "", kBoxOk, dialog_);
+    return;
+  }
+  const char* spec = format_.c_str() + format_.find('%');
+  width_ = std::strlen(spec) == 2 ? 99 : std::atoi(spec + 1);
+  if (width_ < 1) width_ = 99;
+  decimals_ = 0;
+  minInt_ = min;
+  maxInt_ = max;
+  text_ = TrimLeft(Printf(format_, value));
+  ShowText();
+}
+
+void CNumEdit::SetDouble(double value, const char* format, double min, double max, const char* caption,
+                         int deleteClears) {
+  if (caption) caption_ = caption;
+  deleteClears_ = deleteClears;
+  kind_ = kReal;
+  format_ = NormaliseFormat(format, nonNegative_);
+  if (!IsNumberFormat(format_, 'f')) {
+    ShowMessageBox("format error (double)", "", kBoxOk, dialog_);
+    return;
+  }
+  const char* spec = format_.c_str() + format_.find('%');
+  if (std::strlen(spec) > 4) {
+    width_ = static_cast<int>(std::atof(spec + 1));
+    const char* point = std::strchr(spec, '.');
+    decimals_ = point ? std::atoi(point + 1) : 0;
+    // A format without a width ("%.3lf") leaves the width free rather than refusing every
+    // character.
+    if (width_ < 1) width_ = 99;
+  } else {
+    width_ = 99;
+    decimals_ = 10;
+  }
+  minReal_ = min;
+  maxReal_ = max;
+  text_ = TrimLeft(Printf(format_, value));
+  ShowText();
+}
+
+void CNumEdit::SetIntValue(int value, int show) {
+  std::string t = TrimLeft(Printf(format_.empty() ? std::string("%d") : format_, value));
+  if (t == text_) return;
+  text_ = t;
+  if (show) ShowText();
+}
+
+void CNumEdit::SetDoubleValue(double value, int show) {
+  std::string t = TrimLeft(Printf(format_.empty() ? std::string("%lf") : format_, value));
+  if (t == text_) return;
+  text_ = t;
+  if (show) ShowText();
+}
+
+int CNumEdit::GetInt() const { return std::atoi(text_.c_str()); }
+double CNumEdit::GetDouble() const { return std::atof(text_.c_str()); }
+
+bool CNumEdit::AllowsNegative() const {
+  if (nonNegative_) return false;
+  // Only the range of the current kind counts: a limit left from an earlier kind is stale.
+  return kind_ == kInteger ? minInt_ < 0 : kind_ == kReal ? minReal_ < 0 : (minInt_ < 0 || minReal_ < 0);
+}
+
+std::string CNumEdit::RangeMessage() const {
+  std::string f = format_ + "～" + format_ + "の範囲で入力してください。";
+  if (kind_ == kInteger) return Printf2(f, minInt_, maxInt_);
+  return Printf2(f, minReal_, maxReal_);
+}
+
+int CNumEdit::Validate(const char* caption) {
+  bool valid = true;
+  if (kind_ == kInteger) {
+    int v = std::atoi(text_.c_str());
+    valid = minInt_ <= v && v <= maxInt_ && !(nonNegative_ && v < 0);
+  } else if (kind_ == kReal) {
+    double v = std::atof(text_.c_str());
+    valid = minReal_ - 1e-8 <= v && v <= maxReal_ + 1e-8 && !(nonNegative_ && v < 0);
+  }
+  if (valid) return 1;
+  if (caption) ShowMessageBox(RangeMessage(), caption, kRangeBoxStyle, dialog_);
+  return 0;
+}
+
+void CNumEdit::UpdateColour() {
+  if (!dialog_ || kind_ == kNone) return;
+  dialog_->SetItemTextColour(id_, Validate(nullptr) ? kBlack : kRed);
+}
+
+Dialog* CNumEdit::CommandTarget(int& defaultId) const {
+  for (Dialog* d = dialog_; d; d = d->Parent()) {
+    int def = d->DefaultId();
+    if (def == 0) def = kIdOk;  // a dialog without a default button answers OK
+    if (def == kIdOk || def == kIdCancel) {
+      defaultId = def;
+      return d;
+    }
+  }
+  defaultId = kIdOk;
+  return dialog_;
+}
+
+int CNumEdit::OnKeyDown(int key, int modifiers) {
+  (void)modifiers;
+  lastInput_ = 0;
+  if (!dialog_) return key;
+  if (key == kKeyTab || key == kKeyReturn) {
+    ReadText();
+    if (!caption_.empty() && !Validate(caption_.c_str())) return 0;  // the focus stays
+    lastInput_ = 2;
+    if (key == kKeyTab) return key;
+    if (EnterActsAsTab()) return kKeyTab;
+    int def = kIdOk;
+    Dialog* target = CommandTarget(def);
+    target->SendMessage(kMsgCommand, MakeLong(def, kNotifyClicked), 0);
+    return 0;
+  }
+  if (key == kKeyEscape) {
+    int def = kIdOk;
+    Dialog* target = CommandTarget(def);
+    target->SendMessage(kMsgCommand, MakeLong(kIdCancel, kNotifyClicked), 0);
+    return 0;
+  }
+  if (key == kKeyDelete && deleteClears_) {
+    text_.clear();
+    dialog_->SetItemText(id_, "");
+    UpdateColour();
+    return 0;
+  }
+  lastInput_ = 1;  // the key's release and characters follow
+  return key;
+}
+
+bool CNumEdit::OnChar(unsigned c) {
+  lastInput_ = 1;
+  if (!dialog_) return true;
+  ReadText();
+  const std::string& t = text_;
+  int s = 0, e = 0;
+  dialog_->ItemSelection(id_, s, e);
+  int p = static_cast<int>(t.find('.'));
+  if (t.find('.') == std::string::npos) p = -1;
+  int n = static_cast<int>(t.size());
+  bool hasMinus = t.find('-') != std::string::npos;
+
+  int limit = width_;
+  bool exact = false;
+  if (decimals_ != 0) {
+    if (p < 0) {
+      limit = c == '.' ? width_ : width_ - decimals_ - 1;
+    } else if (c == '.') {
+      if (s == e) return false;
+      if (s <= p && p < e)
+        limit = width_ - 1;
+      else
+        return false;
+    } else if (s > p) {
+      if (decimals_ < width_ - p) {
+        limit = decimals_ + p + 1;
+        exact = true;
+      }
+    } else {
+      if (hasMinus) {
+        --p;
+        --n;
+      }
+      if (p >= width_ - decimals_ - 1) {
+        limit = n;
+        exact = true;
+      }
+    }
+  }
+  if (hasMinus) {
+    if (s == 0 && e == 0) return false;  // nothing goes in front of the sign
+    if (c == '-' && s != 0 && e != 0) return false;
+    if (!exact) ++limit;
+  }
+  if (c == '-') {
+    if (!AllowsNegative()) return false;
+    ++limit;
+  }
+  dialog_->SetItemTextLimit(id_, std::max(limit, 0));
+  if ((c >= '0' && c <= '9') || (c >= 1 && c <= 31)) return true;
+  if (c == '-') return s == 0;
+  if (c == '.') return decimals_ != 0;
+  return false;
+}
+
+void CNumEdit::OnTextChanged() {
+  ReadText();
+  UpdateColour();
+}
+
+bool CNumEdit::OnMouseDown(Point) {
+  lastInput_ = 1;
+  return false;
+}
+
+void CNumEdit::OnSetFocus(const FocusChange& from) {
+  dialog_->SetItemSelection(id_, 0, -1);
+  lastInput_ = 1;  // the arriving key's release or click is pre-translated for the edit
+  if (from.place != FocusPlace::None)
+    dialog_->SendMessage(UM_FOCUSHINT, static_cast<std::uintptr_t>(id_), from.otherId & 0xFFFF);
+}
+
+void CNumEdit::OnKillFocus(const FocusChange& to) {
+  ReadText();
+  if (kind_ == kInteger)
+    text_ = TrimLeft(Printf(format_, std::atoi(text_.c_str())));
+  else if (kind_ == kReal)
+    text_ = TrimLeft(Printf(format_, std::atof(text_.c_str())));
+  if (kind_ != kNone) ShowText();
+  if (to.place == FocusPlace::None) {  // another application was activated
+    dialog_->SetItemSelection(id_, 0, -1);
+    return;
+  }
+  int other = to.otherId & 0xFFFF;
+  bool inTree = to.place == FocusPlace::SameWindow;
+  if (caption_.empty()) {
+    if (leaveNotify_) dialog_->PostMessage(UM_EDITLEAVE, static_cast<std::uintptr_t>(id_), other);
+    return;
+  }
+  if (g_returningFocus) return;
+  if (lastInput_ == 1 && other != 0 && other != kIdCancel && inTree) {
+    // The check runs once the focus change is complete, never inside it: its message box
+    // and the return of the focus would otherwise re-enter the focus handling.
+    Dialog* dialog = dialog_;
+    dialog->PostCall([this, dialog, other] {
+      if (dialog->HasEnded()) return;
+      if (!Validate(caption_.c_str())) {
+        g_returningFocus = true;
+        dialog->SetFocusItem(id_);
+        g_returningFocus = false;
+        return;
+      }
+      if (leaveNotify_) dialog->PostMessage(UM_EDITLEAVE, static_cast<std::uintptr_t>(id_), other);
+    });
+    return;
+  }
+  if (lastInput_ != 0 && other != 0 && other != kIdCancel && inTree && leaveNotify_)
+    dialog_->PostMessage(UM_EDITLEAVE, static_cast<std::uintptr_t>(id_), other);
+}
+
+// ---- CNumSpin -----------------------------------------------------------------------------
+
+bool CNumSpin::OnSpin(int position, int delta) {
+  int lower = 0, upper = 0;
+  dialog_->SpinRange(id_, lower, upper);
+  int next = std::clamp(position + delta, std::min(lower, upper), std::max(lower, upper));
+  // The edit is the control just before the spin in the template.
+  std::vector<int> ids = dialog_->ItemIds();
+  auto it = std::find(ids.begin(), ids.end(), id_);
+  if (it != ids.begin() && it != ids.end())
+    if (auto* edit = dynamic_cast<CNumEdit*>(dialog_->Handler(*(it - 1)))) edit->SetIntValue(next, 1);
+  return true;
+}
+
+}  // namespace vek

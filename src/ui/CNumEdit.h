@@ -1,0 +1,99 @@
+// The validating numeric field of the input dialogs, and the spin button of an integer one.
+//
+// The dialog gives the edit a value with a printf format ("%5d", "%6.2lf"), a closed range
+// and the caption of its range message.  The edit shows the value in the format and
+// reformats what was typed when the focus leaves; lets only digits, one point and a leading
+// minus (where the range allows negative values) through, within the width and decimals of
+// the format; draws its text red while the value is out of range; checks the range on Tab,
+// Enter and when the focus leaves by the mouse, shows "<min>～<max>の範囲で入力してください。"
+// and keeps the focus on the field; turns Enter and Esc into OK and Cancel (Enter into Tab
+// when the profile asks for it); and reports focus changes (UM_FOCUSHINT, UM_EDITLEAVE).
+//
+// A format without '%' is taken in the grid's form: "6.2lf" is "%6.2lf", and a leading '+'
+// ("+.3f") admits only values >= 0.
+#pragma once
+
+#include <string>
+
+#include "platform/gui/Dialog.h"
+
+namespace vek {
+
+class CNumEdit : public ControlHandler {
+ public:
+  // Attaches to the edit (or the edit part of a combo box) id of dlg and shows the text
+  // set so far.
+  void Attach(Dialog& dlg, int id);
+  // Binds without becoming the control's handler (a combo box that passes its edit part's
+  // events on to this edit).
+  void Bind(Dialog& dlg, int id);
+
+  // Makes the edit an integer edit showing value.  The format must hold one integer
+  // conversion; otherwise "format error (int)" is shown and value, range and text stay.
+  // A null caption keeps the caption stored before.
+  void SetInt(int value, const char* format, int min, int max, const char* caption = nullptr, int deleteClears = 0);
+  // The same for a real edit ("format error (double)").
+  void SetDouble(double value, const char* format, double min, double max, const char* caption = nullptr,
+                 int deleteClears = 0);
+  // Shows a new value in the edit's format (leading blanks removed) when it differs from
+  // the stored text; show = 0 stores it without putting it in the window.
+  void SetIntValue(int value, int show = 1);
+  void SetDoubleValue(double value, int show = 1);
+  int GetInt() const;
+  double GetDouble() const;
+  int GetMinInt() const { return minInt_; }
+  int GetMaxInt() const { return maxInt_; }
+  const std::string& GetText() const { return text_; }
+  int Decimals() const { return decimals_; }
+  int Width() const { return width_; }
+
+  // 1 when the text is within the range (reals with 1e-8 of slack); otherwise 0, after
+  // showing the range message with caption when caption is not null.
+  int Validate(const char* caption);
+  // Switches UM_EDITLEAVE on or off (on from the start).
+  void SetLeaveNotify(int on) { leaveNotify_ = on; }
+
+  // The text of the range message for the current limits (CP932).
+  std::string RangeMessage() const;
+
+  // ControlHandler
+  int OnKeyDown(int key, int modifiers) override;
+  bool OnChar(unsigned code) override;
+  void OnSetFocus(const FocusChange& from) override;
+  void OnKillFocus(const FocusChange& to) override;
+  void OnTextChanged() override;
+  bool OnMouseDown(Point p) override;
+
+ private:
+  enum Kind { kNone = 0, kInteger = 1, kReal = 2 };
+  std::string Format(double value) const;
+  void ShowText();
+  void ReadText();
+  void UpdateColour();
+  // The dialog that receives OK and Cancel: the first one up the chain whose default
+  // button is OK or Cancel.
+  Dialog* CommandTarget(int& defaultId) const;
+  bool AllowsNegative() const;
+
+  int decimals_ = 0;
+  int width_ = 99;
+  int minInt_ = 0, maxInt_ = 0;
+  double minReal_ = 0, maxReal_ = 0;
+  std::string text_;
+  std::string format_;
+  int kind_ = kNone;
+  int leaveNotify_ = 1;
+  int deleteClears_ = 0;
+  std::string caption_;
+  int lastInput_ = 0;  // 0 after a key went down, 1 after other input, 2 after Tab or Enter
+  bool nonNegative_ = false;
+};
+
+// The spin button placed right after an integer CNumEdit in the template: each step moves
+// its position within its range and shows it in the edit.
+class CNumSpin : public ControlHandler {
+ public:
+  bool OnSpin(int position, int delta) override;
+};
+
+}  // namespace vek

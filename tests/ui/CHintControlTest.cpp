@@ -1,0 +1,91 @@
+#include "ui/CHintControl.h"
+
+#include <gtest/gtest.h>
+
+#include "UiTestSupport.h"
+#include "ui/CNotifyCombo.h"
+#include "ui/CStatusDlg.h"
+#include "ui/UiMessages.h"
+
+namespace vek {
+namespace {
+
+enum : int { kIdList = 1001, kIdCombo = 1002, kIdNumber = 1003, kIdAfter = 1004 };
+
+const ControlTemplate kControls[] = {
+    {kIdList, ControlKind::ListView, "", 0, 7, 7, 150, 50},
+    {kIdCombo, ControlKind::ComboList, "", 0, 7, 60, 80, 60},
+    {kIdNumber, ControlKind::ComboEdit, "", 0, 7, 78, 80, 60},
+    {kIdAfter, ControlKind::Edit, "", 0, 100, 78, 50, 12},
+    {kIdOk, ControlKind::DefaultButton, "OK", 0, 100, 100, 50, 14},
+    {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 160, 100, 50, 14},
+};
+const DialogTemplate kTemplate{"出力", 220, 120, "ＭＳ ゴシック", 9, 0, kControls};
+
+class ListDialog : public CStatusDlg {
+ public:
+  ListDialog() : CStatusDlg(kTemplate, nullptr) {}
+  CHintListCtrl list;
+  CHintComboBox combo;
+  CNotifyCombo number;
+
+ protected:
+  void OnInitDialog() override {
+    CStatusDlg::OnInitDialog();
+    list.Attach(*this, kIdList);
+    combo.Attach(*this, kIdCombo);
+    number.Attach(*this, kIdNumber);
+    SetHint(kIdCombo, "設計基準を選択します。");
+    SetHint(kIdNumber, "ブロック数を入力します。");
+    InsertListColumn(kIdList, 0, "章", 80);
+    InsertListRow(kIdList, 0, "設計条件");
+    InsertListRow(kIdList, 1, "断面力");
+    AddItemString(kIdCombo, "標準設計");
+    AddItemString(kIdCombo, "NEXCO");
+  }
+};
+
+class CHintControlTest : public test::UiTest {};
+
+TEST_F(CHintControlTest, ListRowsCarryCheckBoxes) {
+  ListDialog d;
+  d.Create();
+  EXPECT_EQ(d.list.GetCheck(0), -1);  // no box yet
+  d.list.SetCheck(0, 1);
+  EXPECT_EQ(d.list.GetCheck(0), 1);
+  d.list.SetCheck(0, 0);
+  EXPECT_EQ(d.list.GetCheck(0), 0);
+  EXPECT_EQ(d.list.GetCheck(7), -1);
+  EXPECT_EQ(d.ListText(kIdList, 1, 0), "断面力");
+}
+
+TEST_F(CHintControlTest, ComboGivesItsHintAndEnterMovesOnByProfile) {
+  WriteProfileInt("Ini", "enterbutton", 1);
+  ListDialog d;
+  d.Create();
+  d.ShowWindow(true);
+  d.SetFocusItem(kIdCombo);
+  EXPECT_EQ(d.HintText(), "設計基準を選択します。");
+  d.PressKey(kKeyReturn);
+  EXPECT_EQ(d.FocusItem(), kIdNumber);
+  EXPECT_EQ(d.HintText(), "ブロック数を入力します。");
+}
+
+TEST_F(CHintControlTest, NumericComboFiltersAndColoursItsEditPart) {
+  ListDialog d;
+  d.Create();
+  d.ShowWindow(true);
+  d.number.Edit().SetInt(3, "%2d", 1, 10, nullptr);
+  EXPECT_EQ(d.ItemText(kIdNumber), "3");
+  d.SetFocusItem(kIdNumber);
+  d.SetItemSelection(kIdNumber, 0, -1);
+  d.TypeText("a12");
+  EXPECT_EQ(d.ItemText(kIdNumber), "12");
+  EXPECT_EQ(d.ItemTextColour(kIdNumber), Rgb(255, 0, 0));  // above 10
+  d.PressKey(kKeyEscape);
+  EXPECT_TRUE(d.HasEnded());
+  EXPECT_EQ(d.Result(), kIdCancel);
+}
+
+}  // namespace
+}  // namespace vek
