@@ -226,7 +226,7 @@ int SetCornerNodes() {
 }
 
 int BuildMemberPoints() {
-  static PointList list;  // one group at a time; kept off the stack
+  PointList list;
   const int cells = FrameCellCount();
   const bool rigid = FrameHasRigidZones() == 1;
   int result = 0;

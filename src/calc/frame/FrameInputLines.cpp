@@ -9,7 +9,7 @@ namespace vek {
 namespace {
 
 // printf-style text written as one line with CR LF.
-void Line(std::FILE* f, const char* format, ...) {
+__attribute__((format(printf, 2, 3))) void Line(std::FILE* f, const char* format, ...) {
   char buffer[512];
   va_list args;
   va_start(args, format);
