@@ -44,12 +44,14 @@ function(vek_tests short)
   target_compile_definitions(test_${short} PRIVATE
     VEK_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VEK_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
   set_target_properties(test_${short} PROPERTIES AUTOMOC ON)
-  # Each test gets a program folder of its own under the build tree and runs without a display.
+  # Each test program runs without a display and with a program folder, profile folder and
+  # leak suppressions of its own.  The variables are set by running the program through
+  # env(1) (the target's emulator, which test discovery and every test command use), since a
+  # list of variables in the ENVIRONMENT property is split apart by test discovery.
   set(home ${CMAKE_BINARY_DIR}/testhome/${short})
-  gtest_discover_tests(test_${short}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT
-      "QT_QPA_PLATFORM=offscreen;VEK_PROGRAM_FOLDER=${home};VEK_RESOURCES=${CMAKE_SOURCE_DIR}/resources;XDG_CONFIG_HOME=${home}/config;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1")
+  set_target_properties(test_${short} PROPERTIES CROSSCOMPILING_EMULATOR
+    "/usr/bin/env;QT_QPA_PLATFORM=offscreen;VEK_PROGRAM_FOLDER=${home};VEK_RESOURCES=${CMAKE_SOURCE_DIR}/resources;XDG_CONFIG_HOME=${home}/config;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1")
+  gtest_discover_tests(test_${short} DISCOVERY_MODE PRE_TEST)
 endfunction()
 
 # Installed data: the resources/ tree is copied next to the built program.

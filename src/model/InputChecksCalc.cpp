@@ -55,13 +55,6 @@ int FailJoined(CalcInputFault& fault, int command, const std::string& message, s
               std::move(field));
 }
 
-// The 2d shear check positions: twice the effective depth of the outer bars at each end
-// section (member thickness less the layer-1 outer cover), m.
-void ShearPositions2d(double out[kEndSections]) {
-  for (int s = 0; s < kEndSections; ++s)
-    out[s] = 2.0 * (DimBox.Dim[EndThicknessIndex[s]] - RebarArrange.CoverEnd[0][s] * 0.001);
-}
-
 int CheckApproachSlabsForCalc(CalcInputFault& fault) {
   if (DesignCond.ApproachSlabOn == 0) return 1;
   const bool present[2] = {ApproachSlab[0].Present == 1, ApproachSlab[1].Present == 1};
@@ -100,7 +93,7 @@ int CheckPositionsForCalc(CalcInputFault& fault) {
   const int* sw = cndC.swShearPos;
   std::fill(pos, pos + kEndSections, 0.0);
   if (sw[ShearAt2d]) {
-    ShearPositions2d(pos);
+    TwoDPositions(pos);
   } else if (sw[ShearAtHalfH]) {
     HalfHeightPositions(pos);
   } else if (sw[ShearArbitrary]) {

@@ -88,18 +88,12 @@ int AddRigidZoneEndPoints(PointList& list, int g) {
   return written;
 }
 
-// 2d of every end section: twice the effective depth to the layer-1 bars of the outer face.
-void TwoDDistances(double out[kEndSections]) {
-  for (int s = 0; s < kEndSections; ++s)
-    out[s] = 2.0 * (DimBox.Dim[EndThicknessIndex[s]] - RebarArrange.CoverEnd[0][s] * 0.001);
-}
-
 int AddShearCheckPoints(PointList& list, int g) {
   const int* sw = cndC.swShearPos;
   if (sw[ShearAt2d] != 1 && sw[ShearAtHalfH] != 1 && sw[ShearArbitrary] != 1) return 0;
   double distances[kEndSections];
   if (sw[ShearAt2d] == 1)
-    TwoDDistances(distances);
+    TwoDPositions(distances);
   else if (sw[ShearAtHalfH] == 1)
     HalfHeightPositions(distances);
   else

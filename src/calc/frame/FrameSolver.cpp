@@ -133,7 +133,7 @@ void ApplySupports(bool firstCase) {
     int x = 3 * i, y = x + 1, r = x + 2;
     switch (n.Support) {
       case SupportFixed:
-      case SupportSpring:
+      case SupportSpringAnchor:
         ConstrainDof(x, firstCase);
         ConstrainDof(y, firstCase);
         ConstrainDof(r, firstCase);

@@ -43,7 +43,7 @@ enum NodeSupportCode {
   SupportFixed = 1,   // "FIX": x, y, rotation held
   SupportPinned = 2,  // "PIN": x, y held
   SupportRoller = 3,  // "ROL": direction 1.0 holds x, 0.0 holds y, otherwise inclined
-  SupportSpring = 4,  // "SPG": fixed anchor of spring members
+  SupportSpringAnchor = 4,  // "SPG": fixed anchor of spring members
 };
 
 // `ConnectionType`.

@@ -59,14 +59,14 @@ const char* ConnectionLabel(int code) {
 int ReadNode(std::FILE* in, int position, SolverNode& node) {
   int number = 0;
   if (!ReadInt(in, number) || number != position) return SolverModelInvalid;
-  if (!ReadInt(in, node.Support) || node.Support < SupportFree || node.Support > SupportSpring)
+  if (!ReadInt(in, node.Support) || node.Support < SupportFree || node.Support > SupportSpringAnchor)
     return SolverModelInvalid;
   if (!ReadReal(in, node.X) || !ReadReal(in, node.Y) || !ReadReal(in, node.Direction))
     return SolverModelInvalid;
   // The inclined-roller treatment takes sqrt(1 - s^2).
   if (node.Support == SupportRoller && !(node.Direction >= -1.0 && node.Direction <= 1.0))
     return SolverModelInvalid;
-  if (node.Support == SupportSpring && (!ReadReal(in, node.Kx) || !ReadReal(in, node.Ky)))
+  if (node.Support == SupportSpringAnchor && (!ReadReal(in, node.Kx) || !ReadReal(in, node.Ky)))
     return SolverModelInvalid;
   return 0;
 }
@@ -107,7 +107,7 @@ int ReadFrameModel(std::FILE* in) {
     if (int r = ReadMember(in, i + 1, nodeCount, s.Members[i]); r != 0) return r;
     // A spring member takes its constants from its node 2, which must be an SPG anchor.
     const SolverMember& m = s.Members[i];
-    if (m.Connection == ConnectionSpring && s.Nodes[m.Node2 - 1].Support != SupportSpring)
+    if (m.Connection == ConnectionSpring && s.Nodes[m.Node2 - 1].Support != SupportSpringAnchor)
       return SolverModelInvalid;
     // The foundation terms go in at the global y and rotation dofs, which is right only for
     // a member that runs in the global +x direction.
