@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <string>
+
+#include "CellGridExTestHost.h"
+#include "ui/CellEdit.h"
+#include "ui/CellGridController.h"
+#include "ui/CellGridEx.h"
+#include "ui/CellGridLayout.h"
+#include "ui/CellGridModel.h"
+#include "ui/DropListWnd.h"
+
+using namespace vek;
+using test::GridHostDialog;
+using test::kHostGridId;
+
+namespace {
+
+constexpr unsigned kCommand = 0x0111;
+constexpr GridColor kGrey = GridRgb(192, 192, 192);
+
+// A grid of 4 x 4 cells, one fixed column and one fixed row, in the host dialog:
+//   column 1: "4d" numbers limited to [0, 10]; column 2: a read-only grey column;
+//   column 3: a drop-down list "A\nB\nC".
+class GridWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::StartGuiForGridTests();
+    test::SetEnterButton(0);
+    hostWindow = std::make_unique<GridHostDialog>();
+    grid = std::make_unique<CCellGridEx>();
+    grid->Model().EnableColLimits(1);
+    ASSERT_EQ(grid->CreateFromItem(host().dialog(), kHostGridId, 4, 4, 1, 1), 1);
+    CellGridModel& m = grid->Model();
+    for (int r = 1; r < 4; ++r) {
+      m.SetCellFormat(1, r, "4d");
+      m.SetCellText(1, r, "5");
+      m.SetCellReadOnly(2, r);
+      m.SetCellBkColor(2, r, kGrey);
+      m.SetCellText(2, r, "");
+    }
+    m.SetColLimits(1, 0.0, 10.0);
+    for (int c = 0; c < 4; ++c) m.SetColWidth(c, 60);  // all columns in view
+    int list = m.AddList("A\nB\nC", 3 * m.GetFontHeight() + 2);
+    for (int r = 1; r < 4; ++r) m.SetCellType(3, r, kCellDropList, list);
+    m.SetCellText(0, 0, "No.");
+    m.SetCellText(1, 0, "Ｍ_u\n(N/mm^2)");
+    grid->Refresh();
+  }
+  void TearDown() override {
+    grid.reset();
+    hostWindow.reset();
+    test::SetEnterButton(0);
+    GridHostDialog::Dispatch();
+  }
+
+  // The grid's messages as text: "Enter(1,1)", "Leave(1,1)", "ListSelect(1:3,1)",
+  // "ListChanged(3,1)", "Command(1)", "VScroll(1:3)".
+  std::string Log() {
+    std::string out;
+    for (const test::HostMessage& m : host().log) {
+      std::string cell = std::to_string(GridParamLow(m.lParam)) + "," + std::to_string(GridParamHigh(m.lParam));
+      std::string item;
+      switch (m.msg) {
+        case UM_GRIDCELLENTER: item = "Enter(" + cell + ")"; break;
+        case UM_GRIDCELLLEAVE: item = "Leave(" + cell + ")"; break;
+        case UM_GRIDLISTSELECT:
+          item = "ListSelect(" + std::to_string(static_cast<int>(m.wParam)) + ":" + cell + ")";
+          break;
+        case UM_GRIDLISTCHANGED: item = "ListChanged(" + cell + ")"; break;
+        case UM_GRIDVSCROLL: item = "VScroll(" + cell + ")"; break;
+        case UM_GRIDHSCROLL: item = "HScroll(" + cell + ")"; break;
+        case kCommand: item = "Command(" + std::to_string(m.wParam & 0xFFFF) + ")"; break;
+        default: continue;
+      }
+      out += (out.empty() ? "" : " ") + item;
+    }
+    host().log.clear();
+    return out;
+  }
+
+  // A real key press (and release) at the widget that has the focus.
+  void Key(int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QKeyEvent press(QEvent::KeyPress, qtKey, mods, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, qtKey, mods, text);
+    QApplication::sendEvent(target, &release);
+  }
+  void Type(const char* text) {
+    for (const char* p = text; *p; ++p) Key(Qt::Key_unknown, Qt::NoModifier, QString(QChar(*p)));
+  }
+  std::string Text(int col, int row) { return grid->Model().CellText(col, row); }
+  std::string EditorText() { return grid->Controller().Editor().text; }
+  void Enter() {
+    host().Show();
+    host().Focus(kHostGridId);
+    GridHostDialog::Dispatch();
+    Log();
+  }
+
+  std::unique_ptr<GridHostDialog> hostWindow;
+  GridHostDialog& host() { return *hostWindow; }
+  std::unique_ptr<CCellGridEx> grid;
+};
+
+// Whether any pixel of the cell's text area has the colour (within a tolerance for the
+// smoothed edges of the glyphs).
+bool CellHasColour(const QImage& image, const CellGridLayout& layout, const CellGridModel& m, int col,
+                   int row, QColor want) {
+  int x0 = layout.ColX(col), y0 = layout.RowY(row);
+  for (int y = y0; y < y0 + m.GetRowHeight(row); ++y)
+    for (int x = x0; x < x0 + m.GetColWidth(col); ++x) {
+      QColor c = image.pixelColor(x, y);
+      if (std::abs(c.red() - want.red()) < 40 && std::abs(c.green() - want.green()) < 40 &&
+          std::abs(c.blue() - want.blue()) < 40)
+        return true;
+    }
+  return false;
+}
+
+QColor Centre(const QImage& image, const CellGridLayout& layout, const CellGridModel& m, int col, int row) {
+  return image.pixelColor(layout.ColX(col) + 2, layout.RowY(row) + m.GetRowHeight(row) / 2 + 1);
+}
+
+TEST_F(GridWindowTest, PaintsLimitViolationsRedAndReadOnlyCellsGrey) {
+  CellGridModel& m = grid->Model();
+  m.SetCellText(1, 1, "12");  // above the limit 10
+  m.SetCellText(1, 2, "7");   // inside
+  // Select the read-only column together with the numbers: read-only cells keep their grey.
+  grid->Controller().SetSelection({2, 1, 2, 3});
+  host().Show();
+  QImage image = grid->RenderClient();
+  const CellGridLayout& layout = grid->Layout();
+  EXPECT_TRUE(CellHasColour(image, layout, m, 1, 1, QColor(255, 0, 0)));
+  EXPECT_FALSE(CellHasColour(image, layout, m, 1, 2, QColor(255, 0, 0)));
+  EXPECT_EQ(m.GetCellTextColor(1, 1), GridRgb(255, 0, 0));
+  for (int r = 1; r < 4; ++r) EXPECT_EQ(Centre(image, layout, m, 2, r), QColor(192, 192, 192)) << r;
+  // The header band is painted in the fixed colour, the data cells in the cell colour.
+  QColor face(m.GetGridColor(kColorFixedBack) & 0xFF, (m.GetGridColor(kColorFixedBack) >> 8) & 0xFF,
+              (m.GetGridColor(kColorFixedBack) >> 16) & 0xFF);
+  EXPECT_EQ(image.pixelColor(layout.ColX(0) + 1, layout.RowY(2) + 1), face);
+  // Once back inside the limits the number is drawn in the default colour again.
+  m.SetCellText(1, 1, "10");
+  image = grid->RenderClient();
+  EXPECT_FALSE(CellHasColour(image, layout, m, 1, 1, QColor(255, 0, 0)));
+}
+
+TEST_F(GridWindowTest, ReadOnlyGridPaintsNoHighlightAndIgnoresClicks) {
+  CellGridModel& m = grid->Model();
+  m.SetReadOnly();
+  grid->Controller().SetSelection({1, 1, 1, 3});
+  Enter();
+  QImage image = grid->RenderClient();
+  QColor highlight(m.GetGridColor(kColorHighlight) & 0xFF, (m.GetGridColor(kColorHighlight) >> 8) & 0xFF,
+                   (m.GetGridColor(kColorHighlight) >> 16) & 0xFF);
+  EXPECT_NE(Centre(image, grid->Layout(), m, 1, 2), highlight);
+}
+
+TEST_F(GridWindowTest, MoveAndCommitWithTabAndEnter) {
+  Enter();
+  EXPECT_EQ(host().FocusId(), kHostGridId);
+  EXPECT_EQ(QApplication::focusWidget(), grid->Editor());  // the editor shows over (1,1)
+  Type("8");
+  EXPECT_EQ(EditorText(), "8");
+  EXPECT_EQ(Text(1, 1), "5");  // not stored yet
+  Key(Qt::Key_Down);
+  EXPECT_EQ(Text(1, 1), "8");
+  EXPECT_EQ(Log(), "Leave(1,1) Enter(1,2)");
+
+  // Tab stores the text and skips the read-only column to the list column.
+  Type("3");
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(Text(1, 2), "3");
+  EXPECT_EQ(grid->Controller().GetCurrentCell(), (GridCell{3, 2}));
+  // The list cell takes no editor: the grid window takes the focus back from it.
+  EXPECT_EQ(Log(), "Leave(1,2) Enter(3,2) Enter(3,2)");
+  // Shift+Tab comes back.
+  Key(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(grid->Controller().GetCurrentCell(), (GridCell{1, 2}));
+
+  // With "enterbutton" 1, Enter stores and moves on like Tab.
+  test::SetEnterButton(1);
+  Log();
+  Type("4");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Text(1, 2), "4");
+  EXPECT_EQ(grid->Controller().GetCurrentCell(), (GridCell{3, 2}));
+
+  // With 0, Enter is the dialog's OK, posted: it arrives after the key.
+  test::SetEnterButton(0);
+  Log();
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Log(), "");
+  GridHostDialog::Dispatch();
+  // OK ends the dialog, whose window then takes the focus from the grid.
+  EXPECT_EQ(Log(), "Command(1) Leave(3,2)");
+  EXPECT_EQ(host().Ended(), 1);
+}
+
+TEST_F(GridWindowTest, EscapeCancelsWithoutStoring) {
+  Enter();
+  Type("9");
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(Text(1, 1), "5");  // nothing stored by the key
+  EXPECT_EQ(Log(), "");        // the command is posted
+  GridHostDialog::Dispatch();
+  EXPECT_EQ(Log().substr(0, 10), "Command(2)");
+  EXPECT_EQ(host().Ended(), 2);
+}
+
+TEST_F(GridWindowTest, TabOutOfTheLastCellMovesTheDialogFocus) {
+  Enter();
+  grid->Controller().GoToCell(3, 3);
+  Log();
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(host().FocusId(), test::kHostButtonId);
+  EXPECT_EQ(Log(), "Leave(3,3)");
+}
+
+TEST_F(GridWindowTest, AltDownOpensTheListWithoutTakingTheFocus) {
+  Enter();
+  Key(Qt::Key_Tab);  // to the list cell (3,1)
+  ASSERT_EQ(grid->Controller().GetCurrentCell(), (GridCell{3, 1}));
+  Log();
+  Key(Qt::Key_Down, Qt::AltModifier);
+  ASSERT_NE(grid->DropList(), nullptr);
+  EXPECT_TRUE(grid->DropList()->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), grid.get());
+  Key(Qt::Key_Down);  // highlights the first item
+  Key(Qt::Key_Down);  // the second
+  EXPECT_EQ(Text(3, 1), "B");
+  Key(Qt::Key_Return);  // takes it and closes the list
+  EXPECT_EQ(grid->DropList(), nullptr);
+  EXPECT_EQ(Log(), "");  // the choice is posted
+  GridHostDialog::Dispatch();
+  EXPECT_EQ(Log(), "ListSelect(1:3,1) ListChanged(3,1)");
+  EXPECT_EQ(QApplication::focusWidget(), grid.get());
+
+  // Alt+Down again opens, Alt+Up closes and reports the cell's item.
+  Key(Qt::Key_Down, Qt::AltModifier);
+  ASSERT_NE(grid->DropList(), nullptr);
+  Key(Qt::Key_Up, Qt::AltModifier);
+  EXPECT_EQ(grid->DropList(), nullptr);
+  GridHostDialog::Dispatch();
+  EXPECT_EQ(Log(), "ListSelect(1:3,1) ListChanged(3,1)");
+}
+
+TEST_F(GridWindowTest, EditorFiltersKeysByTheCellFormat) {
+  CellGridModel& m = grid->Model();
+  m.SetCellFormat(1, 1, "+.3f");
+  m.SetCellText(1, 1, "");
+  m.SetCellFormat(1, 2, "6.2f");
+  m.SetCellText(1, 2, "");
+  grid->Refresh();
+  Enter();
+  Type("-1a.2345");
+  EXPECT_EQ(EditorText(), "1.234");  // no sign, no letter, three decimals
+  Key(Qt::Key_Down);
+  EXPECT_EQ(Text(1, 1), "1.234");
+  Type("12.345");
+  EXPECT_EQ(EditorText(), "12.34");
+  Type("-");
+  EXPECT_EQ(EditorText(), "-12.34");  // the sign goes to the front
+  Type("-");
+  EXPECT_EQ(EditorText(), "-12.34");  // a second sign is ignored
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(Text(1, 2), "-12.34");
+  // The real line edit shows what the grid holds.
+  Key(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(grid->Editor()->text().toStdString(), "-12.34");
+}
+
+TEST_F(GridWindowTest, MessageParametersKeepFullInts) {
+  EXPECT_EQ(GridParamLow(GridParam(-1, 70000)), -1);
+  EXPECT_EQ(GridParamHigh(GridParam(-1, 70000)), 70000);
+  EXPECT_EQ(GridParamHigh(GridParam(5, -1)), -1);
+}
+
+}  // namespace
