@@ -583,10 +583,13 @@ void CCellGridEx::PaintCell(QPainter& p, int col, int row, bool fixed) {
     p.fillRect(clip, ToQ(model_->GetGridColor(kColorHighlight)));
     text = ToQ(model_->GetGridColor(kColorHighlightText));
   } else {
-    if (type == kCellEdit && (model_->RowLimitsOn() || model_->ColLimitsOn()))
-      model_->ApplyLimitColor(col, row);
+    // Numbers outside their limits are red.  A covered cell draws its part of the block's
+    // text, so the block's origin decides the colour: its own (empty) text and format
+    // would paint part of the number red and part black.
+    GridCell o = model_->BlockOrigin(col, row);
+    if (model_->GetCellType(o.col, o.row) == kCellEdit) model_->ApplyLimitColor(o.col, o.row);
     p.fillRect(clip, ToQ(model_->GetCellBkColor(col, row)));
-    text = ToQ(model_->GetCellTextColor(col, row));
+    text = ToQ(model_->GetCellTextColor(o.col, o.row));
   }
   p.setPen(text);
   DrawCellText(p, clip, col, row, x, y);

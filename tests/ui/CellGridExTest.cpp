@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <string>
 
 #include "CellGridExTestHost.h"
@@ -272,6 +274,108 @@ TEST_F(GridWindowTest, EditorFiltersKeysByTheCellFormat) {
   // The real line edit shows what the grid holds.
   Key(Qt::Key_Backtab, Qt::ShiftModifier);
   EXPECT_EQ(grid->Editor()->text().toStdString(), "-12.34");
+}
+
+TEST_F(GridWindowTest, TabIntoTheGridLandsOnTheFirstOrLastOpenCell) {
+  host().Show();
+  host().Focus(test::kHostEditId);
+  Log();
+  Key(Qt::Key_Tab);  // from the edit before the grid
+  EXPECT_EQ(host().FocusId(), kHostGridId);
+  EXPECT_EQ(grid->Controller().GetCurrentCell(), (GridCell{1, 1}));
+  host().Focus(test::kHostButtonId);
+  Log();
+  Key(Qt::Key_Backtab, Qt::ShiftModifier);  // back from the button after it
+  EXPECT_EQ(host().FocusId(), kHostGridId);
+  EXPECT_EQ(grid->Controller().GetCurrentCell(), (GridCell{3, 3}));
+  // The dialog hears of the cell it was on first, then of the move.
+  EXPECT_EQ(Log(), "Enter(1,1) Leave(1,1) Enter(3,3)");
+}
+
+TEST_F(GridWindowTest, ScrollingReportsTheRangeBeforeTheScroll) {
+  CellGridModel& m = grid->Model();
+  ASSERT_EQ(m.SetRowCount(40), 1);
+  grid->Refresh();
+  Enter();
+  const CellGridLayout& layout = grid->Layout();
+  int lastVisible = layout.LastVisibleRow();
+  ASSERT_LT(lastVisible, 39);
+  grid->Controller().GoToCell(1, 39);
+  grid->Refresh();
+  std::string expected = "Leave(1,1) Enter(1,39) VScroll(1," + std::to_string(lastVisible) + ")";
+  EXPECT_EQ(Log().substr(0, expected.size()), expected);
+  EXPECT_GT(layout.FirstRow(), 1);
+  // The scroll bar shows the grid's position and scrolls it through the controller.
+  QScrollBar* bar = nullptr;
+  for (QScrollBar* b : grid->findChildren<QScrollBar*>())
+    if (b->orientation() == Qt::Vertical) bar = b;
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->isVisible());
+  EXPECT_EQ(bar->value(), layout.FirstRow());
+  int first = layout.FirstRow();
+  bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+  EXPECT_EQ(layout.FirstRow(), first - 1);
+  EXPECT_EQ(bar->value(), first - 1);
+  EXPECT_EQ(Log().substr(0, 8), "VScroll(");
+}
+
+TEST_F(GridWindowTest, ListItemChosenWithTheMouse) {
+  Enter();
+  Key(Qt::Key_Tab);
+  Key(Qt::Key_Down, Qt::AltModifier);
+  CDropListWnd* list = grid->DropList();
+  ASSERT_NE(list, nullptr);
+  Log();
+  // Press and release on the third item.
+  const GridListState& state = grid->Controller().List();
+  QPointF at(10, 1 + 2 * state.itemHeight + state.itemHeight / 2);
+  QMouseEvent press(QEvent::MouseButtonPress, at, list->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(list, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, list->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(list, &release);
+  EXPECT_EQ(grid->DropList(), nullptr);
+  EXPECT_EQ(Text(3, 1), "C");
+  GridHostDialog::Dispatch();
+  EXPECT_EQ(Log(), "ListSelect(2:3,1) ListChanged(3,1)");
+}
+
+TEST_F(GridWindowTest, ClickMovesTheCurrentCellExceptInAReadOnlyGrid) {
+  Enter();
+  const CellGridLayout& layout = grid->Layout();
+  auto click = [&](int col, int row) {
+    QPointF at(layout.ColX(col) + 5 + 1, layout.RowY(row) + 5 + 1);  // + the window's border
+    QMouseEvent press(QEvent::MouseButtonPress, at, grid->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid.get(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, grid->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(grid.get(), &release);
+  };
+  click(1, 3);
+  EXPECT_EQ(grid->Controller().GetCurrentCell(), (GridCell{1, 3}));
+  EXPECT_EQ(Log(), "Leave(1,1) Enter(1,3)");
+  grid->Model().SetReadOnly();
+  click(1, 2);
+  EXPECT_EQ(grid->Controller().GetCurrentCell(), (GridCell{1, 3}));
+}
+
+TEST_F(GridWindowTest, MergedCellsShowOneText) {
+  CellGridModel& m = grid->Model();
+  for (int c = 1; c < 4; ++c) m.SetCellType(c, 3, kCellEdit, 0);
+  m.SetCellText(1, 3, "WWWWWWWWWWWW");
+  m.SetCellAlign(1, 3, kAlignLeft);
+  ASSERT_EQ(m.MergeCells(1, 3, 2, 3), 1);
+  m.SetCellBkColor(2, 3, GridRgb(255, 255, 255));
+  grid->Refresh();
+  host().Show();
+  QImage image = grid->RenderClient();
+  const CellGridLayout& layout = grid->Layout();
+  // The origin's text runs on into the covered cell, with no line between them, and in one
+  // colour: the covered cell's empty text outside the limits does not turn its part red.
+  EXPECT_TRUE(CellHasColour(image, layout, m, 2, 3, QColor(0, 0, 0)));
+  EXPECT_FALSE(CellHasColour(image, layout, m, 2, 3, QColor(255, 0, 0)));
+  int lineX = layout.ColX(2) - 1;  // where the line right of column 1 would be
+  EXPECT_NE(image.pixelColor(lineX, layout.RowY(3) + 1), QColor(m.GetGridColor(kColorLines) & 0xFF,
+                                                               (m.GetGridColor(kColorLines) >> 8) & 0xFF,
+                                                               (m.GetGridColor(kColorLines) >> 16) & 0xFF));
 }
 
 TEST_F(GridWindowTest, MessageParametersKeepFullInts) {
