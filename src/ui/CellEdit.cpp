@@ -1,5 +1,6 @@
 #include "ui/CellEdit.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <algorithm>
 #include <cstdlib>
@@ -137,6 +138,18 @@ void CCellEdit::keyPressEvent(QKeyEvent* e) {
     onKey(e);
   else
     QLineEdit::keyPressEvent(e);
+}
+
+void CCellEdit::inputMethodEvent(QInputMethodEvent* e) {
+  if (!onCommit || e->commitString().isEmpty()) {
+    QLineEdit::inputMethodEvent(e);
+    return;
+  }
+  QString commit = e->commitString();
+  QInputMethodEvent clear;  // ends the composition shown in the editor
+  QLineEdit::inputMethodEvent(&clear);
+  e->accept();
+  onCommit(commit);
 }
 
 }  // namespace vek

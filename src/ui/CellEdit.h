@@ -57,12 +57,15 @@ class CCellEdit : public QLineEdit {
   bool FilterPaste(std::string_view text, int selStart, int selEnd, std::string_view clip,
                    std::string& result) const;
 
-  // Receives every key pressed in the editor (Tab included).
+  // Receives every key pressed in the editor (Tab included), and the text an input method
+  // commits (its composition shows in the editor until then).
   std::function<void(QKeyEvent*)> onKey;
+  std::function<void(const QString&)> onCommit;
 
  protected:
   bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
 
  private:
   std::string format_;

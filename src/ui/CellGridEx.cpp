@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -93,6 +94,8 @@ CCellGridEx::CCellGridEx()
   editor_->hide();
   editor_->setFocusPolicy(Qt::ClickFocus);
   editor_->onKey = [this](QKeyEvent* e) { HandleKey(e); };
+  editor_->onCommit = [this](const QString& text) { TypeText(text); };
+  setAttribute(Qt::WA_InputMethodEnabled);
   editor_->installEventFilter(this);
   hBar_ = new QScrollBar(Qt::Horizontal, this);
   vBar_ = new QScrollBar(Qt::Vertical, this);
@@ -213,9 +216,22 @@ void CCellGridEx::HandleKey(QKeyEvent* e) {
       if (e->key() == Qt::Key_X && ed.SelStart() != ed.SelEnd()) controller_->OnChar('\b');
     }
   } else if (!(mods & kModAlt)) {
-    for (QChar ch : e->text())
-      if (ch.unicode() >= 0x20 && ch.unicode() != 0x7F) TypeChar(FromQString(QString(ch)));
+    TypeText(e->text());
+    return;
   }
+  Sync();
+}
+
+void CCellGridEx::inputMethodEvent(QInputMethodEvent* e) {
+  e->accept();
+  TypeText(e->commitString());
+}
+
+void CCellGridEx::TypeText(const QString& text) {
+  if (!model_->IsCreated()) return;
+  controller_->SetEnterAsTab(GetProfileInt("Ini", "enterbutton", 0) == 1);
+  for (QChar ch : text)
+    if (ch.unicode() >= 0x20 && ch.unicode() != 0x7F) TypeChar(FromQString(QString(ch)));
   Sync();
 }
 

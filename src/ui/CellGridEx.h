@@ -110,6 +110,7 @@ class CCellGridEx : public QWidget {
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
@@ -125,6 +126,8 @@ class CCellGridEx : public QWidget {
   void HandleKey(QKeyEvent* e);
   // A typed character (CP932 bytes) through the editor's filter to the controller.
   void TypeChar(const std::string& ch);
+  // Text committed by an input method, typed character by character.
+  void TypeText(const QString& text);
   void PasteIntoEditor();
   // The editor lost the focus (to the grid or elsewhere).
   void EditorFocusOut(QFocusEvent* e);

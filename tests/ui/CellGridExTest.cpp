@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -376,6 +378,31 @@ TEST_F(GridWindowTest, MergedCellsShowOneText) {
   EXPECT_NE(image.pixelColor(lineX, layout.RowY(3) + 1), QColor(m.GetGridColor(kColorLines) & 0xFF,
                                                                (m.GetGridColor(kColorLines) >> 8) & 0xFF,
                                                                (m.GetGridColor(kColorLines) >> 16) & 0xFF));
+}
+
+TEST_F(GridWindowTest, PasteAndInputMethodTextPassTheFilter) {
+  CellGridModel& m = grid->Model();
+  m.SetCellFormat(1, 1, "6.2lf");
+  m.SetCellText(1, 1, "");
+  m.SetCellFormat(1, 2, "s");
+  m.SetCellText(1, 2, "");
+  grid->Refresh();
+  Enter();
+  QApplication::clipboard()->setText(QStringLiteral("abc"));
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(EditorText(), "");  // letters do not paste into a number
+  QApplication::clipboard()->setText(QStringLiteral("12.5"));
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(EditorText(), "12.5");
+  Key(Qt::Key_Down);
+  EXPECT_EQ(Text(1, 1), "12.50");  // stored through the format
+  // Japanese text arrives from the input method as a committed string.
+  QInputMethodEvent commit;
+  commit.setCommitString(QStringLiteral("頂版"));
+  QApplication::sendEvent(QApplication::focusWidget(), &commit);
+  EXPECT_EQ(EditorText(), "頂版");
+  Key(Qt::Key_Up);
+  EXPECT_EQ(Text(1, 2), "頂版");
 }
 
 TEST_F(GridWindowTest, MessageParametersKeepFullInts) {
