@@ -121,14 +121,17 @@ bool CCellEdit::FilterPaste(std::string_view text, int selStart, int selEnd,
   return true;
 }
 
+QKeyEvent* TabKeyPress(QEvent* e) {
+  if (e->type() != QEvent::KeyPress) return nullptr;
+  auto* k = static_cast<QKeyEvent*>(e);
+  return k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab ? k : nullptr;
+}
+
 bool CCellEdit::event(QEvent* e) {
   // Tab and Shift+Tab belong to the grid, not to the dialog's focus chain.
-  if (e->type() == QEvent::KeyPress) {
-    auto* k = static_cast<QKeyEvent*>(e);
-    if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
-      keyPressEvent(k);
-      return true;
-    }
+  if (QKeyEvent* k = TabKeyPress(e)) {
+    keyPressEvent(k);
+    return true;
   }
   return QLineEdit::event(e);
 }

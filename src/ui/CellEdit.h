@@ -30,6 +30,10 @@ struct CellCharResult {
   int caret = 0;     // MinusToFront only (bytes)
 };
 
+// The key event when e is a press of Tab or Shift+Tab, else null.  The grid and its editor
+// take these before Qt's focus chain does.
+QKeyEvent* TabKeyPress(QEvent* e);
+
 class CCellEdit : public QLineEdit {
  public:
   explicit CCellEdit(QWidget* parent = nullptr);

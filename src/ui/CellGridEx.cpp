@@ -184,12 +184,9 @@ void CCellGridEx::OnGridNotify(const GridNotice& n) {
 
 bool CCellGridEx::event(QEvent* e) {
   // Tab and Shift+Tab move between cells; the grid hands the focus on itself at the ends.
-  if (e->type() == QEvent::KeyPress) {
-    auto* k = static_cast<QKeyEvent*>(e);
-    if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
-      HandleKey(k);
-      return true;
-    }
+  if (QKeyEvent* k = TabKeyPress(e)) {
+    HandleKey(k);
+    return true;
   }
   return QWidget::event(e);
 }
@@ -400,28 +397,29 @@ void CCellGridEx::OnBarAction(bool vertical, int action) {
   Sync();
 }
 
+namespace {
+
+// Shows a scroll bar at r over [min, max] at value, or hides it.
+void PlaceBar(QScrollBar* bar, bool shown, const QRect& r, int min, int max, int page, int value) {
+  QSignalBlocker block(bar);
+  bar->setVisible(shown);
+  if (!shown) return;
+  bar->setGeometry(r);
+  bar->setRange(min, max);
+  bar->setPageStep(std::max(1, page));
+  bar->setValue(value);
+}
+
+}  // namespace
+
 void CCellGridEx::SyncBars() {
-  int bar = layout_->Metrics().barSize;
-  int cw = layout_->ClientWidth(), ch = layout_->ClientHeight();
-  QSignalBlocker bh(hBar_), bv(vBar_);
-  if (layout_->HorizontalBar()) {
-    hBar_->setGeometry(Frame(), Frame() + ch, cw, bar);
-    hBar_->setRange(layout_->HMin(), layout_->HMax());
-    hBar_->setPageStep(std::max(1, layout_->LastVisibleCol() - layout_->FirstCol() + 1));
-    hBar_->setValue(layout_->FirstCol());
-    hBar_->show();
-  } else {
-    hBar_->hide();
-  }
-  if (layout_->VerticalBar()) {
-    vBar_->setGeometry(Frame() + cw, Frame(), bar, ch);
-    vBar_->setRange(layout_->VMin(), layout_->VMax());
-    vBar_->setPageStep(std::max(1, layout_->LastVisibleRow() - layout_->FirstRow() + 1));
-    vBar_->setValue(layout_->FirstRow());
-    vBar_->show();
-  } else {
-    vBar_->hide();
-  }
+  const CellGridLayout& l = *layout_;
+  int bar = l.Metrics().barSize;
+  int cw = l.ClientWidth(), ch = l.ClientHeight();
+  PlaceBar(hBar_, l.HorizontalBar(), QRect(Frame(), Frame() + ch, cw, bar), l.HMin(), l.HMax(),
+           l.LastVisibleCol() - l.FirstCol() + 1, l.FirstCol());
+  PlaceBar(vBar_, l.VerticalBar(), QRect(Frame() + cw, Frame(), bar, ch), l.VMin(), l.VMax(),
+           l.LastVisibleRow() - l.FirstRow() + 1, l.FirstRow());
 }
 
 // ---- Bringing the windows in line with the controller --------------------------------------

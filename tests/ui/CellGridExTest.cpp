@@ -98,6 +98,15 @@ class GridWindowTest : public ::testing::Test {
     for (const char* p = text; *p; ++p) Key(Qt::Key_unknown, Qt::NoModifier, QString(QChar(*p)));
   }
   std::string Text(int col, int row) { return grid->Model().CellText(col, row); }
+  // Empties cells (1, 1) and (1, 2) and gives them these formats.
+  void Formats(const char* first, const char* second) {
+    CellGridModel& m = grid->Model();
+    m.SetCellFormat(1, 1, first);
+    m.SetCellText(1, 1, "");
+    m.SetCellFormat(1, 2, second);
+    m.SetCellText(1, 2, "");
+    grid->Refresh();
+  }
   std::string EditorText() { return grid->Controller().Editor().text; }
   void Enter() {
     host().Show();
@@ -110,6 +119,8 @@ class GridWindowTest : public ::testing::Test {
   GridHostDialog& host() { return *hostWindow; }
   std::unique_ptr<CCellGridEx> grid;
 };
+
+QColor Q(GridColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 // Whether any pixel of the cell's text area has the colour (within a tolerance for the
 // smoothed edges of the glyphs).
@@ -144,9 +155,7 @@ TEST_F(GridWindowTest, PaintsLimitViolationsRedAndReadOnlyCellsGrey) {
   EXPECT_EQ(m.GetCellTextColor(1, 1), GridRgb(255, 0, 0));
   for (int r = 1; r < 4; ++r) EXPECT_EQ(Centre(image, layout, m, 2, r), QColor(192, 192, 192)) << r;
   // The header band is painted in the fixed colour, the data cells in the cell colour.
-  QColor face(m.GetGridColor(kColorFixedBack) & 0xFF, (m.GetGridColor(kColorFixedBack) >> 8) & 0xFF,
-              (m.GetGridColor(kColorFixedBack) >> 16) & 0xFF);
-  EXPECT_EQ(image.pixelColor(layout.ColX(0) + 1, layout.RowY(2) + 1), face);
+  EXPECT_EQ(image.pixelColor(layout.ColX(0) + 1, layout.RowY(2) + 1), Q(m.GetGridColor(kColorFixedBack)));
   // Once back inside the limits the number is drawn in the default colour again.
   m.SetCellText(1, 1, "10");
   image = grid->RenderClient();
@@ -159,9 +168,7 @@ TEST_F(GridWindowTest, ReadOnlyGridPaintsNoHighlightAndIgnoresClicks) {
   grid->Controller().SetSelection({1, 1, 1, 3});
   Enter();
   QImage image = grid->RenderClient();
-  QColor highlight(m.GetGridColor(kColorHighlight) & 0xFF, (m.GetGridColor(kColorHighlight) >> 8) & 0xFF,
-                   (m.GetGridColor(kColorHighlight) >> 16) & 0xFF);
-  EXPECT_NE(Centre(image, grid->Layout(), m, 1, 2), highlight);
+  EXPECT_NE(Centre(image, grid->Layout(), m, 1, 2), Q(m.GetGridColor(kColorHighlight)));
 }
 
 TEST_F(GridWindowTest, MoveAndCommitWithTabAndEnter) {
@@ -254,12 +261,7 @@ TEST_F(GridWindowTest, AltDownOpensTheListWithoutTakingTheFocus) {
 }
 
 TEST_F(GridWindowTest, EditorFiltersKeysByTheCellFormat) {
-  CellGridModel& m = grid->Model();
-  m.SetCellFormat(1, 1, "+.3f");
-  m.SetCellText(1, 1, "");
-  m.SetCellFormat(1, 2, "6.2f");
-  m.SetCellText(1, 2, "");
-  grid->Refresh();
+  Formats("+.3f", "6.2f");
   Enter();
   Type("-1a.2345");
   EXPECT_EQ(EditorText(), "1.234");  // no sign, no letter, three decimals
@@ -375,18 +377,11 @@ TEST_F(GridWindowTest, MergedCellsShowOneText) {
   EXPECT_TRUE(CellHasColour(image, layout, m, 2, 3, QColor(0, 0, 0)));
   EXPECT_FALSE(CellHasColour(image, layout, m, 2, 3, QColor(255, 0, 0)));
   int lineX = layout.ColX(2) - 1;  // where the line right of column 1 would be
-  EXPECT_NE(image.pixelColor(lineX, layout.RowY(3) + 1), QColor(m.GetGridColor(kColorLines) & 0xFF,
-                                                               (m.GetGridColor(kColorLines) >> 8) & 0xFF,
-                                                               (m.GetGridColor(kColorLines) >> 16) & 0xFF));
+  EXPECT_NE(image.pixelColor(lineX, layout.RowY(3) + 1), Q(m.GetGridColor(kColorLines)));
 }
 
 TEST_F(GridWindowTest, PasteAndInputMethodTextPassTheFilter) {
-  CellGridModel& m = grid->Model();
-  m.SetCellFormat(1, 1, "6.2lf");
-  m.SetCellText(1, 1, "");
-  m.SetCellFormat(1, 2, "s");
-  m.SetCellText(1, 2, "");
-  grid->Refresh();
+  Formats("6.2lf", "s");
   Enter();
   QApplication::clipboard()->setText(QStringLiteral("abc"));
   Key(Qt::Key_V, Qt::ControlModifier);
