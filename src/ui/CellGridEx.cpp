@@ -130,6 +130,7 @@ int CCellGridEx::CreateFromItem(Dialog& dialog, int placeholderId, int columns, 
     staticEdge_ = f->frameShape() != QFrame::NoFrame;
     f->setFrameStyle(QFrame::NoFrame);  // the grid draws the edge itself
   }
+  setObjectName(staticEdge_ ? QStringLiteral("Grid") : QString());
   setParent(frame);
   setFont(font_);
   editor_->setFont(font_);

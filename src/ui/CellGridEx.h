@@ -20,6 +20,8 @@
 // The grid lives in a Frame control of the dialog template (the placeholder): CreateFromItem
 // makes the grid a child filling that frame and the frame's focus passes on to the grid, so
 // the dialog addresses the grid by the placeholder's id (SetFocusItem, FocusItem, Tab order).
+// The frame then owns the grid's window as its child: the grid must go before the dialog's
+// window does, as a member of the dialog class does.
 #pragma once
 
 #include <QImage>

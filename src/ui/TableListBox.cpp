@@ -49,7 +49,7 @@ class CTableListBox::Delegate : public QStyledItemDelegate {
 CTableListBox::CTableListBox() = default;
 
 CTableListBox::~CTableListBox() {
-  if (dialog_ && dialog_->Handler(id_) == this) dialog_->AttachHandler(id_, nullptr);
+  if (owner_ && owner_->Handler(listId_) == this) owner_->AttachHandler(listId_, nullptr);
   if (list_ && delegate_ && list_->itemDelegate() == delegate_) list_->setItemDelegate(nullptr);
   delete delegate_;
 }
@@ -89,8 +89,8 @@ Colour CTableListBox::RowColor(int row) const {
 int CTableListBox::Attach(Dialog& dialog, int id) {
   auto* list = qobject_cast<QListWidget*>(dialog.ItemWidget(id));
   if (!list) return 0;
-  dialog_ = &dialog;
-  id_ = id;
+  owner_ = &dialog;
+  listId_ = id;
   list_ = list;
   delete delegate_;
   delegate_ = new Delegate(*this, nullptr);

@@ -6,10 +6,13 @@
 //
 // The dialog keeps its list box: rows are added, read and selected through the dialog's list
 // calls by id; this class draws the rows and turns Enter into Tab when the profile says so.
+// The table must go before its dialog (a member of the dialog class does).
 // Call order: SetColumnCount, SetColumns, [SetFormats], [SetFullHeightLines], Attach, add the
 // rows, SetRowColor, then build the header (TableListHeader.h).
 #pragma once
 
+#include <QListWidget>
+#include <QPointer>
 #include <QRect>
 #include <string>
 #include <string_view>
@@ -17,7 +20,6 @@
 
 #include "platform/gui/Dialog.h"
 
-class QListWidget;
 class QPainter;
 
 namespace vek {
@@ -53,9 +55,9 @@ class CTableListBox : public ControlHandler {
   // Takes over the drawing and keys of the list box control id of dialog (created).  0 when
   // there is no such list box.
   int Attach(Dialog& dialog, int id);
-  QListWidget* List() const { return list_; }
-  Dialog* Owner() const { return dialog_; }
-  int Id() const { return id_; }
+  QListWidget* List() const { return list_.data(); }
+  Dialog* Owner() const { return owner_; }
+  int Id() const { return listId_; }
   // Pixel height of one row (the list font's height + 4 unless set).
   int ItemHeight() const;
   void SetItemHeight(int pixels);
@@ -90,9 +92,9 @@ class CTableListBox : public ControlHandler {
   std::vector<Colour> rowColors_;
   CHeaderBar* sideHeader_ = nullptr;
   int scrollLink_ = 0;
-  Dialog* dialog_ = nullptr;
-  int id_ = 0;
-  QListWidget* list_ = nullptr;
+  Dialog* owner_ = nullptr;
+  int listId_ = 0;
+  QPointer<QListWidget> list_;  // the dialog's control: Qt deletes it with the dialog window
   Delegate* delegate_ = nullptr;
   int itemHeight_ = 0;
 };

@@ -400,6 +400,24 @@ TEST_F(GridWindowTest, PasteAndInputMethodTextPassTheFilter) {
   EXPECT_EQ(Text(1, 2), "頂版");
 }
 
+TEST_F(GridWindowTest, GridTakesThePlaceholdersPlaceAndFollowsIt) {
+  QWidget* frame = host().Item(kHostGridId);
+  EXPECT_EQ(grid->parentWidget(), frame);
+  EXPECT_EQ(grid->geometry(), frame->rect());
+  EXPECT_EQ(grid->objectName().toStdString(), "Grid");  // the placeholder had an edge
+  // A smaller placeholder (sized before the dialog shows, as dialogs do while they set
+  // up): the grid shrinks with it and shows scroll bars.
+  host().MoveItem(kHostGridId, 10, 40, 120, 60);
+  host().Show();
+  EXPECT_EQ(grid->size(), QSize(120, 60));
+  EXPECT_EQ(grid->Layout().Metrics().windowWidth, 120);
+  EXPECT_TRUE(grid->Layout().HorizontalBar());
+  EXPECT_TRUE(grid->Layout().VerticalBar());
+  host().MoveItem(kHostGridId, 10, 40, 400, 200);  // and while it shows
+  EXPECT_EQ(grid->size(), QSize(400, 200));
+  EXPECT_FALSE(grid->Layout().VerticalBar());
+}
+
 TEST_F(GridWindowTest, MessageParametersKeepFullInts) {
   EXPECT_EQ(GridParamLow(GridParam(-1, 70000)), -1);
   EXPECT_EQ(GridParamHigh(GridParam(-1, 70000)), 70000);

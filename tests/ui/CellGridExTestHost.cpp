@@ -42,6 +42,9 @@ Dialog& GridHostDialog::dialog() { return impl_->dialog; }
 QWidget* GridHostDialog::Item(int id) { return impl_->dialog.ItemWidget(id); }
 void GridHostDialog::Show() { impl_->dialog.ShowWindow(true); }
 void GridHostDialog::Focus(int id) { impl_->dialog.SetFocusItem(id); }
+void GridHostDialog::MoveItem(int id, int x, int y, int width, int height) {
+  impl_->dialog.MoveItem(id, {x, y, x + width, y + height});
+}
 int GridHostDialog::FocusId() const { return impl_->dialog.FocusItem(); }
 void GridHostDialog::Dispatch() { DispatchPostedMessages(); }
 int GridHostDialog::Ended() const { return impl_->dialog.HasEnded() ? impl_->dialog.Result() : 0; }

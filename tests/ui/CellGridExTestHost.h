@@ -35,6 +35,8 @@ class GridHostDialog {
   QWidget* Item(int id);
   void Show();
   void Focus(int id);
+  // Moves control id to the rectangle (pixels of the dialog's client area).
+  void MoveItem(int id, int x, int y, int width, int height);
   // Id of the control that has the focus (the grid's placeholder id for the grid and its
   // editor); 0 when none.
   int FocusId() const;
