@@ -74,16 +74,25 @@ void CDropListWnd::paintEvent(QPaintEvent*) {
   }
 }
 
+bool CDropListWnd::OnScrollBar(const QMouseEvent* e) const {
+  return HasScrollBar() && e->position().x() >= width() - 1 - ScrollBarWidth();
+}
+
+// Presses on the scroll bar are not item choices; the list scrolls with the keys and with
+// what is typed.
 void CDropListWnd::mousePressEvent(QMouseEvent* e) {
-  if (onMouse) onMouse(e, 0);
+  pressOnBar_ = OnScrollBar(e);
+  if (onMouse && !pressOnBar_) onMouse(e, 0);
 }
 
 void CDropListWnd::mouseReleaseEvent(QMouseEvent* e) {
-  if (onMouse) onMouse(e, 1);
+  bool onBar = pressOnBar_;
+  pressOnBar_ = false;
+  if (onMouse && !onBar) onMouse(e, 1);
 }
 
 void CDropListWnd::mouseMoveEvent(QMouseEvent* e) {
-  if (onMouse) onMouse(e, 2);
+  if (onMouse && !OnScrollBar(e)) onMouse(e, 2);
 }
 
 }  // namespace vek

@@ -35,10 +35,13 @@ class CDropListWnd : public QWidget {
   void mouseMoveEvent(QMouseEvent* e) override;
 
  private:
+  bool OnScrollBar(const QMouseEvent* e) const;
+
   const GridListState& list_;
   QFont font_;
   int cellType_;
   int align_;
+  bool pressOnBar_ = false;
 };
 
 }  // namespace vek

@@ -343,6 +343,30 @@ TEST_F(GridWindowTest, ListItemChosenWithTheMouse) {
   EXPECT_EQ(Log(), "ListSelect(2:3,1) ListChanged(3,1)");
 }
 
+TEST_F(GridWindowTest, PressOnTheListsScrollBarChoosesNothing) {
+  CellGridModel& m = grid->Model();
+  int list = m.AddList("1\n2\n3\n4\n5", 2 * m.GetFontHeight() + 2);
+  m.SetCellType(3, 2, kCellDropList, list);
+  m.SetCellText(3, 2, "");
+  Enter();
+  grid->Controller().GoToCell(3, 2);
+  grid->Refresh();
+  Key(Qt::Key_Down, Qt::AltModifier);
+  CDropListWnd* drop = grid->DropList();
+  ASSERT_NE(drop, nullptr);
+  ASSERT_TRUE(drop->HasScrollBar());
+  Log();
+  QPointF at(drop->width() - 3, 3);
+  QMouseEvent press(QEvent::MouseButtonPress, at, drop->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(drop, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, drop->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(drop, &release);
+  EXPECT_EQ(grid->DropList(), drop);  // still open
+  EXPECT_EQ(Text(3, 2), "");
+  GridHostDialog::Dispatch();
+  EXPECT_EQ(Log(), "");
+}
+
 TEST_F(GridWindowTest, ClickMovesTheCurrentCellExceptInAReadOnlyGrid) {
   Enter();
   const CellGridLayout& layout = grid->Layout();
