@@ -1,0 +1,451 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <string>
+
+#include "CellGridExTestHost.h"
+#include "ui/CellEdit.h"
+#include "ui/CellGridController.h"
+#include "ui/CellGridEx.h"
+#include "ui/CellGridLayout.h"
+#include "ui/CellGridModel.h"
+#include "ui/DropListWnd.h"
+
+using namespace vek;
+using test::GridHostDialog;
+using test::kHostGridId;
+
+namespace {
+
+constexpr unsigned kCommand = 0x0111;
+constexpr GridColor kGrey = GridRgb(192, 192, 192);
+
+// A grid of 4 x 4 cells, one fixed column and one fixed row, in the host dialog:
+//   column 1: "4d" numbers limited to [0, 10]; column 2: a read-only grey column;
+//   column 3: a drop-down list "A\nB\nC".
+class GridWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::StartGuiForGridTests();
+    test::SetEnterButton(0);
+    hostWindow = std::make_unique<GridHostDialog>();
+    grid = std::make_unique<CCellGridEx>();
+    grid->Model().EnableColLimits(1);
+    ASSERT_EQ(grid->CreateFromItem(host().dialog(), kHostGridId, 4, 4, 1, 1), 1);
+    CellGridModel& m = grid->Model();
+    for (int r = 1; r < 4; ++r) {
+      m.SetCellFormat(1, r, "4d");
+      m.SetCellText(1, r, "5");
+      m.SetCellReadOnly(2, r);
+      m.SetCellBkColor(2, r, kGrey);
+      m.SetCellText(2, r, "");
+    }
+    m.SetColLimits(1, 0.0, 10.0);
+    for (int c = 0; c < 4; ++c) m.SetColWidth(c, 60);  // all columns in view
+    int list = m.AddList("A\nB\nC", 3 * m.GetFontHeight() + 2);
+    for (int r = 1; r < 4; ++r) m.SetCellType(3, r, kCellDropList, list);
+    m.SetCellText(0, 0, "No.");
+    m.SetCellText(1, 0, "Ｍ_u\n(N/mm^2)");
+    grid->Refresh();
+  }
+  void TearDown() override {
+    grid.reset();
+    hostWindow.reset();
+    test::SetEnterButton(0);
+    GridHostDialog::Dispatch();
+  }
+
+  // The grid's messages as text: "Enter(1,1)", "Leave(1,1)", "ListSelect(1:3,1)",
+  // "ListChanged(3,1)", "Command(1)", "VScroll(1:3)".
+  std::string Log() {
+    std::string out;
+    for (const test::HostMessage& m : host().log) {
+      std::string cell = std::to_string(GridParamLow(m.lParam)) + "," + std::to_string(GridParamHigh(m.lParam));
+      std::string item;
+      switch (m.msg) {
+        case UM_GRIDCELLENTER: item = "Enter(" + cell + ")"; break;
+        case UM_GRIDCELLLEAVE: item = "Leave(" + cell + ")"; break;
+        case UM_GRIDLISTSELECT:
+          item = "ListSelect(" + std::to_string(static_cast<int>(m.wParam)) + ":" + cell + ")";
+          break;
+        case UM_GRIDLISTCHANGED: item = "ListChanged(" + cell + ")"; break;
+        case UM_GRIDVSCROLL: item = "VScroll(" + cell + ")"; break;
+        case UM_GRIDHSCROLL: item = "HScroll(" + cell + ")"; break;
+        case kCommand: item = "Command(" + std::to_string(m.wParam & 0xFFFF) + ")"; break;
+        default: continue;
+      }
+      out += (out.empty() ? "" : " ") + item;
+    }
+    host().log.clear();
+    return out;
+  }
+
+  // A real key press (and release) at the widget that has the focus.
+  void Key(int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QKeyEvent press(QEvent::KeyPress, qtKey, mods, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, qtKey, mods, text);
+    QApplication::sendEvent(target, &release);
+  }
+  void Type(const char* text) {
+    for (const char* p = text; *p; ++p) Key(Qt::Key_unknown, Qt::NoModifier, QString(QChar(*p)));
+  }
+  std::string Text(int col, int row) { return grid->Model().CellText(col, row); }
+  // Empties cells (1, 1) and (1, 2) and gives them these formats.
+  void Formats(const char* first, const char* second) {
+    CellGridModel& m = grid->Model();
+    m.SetCellFormat(1, 1, first);
+    m.SetCellText(1, 1, "");
+    m.SetCellFormat(1, 2, second);
+    m.SetCellText(1, 2, "");
+    grid->Refresh();
+  }
+  std::string EditorText() { return grid->Controller().Editor().text; }
+  void Enter() {
+    host().Show();
+    host().Focus(kHostGridId);
+    GridHostDialog::Dispatch();
+    Log();
+  }
+
+  std::unique_ptr<GridHostDialog> hostWindow;
+  GridHostDialog& host() { return *hostWindow; }
+  std::unique_ptr<CCellGridEx> grid;
+};
+
+QColor Q(GridColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+// Whether any pixel of the cell's text area has the colour (within a tolerance for the
+// smoothed edges of the glyphs).
+bool CellHasColour(const QImage& image, const CellGridLayout& layout, const CellGridModel& m, int col,
+                   int row, QColor want) {
+  int x0 = layout.ColX(col), y0 = layout.RowY(row);
+  for (int y = y0; y < y0 + m.GetRowHeight(row); ++y)
+    for (int x = x0; x < x0 + m.GetColWidth(col); ++x) {
+      QColor c = image.pixelColor(x, y);
+      if (std::abs(c.red() - want.red()) < 40 && std::abs(c.green() - want.green()) < 40 &&
+          std::abs(c.blue() - want.blue()) < 40)
+        return true;
+    }
+  return false;
+}
+
+QColor Centre(const QImage& image, const CellGridLayout& layout, const CellGridModel& m, int col, int row) {
+  return image.pixelColor(layout.ColX(col) + 2, layout.RowY(row) + m.GetRowHeight(row) / 2 + 1);
+}
+
+TEST_F(GridWindowTest, PaintsLimitViolationsRedAndReadOnlyCellsGrey) {
+  CellGridModel& m = grid->Model();
+  m.SetCellText(1, 1, "12");  // above the limit 10
+  m.SetCellText(1, 2, "7");   // inside
+  // Select the read-only column together with the numbers: read-only cells keep their grey.
+  grid->Controller().SetSelection({2, 1, 2, 3});
+  host().Show();
+  QImage image = grid->RenderClient();
+  const CellGridLayout& layout = grid->Layout();
+  EXPECT_TRUE(CellHasColour(image, layout, m, 1, 1, QColor(255, 0, 0)));
+  EXPECT_FALSE(CellHasColour(image, layout, m, 1, 2, QColor(255, 0, 0)));
+  EXPECT_EQ(m.GetCellTextColor(1, 1), GridRgb(255, 0, 0));
+  for (int r = 1; r < 4; ++r) EXPECT_EQ(Centre(image, layout, m, 2, r), QColor(192, 192, 192)) << r;
+  // The header band is painted in the fixed colour, the data cells in the cell colour.
+  EXPECT_EQ(image.pixelColor(layout.ColX(0) + 1, layout.RowY(2) + 1), Q(m.GetGridColor(kColorFixedBack)));
+  // Once back inside the limits the number is drawn in the default colour again.
+  m.SetCellText(1, 1, "10");
+  image = grid->RenderClient();
+  EXPECT_FALSE(CellHasColour(image, layout, m, 1, 1, QColor(255, 0, 0)));
+}
+
+TEST_F(GridWindowTest, ReadOnlyGridPaintsNoHighlightAndIgnoresClicks) {
+  CellGridModel& m = grid->Model();
+  m.SetReadOnly();
+  grid->Controller().SetSelection({1, 1, 1, 3});
+  Enter();
+  QImage image = grid->RenderClient();
+  EXPECT_NE(Centre(image, grid->Layout(), m, 1, 2), Q(m.GetGridColor(kColorHighlight)));
+}
+
+TEST_F(GridWindowTest, MoveAndCommitWithTabAndEnter) {
+  Enter();
+  EXPECT_EQ(host().FocusId(), kHostGridId);
+  EXPECT_EQ(QApplication::focusWidget(), grid->Editor());  // the editor shows over (1,1)
+  Type("8");
+  EXPECT_EQ(EditorText(), "8");
+  EXPECT_EQ(Text(1, 1), "5");  // not stored yet
+  Key(Qt::Key_Down);
+  EXPECT_EQ(Text(1, 1), "8");
+  EXPECT_EQ(Log(), "Leave(1,1) Enter(1,2)");
+
+  // Tab stores the text and skips the read-only column to the list column.
+  Type("3");
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(Text(1, 2), "3");
+  EXPECT_EQ(grid->Controller().GetCurrentCell(), (GridCell{3, 2}));
+  // The list cell takes no editor: the grid window takes the focus back from it.
+  EXPECT_EQ(Log(), "Leave(1,2) Enter(3,2) Enter(3,2)");
+  // Shift+Tab comes back.
+  Key(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(grid->Controller().GetCurrentCell(), (GridCell{1, 2}));
+
+  // With "enterbutton" 1, Enter stores and moves on like Tab.
+  test::SetEnterButton(1);
+  Log();
+  Type("4");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Text(1, 2), "4");
+  EXPECT_EQ(grid->Controller().GetCurrentCell(), (GridCell{3, 2}));
+
+  // With 0, Enter is the dialog's OK, posted: it arrives after the key.
+  test::SetEnterButton(0);
+  Log();
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Log(), "");
+  GridHostDialog::Dispatch();
+  // OK ends the dialog, whose window then takes the focus from the grid.
+  EXPECT_EQ(Log(), "Command(1) Leave(3,2)");
+  EXPECT_EQ(host().Ended(), 1);
+}
+
+TEST_F(GridWindowTest, EscapeCancelsWithoutStoring) {
+  Enter();
+  Type("9");
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(Text(1, 1), "5");  // nothing stored by the key
+  EXPECT_EQ(Log(), "");        // the command is posted
+  GridHostDialog::Dispatch();
+  EXPECT_EQ(Log().substr(0, 10), "Command(2)");
+  EXPECT_EQ(host().Ended(), 2);
+}
+
+TEST_F(GridWindowTest, TabOutOfTheLastCellMovesTheDialogFocus) {
+  Enter();
+  grid->Controller().GoToCell(3, 3);
+  Log();
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(host().FocusId(), test::kHostButtonId);
+  EXPECT_EQ(Log(), "Leave(3,3)");
+}
+
+TEST_F(GridWindowTest, AltDownOpensTheListWithoutTakingTheFocus) {
+  Enter();
+  Key(Qt::Key_Tab);  // to the list cell (3,1)
+  ASSERT_EQ(grid->Controller().GetCurrentCell(), (GridCell{3, 1}));
+  Log();
+  Key(Qt::Key_Down, Qt::AltModifier);
+  ASSERT_NE(grid->DropList(), nullptr);
+  EXPECT_TRUE(grid->DropList()->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), grid.get());
+  Key(Qt::Key_Down);  // highlights the first item
+  Key(Qt::Key_Down);  // the second
+  EXPECT_EQ(Text(3, 1), "B");
+  Key(Qt::Key_Return);  // takes it and closes the list
+  EXPECT_EQ(grid->DropList(), nullptr);
+  EXPECT_EQ(Log(), "");  // the choice is posted
+  GridHostDialog::Dispatch();
+  EXPECT_EQ(Log(), "ListSelect(1:3,1) ListChanged(3,1)");
+  EXPECT_EQ(QApplication::focusWidget(), grid.get());
+
+  // Alt+Down again opens, Alt+Up closes and reports the cell's item.
+  Key(Qt::Key_Down, Qt::AltModifier);
+  ASSERT_NE(grid->DropList(), nullptr);
+  Key(Qt::Key_Up, Qt::AltModifier);
+  EXPECT_EQ(grid->DropList(), nullptr);
+  GridHostDialog::Dispatch();
+  EXPECT_EQ(Log(), "ListSelect(1:3,1) ListChanged(3,1)");
+}
+
+TEST_F(GridWindowTest, EditorFiltersKeysByTheCellFormat) {
+  Formats("+.3f", "6.2f");
+  Enter();
+  Type("-1a.2345");
+  EXPECT_EQ(EditorText(), "1.234");  // no sign, no letter, three decimals
+  Key(Qt::Key_Down);
+  EXPECT_EQ(Text(1, 1), "1.234");
+  Type("12.345");
+  EXPECT_EQ(EditorText(), "12.34");
+  Type("-");
+  EXPECT_EQ(EditorText(), "-12.34");  // the sign goes to the front
+  Type("-");
+  EXPECT_EQ(EditorText(), "-12.34");  // a second sign is ignored
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(Text(1, 2), "-12.34");
+  // The real line edit shows what the grid holds.
+  Key(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(grid->Editor()->text().toStdString(), "-12.34");
+}
+
+TEST_F(GridWindowTest, TabIntoTheGridLandsOnTheFirstOrLastOpenCell) {
+  host().Show();
+  host().Focus(test::kHostEditId);
+  Log();
+  Key(Qt::Key_Tab);  // from the edit before the grid
+  EXPECT_EQ(host().FocusId(), kHostGridId);
+  EXPECT_EQ(grid->Controller().GetCurrentCell(), (GridCell{1, 1}));
+  host().Focus(test::kHostButtonId);
+  Log();
+  Key(Qt::Key_Backtab, Qt::ShiftModifier);  // back from the button after it
+  EXPECT_EQ(host().FocusId(), kHostGridId);
+  EXPECT_EQ(grid->Controller().GetCurrentCell(), (GridCell{3, 3}));
+  // The dialog hears of the cell it was on first, then of the move.
+  EXPECT_EQ(Log(), "Enter(1,1) Leave(1,1) Enter(3,3)");
+}
+
+TEST_F(GridWindowTest, ScrollingReportsTheRangeBeforeTheScroll) {
+  CellGridModel& m = grid->Model();
+  ASSERT_EQ(m.SetRowCount(40), 1);
+  grid->Refresh();
+  Enter();
+  const CellGridLayout& layout = grid->Layout();
+  int lastVisible = layout.LastVisibleRow();
+  ASSERT_LT(lastVisible, 39);
+  grid->Controller().GoToCell(1, 39);
+  grid->Refresh();
+  std::string expected = "Leave(1,1) Enter(1,39) VScroll(1," + std::to_string(lastVisible) + ")";
+  EXPECT_EQ(Log().substr(0, expected.size()), expected);
+  EXPECT_GT(layout.FirstRow(), 1);
+  // The scroll bar shows the grid's position and scrolls it through the controller.
+  QScrollBar* bar = nullptr;
+  for (QScrollBar* b : grid->findChildren<QScrollBar*>())
+    if (b->orientation() == Qt::Vertical) bar = b;
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->isVisible());
+  EXPECT_EQ(bar->value(), layout.FirstRow());
+  int first = layout.FirstRow();
+  bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+  EXPECT_EQ(layout.FirstRow(), first - 1);
+  EXPECT_EQ(bar->value(), first - 1);
+  EXPECT_EQ(Log().substr(0, 8), "VScroll(");
+}
+
+TEST_F(GridWindowTest, ListItemChosenWithTheMouse) {
+  Enter();
+  Key(Qt::Key_Tab);
+  Key(Qt::Key_Down, Qt::AltModifier);
+  CDropListWnd* list = grid->DropList();
+  ASSERT_NE(list, nullptr);
+  Log();
+  // Press and release on the third item.
+  const GridListState& state = grid->Controller().List();
+  QPointF at(10, 1 + 2 * state.itemHeight + state.itemHeight / 2);
+  QMouseEvent press(QEvent::MouseButtonPress, at, list->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(list, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, list->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(list, &release);
+  EXPECT_EQ(grid->DropList(), nullptr);
+  EXPECT_EQ(Text(3, 1), "C");
+  GridHostDialog::Dispatch();
+  EXPECT_EQ(Log(), "ListSelect(2:3,1) ListChanged(3,1)");
+}
+
+TEST_F(GridWindowTest, PressOnTheListsScrollBarChoosesNothing) {
+  CellGridModel& m = grid->Model();
+  int list = m.AddList("1\n2\n3\n4\n5", 2 * m.GetFontHeight() + 2);
+  m.SetCellType(3, 2, kCellDropList, list);
+  m.SetCellText(3, 2, "");
+  Enter();
+  grid->Controller().GoToCell(3, 2);
+  grid->Refresh();
+  Key(Qt::Key_Down, Qt::AltModifier);
+  CDropListWnd* drop = grid->DropList();
+  ASSERT_NE(drop, nullptr);
+  ASSERT_TRUE(drop->HasScrollBar());
+  Log();
+  QPointF at(drop->width() - 3, 3);
+  QMouseEvent press(QEvent::MouseButtonPress, at, drop->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(drop, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, drop->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(drop, &release);
+  EXPECT_EQ(grid->DropList(), drop);  // still open
+  EXPECT_EQ(Text(3, 2), "");
+  GridHostDialog::Dispatch();
+  EXPECT_EQ(Log(), "");
+}
+
+TEST_F(GridWindowTest, ClickMovesTheCurrentCellExceptInAReadOnlyGrid) {
+  Enter();
+  const CellGridLayout& layout = grid->Layout();
+  auto click = [&](int col, int row) {
+    QPointF at(layout.ColX(col) + 5 + 1, layout.RowY(row) + 5 + 1);  // + the window's border
+    QMouseEvent press(QEvent::MouseButtonPress, at, grid->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid.get(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, grid->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(grid.get(), &release);
+  };
+  click(1, 3);
+  EXPECT_EQ(grid->Controller().GetCurrentCell(), (GridCell{1, 3}));
+  EXPECT_EQ(Log(), "Leave(1,1) Enter(1,3)");
+  grid->Model().SetReadOnly();
+  click(1, 2);
+  EXPECT_EQ(grid->Controller().GetCurrentCell(), (GridCell{1, 3}));
+}
+
+TEST_F(GridWindowTest, MergedCellsShowOneText) {
+  CellGridModel& m = grid->Model();
+  for (int c = 1; c < 4; ++c) m.SetCellType(c, 3, kCellEdit, 0);
+  m.SetCellText(1, 3, "WWWWWWWWWWWW");
+  m.SetCellAlign(1, 3, kAlignLeft);
+  ASSERT_EQ(m.MergeCells(1, 3, 2, 3), 1);
+  m.SetCellBkColor(2, 3, GridRgb(255, 255, 255));
+  grid->Refresh();
+  host().Show();
+  QImage image = grid->RenderClient();
+  const CellGridLayout& layout = grid->Layout();
+  // The origin's text runs on into the covered cell, with no line between them, and in one
+  // colour: the covered cell's empty text outside the limits does not turn its part red.
+  EXPECT_TRUE(CellHasColour(image, layout, m, 2, 3, QColor(0, 0, 0)));
+  EXPECT_FALSE(CellHasColour(image, layout, m, 2, 3, QColor(255, 0, 0)));
+  int lineX = layout.ColX(2) - 1;  // where the line right of column 1 would be
+  EXPECT_NE(image.pixelColor(lineX, layout.RowY(3) + 1), Q(m.GetGridColor(kColorLines)));
+}
+
+TEST_F(GridWindowTest, PasteAndInputMethodTextPassTheFilter) {
+  Formats("6.2lf", "s");
+  Enter();
+  QApplication::clipboard()->setText(QStringLiteral("abc"));
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(EditorText(), "");  // letters do not paste into a number
+  QApplication::clipboard()->setText(QStringLiteral("12.5"));
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(EditorText(), "12.5");
+  Key(Qt::Key_Down);
+  EXPECT_EQ(Text(1, 1), "12.50");  // stored through the format
+  // Japanese text arrives from the input method as a committed string.
+  QInputMethodEvent commit;
+  commit.setCommitString(QStringLiteral("頂版"));
+  QApplication::sendEvent(QApplication::focusWidget(), &commit);
+  EXPECT_EQ(EditorText(), "頂版");
+  Key(Qt::Key_Up);
+  EXPECT_EQ(Text(1, 2), "頂版");
+}
+
+TEST_F(GridWindowTest, GridTakesThePlaceholdersPlaceAndFollowsIt) {
+  QWidget* frame = host().Item(kHostGridId);
+  EXPECT_EQ(grid->parentWidget(), frame);
+  EXPECT_EQ(grid->geometry(), frame->rect());
+  EXPECT_EQ(grid->objectName().toStdString(), "Grid");  // the placeholder had an edge
+  // A smaller placeholder (sized before the dialog shows, as dialogs do while they set
+  // up): the grid shrinks with it and shows scroll bars.
+  host().MoveItem(kHostGridId, 10, 40, 120, 60);
+  host().Show();
+  EXPECT_EQ(grid->size(), QSize(120, 60));
+  EXPECT_EQ(grid->Layout().Metrics().windowWidth, 120);
+  EXPECT_TRUE(grid->Layout().HorizontalBar());
+  EXPECT_TRUE(grid->Layout().VerticalBar());
+  host().MoveItem(kHostGridId, 10, 40, 400, 200);  // and while it shows
+  EXPECT_EQ(grid->size(), QSize(400, 200));
+  EXPECT_FALSE(grid->Layout().VerticalBar());
+}
+
+TEST_F(GridWindowTest, MessageParametersKeepFullInts) {
+  EXPECT_EQ(GridParamLow(GridParam(-1, 70000)), -1);
+  EXPECT_EQ(GridParamHigh(GridParam(-1, 70000)), 70000);
+  EXPECT_EQ(GridParamHigh(GridParam(5, -1)), -1);
+}
+
+}  // namespace
