@@ -387,9 +387,9 @@ void CellGridController::OnKeyDown(GridKey key, unsigned mods) {
 
 void CellGridController::EditorKey(GridKey key, unsigned mods) {
   int len = static_cast<int>(editor_.text.size());
-  bool shift = (mods & kModShift) != 0;
-  bool ctrl = (mods & kModCtrl) != 0;
-  if ((mods & kModAlt) && (key == GridKey::Up || key == GridKey::Down)) return SysKey(key);
+  bool shift = (mods & kGridModShift) != 0;
+  bool ctrl = (mods & kGridModCtrl) != 0;
+  if ((mods & kGridModAlt) && (key == GridKey::Up || key == GridKey::Down)) return SysKey(key);
   switch (key) {
     case GridKey::Home:
     case GridKey::End:
@@ -419,7 +419,7 @@ void CellGridController::EditorKey(GridKey key, unsigned mods) {
         return;
       }
       // The caret cannot move: the grid moves to the neighbouring cell.
-      return GridKeyDown(key, kModNone);
+      return GridKeyDown(key, kGridModNone);
     }
     case GridKey::Delete: {
       DeleteRange();
@@ -472,19 +472,19 @@ void CellGridController::SysKey(GridKey key) {
 void CellGridController::GridKeyDown(GridKey key, unsigned mods) {
   if (mouseSelecting_) return;
   if (key == GridKey::Delete) return DeleteRange();
-  if (mods & kModAlt) return SysKey(key);
+  if (mods & kGridModAlt) return SysKey(key);
   GridCell old = model_.GetCurrentCell();
   GridCell target = old;
   bool handled = false;
   if (list_.mode == kListOpen) {
     handled = ListKey(key, target);
-  } else if ((mods & kModShift) && (mods & kModCtrl)) {
+  } else if ((mods & kGridModShift) && (mods & kGridModCtrl)) {
     ExtendSelection(key, true);
     return FinishMove(old, key);
-  } else if (mods & kModShift) {
+  } else if (mods & kGridModShift) {
     ExtendSelection(key, false);
     return FinishMove(old, key);
-  } else if (mods & kModCtrl) {
+  } else if (mods & kGridModCtrl) {
     handled = CtrlKey(key, target);
   } else {
     handled = PlainKey(key, target);
@@ -794,7 +794,7 @@ void CellGridController::GridChar(char ch, unsigned mods) {
     }
     ch = kCharTab;
   }
-  if (ch == kCharTab) return TabNavigate((mods & kModShift) != 0);
+  if (ch == kCharTab) return TabNavigate((mods & kGridModShift) != 0);
   if (ch == kCharEnter || ch == kCharEscape) {
     if (list_.mode != kListClosed) {
       CloseList();
@@ -999,7 +999,7 @@ void CellGridController::ButtonDown(int x, int y, unsigned mods) {
   if (!model_.IsEditing()) return;
   if (!HasFocus()) FocusIn(GridFocusEntry());
   GridCell old = model_.GetCurrentCell();
-  bool shift = (mods & kModShift) != 0;
+  bool shift = (mods & kGridModShift) != 0;
   if (list_.mode == kListOpen) {
     if (InList(x, y)) {
       list_.clicked = ListItemAt(y);

@@ -138,14 +138,14 @@ class CellGridController : public CellGridModelObserver {
   // ---- Events from the widget ------------------------------------------------------------
   // A key press at the focused part of the grid (the editor or the grid window).  Tab, Enter
   // and Escape are handled as their characters.
-  void OnKeyDown(GridKey key, unsigned mods = kModNone);
+  void OnKeyDown(GridKey key, unsigned mods = kGridModNone);
   // A typed character (Tab, Enter, Esc, Space, text; 8 is Backspace).
-  void OnChar(char ch, unsigned mods = kModNone);
-  void OnLButtonDown(int x, int y, unsigned mods = kModNone);
-  void OnLButtonUp(int x, int y, unsigned mods = kModNone);
-  void OnLButtonDblClk(int x, int y, unsigned mods = kModNone);
+  void OnChar(char ch, unsigned mods = kGridModNone);
+  void OnLButtonDown(int x, int y, unsigned mods = kGridModNone);
+  void OnLButtonUp(int x, int y, unsigned mods = kGridModNone);
+  void OnLButtonDblClk(int x, int y, unsigned mods = kGridModNone);
   // leftDown: the left button is held.
-  void OnMouseMove(int x, int y, bool leftDown, unsigned mods = kModNone);
+  void OnMouseMove(int x, int y, bool leftDown, unsigned mods = kGridModNone);
   // The grid window takes the focus.
   void OnSetFocus(const GridFocusEntry& entry);
   // The focus leaves the grid and its editor for another control.

@@ -63,8 +63,8 @@ bool MapKey(int qtKey, GridKey& key) {
 }
 
 unsigned ModsOf(Qt::KeyboardModifiers m) {
-  return ((m & Qt::ShiftModifier) ? kModShift : 0u) | ((m & Qt::ControlModifier) ? kModCtrl : 0u) |
-         ((m & Qt::AltModifier) ? kModAlt : 0u);
+  return ((m & Qt::ShiftModifier) ? kGridModShift : 0u) | ((m & Qt::ControlModifier) ? kGridModCtrl : 0u) |
+         ((m & Qt::AltModifier) ? kGridModAlt : 0u);
 }
 
 // Baseline of a line of text whose em box of height h starts at top.
@@ -199,13 +199,13 @@ void CCellGridEx::HandleKey(QKeyEvent* e) {
   if (!model_->IsCreated()) return;
   controller_->SetEnterAsTab(GetProfileInt("Ini", "enterbutton", 0) == 1);
   unsigned mods = ModsOf(e->modifiers());
-  if (e->key() == Qt::Key_Backtab) mods |= kModShift;
+  if (e->key() == Qt::Key_Backtab) mods |= kGridModShift;
   GridKey key;
   if (MapKey(e->key(), key)) {
     controller_->OnKeyDown(key, mods);
   } else if (e->key() == Qt::Key_Backspace) {
     controller_->OnChar('\b', mods);
-  } else if (mods & kModCtrl) {
+  } else if (mods & kGridModCtrl) {
     bool inEditor = controller_->EditorHasFocus() && controller_->Editor().visible;
     const GridEditorState& ed = controller_->Editor();
     if (inEditor && e->key() == Qt::Key_V) PasteIntoEditor();
@@ -213,7 +213,7 @@ void CCellGridEx::HandleKey(QKeyEvent* e) {
       editor_->copy();
       if (e->key() == Qt::Key_X && ed.SelStart() != ed.SelEnd()) controller_->OnChar('\b');
     }
-  } else if (!(mods & kModAlt)) {
+  } else if (!(mods & kGridModAlt)) {
     TypeText(e->text());
     return;
   }

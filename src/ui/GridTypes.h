@@ -95,10 +95,10 @@ enum class GridKey {
 
 // Modifier flags of a key or mouse event.
 enum GridModifier : unsigned {
-  kModNone = 0,
-  kModShift = 1,
-  kModCtrl = 2,
-  kModAlt = 4,
+  kGridModNone = 0,
+  kGridModShift = 1,
+  kGridModCtrl = 2,
+  kGridModAlt = 4,
 };
 
 // Characters with a meaning of their own.

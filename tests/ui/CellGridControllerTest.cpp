@@ -86,7 +86,7 @@ class CellGridControllerTest : public ::testing::Test {
   }
   static int X(int col) { return 121 + 121 * (col - 1) + 60; }
   static int Y(int row) { return 17 + 17 * (row - 1) + 8; }
-  void Click(int col, int row, unsigned mods = kModNone) {
+  void Click(int col, int row, unsigned mods = kGridModNone) {
     grid.OnLButtonDown(X(col), Y(row), mods);
     grid.OnLButtonUp(X(col), Y(row), mods);
   }
@@ -188,7 +188,7 @@ TEST_F(CellGridControllerTest, TabStoresAndMovesAcrossRowsSkippingClosedCells) {
   grid.OnChar(kCharTab);  // (4, 2) covered: on to the next row
   EXPECT_EQ(grid.GetCurrentCell(), (GridCell{1, 3}));
   EXPECT_EQ(rec.Take(), "Leave(3,2) Enter(1,3) Leave(1,3)");
-  grid.OnChar(kCharTab, kModShift);
+  grid.OnChar(kCharTab, kGridModShift);
   EXPECT_EQ(grid.GetCurrentCell(), (GridCell{3, 2}));
 }
 
@@ -201,7 +201,7 @@ TEST_F(CellGridControllerTest, TabAtTheEndsLeavesTheGrid) {
   EXPECT_EQ(grid.GetCurrentCell(), (GridCell{4, 5}));
   grid.GoToCell(1, 1);
   rec.Take();
-  grid.OnKeyDown(GridKey::Tab, kModShift);
+  grid.OnKeyDown(GridKey::Tab, kGridModShift);
   EXPECT_EQ(rec.Take(), "Next(1)");
 }
 
@@ -211,9 +211,9 @@ TEST(CellGridControllerNoFixedColumns, ShiftTabReachesColumnZero) {
   CellGridController& grid = g.grid;
   grid.OnSetFocus(GridFocusEntry());
   grid.GoToCell(1, 2);
-  grid.OnChar(kCharTab, kModShift);
+  grid.OnChar(kCharTab, kGridModShift);
   EXPECT_EQ(grid.GetCurrentCell(), (GridCell{0, 2}));
-  grid.OnChar(kCharTab, kModShift);
+  grid.OnChar(kCharTab, kGridModShift);
   EXPECT_EQ(grid.GetCurrentCell(), (GridCell{2, 1}));
 }
 
@@ -237,17 +237,17 @@ TEST_F(CellGridControllerTest, ArrowKeysAndReadOnlyCells) {
   grid.OnKeyDown(GridKey::Down);
   grid.OnKeyDown(GridKey::Down);  // the last row: stays
   EXPECT_EQ(grid.GetCurrentCell(), (GridCell{1, 5}));
-  grid.OnKeyDown(GridKey::Up, kModCtrl);  // first row that is not read-only
+  grid.OnKeyDown(GridKey::Up, kGridModCtrl);  // first row that is not read-only
   EXPECT_EQ(grid.GetCurrentCell(), (GridCell{1, 1}));
   // Home and End belong to the editor while it has the focus ...
-  grid.OnKeyDown(GridKey::End, kModCtrl);
+  grid.OnKeyDown(GridKey::End, kGridModCtrl);
   EXPECT_EQ(grid.GetCurrentCell(), (GridCell{1, 1}));
   // ... and move the cell from a cell without editor (a toggle cell).
   grid.GoToCell(2, 3);
-  grid.OnKeyDown(GridKey::End, kModCtrl);
+  grid.OnKeyDown(GridKey::End, kGridModCtrl);
   EXPECT_EQ(grid.GetCurrentCell(), (GridCell{4, 5}));
   grid.GoToCell(2, 3);
-  grid.OnKeyDown(GridKey::Home, kModCtrl);
+  grid.OnKeyDown(GridKey::Home, kGridModCtrl);
   EXPECT_EQ(grid.GetCurrentCell(), (GridCell{1, 1}));
   grid.GoToCell(2, 3);
   model.SetCellType(4, 3, kCellReadOnly, 0);
@@ -292,19 +292,19 @@ TEST_F(CellGridControllerTest, KeysAreIgnoredWhileTheButtonIsHeld) {
 
 TEST_F(CellGridControllerTest, ShiftExtendsTheSelection) {
   Focus();
-  grid.OnKeyDown(GridKey::Down, kModShift);
-  grid.OnKeyDown(GridKey::Down, kModShift);
+  grid.OnKeyDown(GridKey::Down, kGridModShift);
+  grid.OnKeyDown(GridKey::Down, kGridModShift);
   EXPECT_EQ(grid.GetSelection(), (GridRect{1, 1, 1, 3}));
   EXPECT_EQ(grid.GetCurrentCell(), (GridCell{1, 1}));
   EXPECT_EQ(grid.MovingEnd(), (GridCell{1, 3}));
-  grid.OnKeyDown(GridKey::Right, kModShift | kModCtrl);
-  grid.OnKeyDown(GridKey::Right, kModShift | kModCtrl);
+  grid.OnKeyDown(GridKey::Right, kGridModShift | kGridModCtrl);
+  grid.OnKeyDown(GridKey::Right, kGridModShift | kGridModCtrl);
   EXPECT_EQ(grid.GetSelection(), (GridRect{1, 1, 3, 3}));
-  grid.OnKeyDown(GridKey::End, kModShift);  // the editor's: extends its text selection
+  grid.OnKeyDown(GridKey::End, kGridModShift);  // the editor's: extends its text selection
   EXPECT_EQ(grid.GetSelection(), (GridRect{1, 1, 3, 3}));
   grid.OnKeyDown(GridKey::Down);  // a plain move collapses it
   EXPECT_EQ(grid.GetSelection(), (GridRect{1, 2, 1, 2}));
-  Click(3, 4, kModShift);
+  Click(3, 4, kGridModShift);
   EXPECT_EQ(grid.GetSelection(), (GridRect{1, 2, 3, 4}));
   EXPECT_EQ(grid.GetCurrentCell(), (GridCell{1, 2}));
 }
@@ -318,7 +318,7 @@ TEST_F(CellGridControllerTest, HeaderClicksSelectRowsColumnsOrAll) {
   grid.OnLButtonUp(10, Y(3));
   EXPECT_EQ(grid.GetSelection(), (GridRect{1, 3, 4, 3}));
   EXPECT_EQ(grid.GetCurrentCell(), (GridCell{1, 3}));
-  grid.OnLButtonDown(10, Y(5), kModShift);
+  grid.OnLButtonDown(10, Y(5), kGridModShift);
   EXPECT_EQ(grid.GetSelection(), (GridRect{1, 3, 4, 5}));
   grid.OnLButtonUp(10, Y(5));
   grid.OnLButtonDown(X(4), 8);  // column header 4
@@ -360,7 +360,7 @@ TEST_F(CellGridControllerTest, DeleteEmptiesTheSelectedEditCells) {
   model.SetCellText(1, 1, "1.00");
   model.SetCellText(1, 2, "2.00");
   Focus();
-  grid.OnKeyDown(GridKey::Down, kModShift);
+  grid.OnKeyDown(GridKey::Down, kGridModShift);
   ASSERT_EQ(grid.GetSelection(), (GridRect{1, 1, 1, 2}));
   grid.OnKeyDown(GridKey::Delete);
   EXPECT_EQ(model.CellText(1, 1), "");
@@ -429,7 +429,7 @@ TEST_F(CellGridControllerTest, ChoosingFromTheListByKeys) {
   grid.OnKeyDown(GridKey::Right);  // to the list column
   ASSERT_EQ(grid.GetCurrentCell(), (GridCell{3, 1}));
   rec.Take();
-  grid.OnKeyDown(GridKey::Down, kModAlt);
+  grid.OnKeyDown(GridKey::Down, kGridModAlt);
   ASSERT_EQ(grid.List().mode, kListOpen);
   grid.OnKeyDown(GridKey::Down);
   grid.OnKeyDown(GridKey::Down);
@@ -443,7 +443,7 @@ TEST_F(CellGridControllerTest, ChoosingFromTheListByKeys) {
   grid.OnChar(kCharEnter);  // closes the list only
   EXPECT_EQ(grid.List().mode, kListClosed);
   EXPECT_EQ(rec.Take(), "ListSelect(3,1:2) ListChanged(3,1)");
-  grid.OnKeyDown(GridKey::Down, kModAlt);
+  grid.OnKeyDown(GridKey::Down, kGridModAlt);
   grid.OnKeyDown(GridKey::Up);
   // Leaving the cell closes the list; the posted choice arrives after the sent leave and
   // enter, and still names the cell the dialog was told it left.
@@ -457,7 +457,7 @@ TEST_F(CellGridControllerTest, EditableListTypingAndEnter) {
   model.SetCellText(4, 1, "ban");
   Focus();
   grid.GoToCell(4, 1);
-  grid.OnKeyDown(GridKey::Down, kModAlt);
+  grid.OnKeyDown(GridKey::Down, kGridModAlt);
   // Opening completes the cell's text to the first item that begins with it.
   EXPECT_EQ(grid.Editor().text, "banana");
   EXPECT_EQ(grid.List().highlight, 1);
@@ -557,7 +557,7 @@ TEST_F(CellGridControllerTest, PageKeysMoveByTheRowsThatFit) {
 
 TEST_F(CellGridControllerTest, HighlightFollowsSelectionAndFocus) {
   Focus();
-  grid.OnKeyDown(GridKey::Down, kModShift);
+  grid.OnKeyDown(GridKey::Down, kGridModShift);
   EXPECT_EQ(grid.IsCellHighlighted(1, 1), 0);  // the editor shows the focused current cell
   EXPECT_EQ(grid.IsCellHighlighted(1, 2), 1);
   EXPECT_EQ(grid.IsCellHighlighted(2, 2), 0);
@@ -568,7 +568,7 @@ TEST_F(CellGridControllerTest, HighlightFollowsSelectionAndFocus) {
 TEST_F(CellGridControllerTest, LosingTheFocusWithAListOpen) {
   Focus();
   grid.GoToCell(3, 1);
-  grid.OnKeyDown(GridKey::Down, kModAlt);
+  grid.OnKeyDown(GridKey::Down, kGridModAlt);
   rec.Take();
   grid.OnFocusLost();  // the grid window itself: the list closes without a choice
   EXPECT_EQ(grid.List().mode, kListClosed);
@@ -579,7 +579,7 @@ TEST_F(CellGridControllerTest, LosingTheFocusWithAListOpen) {
   model.SetCellText(4, 1, "y");
   grid.OnSetFocus(GridFocusEntry());
   grid.GoToCell(4, 1);
-  grid.OnKeyDown(GridKey::Up, kModAlt);
+  grid.OnKeyDown(GridKey::Up, kGridModAlt);
   rec.Take();
   grid.OnFocusLost();
   EXPECT_EQ(rec.Take(), "ListSelect(4,1:1) ListChanged(4,1) Leave(4,1)");
