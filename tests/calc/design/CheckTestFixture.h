@@ -6,7 +6,11 @@
 
 #include <cstring>
 
+#include "calc/design/BearingCheck.h"
 #include "calc/design/CheckSupport.h"
+#include "calc/design/LapSplice.h"
+#include "calc/design/ShearCheck.h"
+#include "calc/design/UpliftCheck.h"
 #include "model/CheckMethod.h"
 #include "model/DesignCond.h"
 #include "model/ForceTable.h"
@@ -41,6 +45,10 @@ class CheckRecordsTest : public ::testing::Test {
     CheckPointMap = CheckPointMapRecord{};
     EarthCaseCountOfRun = 1;
     std::memset(GroundReaction, 0, sizeof GroundReaction);
+    ClearShearResults();
+    std::memset(BearingResult, 0, sizeof BearingResult);
+    UpliftResult = UpliftValues{};
+    LapSpliceResult = LapSpliceRecord{};
   }
   void TearDown() override { SetUp(); }
 };
