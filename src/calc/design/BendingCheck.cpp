@@ -86,13 +86,15 @@ int BendRecordNg(const CheckSection& r) {
   return (r.Status & kStatusStressNotComputable) ? 1 : 0;
 }
 
-void CheckBendStresses() {
+void CheckBendStresses() { CheckBendStressesFor(MainCheckRecords()); }
+
+void CheckBendStressesFor(const CheckRecordSet& rs) {
   double pos[kEndSections];
   BendCheckPositions(pos);
   for (int face = 0; face < 2; ++face) {
     const bool outer = face == 0;
-    CheckSection* ends = outer ? CheckCornerOut : CheckCornerIn;
-    CheckSection* others = outer ? CheckCornerIn : CheckCornerOut;
+    CheckSection* ends = outer ? rs.CornerOut : rs.CornerIn;
+    CheckSection* others = outer ? rs.CornerIn : rs.CornerOut;
     for (int s = 0; s < kEndSections; ++s) {
       if (!EndSectionExists(s)) continue;
       CheckSection& r = ends[s];
@@ -121,9 +123,9 @@ void CheckBendStresses() {
       // Corner diagonal after the slab's outer end sections 0, 1, 10, 11.
       const int k = s == 0 ? 0 : s == 1 ? 1 : s == 10 ? 2 : s == 11 ? 3 : -1;
       if (!outer || k < 0 || cndC.BendPosType != 1) continue;
-      CheckSection& d = CheckExtra[k];
+      CheckSection& d = rs.Extra[k];
       double length = 0, h = 0, depth = 0, cOut = 0, cOut2 = 0, cIn = 0;
-      CornerSectionGeometry(k, length, h, depth, cOut, cOut2, cIn);
+      CornerSectionGeometryWithBar(k, d.BarDia[0], length, h, depth, cOut, cOut2, cIn);
       BendSection b{};
       b.H = h;
       b.TensionCount = Layer2Present(d) ? 2 : 1;
@@ -145,8 +147,8 @@ void CheckBendStresses() {
       d.AllowSteelStress = r.AllowSteelStress;
       d.AllowSteelCompression = r.AllowSteelCompression;
     }
-    CheckSection* spans = outer ? CheckSpanOut : CheckSpanIn;
-    CheckSection* spanOthers = outer ? CheckSpanIn : CheckSpanOut;
+    CheckSection* spans = outer ? rs.SpanOut : rs.SpanIn;
+    CheckSection* spanOthers = outer ? rs.SpanIn : rs.SpanOut;
     for (int i = 0; i < kSpanSections; ++i) {
       if (!SpanSectionExists(i)) continue;
       CheckSection& r = spans[i];

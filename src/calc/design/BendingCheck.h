@@ -3,6 +3,7 @@
 // AllowStress; depths TensionDepth / CompressionDepth in mm, SectionHeight and covers in cm.
 #pragma once
 
+#include "calc/design/CheckSupport.h"
 #include "calc/design/SectionStress.h"
 #include "model/RebarArrange.h"
 
@@ -28,6 +29,8 @@ SectionStressResult BendSectionStresses(double M, double N, const BendSection& s
 // allowables of every existing record.  A section whose stresses cannot be computed gets the
 // bit kStatusStressNotComputable in Status (see BendRecordNg).
 void CheckBendStresses();
+// The same rules on the records of rs.
+void CheckBendStressesFor(const CheckRecordSet& rs);
 
 // 1 when the record fails the bending check: a stress above its allowable, or stresses that
 // could not be computed for a section that carries a design moment.

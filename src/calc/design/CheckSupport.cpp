@@ -58,6 +58,10 @@ double RebarBendRadius(int diameter) {
   return RebarArrange.BendRadius[RebarSizeIndex(diameter)];
 }
 
+CheckRecordSet MainCheckRecords() {
+  return {CheckCornerOut, CheckCornerIn, CheckSpanOut, CheckSpanIn, CheckExtra};
+}
+
 double StressFactor() { return GetUnitSystem() == UnitsSI ? 100.0 : 1.0; }
 
 double EndThickness(int s) { return ValidEnd(s) ? DimBox.Dim[EndThicknessIndex[s]] : 0.0; }

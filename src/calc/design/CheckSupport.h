@@ -31,6 +31,20 @@ double RebarAnchorageLength(int diameter);
 // Minimum bend radius of the diameter from RebarArrange, mm; 0 for diameter 0 or unknown.
 double RebarBendRadius(int diameter);
 
+// --- Record sets -----------------------------------------------------------------------------
+
+// The check records of one calculation: the main records, or those of one load combination
+// of the all-combination checks.  Arrays of kEndSections, kSpanSections and kExtraPositions.
+struct CheckRecordSet {
+  CheckSection* CornerOut;
+  CheckSection* CornerIn;
+  CheckSection* SpanOut;
+  CheckSection* SpanIn;
+  CheckSection* Extra;
+};
+// CheckCornerOut, CheckCornerIn, CheckSpanOut, CheckSpanIn, CheckExtra.
+CheckRecordSet MainCheckRecords();
+
 // --- Units and sections ---------------------------------------------------------------------
 
 // F = 100 in SI (allowables N/mm^2 -> N/cm^2 for the section routines), 1 conventional.

@@ -39,9 +39,13 @@ double WallSelfWeightLineLoad(int wallGroup) {
 
 // One pass over the end sections, diagonals and spans with one table: moments (axial = false)
 // store the design forces, the axial pass the axial pair.
-void ForcePass(const ForceTable& t, bool outer, bool axial, const double pos[kEndSections]) {
-  CheckSection* ends = outer ? CheckCornerOut : CheckCornerIn;
-  CheckSection* spans = outer ? CheckSpanOut : CheckSpanIn;
+// code < 0 takes each point's case code from the table; spanEnvelope (case passes) locates a
+// span's point on the envelope when the case's own turning value has the wrong sign.
+void ForcePass(const ForceTable& t, bool outer, bool axial, const double pos[kEndSections],
+               const CheckRecordSet& rs, int code, const ForceTable* spanEnvelope) {
+  CheckSection* ends = outer ? rs.CornerOut : rs.CornerIn;
+  CheckSection* spans = outer ? rs.SpanOut : rs.SpanIn;
+  const auto caseAt = [&](int g, int q) { return code >= 0 ? code : PointCase(t, g, q); };
   const auto faceSign = [outer](double M) { return outer ? M < 0.0 : M > 0.0; };
   for (int s = 0; s < kEndSections; ++s) {
     if (!EndSectionExists(s)) continue;
@@ -56,9 +60,9 @@ void ForcePass(const ForceTable& t, bool outer, bool axial, const double pos[kEn
     const double N = ValueAtDistance(MemberPoints[m].Position, t.Axial[m], n, p, dir, a, jn);
     if (faceSign(M)) {
       if (axial)
-        SetAxialCaseForce(ends[s], N, PointCase(t, m, p + j), m);
+        SetAxialCaseForce(ends[s], N, caseAt(m, p + j), m);
       else
-        SetDesignForces(ends[s], M, t.Shear[m][p], N, PointCase(t, m, p + j), m);
+        SetDesignForces(ends[s], M, t.Shear[m][p], N, caseAt(m, p + j), m);
     }
     // Corner diagonals after the slab's outer end sections.
     int k = -1;
@@ -79,9 +83,9 @@ void ForcePass(const ForceTable& t, bool outer, bool axial, const double pos[kEn
     const double Nd = HasHaunchAt(s) ? (Ns + V) * 0.7071067
                                      : Ns * std::cos(theta) + V * std::sin(theta);
     if (axial)
-      SetAxialCaseForce(CheckExtra[k], Nd, PointCase(t, m, p), m);
+      SetAxialCaseForce(rs.Extra[k], Nd, caseAt(m, p), m);
     else
-      SetDesignForces(CheckExtra[k], t.Moment[m][p], 0.0, Nd, PointCase(t, m, p), m);
+      SetDesignForces(rs.Extra[k], t.Moment[m][p], 0.0, Nd, caseAt(m, p), m);
   }
   for (int i = 0; i < kSpanSections; ++i) {
     if (!SpanSectionExists(i)) continue;
@@ -89,13 +93,23 @@ void ForcePass(const ForceTable& t, bool outer, bool axial, const double pos[kEn
     int first = 0, last = 0;
     SpanPointRange(i, first, last);
     int j = first;
-    const double M = outer ? FindLocalMinimum(t.Moment[m], first, last, j)
-                           : FindLocalMaximum(t.Moment[m], first, last, j);
+    double M = outer ? FindLocalMinimum(t.Moment[m], first, last, j)
+                     : FindLocalMaximum(t.Moment[m], first, last, j);
+    if (spanEnvelope && !faceSign(M)) {
+      // The case has no turning value of the face's sign: the envelope's point governs.
+      j = first;
+      const double Me = outer ? FindLocalMinimum(spanEnvelope->Moment[m], first, last, j)
+                              : FindLocalMaximum(spanEnvelope->Moment[m], first, last, j);
+      if (!faceSign(Me)) continue;
+      M = t.Moment[m][j];
+      SetDesignForces(spans[i], M, t.Shear[m][j], t.Axial[m][j], caseAt(m, j), m);
+      continue;
+    }
     if (!faceSign(M)) continue;
     if (axial)
-      SetAxialCaseForce(spans[i], t.Axial[m][j], PointCase(t, m, j), m);
+      SetAxialCaseForce(spans[i], t.Axial[m][j], caseAt(m, j), m);
     else
-      SetDesignForces(spans[i], M, t.Shear[m][j], t.Axial[m][j], PointCase(t, m, j), m);
+      SetDesignForces(spans[i], M, t.Shear[m][j], t.Axial[m][j], caseAt(m, j), m);
   }
 }
 
@@ -163,14 +177,30 @@ void ComputeDesignSectionForces() {
   BuildCheckPointMap();
   double pos[kEndSections];
   BendCheckPositions(pos);
-  ForcePass(EnvMomentMin, true, false, pos);
-  ForcePass(EnvMomentMax, false, false, pos);
-  ForcePass(EnvAxialMaxA, true, true, pos);
-  ForcePass(EnvAxialMaxB, false, true, pos);
+  const CheckRecordSet rs = MainCheckRecords();
+  ForcePass(EnvMomentMin, true, false, pos, rs, -1, nullptr);
+  ForcePass(EnvMomentMax, false, false, pos, rs, -1, nullptr);
+  ForcePass(EnvAxialMaxA, true, true, pos, rs, -1, nullptr);
+  ForcePass(EnvAxialMaxB, false, true, pos, rs, -1, nullptr);
+}
+
+void CaseMomentPass(const ForceTable& caseTable, int code, const CheckRecordSet& rs) {
+  double pos[kEndSections];
+  BendCheckPositions(pos);
+  ForcePass(caseTable, true, false, pos, rs, code, &EnvMomentMin);
+  ForcePass(caseTable, false, false, pos, rs, code, &EnvMomentMax);
 }
 
 int CornerSectionGeometry(int corner, double& length, double& height, double& depth,
                           double& outerCover, double& outerCover2, double& innerCover) {
+  if (corner < 0 || corner > 3) return -1;
+  return CornerSectionGeometryWithBar(corner, CheckExtra[corner].BarDia[0], length, height, depth,
+                                      outerCover, outerCover2, innerCover);
+}
+
+int CornerSectionGeometryWithBar(int corner, int barDiameter, double& length, double& height,
+                                 double& depth, double& outerCover, double& outerCover2,
+                                 double& innerCover) {
   if (corner < 0 || corner > 3) return -1;
   static const int kSlabSection[4] = {0, 1, 10, 11};
   static const int kWallSection[4] = {6, 8, 7, 9};
@@ -203,7 +233,7 @@ int CornerSectionGeometry(int corner, double& length, double& height, double& de
     const double P = (W * cw + cs - (std::sin(be) / W + std::cos(be)) * K) / root;
     const double Q = std::sqrt(std::pow(P / std::sin(be), 2) + std::pow(P / std::sin(al), 2));
     const double r = Q / (std::tan(be / 2.0) + std::tan(al / 2.0));
-    const double R = RebarBendRadius(CheckExtra[corner].BarDia[0]) * 0.001;
+    const double R = RebarBendRadius(barDiameter) * 0.001;
     if (r >= R) {
       d = 0.65 * J;
     } else {

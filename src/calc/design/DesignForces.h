@@ -13,6 +13,8 @@
 // Design cases are stored 1-based: envelope code + 1 (earth case * 100 + case + 1).
 #pragma once
 
+#include "calc/design/CheckSupport.h"
+#include "model/ForceTable.h"
 #include "model/RebarArrange.h"
 
 namespace vek {
@@ -20,6 +22,13 @@ namespace vek {
 // Fills the design forces of every existing check record from the envelopes.  Needs
 // MemberPoints and the envelopes of the frame analysis; builds CheckPointMap itself.
 void ComputeDesignSectionForces();
+
+// The moment pass of ComputeDesignSectionForces on the forces of one load combination
+// (CaseForce) into the records of rs, all stored with the case code `code` (earth case * 100
+// + combination index; stored + 1).  A span whose own turning value has the wrong sign takes
+// the point of the envelope's turning value (EnvMomentMin outer, EnvMomentMax inner) and the
+// case's forces there.  No axial pass.
+void CaseMomentPass(const ForceTable& caseTable, int code, const CheckRecordSet& rs);
 
 // The 20 bending check positions (m from the joint axis) of the check-position type:
 // 0 the member faces, 1 the haunch ends, 2 the positions entered in cndC.
@@ -42,5 +51,10 @@ double FindLocalMaximum(const double* values, int first, int last, int& index);
 // and inner cover.  Returns 0, or -1 (nothing written) for a corner outside 0..3.
 int CornerSectionGeometry(int corner, double& length, double& height, double& depth,
                           double& outerCover, double& outerCover2, double& innerCover);
+// The same with the diagonal's layer-1 bar diameter given (0: no bend-radius condition);
+// CornerSectionGeometry takes it from CheckExtra[corner].
+int CornerSectionGeometryWithBar(int corner, int barDiameter, double& length, double& height,
+                                 double& depth, double& outerCover, double& outerCover2,
+                                 double& innerCover);
 
 }  // namespace vek

@@ -50,7 +50,9 @@ void MarkRequiredRebarStatus(CheckSection& record, const RequiredRebarResult& r)
   if (r.FullyTensioned) record.Status |= kStatusFullyTensioned;
 }
 
-void ComputeRequiredRebar() {
+void ComputeRequiredRebar() { ComputeRequiredRebarFor(MainCheckRecords()); }
+
+void ComputeRequiredRebarFor(const CheckRecordSet& rs) {
   const double F = StressFactor();
   for (int s = 0; s < kEndSections; ++s) {
     if (!EndSectionExists(s)) continue;
@@ -66,25 +68,22 @@ void ComputeRequiredRebar() {
                                    cndC.BendPosType, GetRigidZoneFlag());
     const double c1 = RequiredRebarCover(RebarArrange.CoverEnd[0][s], extra);
     const double c2 = RequiredRebarCover(RebarArrange.CoverEnd[1][s], extra);
-    StoreFaces(CheckCornerOut[s], CheckCornerIn[s], c1, c2, h, sigmaSa, sigmaCa, MemberRebarRatio(g));
+    StoreFaces(rs.CornerOut[s], rs.CornerIn[s], c1, c2, h, sigmaSa, sigmaCa, MemberRebarRatio(g));
   }
   for (int i = 0; i < kSpanSections; ++i) {
     if (!SpanSectionExists(i)) continue;
     const int g = SpanGroup(i);
     const double c1 = RebarArrange.CoverSpan[0][i] * 0.1, c2 = RebarArrange.CoverSpan[1][i] * 0.1;
-    StoreFaces(CheckSpanOut[i], CheckSpanIn[i], c1, c2, SpanThickness(i) * 100.0,
+    StoreFaces(rs.SpanOut[i], rs.SpanIn[i], c1, c2, SpanThickness(i) * 100.0,
                MemberSigmaSa(g) * F, AllowStress.SigCa * F, MemberRebarRatio(g));
   }
   if (cndC.BendPosType != 1) return;
   for (int k = 0; k < kExtraPositions; ++k) {
-    CheckSection& r = CheckExtra[k];
+    CheckSection& r = rs.Extra[k];
     const double sigmaSa = MemberSigmaSa(k < 2 ? GroupTopSlab : GroupBottomSlab) * F;
     // The diagonal's depth is taken without the bend-radius condition of its bar.
-    const int dia = r.BarDia[0];
-    r.BarDia[0] = 0;
     double length = 0, h = 0, depth = 0, cOut = 0, cOut2 = 0, cIn = 0;
-    CornerSectionGeometry(k, length, h, depth, cOut, cOut2, cIn);
-    r.BarDia[0] = dia;
+    CornerSectionGeometryWithBar(k, 0, length, h, depth, cOut, cOut2, cIn);
     const RequiredRebarResult q = RequiredRebarDetail(r.DesignMoment, r.DesignAxialForce, cOut,
                                                       cIn, h, sigmaSa, AllowStress.SigCa * F,
                                                       AllowStress.N);

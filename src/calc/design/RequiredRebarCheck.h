@@ -5,6 +5,7 @@
 // AllowStress times F (100 in SI, N/mm^2 -> N/cm^2); areas cm^2 per metre.
 #pragma once
 
+#include "calc/design/CheckSupport.h"
 #include "calc/design/SectionStress.h"
 #include "model/RebarArrange.h"
 
@@ -16,6 +17,9 @@ namespace vek {
 // kStatusNeedsCompressionBars and kStatusFullyTensioned of Status; a face whose axial tension
 // puts both faces in tension raises the opposite face's RequiredArea to the area it needs.
 void ComputeRequiredRebar();
+// The same rules on the records of rs (the per-combination records of the all-combination
+// bending check).
+void ComputeRequiredRebarFor(const CheckRecordSet& rs);
 
 // Ratio As'/As of member group g from cndC (RatioMode 0: 0, 1: 1, 2: RatioM[g]), >= 0.
 double MemberRebarRatio(int group);
