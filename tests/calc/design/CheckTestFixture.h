@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "calc/design/BearingCheck.h"
+#include "calc/design/BendAllCases.h"
 #include "calc/design/CheckSupport.h"
 #include "calc/design/LapSplice.h"
 #include "calc/design/ShearCheck.h"
@@ -49,6 +50,11 @@ class CheckRecordsTest : public ::testing::Test {
     std::memset(BearingResult, 0, sizeof BearingResult);
     UpliftResult = UpliftValues{};
     LapSpliceResult = LapSpliceRecord{};
+    std::memset(CaseCheckCornerOut, 0, sizeof CaseCheckCornerOut);
+    std::memset(CaseCheckCornerIn, 0, sizeof CaseCheckCornerIn);
+    std::memset(CaseCheckExtra, 0, sizeof CaseCheckExtra);
+    std::memset(CaseCheckSpanOut, 0, sizeof CaseCheckSpanOut);
+    std::memset(CaseCheckSpanIn, 0, sizeof CaseCheckSpanIn);
   }
   void TearDown() override { SetUp(); }
 };
