@@ -8,6 +8,7 @@
 #pragma once
 
 #include "calc/design/Stirrups.h"
+#include "model/ForceTable.h"
 #include "model/SectionVocabulary.h"
 
 namespace vek {
@@ -52,6 +53,20 @@ void CopyShearEnvelopeEntry(int block, int slot, int member, int point);
 // Shear check positions of block 1 (m from the joint axis), by the first selected of 2d, h/2
 // and the entered positions; 2d = 2 (t - outer layer-1 cover).
 void ShearCheckPositions(double out[kEndSections]);
+
+// All-combination shear check: per earth-pressure case and load combination the forces of
+// CaseForce placed as for the envelope (block 0 skips no section), checked, and for every slot
+// the combination with the largest ratio of shear stress to allowable copied into ShearResult
+// (CaseNumber = its code + 1); then the stirrup ranges when both stirrup switches are on.
+extern ShearResultRecord CaseShearResult[kEarthCaseMax][kLoadCaseMax];
+struct ShearCaseCodes {
+  int Found[kShearBlocks][kEndSections];
+  int Code[kShearBlocks][kEndSections];  // earth case * 100 + combination index
+};
+void CheckShearAllCombinations();
+void CaseShearForces();
+void FindGoverningShearCases(ShearCaseCodes& table);
+void CopyShearResult(const ShearCaseCodes& table);
 
 // 1 when any shear check position of ShearResult exceeds its allowable.
 int HasShearStressNg();

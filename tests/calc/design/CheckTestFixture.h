@@ -55,6 +55,7 @@ class CheckRecordsTest : public ::testing::Test {
     std::memset(CaseCheckExtra, 0, sizeof CaseCheckExtra);
     std::memset(CaseCheckSpanOut, 0, sizeof CaseCheckSpanOut);
     std::memset(CaseCheckSpanIn, 0, sizeof CaseCheckSpanIn);
+    std::memset(CaseShearResult, 0, sizeof CaseShearResult);
   }
   void TearDown() override { SetUp(); }
 };

@@ -100,5 +100,23 @@ TEST_F(ShearCheckTest, FurtherPositionAndPositionBeyondTheMember) {
   EXPECT_DOUBLE_EQ(b.Shear[1], 200.0);  // walked back to point 0: the last in its direction
 }
 
+// All combinations: two load cases with 100 and 200 kN at the slab's left end; the second
+// (tau 0.5 against 0.46) governs section 0 with its code + 1 = 2.  The first alone gives
+// tau = 100 / (1000 * 400) * 1000 = 0.25.
+TEST_F(ShearCheckTest, AllCombinationsTakeTheLargestRatio) {
+  LoadCase.CaseCount = 2;
+  for (int k = 0; k < 9; ++k) {
+    CaseForce[0][0].Shear[0][k] = 100.0 - 25.0 * k;
+    CaseForce[0][1].Shear[0][k] = 200.0 - 50.0 * k;
+  }
+  CheckShearAllCombinations();
+  EXPECT_NEAR(CaseShearResult[0][0].Block[0].ShearStress[0], 0.25, 1e-12);
+  const ShearBlock& b = ShearResult.Block[0];
+  EXPECT_NEAR(b.ShearStress[0], 0.5, 1e-12);
+  EXPECT_EQ(b.CaseNumber[0], 2);
+  EXPECT_NEAR(b.AllowShear[0], 0.46, 1e-12);
+  EXPECT_DOUBLE_EQ(b.Shear[0], 200.0);
+}
+
 }  // namespace
 }  // namespace vek
