@@ -53,6 +53,7 @@ TEST_F(BendingCheckTest, SpanRecordAgainstItsAllowables) {
   AllowStress.SigSa = 120;
   CheckBendStresses();
   EXPECT_EQ(BendRecordNg(CheckSpanIn[0]), 1);
+  EXPECT_EQ(HasBendStressNg(), 1);
   // The outer face with a positive moment is not computed but gets its allowables.
   EXPECT_EQ(CheckSpanOut[0].SteelStress, 0.0);
   EXPECT_DOUBLE_EQ(CheckSpanOut[0].AllowSteelStress, 120.0);

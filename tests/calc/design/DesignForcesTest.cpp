@@ -82,6 +82,24 @@ TEST_F(DesignForcesTest, AxialForceNotConsideredAndPositionBeyondTheMember) {
   EXPECT_DOUBLE_EQ(CheckCornerOut[0].AxialCaseForce, 0.0);
 }
 
+// Corner 0 without haunch, wall 0.4 m, slab 0.5 m, covers 50 mm: the diagonal runs from
+// (0.4, 0) to (0, -0.5): J = sqrt(0.16 + 0.25) = 0.64031 m; with no bend-radius condition
+// (r >= R = 0) the depth is 0.65 J = 41.620 cm, the height depth + cover 5 = 46.620 cm, or
+// the diagonal's length 64.031 cm under "対角線長さ" (cover = 64.031 - 41.620).
+TEST_F(DesignForcesTest, CornerDiagonalGeometry) {
+  RebarArrange.CoverEnd[0][0] = RebarArrange.CoverEnd[0][6] = 50;
+  double length = 0, height = 0, depth = 0, c1 = 0, c2 = 0, ci = 0;
+  ASSERT_EQ(CornerSectionGeometry(0, length, height, depth, c1, c2, ci), 0);
+  EXPECT_NEAR(length, 64.031, 0.001);
+  EXPECT_NEAR(depth, 41.620, 0.001);
+  EXPECT_NEAR(height, 46.620, 0.001);
+  optD.DiagonalHeight = 1;
+  CornerSectionGeometry(0, length, height, depth, c1, c2, ci);
+  EXPECT_NEAR(height, 64.031, 0.001);
+  EXPECT_NEAR(c1, 64.031 - 41.620, 0.001);
+  EXPECT_EQ(CornerSectionGeometry(4, length, height, depth, c1, c2, ci), -1);
+}
+
 TEST(FindLocalExtremes, EndsAndPlateaus) {
   // Turning minimum 1 at index 2 lies within two points of the start: ignored; the one at
   // index 5 (value 3) counts.  The maximum accepts a turning point near the start (7 at index 1) before finding 8.
