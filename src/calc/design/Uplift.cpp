@@ -9,6 +9,8 @@ namespace vek {
 
 double UpliftArbitraryItem(int direction, double w1, double w2, double length) {
   const double sign = direction == 0 ? 1.0 : direction == 1 ? -1.0 : 0.0;
+  // A concentrated load (no loaded length) is its start value itself.
+  if (std::fabs(length) < 1e-10) return sign * w1;
   return (w1 + w2) * sign * 0.5 * length;
 }
 

@@ -43,7 +43,8 @@ struct UpliftValues {
 };
 
 // Signed vertical resultant of one arbitrary dead-load item: (w1 + w2) / 2 * length,
-// + for direction 0 (downward), - for 1 (upward), 0 for any other direction.
+// + for direction 0 (downward), - for 1 (upward), 0 for any other direction.  A concentrated
+// load (length 0) gives +-w1, the load itself.
 double UpliftArbitraryItem(int direction, double w1, double w2, double length);
 
 // The governing arbitrary loads over the load cases that carry buoyancy: caseValues[c] holds

@@ -84,6 +84,7 @@ TEST(Uplift, GoverningArbitraryLoads) {
   EXPECT_DOUBLE_EQ(UpliftArbitraryItem(0, 10, 20, 2), 30.0);
   EXPECT_DOUBLE_EQ(UpliftArbitraryItem(1, 5, 5, 4), -20.0);
   EXPECT_DOUBLE_EQ(UpliftArbitraryItem(2, 5, 5, 4), 0.0);
+  EXPECT_DOUBLE_EQ(UpliftArbitraryItem(1, 7, 0, 0), -7.0);  // concentrated: the load itself
 
   double values[4][kUpliftArbitraryItems] = {{30}, {-20, 0}, {10, -10}, {5}};
   const int counts[4] = {1, 2, 2, 1};

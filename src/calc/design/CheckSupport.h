@@ -1,0 +1,148 @@
+// Shared helpers of the box member checks: bar areas of the check records, the stress factor
+// of the unit system, the member points of the check sections, interpolation along a member
+// diagram, the warning list of a calculation and the result arrays that the checks fill.
+//
+// The frame analysis (calc/frame) owns the member points (MemberPoints) and the envelopes;
+// the map from check sections to member points is derived here from MemberPoints, so the
+// checks do not depend on how the frame driver numbers its points.  GroundReaction and
+// CheckEarthCaseCount are the inputs that the frame driver sets before the foundation checks.
+//
+// Units: lengths m unless stated; bar areas cm^2 per metre; covers mm in RebarArrange.
+#pragma once
+
+#include "model/ForceTable.h"
+#include "model/RebarArrange.h"
+
+namespace vek {
+
+// --- Bars -----------------------------------------------------------------------------------
+
+// Area (cm^2 per metre) of one bar set: nominal area times the count, or times 1000 / spacing
+// under the spacing input method of RebarArrange (0 for a spacing below 1e-5).  0 for
+// diameter 0 or a diameter not in the bar table.
+double RebarArea(int diameter, int spacingOrCount);
+// Sets (1) and (2) of layer 1 / layer 2 of a record, cm^2 per metre.
+double Layer1RebarArea(const CheckSection& r);
+double Layer2RebarArea(const CheckSection& r);
+// Layer 1 + layer 2.
+double UsedRebarArea(const CheckSection& r);
+// Anchorage length of the diameter from RebarArrange, m; 0 for a diameter not in the table.
+double RebarAnchorageLength(int diameter);
+// Minimum bend radius of the diameter from RebarArrange, mm; 0 for diameter 0 or unknown.
+double RebarBendRadius(int diameter);
+
+// --- Record sets -----------------------------------------------------------------------------
+
+// The check records of one calculation: the main records, or those of one load combination
+// of the all-combination checks.  Arrays of kEndSections, kSpanSections and kExtraPositions.
+struct CheckRecordSet {
+  CheckSection* CornerOut;
+  CheckSection* CornerIn;
+  CheckSection* SpanOut;
+  CheckSection* SpanIn;
+  CheckSection* Extra;
+};
+// CheckCornerOut, CheckCornerIn, CheckSpanOut, CheckSpanIn, CheckExtra.
+CheckRecordSet MainCheckRecords();
+
+// --- Units and sections ---------------------------------------------------------------------
+
+// F = 100 in SI (allowables N/mm^2 -> N/cm^2 for the section routines), 1 conventional.
+double StressFactor();
+// Member thickness (m) at end section s / mid-span section i; 0 outside the tables.
+double EndThickness(int s);
+double SpanThickness(int i);
+// Haunch leg across (depth) / along the member at end section s (m).
+double EndHaunchAcross(int s);
+double EndHaunchAlong(int s);
+// Member group 0..5 of end section s / span i; 0 outside the tables.
+int EndGroup(int s);
+int SpanGroup(int i);
+// Per-member allowables of AllowStress (per member when PerMember is 1, else the common
+// value): bending tension, tension for lap splices and anchorage, bar compression.
+double MemberSigmaSa(int group);
+double MemberSigmaSaLap(int group);
+double MemberSigmaSaComp(int group);
+
+// --- Member points of the check sections ------------------------------------------------------
+
+// Member point (index into a ForceTable row of its group) of every end section and the point
+// range of every mid-span section.  Slabs are split into their cell spans at the joints,
+// which MemberPoints lists twice in a row; walls and middle walls are one span each.
+struct CheckPointMapRecord {
+  int EndPoint[kEndSections];
+  int SpanFirst[kSpanSections];
+  int SpanLast[kSpanSections];
+};
+extern CheckPointMapRecord CheckPointMap;
+
+// Fills CheckPointMap from MemberPoints for the current cell count.  A section whose member
+// has no points maps to point 0 (and a span to 0..0).
+void BuildCheckPointMap();
+// Point of end section s, within 0..kMemberPointMax-1 (0 for s outside 0..19).
+int EndSectionPointIndex(int s);
+// First and last point of mid-span section i (0, 0 for i outside 0..9).
+void SpanPointRange(int i, int& first, int& last);
+// Number of points of member group g, within 0..kMemberPointMax.
+int MemberPointCount(int g);
+
+// Value of a sampled member diagram at `distance` (m, >= 0) from point `start`, walking in
+// `direction` (+1 towards higher indexes, -1 lower), linearly interpolated between the two
+// points around it.  offset receives the index offset (signed) of the nearer point.  A
+// distance beyond the last point in that direction takes the last point's value.  0 with
+// offset 0 when count <= 0.
+double ValueAtDistance(const double* positions, const double* values, int count, int start,
+                       int direction, double distance, int& offset);
+
+// --- Calculation -------------------------------------------------------------------------------
+
+// Number of horizontal earth-pressure cases (1 or 2) of the current calculation; set by the
+// frame driver before the checks (CheckEarthCaseCount() clamps it).
+extern int EarthCaseCountOfRun;
+int CheckEarthCaseCount();
+// Number of load cases in use, LoadCase.CaseCount within 0..25.
+int CheckLoadCaseCount();
+// Allowable increase factor of a stored design-case code (c + 1, plus 100 for the second
+// earth-pressure case): LoadCase.Factor of case c; 1.0 for a code without a valid case (0,
+// or a case beyond the table) or a factor <= 0.
+double CaseIncreaseFactor(int designCase);
+
+// Warnings of a calculation (code 50: no bar arrangement found); not shown to the user.
+constexpr int kCalcWarningMax = 64;
+struct CalcWarningRecord {
+  int Count;
+  int Code[kCalcWarningMax];
+};
+extern CalcWarningRecord CalcWarnings;
+void ClearCalcWarnings();
+// Appends code; a full list keeps its first kCalcWarningMax codes.
+void AddCalcWarning(int code);
+
+// Ground reaction of each earth-pressure case and load case, set by the frame analysis:
+// vertical force V, horizontal force HG and the resultant's position Xe from the left end of
+// the bottom slab (m).
+struct GroundReactionRecord {
+  double V, HG, Xe;
+};
+extern GroundReactionRecord GroundReaction[kEarthCaseMax][kLoadCaseMax];
+
+}  // namespace vek
+
+namespace vek {
+
+// Bits of CheckSection::Status written by the checks (the record has no fields of its own for
+// these findings).  A set bit means the record's section is not adequate as designed, whatever
+// its stored stresses say.
+enum CheckStatusBits : int {
+  // Required rebar: the compression zone cannot stay within sigma_ca with tension bars alone;
+  // compression bars are needed (RequiredArea holds the steel criterion only).
+  kStatusNeedsCompressionBars = 1,
+  // Required rebar: axial tension between the bar layers; both faces are in tension (the
+  // opposite face's record was raised to the area it needs).
+  kStatusFullyTensioned = 2,
+  // Bending check: the section stresses could not be computed (bending or axial tension
+  // without tension bars, or a tension force no bar layout of the section can carry).
+  kStatusStressNotComputable = 4,
+};
+
+}  // namespace vek

@@ -1,0 +1,261 @@
+#include "calc/design/DesignForces.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/design/CheckSupport.h"
+#include "model/CheckMethod.h"
+#include "model/DesignCond.h"
+#include "model/ForceTable.h"
+#include "model/MaterialRecords.h"
+#include "model/ModelQueries.h"
+#include "model/Numeric.h"
+#include "model/SectionGeometry.h"
+#include "model/SectionVocabulary.h"
+
+namespace vek {
+
+namespace {
+
+bool AxialConsidered(int member) {
+  if (cndC.AxialMode == 1) return false;
+  if (cndC.AxialMode == 2) {
+    const int m = std::clamp(member, 0, kMemberGroups - 1);
+    return cndC.swAxial[m] != 0;
+  }
+  return true;
+}
+
+int PointCase(const ForceTable& t, int g, int q) {
+  q = std::clamp(q, 0, kMemberPointMax - 1);
+  return t.CaseCode[g][q];
+}
+
+// Self-weight line load of a side wall (per m height and m length): its thickness times the
+// unit weight of reinforced concrete.
+double WallSelfWeightLineLoad(int wallGroup) {
+  return DimBox.Dim[wallGroup == GroupLeftWall ? 6 : 7] * MatUnitWeight.Gamma[3];
+}
+
+// One pass over the end sections, diagonals and spans with one table: moments (axial = false)
+// store the design forces, the axial pass the axial pair.
+// code < 0 takes each point's case code from the table; spanEnvelope (case passes) locates a
+// span's point on the envelope when the case's own turning value has the wrong sign.
+void ForcePass(const ForceTable& t, bool outer, bool axial, const double pos[kEndSections],
+               const CheckRecordSet& rs, int code, const ForceTable* spanEnvelope) {
+  CheckSection* ends = outer ? rs.CornerOut : rs.CornerIn;
+  CheckSection* spans = outer ? rs.SpanOut : rs.SpanIn;
+  const auto caseAt = [&](int g, int q) { return code >= 0 ? code : PointCase(t, g, q); };
+  const auto faceSign = [outer](double M) { return outer ? M < 0.0 : M > 0.0; };
+  for (int s = 0; s < kEndSections; ++s) {
+    if (!EndSectionExists(s)) continue;
+    const int m = EndGroup(s);
+    const int p = EndSectionPointIndex(s);
+    const int n = MemberPointCount(m);
+    const double a = std::max(0.0, pos[s] - DimBox.MomentShift[s]);
+    const int dir = EndSectionDirection[s];
+    int j = 0;
+    const double M = ValueAtDistance(MemberPoints[m].Position, t.Moment[m], n, p, dir, a, j);
+    int jn = 0;
+    const double N = ValueAtDistance(MemberPoints[m].Position, t.Axial[m], n, p, dir, a, jn);
+    if (faceSign(M)) {
+      if (axial)
+        SetAxialCaseForce(ends[s], N, caseAt(m, p + j), m);
+      else
+        SetDesignForces(ends[s], M, t.Shear[m][p], N, caseAt(m, p + j), m);
+    }
+    // Corner diagonals after the slab's outer end sections.
+    int k = -1;
+    if (s == 0) k = 0;
+    else if (s == 1) k = 1;
+    else if (s == 10) k = 2;
+    else if (s == 11) k = 3;
+    if (!outer || k < 0 || cndC.BendPosType != 1 || !(t.Moment[m][p] < 0.0)) continue;
+    const int wall = (k == 0 || k == 2) ? GroupLeftWall : GroupRightWall;
+    const int wn = MemberPointCount(wall);
+    const int wp = (k < 2) ? std::max(0, wn - 1) : 0;
+    const double L = (k < 2) ? pos[k == 0 ? 6 : 8] : -pos[k == 2 ? 7 : 9];
+    const double frameH = DimBox.AxisSpan[3];
+    const double V = std::fabs(t.Axial[wall][wp]) +
+                     SafeDivide(WallSelfWeightLineLoad(wall) * DimBox.Dim[1], frameH) * L;
+    const double theta = std::atan(std::fabs(SafeDivide(pos[s], L)));
+    const double Ns = t.Axial[m][p];
+    const double Nd = HasHaunchAt(s) ? (Ns + V) * 0.7071067
+                                     : Ns * std::cos(theta) + V * std::sin(theta);
+    if (axial)
+      SetAxialCaseForce(rs.Extra[k], Nd, caseAt(m, p), m);
+    else
+      SetDesignForces(rs.Extra[k], t.Moment[m][p], 0.0, Nd, caseAt(m, p), m);
+  }
+  for (int i = 0; i < kSpanSections; ++i) {
+    if (!SpanSectionExists(i)) continue;
+    const int m = SpanGroup(i);
+    int first = 0, last = 0;
+    SpanPointRange(i, first, last);
+    int j = first;
+    double M = outer ? FindLocalMinimum(t.Moment[m], first, last, j)
+                     : FindLocalMaximum(t.Moment[m], first, last, j);
+    if (spanEnvelope && !faceSign(M)) {
+      // The case has no turning value of the face's sign: the envelope's point governs.
+      j = first;
+      const double Me = outer ? FindLocalMinimum(spanEnvelope->Moment[m], first, last, j)
+                              : FindLocalMaximum(spanEnvelope->Moment[m], first, last, j);
+      if (!faceSign(Me)) continue;
+      M = t.Moment[m][j];
+      SetDesignForces(spans[i], M, t.Shear[m][j], t.Axial[m][j], caseAt(m, j), m);
+      continue;
+    }
+    if (!faceSign(M)) continue;
+    if (axial)
+      SetAxialCaseForce(spans[i], t.Axial[m][j], caseAt(m, j), m);
+    else
+      SetDesignForces(spans[i], M, t.Shear[m][j], t.Axial[m][j], caseAt(m, j), m);
+  }
+}
+
+}  // namespace
+
+void BendCheckPositions(double out[kEndSections]) {
+  switch (cndC.BendPosType) {
+    case 1:
+      HaunchEndPositions(out);
+      break;
+    case 2:
+      for (int s = 0; s < kEndSections; ++s) out[s] = cndC.BendPos[s];
+      break;
+    default:
+      FacePositions(out);
+      break;
+  }
+}
+
+void SetDesignForces(CheckSection& record, double M, double S, double N, int caseIndex, int member) {
+  record.DesignMoment = M;
+  record.DesignShear = S;
+  record.DesignAxialForce = AxialConsidered(member) ? N : 0.0;
+  record.DesignCase = caseIndex + 1;
+}
+
+void SetAxialCaseForce(CheckSection& record, double N, int caseIndex, int member) {
+  record.AxialCaseForce = AxialConsidered(member) ? N : 0.0;
+  record.AxialCaseNumber = caseIndex + 1;
+}
+
+double FindLocalMinimum(const double* v, int first, int last, int& index) {
+  double best = 9.9e100;
+  first = std::max(first, 0);
+  last = std::min(last, kMemberPointMax - 1);
+  for (int i = first; i < last - 2; ++i) {
+    const double d1 = v[i + 1] - v[i];
+    double d2 = v[i + 2] - v[i + 1];
+    if (std::fabs(d2) < 1e-6) d2 = v[i + 3] - v[i + 2];
+    if (d1 * d2 < -1e-10 && v[i + 1] < best && first + 2 < i + 1 && i + 1 < last - 2) {
+      best = v[i + 1];
+      index = i + 1;
+    }
+  }
+  return best;
+}
+
+double FindLocalMaximum(const double* v, int first, int last, int& index) {
+  double best = -9.9e100;
+  first = std::max(first, 0);
+  last = std::min(last, kMemberPointMax - 1);
+  for (int i = first; i < last - 1; ++i) {
+    const double d1 = v[i + 1] - v[i];
+    double d2 = v[i + 2] - v[i + 1];
+    if (std::fabs(d2) < 1e-6) d2 = (i + 3 <= last) ? v[i + 3] - v[i + 2] : 0.0;
+    if (d1 * d2 < -1e-10 && v[i + 1] > best) {
+      best = v[i + 1];
+      index = i + 1;
+    }
+  }
+  return best;
+}
+
+void ComputeDesignSectionForces() {
+  BuildCheckPointMap();
+  double pos[kEndSections];
+  BendCheckPositions(pos);
+  const CheckRecordSet rs = MainCheckRecords();
+  ForcePass(EnvMomentMin, true, false, pos, rs, -1, nullptr);
+  ForcePass(EnvMomentMax, false, false, pos, rs, -1, nullptr);
+  ForcePass(EnvAxialMaxA, true, true, pos, rs, -1, nullptr);
+  ForcePass(EnvAxialMaxB, false, true, pos, rs, -1, nullptr);
+}
+
+void CaseMomentPass(const ForceTable& caseTable, int code, const CheckRecordSet& rs) {
+  double pos[kEndSections];
+  BendCheckPositions(pos);
+  ForcePass(caseTable, true, false, pos, rs, code, &EnvMomentMin);
+  ForcePass(caseTable, false, false, pos, rs, code, &EnvMomentMax);
+}
+
+int CornerSectionGeometry(int corner, double& length, double& height, double& depth,
+                          double& outerCover, double& outerCover2, double& innerCover) {
+  if (corner < 0 || corner > 3) return -1;
+  return CornerSectionGeometryWithBar(corner, CheckExtra[corner].BarDia[0], length, height, depth,
+                                      outerCover, outerCover2, innerCover);
+}
+
+int CornerSectionGeometryWithBar(int corner, int barDiameter, double& length, double& height,
+                                 double& depth, double& outerCover, double& outerCover2,
+                                 double& innerCover) {
+  if (corner < 0 || corner > 3) return -1;
+  static const int kSlabSection[4] = {0, 1, 10, 11};
+  static const int kWallSection[4] = {6, 8, 7, 9};
+  const int ss = kSlabSection[corner], ws = kWallSection[corner];
+  const double tSlab = DimBox.Dim[corner < 2 ? 0 : 2];
+  const double tWall = DimBox.Dim[(corner % 2 == 0) ? 6 : 7];
+  const double cSlab = RebarArrange.CoverEnd[0][ss] * 0.1, cWall = RebarArrange.CoverEnd[0][ws] * 0.1;
+  const double c2Slab = RebarArrange.Cover2End[0][ss] * 0.1, c2Wall = RebarArrange.Cover2End[0][ws] * 0.1;
+  // Haunch of the corner: height along the wall, width along the slab.
+  const double hHeight = DimBox.Dim[corner < 2 ? 10 : 12];
+  const double hWidth = DimBox.Dim[corner < 2 ? 11 : 13];
+
+  // Effective depth of the diagonal (m; covers cm -> m).
+  const double cs = cSlab * 0.01, cw = cWall * 0.01;
+  double u, v;
+  if (std::fabs(hWidth * hHeight) >= 0.0001) {
+    u = hHeight / (hWidth + hHeight) * (tSlab + hWidth + hWidth / hHeight * tWall);
+    v = -u;
+  } else {
+    u = tWall;
+    v = -tSlab;
+  }
+  double J = 0.0, d = 0.0;
+  if (std::fabs(u) > 1e-10 && std::fabs(v) > 1e-10) {
+    J = std::sqrt(u * u + v * v);
+    const double al = std::atan(-v / u), be = std::atan(-u / v);
+    const double W = std::tan(al);
+    const double K = 0.35 * J;
+    const double root = std::sqrt(W * W + 1.0);
+    const double P = (W * cw + cs - (std::sin(be) / W + std::cos(be)) * K) / root;
+    const double Q = std::sqrt(std::pow(P / std::sin(be), 2) + std::pow(P / std::sin(al), 2));
+    const double r = Q / (std::tan(be / 2.0) + std::tan(al / 2.0));
+    const double R = RebarBendRadius(barDiameter) * 0.001;
+    if (r >= R) {
+      d = 0.65 * J;
+    } else {
+      const double Y = 1.0 / root;
+      const double a = cw - W * Y * R + R;
+      d = ((u - a) * W - v + (Y * R - cs - R)) / root;
+    }
+  }
+  depth = d * 100.0;
+  length = J * 100.0;
+  const auto pickCover2 = [&](double c1) { return std::fabs(c1 - cSlab) < 0.0001 ? c2Slab : c2Wall; };
+  outerCover = std::max(cSlab, cWall);
+  outerCover2 = pickCover2(outerCover);
+  innerCover = RebarArrange.CoverHaunch * 0.1;
+  if (optD.DiagonalHeight == 1) {
+    height = length;
+    outerCover = length - depth;
+    outerCover2 = pickCover2(outerCover);
+  } else {
+    height = depth + outerCover;
+  }
+  return 0;
+}
+
+}  // namespace vek

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "calc/design/CheckSupport.h"
+#include "calc/design/DesignForces.h"
+#include "CheckTestFixture.h"
+
+namespace vek {
+namespace {
+
+// One cell: top slab of 9 points 0.0 .. 4.0 m (0.5 m apart), walls 0.4 m thick, so the
+// bending check position of sections 0 and 1 (member face) lies 0.2 m from the joint axis.
+class DesignForcesTest : public CheckRecordsTest {
+ protected:
+  void SetUp() override {
+    CheckRecordsTest::SetUp();
+    DimBox.Dim[0] = DimBox.Dim[2] = 0.5;
+    DimBox.Dim[6] = DimBox.Dim[7] = 0.4;
+    MemberPoints[0].Count = 9;
+    for (int k = 0; k < 9; ++k) MemberPoints[0].Position[k] = 0.5 * k;
+    const double minM[9] = {-50, -30, -10, -2, -1, -2, -10, -30, -50};
+    const double maxM[9] = {-40, -20, 0, 8, 12, 8, 0, -20, -40};
+    for (int k = 0; k < 9; ++k) {
+      EnvMomentMin.Moment[0][k] = minM[k];
+      EnvMomentMax.Moment[0][k] = maxM[k];
+      EnvMomentMin.Axial[0][k] = EnvMomentMax.Axial[0][k] = 10.0 + 20.0 * k;
+      EnvMomentMin.Shear[0][k] = EnvMomentMax.Shear[0][k] = 60.0 - 15.0 * k;
+      EnvMomentMin.CaseCode[0][k] = 103;  // earth case 2, load case 4
+      EnvMomentMax.CaseCode[0][k] = k;
+      EnvAxialMaxA.Moment[0][k] = minM[k];
+      EnvAxialMaxA.Axial[0][k] = 100.0;
+      EnvAxialMaxA.CaseCode[0][k] = 7;
+    }
+  }
+};
+
+TEST_F(DesignForcesTest, EndSectionForcesInterpolatedAtTheCheckPosition) {
+  ComputeDesignSectionForces();
+  // Section 0: 0.2 m from point 0 -> 0.4 of the way to point 1: M = -50 + 0.4 * 20 = -42,
+  // N = 10 + 0.4 * 20 = 18; S of the section point itself = 60; case of the nearer point 0.
+  EXPECT_NEAR(CheckCornerOut[0].DesignMoment, -42.0, 1e-12);
+  EXPECT_NEAR(CheckCornerOut[0].DesignAxialForce, 18.0, 1e-12);
+  EXPECT_DOUBLE_EQ(CheckCornerOut[0].DesignShear, 60.0);
+  EXPECT_EQ(CheckCornerOut[0].DesignCase, 104);
+  // Section 1 walks backwards from point 8 (4.0 m): M = -42, N = 170 - 0.4 * 20 = 162.
+  EXPECT_NEAR(CheckCornerOut[1].DesignMoment, -42.0, 1e-12);
+  EXPECT_NEAR(CheckCornerOut[1].DesignAxialForce, 162.0, 1e-12);
+  EXPECT_DOUBLE_EQ(CheckCornerOut[1].DesignShear, 60.0 - 15.0 * 8);
+  // Inner face at section 0: M = -40 + 0.4 * 20 = -32 < 0 has the wrong sign: not written.
+  EXPECT_EQ(CheckCornerIn[0].DesignCase, 0);
+  // Axial pair of the outer face from the axial envelope: N = 100, case 7 + 1.
+  EXPECT_DOUBLE_EQ(CheckCornerOut[0].AxialCaseForce, 100.0);
+  EXPECT_EQ(CheckCornerOut[0].AxialCaseNumber, 8);
+}
+
+TEST_F(DesignForcesTest, SpanTakesTheTurningPointOfTheEnvelope) {
+  ComputeDesignSectionForces();
+  // Inner face: local maximum 12 at point 4 (S = 0, N = 90, case 4 + 1).
+  EXPECT_DOUBLE_EQ(CheckSpanIn[0].DesignMoment, 12.0);
+  EXPECT_DOUBLE_EQ(CheckSpanIn[0].DesignShear, 0.0);
+  EXPECT_DOUBLE_EQ(CheckSpanIn[0].DesignAxialForce, 90.0);
+  EXPECT_EQ(CheckSpanIn[0].DesignCase, 5);
+  // Outer face: the minimum envelope's only interior turning value is its hump -1 at point 4,
+  // the span's outer-face moment (still negative): taken.
+  EXPECT_DOUBLE_EQ(CheckSpanOut[0].DesignMoment, -1.0);
+  EXPECT_EQ(CheckSpanOut[0].DesignCase, 104);
+}
+
+TEST_F(DesignForcesTest, SpanWithoutTurningPointKeepsItsForces) {
+  for (int k = 0; k < 9; ++k) EnvMomentMax.Moment[0][k] = 10.0 + k;  // monotone
+  ComputeDesignSectionForces();
+  EXPECT_EQ(CheckSpanIn[0].DesignCase, 0);
+  EXPECT_EQ(CheckSpanIn[0].DesignMoment, 0.0);
+}
+
+TEST_F(DesignForcesTest, AxialForceNotConsideredAndPositionBeyondTheMember) {
+  cndC.AxialMode = 1;  // "考慮しない"
+  cndC.BendPosType = 2;
+  cndC.BendPos[0] = 100.0;  // far beyond the 4 m slab: the slab's last point governs
+  ComputeDesignSectionForces();
+  EXPECT_DOUBLE_EQ(CheckCornerOut[0].DesignMoment, -50.0);
+  EXPECT_DOUBLE_EQ(CheckCornerOut[0].DesignAxialForce, 0.0);
+  EXPECT_DOUBLE_EQ(CheckCornerOut[0].AxialCaseForce, 0.0);
+}
+
+// Corner 0 without haunch, wall 0.4 m, slab 0.5 m, covers 50 mm: the diagonal runs from
+// (0.4, 0) to (0, -0.5): J = sqrt(0.16 + 0.25) = 0.64031 m; with no bend-radius condition
+// (r >= R = 0) the depth is 0.65 J = 41.620 cm, the height depth + cover 5 = 46.620 cm, or
+// the diagonal's length 64.031 cm under "対角線長さ" (cover = 64.031 - 41.620).
+TEST_F(DesignForcesTest, CornerDiagonalGeometry) {
+  RebarArrange.CoverEnd[0][0] = RebarArrange.CoverEnd[0][6] = 50;
+  double length = 0, height = 0, depth = 0, c1 = 0, c2 = 0, ci = 0;
+  ASSERT_EQ(CornerSectionGeometry(0, length, height, depth, c1, c2, ci), 0);
+  EXPECT_NEAR(length, 64.031, 0.001);
+  EXPECT_NEAR(depth, 41.620, 0.001);
+  EXPECT_NEAR(height, 46.620, 0.001);
+  optD.DiagonalHeight = 1;
+  CornerSectionGeometry(0, length, height, depth, c1, c2, ci);
+  EXPECT_NEAR(height, 64.031, 0.001);
+  EXPECT_NEAR(c1, 64.031 - 41.620, 0.001);
+  EXPECT_EQ(CornerSectionGeometry(4, length, height, depth, c1, c2, ci), -1);
+}
+
+TEST(FindLocalExtremes, EndsAndPlateaus) {
+  // Turning minimum 1 at index 2 lies within two points of the start: ignored; the one at
+  // index 5 (value 3) counts.  The maximum accepts a turning point near the start (7 at index 1) before finding 8.
+  const double v[9] = {5, 7, 1, 6, 8, 3, 9, 10, 11};
+  int j = -1;
+  EXPECT_DOUBLE_EQ(FindLocalMinimum(v, 0, 8, j), 3.0);
+  EXPECT_EQ(j, 5);
+  j = -1;
+  EXPECT_DOUBLE_EQ(FindLocalMaximum(v, 0, 8, j), 8.0);
+  EXPECT_EQ(j, 4);
+  // A monotone diagram has no turning point: the start values stay and the index is untouched.
+  const double m[6] = {1, 2, 3, 4, 5, 6};
+  j = -1;
+  EXPECT_EQ(FindLocalMinimum(m, 0, 5, j), 9.9e100);
+  EXPECT_EQ(FindLocalMaximum(m, 0, 5, j), -9.9e100);
+  EXPECT_EQ(j, -1);
+}
+
+TEST(ValueAtDistance, InterpolatesAndStopsAtTheMemberEnd) {
+  const double x[4] = {0, 1, 2, 3}, y[4] = {0, 10, 20, 40};
+  int off = 0;
+  EXPECT_DOUBLE_EQ(ValueAtDistance(x, y, 4, 3, -1, 0.75, off), 25.0);  // 40 - 0.75 * 20
+  EXPECT_EQ(off, -1);
+  EXPECT_DOUBLE_EQ(ValueAtDistance(x, y, 4, 1, +1, 0.0, off), 10.0);
+  EXPECT_EQ(off, 0);
+  EXPECT_DOUBLE_EQ(ValueAtDistance(x, y, 4, 0, +1, 9.0, off), 40.0);
+  EXPECT_EQ(off, 3);
+  EXPECT_DOUBLE_EQ(ValueAtDistance(x, y, 0, 0, +1, 1.0, off), 0.0);
+}
+
+}  // namespace
+}  // namespace vek
