@@ -23,6 +23,8 @@ int RebarSizeAt(int index) {
 double RebarNominalArea(int diameter) { return RebarAreaTable[RebarSizeIndex(diameter)]; }
 
 double RebarArea(int diameter, int pitchOrCount) {
+  // A set without a diameter holds no bars, whatever its pitch or count says.
+  if (diameter == 0) return 0.0;
   const double bars =
       RebarArrange.InputMethod == 0 ? SafeDivide(1000.0, pitchOrCount) : pitchOrCount;
   return RebarNominalArea(diameter) * bars;

@@ -127,7 +127,6 @@ void ClearPairedCutoffs(int a, int b) {
 
 int ComputeAnchorageLengths() {
   std::memset(AnchorResult, 0, sizeof AnchorResult);
-  BuildCheckPointMap();
   if (optD.AnchorMethod == 2) {
     ComputeLapSplices();
     for (AnchorRecord& r : AnchorResult) {

@@ -80,7 +80,6 @@ void CaseDesignForces() {
   std::memset(CaseCheckExtra, 0, sizeof CaseCheckExtra);
   std::memset(CaseCheckSpanOut, 0, sizeof CaseCheckSpanOut);
   std::memset(CaseCheckSpanIn, 0, sizeof CaseCheckSpanIn);
-  BuildCheckPointMap();
   for (int e = 0; e < CheckEarthCaseCount(); ++e)
     for (int c = 0; c < CheckLoadCaseCount(); ++c)
       CaseMomentPass(CaseForce[e][c], e * 100 + c, CaseCheckRecords(e, c));

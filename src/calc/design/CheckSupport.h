@@ -10,6 +10,9 @@
 // Units: lengths m unless stated; bar areas cm^2 per metre; covers mm in RebarArrange.
 #pragma once
 
+#include "calc/frame/BoxGeometry.h"
+#include "model/RebarTable.h"
+
 #include "model/ForceTable.h"
 #include "model/RebarArrange.h"
 
@@ -17,19 +20,9 @@ namespace vek {
 
 // --- Bars -----------------------------------------------------------------------------------
 
-// Area (cm^2 per metre) of one bar set: nominal area times the count, or times 1000 / spacing
-// under the spacing input method of RebarArrange (0 for a spacing below 1e-5).  0 for
-// diameter 0 or a diameter not in the bar table.
-double RebarArea(int diameter, int spacingOrCount);
-// Sets (1) and (2) of layer 1 / layer 2 of a record, cm^2 per metre.
-double Layer1RebarArea(const CheckSection& r);
-double Layer2RebarArea(const CheckSection& r);
+// Bar areas, anchorage lengths and bend radii are the model's (model/RebarTable.h).
 // Layer 1 + layer 2.
 double UsedRebarArea(const CheckSection& r);
-// Anchorage length of the diameter from RebarArrange, m; 0 for a diameter not in the table.
-double RebarAnchorageLength(int diameter);
-// Minimum bend radius of the diameter from RebarArrange, mm; 0 for diameter 0 or unknown.
-double RebarBendRadius(int diameter);
 
 // --- Record sets -----------------------------------------------------------------------------
 
@@ -66,23 +59,8 @@ double MemberSigmaSaComp(int group);
 
 // --- Member points of the check sections ------------------------------------------------------
 
-// Member point (index into a ForceTable row of its group) of every end section and the point
-// range of every mid-span section.  Slabs are split into their cell spans at the joints,
-// which MemberPoints lists twice in a row; walls and middle walls are one span each.
-struct CheckPointMapRecord {
-  int EndPoint[kEndSections];
-  int SpanFirst[kSpanSections];
-  int SpanLast[kSpanSections];
-};
-extern CheckPointMapRecord CheckPointMap;
-
-// Fills CheckPointMap from MemberPoints for the current cell count.  A section whose member
-// has no points maps to point 0 (and a span to 0..0).
-void BuildCheckPointMap();
-// Point of end section s, within 0..kMemberPointMax-1 (0 for s outside 0..19).
-int EndSectionPointIndex(int s);
-// First and last point of mid-span section i (0, 0 for i outside 0..9).
-void SpanPointRange(int i, int& first, int& last);
+// The member points of the check sections come from the frame's tables
+// (calc/frame/BoxGeometry.h: EndSectionPointIndex, SpanPointRange).
 // Number of points of member group g, within 0..kMemberPointMax.
 int MemberPointCount(int g);
 

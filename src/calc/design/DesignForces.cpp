@@ -174,7 +174,6 @@ double FindLocalMaximum(const double* v, int first, int last, int& index) {
 }
 
 void ComputeDesignSectionForces() {
-  BuildCheckPointMap();
   double pos[kEndSections];
   BendCheckPositions(pos);
   const CheckRecordSet rs = MainCheckRecords();
@@ -233,7 +232,7 @@ int CornerSectionGeometryWithBar(int corner, int barDiameter, double& length, do
     const double P = (W * cw + cs - (std::sin(be) / W + std::cos(be)) * K) / root;
     const double Q = std::sqrt(std::pow(P / std::sin(be), 2) + std::pow(P / std::sin(al), 2));
     const double r = Q / (std::tan(be / 2.0) + std::tan(al / 2.0));
-    const double R = RebarBendRadius(barDiameter) * 0.001;
+    const double R = RebarBendRadius(barDiameter);
     if (r >= R) {
       d = 0.65 * J;
     } else {

@@ -72,8 +72,8 @@ void ComputeLapSplices() {
     r.MaxDiaBottom = std::max({r.MaxDiaBottom, CheckCornerOut[kBottomEnds[k]].BarDia[0],
                                CheckSpanOut[kBottomSpans[k]].BarDia[0]});
   }
-  r.BendRadius[0] = RoundUpToMultiple(RebarBendRadius(r.MaxDiaTop), 1);
-  r.BendRadius[1] = RoundUpToMultiple(RebarBendRadius(r.MaxDiaBottom), 1);
+  r.BendRadius[0] = RoundUpToMultiple(RebarBendRadius(r.MaxDiaTop) * 1000.0, 1);
+  r.BendRadius[1] = RoundUpToMultiple(RebarBendRadius(r.MaxDiaBottom) * 1000.0, 1);
 
   const double sigmaLap = std::min(MemberSigmaSaLap(2), MemberSigmaSaLap(3));
   const double phi = std::max(r.MaxDiaTop, r.MaxDiaBottom);

@@ -197,7 +197,6 @@ void ShearCheckPositions(double out[kEndSections]) {
 }
 
 void CheckShearStresses() {
-  BuildCheckPointMap();
   int count0 = 0, count1 = 0;
   if (cndC.swShearPos[ShearAtJoint]) {
     PlaceCornerForces(ShearResult, EnvShearMax, -1, true);
@@ -223,7 +222,6 @@ ShearResultRecord CaseShearResult[kEarthCaseMax][kLoadCaseMax];
 
 void CaseShearForces() {
   std::memset(CaseShearResult, 0, sizeof CaseShearResult);
-  BuildCheckPointMap();
   for (int e = 0; e < CheckEarthCaseCount(); ++e)
     for (int c = 0; c < CheckLoadCaseCount(); ++c) {
       PlaceCornerForces(CaseShearResult[e][c], CaseForce[e][c], e * 100 + c, false);

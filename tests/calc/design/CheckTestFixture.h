@@ -43,7 +43,6 @@ class CheckRecordsTest : public ::testing::Test {
     ClearBoxRebarUsed();
     ClearForceResults();
     ClearCalcWarnings();
-    CheckPointMap = CheckPointMapRecord{};
     EarthCaseCountOfRun = 1;
     std::memset(GroundReaction, 0, sizeof GroundReaction);
     ClearShearResults();
