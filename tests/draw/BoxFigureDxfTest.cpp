@@ -11,12 +11,14 @@
 // (drawn 813) and 725 - 31 = 694 (drawn 406).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "DxfTestSupport.h"
 #include "draw/BoxFigureDxf.h"
 #include "draw/BoxPositions.h"
+#include "platform/core/Files.h"
 
 using namespace vek;
 using namespace vek::test;
@@ -236,4 +238,103 @@ TEST(BoxFigureDxf, ApproachSlabsOnCorbels) {
   box.SetUp(100, 100, 1100, 881, 1, kScale, plainDims.data(), kArea);
   EXPECT_EQ(plain.SlabsShown(), 0);
   EXPECT_EQ(Drawn(plain, 0x130), Drawn(box, 0x130));
+}
+
+namespace {
+
+// Reads a drawing file with python3-ezdxf, audits it and writes one fact a line into
+// report: "errors n", "fixes n", "count-<TYPE> n".  Returns false where python3-ezdxf is
+// not available.
+bool AuditWithEzdxf(const std::string& drawing, std::string& report) {
+  if (std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0) return false;
+  const std::string out = ScratchPath("audit.txt");
+  const std::string script =
+      "import sys, ezdxf\n"
+      "doc = ezdxf.readfile(sys.argv[1])\n"
+      "a = doc.audit()\n"
+      "lines = ['errors %d' % len(a.errors), 'fixes %d' % len(a.fixes)]\n"
+      "lines += ['detail %s' % e.message for e in a.errors + a.fixes]\n"
+      "counts = {}\n"
+      "for e in doc.modelspace(): counts[e.dxftype()] = counts.get(e.dxftype(), 0) + 1\n"
+      "lines += ['count-%s %d' % (k, counts[k]) for k in sorted(counts)]\n"
+      "open(sys.argv[2], 'w').write('\\n'.join(lines) + '\\n')\n";
+  const std::string command = "/usr/bin/python3 -c \"" + script + "\" " + drawing + " " + out + " 2>&1";
+  report.clear();
+  if (std::system(command.c_str()) != 0 || !ReadFile(out, report)) report = "the audit did not run";
+  RemoveFile(out);
+  return true;
+}
+
+}  // namespace
+
+// A report figure with the silo trench, the shear positions of a two-cell box (sets 1 and
+// 2: 7 rings on each slab, 4 on each wall, 26 in all), its bending positions (set 1: two
+// rings a member, 14) and the anchorage arcs (4) reads back cleanly.
+TEST(BoxFigureDxf, FigureFileAuditsCleanlyInEzdxf) {
+  const std::vector<double> dims = Dims(2.0, 1.5, 0, 0.5, 0);
+  const double trench[6] = {0.5, 1.0, 2.0, 0.125, 0.25, 1.0};
+  double lengths1[16] = {}, lengths2[16] = {};
+  int used[16] = {};
+  for (int i = 0; i < 16; ++i) lengths1[i] = 1000, lengths2[i] = 500, used[i] = 1;
+
+  CDxfWriter writer;
+  writer.Create();
+  writer.SetExtents(0, 0, 1500, kArea);
+  CBoxFigureDxf silo;
+  silo.SetUpSilo(100, 100, 1350, 881, 2, kScale, dims.data(), trench, 1.5, kArea);
+  silo.Draw(writer, 0x40);
+  CBoxShearPosFigureDxf shear;
+  shear.SetUp(100, 100, 1350, 881, 2, kScale, dims.data(), kArea);
+  shear.Draw(writer, 0x130 | 0x3000000);
+  CBoxBendPosFigureDxf bending;
+  bending.SetUp(100, 100, 1350, 881, 2, kScale, dims.data(), kArea);
+  bending.Draw(writer, 0x10 | 0x1000000);
+  CBoxAnchorFigureDxf anchor;
+  anchor.SetUpAnchor(100, 100, 1350, 881, 2, kScale, dims.data(), lengths1, lengths2, kArea, used);
+  anchor.Draw(writer, 0x130);
+  const std::string path = ScratchPath("boxfigure.dxf");
+  ASSERT_TRUE(writer.Save(path));
+
+  std::string report;
+  if (!AuditWithEzdxf(path, report)) {
+    RemoveFile(path);
+    GTEST_SKIP() << "python3-ezdxf is not installed";
+  }
+  RemoveFile(path);
+  EXPECT_NE(report.find("errors 0\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("fixes 0\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("count-CIRCLE 40\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("count-ARC 4\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("count-TEXT"), std::string::npos) << report;
+}
+
+// Bending positions of a two-cell box with set 2: 21 member numbers (7 of them span
+// numbers, the others with a ring of radius 10) and the corners 22 .. 25 without rings.
+TEST(BoxFigureDxf, BendingPositionsOfTwoCellsNumberTheCornersFrom22) {
+  const std::vector<double> dims = Dims(2.0, 1.5, 0, 0.5, 0);
+  CBoxBendPosFigureDxf figure;
+  figure.SetUp(100, 100, 1350, 881, 2, kScale, dims.data(), kArea);
+  int texts = 0, circles = 0;
+  std::vector<std::string> numbers;
+  for (const std::string& e : Drawn(figure, 0x2000000)) {
+    if (e.rfind("TEXT ", 0) == 0) {
+      ++texts;
+      numbers.push_back(e.substr(e.rfind(' ') + 1));
+    }
+    if (e.rfind("CIRCLE ", 0) == 0) {
+      ++circles;
+      EXPECT_EQ(e.substr(e.rfind(' ') + 1), "10");
+    }
+  }
+  EXPECT_EQ(texts, 25);
+  EXPECT_EQ(circles, 14);
+  ASSERT_EQ(numbers.size(), 25u);
+  EXPECT_EQ(numbers[21], "22");
+  EXPECT_EQ(numbers[24], "25");
+  // The first marker: on the top slab axis (drawn 938) level with cell 1's haunch end on the
+  // slab (318, 875), as set 2 moves nothing; its leader runs from the label 50 above the
+  // position to that haunch end, then the number, then the ring.
+  const std::vector<std::string> drawn = Drawn(figure, 0x2000000);
+  EXPECT_EQ(drawn[0], "LINE 318,988 318,875");
+  EXPECT_EQ(drawn[2], "CIRCLE 318,938 10");
 }
