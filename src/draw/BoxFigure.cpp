@@ -111,6 +111,7 @@ FigureFrameFit FitFigureFrame(const Rect& area, const Rect& inner, double widthM
 
 FigureFrameFit LayOutBoxFigure(const CFigureCanvas& canvas, const Rect& area, const double* dims,
                                const double* approach, int centre) {
+  if (dims == nullptr) return {};
   const double leftSlab = approach ? approach[0] : 0;
   const double rightSlab = approach ? approach[5] : 0;
   Rect inner = area;

@@ -37,7 +37,7 @@ FigureFrameFit FitFigureFrame(const Rect& area, const Rect& inner, double widthM
 // at the bottom, fitted with FitFigureFrame for the box width (dimensions 3 to 9 plus both
 // slab lengths approach[0] and approach[5]) and height (dimensions 0 to 2), spare 33 mm x
 // 35 mm.  dims are the 18 dimensions and approach the ten approach values (metres; approach
-// may be null for none).
+// may be null for none).  Without dimensions (null) the fit is empty.
 FigureFrameFit LayOutBoxFigure(const CFigureCanvas& canvas, const Rect& area, const double* dims,
                                const double* approach, int centre);
 

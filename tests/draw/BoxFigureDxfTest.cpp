@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "DxfTestSupport.h"
+#include "BoxFigureTestSupport.h"
 #include "draw/BoxFigureDxf.h"
 #include "draw/BoxPositions.h"
 #include "platform/core/Files.h"
@@ -25,24 +26,29 @@ using namespace vek::test;
 
 namespace {
 
-constexpr double kScale = 0.25;
+constexpr double kScale = test::kBoxScale;
 constexpr int kArea = 1100;
 
 // dims[3..5] cell widths, [8], [9] middle walls; the rest as in the file comment.
-std::vector<double> Dims(double w1, double w2, double w3, double m1, double m2) {
-  std::vector<double> d(18, 0.0);
-  d[0] = 0.5, d[1] = 2.0, d[2] = 0.625;
-  d[3] = w1, d[4] = w2, d[5] = w3;
-  d[6] = 0.5, d[7] = 0.5, d[8] = m1, d[9] = m2;
-  d[10] = 0.25, d[11] = 0.375, d[12] = 0.125, d[13] = 0.25;
-  d[14] = 0.25, d[15] = 0.125, d[16] = 0.125, d[17] = 0.25;
-  return d;
+
+// A drawing of the report area, started.
+void Start(CDxfWriter& writer) {
+  writer.Create();
+  writer.SetExtents(0, 0, 1500, kArea);
+}
+
+// The one-cell section of cell width 3.0 m as closed polylines, drawn by hand.
+void OneCellSection(CDxfWriter& writer) {
+  const DxfPoint outline[4] = {{100, 1000}, {100, 219}, {1100, 219}, {1100, 1000}};
+  const DxfPoint cavity[8] = {{318, 875}, {225, 813}, {225, 406}, {287, 375},
+                              {913, 375}, {975, 406}, {975, 813}, {882, 875}};
+  writer.Polyline(outline, 4, 1);
+  writer.Polyline(cavity, 8, 1);
 }
 
 std::vector<std::string> Drawn(CBoxFigureDxf& figure, int flags) {
   CDxfWriter writer;
-  writer.Create();
-  writer.SetExtents(0, 0, 1500, kArea);
+  Start(writer);
   figure.Draw(writer, flags);
   return Entities(SaveToText(writer));
 }
@@ -62,7 +68,7 @@ TEST(BoxFigureDxf, OutlineCavitiesAndAxesOfOneTwoAndThreeCells) {
       // One cell 3.0 m (750): xR = 975; points mirrored about the cell's centre line.
       // Axes: top (100 + 225) / 2 = 162 -> 938, bottom (725 + 881) / 2 = 803 -> 297,
       // left (100 + 225) / 2 = 162, right (975 + 1100) / 2 = 1037.
-      {"one cell", 1, Dims(3.0, 0, 0, 0, 0), 1100,
+      {"one cell", 1, test::BoxDims(3.0, 0, 0, 0, 0), 1100,
        {"POLYLINE closed 100,1000 100,219 1100,219 1100,1000",
         "POLYLINE closed 318,875 225,813 225,406 287,375 913,375 975,406 975,813 882,875",
         "LINE 162,938 1037,938", "LINE 162,297 1037,297", "LINE 162,938 162,297", "LINE 1037,938 1037,297"}},
@@ -70,7 +76,7 @@ TEST(BoxFigureDxf, OutlineCavitiesAndAxesOfOneTwoAndThreeCells) {
       // xR2 = 1225.  Cell 2's left side mirrors cell 1's right about 725 + 850 = 1575, its
       // right side cell 1's left about 225 + 1225 = 1450.  Axes: right (1225 + 1350) / 2 =
       // 1287, middle (725 + 850) / 2 = 787.
-      {"two cells", 2, Dims(2.0, 1.5, 0, 0.5, 0), 1350,
+      {"two cells", 2, test::BoxDims(2.0, 1.5, 0, 0.5, 0), 1350,
        {"POLYLINE closed 100,1000 100,219 1350,219 1350,1000",
         "POLYLINE closed 318,875 225,813 225,406 287,375 663,375 725,406 725,813 694,875",
         "POLYLINE closed 881,875 850,813 850,406 912,375 1163,375 1225,406 1225,813 1132,875",
@@ -81,7 +87,7 @@ TEST(BoxFigureDxf, OutlineCavitiesAndAxesOfOneTwoAndThreeCells) {
       // its left about 600 + 975 = 1575; cell 3 mirrors cell 1's right about 475 + 1037 =
       // 1512 and cell 1's left about 225 + 1287 = 1512.  Axes: right (1287 + 1412) / 2 =
       // 1349, middle 1 (475 + 600) / 2 = 537, middle 2 (975 + 1037) / 2 = 1006.
-      {"three cells", 3, Dims(1.0, 1.5, 1.0, 0.5, 0.25), 1412,
+      {"three cells", 3, test::BoxDims(1.0, 1.5, 1.0, 0.5, 0.25), 1412,
        {"POLYLINE closed 100,1000 100,219 1412,219 1412,1000",
         "POLYLINE closed 318,875 225,813 225,406 287,375 413,375 475,406 475,813 444,875",
         "POLYLINE closed 631,875 600,813 600,406 662,375 913,375 975,406 975,813 944,875",
@@ -97,7 +103,7 @@ TEST(BoxFigureDxf, OutlineCavitiesAndAxesOfOneTwoAndThreeCells) {
 }
 
 TEST(BoxFigureDxf, PointQueriesAndNodes) {
-  const std::vector<double> dims = Dims(2.0, 1.5, 0, 0.5, 0);
+  const std::vector<double> dims = test::BoxDims(2.0, 1.5, 0, 0.5, 0);
   CBoxFigureDxf figure;
   figure.SetUp(100, 100, 1350, 881, 2, kScale, dims.data(), kArea);
   EXPECT_EQ(figure.GetDimension(2), 156);  // 0.625 x 250 = 156.25, truncated
@@ -112,13 +118,12 @@ TEST(BoxFigureDxf, PointQueriesAndNodes) {
 }
 
 TEST(BoxFigureDxf, DashedAxesUseLineTypeSevenAndRestoreIt) {
-  const std::vector<double> dims = Dims(3.0, 0, 0, 0, 0);
+  const std::vector<double> dims = test::BoxDims(3.0, 0, 0, 0, 0);
   CBoxFigureDxf figure;
   figure.SetUp(100, 100, 1100, 881, 1, kScale, dims.data(), kArea);
 
   CDxfWriter expected;
-  expected.Create();
-  expected.SetExtents(0, 0, 1500, kArea);
+  Start(expected);
   expected.SetLineType(7);
   expected.Line(162, 938, 1037, 938);
   expected.Line(162, 297, 1037, 297);
@@ -128,8 +133,7 @@ TEST(BoxFigureDxf, DashedAxesUseLineTypeSevenAndRestoreIt) {
   expected.Line(0, 0, 1, 1);
 
   CDxfWriter writer;
-  writer.Create();
-  writer.SetExtents(0, 0, 1500, kArea);
+  Start(writer);
   figure.Draw(writer, 0x120);
   writer.Line(0, 0, 1, 1);  // drawn after the figure: back in the continuous line type
   EXPECT_EQ(EntitiesSection(SaveToText(writer)), EntitiesSection(SaveToText(expected)));
@@ -139,7 +143,7 @@ TEST(BoxFigureDxf, DashedAxesUseLineTypeSevenAndRestoreIt) {
 // 1.0, 2.0 m on the left (125, 250, 500) and 0.125, 0.25, 1.0 m on the right (31, 62, 250);
 // water 1.5 m (375) above the box bottom.
 TEST(BoxFigureDxf, SiloTrenchGroundMarksAndWater) {
-  const std::vector<double> dims = Dims(3.0, 0, 0, 0, 0);
+  const std::vector<double> dims = test::BoxDims(3.0, 0, 0, 0, 0);
   const double trench[6] = {0.5, 1.0, 2.0, 0.125, 0.25, 1.0};
   CBoxFigureDxf figure;
   figure.SetUpSilo(100, 100, 1100, 881, 1, kScale, dims.data(), trench, 1.5, kArea);
@@ -152,14 +156,9 @@ TEST(BoxFigureDxf, SiloTrenchGroundMarksAndWater) {
   EXPECT_EQ(figure.GetWaterLevelEnd(), (DxfPoint{1293, 594}));
 
   CDxfWriter expected;
-  expected.Create();
-  expected.SetExtents(0, 0, 1500, kArea);
-  const DxfPoint outline[4] = {{100, 1000}, {100, 219}, {1100, 219}, {1100, 1000}};
-  const DxfPoint cavity[8] = {{318, 875}, {225, 813}, {225, 406}, {287, 375},
-                              {913, 375}, {975, 406}, {975, 813}, {882, 875}};
+  Start(expected);
+  OneCellSection(expected);
   const DxfPoint trenchLine[6] = {{-375, 719}, {-275, 719}, {-25, 219}, {1131, 219}, {1193, 469}, {1293, 469}};
-  expected.Polyline(outline, 4, 1);
-  expected.Polyline(cavity, 8, 1);
   expected.Polyline(trenchLine, 6, 0);
   expected.GroundMark(-375, 719, 80, 20);  // run 100 > 90: 80 wide, 20 high
   expected.GroundMark(-25, 219, 80, 20);   // run 1156
@@ -169,14 +168,13 @@ TEST(BoxFigureDxf, SiloTrenchGroundMarksAndWater) {
   expected.WaterMark(1268, 594, 50, 50);
 
   CDxfWriter writer;
-  writer.Create();
-  writer.SetExtents(0, 0, 1500, kArea);
+  Start(writer);
   figure.Draw(writer, 0x40);
   EXPECT_EQ(EntitiesSection(SaveToText(writer)), EntitiesSection(SaveToText(expected)));
 }
 
 TEST(BoxFigureDxf, SiloWithoutTrenchOrWater) {
-  const std::vector<double> dims = Dims(3.0, 0, 0, 0, 0);
+  const std::vector<double> dims = test::BoxDims(3.0, 0, 0, 0, 0);
   const double trench[6] = {0, 0, 0, 0, 0, 0};
   CBoxFigureDxf figure;
   figure.SetUpSilo(100, 100, 1100, 881, 1, kScale, dims.data(), trench, 0.0, kArea);
@@ -185,22 +183,16 @@ TEST(BoxFigureDxf, SiloWithoutTrenchOrWater) {
   EXPECT_EQ(figure.GetWaterLevelEnd(), (DxfPoint{}));
 
   CDxfWriter expected;
-  expected.Create();
-  expected.SetExtents(0, 0, 1500, kArea);
-  const DxfPoint outline[4] = {{100, 1000}, {100, 219}, {1100, 219}, {1100, 1000}};
-  const DxfPoint cavity[8] = {{318, 875}, {225, 813}, {225, 406}, {287, 375},
-                              {913, 375}, {975, 406}, {975, 813}, {882, 875}};
+  Start(expected);
+  OneCellSection(expected);
   const DxfPoint trenchLine[6] = {{0, 219}, {100, 219}, {100, 219}, {1100, 219}, {1100, 219}, {1200, 219}};
-  expected.Polyline(outline, 4, 1);
-  expected.Polyline(cavity, 8, 1);
   expected.Polyline(trenchLine, 6, 0);
   expected.GroundMark(0, 219, 80, 20);
   expected.GroundMark(100, 219, 80, 20);   // run 1000 across the box
   expected.GroundMark(1100, 219, 0, 0);    // run 0: the writer's default size
   expected.GroundMark(1120, 219, 80, 20);  // ends at q5 = 1200
   CDxfWriter writer;
-  writer.Create();
-  writer.SetExtents(0, 0, 1500, kArea);
+  Start(writer);
   figure.Draw(writer, 0x40);
   EXPECT_EQ(EntitiesSection(SaveToText(writer)), EntitiesSection(SaveToText(expected)));
 }
@@ -210,7 +202,7 @@ TEST(BoxFigureDxf, SiloWithoutTrenchOrWater) {
 // is narrowed to 350 .. 1225 (top 100 drawn 1000, bottom 881 drawn 219); the cell 2.5 m
 // (625) lies between xL = 475 and xR = 1100.
 TEST(BoxFigureDxf, ApproachSlabsOnCorbels) {
-  const std::vector<double> dims = Dims(2.5, 0, 0, 0, 0);
+  const std::vector<double> dims = test::BoxDims(2.5, 0, 0, 0, 0);
   const double approach[10] = {1.0, 0.25, 0.5, 0.25, 0.125, 0.5, 0, 0, 0, 0};
   CBoxApproachFigureDxf figure;
   figure.SetUpApproach(100, 100, 1350, 881, 1, kScale, dims.data(), approach, kArea);
@@ -230,7 +222,7 @@ TEST(BoxFigureDxf, ApproachSlabsOnCorbels) {
   EXPECT_TRUE(Drawn(figure, 0x40).empty());
 
   // Without slab lengths the figure draws exactly as the plain box.
-  const std::vector<double> plainDims = Dims(3.0, 0, 0, 0, 0);
+  const std::vector<double> plainDims = test::BoxDims(3.0, 0, 0, 0, 0);
   const double none[10] = {0, 0.25, 0.5, 0.25, 0.125, 0, 0, 0, 0, 0};
   CBoxApproachFigureDxf plain;
   plain.SetUpApproach(100, 100, 1100, 881, 1, kScale, plainDims.data(), none, kArea);
@@ -271,15 +263,14 @@ bool AuditWithEzdxf(const std::string& drawing, std::string& report) {
 // 2: 7 rings on each slab, 4 on each wall, 26 in all), its bending positions (set 1: two
 // rings a member, 14) and the anchorage arcs (4) reads back cleanly.
 TEST(BoxFigureDxf, FigureFileAuditsCleanlyInEzdxf) {
-  const std::vector<double> dims = Dims(2.0, 1.5, 0, 0.5, 0);
+  const std::vector<double> dims = test::BoxDims(2.0, 1.5, 0, 0.5, 0);
   const double trench[6] = {0.5, 1.0, 2.0, 0.125, 0.25, 1.0};
   double lengths1[16] = {}, lengths2[16] = {};
   int used[16] = {};
   for (int i = 0; i < 16; ++i) lengths1[i] = 1000, lengths2[i] = 500, used[i] = 1;
 
   CDxfWriter writer;
-  writer.Create();
-  writer.SetExtents(0, 0, 1500, kArea);
+  Start(writer);
   CBoxFigureDxf silo;
   silo.SetUpSilo(100, 100, 1350, 881, 2, kScale, dims.data(), trench, 1.5, kArea);
   silo.Draw(writer, 0x40);
@@ -311,7 +302,7 @@ TEST(BoxFigureDxf, FigureFileAuditsCleanlyInEzdxf) {
 // Bending positions of a two-cell box with set 2: 21 member numbers (7 of them span
 // numbers, the others with a ring of radius 10) and the corners 22 .. 25 without rings.
 TEST(BoxFigureDxf, BendingPositionsOfTwoCellsNumberTheCornersFrom22) {
-  const std::vector<double> dims = Dims(2.0, 1.5, 0, 0.5, 0);
+  const std::vector<double> dims = test::BoxDims(2.0, 1.5, 0, 0.5, 0);
   CBoxBendPosFigureDxf figure;
   figure.SetUp(100, 100, 1350, 881, 2, kScale, dims.data(), kArea);
   int texts = 0, circles = 0;

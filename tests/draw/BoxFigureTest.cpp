@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BoxFigureTestSupport.h"
 #include "draw/BoxFigure.h"
 #include "draw/FigureFontsDC.h"
 #include "platform/core/RecordingDC.h"
@@ -15,17 +16,8 @@ using namespace vek;
 
 namespace {
 
-constexpr double kScale = 0.25;
+constexpr double kScale = test::kBoxScale;
 
-std::vector<double> Dims(double w1, double w2, double w3, double m1, double m2) {
-  std::vector<double> d(18, 0.0);
-  d[0] = 0.5, d[1] = 2.0, d[2] = 0.625;
-  d[3] = w1, d[4] = w2, d[5] = w3;
-  d[6] = 0.5, d[7] = 0.5, d[8] = m1, d[9] = m2;
-  d[10] = 0.25, d[11] = 0.375, d[12] = 0.125, d[13] = 0.25;
-  d[14] = 0.25, d[15] = 0.125, d[16] = 0.125, d[17] = 0.25;
-  return d;
-}
 
 std::vector<std::string> WithPrefix(const RecordingDC& dc, const std::string& prefix) {
   std::vector<std::string> out;
@@ -40,7 +32,7 @@ std::vector<std::string> WithPrefix(const RecordingDC& dc, const std::string& pr
 // the axes: top (100 + 225) / 2 = 162, bottom (725 + 881) / 2 = 803, left 162, right
 // (975 + 1100) / 2 = 1037.
 TEST(BoxFigure, OneCellFilledSectionAndAxes) {
-  const std::vector<double> dims = Dims(3.0, 0, 0, 0, 0);
+  const std::vector<double> dims = test::BoxDims(3.0, 0, 0, 0, 0);
   CBoxFigure figure;
   figure.SetUp(100, 100, 1100, 881, 1, kScale, dims.data());
   RecordingDC dc;
@@ -66,7 +58,7 @@ TEST(BoxFigure, OneCellFilledSectionAndAxes) {
 // and their walls: middle wall axes 787 (two cells), 537 and 1006 (three cells).
 TEST(BoxFigure, TwoAndThreeCellCavitiesAndWallAxes) {
   {
-    const std::vector<double> dims = Dims(2.0, 1.5, 0, 0.5, 0);
+    const std::vector<double> dims = test::BoxDims(2.0, 1.5, 0, 0.5, 0);
     CBoxFigure figure;
     figure.SetUp(100, 100, 1350, 881, 2, kScale, dims.data());
     RecordingDC dc;
@@ -81,7 +73,7 @@ TEST(BoxFigure, TwoAndThreeCellCavitiesAndWallAxes) {
     EXPECT_EQ(dc.Entries().back(), "LineTo(787,803)");
   }
   {
-    const std::vector<double> dims = Dims(1.0, 1.5, 1.0, 0.5, 0.25);
+    const std::vector<double> dims = test::BoxDims(1.0, 1.5, 1.0, 0.5, 0.25);
     CBoxFigure figure;
     figure.SetUp(100, 100, 1412, 881, 3, kScale, dims.data());
     RecordingDC dc;
@@ -99,7 +91,7 @@ TEST(BoxFigure, TwoAndThreeCellCavitiesAndWallAxes) {
 }
 
 TEST(BoxFigure, ScaleZeroPutsEveryCavityPointOnTheLeftEdge) {
-  const std::vector<double> dims = Dims(3.0, 0, 0, 0, 0);
+  const std::vector<double> dims = test::BoxDims(3.0, 0, 0, 0, 0);
   CBoxFigure figure;
   figure.SetUp(10, 20, 300, 200, 1, 0.0, dims.data());
   for (int i = 0; i < 8; ++i) {
@@ -129,7 +121,7 @@ TEST(BoxFigure, DashedLineWalksThePattern) {
 // Dashed axes: with unit 0 the fixed pattern 10, 5, 3, 5; with unit 1 (0.1 mm = 1 pixel)
 // 30, 15, 10, 15.  The top axis starts at (162, 162).
 TEST(BoxFigure, DashedAxesTakeTheirPatternFromTheUnit) {
-  const std::vector<double> dims = Dims(3.0, 0, 0, 0, 0);
+  const std::vector<double> dims = test::BoxDims(3.0, 0, 0, 0, 0);
   CBoxFigure figure;
   figure.SetUp(100, 100, 1100, 881, 1, kScale, dims.data());
   RecordingDC dc;
@@ -188,7 +180,7 @@ TEST(BoxFigure, FittedFrameOfAFigureArea) {
 // Shear positions of a one-cell box with sets 1 and 2: four members with four rings each,
 // numbers 1 .. 16, background transparent meanwhile.
 TEST(BoxFigure, ShearPositionsDrawRingsAndNumbers) {
-  const std::vector<double> dims = Dims(3.0, 0, 0, 0, 0);
+  const std::vector<double> dims = test::BoxDims(3.0, 0, 0, 0, 0);
   CFigureFonts fonts;
   RecordingDC dc;
   ASSERT_EQ(CreateFigureFonts(fonts, dc, 94, CFigureFonts::kGothicFace, 74, 156, 1.4), 1);
@@ -215,7 +207,7 @@ TEST(BoxFigure, ShearPositionsDrawRingsAndNumbers) {
 
 // Anchorage: mark size trunc(0.5 x 400 x 0.25) = 50; a length of 2000 mm gives 500 pixels.
 TEST(BoxFigure, AnchorLengthsAndBars) {
-  const std::vector<double> dims = Dims(3.0, 0, 0, 0, 0);
+  const std::vector<double> dims = test::BoxDims(3.0, 0, 0, 0, 0);
   double lengths[16] = {};
   int used[16] = {};
   lengths[0] = 2000, used[0] = 1;  // top slab, from the left wall
