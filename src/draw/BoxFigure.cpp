@@ -87,16 +87,19 @@ void DrawPositionItems(DeviceContext& dc, CFigureCanvas& canvas, const std::vect
 }  // namespace
 
 FigureFrameFit FitFigureFrame(const Rect& area, const Rect& inner, double widthMm, double heightMm,
-                              int spareWidth, int spareHeight, int centre) {
+                              int spareWidth, int spareHeight, int centre, double frameWidthMm,
+                              double frameHeightMm) {
   FigureFrameFit fit;
+  if (frameWidthMm < 0) frameWidthMm = widthMm;
+  if (frameHeightMm < 0) frameHeightMm = heightMm;
   const bool widthLimits = widthMm > 0;
   const bool heightLimits = heightMm > 0;
   const double horizontal = widthLimits ? inner.Width() / widthMm : HUGE_VAL;
   const double vertical = heightLimits ? inner.Height() / heightMm : HUGE_VAL;
   fit.scale = (widthLimits || heightLimits) ? (horizontal < vertical ? horizontal : vertical) : 0;
   fit.frame = inner;
-  fit.frame.right = inner.left + TruncatePixels(widthMm * fit.scale);
-  fit.frame.bottom = inner.top + TruncatePixels(heightMm * fit.scale);
+  fit.frame.right = inner.left + TruncatePixels(frameWidthMm * fit.scale);
+  fit.frame.bottom = inner.top + TruncatePixels(frameHeightMm * fit.scale);
   if (horizontal >= vertical) {
     const int shift = (area.Width() - fit.frame.Width() - spareWidth) / 2;
     fit.frame.left += shift;

@@ -25,12 +25,14 @@ struct FigureFrameFit {
 // Fits a content of widthMm x heightMm into the rectangle inner of area: the scale is the
 // smaller of inner's width / widthMm and height / heightMm (the vertical one when equal; a
 // content side of 0 or less does not limit, and with both such the scale is 0); the frame
-// keeps inner's left and top and is (int)(widthMm x scale) wide and (int)(heightMm x scale)
-// high.  When the horizontal scale is not less than the vertical one the frame moves right
-// by (area width - frame width - spareWidth) / 2; otherwise, with centre, down by
-// (area height - frame height - spareHeight) / 2.
+// keeps inner's left and top and is (int)(frameWidthMm x scale) wide and (int)(frameHeightMm
+// x scale) high, the frame sizes being the content's when negative (a figure may reserve
+// room beside its frame, as the silo trench).  When the horizontal scale is not less than
+// the vertical one the frame moves right by (area width - frame width - spareWidth) / 2;
+// otherwise, with centre, down by (area height - frame height - spareHeight) / 2.
 FigureFrameFit FitFigureFrame(const Rect& area, const Rect& inner, double widthMm, double heightMm,
-                              int spareWidth, int spareHeight, int centre);
+                              int spareWidth, int spareHeight, int centre, double frameWidthMm = -1,
+                              double frameHeightMm = -1);
 
 // The layout of the box painters: the area inset by 18 mm on the left when the left slab
 // length approach[0] is non-zero (3 mm otherwise), 5 mm at the top, 30 mm on the right and

@@ -171,6 +171,13 @@ TEST(BoxFigure, FittedFrameOfAFigureArea) {
   EXPECT_EQ(fit.frame.left, 68);
   EXPECT_EQ(fit.frame.right, 261);
 
+  // A frame narrower than the content (room kept for a trench): content 8000 x 4000 mm in
+  // inner 1000 x 600 of an area 1500 wide; scales 0.125 and 0.15, so the width governs and
+  // the frame, 5000 mm of box, is trunc(5000 x 0.125) = 625 wide and stays in place.
+  fit = FitFigureFrame({0, 0, 1500, 1100}, {280, 300, 1280, 900}, 8000, 4000, 480, 0, 0, 5000, 4000);
+  EXPECT_DOUBLE_EQ(fit.scale, 0.125);
+  EXPECT_EQ(fit.frame, (Rect{280, 300, 905, 800}));
+
   // No content: scale 0 and an empty frame, no division by zero.
   fit = FitFigureFrame({0, 0, 100, 100}, {10, 10, 90, 90}, 0, 0, 0, 0, 0);
   EXPECT_EQ(fit.scale, 0);
