@@ -1,0 +1,327 @@
+#include "draw/BoxFigure.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "draw/BoxPositions.h"
+#include "draw/PatternLine.h"
+#include "model/Tolerance.h"
+
+namespace vek {
+
+namespace {
+
+Point ToPoint(FigurePoint p) { return {p.x, p.y}; }
+
+int TruncatePixels(double v) {
+  if (std::isnan(v)) return 0;
+  return static_cast<int>(std::trunc(std::clamp(v, -1e9, 1e9)));
+}
+
+// The solid black pen of the check-position leaders: 0.4 mm, at least 2 pixels.
+Pen LeaderPen(const CFigureCanvas& canvas) {
+  return {PenStyle::Solid, std::max(2, canvas.MmToPixelsX(0.4)), Rgb(0, 0, 0)};
+}
+
+std::string NumberText(int number) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%d", number);
+  return text;
+}
+
+// Leader, number and ellipse of one marker.
+void DrawMarker(DeviceContext& dc, CFigureCanvas& canvas, const FigureMarker& marker, int number) {
+  const Pen previous = dc.SelectPen(LeaderPen(canvas));
+  canvas.DrawLine(dc, marker.label, marker.leaderEnd);
+  dc.SelectPen(previous);
+  canvas.DrawLabel(dc, marker.label.x, marker.label.y, NumberText(number).c_str(), marker.alignment & 0xFF, 0);
+  const int rx = canvas.MmToPixelsX(1);
+  const int ry = canvas.MmToPixelsY(1);
+  dc.Ellipse({marker.position.x - rx, marker.position.y - ry, marker.position.x + rx, marker.position.y + ry});
+}
+
+// The lengths of the check positions on a device: millimetres in pixels, y downward.
+PositionLayout ScreenPositionLayout(const CFigureCanvas& canvas) {
+  PositionLayout layout;
+  layout.outX = canvas.MmToPixelsX(5);
+  layout.outY = canvas.MmToPixelsY(5);
+  layout.deepX = canvas.MmToPixelsX(7.5);
+  layout.deepY = canvas.MmToPixelsY(7.5);
+  layout.shallowX = canvas.MmToPixelsX(2.5);
+  layout.shallowY = canvas.MmToPixelsY(2.5);
+  layout.down = 1;
+  layout.leftWallCode = 0x01;
+  const int corners[4] = {0x24, 0x22, 0x14, 0x12};
+  for (int k = 0; k < 4; ++k) layout.cornerAlignment[k] = corners[k];
+  return layout;
+}
+
+// Draws the check positions in order; the background mode is transparent meanwhile and
+// opaque afterwards.
+void DrawPositionItems(DeviceContext& dc, CFigureCanvas& canvas, const std::vector<PositionItem>& items) {
+  if (items.empty()) return;
+  dc.SetBackgroundMode(BackgroundMode::Transparent);
+  for (const PositionItem& item : items) {
+    const Point label = ToPoint(item.label);
+    const std::string number = NumberText(item.number);
+    switch (item.kind) {
+      case PositionItem::Marker:
+        DrawMarker(dc, canvas, {label, ToPoint(item.leaderEnd), ToPoint(item.position), item.alignment}, item.number);
+        break;
+      case PositionItem::SpanNumber:
+        canvas.DrawSegmentLabel(dc, item.label.x, item.label.y, item.leaderEnd.x, item.leaderEnd.y, number.c_str(), 0, 0);
+        break;
+      case PositionItem::Corner: {
+        const Pen previous = dc.SelectPen(LeaderPen(canvas));
+        canvas.DrawLine(dc, ToPoint(item.leaderEnd), label);
+        dc.SelectPen(previous);
+        canvas.DrawLabel(dc, label.x, label.y, number.c_str(), item.alignment, 0);
+        break;
+      }
+    }
+  }
+  dc.SetBackgroundMode(BackgroundMode::Opaque);
+}
+
+}  // namespace
+
+FigureFrameFit FitFigureFrame(const Rect& area, const Rect& inner, double widthMm, double heightMm,
+                              int spareWidth, int spareHeight, int centre, double frameWidthMm,
+                              double frameHeightMm) {
+  FigureFrameFit fit;
+  if (frameWidthMm < 0) frameWidthMm = widthMm;
+  if (frameHeightMm < 0) frameHeightMm = heightMm;
+  const bool widthLimits = widthMm > 0;
+  const bool heightLimits = heightMm > 0;
+  const double horizontal = widthLimits ? inner.Width() / widthMm : HUGE_VAL;
+  const double vertical = heightLimits ? inner.Height() / heightMm : HUGE_VAL;
+  fit.scale = (widthLimits || heightLimits) ? (horizontal < vertical ? horizontal : vertical) : 0;
+  fit.frame = inner;
+  fit.frame.right = inner.left + TruncatePixels(frameWidthMm * fit.scale);
+  fit.frame.bottom = inner.top + TruncatePixels(frameHeightMm * fit.scale);
+  if (horizontal >= vertical) {
+    const int shift = (area.Width() - fit.frame.Width() - spareWidth) / 2;
+    fit.frame.left += shift;
+    fit.frame.right += shift;
+  } else if (centre) {
+    const int shift = (area.Height() - fit.frame.Height() - spareHeight) / 2;
+    fit.frame.top += shift;
+    fit.frame.bottom += shift;
+  }
+  return fit;
+}
+
+FigureFrameFit LayOutBoxFigure(const CFigureCanvas& canvas, const Rect& area, const double* dims,
+                               const double* approach, int centre) {
+  if (dims == nullptr) return {};
+  const double leftSlab = approach ? approach[0] : 0;
+  const double rightSlab = approach ? approach[5] : 0;
+  Rect inner = area;
+  inner.left += canvas.MmToPixelsX(IsNonZero(leftSlab) ? 18 : 3);
+  inner.top += canvas.MmToPixelsY(5);
+  inner.right -= canvas.MmToPixelsX(30);
+  inner.bottom -= canvas.MmToPixelsY(30);
+  double width = leftSlab + rightSlab;
+  for (int i = 3; i <= 9; ++i) width += dims[i];
+  const double height = dims[0] + dims[1] + dims[2];
+  return FitFigureFrame(area, inner, width * 1000, height * 1000, canvas.MmToPixelsX(33), canvas.MmToPixelsY(35),
+                        centre);
+}
+
+CBoxFigure::CBoxFigure() = default;
+
+void CBoxFigure::SetUpSilo(int left, int top, int right, int bottom, int cells, double scale, const double* dims,
+                           const double* trench) {
+  frame_ = {left, top, right, bottom};
+  cells_ = BoundCellCount(cells);
+  scale_ = scale;
+  SetDimensions(dims);
+  SetTrench(trench);
+  geometry_ = ComputeBoxSection(left, top, right, bottom, cells_, dims_);
+}
+
+void CBoxFigure::SetUp(int left, int top, int right, int bottom, int cells, double scale, const double* dims) {
+  frame_ = {left, top, right, bottom};
+  cells_ = BoundCellCount(cells);
+  scale_ = scale;
+  SetDimensions(dims);
+  geometry_ = ComputeBoxSection(left, top, right, bottom, cells_, dims_);
+}
+
+void CBoxFigure::SetDimensions(const double* dims) {
+  for (int i = 0; i < kBoxDimensionCount; ++i) dims_[i] = dims ? ToFigureUnits(dims[i], scale_) : 0;
+}
+
+void CBoxFigure::SetTrench(const double* values) {
+  for (int i = 0; i < kBoxTrenchCount; ++i) trench_[i] = values ? ToFigureUnits(values[i], scale_) : 0;
+}
+
+int CBoxFigure::GetAxisX(int i) const { return i >= 0 && i < 4 ? geometry_.wallAxis[i] : 0; }
+int CBoxFigure::GetSlabAxisY(int i) const { return i >= 0 && i < 2 ? geometry_.slabAxis[i] : 0; }
+
+Point CBoxFigure::GetOutlinePoint(int i) const { return i >= 0 && i < 4 ? ToPoint(geometry_.outline[i]) : Point{}; }
+
+Point CBoxFigure::GetCavityPoint(int i) const {
+  return i >= 0 && i < kBoxCavityPointCount ? ToPoint(geometry_.cavity[i]) : Point{};
+}
+
+Point CBoxFigure::GetNodePoint(int i) const { return ToPoint(BoxNodePoint(geometry_, i)); }
+
+void CBoxFigure::DrawDashedLine(DeviceContext& dc, int x1, int y1, int x2, int y2, const int* pattern, int n) {
+  if (x1 != x2 && y1 != y2) return;
+  for (const FigureSegment& dash : PatternLineDashes(x1, y1, x2, y2, pattern, n))
+    dc.Line(ToPoint(dash.from), ToPoint(dash.to));
+}
+
+void CBoxFigure::DrawSection(DeviceContext& dc, int flags, const Point* outline, int outlineCount) {
+  Pen previousPen;
+  const bool greyPen = (flags & 0x04) != 0;
+  if (greyPen) previousPen = dc.SelectPen({PenStyle::Solid, dc.CurrentPen().width, Rgb(160, 160, 160)});
+  const Brush fill = (flags & 0x01) ? Brush{BrushStyle::Solid, Rgb(192, 192, 192)}  // the light-grey stock brush
+                                    : Brush{BrushStyle::Solid, Rgb(255, 255, 255)};
+  const Brush callerBrush = dc.SelectBrush(fill);
+  dc.Polygon(outline, outlineCount);
+  dc.SelectBrush(callerBrush);
+  // The cavities take the caller's brush, so the painter's background shows through them.
+  for (int c = 0; c < cells_; ++c) {
+    Point cavity[8];
+    for (int k = 0; k < 8; ++k) cavity[k] = ToPoint(geometry_.cavity[8 * c + k]);
+    dc.Polygon(cavity, 8);
+  }
+  if (greyPen) dc.SelectPen(previousPen);
+}
+
+void CBoxFigure::DrawAxes(DeviceContext& dc, int unit, int flags) {
+  const int pattern[4] = {unit ? 30 * unit : 10, unit ? 15 * unit : 5, unit ? 10 * unit : 3, unit ? 15 * unit : 5};
+  auto line = [&](int x1, int y1, int x2, int y2) {
+    if (flags & 0x100)
+      DrawDashedLine(dc, x1, y1, x2, y2, pattern, 4);
+    else
+      dc.Line({x1, y1}, {x2, y2});
+  };
+  const int* wall = geometry_.wallAxis;
+  const int* slab = geometry_.slabAxis;
+  line(wall[0], slab[0], wall[1], slab[0]);
+  line(wall[0], slab[1], wall[1], slab[1]);
+  for (int i = 0; i <= cells_; ++i) line(wall[i], slab[0], wall[i], slab[1]);
+}
+
+void CBoxFigure::Draw(DeviceContext& dc, int unit, int flags) {
+  if (flags & 0x10) {
+    Point outline[4];
+    for (int i = 0; i < 4; ++i) outline[i] = ToPoint(geometry_.outline[i]);
+    DrawSection(dc, flags, outline, 4);
+  }
+  if (flags & 0x20) DrawAxes(dc, unit, flags);
+}
+
+// ---------------------------------------------------------------------------------------
+// Check positions.
+
+void CBoxShearPosFigure::DrawPositions(DeviceContext& dc, CFigureCanvas& canvas, int unit, int flags) {
+  Draw(dc, unit, flags);
+  DrawPositionItems(dc, canvas, ShearPositions(geometry_, cells_, flags, ScreenPositionLayout(canvas)));
+}
+
+void CBoxBendPosFigure::DrawPositions(DeviceContext& dc, CFigureCanvas& canvas, int unit, int flags) {
+  Draw(dc, unit, flags);
+  FindNoHaunchPoints(geometry_, cells_, noHaunch_);
+  DrawPositionItems(dc, canvas, BendingPositions(geometry_, cells_, flags, ScreenPositionLayout(canvas), noHaunch_));
+}
+
+// ---------------------------------------------------------------------------------------
+// Anchorage figure.
+
+void CBoxAnchorFigure::SetUpAnchor(int left, int top, int right, int bottom, int cells, double scale,
+                                   const double* dims, const double* lengths, const int* used) {
+  SetUp(left, top, right, bottom, cells, scale, dims);
+  markSize_ = AnchorMarkSize(dims, scale);
+  for (int i = 0; i < kPositionCount; ++i) {
+    const bool present = lengths && used && lengths[i] > 0 && used[i] == 1;
+    lengths_[i] = present ? TruncatePixels(lengths[i] * scale) : -1;
+  }
+  AnchorSlabCoords(geometry_, lengths_, coords_);
+  coords_[6] = coords_[8] = GetSlabAxisY(0);
+  coords_[7] = GetSlabAxisY(1) - lengths_[7];
+  coords_[9] = GetSlabAxisY(1) - lengths_[9];
+}
+
+void CBoxAnchorFigure::Draw(DeviceContext& dc, int unit, int flags) {
+  CBoxFigure::Draw(dc, unit, flags);
+  const bool blue = (flags & 0x10000000) != 0;
+  Pen previous;
+  if (blue) previous = dc.SelectPen({PenStyle::Solid, dc.CurrentPen().width, Rgb(0, 0, 255)});
+  const int m = markSize_;
+  auto arc = [&](Point c, Point start, Point end) {
+    dc.Arc({c.x - m, c.y - m, c.x + m, c.y + m}, start, end);
+  };
+  const Point tl = GetNodePoint(0), bl = GetNodePoint(1), tr = GetNodePoint(2), br = GetNodePoint(3);
+  arc(tl, {tl.x, tl.y - m}, {tl.x - m, tl.y});
+  arc(tr, {tr.x + m, tr.y}, {tr.x, tr.y - m});
+  arc(bl, {bl.x - m, bl.y}, {bl.x, bl.y + m});
+  arc(br, {br.x, br.y + m}, {br.x + m, br.y});
+
+  const int bars = 2 * cells_;
+  for (int base : {0, 10}) {
+    const int y = base == 0 ? GetSlabAxisY(0) - m : GetSlabAxisY(1) + m;
+    for (int p = 0; p < bars; ++p) {
+      const int i = base + p;
+      if (lengths_[i] != -1) {
+        dc.Line({coords_[i], y}, {coords_[i] + lengths_[i], y});
+      } else {
+        const int end = AnchorSpanEndBar(cells_, p);
+        if (end >= 0) dc.Line({coords_[i], y}, {coords_[base + end], y});
+      }
+    }
+  }
+  for (int wall : {6, 8}) {
+    const int x = wall == 6 ? GetAxisX(0) - m : GetAxisX(1) + m;
+    if (lengths_[wall] <= 0) {
+      dc.Line({x, GetSlabAxisY(0)}, {x, GetSlabAxisY(1)});
+    } else {
+      dc.Line({x, coords_[wall]}, {x, coords_[wall] + lengths_[wall]});
+      dc.Line({x, coords_[wall + 1]}, {x, coords_[wall + 1] + lengths_[wall + 1]});
+    }
+  }
+  if (blue) dc.SelectPen(previous);
+}
+
+// ---------------------------------------------------------------------------------------
+// Approach-slab figure.
+
+void CBoxApproachFigure::SetUpApproach(int left, int top, int right, int bottom, int cells, double scale,
+                                       const double* dims, const double* approach) {
+  for (int i = 0; i < kApproachCount; ++i) values_[i] = approach ? ToFigureUnits(approach[i], scale) : 0;
+  const int* a = values_;
+  SetUp(left + a[0], top, right - a[5], bottom, cells, scale, dims);
+  const bool none = !approach || (std::fabs(approach[0]) < 1e-10 && std::fabs(approach[5]) < 1e-10);
+  slabsShown_ = none ? 0 : 1;
+  if (none) return;
+  FigurePoint corbel[12], slabs[2][4];
+  ComputeApproachOutline(frame_.left, frame_.top, frame_.right, frame_.bottom, values_, 1, corbel, slabs);
+  for (int i = 0; i < 12; ++i) corbel_[i] = ToPoint(corbel[i]);
+  for (int side = 0; side < 2; ++side)
+    for (int k = 0; k < 4; ++k) slabs_[side][k] = ToPoint(slabs[side][k]);
+}
+
+void CBoxApproachFigure::Draw(DeviceContext& dc, int unit, int flags) {
+  if (!slabsShown_) {
+    CBoxFigure::Draw(dc, unit, flags);
+    return;
+  }
+  if (flags & 0x10) {
+    DrawSection(dc, flags, corbel_, 12);
+    dc.Polygon(slabs_[0], 4);
+    dc.Polygon(slabs_[1], 4);
+  }
+  if (flags & 0x20) DrawAxes(dc, unit, flags);
+}
+
+Point CBoxApproachFigure::GetCorbelOutlinePoint(int i) const { return i >= 0 && i < 12 ? corbel_[i] : Point{}; }
+
+Point CBoxApproachFigure::GetSlabCorner(int k, int side) const {
+  return k >= 0 && k < 4 && side >= 0 && side < 2 ? slabs_[side][k] : Point{};
+}
+
+}  // namespace vek

@@ -1,0 +1,81 @@
+// The geometry of the box culvert's cross-section shared by the figure on a device context
+// (CBoxFigure) and the figure in a drawing file (CBoxFigureDxf).
+//
+// Units: the 18 section dimensions of DimBox are metres; a figure holds them in integer
+// figure units, metres x scale x 1000 truncated toward zero (scale = figure units per
+// millimetre of the structure).  Points are computed with y growing DOWNWARD from the
+// frame's top; the drawing-file figure turns them over afterwards.
+//
+// Dimensions, by index: 0 top slab, 1 inner height, 2 bottom slab, 3-5 inner widths of
+// cells 1-3, 6 left wall, 7 right wall, 8-9 middle walls 1-2, 10-11 outer top haunch (leg
+// along the wall, leg along the slab), 12-13 outer bottom haunch, 14-15 middle-wall top
+// haunch, 16-17 middle-wall bottom haunch.  The right wall and the inner height do not
+// enter the geometry: the frame's right and bottom edges stand for them.
+//
+// Cavity points, 8 per cell (cell c at 8c .. 8c+7): 0 top-left haunch end on the slab face,
+// 1 on the wall face, 2 bottom-left haunch end on the wall face, 3 on the slab face, 4
+// bottom-right haunch end on the slab face, 5 on the wall face, 6 top-right haunch end on
+// the wall face, 7 on the slab face.  A haunch without legs has both points at the corner.
+//
+// Outline corners: 0 (left, top), 1 (left, bottom), 2 (right, bottom), 3 (right, top).
+// Wall axes: 0 left, 1 right, 2 middle wall 1, 3 middle wall 2 (x); slab axes: 0 top,
+// 1 bottom (y).  Node i: wall axis i / 2 with the top slab axis (even i) or the bottom one.
+#pragma once
+
+#include "draw/AnnotationGeometry.h"
+
+namespace vek {
+
+constexpr int kBoxDimensionCount = 18;
+constexpr int kBoxCavityPointCount = 24;
+constexpr int kBoxTrenchCount = 6;
+
+// (int)(metres x scale x 1000), truncated toward zero.  Kept within +-10,000,000 (NaN
+// gives 0), so that sums of dimensions never overflow.
+int ToFigureUnits(double metres, double scale);
+
+// A cell count bounded to 1 .. 3.
+int BoundCellCount(int cells);
+
+struct BoxSectionGeometry {
+  FigurePoint outline[4];
+  FigurePoint cavity[kBoxCavityPointCount];  // cells beyond the count stay (0, 0)
+  int wallAxis[4] = {0, 0, 0, 0};            // walls beyond the count stay 0
+  int slabAxis[2] = {0, 0};
+};
+
+// The section in the frame (left, top, right, bottom) for cells 1 .. 3 (bounded) and the
+// dimensions in figure units.
+BoxSectionGeometry ComputeBoxSection(int left, int top, int right, int bottom, int cells,
+                                     const int dims[kBoxDimensionCount]);
+
+// Node i (0 .. 7) of the section; (0, 0) for another i.
+FigurePoint BoxNodePoint(const BoxSectionGeometry& geometry, int i);
+
+// The reinforcement figures.  Anchorage positions 0 .. 5 are top-slab bars, 6, 7 the left
+// wall, 8, 9 the right wall, 10 .. 15 bottom-slab bars.
+constexpr int kAnchorPositionCount = 16;
+
+// Mark size of the reinforcement figures: (int)(t x 400 x scale), t the least of the top
+// slab, bottom slab, left and right wall thickness (metres), at least 1.
+int AnchorMarkSize(const double* dims, double scale);
+
+// The bar that ends the slab span started by bar 0, 3 or 5 (1 cell: 0 to 1; 2 cells: 0 to
+// 2, 3 to 1; 3 cells: 0 to 2, 3 to 4, 5 to 1); -1 for a bar that starts no span in use.
+int AnchorSpanEndBar(int cells, int bar);
+
+// The x of the slab bars (0 .. 5, 10 .. 15): the wall axis at their end (0 left, 1 right,
+// 2, 3 middle wall 1, 4, 5 middle wall 2), moved left by the length for bars 1, 2 and 4
+// (11, 12, 14), which end at the wall, unless the length is -1.  Wall coordinates are left
+// as they are.
+void AnchorSlabCoords(const BoxSectionGeometry& g, const int lengths[kAnchorPositionCount],
+                      int coords[kAnchorPositionCount]);
+
+// The outline with the corbels and the two approach slabs for the box outline corners
+// left, top, right, bottom and the ten approach values a (figure units: 0, 5 slab lengths,
+// 1, 6 corbel projections, 2, 7 slab thicknesses, 3, 8 corbel faces, 4, 9 sloped undersides).
+// down is +1 where y grows downward, -1 where it grows upward.
+void ComputeApproachOutline(int left, int top, int right, int bottom, const int a[10], int down,
+                            FigurePoint corbel[12], FigurePoint slabs[2][4]);
+
+}  // namespace vek

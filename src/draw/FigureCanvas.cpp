@@ -1,0 +1,398 @@
+#include "draw/FigureCanvas.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "draw/FigureFontsDC.h"
+#include "draw/PatternLine.h"
+#include "platform/core/Encoding.h"
+
+namespace vek {
+
+namespace {
+
+Point ToPoint(FigurePoint p) { return {p.x, p.y}; }
+
+bool IsVerticalOrientation(int flags) {
+  const int orientation = flags & 0xF000;
+  return orientation == 0x2000 || orientation == 0x4000;
+}
+
+// The first markup character of text, skipping the second byte of a CP932 character (which
+// may have the code of a markup character); null when there is none.
+const char* FindMarkup(const char* text) {
+  for (const char* s = text; *s; ++s) {
+    const unsigned char c = static_cast<unsigned char>(*s);
+    if (IsLeadByte(c) && s[1] != '\0') {
+      ++s;
+      continue;
+    }
+    if (c == '`' || c == '~' || c == '^' || c == '_') return s;
+  }
+  return nullptr;
+}
+
+// End style of a chain interval that follows a short one inside the chain: open arrows
+// stay, filled arrows become a dot and a filled arrow, anything else is removed.
+int StyleAfterShortInterval(int flags, int openArrowStyle) {
+  const int style = flags & 0xF0000;
+  flags &= ~0xF0000;
+  if (style == 0x20000) return flags | openArrowStyle;
+  if (style == 0x30000) return flags | 0xB0000;
+  return flags;
+}
+
+}  // namespace
+
+void DrawMarks(DeviceContext& dc, CDimensionGeometry& geometry, int flags, int outside) {
+  const DimensionMarks marks = geometry.GetMarks(flags, outside);
+  const Brush previous = dc.SelectBrush({BrushStyle::Solid, Rgb(0, 0, 0)});
+  for (int i = 0; i < marks.shapeCount; ++i) {
+    const DimensionMarkShape& shape = marks.shapes[i];
+    switch (shape.kind) {
+      case DimensionMarkShape::Polygon: {
+        Point corners[4];
+        for (int k = 0; k < shape.count && k < 4; ++k) corners[k] = ToPoint(shape.points[k]);
+        dc.Polygon(corners, shape.count);
+        break;
+      }
+      case DimensionMarkShape::Ellipse: {
+        const FigurePoint a = shape.points[0], b = shape.points[1];
+        dc.Ellipse({std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
+        break;
+      }
+      case DimensionMarkShape::Stroke:
+        dc.Line(ToPoint(shape.points[0]), ToPoint(shape.points[1]));
+        break;
+    }
+  }
+  dc.SelectBrush(previous);
+  for (int i = 0; i < marks.extensionCount; ++i)
+    dc.Line(ToPoint(marks.extensions[i][0]), ToPoint(marks.extensions[i][1]));
+}
+
+CFigureCanvas::CFigureCanvas(const CFigureFonts& fonts) : fonts_(fonts) {}
+
+const char* CFigureCanvas::FormatValue(const char* format, double value) {
+  static char buffer[128];
+  value += value < 0 ? -1e-10 : 1e-10;
+  std::snprintf(buffer, sizeof buffer, format, value);
+  return buffer;
+}
+
+const char* CFigureCanvas::FormatWhole(double value) {
+  static char buffer[128];
+  value += value < 0 ? -1e-10 : 1e-10;
+  std::snprintf(buffer, sizeof buffer, "%.0lf", value);
+  return buffer;
+}
+
+int CFigureCanvas::DrawTextPiece(DeviceContext& dc, int x, int y, const char* piece, int length, TextMode mode,
+                                 int draw) {
+  const std::string_view text(piece, static_cast<std::size_t>(length));
+  const int w0 = dc.TextExtent(" ").cx;
+  int dx = 0, dy = 0;
+  bool selected = false;
+  Font previous;
+  if (mode == TextMode::Italic) {
+    previous = dc.SelectFont(GetItalicFont(fonts_));
+    selected = true;
+  } else if (mode == TextMode::Superscript || mode == TextMode::Subscript) {
+    previous = dc.SelectFont(GetSmallFont(fonts_));
+    selected = true;
+    dx = (w0 - dc.TextExtent(" ").cx) / 2;
+    dy = mode == TextMode::Superscript ? -2 * dx : fonts_.GetHeightDifference() + 2 * dx;
+  }
+  const int w = dc.TextExtent(text).cx;
+  if (draw) dc.TextOut(x + dx, y + dy, text);
+  if (selected) dc.SelectFont(previous);
+  return w + 2 * dx;
+}
+
+int CFigureCanvas::DrawVerticalTextPiece(DeviceContext& dc, int x, int y, const char* piece, int length,
+                                         TextMode mode, int draw) {
+  const std::string_view text(piece, static_cast<std::size_t>(length));
+  const int w0 = dc.TextExtent(" ").cx;
+  int dx = 0, dy = 0;
+  Font previous;
+  switch (mode) {
+    case TextMode::Normal: previous = dc.SelectFont(GetVerticalFont(fonts_)); break;
+    case TextMode::Italic: previous = dc.SelectFont(GetVerticalItalicFont(fonts_)); break;
+    case TextMode::Superscript:
+    case TextMode::Subscript:
+      previous = dc.SelectFont(GetSmallVerticalFont(fonts_));
+      dy = (w0 - dc.TextExtent(" ").cx) / 2;
+      if (mode == TextMode::Subscript) dx = fonts_.GetHeightDifference();
+      break;
+  }
+  const int w = dc.TextExtent(text).cx;
+  if (draw) dc.TextOut(x + dx, y + dy, text);
+  dc.SelectFont(previous);
+  return w + 2 * dy;
+}
+
+int CFigureCanvas::DrawText(DeviceContext& dc, int& x, int& y, const char* text, int lineFeeds, int draw,
+                            int vertical) {
+  if (text == nullptr) return 0;
+  int p = vertical ? y : x;
+  const int italicStep = fonts_.GetItalicGap() / 2;
+  TextMode mode = TextMode::Normal;
+  bool previousItalic = false, previousSubscript = false;
+  int previousAdvance = 0;
+  const char* rest = text;
+  for (;;) {
+    const char* mark = FindMarkup(rest);
+    const int length = static_cast<int>(mark ? mark - rest : static_cast<std::ptrdiff_t>(std::strlen(rest)));
+    if (length > 0) {
+      if (previousItalic) p += vertical ? -italicStep : italicStep;
+      int minimum = -1;
+      if (previousSubscript && mode == TextMode::Superscript) {
+        // The superscript is set over the subscript before it.
+        p -= previousAdvance;
+        minimum = previousAdvance;
+      }
+      int advance = vertical ? DrawVerticalTextPiece(dc, x, p, rest, length, mode, draw)
+                             : DrawTextPiece(dc, p, y, rest, length, mode, draw);
+      if (advance < minimum) advance = minimum;
+      p += advance;
+      previousAdvance = advance;
+    }
+    previousItalic = mode == TextMode::Italic;
+    previousSubscript = mode == TextMode::Subscript;
+    if (mark == nullptr) break;
+    switch (*mark) {
+      case '~': mode = TextMode::Italic; break;
+      case '^': mode = TextMode::Superscript; break;
+      case '_': mode = TextMode::Subscript; break;
+      default: mode = TextMode::Normal; break;
+    }
+    rest = mark + 1;
+  }
+  (vertical ? x : y) += lineFeeds * fonts_.GetLinePitch();
+  return p;
+}
+
+int CFigureCanvas::DrawPlainText(DeviceContext& dc, int x, int y, const char* text, int draw, int vertical) {
+  if (text == nullptr) return x;
+  Font previous;
+  if (vertical) previous = dc.SelectFont(GetVerticalFont(fonts_));
+  const int width = dc.TextExtent(text).cx;
+  if (draw) dc.TextOut(x, y, text);
+  if (vertical) dc.SelectFont(previous);
+  return x + width;
+}
+
+int CFigureCanvas::DrawLabel(DeviceContext& dc, int x, int y, const char* text, int alignment, int vertical) {
+  const CLabelAnchor anchor(x, y, fonts_.GetHalfHeight(0), vertical);
+  const int w = DrawPlainText(dc, 0, 0, text, 0, vertical);
+  const int h = dc.TextExtent(" ").cy;
+  const FigurePoint box = anchor.Place(w, h, alignment);
+  DrawPlainText(dc, box.x, box.y, text, 1, vertical);
+  return 1;
+}
+
+int CFigureCanvas::DrawSegmentLabel(DeviceContext& dc, int x1, int y1, int x2, int y2, const char* text, int flags,
+                                    int vertical) {
+  CLabelSegment segment(x1, y1, x2, y2, fonts_.GetHalfHeight(0), vertical);
+  const int w = DrawPlainText(dc, 0, 0, text, 0, vertical);
+  const int h = dc.TextExtent(" ").cy;
+  const FigurePoint box = segment.PlaceLabel(w, h, flags);
+  DrawPlainText(dc, box.x, box.y, text, 1, vertical);
+  return 1;
+}
+
+void CFigureCanvas::MeasureText(DeviceContext& dc, const char* text, int vertical, int& width, int& height) {
+  int x = 0, y = 0;
+  width = DrawText(dc, x, y, text, 0, 0, vertical);
+  height = dc.TextExtent(" ").cy;
+}
+
+Point CFigureCanvas::DrawDimension(DeviceContext& dc, int flags, int lineOffset, int gap, int overshoot,
+                                   const char* text, Point a, Point b, Point c, int outsideAllowed) {
+  CDimensionGeometry geometry(fonts_.GetResolutionX(), fonts_.GetResolutionY());
+  geometry.SetUp(flags, a.x, a.y, c.x, c.y, b.x, b.y, lineOffset, gap, overshoot);
+  const int orientation = flags & 0xF000;
+  const int vertical = IsVerticalOrientation(flags) ? 1 : 0;
+  int w = 0, h = 0;
+  MeasureText(dc, text, vertical, w, h);
+  const Point p1 = ToPoint(geometry.GetPoint(1));
+  const Point p4 = ToPoint(geometry.GetPoint(4));
+  const int g = fonts_.GetHalfHeight(0);
+  CLabelSegment segment(p1.x, p1.y, p4.x, p4.y, g, vertical);
+  int outside = geometry.GetLength() < w && outsideAllowed != 0 ? 1 : 0;
+
+  switch (flags & 0xF00) {
+    case 0x000:
+      if (outside) {
+        const bool startSide = orientation == 0x1000 || orientation == 0x2000;
+        const bool endSide = orientation == 0x0000 || orientation == 0x4000;
+        if (flags & 0x100000) {
+          if (startSide) flags |= 0x104;
+          if (endSide) flags |= 0x802;
+        } else if (flags & 0x200000) {
+          if (startSide) flags |= 0x802;
+          if (endSide) flags |= 0x104;
+        }
+      }
+      break;
+    case 0x100:
+      outside = 1;
+      if (vertical)
+        dc.Line(p4, {p4.x, p4.y + w + g});
+      else
+        dc.Line(p1, {p1.x - (w + g), p1.y});
+      break;
+    case 0x800:
+      outside = 1;
+      if (vertical)
+        dc.Line(p1, {p1.x, p1.y - (w + g)});
+      else
+        dc.Line(p4, {p4.x + w + g, p4.y});
+      break;
+    default:
+      break;
+  }
+
+  DrawMarks(dc, geometry, flags, outside);
+  dc.Line(ToPoint(geometry.GetPoint(0)), ToPoint(geometry.GetPoint(2)));
+  dc.Line(ToPoint(geometry.GetPoint(3)), ToPoint(geometry.GetPoint(5)));
+  dc.Line(p1, p4);
+  const FigurePoint box = segment.PlaceLabel(w, h, flags);
+  int tx = box.x, ty = box.y;
+  DrawText(dc, tx, ty, text, 0, 1, vertical);
+  return p1;
+}
+
+Point CFigureCanvas::ExtremePoint(int flags, const Point* points, int count) {
+  if (points == nullptr || count < 1) return {};
+  int best = 0;
+  const int orientation = flags & 0xF000;
+  for (int i = 1; i < count; ++i) {
+    const Point& p = points[i];
+    const Point& q = points[best];
+    const bool better = (orientation == 0x0000 && p.y < q.y) || (orientation == 0x1000 && p.y > q.y) ||
+                        (orientation == 0x2000 && p.x < q.x) || (orientation == 0x4000 && p.x > q.x);
+    if (better) best = i;
+  }
+  return points[best];
+}
+
+void CFigureCanvas::ResetChain() {
+  chainIndex_ = 0;
+  previousLabelEdge_ = 0;
+  staggerToggle_ = 0;
+  previousShortState_ = 0;
+}
+
+Point CFigureCanvas::DrawDimensionChain(DeviceContext& dc, int flags, int lineOffset, int gap, int overshoot,
+                                        const char* const* texts, const Point* points, int count, Point c) {
+  if (points == nullptr || count < 2) return {};
+  if (c == Point{}) c = ExtremePoint(flags, points, count);
+  ResetChain();
+  Point first;
+  for (int i = 0; i + 1 < count; ++i) {
+    const Point start = DrawChainSegment(dc, flags, lineOffset, gap, overshoot, texts ? texts[i] : nullptr,
+                                         points[i], points[i + 1], c, count - 2);
+    if (i == 0) first = start;
+  }
+  return first;
+}
+
+Point CFigureCanvas::DrawChainSegment(DeviceContext& dc, int flags, int lineOffset, int gap, int overshoot,
+                                      const char* text, Point a, Point b, Point c, int lastIndex) {
+  CDimensionGeometry geometry(fonts_.GetResolutionX(), fonts_.GetResolutionY());
+  geometry.SetUp(flags, a.x, a.y, c.x, c.y, b.x, b.y, lineOffset, gap, overshoot);
+  const int vertical = IsVerticalOrientation(flags) ? 1 : 0;
+  int w = 0, h = 0;
+  MeasureText(dc, text, vertical, w, h);
+  const Point p1 = ToPoint(geometry.GetPoint(1));
+  const Point p4 = ToPoint(geometry.GetPoint(4));
+  CLabelSegment segment(p1.x, p1.y, p4.x, p4.y, fonts_.GetHalfHeight(0), vertical);
+
+  int effective = flags;
+  int outside = 0;
+  int state = 0;
+  if (geometry.GetLength() < MmToPixelsX(4)) {
+    if (chainIndex_ == 0) {
+      outside = 1;
+      state = 2;
+    } else if (chainIndex_ != lastIndex) {
+      effective &= ~0xF0000;
+      if (previousShortState_ == 1) effective |= 0x80000;  // a dot at the joint
+      state = 1;
+    } else {
+      if (previousShortState_ == 0) outside = 1;
+      if (previousShortState_ == 1) effective = StyleAfterShortInterval(effective, 0xA0000);
+      state = 0;
+    }
+  } else {
+    if (previousShortState_ == 1) effective = StyleAfterShortInterval(effective, 0x20000);
+    state = 0;
+  }
+  previousShortState_ = state;
+
+  DrawMarks(dc, geometry, effective, outside);
+  if (chainIndex_ == 0) dc.Line(ToPoint(geometry.GetPoint(0)), ToPoint(geometry.GetPoint(2)));
+  dc.Line(p1, p4);
+  dc.Line(ToPoint(geometry.GetPoint(3)), ToPoint(geometry.GetPoint(5)));
+
+  FigurePoint box = segment.PlaceLabel(w, h, effective | 0x10);
+  const bool overlaps = vertical ? box.y - w < previousLabelEdge_ : box.x < previousLabelEdge_;
+  if (overlaps && staggerToggle_ == 0) {
+    box = segment.PlaceLabel(w, h, (effective & ~0xF0) | 0x20);  // below the line
+    staggerToggle_ = 1;
+  } else {
+    staggerToggle_ = 0;
+  }
+  previousLabelEdge_ = vertical ? box.y : box.x + w;
+
+  int tx = box.x, ty = box.y;
+  DrawText(dc, tx, ty, text, 0, 1, vertical);
+  ++chainIndex_;
+  return p1;
+}
+
+void CFigureCanvas::DrawPatternLine(DeviceContext& dc, int x1, int y1, int x2, int y2, const int* lengths,
+                                    int count) {
+  for (const FigureSegment& dash : PatternLineDashes(x1, y1, x2, y2, lengths, count))
+    dc.Line(ToPoint(dash.from), ToPoint(dash.to));
+}
+
+void CFigureCanvas::DrawLine(DeviceContext& dc, Point a, Point b) { dc.Line(a, b); }
+
+void CFigureCanvas::DrawLine(DeviceContext& dc, int x1, int y1, int x2, int y2) { dc.Line({x1, y1}, {x2, y2}); }
+
+void CFigureCanvas::DrawRectOutline(DeviceContext& dc, const Rect& r) {
+  dc.Line({r.left, r.top}, {r.right, r.top});
+  dc.Line({r.right, r.top}, {r.right, r.bottom});
+  dc.Line({r.right, r.bottom}, {r.left, r.bottom});
+  dc.Line({r.left, r.bottom}, {r.left, r.top});
+}
+
+void CFigureCanvas::DrawGroundMark(DeviceContext& dc, Point origin, int sizeMm, int bands) {
+  constexpr int kMaxBands = 1000;  // far more than any figure is wide
+  bands = std::clamp(bands, 0, kMaxBands);
+  const int height = MmToPixelsY(sizeMm);
+  const int q = MmToPixelsX(sizeMm) / 4;
+  int level[5];
+  for (int i = 0; i <= 4; ++i) level[i] = origin.y + height * i / 4;
+  for (int k = 0; k < bands; ++k) {
+    const int u = origin.x + 8 * q * k;
+    const bool last = k == bands - 1;
+    dc.Line({u, level[4]}, {u + 4 * q, level[0]});
+    dc.Line({u + 2 * q, level[4]}, {u + 6 * q, level[0]});
+    dc.Line({u + 4 * q, level[4]}, {u + 8 * q, level[0]});
+    dc.Line({u + 6 * q, level[2]}, {u + 8 * q, level[4]});
+    if (last)
+      dc.Line({u + 7 * q, level[1]}, {u + 10 * q, level[4]});
+    else
+      dc.Line({u + 7 * q, level[1]}, {u + 9 * q, level[3]});
+    if (last)
+      dc.Line({u + 8 * q, level[0]}, {u + 12 * q, level[4]});
+    else
+      dc.Line({u + 8 * q, level[0]}, {u + 10 * q, level[2]});
+  }
+}
+
+}  // namespace vek

@@ -1,0 +1,110 @@
+// CFigureCanvas: the drawing toolkit of the figures shown in dialogs.  It paints on a
+// device context in device pixels, x to the right and y DOWNWARD, with the pen and font
+// the painter selected, and takes its sizes from a CFigureFonts set.
+//
+// Texts with markup (DrawText): the grave accent (0x60) returns to normal text, "~" starts
+// italic, "^" superscript, "_" subscript; a markup character is never drawn.  Labels
+// (DrawLabel, DrawSegmentLabel) are plain text.
+//
+// Flags of the dimension operations are those of AnnotationGeometry.h (alignment 0x00FF,
+// position along the line 0x0F00, orientation 0xF000, end marks 0xF0000) plus the outside
+// rule: 0x100000 puts a text that does not fit at the start for orientations 0x1000 and
+// 0x2000 and at the end for 0 and 0x4000; 0x200000 the reverse.
+//
+// Integer divisions truncate toward zero.  A canvas lives for one paint; only the chain
+// members carry state between calls.
+#pragma once
+
+#include "draw/AnnotationGeometry.h"
+#include "draw/FigureFonts.h"
+#include "platform/core/DeviceContext.h"
+
+namespace vek {
+
+// Draws the end marks of a dimension set up in geometry: polygons and ellipses filled with
+// a solid black brush (the previous brush is given back) and outlined with the current pen,
+// strokes with the current pen, then with outside set the two extensions of the line.
+void DrawMarks(DeviceContext& dc, CDimensionGeometry& geometry, int flags, int outside);
+
+class CFigureCanvas {
+ public:
+  // fonts is not owned and must outlive the canvas.
+  explicit CFigureCanvas(const CFigureFonts& fonts);
+
+  // Millimetres to pixels with the font set's resolutions (CFigureFonts conversions).
+  int MmToPixelsX(int mm) const { return fonts_.MmToPixelsX(mm); }
+  int MmToPixelsY(int mm) const { return fonts_.MmToPixelsY(mm); }
+  int MmToPixelsX(double mm) const { return fonts_.MmToPixelsX(mm); }
+  int MmToPixelsY(double mm) const { return fonts_.MmToPixelsY(mm); }
+
+  // The value moved 1e-10 away from zero (below 0 down, else up), formatted with a printf
+  // format taking one double.  The text lives in a buffer shared by all calls of the same
+  // operation, valid until its next call.
+  static const char* FormatValue(const char* format, double value);
+  // FormatValue with "%.0lf" in a buffer of its own: 2.5 gives "3", -2.5 gives "-3".
+  static const char* FormatWhole(double value);
+
+  // Measures (draw 0) or draws (draw 1) a marked-up text starting at (x, y), horizontal or
+  // turned by 90 degrees (vertical 1, running upward).  Returns the end position along the
+  // writing direction (x + advances, or y + advances for a turned text); afterwards y (x for
+  // a turned text) has grown by lineFeeds line pitches.  A null text returns 0, draws nothing.
+  int DrawText(DeviceContext& dc, int& x, int& y, const char* text, int lineFeeds, int draw, int vertical);
+  // Plain text with its top-left at (x, y) (the vertical font selected for the call when
+  // vertical); draws only with draw 1.  Returns x + the text's width.
+  int DrawPlainText(DeviceContext& dc, int x, int y, const char* text, int draw, int vertical);
+  // A plain text placed by the alignment code (low byte) relative to (x, y), half the normal
+  // character height away.  Returns 1.
+  int DrawLabel(DeviceContext& dc, int x, int y, const char* text, int alignment, int vertical);
+  // A plain text placed along (x1, y1)-(x2, y2) by flags (position 0x0F00, alignment 0x00FF).
+  int DrawSegmentLabel(DeviceContext& dc, int x1, int y1, int x2, int y2, const char* text, int flags,
+                       int vertical);
+
+  // One dimension between the measured points a and b, its line lineOffset beyond the
+  // outermost point (or beyond c's coordinate across the line when that is not 0), with
+  // extension lines starting gap from the points and ending overshoot past the line.  A
+  // text wider than the line is put outside when outsideAllowed is not 0.  Returns the start
+  // of the dimension line (P1).  The chain state is not touched.
+  Point DrawDimension(DeviceContext& dc, int flags, int lineOffset, int gap, int overshoot, const char* text,
+                      Point a, Point b, Point c, int outsideAllowed);
+  // count - 1 adjacent dimensions through points[0 .. count-1] on one line, texts[i] on the
+  // interval from point i to point i+1.  c (0, 0) takes the extreme point of the points for
+  // the orientation.  Returns the start of the first interval's line; with fewer than two
+  // points nothing is drawn and (0, 0) returned.
+  Point DrawDimensionChain(DeviceContext& dc, int flags, int lineOffset, int gap, int overshoot,
+                           const char* const* texts, const Point* points, int count, Point c);
+  // The point with the smallest y (orientation 0x0000), largest y (0x1000), smallest x
+  // (0x2000) or largest x (0x4000); the first of equal points; the first point for another
+  // orientation; (0, 0) for no point.
+  static Point ExtremePoint(int flags, const Point* points, int count);
+  void ResetChain();
+
+  // The line drawn as alternating dashes and gaps of the given pixel lengths, repeated, the
+  // first a dash.  Every piece advances at least one pixel, so the walk always ends.
+  void DrawPatternLine(DeviceContext& dc, int x1, int y1, int x2, int y2, const int* lengths, int count);
+  void DrawLine(DeviceContext& dc, Point a, Point b);
+  void DrawLine(DeviceContext& dc, int x1, int y1, int x2, int y2);
+  // The four sides as separate lines: top, right, bottom, left.
+  void DrawRectOutline(DeviceContext& dc, const Rect& r);
+  // A ground-surface mark of bands hatch bands, sizeMm high, its top-left at origin.
+  void DrawGroundMark(DeviceContext& dc, Point origin, int sizeMm, int bands);
+
+  const CFigureFonts& Fonts() const { return fonts_; }
+
+ private:
+  enum class TextMode { Normal, Italic, Superscript, Subscript };
+  int DrawTextPiece(DeviceContext& dc, int x, int y, const char* piece, int length, TextMode mode, int draw);
+  int DrawVerticalTextPiece(DeviceContext& dc, int x, int y, const char* piece, int length, TextMode mode,
+                            int draw);
+  // Width of the text (DrawText measuring) and height of " " in the current font.
+  void MeasureText(DeviceContext& dc, const char* text, int vertical, int& width, int& height);
+  Point DrawChainSegment(DeviceContext& dc, int flags, int lineOffset, int gap, int overshoot, const char* text,
+                         Point a, Point b, Point c, int lastIndex);
+
+  const CFigureFonts& fonts_;
+  int chainIndex_ = 0;
+  int previousLabelEdge_ = 0;
+  int staggerToggle_ = 0;
+  int previousShortState_ = 0;  // 0 normal, 1 short inside the chain, 2 short first interval
+};
+
+}  // namespace vek
