@@ -135,7 +135,9 @@ void InitAllowStress(AllowStressRecord& rec, int strengthIndex) {
     rec.SigSaLapM[g] = rec.SigSaLap;
     rec.SigSaCompM[g] = rec.SigSaLap;
   }
-  rec.SigCaAxial = RoundToOneDecimal(rec.Sck / 3.0 - 1.5);
+  // One third of the design strength less 1.5 N/mm2, which is 15 kgf/cm2 in conventional
+  // units (5.5 N/mm2 or 55 kgf/cm2 for the lowest strength class).
+  rec.SigCaAxial = RoundToOneDecimal(rec.Sck / 3.0 - (u ? 15.0 : 1.5));
   rec.SigSaComp = rec.SigSaLap;
 }
 
