@@ -155,6 +155,19 @@ TEST_F(SiloLoadsTest, WaterTableInsideTheSiloZone) {
   ExpectLayerIntegrates(f, 18.0, 2.0, 0);
   ExpectLayerIntegrates(f, 10.0, 1.5, 1);
   EXPECT_NEAR(f.depth2[f.count2 - 1], 3.9, 1e-12);
+
+  // Horizontal balance of case 1 (the outer water cancels on the two walls).  Right wall,
+  // ordinary, water table at depth 4.9: p = 12.0625, 25.1125, 27.6125 at 2.0, 4.9, 5.9;
+  // (12.0625 + 25.1125) / 2 x 2.9 + (25.1125 + 27.6125) / 2 x 1.0 = 80.26625.  Left wall:
+  // strips 25.025 x 0.1 and (26.9875 + 27.6125) x 0.125, the ordinary part 16.7875 x 1.7 above
+  // the silo top, then both layers down to the bottom-slab axis (3.65 below the box top).
+  double silo = 0.0;
+  for (int k = 0; k + 1 < f.count; ++k)
+    silo += (f.horizontalPressure[k] + f.horizontalPressure[k + 1]) / 2 * (f.depth[k + 1] - f.depth[k]);
+  for (int k = 0; k + 1 < f.count2 && f.depth2[k + 1] <= 3.65 + 1e-9; ++k)
+    silo += (f.horizontalPressure2[k] + f.horizontalPressure2[k + 1]) / 2 * (f.depth2[k + 1] - f.depth2[k]);
+  const double left = 25.025 * 0.1 + 54.6 * 0.125 + 16.7875 * 1.7 + silo;
+  EXPECT_NEAR(AppliedLoad(1).Fx, left - 80.26625, 1e-9);
 }
 
 // A pitch larger than the silo height leaves the points 0, the bottom-slab axis and Ds.
