@@ -173,7 +173,14 @@ int SiloSideWaterWithin(const SiloSide& s) {
 }  // namespace
 
 double JanssenPressure(double gamma, double z, double s0, double C, double e) {
-  return C * std::pow(std::fabs(z - s0), -e) + (z - s0) * gamma / (e + 1.0);
+  const double u = std::fabs(z - s0);  // s0 - z: the trench width over n at depth z
+  if (std::fabs(e + 1.0) < 1e-5) {
+    // 2 Ka tan(phi) = n: the power law turns into p = u (p0 / s0 + gamma ln(s0 / u)), and C
+    // holds p0 / s0 then (SafeDivide drops the gamma term of C).
+    if (u < 1e-12 || s0 <= 0.0) return C * u;
+    return u * (C + gamma * std::log(s0 / u));
+  }
+  return C * std::pow(u, -e) + (z - s0) * gamma / (e + 1.0);
 }
 
 void SiloLayerConstants(double gamma, double w, double n, double p0, double& s0, double& C,

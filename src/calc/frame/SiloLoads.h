@@ -27,7 +27,8 @@ constexpr int SiloProfileOverflow = 932;
 int SiloLoads();
 
 // C |z - s0|^(-e) + (z - s0) gamma / (e + 1): the vertical pressure at depth z below the
-// layer top.
+// layer top.  Within 1e-5 of e = -1 the limit u (C + gamma ln(s0 / u)), u = |z - s0|, with
+// C = p0 / s0 as SiloLayerConstants gives it there.
 double JanssenPressure(double gamma, double z, double s0, double C, double e);
 
 // Constants of a layer of unit weight gamma, top width w and top pressure p0 (Ka, Phi of

@@ -92,6 +92,19 @@ TEST_F(DeadLoadsTest, SlabThicknessOnlyWithAndWithoutCornerLoads) {
   EXPECT_NEAR(AppliedLoad(0).Fy, -(73.5 + 110.25), 1e-9);
 }
 
+// Vertical earth pressure over the full box width: corner loads 0.4 x 48.25 / 2 and
+// 0.6 x 48.25 / 2, together 48.25 x 5.0 = 241.25 on the frame.
+TEST_F(DeadLoadsTest, VerticalEarthOverFullWidth) {
+  SetBox(1, 1, 1);
+  optD.VertEarthWidth = 1;
+  Build();
+  ASSERT_EQ(VerticalEarthLoads(), 0);
+  EXPECT_NEAR(VertEarthLoad[0][4], 48.25, 1e-12);
+  EXPECT_NEAR(VertEarthLoad[0][5], 9.65, 1e-12);
+  EXPECT_NEAR(VertEarthLoad[0][6], 14.475, 1e-12);
+  EXPECT_NEAR(AppliedLoad(0).Fy, -241.25, 1e-9);
+}
+
 // Wall weight 24.5 x t x 3.0 as a node load at the foot of each wall: left 29.4, right 44.1.
 TEST_F(DeadLoadsTest, WallWeightAtWallFoot) {
   SetBox(1, 1, 0);

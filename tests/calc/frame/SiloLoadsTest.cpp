@@ -86,6 +86,21 @@ TEST_F(SiloLoadsTest, ClosedFormAgainstSliceIntegration) {
   }
 }
 
+// With 2 Ka tan(phi) = n the exponent is -1 and the power law degenerates; the pressure
+// still follows the slice equilibrium.
+TEST_F(SiloLoadsTest, ClosedFormWhenTheExponentIsMinusOne) {
+  const double n = 2 * 0.25 * std::tan(3.14159265358979323846 / 6);
+  for (double shift : {0.0, 3e-6}) {
+    SCOPED_TRACE(shift);
+    double s0 = 0, C = 0, e = 0;
+    SiloLayerConstants(18.0, 2.5, n * (1 + shift), 20.0, s0, C, e);
+    EXPECT_NEAR(e, -1.0, 1e-5);
+    for (double z : {0.5, 1.3, 2.9})
+      EXPECT_NEAR(JanssenPressure(18.0, z, s0, C, e),
+                  IntegrateSlices(18.0, 2.5, n * (1 + shift), 0.25, 30.0, 20.0, z), 1e-3);
+  }
+}
+
 // Left side silo, right side ordinary, no water: silo top D6 = 5.9 - 2.0 = 3.9 below the
 // top-slab axis.  The right wall takes the ordinary active pressure: 0.25 / 0.5 of the
 // resultant 162.5325 of the earth-pressure tests, toward -x.  The left wall: strips
