@@ -195,6 +195,22 @@ TEST_F(DeadLoadsTest, OuterWaterAndBuoyancy) {
   }
 }
 
+// Water at half the bottom-slab thickness puts the split depth on the bottom-slab axis: the
+// stretch below it has no length and must add nothing (not a point load of p(D2)).  Left
+// wall, water table at 5.65: (24.125 + 56.975) / 2 x 3.65 + (56.975 + 58.225) / 2 x 0.25 =
+// 162.4075; the water cancels on the two walls.
+TEST_F(DeadLoadsTest, SplitDepthOnTheBottomSlabAxis) {
+  SetBox(1, 0, 1);
+  EarthPressure.Ko[1] = 0.0;
+  optD.OffAxisAsNodal = 1;
+  WaterLevel.WaterOutHeight = 0.25;
+  Use(1);
+  Build();
+  ASSERT_EQ(GenerateDeadLoads(), 0);
+  EXPECT_NEAR(BoxGeometry.SideDepth[0][4], BoxGeometry.SideDepth[0][2], 1e-12);
+  EXPECT_NEAR(AppliedLoad(1).Fx, 162.4075, 1e-9);
+}
+
 // Wetted cavity and concrete areas with haunches by plane geometry.
 TEST_F(DeadLoadsTest, BuoyancyAreasWithHaunches) {
   struct Row {
