@@ -117,6 +117,15 @@ TEST_F(DeadLoadsTest, WallWeightAtWallFoot) {
   EXPECT_NEAR(NodeLoad[0][right][1], -44.1, 1e-12);
 }
 
+// Axis spans that disagree with the wall thicknesses leave no frame node under a wall: an
+// input error with its own result code.
+TEST_F(DeadLoadsTest, WallWithoutFootNodeIsAnInputError) {
+  SetBox(1, 0, 1);
+  DimBox.AxisSpan[0] = 4.6;  // the walls put the right wall axis at 4.5
+  Build();
+  EXPECT_EQ(GenerateDeadLoads(), DeadLoadNodeMissing);
+}
+
 // K0 (gamma h + q) at the side depths, K = 0.5: p(z) = 0.5 (22.5 x 0.5 + 10 + 18 (z - 0.5));
 // D0 = 2.0, D1 = 2.2, D2 = 5.65, D3 = 5.9.  With the right coefficient 0 the horizontal
 // resultant is the left wall's pressure from D0 to D3 (strips as node loads):
