@@ -132,8 +132,8 @@ TEST_F(WingTest, NoWingLeavesZeroResults) {
 }
 
 // A required area that no bar meets leaves the section without bars and flags it, so the
-// report shows a failure instead of zero stresses.  D51 at 25 mm gives 810.8 cm^2; a 5 m
-// wing section 0.2 m thick carries far more than that can balance at sigma_ca.
+// report shows a failure instead of zero stresses.  The largest bar tried, D51 at 25 mm,
+// gives 20.27 * 40 = 810.8 cm^2, short of 900.
 TEST_F(WingTest, NoBarFitsIsFlagged) {
   GuidelineWings();
   int dia = 13, spacing = 125;
