@@ -176,8 +176,11 @@ void GuidelineWingStresses() {
     for (int j = 0; j < count; ++j) {
       const WingForceRecord& f = WingForceResult[i][j];
       WingCalcFlags.NoBars[i][j][0] = CheckRecord(WingRebarUsed[i][j], f.M, f.S, s, 0, factors);
-      WingCalcFlags.NoBars[i][j][1] =
-          CheckRecord(WingRebarUsedAdd[i][j], f.MAdd, f.SAdd, s, 0, factors);
+      // The additional case counts as unchecked only when an arbitrary force is entered.
+      const int missing = CheckRecord(WingRebarUsedAdd[i][j], f.MAdd, f.SAdd, s, 0, factors);
+      const bool arbitrary = std::fabs(WingSection[i].ArbMoment[j]) > kMomentZero ||
+                             std::fabs(WingSection[i].ArbShear[j]) > kMomentZero;
+      WingCalcFlags.NoBars[i][j][1] = missing && arbitrary ? 1 : 0;
     }
   }
 }
