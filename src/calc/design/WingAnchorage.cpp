@@ -90,23 +90,17 @@ void GuidelineWingAnchorage() {
   for (int i = 0; i < kWingCount; ++i) {
     if (!WingExists(i)) continue;
     const WingCondRecord& c = WingCond[i];
-    const double* d = DimWing[i].Dim;
     const double MR = WingResistingMoment(i);
     const double x0 = WingDiagramCrossing(WingMomentDiagram[i], MR);
     double LaX = 0.0, LbX = 0.0, h = 0.0;
     int zone = 0;
     WingSectionGeometry(x0, LaX, LbX, h, zone, i);
-    double h2 = d[WingH3] - d[WingH4] + d[WingHb];
-    if (std::fabs(d[WingSlopeM]) > 1e-10) h2 += d[WingLb] / d[WingSlopeM];
-    const double gK = c.SoilGamma * c.EarthCoefK;
-    const double h0 = SafeDivide(c.Surcharge, c.SoilGamma);
-    double Ma = 0.0, Sa = 0.0, Mb = 0.0, Sb = 0.0;
-    TrapezoidPartForces(d[WingSlopeA], LaX, gK, h0, d[WingH1], Ma, Sa);
-    RectanglePartForces(d[WingSlopeM], LbX, gK, h0, h2, Mb, Sb);
+    WingForceRecord f{};
+    GuidelineCombinedForces(i, LaX, LbX, GuidelineJunctionHeight(i), f);
     StoreAnchorage(i, MR, x0, h);
     WingAnchorRecord& a = WingAnchorResult[i];
-    a.MomentTotal = Sa * LbX + Ma + Mb;
-    a.ShearTotal = Sa + Sb;
+    a.MomentTotal = f.Md;
+    a.ShearTotal = f.Sd;
     a.Moment = SafeDivide(a.MomentTotal * c.Alpha1, h);
     a.Shear = SafeDivide(a.ShearTotal * c.Alpha2, h);
   }

@@ -29,10 +29,14 @@ void RectanglePartForces(double m, double Lb, double gK, double h0, double h2, d
   Sb = 0.5 * gK * (L3 / (3.0 * m * m) - (h2 + h0) * L2 / m + base * Lb);
 }
 
-namespace {
+double GuidelineJunctionHeight(int i) {
+  const double* d = DimWing[i].Dim;
+  double h2 = d[WingH3] - d[WingH4] + d[WingHb];
+  if (std::fabs(d[WingSlopeM]) > 1e-10) h2 += d[WingLb] / d[WingSlopeM];
+  return h2;
+}
 
-// Combined moment and shear about a section with the given part lengths.
-void CombinedForces(int i, double LaX, double LbX, double h2, WingForceRecord& f) {
+void GuidelineCombinedForces(int i, double LaX, double LbX, double h2, WingForceRecord& f) {
   const WingCondRecord& c = WingCond[i];
   const double* d = DimWing[i].Dim;
   const double gK = c.SoilGamma * c.EarthCoefK;
@@ -43,20 +47,17 @@ void CombinedForces(int i, double LaX, double LbX, double h2, WingForceRecord& f
   f.Sd = f.Sa + f.Sb;
 }
 
-}  // namespace
-
 void GuidelineWingForces() {
   for (int i = 0; i < kWingCount; ++i) {
     if (!WingExists(i)) continue;
     const WingCondRecord& c = WingCond[i];
     const double* d = DimWing[i].Dim;
-    double h2 = d[WingH3] - d[WingH4] + d[WingHb];
-    if (std::fabs(d[WingSlopeM]) > 1e-10) h2 += d[WingLb] / d[WingSlopeM];
+    const double h2 = GuidelineJunctionHeight(i);
 
     const int count = WingSectionCount(i);
     for (int j = 0; j < count; ++j) {
       WingForceRecord& f = WingForceResult[i][j];
-      CombinedForces(i, f.LaX, f.LbX, h2, f);
+      GuidelineCombinedForces(i, f.LaX, f.LbX, h2, f);
       f.M = SafeDivide(f.Md * c.Alpha1, f.Width);
       f.S = SafeDivide(f.Sd * c.Alpha2, f.Width);
       f.MAdd = f.M + WingSection[i].ArbMoment[j];
@@ -72,7 +73,7 @@ void GuidelineWingForces() {
       int zone = 0;
       WingSectionGeometry(x, LaX, LbX, h, zone, i);
       WingForceRecord scratch{};
-      CombinedForces(i, LaX, LbX, h2, scratch);
+      GuidelineCombinedForces(i, LaX, LbX, h2, scratch);
       diagram.Position[k] = x;
       diagram.Moment[k] = SafeDivide(scratch.Md * c.Alpha1, h);
     }

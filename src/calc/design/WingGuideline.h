@@ -5,6 +5,8 @@
 // the wing height (the design values per unit width are in WingForceResult).
 #pragma once
 
+#include "calc/design/WingResults.h"
+
 namespace vek {
 
 // Trapezoidal part of length La, height h1 at the tip growing by a per metre towards the
@@ -21,6 +23,14 @@ void TrapezoidPartForces(double a, double La, double gK, double h0, double h1, d
 //                Sb = gK/2 {Lb^3/(3 m^2) - (h2 + h0) Lb^2/m + h2 (h2 + 2 h0) Lb}
 void RectanglePartForces(double m, double Lb, double gK, double h0, double h2, double& Mb,
                          double& Sb);
+
+// Height h2 of the rectangular part of wing i at the junction: h3 - h4 + Hb, plus Lb/m when
+// |m| > 1e-10 (DeriveWingSlopes done).
+double GuidelineJunctionHeight(int i);
+
+// Ma, Sa, Mb, Sb and the combined Md = Sa LbX + Ma + Mb, Sd = Sa + Sb of wing i about a section
+// with the part lengths LaX, LbX beyond it, into f (its other fields untouched).
+void GuidelineCombinedForces(int i, double LaX, double LbX, double h2, WingForceRecord& f);
 
 // For every existing wing (guideline method, DeriveWingGeometry done): Ma..Sd, M, S, MAdd,
 // SAdd and H2x of its check sections, and the design-moment diagram (per unit of the wing
