@@ -2,6 +2,7 @@
 
 #include "WingTestFixture.h"
 #include "calc/design/WingCalc.h"
+#include "calc/design/WingSections.h"
 #include "calc/design/WingSideWall.h"
 #include "model/RebarArrange.h"
 
@@ -129,4 +130,20 @@ TEST_F(WingTest, SideWallInPureBending) {
   // The other-load case has neither moment nor force: nothing, and no fault flagged.
   EXPECT_EQ(r.SteelStress[1], 0.0);
   EXPECT_EQ(WingCalcFlags.SideWallNotCarried[0][1], 0);
+}
+
+// Corner diagonal: without haunch sqrt(Tb^2 + T^2) = sqrt(0.5) = 0.70711; with hc = 0.3 both
+// legs grow by hc/2: sqrt(2) * 0.65 = 0.91924.  Height of the diagonal section
+// (0.6 R - d')/0.875 + d' with d' = 0.1.  The embankment slope ratio is W / D.
+TEST_F(WingTest, NexcoCornerDiagonalAndSlopeRatio) {
+  NexcoWings();
+  WingSlope[3].FillHeight = 2.0;
+  WingSlope[3].FillWidth = 3.0;
+  DimWing[1].Dim[WingHaunch] = 0.0;
+  PrepareNexcoWing();
+  EXPECT_NEAR(WingCornerRebarUsed[1].Diagonal, 0.707107, 1e-6);
+  EXPECT_NEAR(WingCornerRebarUsed[1].Height, (0.6 * 0.707107 - 0.1) / 0.875 + 0.1, 1e-6);
+  EXPECT_NEAR(WingCornerRebarUsed[0].Diagonal, 0.919239, 1e-6);
+  EXPECT_NEAR(WingSlope[3].SlopeRatio, 1.5, 1e-12);
+  EXPECT_EQ(WingSlope[0].SlopeRatio, 0.0);
 }
