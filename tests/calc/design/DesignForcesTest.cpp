@@ -100,6 +100,27 @@ TEST_F(DesignForcesTest, CornerDiagonalGeometry) {
   EXPECT_EQ(CornerSectionGeometry(4, length, height, depth, c1, c2, ci), -1);
 }
 
+// Corner 0 with an unequal haunch: wall 0.4 m, slab 0.5 m, leg 0.3 m along the wall and
+// 0.1 m along the slab.  The haunch face runs from (0.4, -0.8) to (0.5, -0.5); the 45-degree
+// line x = -y from the outer corner meets it at (0.5, -0.5): J = 0.5 sqrt 2 = 70.711 cm,
+// depth 0.65 J = 45.962 cm (no bar, so no bend-radius condition), height + cover 5 cm.
+TEST_F(DesignForcesTest, CornerDiagonalMeetsAnUnequalHaunch) {
+  DimBox.Dim[10] = 0.3;
+  DimBox.Dim[11] = 0.1;
+  RebarArrange.CoverEnd[0][0] = RebarArrange.CoverEnd[0][6] = 50;
+  double length = 0, height = 0, depth = 0, c1 = 0, c2 = 0, ci = 0;
+  ASSERT_EQ(CornerSectionGeometry(0, length, height, depth, c1, c2, ci), 0);
+  EXPECT_NEAR(length, 70.711, 0.001);
+  EXPECT_NEAR(depth, 45.962, 0.001);
+  EXPECT_NEAR(height, 50.962, 0.001);
+  // Legs swapped (0.1 along the wall, 0.3 along the slab): the line meets the face at
+  // (0.55, -0.55): (0.1*0.4 + 0.3*0.5 + 0.03) / 0.4 = 0.55, J = 77.782 cm.
+  DimBox.Dim[10] = 0.1;
+  DimBox.Dim[11] = 0.3;
+  CornerSectionGeometry(0, length, height, depth, c1, c2, ci);
+  EXPECT_NEAR(length, 77.782, 0.001);
+}
+
 TEST(FindLocalExtremes, EndsAndPlateaus) {
   // Turning minimum 1 at index 2 lies within two points of the start: ignored; the one at
   // index 5 (value 3) counts.  The maximum accepts a turning point near the start (7 at index 1) before finding 8.
