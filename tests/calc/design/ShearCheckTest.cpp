@@ -67,6 +67,32 @@ TEST_F(ShearCheckTest, CornerNodeWithStirrups) {
   EXPECT_NEAR(ShearResult.Block[0].AllowShearConcrete[0], 0.345, 1e-12);
 }
 
+// Conventional units, the same box with forces in tf: S = 20 tf at the left end,
+// d = 40 cm.  tau = |S / d * 10| = 5 kgf/cm^2 against tau_a = 2.3 * 2 = 4.6: stirrups.
+// Sc = 0.5 * 4.6 * 100 * 40 = 9200 kgf, S'h = 20000 - 9200 = 10800 kgf,
+// Aw(12.5 cm) = 1.15 * 10800 * 12.5 / (1800 * 40) = 2.15625 cm^2.  The range: capacity
+// 9.2 / 0.5 = 18.4 tf reached by 20 - 10 x at x = 0.16 m; 0.16 + 0.40 - 0.2 + 0.07 = 0.43 m.
+TEST_F(ShearCheckTest, ConventionalUnitsWithStirrupsAndRange) {
+  DesignCond.UnitSystem = UnitsConventional;
+  AllowStress.TauA1 = 2.3;
+  AllowStress.SigSa = 1800;
+  for (int k = 0; k < 9; ++k) EnvShearMax.Shear[0][k] = 20.0 - 5.0 * k;
+  CheckCornerOut[1] = CheckCornerOut[0];
+  StirrupCond.StirrupCalc = StirrupCond.StirrupRange = 1;
+  CheckShearStresses();
+  const ShearBlock& b = ShearResult.Block[0];
+  EXPECT_NEAR(b.ShearStress[0], 5.0, 1e-12);
+  EXPECT_NEAR(b.AllowShear[0], 4.6, 1e-12);
+  EXPECT_NEAR(b.EffectiveDepth[0], 40.0, 1e-12);
+  EXPECT_NEAR(b.ConcreteShare[0], 9.2, 1e-9);
+  EXPECT_NEAR(b.StirrupShear[0], 10.8, 1e-9);
+  EXPECT_NEAR(b.StirrupArea[0][0], 2.15625, 1e-9);
+  const double* v = StirrupRangeResult.Values[0][0];
+  EXPECT_NEAR(v[0], 0.16, 1e-9);
+  EXPECT_NEAR(v[1], 0.40, 1e-9);
+  EXPECT_NEAR(v[4], 0.43, 1e-9);
+}
+
 // Stirrup range of sections 0 and 1: capacity 92 / 0.5 = 184 kN reached by 200 - 100 x at
 // x = 0.16 m from either end; L1 = 0.16 + 0.40 - 0.4 / 2 = 0.36; the wall's inner cover
 // 0.07: range 0.43 m.
