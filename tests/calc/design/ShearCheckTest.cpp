@@ -93,6 +93,31 @@ TEST_F(ShearCheckTest, ConventionalUnitsWithStirrupsAndRange) {
   EXPECT_NEAR(v[4], 0.43, 1e-9);
 }
 
+// Two cells, spans 4 m + 4 m: the top slab has 18 points, the inner-wall axis (4 m) twice,
+// points 8 (left of the wall, -200 kN) and 9 (right of it, +250 kN).  Section 2 (left of
+// the wall) takes the larger of the two: 250 kN, tau = 250 / (1000 * 400) * 1000 = 0.625.
+// Section 3 (right of the wall) is skipped without both stirrup switches.
+TEST_F(ShearCheckTest, TwoCellsLeftOfTheInnerWallTakesTheLargerShear) {
+  DesignCond.CellCount = 2;
+  DimBox.Dim[8] = 0.3;
+  DimBox.AxisSpan[0] = DimBox.AxisSpan[1] = 4.0;
+  MemberPoints[0].Count = 18;
+  for (int k = 0; k < 9; ++k) {
+    MemberPoints[0].Position[k] = 0.5 * k;
+    MemberPoints[0].Position[9 + k] = 4.0 + 0.5 * k;
+    EnvShearMax.Shear[0][k] = 200.0 - 50.0 * k;
+    EnvShearMax.Shear[0][9 + k] = 250.0 - 62.5 * k;
+  }
+  CheckCornerOut[2] = CheckCornerOut[0];
+  CheckShearStresses();
+  const ShearBlock& b = ShearResult.Block[0];
+  EXPECT_DOUBLE_EQ(b.Shear[2], 250.0);
+  EXPECT_NEAR(b.ShearStress[2], 0.625, 1e-12);
+  EXPECT_DOUBLE_EQ(b.Shear[3], 0.0);
+  EXPECT_DOUBLE_EQ(b.ShearStress[3], 0.0);
+  EXPECT_DOUBLE_EQ(b.Shear[1], -250.0);  // the right end of the second span
+}
+
 // Stirrup range of sections 0 and 1: capacity 92 / 0.5 = 184 kN reached by 200 - 100 x at
 // x = 0.16 m from either end; L1 = 0.16 + 0.40 - 0.4 / 2 = 0.36; the wall's inner cover
 // 0.07: range 0.43 m.
