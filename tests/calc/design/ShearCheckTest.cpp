@@ -151,6 +151,19 @@ TEST_F(ShearCheckTest, FurtherPositionAndPositionBeyondTheMember) {
   EXPECT_DOUBLE_EQ(b.Shear[1], 200.0);  // walked back to point 0: the last in its direction
 }
 
+// The 2d position: 2 * (0.5 - 0.1) = 0.8 m from the joint axis, the same point as the
+// arbitrary 0.8 m above; alpha = max(1, 2 - 0.5 * 0.8 / 0.4) = 1 there.
+TEST_F(ShearCheckTest, TwoDPositionFromTheJointAxis) {
+  cndC.swShearPos[ShearAtJoint] = 0;
+  cndC.swShearPos[ShearAt2d] = 1;
+  double P[kEndSections];
+  ShearCheckPositions(P);
+  EXPECT_NEAR(P[0], 0.8, 1e-12);
+  CheckShearStresses();
+  EXPECT_DOUBLE_EQ(ShearResult.Block[1].Shear[0], 200.0);
+  EXPECT_DOUBLE_EQ(ShearResult.Block[1].IncreaseFactor[0], 1.0);
+}
+
 // All combinations: two load cases with 100 and 200 kN at the slab's left end; the second
 // (tau 0.5 against 0.46) governs section 0 with its code + 1 = 2.  The first alone gives
 // tau = 100 / (1000 * 400) * 1000 = 0.25.
