@@ -8,6 +8,22 @@ namespace {
 
 using BendingCheckTest = CheckRecordsTest;
 
+// Span 0 of a 0.5 m top slab, covers 50 mm, D25 x 4 = 20.268 cm^2 inside (number of bars
+// input), n = 15, sigma_ca 8, sigma_sa 180 N/mm^2; the inner face loaded with M and N.
+void SetUpSpanInnerFace(double M, double N) {
+  AllowStress.N = 15;
+  AllowStress.SigCa = 8;
+  AllowStress.SigSa = 180;
+  AllowStress.SigSaComp = 180;
+  DimBox.Dim[0] = 0.5;
+  RebarArrange.InputMethod = 1;
+  RebarArrange.CoverSpan[0][0] = RebarArrange.CoverSpan[1][0] = 50;
+  CheckSpanIn[0].DesignMoment = M;
+  CheckSpanIn[0].DesignAxialForce = N;
+  CheckSpanIn[0].BarDia[0] = 25;
+  CheckSpanIn[0].BarPitch[0] = 4;
+}
+
 // b = 100, h = 50, c = 5 cm, As = 20 cm^2, n = 15, M = 100 kN*m, pure bending, single bars:
 // x = -u + sqrt(u^2 + 2 n As d / b) with u = n As / b = 3 -> 13.703 cm,
 // I = b x^3/3 + n As (d - x)^2 = 379619 cm^4, sigma_c = M x / I = 3.610 N/mm^2,
@@ -30,16 +46,7 @@ TEST_F(BendingCheckTest, SectionStressesOfTheKernel) {
 // of bars input): u = 3.0402, x = 13.778 cm, I = 383547 cm^4, sigma_c = 3.592,
 // sigma_s = 122.10 N/mm^2.
 TEST_F(BendingCheckTest, SpanRecordAgainstItsAllowables) {
-  AllowStress.N = 15;
-  AllowStress.SigCa = 8;
-  AllowStress.SigSa = 180;
-  AllowStress.SigSaComp = 180;
-  DimBox.Dim[0] = 0.5;
-  RebarArrange.InputMethod = 1;
-  RebarArrange.CoverSpan[0][0] = RebarArrange.CoverSpan[1][0] = 50;
-  CheckSpanIn[0].DesignMoment = 100;
-  CheckSpanIn[0].BarDia[0] = 25;
-  CheckSpanIn[0].BarPitch[0] = 4;
+  SetUpSpanInnerFace(100, 0);
   CheckBendStresses();
   const CheckSection& r = CheckSpanIn[0];
   EXPECT_NEAR(r.ConcreteStress, 3.592, 0.0005);
@@ -113,16 +120,7 @@ TEST_F(BendingCheckTest, ConventionalUnitsAtAHaunchedEnd) {
 // sigma_bottom = 0.7278 N/mm^2; the bars at 45 cm carry n times the concrete stress there,
 // in compression: -15 * (1.1576 - 0.9 * 0.4298) = -11.561 N/mm^2.  No neutral axis.
 TEST_F(BendingCheckTest, AxialCompressionWithinTheCore) {
-  AllowStress.N = 15;
-  AllowStress.SigCa = 8;
-  AllowStress.SigSa = 180;
-  DimBox.Dim[0] = 0.5;
-  RebarArrange.InputMethod = 1;
-  RebarArrange.CoverSpan[0][0] = RebarArrange.CoverSpan[1][0] = 50;
-  CheckSpanIn[0].DesignMoment = 10;
-  CheckSpanIn[0].DesignAxialForce = 500;
-  CheckSpanIn[0].BarDia[0] = 25;
-  CheckSpanIn[0].BarPitch[0] = 4;
+  SetUpSpanInnerFace(10, 500);
   CheckBendStresses();
   const CheckSection& r = CheckSpanIn[0];
   EXPECT_NEAR(r.ConcreteStress, 1.1576, 0.00005);
