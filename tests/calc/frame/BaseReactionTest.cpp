@@ -39,6 +39,7 @@ class BaseReactionTest : public BoxFrameFixture {
     std::memset(LiveLoad, 0, sizeof LiveLoad);
     BoxFrameFixture::TearDown();
   }
+  static void LoadTheBox(int cells, int rigid, int standard);
   static ReactionRecord Vertical(double V, double x) {
     ReactionRecord r{};
     r.ItemCount = 1;
@@ -259,21 +260,20 @@ SupportForces SolveAndReadSupports(int caseLine, bool& ok) {
   return out;
 }
 
-TEST_F(BaseReactionTest, LoadsAndBaseReactionOfADirectFoundationBalance) {
-  ASSERT_EQ(BuildFrameModel(), 0);
+// Dead load, an approach slab on the right and live load 1 with two wheel rows (one reaching
+// over the left wall) and surcharges, on the box of the fixture with the given cells.
+void BaseReactionTest::LoadTheBox(int cells, int rigid, int standard) {
+  BoxFrameFixture::Reset();
+  ClearLoadResultsB();
+  std::memset(LiveLoad, 0, sizeof LiveLoad);
+  std::memset(&MatUnitWeight, 0, sizeof MatUnitWeight);
+  MatUnitWeight.Gamma[3] = 24.5;
+  BoxFrameFixture::SetBox(cells, rigid, 0);
+  DesignCond.BodyStandard = standard;
+  EarthPressure.Ko[2] = 0.25;  // second earth-pressure case (NEXCO)
+  EarthPressure.Ko[3] = 0.35;
   optD.OffAxisAsNodal = 1;
   optD.SlabReactionPct = 100.0;
-  const int topLeft = FindFrameNode(0.0, kH0);
-  // Dead load: top slab 30, left wall 20 at the bottom to 10 at the top, right wall 15 pushing
-  // left, a horizontal 5 at the top-left corner and the wall weights at the wall feet.
-  ASSERT_EQ(SpreadGroupLoad(0, 0, 30.0, 30.0, 0.0, 4.5, 0, 0, 0, 0, 0), 0);
-  ASSERT_EQ(SpreadGroupLoad(0, 2, 20.0, 10.0, 0.0, kH0, 0, 0, 0, 0, 0), 0);
-  ASSERT_EQ(SpreadGroupLoad(0, 3, -15.0, -15.0, 0.0, kH0, 0, 0, 0, 0, 0), 0);
-  ASSERT_EQ(AddNodeLoad(0, topLeft, 5.0, 0.0, 0.0), 0);
-  ASSERT_EQ(AddNodeLoad(0, BottomLeftNode(), 0.0, -29.4, 0.0), 0);
-  ASSERT_EQ(AddNodeLoad(0, BottomRightNode(), 0.0, -44.1, 0.0), 0);
-  // An approach slab on the right with its moment at the seat level, and live load 1 with two
-  // wheel rows (one reaching over the left wall and onto nothing) and surcharges.
   DesignCond.ApproachSlabOn = 1;
   ApproachSlabRecord& slab = ApproachSlab[1];
   slab.Present = 1;
@@ -282,17 +282,33 @@ TEST_F(BaseReactionTest, LoadsAndBaseReactionOfADirectFoundationBalance) {
   slab.SlabThick = 0.4;
   slab.SlabWeight = 9.8;
   slab.SlabWeightOn = 1;
+  slab.SeatWeight = 1;
+  slab.SeatH1 = 0.3;
+  slab.SeatH2 = 0.2;
   slab.MomentAt = 1;
   slab.Impact = 0.3;
   LoadCase.UnitSel[0][6] = 1;
   EarthPressure.Impact = 0.3;
   EarthPressure.CoverDepth = 1.0;
   DeriveBoxGeometry();
+  ASSERT_EQ(BuildFrameModel(), 0);
+
+  const double L0 = BoxGeometry.AxisSpanTotal;
+  const int earthCases = HorizontalEarthPressureCases();
+  for (int e = 0; e < earthCases; ++e) {
+    const int n = EarthCaseOffset[e];
+    ASSERT_EQ(SpreadGroupLoad(n, 0, 30.0, 30.0, 0.0, L0, 0, 0, 0, 0, 0), 0);
+    ASSERT_EQ(SpreadGroupLoad(n, 2, 20.0, 10.0, 0.0, kH0, 0, 0, 0, 0, 0), 0);
+    ASSERT_EQ(SpreadGroupLoad(n, 3, -15.0, -15.0, 0.0, kH0, 0, 0, 0, 0, 0), 0);
+    ASSERT_EQ(AddNodeLoad(n, FindFrameNode(0.0, kH0), 5.0, 0.0, 0.0), 0);
+    for (int w = 0; w <= cells; ++w)
+      ASSERT_EQ(AddNodeLoad(n, FindFrameNode(BoxGeometry.WallAxisX[w], 0.0), 0.0, -30.0, 0.0), 0);
+  }
   LiveLoadRecord& live = LiveLoad[0];
   live.WheelCount = 2;
   live.SurchargeV = 10.0;
   live.SurchargeH = 10.0;
-  const double x[2] = {0.3, 6.0}, P[2] = {100.0, 50.0};
+  const double x[2] = {0.3, BoxGeometry.TotalWidth + 1.0}, P[2] = {100.0, 50.0};
   for (int r = 0; r < 2; ++r) {
     live.WheelX[r] = x[r];
     live.WheelP[r] = P[r];
@@ -303,22 +319,35 @@ TEST_F(BaseReactionTest, LoadsAndBaseReactionOfADirectFoundationBalance) {
   ASSERT_EQ(GenerateLiveLoads(), 0);
   ASSERT_EQ(GenerateApproachSlabLoads(), 0);
   ASSERT_EQ(ComputeBaseReactions(), 0);
+}
 
-  bool ok = false;
-  const SupportForces dead = SolveAndReadSupports(0, ok);
-  ASSERT_TRUE(ok);
-  const double scale = 300.0;  // the vertical loads of the dead case are a few hundred kN
-  EXPECT_NEAR(dead.pinY / scale, 0.0, 1e-9);
-  EXPECT_NEAR(dead.rollerY / scale, 0.0, 1e-9);
-  // The pin carries the unbalanced horizontal load: 15 x 3.45 - 15 x 3.45 + 5.
-  EXPECT_NEAR(dead.pinX, -5.0, 1e-7);
-  const SupportForces liveCase = SolveAndReadSupports(6, ok);
-  ASSERT_TRUE(ok);
-  EXPECT_NEAR(liveCase.pinY / scale, 0.0, 1e-9);
-  EXPECT_NEAR(liveCase.rollerY / scale, 0.0, 1e-9);
-  // The live load did reach the frame and the approach slab its seat.
-  EXPECT_GT(std::fabs(SlabReactionByLoad[0][6].SumV), 10.0);
-  EXPECT_GT(GenLoad[1].WheelReactionR[0][1], 0.0);
+TEST_F(BaseReactionTest, LoadsAndBaseReactionOfADirectFoundationBalance) {
+  struct Case {
+    int cells, rigid, standard;
+  } cases[] = {{1, 0, 0}, {2, 1, 0}, {3, 0, StandardNexco}};
+  const double scale = 300.0;  // the vertical loads of a case are a few hundred kN
+  for (const Case& c : cases) {
+    LoadTheBox(c.cells, c.rigid, c.standard);
+    if (HasFatalFailure()) return;
+    const int earthCases = HorizontalEarthPressureCases();
+    ASSERT_EQ(earthCases, c.standard == StandardNexco ? 2 : 1);
+    for (int e = 0; e < earthCases; ++e) {
+      bool ok = false;
+      const SupportForces dead = SolveAndReadSupports(EarthCaseOffset[e], ok);
+      ASSERT_TRUE(ok) << c.cells;
+      EXPECT_NEAR(dead.pinY / scale, 0.0, 1e-9) << c.cells;
+      EXPECT_NEAR(dead.rollerY / scale, 0.0, 1e-9) << c.cells;
+      // The pin carries the unbalanced horizontal load: 15 x 3.45 - 15 x 3.45 + 5.
+      EXPECT_NEAR(dead.pinX, -5.0, 1e-7) << c.cells;
+      const SupportForces liveCase = SolveAndReadSupports(FrameCaseLive1 + 12 * e, ok);
+      ASSERT_TRUE(ok) << c.cells;
+      EXPECT_NEAR(liveCase.pinY / scale, 0.0, 1e-9) << c.cells << " earth case " << e;
+      EXPECT_NEAR(liveCase.rollerY / scale, 0.0, 1e-9) << c.cells << " earth case " << e;
+      // The live load did reach the frame and the approach slab its seat.
+      EXPECT_GT(std::fabs(SlabReactionByLoad[e][6].SumV), 10.0);
+    }
+    EXPECT_GT(GenLoad[1].WheelReactionR[0][1], 0.0);
+  }
 }
 
 }  // namespace
