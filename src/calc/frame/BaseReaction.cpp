@@ -7,6 +7,7 @@
 #include "calc/frame/BoxGeometry.h"
 #include "calc/frame/FrameLoadCases.h"
 #include "calc/frame/FrameModel.h"
+#include "calc/frame/LiveLoads.h"
 #include "calc/frame/LoadSpreading.h"
 #include "calc/frame/LoadTables.h"
 #include "model/ApproachSlab.h"
@@ -97,17 +98,8 @@ double GroundReferenceLength(int member) {
   return BoxGeometry.TotalHeight;
 }
 
-// 1 when the wall of side s carries silo earth pressure instead of ordinary earth pressure.
-bool SiloOnSide(int s) { return DesignCond.SiloPressureOn == 1 && SiloPressure.On[s] != 0; }
-
-// Depth from the box top at which the lateral pressure of side s starts under an approach slab
-// whose pressure starts at its underside; the loaded height is D3 - D5 then, else H.
-double LoadedWallHeight(int s) {
-  const ApproachSlabRecord& slab = ApproachSlab[s];
-  if (DesignCond.ApproachSlabOn == 1 && slab.Present != 0 && slab.SidePressFrom == 1)
-    return BoxGeometry.SideDepth[s][3] - BoxGeometry.SideDepth[s][5];
-  return BoxGeometry.TotalHeight;
-}
+// Loaded height of the wall of side s: from the start of its lateral live pressure down.
+double LoadedWallHeight(int s) { return BoxGeometry.TotalHeight - LiveWallStartDepth(s); }
 
 // Cell (0..2) holding x (from the left wall axis): the number of middle-wall axes left of x.
 int CellAt(double x) {
@@ -257,7 +249,7 @@ int AddLiveItems(int c, int j, int n) {
     for (int side = 0; side < 2; ++side) {
       const int member = side == 0 ? 2 : 3;
       const double sigma = side == 0 ? 1.0 : -1.0;
-      if (!SiloOnSide(side)) {
+      if (!WallTakesSiloPressure(side)) {
         const LoadRecord& w = EarthLoad[side == 0 ? kEarthLoadLeft : kEarthLoadRight][j][c][r];
         const double hl = LoadedWallHeight(side);
         if (FullWidth())

@@ -26,24 +26,10 @@ int Keep(int result, int next) { return result != 0 ? result : next; }
 // Frame load case of live-load case c under earth-pressure case j.
 int LiveFrameCase(int c, int j) { return FrameCaseLive1 + c + (j == 0 ? 0 : 12); }
 
-// 1 when the wall of side s (0 left, 1 right) carries silo earth pressure.
-bool SiloOnSide(int s) { return DesignCond.SiloPressureOn == 1 && SiloPressure.On[s] != 0; }
-
 // Horizontal coefficient of side s under earth-pressure case j: Ko, or Ka with silo pressure.
 double SideCoefficient(int s, int j) {
   if (DesignCond.SiloPressureOn == 1) return EarthPressure.Ka;
   return EarthPressure.Ko[2 * j + s];
-}
-
-// Depth below the box top at which the lateral live pressure of side s starts: the approach
-// slab's underside when its lateral pressure starts there, else the box top.
-double WallStartDepth(int s) {
-  const ApproachSlabRecord& slab = ApproachSlab[s];
-  if (DesignCond.ApproachSlabOn == 1 && slab.Present != 0 && slab.SidePressFrom == 1) {
-    const double d = BoxGeometry.SideDepth[s][5] - BoxGeometry.SideDepth[s][0];
-    return d > 0.0 ? d : 0.0;
-  }
-  return 0.0;
 }
 
 bool RecordHasLoad(const LoadRecord& rec) {
@@ -142,6 +128,19 @@ int BuildLiveSilo(int c, int f, double q) {
 
 }  // namespace
 
+int WallTakesSiloPressure(int s) {
+  return DesignCond.SiloPressureOn == 1 && SiloPressure.On[s] != 0 ? 1 : 0;
+}
+
+double LiveWallStartDepth(int s) {
+  const ApproachSlabRecord& slab = ApproachSlab[s];
+  if (DesignCond.ApproachSlabOn == 1 && slab.Present != 0 && slab.SidePressFrom == 1) {
+    const double d = BoxGeometry.SideDepth[s][5] - BoxGeometry.SideDepth[s][0];
+    return d > 0.0 ? d : 0.0;
+  }
+  return 0.0;
+}
+
 double WheelImpactFactor(double x) {
   const EarthPressureRecord& ep = EarthPressure;
   if (!(DesignCond.BodyStandard == StandardNexco && ep.ImpactMethod == 0)) return 1.0 + ep.Impact;
@@ -210,11 +209,11 @@ void PlaceWheelRow(int c, int r, const LiveLoadRecord& rec) {
   const bool overLeft = s1 < -0.00001 && s2 > 0.00001;
   const bool overRight = s1 < B && B < s2;
   for (int j = 0; j < HorizontalEarthPressureCases(); ++j) {
-    if (overLeft && !SiloOnSide(0))
-      SetWallPressure(EarthLoad[kEarthLoadLeft][j][c][r], 0, WallStartDepth(0),
+    if (overLeft && !WallTakesSiloPressure(0))
+      SetWallPressure(EarthLoad[kEarthLoadLeft][j][c][r], 0, LiveWallStartDepth(0),
                       p * SideCoefficient(0, j));
-    if (overRight && !SiloOnSide(1))
-      SetWallPressure(EarthLoad[kEarthLoadRight][j][c][r], 1, WallStartDepth(1),
+    if (overRight && !WallTakesSiloPressure(1))
+      SetWallPressure(EarthLoad[kEarthLoadRight][j][c][r], 1, LiveWallStartDepth(1),
                       p * SideCoefficient(1, j));
   }
 }
@@ -229,9 +228,9 @@ int GenerateLiveLoads() {
     ClipLoadToAxes(SideLoad[c][kLiveSurchargeRow], 0.0, g.TotalWidth, rec.SurchargeV,
                    rec.SurchargeV, 0, 1.0, 0, 0);
     for (int j = 0; j < earthCases; ++j) {
-      SetWallPressure(EarthLoad[kEarthLoadLeft][j][c][kLiveSurchargeRow], 0, WallStartDepth(0),
+      SetWallPressure(EarthLoad[kEarthLoadLeft][j][c][kLiveSurchargeRow], 0, LiveWallStartDepth(0),
                       SideCoefficient(0, j) * rec.SurchargeH);
-      SetWallPressure(EarthLoad[kEarthLoadRight][j][c][kLiveSurchargeRow], 1, WallStartDepth(1),
+      SetWallPressure(EarthLoad[kEarthLoadRight][j][c][kLiveSurchargeRow], 1, LiveWallStartDepth(1),
                       SideCoefficient(1, j) * rec.SurchargeH);
     }
     const int wheels = rec.WheelCount < 0 ? 0 : (rec.WheelCount > kLiveWheelRows ? kLiveWheelRows : rec.WheelCount);
@@ -244,8 +243,8 @@ int GenerateLiveLoads() {
           result = Keep(result, SpreadLoadRecord(n, 0, SideLoad[c][r], 1.0));
         const LoadRecord& left = EarthLoad[kEarthLoadLeft][j][c][r];
         const LoadRecord& right = EarthLoad[kEarthLoadRight][j][c][r];
-        if (!SiloOnSide(0) && RecordHasLoad(left)) result = Keep(result, LayWallRecord(n, 2, left));
-        if (!SiloOnSide(1) && RecordHasLoad(right)) result = Keep(result, LayWallRecord(n, 3, right));
+        if (!WallTakesSiloPressure(0) && RecordHasLoad(left)) result = Keep(result, LayWallRecord(n, 2, left));
+        if (!WallTakesSiloPressure(1) && RecordHasLoad(right)) result = Keep(result, LayWallRecord(n, 3, right));
       }
     }
 

@@ -33,4 +33,13 @@ void PlaceWheelRow(int c, int r, const LiveLoadRecord& rec);
 // span of the cell under the wheel and h the cover depth.
 double WheelImpactFactor(double x);
 
+// 1 when the wall of side s (0 left, 1 right) carries silo earth pressure (silo pressure on
+// and the side's switch set): it then takes the live silo diagram, not the ordinary pressure.
+int WallTakesSiloPressure(int s);
+
+// Depth below the box top (m) at which the lateral live pressure of side s starts: the
+// approach slab's underside when that slab is present and its lateral pressure starts there,
+// else 0.
+double LiveWallStartDepth(int s);
+
 }  // namespace vek

@@ -7,23 +7,17 @@
 #include <cmath>
 #include <cstring>
 
-#include "BoxFrameFixture.h"
+#include "LoadResultsBFixture.h"
 #include "calc/frame/LiveLoads.h"
 #include "calc/frame/LoadResultsB.h"
 
 namespace vek::test {
 namespace {
 
-class ApproachSlabLoadsTest : public BoxFrameFixture {
+class ApproachSlabLoadsTest : public LoadResultsBFixture {
  protected:
   void SetUp() override {
-    BoxFrameFixture::SetUp();
-    ClearLoadResultsB();
-    std::memset(LiveLoad, 0, sizeof LiveLoad);
-    std::memset(&MatUnitWeight, 0, sizeof MatUnitWeight);
-    MatUnitWeight.Gamma[0] = 22.5;
-    MatUnitWeight.Gamma[1] = 19.0;
-    MatUnitWeight.Gamma[3] = 24.5;
+    LoadResultsBFixture::SetUp();
     SetBox(1, 0);
     EarthPressure.CoverDepth = 0.0;
     EarthPressure.Impact = 0.3;
@@ -42,11 +36,6 @@ class ApproachSlabLoadsTest : public BoxFrameFixture {
     ASSERT_EQ(BuildFrameModel(), 0);
     topLeft = FindFrameNode(0.0, kH0);
     topRight = FindFrameNode(4.5, kH0);
-  }
-  void TearDown() override {
-    ClearLoadResultsB();
-    std::memset(LiveLoad, 0, sizeof LiveLoad);
-    BoxFrameFixture::TearDown();
   }
   // One wheel row of live-load case 0, used by load combination 1.
   static void Wheel(double x, double P, double width, int code = 0) {

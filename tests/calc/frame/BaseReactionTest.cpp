@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "BoxFrameFixture.h"
+#include "LoadResultsBFixture.h"
 #include "SolverTestSupport.h"
 #include "calc/frame/ApproachSlabLoads.h"
 #include "calc/frame/FrameLoadCases.h"
@@ -22,22 +22,13 @@
 namespace vek::test {
 namespace {
 
-class BaseReactionTest : public BoxFrameFixture {
+class BaseReactionTest : public LoadResultsBFixture {
  protected:
   void SetUp() override {
-    BoxFrameFixture::SetUp();
-    ClearLoadResultsB();
-    std::memset(LiveLoad, 0, sizeof LiveLoad);
-    std::memset(&MatUnitWeight, 0, sizeof MatUnitWeight);
-    MatUnitWeight.Gamma[3] = 24.5;
+    LoadResultsBFixture::SetUp();
     SetBox(1, 0, 0);
     EarthPressure.CoverDepth = 0.0;
     DeriveBoxGeometry();  // B = 5.0, L0 = 4.5, H = 3.9, Hf = 3.45, tL 0.4, tR 0.6, tB 0.5
-  }
-  void TearDown() override {
-    ClearLoadResultsB();
-    std::memset(LiveLoad, 0, sizeof LiveLoad);
-    BoxFrameFixture::TearDown();
   }
   static void LoadTheBox(int cells, int rigid, int standard);
   static ReactionRecord Vertical(double V, double x) {
@@ -208,6 +199,27 @@ TEST_F(BaseReactionTest, GroundReactionAddsTheBottomSlabWeight) {
   EXPECT_NEAR(g.Q2, V / 5.0 * (1.0 - 6.0 * ec / 5.0), 1e-9);
 }
 
+TEST_F(BaseReactionTest, FullWidthReactionLaysThePressureUnderTheWallAxes) {
+  optD.SlabReactionWidth = 1;
+  ASSERT_EQ(BuildFrameModel(), 0);
+  ASSERT_EQ(SpreadGroupLoad(0, 0, 30.0, 30.0, 0.0, 4.5, 0, 0, 0, 0, 0), 0);
+  ASSERT_EQ(ComputeBaseReactions(), 0);
+  // 135 at 0.2 + 2.25 from the outer left face over B = 5: ec = 0.05.
+  const ReactionRecord& s = SlabReactionByLoad[0][0];
+  const double q1 = 27.0 * (1.0 + 6.0 * 0.05 / 5.0), q2 = 27.0 * (1.0 - 6.0 * 0.05 / 5.0);
+  EXPECT_NEAR(s.Q1, q1, 1e-9);
+  EXPECT_NEAR(s.Q2, q2, 1e-9);
+  EXPECT_NEAR(s.QL, q1 + (q2 - q1) * 0.2 / 5.0, 1e-9);
+  EXPECT_NEAR(s.QR, q2 + (q1 - q2) * 0.3 / 5.0, 1e-9);
+  // The bottom slab of case 0 carries -QL .. -QR over the axis span: its fixed-end shears sum
+  // to the upward resultant (QL + QR) / 2 x 4.5 (member forces on the slab point down).
+  int first = 0, count = 0;
+  ASSERT_TRUE(GetGroupMembers(1, first, count));
+  double sum = 0.0;
+  for (int m = first; m < first + count; ++m) sum += MemberLoad[0][m][2] + MemberLoad[0][m][3];
+  EXPECT_NEAR(sum, -(s.QL + s.QR) / 2.0 * 4.5, 1e-9);
+}
+
 // Support reactions of the solved frame: for each support node, the end forces of its members
 // (global axes) minus its node load.
 struct SupportForces {
@@ -263,12 +275,9 @@ SupportForces SolveAndReadSupports(int caseLine, bool& ok) {
 // Dead load, an approach slab on the right and live load 1 with two wheel rows (one reaching
 // over the left wall) and surcharges, on the box of the fixture with the given cells.
 void BaseReactionTest::LoadTheBox(int cells, int rigid, int standard) {
-  BoxFrameFixture::Reset();
-  ClearLoadResultsB();
-  std::memset(LiveLoad, 0, sizeof LiveLoad);
-  std::memset(&MatUnitWeight, 0, sizeof MatUnitWeight);
-  MatUnitWeight.Gamma[3] = 24.5;
-  BoxFrameFixture::SetBox(cells, rigid, 0);
+  Reset();
+  ResetLoads();
+  SetBox(cells, rigid, 0);
   DesignCond.BodyStandard = standard;
   EarthPressure.Ko[2] = 0.25;  // second earth-pressure case (NEXCO)
   EarthPressure.Ko[3] = 0.35;

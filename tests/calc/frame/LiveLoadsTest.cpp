@@ -6,27 +6,20 @@
 
 #include <cstring>
 
-#include "BoxFrameFixture.h"
+#include "LoadResultsBFixture.h"
 #include "calc/frame/LoadResultsB.h"
 
 namespace vek::test {
 namespace {
 
-class LiveLoadsTest : public BoxFrameFixture {
+class LiveLoadsTest : public LoadResultsBFixture {
  protected:
   void SetUp() override {
-    BoxFrameFixture::SetUp();
-    ClearLoadResultsB();
-    std::memset(LiveLoad, 0, sizeof LiveLoad);
+    LoadResultsBFixture::SetUp();
     SetBox(1, 0);
     EarthPressure.CoverDepth = 1.0;
     EarthPressure.Impact = 0.3;
     DeriveBoxGeometry();  // B = 0.4 + 4.0 + 0.6 = 5.0, H = 0.4 + 3.0 + 0.5 = 3.9
-  }
-  void TearDown() override {
-    ClearLoadResultsB();
-    std::memset(LiveLoad, 0, sizeof LiveLoad);
-    BoxFrameFixture::TearDown();
   }
   static LiveLoadRecord Row(double x, double P, double width, double angle, int horz) {
     LiveLoadRecord rec{};
@@ -126,6 +119,30 @@ TEST_F(LiveLoadsTest, RearWheelAtASeatTipIsNotSpread) {
   rec.WheelCode[0] = 201;  // a front wheel is spread
   PlaceWheelRow(0, 0, rec);
   EXPECT_NEAR(LiveLoadPlace[0].LoadedWidth[0], 2.2, 1e-12);
+}
+
+TEST_F(LiveLoadsTest, WallPressureUnderAnApproachSlabStartsAtItsUnderside) {
+  DesignCond.ApproachSlabOn = 1;
+  ApproachSlab[0].Present = 1;
+  ApproachSlab[0].SlabThick = 0.4;
+  ApproachSlab[0].SidePressFrom = 1;
+  EarthPressure.Ko[0] = EarthPressure.Ko[1] = 0.5;
+  DeriveBoxGeometry();  // D5 - D0 = 0.4 on the left
+  ASSERT_EQ(BuildFrameModel(), 0);
+  LoadCase.UnitSel[0][6] = 1;
+  LiveLoad[0].SurchargeH = 10.0;
+  ASSERT_EQ(GenerateLiveLoads(), 0);
+  // Left: 0.5 x 10 from 0.4 below the top to the bottom axis (3.9 - 0.25): from the top axis
+  // (0.2 below the top) a = 0.2, L = 3.65 - 0.4.
+  const LoadRecord& l = EarthLoad[kEarthLoadLeft][0][0][kLiveSurchargeRow];
+  EXPECT_NEAR(l.a, 0.2, 1e-9);
+  EXPECT_NEAR(l.L, 3.25, 1e-9);
+  EXPECT_NEAR(l.w1, 5.0, 1e-12);
+  // Right: over the whole axis height, pushing to -x.
+  const LoadRecord& r = EarthLoad[kEarthLoadRight][0][0][kLiveSurchargeRow];
+  EXPECT_NEAR(r.a, 0.0, 1e-9);
+  EXPECT_NEAR(r.L, 3.45, 1e-9);
+  EXPECT_NEAR(r.w1, -5.0, 1e-12);
 }
 
 TEST_F(LiveLoadsTest, TooManySiloPointsStopTheCalculation) {
