@@ -185,6 +185,26 @@ int AddTableItems(int n) {
       r.V += V, r.H += H, r.M += M;
     }
   }
+  // The dead seat reactions of the approach slabs, which this run's approach-slab loads put at
+  // the top corner nodes (the moment at the node or on the wall), become items of their own.
+  Resultant seat;
+  if (u <= 1 && DesignCond.ApproachSlabOn == 1 && IsFrameCaseUsed(n)) {
+    for (int side = 0; side < 2; ++side) {
+      if (ApproachSlab[side].Present == 0) continue;
+      const GenLoadRecord& blk = GenLoad[side];
+      const double R = blk.DeadReaction + blk.SeatForce;
+      const double xc = side == 0 ? 0.0 : g.AxisSpanTotal;
+      // Clockwise couple of the load standing outside the wall: -R lever left, +R lever right.
+      const double couple = side == 0 ? -(blk.DeadMomentL + blk.SeatMomentL)
+                                      : blk.DeadMomentR + blk.SeatMomentR;
+      Resultant& corner = slab[0][CellAt(xc)];
+      corner.V -= R;
+      corner.M -= R * xc;
+      (ApproachSlab[side].MomentAt == 1 ? wallH[side + 2] : corner).M -= couple;
+      seat.V += R;
+      seat.M += R * xc + couple;
+    }
+  }
   // Shift of the references: x from the outer left face and heights from the box bottom.
   const double sx = FullWidth() ? g.LeftWallThickness / 2.0 : 0.0;
   const double sy = FullWidth() ? g.BottomSlabThickness / 2.0 : 0.0;
@@ -204,6 +224,7 @@ int AddTableItems(int n) {
     add(wallV[grp], grp, 2, true);
     add(wallH[grp], grp, WallKind(u), false);
   }
+  add(seat, 0, 3, true);  // "踏掛版-死荷重"
   return result;
 }
 

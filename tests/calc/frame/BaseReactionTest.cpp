@@ -356,6 +356,20 @@ TEST_F(BaseReactionTest, LoadsAndBaseReactionOfADirectFoundationBalance) {
       EXPECT_GT(std::fabs(SlabReactionByLoad[e][6].SumV), 10.0);
     }
     EXPECT_GT(GenLoad[1].WheelReactionR[0][1], 0.0);
+    // The dead seat reaction of the slab is an item of its own: 17.15 + 4.9 (slab and seat)
+    // standing at their levers 0.5 + 0.3 and e + 0.3 outside the right wall axis.
+    const double e = 0.5 * (0.5 + 2.0 * 0.3) / (3.0 * (0.5 + 0.3));
+    const double x = BoxGeometry.AxisSpanTotal + (17.15 * 0.8 + 4.9 * (e + 0.3)) / 22.05;
+    const ReactionRecord& r = SlabReactionByLoad[0][0];
+    int found = 0;
+    for (int k = 0; k < r.ItemCount; ++k)
+      if (r.ItemKind[k] == 3) {
+        ++found;
+        EXPECT_EQ(r.ItemMember[k], 0);
+        EXPECT_NEAR(r.ItemForce[k], 22.05, 1e-9);
+        EXPECT_NEAR(r.ItemPosition[k], x, 1e-9);
+      }
+    EXPECT_EQ(found, 1) << c.cells;
   }
 }
 
