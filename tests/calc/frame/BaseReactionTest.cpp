@@ -373,5 +373,35 @@ TEST_F(BaseReactionTest, LoadsAndBaseReactionOfADirectFoundationBalance) {
   }
 }
 
+TEST_F(BaseReactionTest, LiveSiloPressureIsBalancedToo) {
+  DesignCond.SiloPressureOn = 1;
+  SiloPressure.On[0] = 1;
+  SiloPressure.On[1] = 0;
+  SiloPressure.Pitch = 0.1;
+  SiloPressure.TrenchHeight[0] = 2.0;  // trench top below the top-slab axis
+  SiloPressure.Slope[0] = 0.5;
+  SiloPressure.TopWidth[0] = 2.0;
+  EarthPressure.CoverDepth = 1.0;
+  optD.SlabReactionPct = 100.0;
+  DeriveBoxGeometry();
+  ASSERT_EQ(BuildFrameModel(), 0);
+  LoadCase.UnitSel[0][6] = 1;
+  LiveLoad[0].SurchargeH = 10.0;
+  LiveLoad[0].SurchargeV = 5.0;
+  ASSERT_EQ(GenerateLiveLoads(), 0);
+  ASSERT_EQ(ComputeBaseReactions(), 0);
+  // The left wall carries the diagram and the uniform pressure above the trench.
+  const ReactionRecord& r = SlabReactionByLoad[0][6];
+  int kinds = 0;
+  for (int k = 0; k < r.ItemCount; ++k)
+    if (r.ItemKind[k] == 220 || r.ItemKind[k] == 250) ++kinds;
+  EXPECT_EQ(kinds, 2);
+  bool ok = false;
+  const SupportForces live = SolveAndReadSupports(FrameCaseLive1, ok);
+  ASSERT_TRUE(ok);
+  EXPECT_NEAR(live.pinY, 0.0, 1e-7);
+  EXPECT_NEAR(live.rollerY, 0.0, 1e-7);
+}
+
 }  // namespace
 }  // namespace vek::test
