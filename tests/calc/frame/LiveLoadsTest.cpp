@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "LoadResultsBFixture.h"
@@ -143,6 +144,32 @@ TEST_F(LiveLoadsTest, WallPressureUnderAnApproachSlabStartsAtItsUnderside) {
   EXPECT_NEAR(r.a, 0.0, 1e-9);
   EXPECT_NEAR(r.L, 3.45, 1e-9);
   EXPECT_NEAR(r.w1, -5.0, 1e-12);
+}
+
+TEST_F(LiveLoadsTest, EachEarthPressureCaseGetsItsOwnWallPressure) {
+  DesignCond.BodyStandard = StandardNexco;  // two horizontal earth-pressure cases
+  EarthPressure.Ko[0] = 0.5;
+  EarthPressure.Ko[2] = 0.25;
+  ASSERT_EQ(BuildFrameModel(), 0);
+  LoadCase.UnitSel[0][6] = 1;
+  LiveLoad[0].SurchargeH = 10.0;
+  LiveLoad[0].SurchargeV = 8.0;
+  const int topLeft = FindFrameNode(0.0, kH0);
+  ASSERT_EQ(AddNodeLoad(18, topLeft, 0.0, -1.0, 0.0), 0);  // another generator's share
+  ASSERT_EQ(GenerateLiveLoads(), 0);
+  EXPECT_NEAR(EarthLoad[kEarthLoadLeft][0][0][kLiveSurchargeRow].w1, 5.0, 1e-12);
+  EXPECT_NEAR(EarthLoad[kEarthLoadLeft][1][0][kLiveSurchargeRow].w1, 2.5, 1e-12);
+  int first = 0, count = 0;
+  ASSERT_TRUE(GetGroupMembers(2, first, count));
+  // Uniform pressure over the left wall: fixed-end shear w Hf / 2 in each case.
+  EXPECT_NEAR(std::fabs(MemberLoad[6][first][2]), 5.0 * kH0 / 2.0, 1e-9);
+  EXPECT_NEAR(std::fabs(MemberLoad[18][first][2]), 2.5 * kH0 / 2.0, 1e-9);
+  // The top-slab surcharge enters both cases alike, added to what was there.
+  int top = 0, topCount = 0;
+  ASSERT_TRUE(GetGroupMembers(0, top, topCount));
+  EXPECT_NEAR(MemberLoad[6][top][2], 8.0 * 4.5 / 2.0, 1e-9);
+  EXPECT_NEAR(MemberLoad[18][top][2], 8.0 * 4.5 / 2.0, 1e-9);
+  EXPECT_NEAR(NodeLoad[18][topLeft][1], -1.0, 1e-12);
 }
 
 TEST_F(LiveLoadsTest, TooManySiloPointsStopTheCalculation) {
