@@ -2,6 +2,7 @@
 
 #include "calc/design/CheckSupport.h"
 #include "calc/frame/LoadResultsA.h"
+#include "calc/frame/LoadResultsB.h"
 
 #include <cmath>
 #include <cstring>
@@ -199,6 +200,7 @@ void ClearCalcData(int calcMode) {
   BoxGeometry.AxisHeight = 0.0;
   ClearLoadTables();
   ClearLoadResultsA();
+  ClearLoadResultsB();
   ClearForceResults();
   std::memset(CheckCornerOut, 0, sizeof CheckCornerOut);
   std::memset(CheckCornerIn, 0, sizeof CheckCornerIn);
