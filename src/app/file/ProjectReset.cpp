@@ -45,6 +45,9 @@ void ResetProjectRecords(const ResetSettings& settings, OutputSettingsRecord& ou
   }
   for (ArbDeadLoadRecord& arb : ArbDeadLoad) InitArbDeadLoad(arb);
   InitTempLoad(TempLoad);
+  // The wing rebar takes its defaults from the bars used in the box side walls: clear those
+  // first, or the previous project's bars would become the new project's wing defaults.
+  ClearBoxRebarUsed();
   for (int w = 0; w < kWingCount; ++w) {
     InitWingCond(WingCond[w], 0);
     InitDimWing(DimWing[w], w % 2);
