@@ -11,6 +11,7 @@
 #include "model/CheckMethod.h"
 #include "model/DesignCond.h"
 #include "model/LoadInput.h"
+#include "model/LongData.h"
 #include "model/MaterialRecords.h"
 #include "model/RebarArrange.h"
 #include "model/SupportRecords.h"
@@ -267,6 +268,37 @@ TEST_F(LegacyProjectTest, BrokenFilesAreRefused) {
       EXPECT_EQ(std::memcmp(records[i].Data, reset[i].data(), records[i].Size), 0)
           << records[i].Name;
     }
+  }
+}
+
+}  // namespace
+}  // namespace vek
+
+namespace vek {
+namespace {
+
+// A converted project saves and reads back.  The first reading copies LongFoundation into the
+// longitudinal Foundation, which the reset leaves at 0 (found by the fuzzer), so from the
+// second save on the bytes stay the same.
+TEST_F(LegacyProjectTest, ConvertedProjectSavesAndReadsBack) {
+  for (const char* name : {"legacy_v10_one_cell.dvc", "legacy_v11_two_cells.dvc"}) {
+    SCOPED_TRACE(name);
+    ResetProjectRecords(settings_, output_);
+    ASSERT_TRUE(ConvertLegacyProject(Fixture(name)));
+    EXPECT_EQ(LongData.Foundation, 0);
+    const std::string converted = WriteProjectBytes(output_);
+    ResetProjectRecords(settings_, output_);
+    ASSERT_EQ(ReadProjectBytes(converted, 2, output_), ProjectFileStatus::Ok);
+    EXPECT_EQ(std::string(DesignCond.Title), "旧ボックス函渠");
+    EXPECT_EQ(LongData.Foundation, DesignCond.LongFoundation);
+    const std::string first = WriteProjectBytes(output_);
+    ResetProjectRecords(settings_, output_);
+    ASSERT_EQ(ReadProjectBytes(first, 2, output_), ProjectFileStatus::Ok);
+    const std::string second = WriteProjectBytes(output_);
+    ASSERT_EQ(first.size(), second.size());
+    std::size_t at = 0;
+    while (at < first.size() && first[at] == second[at]) ++at;
+    EXPECT_EQ(at, first.size()) << "first difference at byte " << at;
   }
 }
 
