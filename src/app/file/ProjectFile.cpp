@@ -304,9 +304,26 @@ void SerializePartA(ProjectArchive& ar, int v) {
 // Wings stored by files of the version: all four from version 11, wings 0 and 1 before.
 int StoredWings(int v) { return v >= 11 ? kWingCount : 2; }
 
-void SerializePartB(ProjectArchive& ar, int v) {
+// Covers of the box in mm: finite and within 0 .. 10 m.  The wing defaults convert them to
+// whole millimetres, which a value out of that range cannot be.
+bool CoversInBounds() {
+  const RebarArrangeRecord& ra = RebarArrange;
+  auto ok = [](const double* c, int n) {
+    for (int i = 0; i < n; ++i) {
+      if (!(c[i] >= 0.0 && c[i] <= 10000.0)) return false;
+    }
+    return true;
+  };
+  return ok(&ra.CoverEnd[0][0], 2 * kEndSections) && ok(&ra.CoverSpan[0][0], 2 * kSpanSections) &&
+         ok(&ra.Cover2End[0][0], 2 * kEndSections) &&
+         ok(&ra.Cover2Span[0][0], 2 * kSpanSections) && ok(&ra.CoverHaunch, 1);
+}
+
+// Returns false (loading only) when the covers read so far cannot give wing defaults.
+bool SerializePartB(ProjectArchive& ar, int v) {
   const int n = StoredWings(v);
   if (v < 11) {
+    if (!CoversInBounds()) return false;
     // Wings 2 and 3 did not exist yet: they take the defaults of the box just read.
     for (int w = 2; w < kWingCount; ++w) {
       InitWingCond(WingCond[w], 0);
@@ -389,6 +406,7 @@ void SerializePartB(ProjectArchive& ar, int v) {
       }
     }
   }
+  return true;
 }
 
 void SerializePartC(ProjectArchive& ar, int v, OutputSettingsRecord& out) {
@@ -689,10 +707,11 @@ void SerializePartE(ProjectArchive& ar, int v) {
 }
 
 // Everything after the version: prefix items P3 to P5 are handled by the callers, since the
-// reader checks them before the rest is read.
-void SerializeBody(ProjectArchive& ar, int v, OutputSettingsRecord& out) {
+// reader checks them before the rest is read.  Returns false when loading stopped at covers
+// out of bounds.
+bool SerializeBody(ProjectArchive& ar, int v, OutputSettingsRecord& out) {
   SerializePartA(ar, v);
-  SerializePartB(ar, v);
+  if (!SerializePartB(ar, v)) return false;
   SerializePartC(ar, v, out);
   if (v >= 2) {
     SerializePartD(ar, v);
@@ -709,6 +728,7 @@ void SerializeBody(ProjectArchive& ar, int v, OutputSettingsRecord& out) {
     InitWheelLoadTable(WheelLoadTable);
   }
   if (v >= 13) SerializePartE(ar, v);
+  return true;
 }
 
 void SerializeDesignCondPrefix(ProjectArchive& ar, int v) {
@@ -788,6 +808,7 @@ bool CheckRecordBounds(const OutputSettingsRecord& output, std::string& item) {
   if (!InRange(ld.PileCount, 0, kLongPileMax)) { item = "杭本数（縦方向）"; return false; }
   if (!InRange(ld.ArbLoadCount, 0, kLongArbLoadMax)) { item = "任意荷重数"; return false; }
   if (!InRange(output.PrintKind, 0, 8)) { item = "印刷の種類"; return false; }
+  if (!CoversInBounds()) { item = "かぶり"; return false; }
   return true;
 }
 
@@ -801,7 +822,8 @@ std::string WriteProjectBytes(const OutputSettingsRecord& output) {
   ar.Int(version);
   SerializeDesignCondPrefix(ar, kProjectFileVersion);
   OutputSettingsRecord out = output;  // the layout takes references; storing changes nothing
-  SerializeBody(ar, kProjectFileVersion, out);
+  [[maybe_unused]] const bool stored = SerializeBody(ar, kProjectFileVersion, out);
+  assert(stored);
   return bytes;
 }
 
@@ -826,8 +848,12 @@ ProjectFileStatus ReadProjectBytes(std::string_view data, int allowedUnitSystems
     if (detail) *detail = item;
     return ProjectFileStatus::ValueOutOfRange;
   }
-  SerializeBody(ar, v, output);
+  const bool coversOk = SerializeBody(ar, v, output);
   if (ar.Truncated()) return ProjectFileStatus::Truncated;
+  if (!coversOk) {
+    if (detail) *detail = "かぶり";
+    return ProjectFileStatus::ValueOutOfRange;
+  }
   if (ar.Remaining() != 0) return ProjectFileStatus::ExtraBytes;
   if (!CheckRecordBounds(output, item)) {
     if (detail) *detail = item;

@@ -76,8 +76,8 @@ ProjectFileStatus ReadProjectBytes(std::string_view data, int allowedUnitSystems
 
 // Checks every count, index and code of the records that other code indexes by: cell count,
 // standards, support type, unit system, foundation, pile, load-case, wheel, load and position
-// counts, the factors of the load cases in use, the arbitrary-load codes and the counts of the
-// longitudinal record.  Returns true when all lie in bounds; otherwise false with the
+// counts, the factors of the load cases in use, the arbitrary-load codes, the counts of the
+// longitudinal record and the covers (finite, 0 to 10000 mm).  Returns true when all lie in bounds; otherwise false with the
 // Japanese name of the first offending item in item.
 bool CheckRecordBounds(const OutputSettingsRecord& output, std::string& item);
 

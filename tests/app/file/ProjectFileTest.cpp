@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <sys/stat.h>
@@ -254,6 +255,8 @@ TEST_F(ProjectRefusalTest, CountsAndCodesOutOfBounds) {
       {"cover points 11", [] { LongData.CoverPointCount = 11; }},
       {"longitudinal piles 21", [] { LongData.PileCount = 21; }},
       {"longitudinal loads 11", [] { LongData.ArbLoadCount = 11; }},
+      {"cover not a number", [] { RebarArrange.CoverEnd[1][5] = std::nan(""); }},
+      {"cover 1e300", [] { RebarArrange.Cover2Span[0][9] = 1e300; }},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);

@@ -97,6 +97,14 @@ void ScribbleRecords(OutputSettingsRecord& output, unsigned seed) {
   LongData.ArbLoadCount = 10;
   LongData.Foundation = DesignCond.LongFoundation;  // the reader keeps the two equal
   output.PrintKind = 8;
+  double* covers[] = {&RebarArrange.CoverEnd[0][0], &RebarArrange.CoverSpan[0][0],
+                      &RebarArrange.Cover2End[0][0], &RebarArrange.Cover2Span[0][0]};
+  const int coverCounts[] = {2 * kEndSections, 2 * kSpanSections, 2 * kEndSections,
+                             2 * kSpanSections};
+  for (int k = 0; k < 4; ++k) {
+    for (int i = 0; i < coverCounts[k]; ++i) covers[k][i] = 30.0 + k + 0.5 * i;
+  }
+  RebarArrange.CoverHaunch = 45.0;
   for (char* t : {RecordSheetGeneral.WorkName, RecordSheetGeneral.FacilityName,
                   RecordSheetGeneral.RouteName, RecordSheetGeneral.Location,
                   RecordSheetGeneral.DistanceMark, RecordSheetGeneral.OfficeName,

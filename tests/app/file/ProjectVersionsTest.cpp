@@ -30,7 +30,8 @@ double SkewValue(int i) { return 1000.0 + i; }
 
 // A project file of version v: two cells, conventional units, mostly zeros, with marked
 // values at the items the version gates and conversions concern.
-std::string BuildFile(int v) {
+// cover0 is the first value of the cover block of files before version 19.
+std::string BuildFile(int v, double cover0 = 50) {
   Bytes b;
   const int n = v >= 11 ? 4 : 2;
   b.T("Vek Project Filedata Version Number Next Line", 50).I(v);
@@ -56,7 +57,7 @@ std::string BuildFile(int v) {
     b.Ds(120, 70);
   } else {
     for (int i = 0; i < 11; ++i) {
-      b.D(50 + i);
+      b.D(i == 0 ? cover0 : 50 + i);
       if (v >= 8) b.D(100 + i);
     }
   }
@@ -403,6 +404,21 @@ TEST_F(ProjectVersionsTest, VersionsBeforeEightDeriveTheirMissingValues) {
   EXPECT_EQ(AllowStress.SigSaM[5], 1800);  // SigSa before version 4
   EXPECT_EQ(LongData.PileX[4], 5.0);
   EXPECT_EQ(LongData.PileX[5], 0.0);
+}
+
+// Found by the fuzzer: wings 2 and 3 of a file before version 11 take their defaults from the
+// box covers just read, which turn into whole millimetres; a cover beyond any int crashed.
+TEST_F(ProjectVersionsTest, CoversOutOfBoundsAreRefused) {
+  for (double cover : {-1.0, 10000.5, -2.68e154, 1e300}) {
+    for (int v : {8, 10}) {
+      SCOPED_TRACE(v);
+      ResetProjectRecords(settings_, output_);
+      std::string item;
+      EXPECT_EQ(ReadProjectBytes(BuildFile(v, cover), 2, output_, &item),
+                ProjectFileStatus::ValueOutOfRange);
+      EXPECT_EQ(item, "かぶり");
+    }
+  }
 }
 
 TEST_F(ProjectVersionsTest, Version1HasNoPartD) {
