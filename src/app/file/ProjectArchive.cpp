@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/core/Encoding.h"
+
 namespace vek {
 
 ProjectArchive::ProjectArchive(std::string& out) : out_(&out) {}
@@ -60,6 +62,14 @@ void ProjectArchive::Bytes(char* buf, std::size_t n) {
     out_->append(buf, n);
   } else if (const unsigned char* p = Take(n)) {
     std::memcpy(buf, p, n);
+  }
+}
+
+void ProjectArchive::Text(char* buf, std::size_t n) {
+  Bytes(buf, n);
+  if (IsLoading() && std::memchr(buf, 0, n) == nullptr) {
+    const std::size_t keep = CutLength(std::string_view(buf, n), n);
+    std::memset(buf + keep, 0, n - keep);
   }
 }
 

@@ -28,8 +28,12 @@ class ProjectArchive {
   void Double(double& v);
   void Ints(int* v, int n);
   void Doubles(double* v, int n);
-  // n raw bytes of a text buffer (the buffer holds at least n bytes).
+  // n raw bytes of a buffer (the buffer holds at least n bytes).
   void Bytes(char* buf, std::size_t n);
+  // The first n bytes of a CP932 text field of more than n bytes, stored as they are.  Loading
+  // a text that fills all n bytes drops a lone lead byte at its end, so that the text never
+  // ends inside a two-byte character.
+  void Text(char* buf, std::size_t n);
   // An int or n doubles that carry no meaning: storing writes zeros, loading drops them.
   void DroppedInt();
   void DroppedDoubles(int n);

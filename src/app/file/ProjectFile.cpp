@@ -212,7 +212,7 @@ void SerializePartA(ProjectArchive& ar, int v) {
   ar.Int(lc.CaseCount);
   ar.Int(lc.FixedNames);
   for (int k = 0; k < kLoadCaseMax; ++k) {
-    ar.Bytes(lc.CaseName[k], kNameBytes);
+    ar.Text(lc.CaseName[k], kNameBytes);
     ar.Double(lc.Factor[k]);
     ar.Ints(lc.UnitSel[k], kUnitLoadCount);
   }
@@ -224,11 +224,11 @@ void SerializePartA(ProjectArchive& ar, int v) {
   }
   ar.Double(WaterLevel.WaterOutHeight);
   for (int w = 0; w < kInnerWaterCases; ++w) {
-    ar.Bytes(WaterLevel.InnerName[w], kNameBytes);
+    ar.Text(WaterLevel.InnerName[w], kNameBytes);
     ar.Doubles(WaterLevel.InnerWater[w], 3);
   }
   for (LiveLoadRecord& ll : LiveLoad) {
-    ar.Bytes(ll.Name, kNameBytes);
+    ar.Text(ll.Name, kNameBytes);
     ar.Int(ll.WheelCount);
     ar.Double(ll.SurchargeV);
     ar.Double(ll.SurchargeH);
@@ -243,7 +243,7 @@ void SerializePartA(ProjectArchive& ar, int v) {
     if (v >= 29) ar.Int(ll.AutoFlag);
   }
   for (ArbDeadLoadRecord& arb : ArbDeadLoad) {
-    ar.Bytes(arb.Name, kNameBytes);
+    ar.Text(arb.Name, kNameBytes);
     ar.Int(arb.Count);
     for (int j = 0; j < kArbDeadLoadMax; ++j) {
       ar.Int(arb.Member[j]);
@@ -344,7 +344,7 @@ bool SerializePartB(ProjectArchive& ar, int v) {
   }
   for (int w = 0; w < n; ++w) {
     WingCondRecord& wc = WingCond[w];
-    ar.Bytes(wc.Title, kNameBytes);
+    ar.Text(wc.Title, kNameBytes);
     for (double* d : {&wc.EarthCoefK, &wc.SoilGamma, &wc.SoilPhi, &wc.Surcharge, &wc.Alpha1,
                       &wc.Alpha2})
       ar.Double(*d);
@@ -547,23 +547,23 @@ void SerializePartD(ProjectArchive& ar, int v) {
     RecordSheetGeneralRecord& g = RecordSheetGeneral;
     for (char* t : {g.WorkName, g.FacilityName, g.RouteName, g.Location, g.DistanceMark,
                     g.OfficeName, g.ContractorName, g.EngineerName, g.DesignDate})
-      ar.Bytes(t, kNameBytes);
+      ar.Text(t, kNameBytes);
     RecordSheetCondRecord& rc = RecordSheetCond;
     ar.Int(rc.UseClass);
-    ar.Bytes(rc.UseText, kShortBytes);
+    ar.Text(rc.UseText, kShortBytes);
     ar.Int(rc.ProductClass);
     ar.Int(rc.StdDesign);
-    ar.Bytes(rc.StdDesignNo, kShortBytes);
+    ar.Text(rc.StdDesignNo, kShortBytes);
     ar.Double(rc.TotalLength);
     ar.Int(rc.Divisions);
     ar.Double(rc.Gradient);
     ar.Int(rc.NonSkid);
     ar.Double(rc.InnerSoil);
     ar.Int(rc.FoundationForm);
-    ar.Bytes(rc.PileType, kShortBytes);
+    ar.Text(rc.PileType, kShortBytes);
     ar.Int(rc.PileDia);
-    ar.Bytes(rc.SoilType, kShortBytes);
-    ar.Bytes(rc.NValue, kShortBytes);
+    ar.Text(rc.SoilType, kShortBytes);
+    ar.Text(rc.NValue, kShortBytes);
     for (int* i : {&rc.GroundGamma, &rc.GroundPhi, &rc.GroundC, &rc.RebarGrade, &rc.GroundQ})
       ar.Int(*i);
     ar.Ints(rc.Skew[0], 3);
@@ -575,8 +575,8 @@ void SerializePartD(ProjectArchive& ar, int v) {
     const int rows = v >= 13 ? kRecordSheetStressRows : 20;
     for (int r = 0; r < rows; ++r) {
       ar.Double(RecordSheetStress.MinRebar[r]);
-      ar.Bytes(RecordSheetStress.ReportPage[r], kShortBytes);
-      ar.Bytes(RecordSheetStress.DrawingNo[r], kShortBytes);
+      ar.Text(RecordSheetStress.ReportPage[r], kShortBytes);
+      ar.Text(RecordSheetStress.DrawingNo[r], kShortBytes);
     }
   }
   if (v >= 12) ar.Int(optD.InnerWidthRule);
@@ -733,7 +733,7 @@ bool SerializeBody(ProjectArchive& ar, int v, OutputSettingsRecord& out) {
 
 void SerializeDesignCondPrefix(ProjectArchive& ar, int v) {
   DesignCondRecord& dc = DesignCond;
-  ar.Bytes(dc.Title, kNameBytes);
+  ar.Text(dc.Title, kNameBytes);
   for (int* i : {&dc.CellCount, &dc.BodyStandard, &dc.SupportType, &dc.RigidZone,
                  &dc.UnitSystem})
     ar.Int(*i);

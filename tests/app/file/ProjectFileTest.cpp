@@ -147,6 +147,20 @@ TEST_F(ProjectFileFixture, JapaneseTitleSurvivesByteForByte) {
   }
 }
 
+// A stored text that fills its 50 bytes and ends in the first byte of a two-byte character is
+// read without that byte.
+TEST_F(ProjectFileFixture, TextEndingInsideACharacterLosesTheLoneByte) {
+  std::memset(DesignCond.Title, 'a', 49);
+  DesignCond.Title[49] = '\x82';  // lead byte of a two-byte character
+  std::memcpy(LiveLoad[2].Name, "荷", 2);
+  std::memset(LiveLoad[2].Name + 2, 'b', 48);  // 50 bytes ending in a whole ASCII character
+  const std::string bytes = WriteProjectBytes(output_);
+  ResetProjectRecords(settings_, output_);
+  ASSERT_EQ(ReadProjectBytes(bytes, 2, output_), ProjectFileStatus::Ok);
+  EXPECT_EQ(std::string(DesignCond.Title), std::string(49, 'a'));
+  EXPECT_EQ(std::strlen(LiveLoad[2].Name), 50u);
+}
+
 TEST_F(ProjectFileFixture, OpeningClearsTheResultFlagsButKeepsTheFigureFlags) {
   ResultFlags = {1, 1, 1, 1, 1, 1, 1};
   const std::string path = Path("flags.dvm");

@@ -59,8 +59,9 @@ void ScribbleRecords(OutputSettingsRecord& output, unsigned seed) {
     auto* p = static_cast<unsigned char*>(r.Data);
     for (std::size_t i = 0; i < r.Size; ++i) p[i] = static_cast<unsigned char>(rng());
   }
-  // Text fields end in their NUL: only their first 50 (or 20) bytes are stored.
-  DesignCond.Title[kTitleSize - 1] = 0;
+  // A NUL in the last stored byte of every text field: the bytes before it stay random, and
+  // the text cannot end inside a two-byte character.
+  DesignCond.Title[kTitleSize - 2] = 0;
   DesignCond.CellCount = 3;
   DesignCond.BodyStandard = 4;
   DesignCond.WingStandard = 2;
@@ -72,16 +73,16 @@ void ScribbleRecords(OutputSettingsRecord& output, unsigned seed) {
   LoadCase.CaseCount = 25;
   for (int c = 0; c < kLoadCaseMax; ++c) {
     LoadCase.Factor[c] = 1.0 + 0.01 * c;
-    LoadCase.CaseName[c][kTitleSize - 1] = 0;
+    LoadCase.CaseName[c][kTitleSize - 2] = 0;
   }
-  for (int w = 0; w < kInnerWaterCases; ++w) WaterLevel.InnerName[w][kTitleSize - 1] = 0;
+  for (int w = 0; w < kInnerWaterCases; ++w) WaterLevel.InnerName[w][kTitleSize - 2] = 0;
   for (LiveLoadRecord& ll : LiveLoad) {
     ll.WheelCount = 10;
-    ll.Name[kTitleSize - 1] = 0;
+    ll.Name[kTitleSize - 2] = 0;
   }
   for (ArbDeadLoadRecord& arb : ArbDeadLoad) {
     arb.Count = 10;
-    arb.Name[kTitleSize - 1] = 0;
+    arb.Name[kTitleSize - 2] = 0;
     for (int j = 0; j < kArbDeadLoadMax; ++j) {
       arb.Member[j] = j < 6 ? j : 20 + j - 6;
       arb.Direction[j] = j % 6;
@@ -89,7 +90,7 @@ void ScribbleRecords(OutputSettingsRecord& output, unsigned seed) {
   }
   for (WingCondRecord& wc : WingCond) {
     wc.ArbPosCount = 3;
-    wc.Title[kTitleSize - 1] = 0;
+    wc.Title[kTitleSize - 2] = 0;
   }
   LongData.BlockCount = 1;
   LongData.CoverPointCount = 10;
@@ -110,13 +111,13 @@ void ScribbleRecords(OutputSettingsRecord& output, unsigned seed) {
                   RecordSheetGeneral.DistanceMark, RecordSheetGeneral.OfficeName,
                   RecordSheetGeneral.ContractorName, RecordSheetGeneral.EngineerName,
                   RecordSheetGeneral.DesignDate})
-    t[kTitleSize - 1] = 0;
+    t[kTitleSize - 2] = 0;
   for (char* t : {RecordSheetCond.UseText, RecordSheetCond.StdDesignNo, RecordSheetCond.PileType,
                   RecordSheetCond.SoilType, RecordSheetCond.NValue})
-    t[kShortTextSize - 1] = 0;
+    t[kShortTextSize - 2] = 0;
   for (int r = 0; r < kRecordSheetStressRows; ++r) {
-    RecordSheetStress.ReportPage[r][kShortTextSize - 1] = 0;
-    RecordSheetStress.DrawingNo[r][kShortTextSize - 1] = 0;
+    RecordSheetStress.ReportPage[r][kShortTextSize - 2] = 0;
+    RecordSheetStress.DrawingNo[r][kShortTextSize - 2] = 0;
   }
 }
 
