@@ -57,6 +57,14 @@ void ProjectArchive::Doubles(double* v, int n) {
   for (int i = 0; i < n; ++i) Double(v[i]);
 }
 
+void ProjectArchive::Ints(std::initializer_list<int*> fields) {
+  for (int* v : fields) Int(*v);
+}
+
+void ProjectArchive::Doubles(std::initializer_list<double*> fields) {
+  for (double* v : fields) Double(*v);
+}
+
 void ProjectArchive::Bytes(char* buf, std::size_t n) {
   if (out_) {
     out_->append(buf, n);

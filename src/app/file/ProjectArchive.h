@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,9 @@ class ProjectArchive {
   void Double(double& v);
   void Ints(int* v, int n);
   void Doubles(double* v, int n);
+  // Several fields in the order listed.
+  void Ints(std::initializer_list<int*> fields);
+  void Doubles(std::initializer_list<double*> fields);
   // n raw bytes of a buffer (the buffer holds at least n bytes).
   void Bytes(char* buf, std::size_t n);
   // The first n bytes of a CP932 text field of more than n bytes, stored as they are.  Loading

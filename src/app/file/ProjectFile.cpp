@@ -77,8 +77,7 @@ void SerializePartA(ProjectArchive& ar, int v) {
   const bool si = DesignCond.UnitSystem == UnitsSI;
   ar.Doubles(DimBox.Dim, kDimCount);
   for (int i = 0; i < kEndSectionCount; ++i) {
-    ar.Double(DimBox.MomentShift[i]);
-    ar.Double(DimBox.DimRigid[i]);
+    ar.Doubles({&DimBox.MomentShift[i], &DimBox.DimRigid[i]});
   }
   ar.Doubles(DimBox.AxisSpan, 4);
   if (v >= 24) ar.Int(DimBox.CoverLink); else DimBox.CoverLink = 0;
@@ -86,29 +85,20 @@ void SerializePartA(ProjectArchive& ar, int v) {
   ar.Doubles(SupportSpring.GroundKv, 3);
   ar.Int(SupportSpring.PileCount);
   for (int i = 0; i < kMaxPiles; ++i) {
-    ar.Double(SupportSpring.PileX[i]);
-    ar.Double(SupportSpring.PileKh[i]);
-    ar.Double(SupportSpring.PileKv[i]);
+    ar.Doubles({&SupportSpring.PileX[i], &SupportSpring.PileKh[i], &SupportSpring.PileKv[i]});
   }
-  ar.Double(EarthPressure.PavementThick);
-  ar.Double(EarthPressure.FillThick);
-  ar.Double(EarthPressure.CoverDepth);
-  ar.Int(EarthPressure.VertCoefMethod);
-  ar.Int(EarthPressure.ImpactMethod);
-  ar.Double(EarthPressure.VertCoef);
-  ar.Double(EarthPressure.Impact);
+  ar.Doubles({&EarthPressure.PavementThick, &EarthPressure.FillThick, &EarthPressure.CoverDepth});
+  ar.Ints({&EarthPressure.VertCoefMethod, &EarthPressure.ImpactMethod});
+  ar.Doubles({&EarthPressure.VertCoef, &EarthPressure.Impact});
   ar.Doubles(EarthPressure.Surcharge, 3);
   ar.Doubles(EarthPressure.Ko, 4);
 
   // The first 16 doubles of AllowStress, Sck .. SigSaComp in field order.
   AllowStressRecord& as = AllowStress;
-  for (double* d : {&as.Sck, &as.SigCa, &as.SigCaHaunch, &as.SigCaNoHaunch, &as.TauA1,
-                    &as.TauA2, &as.Ec, &as.N, &as.SigSa})
-    ar.Double(*d);
+  ar.Doubles({&as.Sck, &as.SigCa, &as.SigCaHaunch, &as.SigCaNoHaunch, &as.TauA1,
+              &as.TauA2, &as.Ec, &as.N, &as.SigSa});
   if (v >= 8) {
-    ar.Double(as.TauOa);
-    ar.Double(as.SigSaLap);
-    ar.Double(as.LapFactor);
+    ar.Doubles({&as.TauOa, &as.SigSaLap, &as.LapFactor});
   } else {
     as.TauOa = si ? 1.6 : 16.0;
     as.LapFactor = 1.0;
@@ -116,12 +106,10 @@ void SerializePartA(ProjectArchive& ar, int v) {
     as.Es = si ? 200.0 : 2.0;
   }
   if (v >= 21) {
-    ar.Double(as.SigSy);
-    ar.Double(as.Es);
+    ar.Doubles({&as.SigSy, &as.Es});
   }
   if (v >= 28) {
-    ar.Double(as.SigCaAxial);
-    ar.Double(as.SigSaComp);
+    ar.Doubles({&as.SigCaAxial, &as.SigSaComp});
   } else if (v >= 8) {
     as.SigCaAxial = as.SigCaNoHaunch;
     as.SigSaComp = as.SigSaLap;
@@ -138,12 +126,10 @@ void SerializePartA(ProjectArchive& ar, int v) {
   if (v >= 19) {
     for (int f = 0; f < 2; ++f) {
       for (int j = 0; j < kEndSections; ++j) {
-        ar.Double(ra.CoverEnd[f][j]);
-        ar.Double(ra.Cover2End[f][j]);
+        ar.Doubles({&ra.CoverEnd[f][j], &ra.Cover2End[f][j]});
       }
       for (int j = 0; j < kSpanSections; ++j) {
-        ar.Double(ra.CoverSpan[f][j]);
-        ar.Double(ra.Cover2Span[f][j]);
+        ar.Doubles({&ra.CoverSpan[f][j], &ra.Cover2Span[f][j]});
       }
     }
   } else {
@@ -156,19 +142,16 @@ void SerializePartA(ProjectArchive& ar, int v) {
     SpreadLegacyCovers(b, ra.Cover2End, ra.Cover2Span, nullptr);
   }
   for (int i = 0; i < kBarSizeCount; ++i) {
-    ar.Double(ra.AnchorLen[i]);
-    ar.Double(ra.BendRadius[i]);
+    ar.Doubles({&ra.AnchorLen[i], &ra.BendRadius[i]});
   }
   if (v >= 5) ar.Int(ra.InputMethod); else ra.InputMethod = 0;
 
   CndCRecord& c = cndC;
-  for (int* i : {&c.BendPosType, &c.AxialMode, &c.FullCompressionBars, &c.RatioMode,
-                 &c.ShearMethod, &c.ReservedFlag})
-    ar.Int(*i);
+  ar.Ints({&c.BendPosType, &c.AxialMode, &c.FullCompressionBars, &c.RatioMode,
+           &c.ShearMethod, &c.ReservedFlag});
   ar.Ints(c.swShearPos, 4);
   for (int i = 0; i < kEndSectionCount; ++i) {
-    ar.Double(c.BendPos[i]);
-    ar.Double(c.ShearPos[i]);
+    ar.Doubles({&c.BendPos[i], &c.ShearPos[i]});
   }
   for (int i = 0; i < 6; ++i) {
     ar.Int(c.swAxial[i]);
@@ -177,48 +160,39 @@ void SerializePartA(ProjectArchive& ar, int v) {
   if (v >= 5) ar.Int(c.BendHaunch); else c.BendHaunch = 0;
   if (v >= 27) ar.Int(c.ShearHaunch); else c.ShearHaunch = 0;
   if (v >= 8) {
-    ar.Int(c.BendDepth2);
-    ar.Int(c.ShearDepth2);
+    ar.Ints({&c.BendDepth2, &c.ShearDepth2});
   } else {
     c.BendDepth2 = c.ShearDepth2 = 0;
   }
   if (v >= 28) {
-    ar.Int(c.MinRebarCompBars);
-    ar.Int(c.TensionOuterBars);
+    ar.Ints({&c.MinRebarCompBars, &c.TensionOuterBars});
   } else {
     c.MinRebarCompBars = 0;
     c.TensionOuterBars = 1;
   }
 
   OptDRecord& o = optD;
-  for (int* i : {&o.WheelLevel, &o.TLoadKind, &o.FrontWheel, &o.AxleDist, &o.RearWheelPos,
-                 &o.RearReduction})
-    ar.Int(*i);
+  ar.Ints({&o.WheelLevel, &o.TLoadKind, &o.FrontWheel, &o.AxleDist, &o.RearWheelPos,
+           &o.RearReduction});
   ar.Double(o.SlabReactionPct);
-  for (int* i : {&o.ReservedOpt1, &o.ReservedOpt2, &o.SlabSelfWeight, &o.OffAxisWeight,
-                 &o.VertEarthWidth, &o.BuoyancyWidth, &o.DiagonalHeight, &o.OffAxisAsNodal,
-                 &o.CornerRatioMode})
-    ar.Int(*i);
+  ar.Ints({&o.ReservedOpt1, &o.ReservedOpt2, &o.SlabSelfWeight, &o.OffAxisWeight,
+           &o.VertEarthWidth, &o.BuoyancyWidth, &o.DiagonalHeight, &o.OffAxisAsNodal,
+           &o.CornerRatioMode});
   ar.Double(o.CornerRatio);
-  ar.Int(o.WriteLinkage);
-  ar.Int(o.AnchorMethod);
+  ar.Ints({&o.WriteLinkage, &o.AnchorMethod});
   if (v >= 29) {
-    ar.Int(o.BendAllCases);
-    ar.Int(o.ShearAllCases);
-    ar.Int(o.UpliftArbDead);
+    ar.Ints({&o.BendAllCases, &o.ShearAllCases, &o.UpliftArbDead});
   }
 
   LoadCaseRecord& lc = LoadCase;
-  ar.Int(lc.CaseCount);
-  ar.Int(lc.FixedNames);
+  ar.Ints({&lc.CaseCount, &lc.FixedNames});
   for (int k = 0; k < kLoadCaseMax; ++k) {
     ar.Text(lc.CaseName[k], kNameBytes);
     ar.Double(lc.Factor[k]);
     ar.Ints(lc.UnitSel[k], kUnitLoadCount);
   }
   if (v >= 29) {
-    ar.Int(lc.LiveLoadManual);
-    ar.Int(lc.RegenOnShapeChange);
+    ar.Ints({&lc.LiveLoadManual, &lc.RegenOnShapeChange});
   } else {
     lc.LiveLoadManual = 1;
   }
@@ -230,15 +204,10 @@ void SerializePartA(ProjectArchive& ar, int v) {
   for (LiveLoadRecord& ll : LiveLoad) {
     ar.Text(ll.Name, kNameBytes);
     ar.Int(ll.WheelCount);
-    ar.Double(ll.SurchargeV);
-    ar.Double(ll.SurchargeH);
+    ar.Doubles({&ll.SurchargeV, &ll.SurchargeH});
     for (int j = 0; j < kWheelRowMax; ++j) {
-      ar.Double(ll.WheelX[j]);
-      ar.Double(ll.WheelP[j]);
-      ar.Double(ll.WheelWidth[j]);
-      ar.Double(ll.WheelAngle[j]);
-      ar.Int(ll.WheelHorz[j]);
-      ar.Int(ll.WheelCode[j]);
+      ar.Doubles({&ll.WheelX[j], &ll.WheelP[j], &ll.WheelWidth[j], &ll.WheelAngle[j]});
+      ar.Ints({&ll.WheelHorz[j], &ll.WheelCode[j]});
     }
     if (v >= 29) ar.Int(ll.AutoFlag);
   }
@@ -246,12 +215,8 @@ void SerializePartA(ProjectArchive& ar, int v) {
     ar.Text(arb.Name, kNameBytes);
     ar.Int(arb.Count);
     for (int j = 0; j < kArbDeadLoadMax; ++j) {
-      ar.Int(arb.Member[j]);
-      ar.Int(arb.Direction[j]);
-      ar.Double(arb.La[j]);
-      ar.Double(arb.Lb[j]);
-      ar.Double(arb.Wa[j]);
-      ar.Double(arb.Wb[j]);
+      ar.Ints({&arb.Member[j], &arb.Direction[j]});
+      ar.Doubles({&arb.La[j], &arb.Lb[j], &arb.Wa[j], &arb.Wb[j]});
     }
   }
   for (int k = 0; k < 2; ++k) {
@@ -264,15 +229,9 @@ void SerializePartA(ProjectArchive& ar, int v) {
   // Used bars of the check sections: layer 1 of both faces, then layer 2 of both faces.
   auto pairBars = [&](CheckSection& out, CheckSection& in, int gate) {
     for (int j = 0; j < 2; ++j) {
-      ar.Int(out.BarDia[j]);
-      ar.Int(out.BarPitch[j]);
-      ar.Int(in.BarDia[j]);
-      ar.Int(in.BarPitch[j]);
+      ar.Ints({&out.BarDia[j], &out.BarPitch[j], &in.BarDia[j], &in.BarPitch[j]});
       if (v >= gate) {
-        ar.Int(out.BarDia2[j]);
-        ar.Int(out.BarPitch2[j]);
-        ar.Int(in.BarDia2[j]);
-        ar.Int(in.BarPitch2[j]);
+        ar.Ints({&out.BarDia2[j], &out.BarPitch2[j], &in.BarDia2[j], &in.BarPitch2[j]});
       } else {
         out.BarDia2[j] = out.BarPitch2[j] = in.BarDia2[j] = in.BarPitch2[j] = 0;
       }
@@ -282,11 +241,9 @@ void SerializePartA(ProjectArchive& ar, int v) {
   for (int x = 0; x < kExtraPositions; ++x) {
     CheckSection& e = CheckExtra[x];
     for (int j = 0; j < 2; ++j) {
-      ar.Int(e.BarDia[j]);
-      ar.Int(e.BarPitch[j]);
+      ar.Ints({&e.BarDia[j], &e.BarPitch[j]});
       if (v >= 10) {
-        ar.Int(e.BarDia2[j]);
-        ar.Int(e.BarPitch2[j]);
+        ar.Ints({&e.BarDia2[j], &e.BarPitch2[j]});
       } else {
         e.BarDia2[j] = e.BarPitch2[j] = 0;
       }
@@ -294,8 +251,7 @@ void SerializePartA(ProjectArchive& ar, int v) {
   }
   for (int x = 0; x < kExtraPositions; ++x) {
     for (int j = 0; j < 2; ++j) {
-      ar.Int(CheckBarSetA[x][j]);
-      ar.Int(CheckBarSetB[x][j]);
+      ar.Ints({&CheckBarSetA[x][j], &CheckBarSetB[x][j]});
     }
   }
   for (int s = 0; s < kSpanSections; ++s) pairBars(CheckSpanOut[s], CheckSpanIn[s], 8);
@@ -345,22 +301,19 @@ bool SerializePartB(ProjectArchive& ar, int v) {
   for (int w = 0; w < n; ++w) {
     WingCondRecord& wc = WingCond[w];
     ar.Text(wc.Title, kNameBytes);
-    for (double* d : {&wc.EarthCoefK, &wc.SoilGamma, &wc.SoilPhi, &wc.Surcharge, &wc.Alpha1,
-                      &wc.Alpha2})
-      ar.Double(*d);
-    for (int* i : {&wc.ArbPosCount, &wc.DirectWidth, &wc.Divisions, &wc.CornerCheck,
-                   &wc.LiveLoadOn, &wc.OtherLoad})
-      ar.Int(*i);
+    ar.Doubles({&wc.EarthCoefK, &wc.SoilGamma, &wc.SoilPhi, &wc.Surcharge, &wc.Alpha1,
+                &wc.Alpha2});
+    ar.Ints({&wc.ArbPosCount, &wc.DirectWidth, &wc.Divisions, &wc.CornerCheck,
+             &wc.LiveLoadOn, &wc.OtherLoad});
     if (v >= 8) {
-      ar.Int(wc.AnchorCalc);
-      ar.Int(wc.ReinfCalc);
+      ar.Ints({&wc.AnchorCalc, &wc.ReinfCalc});
     } else {
       wc.AnchorCalc = 1;
       wc.ReinfCalc = 0;
     }
   }
   auto slope = [&](WingSlopeRecord& s) {
-    for (double* d : {&s.FillHeight, &s.FillWidth, &s.Distance, &s.SlopeRatio}) ar.Double(*d);
+    ar.Doubles({&s.FillHeight, &s.FillWidth, &s.Distance, &s.SlopeRatio});
   };
   if (v >= 29) {
     for (WingSlopeRecord& s : WingSlope) slope(s);
@@ -369,10 +322,8 @@ bool SerializePartB(ProjectArchive& ar, int v) {
     for (int w = 1; w < kWingCount; ++w) WingSlope[w] = WingSlope[0];
   }
   WingLiveLoadRecord& wl = WingLiveLoad;
-  ar.Int(wl.Kind);
-  ar.Int(wl.VehicleCount);
-  ar.Double(wl.Angle);
-  ar.Double(wl.WheelGap);
+  ar.Ints({&wl.Kind, &wl.VehicleCount});
+  ar.Doubles({&wl.Angle, &wl.WheelGap});
   ar.Doubles(wl.WheelLoad, 2);
   double* allow = WingAllow.Value;
   ar.Doubles(allow, 5);
@@ -380,29 +331,22 @@ bool SerializePartB(ProjectArchive& ar, int v) {
   if (v >= 20) ar.Double(allow[WingSigmaSaWind]); else allow[WingSigmaSaWind] = allow[WingSigmaSa];
   for (int w = 0; w < n; ++w) {
     WingWindRecord& ww = WingWind[w];
-    for (double* d : {&ww.WindLoad, &ww.PostDist, &ww.PostHeight, &ww.PostPitch, &ww.Alpha})
-      ar.Double(*d);
+    ar.Doubles({&ww.WindLoad, &ww.PostDist, &ww.PostHeight, &ww.PostPitch, &ww.Alpha});
   }
   for (int w = 0; w < n; ++w) {
     WingSectionRecord& ws = WingSection[w];
     for (int j = 0; j < kWingSectionMax; ++j) {
-      ar.Double(ws.SecDist[j]);
-      ar.Double(ws.ArbMoment[j]);
-      ar.Double(ws.ArbShear[j]);
+      ar.Doubles({&ws.SecDist[j], &ws.ArbMoment[j], &ws.ArbShear[j]});
     }
     ar.Double(ws.Beta);
   }
   for (int w = 0; w < n; ++w) {
     for (int j = 0; j < 2; ++j) {
-      ar.Int(WingCornerRebarUsed[w].CornerBarDia[j]);
-      ar.Int(WingCornerRebarUsed[w].CornerBarPitch[j]);
+      ar.Ints({&WingCornerRebarUsed[w].CornerBarDia[j], &WingCornerRebarUsed[w].CornerBarPitch[j]});
     }
     for (int j = 0; j < kWingSectionMax; ++j) {
       for (WingRebarSection* r : {&WingRebarUsed[w][j], &WingRebarUsedAdd[w][j]}) {
-        ar.Int(r->BarDia1);
-        ar.Int(r->BarPitch1);
-        ar.Int(r->BarDia2);
-        ar.Int(r->BarPitch2);
+        ar.Ints({&r->BarDia1, &r->BarPitch1, &r->BarDia2, &r->BarPitch2});
       }
     }
   }
@@ -410,13 +354,10 @@ bool SerializePartB(ProjectArchive& ar, int v) {
 }
 
 void SerializePartC(ProjectArchive& ar, int v, OutputSettingsRecord& out) {
-  ar.Int(ResultFlags.FigureStyleFlag);
-  ar.Int(ResultFlags.CoverScalingFlag);
-  ar.Int(ResultFlags.StressCheckPending);
-  ar.Int(out.PrintKind);
+  ar.Ints({&ResultFlags.FigureStyleFlag, &ResultFlags.CoverScalingFlag});
+  ar.Ints({&ResultFlags.StressCheckPending, &out.PrintKind});
   auto chapter = [&](int i) {
-    ar.Int(out.Chapters[i].Available);
-    ar.Int(out.Chapters[i].Selected);
+    ar.Ints({&out.Chapters[i].Available, &out.Chapters[i].Selected});
   };
   if (v >= 14) {
     for (int i = 0; i < 18; ++i) chapter(i);
@@ -449,13 +390,10 @@ void SerializePartC(ProjectArchive& ar, int v, OutputSettingsRecord& out) {
 
 void SerializePartD(ProjectArchive& ar, int v) {
   const int n = StoredWings(v);
-  ar.Int(DesignCond.ApproachSlabOn);
-  ar.Int(RebarArrange.AutoSpec);
+  ar.Ints({&DesignCond.ApproachSlabOn, &RebarArrange.AutoSpec});
   ar.Double(RebarArrange.AutoPitch);
-  ar.Int(cndC.IncreaseMethod);
-  ar.Int(optD.SlabReactionWidth);
-  ar.Double(optD.UniformCoverDepth);
-  ar.Double(optD.NoImpactCoverDepth);
+  ar.Ints({&cndC.IncreaseMethod, &optD.SlabReactionWidth});
+  ar.Doubles({&optD.UniformCoverDepth, &optD.NoImpactCoverDepth});
   for (int w = 0; w < n; ++w) ar.Doubles(WingSection[w].EffWidth, kWingSectionMax);
   ar.Int(StirrupCond.StirrupCalc);
   if (v >= 29) ar.Int(StirrupCond.StirrupRange);
@@ -463,8 +401,7 @@ void SerializePartD(ProjectArchive& ar, int v) {
   if (v <= 12) {
     // The approach slab of these versions: one slab for both sides.
     ApproachSlabRecord& s = ApproachSlab[0];
-    for (double* d : {&s.L0, &s.SeatLen, &s.SlabThick, &s.SeatH1, &s.SeatH2, &s.SlabWeight})
-      ar.Double(*d);
+    ar.Doubles({&s.L0, &s.SeatLen, &s.SlabThick, &s.SeatH1, &s.SeatH2, &s.SlabWeight});
     ar.Int(s.SeatWeight);
     if (v >= 11) ar.Int(s.MomentAt);
     ar.Ints(s.LiveCase, 7);
@@ -476,34 +413,29 @@ void SerializePartD(ProjectArchive& ar, int v) {
   ar.Double(ld.LongSoilGamma);
   ar.Int(ld.CoverPointCount);
   for (int i = 0; i < kLongCoverPointMax; ++i) {
-    ar.Double(ld.CoverX[i]);
-    ar.Double(ld.CoverY[i]);
+    ar.Doubles({&ld.CoverX[i], &ld.CoverY[i]});
   }
   ar.Double(ld.BlockLength[0]);
   for (int j = 0; j < kLongBarFaces; ++j) {
-    ar.Double(ld.BarDia[0][j]);
-    ar.Double(ld.BarCover[0][j]);
+    ar.Doubles({&ld.BarDia[0][j], &ld.BarCover[0][j]});
     ar.Int(ld.BarCount[0][j]);
   }
   ar.Int(ld.PileCount);
   const int piles = v >= 6 ? kLongPileMax : v == 5 ? 10 : 5;
   for (int i = 0; i < kLongPileMax; ++i) {
     if (i < piles) {
-      ar.Double(ld.PileKv[i]);
-      ar.Double(ld.PileX[i]);
+      ar.Doubles({&ld.PileKv[i], &ld.PileX[i]});
     } else {
       ld.PileKv[i] = ld.PileX[i] = 0.0;
     }
   }
-  ar.Int(ld.ArbLoadOn);
-  ar.Int(ld.ArbLoadCount);
+  ar.Ints({&ld.ArbLoadOn, &ld.ArbLoadCount});
   for (int i = 0; i < kLongArbLoadMax; ++i) {
-    for (double* d : {&ld.ArbWa[i], &ld.ArbWb[i], &ld.ArbLa[i], &ld.ArbLb[i]}) ar.Double(*d);
+    ar.Doubles({&ld.ArbWa[i], &ld.ArbWb[i], &ld.ArbLa[i], &ld.ArbLb[i]});
   }
   if (v >= 3) {
-    for (double* d : {&FrameEdit.MidWall1A, &FrameEdit.MidWall2A, &FrameEdit.MidWall1I,
-                      &FrameEdit.MidWall2I})
-      ar.Double(*d);
+    ar.Doubles({&FrameEdit.MidWall1A, &FrameEdit.MidWall2A, &FrameEdit.MidWall1I,
+                &FrameEdit.MidWall2I});
     ar.Int(FrameEdit.UseMidWallProps);
   }
   if (v >= 4) {
@@ -511,8 +443,7 @@ void SerializePartD(ProjectArchive& ar, int v) {
     ar.Doubles(AllowStress.SigSaM, kMemberGroups);
     ar.Int(FrameEdit.HorzRestraint);
     for (int i = 0; i < kTLoadKinds; ++i) {
-      ar.Double(WheelLoadTable.RearP[i]);
-      ar.Double(WheelLoadTable.FrontP[i]);
+      ar.Doubles({&WheelLoadTable.RearP[i], &WheelLoadTable.FrontP[i]});
       ar.Double(WheelLoadTable.UniformP[i]);
     }
   } else {
@@ -533,8 +464,7 @@ void SerializePartD(ProjectArchive& ar, int v) {
         ar.Int(j == 0 ? wr.MainDiaOut : wr.MainDiaIn);
         ar.Int(j == 0 ? wr.MainCoverOut : wr.MainCoverIn);
         for (int k = 0; k < 3; ++k) {
-          ar.Int(wr.DistDia[j][k]);
-          ar.Int(wr.DistPitch[j][k]);
+          ar.Ints({&wr.DistDia[j][k], &wr.DistPitch[j][k]});
         }
       }
     }
@@ -551,8 +481,7 @@ void SerializePartD(ProjectArchive& ar, int v) {
     RecordSheetCondRecord& rc = RecordSheetCond;
     ar.Int(rc.UseClass);
     ar.Text(rc.UseText, kShortBytes);
-    ar.Int(rc.ProductClass);
-    ar.Int(rc.StdDesign);
+    ar.Ints({&rc.ProductClass, &rc.StdDesign});
     ar.Text(rc.StdDesignNo, kShortBytes);
     ar.Double(rc.TotalLength);
     ar.Int(rc.Divisions);
@@ -564,13 +493,11 @@ void SerializePartD(ProjectArchive& ar, int v) {
     ar.Int(rc.PileDia);
     ar.Text(rc.SoilType, kShortBytes);
     ar.Text(rc.NValue, kShortBytes);
-    for (int* i : {&rc.GroundGamma, &rc.GroundPhi, &rc.GroundC, &rc.RebarGrade, &rc.GroundQ})
-      ar.Int(*i);
+    ar.Ints({&rc.GroundGamma, &rc.GroundPhi, &rc.GroundC, &rc.RebarGrade, &rc.GroundQ});
     ar.Ints(rc.Skew[0], 3);
     ar.Ints(rc.Skew[1], 3);
     for (int i = 0; i < 4; ++i) {
-      ar.Double(RecordSheetWallDim.WallC1[i]);
-      ar.Double(RecordSheetWallDim.WallC2[i]);
+      ar.Doubles({&RecordSheetWallDim.WallC1[i], &RecordSheetWallDim.WallC2[i]});
     }
     const int rows = v >= 13 ? kRecordSheetStressRows : 20;
     for (int r = 0; r < rows; ++r) {
@@ -601,20 +528,15 @@ void SerializeSkewLoad(ProjectArchive& ar) {
 }
 
 void SerializePartE(ProjectArchive& ar, int v) {
-  ar.Int(DesignCond.SiloPressureOn);
-  ar.Int(DesignCond.UpliftCheck);
-  ar.Int(DesignCond.MinRebarCheck);
+  ar.Ints({&DesignCond.SiloPressureOn, &DesignCond.UpliftCheck, &DesignCond.MinRebarCheck});
   if (v >= 27) ar.Int(DesignCond.MaxRebarCheck); else DesignCond.MaxRebarCheck = 0;
   DirectFoundRecord& df = DirectFound;
-  for (double* d : {&df.SafetyN, &df.DfPrime, &df.Cohesion, &df.GammaT, &df.GammaSat})
-    ar.Double(*d);
+  ar.Doubles({&df.SafetyN, &df.DfPrime, &df.Cohesion, &df.GammaT, &df.GammaSat});
   if (v >= 14) {
     ar.Int(df.BearingCheck);
     ar.Double(df.Qa);
   }
-  ar.Double(EarthPressure.Phi);
-  ar.Double(EarthPressure.Ka);
-  ar.Double(AllowStress.Fsa);
+  ar.Doubles({&EarthPressure.Phi, &EarthPressure.Ka, &AllowStress.Fsa});
   ar.Doubles(RebarArrange.CoverEnd[0], kEndSections);
   ar.Doubles(RebarArrange.CoverEnd[1], kEndSections);
   ar.Doubles(RebarArrange.CoverSpan[0], kSpanSections);
@@ -628,9 +550,8 @@ void SerializePartE(ProjectArchive& ar, int v) {
   ar.Double(sp.Pitch);
   for (int i = 0; i < 2; ++i) {
     ar.Int(sp.On[i]);
-    for (double* d : {&sp.BottomWidth[i], &sp.Slope[i], &sp.TrenchHeight[i], &sp.TopWidth[i],
-                      &sp.MeanWidth[i], &sp.WidthRatio[i]})
-      ar.Double(*d);
+    ar.Doubles({&sp.BottomWidth[i], &sp.Slope[i], &sp.TrenchHeight[i], &sp.TopWidth[i],
+                &sp.MeanWidth[i], &sp.WidthRatio[i]});
   }
   for (ArbDeadLoadRecord& arb : ArbDeadLoad) ar.Ints(arb.Uplift, kArbDeadLoadMax);
   ar.Doubles(TempLoad.TempChange[0], kMemberGroupCount);
@@ -639,8 +560,7 @@ void SerializePartE(ProjectArchive& ar, int v) {
   ar.Int(optD.SeatTipLoad);
   for (ApproachSlabRecord& s : ApproachSlab) {
     ar.Int(s.Present);
-    for (double* d : {&s.L0, &s.SeatLen, &s.SlabThick, &s.SeatH1, &s.SeatH2, &s.SlabWeight})
-      ar.Double(*d);
+    ar.Doubles({&s.L0, &s.SeatLen, &s.SlabThick, &s.SeatH1, &s.SeatH2, &s.SlabWeight});
     ar.Int(s.SeatWeight);
     if (v >= 23) {
       ar.Int(s.MomentAt);
@@ -649,16 +569,12 @@ void SerializePartE(ProjectArchive& ar, int v) {
       s.MomentAt = 0;
     }
     ar.Ints(s.LiveCase, 7);
-    for (int* i : {&s.SidePressFrom, &s.DesignSlab, &s.SlabWeightOn, &s.LiveKind}) ar.Int(*i);
-    ar.Double(s.Impact);
-    ar.Double(s.Surcharge);
+    ar.Ints({&s.SidePressFrom, &s.DesignSlab, &s.SlabWeightOn, &s.LiveKind});
+    ar.Doubles({&s.Impact, &s.Surcharge});
     for (int j = 0; j < 2; ++j) {
-      ar.Double(s.BarDia[j]);
-      ar.Double(s.BarPitch[j]);
-      ar.Double(s.BarCover[j]);
+      ar.Doubles({&s.BarDia[j], &s.BarPitch[j], &s.BarCover[j]});
     }
-    ar.Double(s.SigCa);
-    ar.Double(s.SigSa);
+    ar.Doubles({&s.SigCa, &s.SigSa});
   }
   if (v >= 15 && v <= 17) ar.DroppedInt();
   if (v >= 16) {
@@ -668,14 +584,11 @@ void SerializePartE(ProjectArchive& ar, int v) {
       for (int g = 0; g < kMemberGroupCount; ++g) {
         for (int p = 0; p < kMemberPointMax; ++p) {
           ar.Int(f.CaseCode[g][p]);
-          ar.Double(f.Moment[g][p]);
-          ar.Double(f.Shear[g][p]);
-          ar.Double(f.Axial[g][p]);
+          ar.Doubles({&f.Moment[g][p], &f.Shear[g][p], &f.Axial[g][p]});
         }
       }
       for (int m = 0; m < kSpringMemberMax; ++m) {
-        ar.Double(f.SpringForceA[m]);
-        ar.Double(f.SpringForceB[m]);
+        ar.Doubles({&f.SpringForceA[m], &f.SpringForceB[m]});
       }
       for (int g = 0; g < 4; ++g) ar.Doubles(ImportFrame.ImportPointPos[t][g], kMemberPointMax);
       ar.DroppedDoubles(2 * kMemberPointMax);  // two filler rows
@@ -694,15 +607,12 @@ void SerializePartE(ProjectArchive& ar, int v) {
   if (v >= 17) ar.Ints(AnchorCond.AnchorOn, kAnchorPositions);
   if (v >= 18) {
     for (WingCondRecord& wc : WingCond) {
-      ar.Int(wc.OutputRoot);
-      ar.Int(wc.OutputHaunchEnd);
+      ar.Ints({&wc.OutputRoot, &wc.OutputHaunchEnd});
     }
   }
   if (v >= 22) {
     ar.Int(df.InputDf);
-    ar.Double(df.Df);
-    ar.Double(df.Gamma2Dry);
-    ar.Double(df.Gamma2Wet);
+    ar.Doubles({&df.Df, &df.Gamma2Dry, &df.Gamma2Wet});
   }
 }
 
@@ -734,12 +644,10 @@ bool SerializeBody(ProjectArchive& ar, int v, OutputSettingsRecord& out) {
 void SerializeDesignCondPrefix(ProjectArchive& ar, int v) {
   DesignCondRecord& dc = DesignCond;
   ar.Text(dc.Title, kNameBytes);
-  for (int* i : {&dc.CellCount, &dc.BodyStandard, &dc.SupportType, &dc.RigidZone,
-                 &dc.UnitSystem})
-    ar.Int(*i);
+  ar.Ints({&dc.CellCount, &dc.BodyStandard, &dc.SupportType, &dc.RigidZone,
+           &dc.UnitSystem});
   if (v >= 8) {
-    ar.Int(dc.WingStandard);
-    ar.Int(dc.LongFoundation);
+    ar.Ints({&dc.WingStandard, &dc.LongFoundation});
   } else {
     dc.WingStandard = dc.BodyStandard == StandardUser ? 0 : dc.BodyStandard;
     dc.LongFoundation = 2;
