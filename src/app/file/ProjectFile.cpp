@@ -6,6 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <unistd.h>
+#include <utility>
 
 #include "app/file/LegacyProjectFile.h"
 #include "app/file/ProjectArchive.h"
@@ -327,8 +328,10 @@ bool SerializePartB(ProjectArchive& ar, int v) {
   ar.Doubles(wl.WheelLoad, 2);
   double* allow = WingAllow.Value;
   ar.Doubles(allow, 5);
-  if (v >= 9) ar.Double(allow[WingSigmaSaAnchor]); else allow[WingSigmaSaAnchor] = allow[WingSigmaSa];
-  if (v >= 20) ar.Double(allow[WingSigmaSaWind]); else allow[WingSigmaSaWind] = allow[WingSigmaSa];
+  // Values added later take the basic allowable tension of the wing.
+  for (auto [gate, k] : {std::pair{9, WingSigmaSaAnchor}, std::pair{20, WingSigmaSaWind}}) {
+    if (v >= gate) ar.Double(allow[k]); else allow[k] = allow[WingSigmaSa];
+  }
   for (int w = 0; w < n; ++w) {
     WingWindRecord& ww = WingWind[w];
     ar.Doubles({&ww.WindLoad, &ww.PostDist, &ww.PostHeight, &ww.PostPitch, &ww.Alpha});
