@@ -345,3 +345,19 @@ TEST(ProjectFilePaths, LegacyExtensionInAnyCase) {
 
 }  // namespace
 }  // namespace vek
+
+namespace vek {
+namespace {
+
+TEST_F(ProjectFileFixture, SaveWithTheLinkageOptionStillSavesTheProject) {
+  optD.WriteLinkage = 1;
+  const std::string path = Path("linked.dvs");
+  DesignCond.UnitSystem = 0;
+  ASSERT_TRUE(SaveProject(path, output_).Ok());
+  std::string bytes;
+  ASSERT_TRUE(ReadFile(path, bytes));
+  EXPECT_TRUE(bytes == WriteProjectBytes(output_));
+}
+
+}  // namespace
+}  // namespace vek
