@@ -1,0 +1,84 @@
+// The project file: every input record of one culvert design, the figure flags and the output
+// settings, in a binary layout of fixed-width items (extension "dvs" for SI projects, "dvm"
+// for conventional ones), format version 29.  Files of versions 1 to 29 are read; what an
+// older version lacks keeps its reset value or is derived from what it holds.  Files of the
+// predecessor program ("dvc") are converted on opening (app/file/LegacyProjectFile.h).
+//
+// Encoding: ints are 32-bit signed little-endian, doubles IEEE binary64 little-endian, text
+// fields raw CP932 bytes of a fixed count (50 of a 51-byte name, 20 of a 21-byte short text).
+// No framing, counts or checksums sit between the items.
+//
+// Every open starts from a reset document and either reads the whole file or leaves the reset
+// document: a file that is not a project, has an unknown version, ends early, carries bytes
+// beyond its last item or holds a count, index or code outside its bounds is refused.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/file/OutputSettings.h"
+#include "app/file/ProjectReset.h"
+
+namespace vek {
+
+constexpr int kProjectFileVersion = 29;
+constexpr int kProjectHeaderSize = 50;
+// The header text at the start of every project file, padded with NUL bytes to 50 bytes.
+constexpr char kProjectHeaderText[] = "Vek Project Filedata Version Number Next Line";
+
+enum class ProjectFileStatus {
+  Ok,
+  CannotOpen,            // the file cannot be read
+  NotProjectFile,        // header missing or wrong (or a legacy file that does not convert)
+  UnknownVersion,        // version below 1 or above 29
+  UnitSystemNotAllowed,  // the application does not allow the file's unit system
+  Truncated,             // the file ends before its last item
+  ExtraBytes,            // bytes follow the last item of the file's version
+  ValueOutOfRange,       // a count, index or code lies outside its bounds
+  CannotWrite,           // saving failed; the old file is unchanged
+};
+
+struct ProjectFileResult {
+  ProjectFileStatus Status = ProjectFileStatus::Ok;
+  // CP932 text for a message box naming the file; empty when Status is Ok.
+  std::string Message;
+  // Opening: the folder of the opened file (the application's data folder afterwards).
+  std::string DataFolder;
+  bool Ok() const { return Status == ProjectFileStatus::Ok; }
+};
+
+// True when the path ends in "dvc" in any letter case: a predecessor's file to convert.
+bool IsLegacyProjectPath(std::string_view path);
+
+// Opens the project at path (CP932): resets every record (ResetProjectRecords with settings),
+// then reads the file, or converts it when IsLegacyProjectPath.  On success the result flags
+// of box, wing and longitudinal results, the pending stress check and the spare flag are 0
+// and DataFolder is the file's folder.  On failure the records and output hold a fresh reset
+// document again and Message says why; nothing of the file remains.  The shell shows
+// LegacyConversionNotice() before it opens a legacy file.
+ProjectFileResult OpenProject(std::string_view path, const ResetSettings& settings,
+                              OutputSettingsRecord& output);
+
+// Saves every record and output to path (CP932) in format version 29.  The file is written
+// beside the target and renamed over it only when completely written, so a failed save leaves
+// any existing file untouched.  After a successful save with WriteLinkage of optD at 1 the
+// CAD linkage files are written beside it (their failure does not fail the save).
+ProjectFileResult SaveProject(std::string_view path, const OutputSettingsRecord& output);
+
+// The bytes of a version-29 project file of the current records and output.
+std::string WriteProjectBytes(const OutputSettingsRecord& output);
+
+// Reads project-file bytes over records that the caller has reset.  Returns Ok or the reason
+// of the refusal; on a refusal the records may hold part of the file (OpenProject resets them
+// again).  detail receives the Japanese name of the item that broke its bounds.
+ProjectFileStatus ReadProjectBytes(std::string_view data, int allowedUnitSystems,
+                                   OutputSettingsRecord& output, std::string* detail = nullptr);
+
+// Checks every count, index and code of the records that other code indexes by: cell count,
+// standards, support type, unit system, foundation, pile, load-case, wheel, load and position
+// counts, the factors of the load cases in use, the arbitrary-load codes, the counts of the
+// longitudinal record and the covers (finite, 0 to 10000 mm).  Returns true when all lie in bounds; otherwise false with the
+// Japanese name of the first offending item in item.
+bool CheckRecordBounds(const OutputSettingsRecord& output, std::string& item);
+
+}  // namespace vek
