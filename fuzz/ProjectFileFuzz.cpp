@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "app/file/LegacyProjectFile.h"
-#include "app/file/OutputSettings.h"
+#include "model/DocumentCore.h"
 #include "app/file/ProjectFile.h"
 #include "app/file/ProjectReset.h"
 

@@ -90,15 +90,17 @@ void DocumentCore::NotifyDataChanged(int keep) {
   if (keep == 0) Views();
 }
 
-void DocumentCore::ResetOutputSettings() {
-  std::memset(&OutputSettings, 0, sizeof OutputSettings);
+void ResetOutputSettings(OutputSettingsRecord& rec) {
+  std::memset(&rec, 0, sizeof rec);
   for (int c : {ChapterApproachSlab, ChapterUplift}) {
-    OutputSettings.Chapters[c].Available = 1;
-    OutputSettings.Chapters[c].Selected = 1;
+    rec.Chapters[c].Available = 1;
+    rec.Chapters[c].Selected = 1;
   }
-  OutputSettings.ChapterTail = 1;
-  for (int p : {0, 2, 6}) OutputSettings.PageSettings[p] = 1;
+  rec.ChapterTail = 1;
+  for (int p : {0, 2, 6}) rec.PageSettings[p] = 1;
 }
+
+void DocumentCore::ResetOutputSettings() { vek::ResetOutputSettings(OutputSettings); }
 
 void DocumentCore::ResetAllInput(int allowedUnits) {
   static const StandardDefaultsHooks kHooks = {&ApplyStandardHook, &ApplyRebarHook};

@@ -57,6 +57,11 @@ struct OutputSettingsRecord {
 static_assert(std::is_standard_layout_v<OutputSettingsRecord> &&
               std::is_trivially_copyable_v<OutputSettingsRecord>);
 
+// Zero-fills rec, then chapters 17 and 18 (approach slab, uplift) become available and
+// selected, and ChapterTail and PageSettings 0, 2 and 6 become 1: the output settings of a new
+// document.
+void ResetOutputSettings(OutputSettingsRecord& rec);
+
 // One report item.
 struct ReportSectionEntry {
   int Chapter;

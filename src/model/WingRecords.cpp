@@ -178,8 +178,11 @@ void InitWingRebar(WingRebarRecord& rec, int side) {
     case -1: coverOut = IsNonZero(a) ? a : b; break;
     default: break;
   }
-  rec.MainCoverOut = static_cast<int>(coverOut);
-  rec.MainCoverIn = static_cast<int>(RebarArrange.CoverSpan[1][span]);
+  // Covers are whole millimetres; a value outside any sensible cover (or NaN) from a damaged
+  // source becomes 0 rather than an undefined conversion.
+  auto wholeCover = [](double mm) { return (mm >= 0.0 && mm < 1e6) ? static_cast<int>(mm) : 0; };
+  rec.MainCoverOut = wholeCover(coverOut);
+  rec.MainCoverIn = wholeCover(RebarArrange.CoverSpan[1][span]);
 
   const bool byCount = RebarArrange.InputMethod == 1;
   const int pitch[3] = {byCount ? 3 : 300, byCount ? 3 : 300, byCount ? 6 : 150};

@@ -385,7 +385,7 @@ void SerializePartC(ProjectArchive& ar, int v, OutputSettingsRecord& out) {
     for (int i = 0; i < 5; ++i) *parts[i] = 0;
   }
   if (v >= 7) {
-    ar.Bytes(out.OutputReserve, kOutputReserveSize - 1);
+    ar.Bytes(out.OutputReserve, kOutputReserveBytes - 1);
   } else {
     std::memset(out.OutputReserve, 0, sizeof out.OutputReserve);
   }

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/file/OutputSettings.h"
+#include "model/DocumentCore.h"
 #include "app/file/ProjectReset.h"
 
 namespace vek {

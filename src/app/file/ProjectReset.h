@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "app/file/OutputSettings.h"
+#include "model/DocumentCore.h"
 
 namespace vek {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/file/OutputSettings.h"
+#include "model/DocumentCore.h"
 #include "app/file/ProjectReset.h"
 
 namespace vek::test {
