@@ -91,7 +91,8 @@ int ChooseWingBar(double required, int& dia, int& spacing) {
 }
 
 void ChooseWingRecordBars(WingRebarSection& rec, double moment, int nexco) {
-  if (nexco && moment < 0.0) {
+  // Without a requirement nothing is chosen and the back-face bars stay as they are.
+  if (nexco && moment < 0.0 && std::fabs(rec.RequiredArea) >= 1e-10) {
     ChooseWingBar(rec.RequiredArea, rec.BarDia2, rec.BarPitch2);
     rec.BarDia1 = 16;
     rec.BarPitch1 = WingStoredSpacing(300);

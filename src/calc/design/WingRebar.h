@@ -26,7 +26,8 @@ int WingStoredSpacing(int s);
 int ChooseWingBar(double required, int& dia, int& spacing);
 
 // Chooses the tension-face bars of one record from its RequiredArea; moment < 0 is the front
-// face.  nexco: the other face gets D16 at WingStoredSpacing(300).
+// face.  nexco: the other face gets D16 at WingStoredSpacing(300).  A record without a
+// requirement keeps its back-face bars (nexco: its front face gets D16).
 void ChooseWingRecordBars(WingRebarSection& rec, double moment, int nexco);
 
 // Required areas of every existing wing's sections, additional entries and corner.  The

@@ -53,3 +53,27 @@ TEST_F(WingTest, CornerNormalCaseKeepsTheNormalAllowables) {
     EXPECT_NEAR(WingCornerRebarUsed[0].RequiredArea[1], c.other, 1e-4) << c.otherLoad;
   }
 }
+
+// A record that needs no bars keeps the bars entered, whatever the sign of its (vanishing)
+// moment; a NEXCO record with a requirement on the front face gets its bars there and D16 at
+// 300 at the back.  D13 at 125 = 10.136 cm^2 exceeds 10.
+TEST_F(WingTest, ChoosingBarsForTheFaceInTension) {
+  RebarArrange.InputMethod = 0;
+  RebarArrange.AutoSpec = 0;
+  WingRebarSection rec{};
+  rec.BarDia1 = 22, rec.BarPitch1 = 200;
+  ChooseWingRecordBars(rec, -1e-9, 1);
+  EXPECT_EQ(rec.BarDia1, 22);
+  EXPECT_EQ(rec.BarPitch1, 200);
+  EXPECT_EQ(rec.BarDia2, 16);
+  EXPECT_EQ(rec.BarPitch2, 300);
+  rec.RequiredArea = 10.0;
+  ChooseWingRecordBars(rec, -5.0, 1);
+  EXPECT_EQ(rec.BarDia2, 13);
+  EXPECT_EQ(rec.BarPitch2, 125);
+  EXPECT_EQ(rec.BarDia1, 16);
+  EXPECT_EQ(rec.BarPitch1, 300);
+  ChooseWingRecordBars(rec, 5.0, 0);  // guideline: one bar set at the back
+  EXPECT_EQ(rec.BarDia1, 13);
+  EXPECT_EQ(rec.BarPitch1, 125);
+}
