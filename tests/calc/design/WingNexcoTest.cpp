@@ -147,3 +147,27 @@ TEST_F(WingTest, NexcoCornerDiagonalAndSlopeRatio) {
   EXPECT_NEAR(WingSlope[3].SlopeRatio, 1.5, 1e-12);
   EXPECT_EQ(WingSlope[0].SlopeRatio, 0.0);
 }
+
+// Side wall under the root forces of both cases: the root shear acts at the outer face of the
+// wall, Tb/2 = 0.25 m from its centre, so M_A = S Tb/2 + M in the normal case as in the
+// other-load case: 20 * 0.25 + 50 = 55 kN*m, N_A = -20 kN (tension).  Bars as in the
+// pure-bending case (As 19.86 cm^2 at c = 10.5833, As' 6.62 at 8.25; h 50, n 15).  The
+// cracked section under the tension N at e = 275 cm below the centre, by hand (bisection on
+// x of C + C' - T = N and C (h/2 - x/3) + C' (h/2 - d') + T (d - h/2) = M):
+// x = 11.7553 cm, sigma_c = 2.39204, sigma_s = 84.4306 N/mm^2.
+TEST_F(WingTest, SideWallTakesTheRootShearAtTheWallCentre) {
+  NexcoWings();
+  WingForceRecord& root = WingForceResult[0][0];
+  root.M = 50.0, root.S = 20.0;
+  root.MAdd = 50.0, root.SAdd = 20.0;
+  WingSideWallReinforcement();
+  const WingRebarRecord& r = WingRebar[0];
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_NEAR(r.Moment[k], 55.0, 1e-12) << k;
+    EXPECT_NEAR(r.AxialForce[k], -20.0, 1e-12) << k;
+    EXPECT_NEAR(r.NeutralAxis[k], 11.7553, 1e-3) << k;
+    EXPECT_NEAR(r.ConcreteStress[k], 2.39204, 1e-4) << k;
+    EXPECT_NEAR(r.SteelStress[k], 84.4306, 1e-3) << k;
+    EXPECT_EQ(WingCalcFlags.SideWallNotCarried[0][k], 0) << k;
+  }
+}
