@@ -208,3 +208,35 @@ TEST_F(WingTest, GuidelineRunInConventionalUnits) {
     EXPECT_NEAR(a.AnchoragePosition, 1.307550, 1e-5);
   }
 }
+
+// The guideline method sees the root and the user's sections, the NEXCO method also the
+// haunch end; never more than the four the arrays hold.
+TEST_F(WingTest, SectionsSeenByEachMethod) {
+  struct Case { int standard, asked, seen; };
+  const Case cases[] = {{StandardH11, 0, 1}, {StandardH11, 3, 4}, {StandardH21, 2, 3},
+                        {StandardNexco, 0, 2}, {StandardNexco, 2, 4}, {StandardNexco, 3, 4}};
+  for (const Case& c : cases) {
+    DesignCond.WingStandard = c.standard;
+    WingCond[1].ArbPosCount = c.asked;
+    EXPECT_EQ(WingSectionCount(1), c.seen) << c.standard << " " << c.asked;
+  }
+  EXPECT_EQ(WingSectionCount(4), 0);
+}
+
+// Only the guideline standard of H21 corrects the allowable shear stress: with D19 at 125
+// (22.92 cm^2) and d = 0.40 m, Ce = 1.4 - 0.4 * 0.1/0.7 = 1.342857 and, with
+// pt = 22.92 / (0.40 * 100) = 0.573 %, Cpt = 1.2 + 0.3 * 0.073/0.5 = 1.2438.  The other
+// guideline standards leave both 0.
+TEST_F(WingTest, ShearCorrectionOnlyUnderH21) {
+  GuidelineWings();
+  DesignCond.WingStandard = StandardH21;
+  RunWingCalculation(0);
+  EXPECT_NEAR(WingRebarUsed[0][0].Ce, 1.342857, 1e-6);
+  EXPECT_NEAR(WingRebarUsed[0][0].Cpt, 1.2438, 1e-6);
+  EXPECT_NEAR(WingRebarUsedAdd[0][0].Ce, 1.342857, 1e-6);
+  ClearWingRebarUsed();
+  DesignCond.WingStandard = StandardTypical;
+  RunWingCalculation(0);
+  EXPECT_EQ(WingRebarUsed[0][0].Ce, 0.0);
+  EXPECT_EQ(WingRebarUsed[0][0].Cpt, 0.0);
+}
