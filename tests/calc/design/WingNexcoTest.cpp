@@ -5,6 +5,7 @@
 #include "calc/design/WingSections.h"
 #include "calc/design/WingSideWall.h"
 #include "model/RebarArrange.h"
+#include "model/RebarTable.h"
 
 using namespace vek;
 using vek::test::WingTest;
@@ -169,5 +170,37 @@ TEST_F(WingTest, SideWallTakesTheRootShearAtTheWallCentre) {
     EXPECT_NEAR(r.ConcreteStress[k], 2.39204, 1e-4) << k;
     EXPECT_NEAR(r.SteelStress[k], 84.4306, 1e-3) << k;
     EXPECT_EQ(WingCalcFlags.SideWallNotCarried[0][k], 0) << k;
+  }
+}
+
+// NEXCO anchorage of a wing of constant height (3 m, 5 m long, level fill, phi 30): the strips
+// carry Coulomb's pressure K_AH gamma H^2/2 per metre, K_AH = 0.3037795 (delta = phi/3), so
+// the diagram per height is K_AH gamma H (L - x)^2/4.  Every other D19 at the root (11.46
+// cm^2, d = 40, n 15, sigma_sa 18000 N/cm^2): MR = 75.544403 kN*m/m (steel governs).  The
+// sampled diagram (100 points, linear between them, by hand) falls to MR at x0 = 0.822581;
+// there S = K_AH gamma H^2/2 (L - x0) = 108.500705 (36.166902 per metre of height) and the
+// whole-section moment is MR H = 226.633208.  L0 = 0.7 m.
+TEST_F(WingTest, NexcoAnchorageOfAWingOfConstantHeight) {
+  NexcoWings();
+  for (int i = 0; i < kWingCount; ++i) {
+    WingCond[i].LiveLoadOn = 0, WingCond[i].OtherLoad = 0;
+    WingCond[i].CornerCheck = 0, WingCond[i].ReinfCalc = 0;
+    WingCond[i].ArbPosCount = 0;
+    WingRebarUsed[i][0].BarDia1 = 19, WingRebarUsed[i][0].BarPitch1 = 125;
+  }
+  RebarArrange.AnchorLen[RebarSizeIndex(19)] = 700.0;
+  RunWingCalculation(1);
+  for (int i = 0; i < kWingCount; ++i) {
+    const WingAnchorRecord& a = WingAnchorResult[i];
+    EXPECT_NEAR(a.ResistingMoment, 75.544403, 1e-5) << i;
+    EXPECT_NEAR(a.Moment, 75.544403, 1e-5) << i;
+    EXPECT_NEAR(a.Crossing, 0.822581, 1e-5) << i;
+    EXPECT_NEAR(a.Height, 3.0, 1e-12) << i;
+    EXPECT_NEAR(a.MomentTotal, 226.633208, 1e-4) << i;
+    EXPECT_NEAR(a.ShearTotal, 108.500705, 1e-3) << i;
+    EXPECT_NEAR(a.Shear, 36.166902, 1e-3) << i;
+    EXPECT_NEAR(a.AnchoragePosition, 1.522581, 1e-5) << i;
+    // The diagram is left in design moments per unit width: K_AH gamma H L^2/4 at the root.
+    EXPECT_NEAR(WingMomentDiagram[i].Moment[0], 0.3037795 * 19.0 * 3.0 * 25.0 / 4.0, 1e-4);
   }
 }
