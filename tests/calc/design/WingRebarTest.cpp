@@ -77,3 +77,39 @@ TEST_F(WingTest, ChoosingBarsForTheFaceInTension) {
   EXPECT_EQ(rec.BarDia1, 13);
   EXPECT_EQ(rec.BarPitch1, 125);
 }
+
+// NEXCO sections are doubly reinforced: back bars D19 at 125 (22.92 cm^2, D' = 10 cm), front
+// bars D16 at 300 (6.62 cm^2, D = 8 cm), h = 50, n = 15.  By hand, cracked section
+// b x^2/2 + n As' (x - d') = n As (d - x), I = b x^3/3 + n As' (x - d')^2 + n As (d - x)^2:
+//   M = +50 kN*m/m, back face in tension (d = 40, d' = 8): x = 13.19176 cm,
+//     sigma_c = M x / I = 202.1531, sigma_s = n M (d - x) / I = 6162.219 N/cm^2;
+//     tau = 40 * 10 / 40 = 10 N/cm^2.
+//   M = -30 kN*m/m, front face in tension (d = 42, d' = 10): x = 8.67647 cm,
+//     sigma_c = 196.2363, sigma_s = 11305.21 N/cm^2; tau = 20 * 10 / 42 = 4.761905;
+//     Ce = 1.4 - 0.4 * 0.12/0.7 = 1.331429, Cpt (pt = 6.62 / 42 = 0.15762 %) = 0.815238.
+TEST_F(WingTest, NexcoSectionsTakeTheFaceInTension) {
+  CornerWing(0);
+  WingCond[0].CornerCheck = 0;
+  RebarArrange.InputMethod = 0;
+  DimWing[0].Dim[WingCoverFront] = 0.08;
+  WingForceRecord* f = WingForceResult[0];
+  f[0].M = 50.0, f[0].S = 40.0;
+  f[1].M = -30.0, f[1].S = -20.0;
+  for (int j = 0; j < 2; ++j) {
+    WingRebarUsed[0][j].BarDia1 = 19, WingRebarUsed[0][j].BarPitch1 = 125;
+    WingRebarUsed[0][j].BarDia2 = 16, WingRebarUsed[0][j].BarPitch2 = 300;
+  }
+  NexcoWingStresses();
+  const WingRebarSection& back = WingRebarUsed[0][0];
+  EXPECT_NEAR(back.NeutralAxis, 13.19176, 1e-4);
+  EXPECT_NEAR(back.ConcreteStress, 202.1531, 1e-3);
+  EXPECT_NEAR(back.SteelStress, 6162.219, 1e-2);
+  EXPECT_NEAR(back.ShearStress, 10.0, 1e-12);
+  const WingRebarSection& front = WingRebarUsed[0][1];
+  EXPECT_NEAR(front.NeutralAxis, 8.67647, 1e-4);
+  EXPECT_NEAR(front.ConcreteStress, 196.2363, 1e-3);
+  EXPECT_NEAR(front.SteelStress, 11305.21, 1e-1);
+  EXPECT_NEAR(front.ShearStress, 4.761905, 1e-6);
+  EXPECT_NEAR(front.Ce, 1.331429, 1e-6);
+  EXPECT_NEAR(front.Cpt, 0.815238, 1e-6);
+}
