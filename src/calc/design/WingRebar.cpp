@@ -91,7 +91,8 @@ int ChooseWingBar(double required, int& dia, int& spacing) {
 }
 
 void ChooseWingRecordBars(WingRebarSection& rec, double moment, int nexco) {
-  if (nexco && moment < 0.0) {
+  // Without a requirement nothing is chosen and the back-face bars stay as they are.
+  if (nexco && moment < 0.0 && std::fabs(rec.RequiredArea) >= 1e-10) {
     ChooseWingBar(rec.RequiredArea, rec.BarDia2, rec.BarPitch2);
     rec.BarDia1 = 16;
     rec.BarPitch1 = WingStoredSpacing(300);
@@ -135,9 +136,11 @@ void ComputeWingRequiredRebar() {
     if (WingCond[i].CornerCheck != 0) {
       WingCornerRebar& corner = WingCornerRebarUsed[i];
       const double dc = DimWing[i].Dim[WingHaunchCover] * 100.0;
+      // Case 0 carries the earth pressure and live load only: it keeps the normal
+      // allowables even when the wing carries posts; case 1 takes the raised ones of its load.
       for (int k = 0; k < 2; ++k) {
-        const double factor = wind ? alpha : k == 0 ? 1.0 : beta;
-        const double sa = wind ? s.sigmaSaWind : s.sigmaSa;
+        const double factor = k == 0 ? 1.0 : wind ? alpha : beta;
+        const double sa = k == 1 && wind ? s.sigmaSaWind : s.sigmaSa;
         corner.RequiredArea[k] = RequiredRebarArea(-corner.Moment[k], 0, dc, dc,
                                                    corner.Height * 100.0, factor * sa,
                                                    factor * s.sigmaCa, s.n);

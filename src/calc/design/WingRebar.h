@@ -26,10 +26,14 @@ int WingStoredSpacing(int s);
 int ChooseWingBar(double required, int& dia, int& spacing);
 
 // Chooses the tension-face bars of one record from its RequiredArea; moment < 0 is the front
-// face.  nexco: the other face gets D16 at WingStoredSpacing(300).
+// face.  nexco: the other face gets D16 at WingStoredSpacing(300).  A record without a
+// requirement keeps its back-face bars (nexco: its front face gets D16).
 void ChooseWingRecordBars(WingRebarSection& rec, double moment, int nexco);
 
-// Required areas of every existing wing's sections, additional entries and corner.
+// Required areas of every existing wing's sections, additional entries and corner.  The
+// normal case takes sigma_sa, sigma_ca; the arbitrary-load case beta times them; the wind
+// entries alpha times sigma_sa,w and sigma_ca.  The corner's case 0 (earth pressure and live
+// load) always takes the normal allowables, its case 1 those of the wing's other load.
 void ComputeWingRequiredRebar();
 
 // Automatic bar choice of every existing wing (all four sections, both cases; the corner

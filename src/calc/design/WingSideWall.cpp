@@ -22,7 +22,9 @@ void WingSideWallReinforcement() {
     const double Tb = DimWing[i].Dim[WingTb];
     const double h = Tb * 100.0;
     r.SectionHeight = h;
-    const double M[2] = {root.M, root.SAdd * Tb / 2.0 + root.MAdd};
+    // The root forces act at the outer face of the wall; its section centre lies Tb/2 inside,
+    // so the root shear adds S Tb/2 to the moment in both cases (as at the corner node).
+    const double M[2] = {root.S * Tb / 2.0 + root.M, root.SAdd * Tb / 2.0 + root.MAdd};
     const double N[2] = {-root.S, -root.SAdd};
     for (int k = 0; k < 2; ++k) {
       const int* dia = r.DistDia[k];

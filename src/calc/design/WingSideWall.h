@@ -9,8 +9,10 @@
 
 namespace vek {
 
-// Every existing wing with ReinfCalc set (NEXCO method; after NexcoDesignForces).  A section
-// without axial force is checked in pure bending.
+// Every existing wing with ReinfCalc set (NEXCO method; after NexcoDesignForces).  Forces per
+// unit width from the root section: case 0 M_A = S Tb/2 + M, N_A = -S; case 1 the same with
+// SAdd, MAdd (N negative: axial tension).  A section without axial force is checked in pure
+// bending.
 void WingSideWallReinforcement();
 
 }  // namespace vek

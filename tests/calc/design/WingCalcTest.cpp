@@ -6,6 +6,7 @@
 #include "calc/design/WingSections.h"
 #include "model/MaterialRecords.h"
 #include "model/RebarArrange.h"
+#include "model/RebarTable.h"
 
 using namespace vek;
 using vek::test::WingTest;
@@ -160,4 +161,82 @@ TEST_F(WingTest, StoredSpacingUnderTheNumberOfBarsMethod) {
   EXPECT_EQ(count, 8);
   RebarArrange.InputMethod = 0;
   EXPECT_EQ(WingStoredSpacing(300), 300);
+}
+
+// The same four wings in conventional units (gamma 1.9 tf/m^3, q 1 tf/m^2, allowables 80,
+// 1800 kgf/cm^2): every force is a tenth of the SI one (h0 = q/gamma unchanged), the section
+// values are in kgf and cm, and nothing is scaled at the end.  Root: Md = 40.529167 tf*m
+// (Simpson over the outline), M = 11.579762 tf*m/m; required 17.906 cm^2 (as in SI, the
+// ratio M / sigma_sa is the same), D19 at 125; sigma_s = 1423.155, sigma_c = 48.3278,
+// tau = S / (b d) = 6.713095 * 1000 / (100 * 40) = 1.678274 kgf/cm^2.
+// Anchorage: every other D19 (11.46 cm^2), steel governs: x = 10.13321 cm, sigma_c = 40.714,
+// MR = (b x sigma_c/2 (h/2 - x/3) + sigma_sa As (h/2 - d')) 1e-5 = 7.554440 tf*m/m.  The
+// diagram sampled at 100 points and interpolated linearly (done by hand over the outline
+// by Simpson's rule) falls to MR at x0 = 0.707550 m, where the wing is 3.411556 m high and
+// Md = 25.771181, Sd = 18.259370; per height 7.554084 and 5.352211.  L0 = 0.6 m.
+TEST_F(WingTest, GuidelineRunInConventionalUnits) {
+  GuidelineWings();
+  DesignCond.UnitSystem = UnitsConventional;
+  double* v = WingAllow.Value;
+  v[WingSigmaCa] = 80.0;
+  v[WingSigmaSa] = v[WingSigmaSaAnchor] = v[WingSigmaSaWind] = 1800.0;
+  for (int i = 0; i < kWingCount; ++i) {
+    WingCond[i].SoilGamma = 1.9;
+    WingCond[i].Surcharge = 1.0;
+  }
+  RebarArrange.AnchorLen[RebarSizeIndex(19)] = 600.0;
+  RunWingCalculation(0);
+  for (int i = 0; i < kWingCount; ++i) {
+    EXPECT_NEAR(WingForceResult[i][0].Md, 40.529167, 1e-5) << i;
+    EXPECT_NEAR(WingForceResult[i][0].M, 11.579762, 1e-5) << i;
+    const WingRebarSection& r = WingRebarUsed[i][0];
+    EXPECT_NEAR(r.RequiredArea, 17.906, 1e-3);
+    EXPECT_EQ(r.BarDia1, 19);
+    EXPECT_EQ(r.BarPitch1, 125);
+    EXPECT_NEAR(r.SteelStress, 1423.155, 1e-2);
+    EXPECT_NEAR(r.ConcreteStress, 48.3278, 1e-3);
+    EXPECT_NEAR(r.ShearStress, 1.678274, 1e-5);
+    const WingAnchorRecord& a = WingAnchorResult[i];
+    EXPECT_NEAR(a.ResistingMoment, 7.554440, 1e-5);
+    EXPECT_NEAR(a.Crossing, 0.707550, 1e-5);
+    EXPECT_NEAR(a.Height, 3.411556, 1e-5);
+    EXPECT_NEAR(a.MomentTotal, 25.771181, 1e-4);
+    EXPECT_NEAR(a.ShearTotal, 18.259370, 1e-4);
+    EXPECT_NEAR(a.Moment, 7.554084, 1e-5);
+    EXPECT_NEAR(a.Shear, 5.352211, 1e-5);
+    EXPECT_NEAR(a.AnchorageLength, 0.6, 1e-12);
+    EXPECT_NEAR(a.AnchoragePosition, 1.307550, 1e-5);
+  }
+}
+
+// The guideline method sees the root and the user's sections, the NEXCO method also the
+// haunch end; never more than the four the arrays hold.
+TEST_F(WingTest, SectionsSeenByEachMethod) {
+  struct Case { int standard, asked, seen; };
+  const Case cases[] = {{StandardH11, 0, 1}, {StandardH11, 3, 4}, {StandardH21, 2, 3},
+                        {StandardNexco, 0, 2}, {StandardNexco, 2, 4}, {StandardNexco, 3, 4}};
+  for (const Case& c : cases) {
+    DesignCond.WingStandard = c.standard;
+    WingCond[1].ArbPosCount = c.asked;
+    EXPECT_EQ(WingSectionCount(1), c.seen) << c.standard << " " << c.asked;
+  }
+  EXPECT_EQ(WingSectionCount(4), 0);
+}
+
+// Only the guideline standard of H21 corrects the allowable shear stress: with D19 at 125
+// (22.92 cm^2) and d = 0.40 m, Ce = 1.4 - 0.4 * 0.1/0.7 = 1.342857 and, with
+// pt = 22.92 / (0.40 * 100) = 0.573 %, Cpt = 1.2 + 0.3 * 0.073/0.5 = 1.2438.  The other
+// guideline standards leave both 0.
+TEST_F(WingTest, ShearCorrectionOnlyUnderH21) {
+  GuidelineWings();
+  DesignCond.WingStandard = StandardH21;
+  RunWingCalculation(0);
+  EXPECT_NEAR(WingRebarUsed[0][0].Ce, 1.342857, 1e-6);
+  EXPECT_NEAR(WingRebarUsed[0][0].Cpt, 1.2438, 1e-6);
+  EXPECT_NEAR(WingRebarUsedAdd[0][0].Ce, 1.342857, 1e-6);
+  ClearWingRebarUsed();
+  DesignCond.WingStandard = StandardTypical;
+  RunWingCalculation(0);
+  EXPECT_EQ(WingRebarUsed[0][0].Ce, 0.0);
+  EXPECT_EQ(WingRebarUsed[0][0].Cpt, 0.0);
 }

@@ -3,6 +3,8 @@
 #include "WingTestFixture.h"
 #include "calc/design/WingCalc.h"
 #include "calc/design/WingGuideline.h"
+#include "calc/design/WingSections.h"
+#include "model/WingGeometry.h"
 
 using namespace vek;
 using vek::test::WingTest;
@@ -112,4 +114,83 @@ TEST_F(WingTest, GuidelineZeroWidthIsGuarded) {
   EXPECT_EQ(WingForceResult[0][0].M, 0.0);
   EXPECT_EQ(WingForceResult[0][0].SAdd, 0.0);
   EXPECT_TRUE(std::isfinite(WingRebarUsed[0][0].SteelStress));
+}
+
+// Arbitrary check sections of two sloped wings (K 0.5, gamma 19, q 10, alpha 1):
+//  wing 2, top rising towards the tip: Hb 3, h1 2.5, h2 1, h3 0.3, h4 0.2, La 2, Lb 2 gives
+//   n = 2, m = 4 / 0.4 = 10, a = 1/2 - 1/10 = 0.4; heights 3.1 at the root, 3.3 at the
+//   junction, 2.5 at the tip;
+//  wing 3, top falling towards the tip (the wing of the test above, m = -8, a = 0.625).
+// Md and Sd integrate K gamma (H^2/2 + h0 H) and its lever arm over the outline beyond the
+// section (Simpson's rule, 20000 intervals per part, by hand).  The section not asked for
+// stays empty.
+TEST_F(WingTest, ArbitrarySectionsOfSlopedWings) {
+  Use(StandardH11, 0);
+  SetWing(2, 3.0, 2.5, 1.0, 0.3, 0.2, 2.0, 2.0, 0.5, 0.1);
+  SetWing(3, 3.0, 2.0, 1.0, 0.5, 0.0, 2.0, 2.0, 0.5, 0.1);
+  for (int i : {2, 3}) {
+    WingCond[i].EarthCoefK = 0.5;
+    WingCond[i].SoilGamma = 19.0;
+    WingCond[i].Surcharge = 10.0;
+    WingCond[i].Alpha1 = WingCond[i].Alpha2 = 1.0;
+  }
+  WingCond[2].ArbPosCount = 2;
+  WingSection[2].SecDist[1] = 1.0;
+  WingSection[2].SecDist[2] = 3.0;
+  WingSection[2].SecDist[3] = 1.5;  // beyond the count: not a check section
+  WingCond[3].ArbPosCount = 1;
+  WingSection[3].SecDist[1] = 1.0;
+  RunWingCalculation(1);
+
+  EXPECT_NEAR(DimWing[2].Dim[WingSlopeN], 2.0, 1e-12);
+  EXPECT_NEAR(DimWing[2].Dim[WingSlopeM], 10.0, 1e-12);
+  EXPECT_NEAR(DimWing[2].Dim[WingSlopeA], 0.4, 1e-12);
+  struct Row { int wing, section, zone; double LaX, LbX, width, Md, Sd; };
+  const Row rows[] = {
+      {2, 0, 0, 2.0, 2.0, 3.1, 451.196667, 238.713333},
+      {2, 1, 1, 2.0, 1.0, 3.2, 243.635208, 175.827500},
+      {2, 2, 2, 1.0, 0.0, 2.9, 23.073750, 48.190833},
+      {3, 1, 1, 2.0, 1.0, 3.375, 207.386393, 161.636719},
+  };
+  for (const Row& r : rows) {
+    const WingForceRecord& f = WingForceResult[r.wing][r.section];
+    EXPECT_EQ(f.Zone, r.zone) << r.wing << r.section;
+    EXPECT_NEAR(f.LaX, r.LaX, 1e-12) << r.wing << r.section;
+    EXPECT_NEAR(f.LbX, r.LbX, 1e-12) << r.wing << r.section;
+    EXPECT_NEAR(f.Width, r.width, 1e-12) << r.wing << r.section;
+    EXPECT_NEAR(f.Md, r.Md, 1e-5) << r.wing << r.section;
+    EXPECT_NEAR(f.Sd, r.Sd, 1e-5) << r.wing << r.section;
+    EXPECT_NEAR(f.M, r.Md / r.width, 1e-5) << r.wing << r.section;
+    EXPECT_NEAR(f.S, r.Sd / r.width, 1e-5) << r.wing << r.section;
+  }
+  EXPECT_NEAR(WingForceResult[2][1].H2x, 3.3, 1e-12);
+  EXPECT_EQ(WingForceResult[2][3].Md, 0.0);
+  EXPECT_EQ(WingForceResult[2][3].Width, 0.0);
+  // Wings 0 and 1 do not exist and stay empty.
+  EXPECT_EQ(WingForceResult[0][0].Md, 0.0);
+  EXPECT_EQ(WingForceResult[1][0].Md, 0.0);
+}
+
+// Outline edge cases: h2 = 0 gives n = 1; a level top (h1 + h2 + h4 = Hb + h3) gives m = 0,
+// a = 1/n and a rectangular part of constant height; x = Lb lies in the rectangular part and
+// x = 0 is the root even when Lb = 0.
+TEST_F(WingTest, OutlineEdgeCases) {
+  SetWing(0, 3.0, 3.5, 0.0, 0.5, 0.0, 2.0, 2.0, 0.5, 0.1);  // h2 0, level top at 3.5
+  DeriveWingSlopes(0);
+  EXPECT_EQ(DimWing[0].Dim[WingSlopeN], 1.0);
+  EXPECT_EQ(DimWing[0].Dim[WingSlopeM], 0.0);
+  EXPECT_EQ(DimWing[0].Dim[WingSlopeA], 1.0);
+  double LaX = 0.0, LbX = 0.0, h = 0.0;
+  int zone = -1;
+  WingSectionGeometry(2.0, LaX, LbX, h, zone, 0);
+  EXPECT_EQ(zone, 1);
+  EXPECT_NEAR(h, 3.5, 1e-12);
+  EXPECT_NEAR(LbX, 0.0, 1e-12);
+  EXPECT_NEAR(LaX, 2.0, 1e-12);
+  SetWing(1, 3.0, 2.0, 1.0, 0.5, 0.0, 4.0, 0.0, 0.5, 0.1);  // no rectangular part
+  DeriveWingSlopes(1);
+  WingSectionGeometry(0.0, LaX, LbX, h, zone, 1);
+  EXPECT_EQ(zone, 0);
+  EXPECT_NEAR(h, 3.5, 1e-12);
+  EXPECT_NEAR(LaX, 4.0, 1e-12);
 }

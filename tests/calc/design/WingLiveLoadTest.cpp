@@ -60,3 +60,41 @@ TEST_F(WingTest, WheelBelowTheWingAddsNothing) {
   EXPECT_EQ(table.Moment[4], 0.0);
   EXPECT_EQ(table.Shear[4], 0.0);
 }
+
+// TT-43 (kind 1): the second axle stands WheelGap behind the first and fills the odd slot.
+// A wheel line at the section (slot 2), gap 3 m: the first axle as in the single-wheel case;
+// the second at 3 m spreads y + 0.1 to both sides, all on the wing (by hand, strip by strip):
+//   S2 = sum P 2 (y + 0.1) dy = 16.775911,  M2 = S2 * 3 = 50.327734.
+TEST_F(WingTest, SecondAxleOfTheTt43Vehicle) {
+  LiveWing();
+  WingLiveLoad.Kind = 1;
+  WingLiveLoad.WheelGap = 3.0;
+  WingLiveRecord table{};
+  WheelLineForces(0, 0.0, 1.0, 3.0, kTheta, kK, table, 2);
+  EXPECT_NEAR(table.Shear[2], 8.387956, 1e-6);
+  EXPECT_NEAR(table.Moment[2], 7.704237, 1e-6);
+  EXPECT_NEAR(table.Shear[3], 16.775911, 1e-6);
+  EXPECT_NEAR(table.Moment[3], 50.327734, 1e-6);
+}
+
+// Vehicles side by side: one vehicle uses the wheel lines at 0 and 1.75 m, three all six.
+// The first line stands W + Distance = 1 m from the wing plane (y1 = 1 at 45 degrees); the
+// last of three at 8.25 m reaches the plane below the wing (H = 3) and records its depth only.
+TEST_F(WingTest, WheelLinesOfTheVehiclesSideBySide) {
+  LiveWing();
+  WingSlope[0].Distance = 1.0;
+  WingLiveLoad.VehicleCount = 1;
+  WingLiveRecord one{};
+  WheelLinesAt(0, 0.0, one);
+  EXPECT_NEAR(one.Depth[0], 1.0, 1e-12);
+  EXPECT_NEAR(one.Depth[1], 2.75, 1e-12);
+  EXPECT_EQ(one.Depth[2], 0.0);
+  EXPECT_GT(one.Moment[2], 0.0);
+  EXPECT_EQ(one.Moment[4], 0.0);
+  WingLiveLoad.VehicleCount = 3;
+  WingLiveRecord three{};
+  WheelLinesAt(0, 0.0, three);
+  EXPECT_NEAR(three.Depth[5], 8.25, 1e-12);
+  EXPECT_EQ(three.Moment[10], 0.0);
+  EXPECT_NEAR(three.Moment[2], one.Moment[2], 1e-12);
+}

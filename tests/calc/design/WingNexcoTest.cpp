@@ -5,6 +5,7 @@
 #include "calc/design/WingSections.h"
 #include "calc/design/WingSideWall.h"
 #include "model/RebarArrange.h"
+#include "model/RebarTable.h"
 
 using namespace vek;
 using vek::test::WingTest;
@@ -146,4 +147,60 @@ TEST_F(WingTest, NexcoCornerDiagonalAndSlopeRatio) {
   EXPECT_NEAR(WingCornerRebarUsed[0].Diagonal, 0.919239, 1e-6);
   EXPECT_NEAR(WingSlope[3].SlopeRatio, 1.5, 1e-12);
   EXPECT_EQ(WingSlope[0].SlopeRatio, 0.0);
+}
+
+// Side wall under the root forces of both cases: the root shear acts at the outer face of the
+// wall, Tb/2 = 0.25 m from its centre, so M_A = S Tb/2 + M in the normal case as in the
+// other-load case: 20 * 0.25 + 50 = 55 kN*m, N_A = -20 kN (tension).  Bars as in the
+// pure-bending case (As 19.86 cm^2 at c = 10.5833, As' 6.62 at 8.25; h 50, n 15).  The
+// cracked section under the tension N at e = 275 cm below the centre, by hand (bisection on
+// x of C + C' - T = N and C (h/2 - x/3) + C' (h/2 - d') + T (d - h/2) = M):
+// x = 11.7553 cm, sigma_c = 2.39204, sigma_s = 84.4306 N/mm^2.
+TEST_F(WingTest, SideWallTakesTheRootShearAtTheWallCentre) {
+  NexcoWings();
+  WingForceRecord& root = WingForceResult[0][0];
+  root.M = 50.0, root.S = 20.0;
+  root.MAdd = 50.0, root.SAdd = 20.0;
+  WingSideWallReinforcement();
+  const WingRebarRecord& r = WingRebar[0];
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_NEAR(r.Moment[k], 55.0, 1e-12) << k;
+    EXPECT_NEAR(r.AxialForce[k], -20.0, 1e-12) << k;
+    EXPECT_NEAR(r.NeutralAxis[k], 11.7553, 1e-3) << k;
+    EXPECT_NEAR(r.ConcreteStress[k], 2.39204, 1e-4) << k;
+    EXPECT_NEAR(r.SteelStress[k], 84.4306, 1e-3) << k;
+    EXPECT_EQ(WingCalcFlags.SideWallNotCarried[0][k], 0) << k;
+  }
+}
+
+// NEXCO anchorage of a wing of constant height (3 m, 5 m long, level fill, phi 30): the strips
+// carry Coulomb's pressure K_AH gamma H^2/2 per metre, K_AH = 0.3037795 (delta = phi/3), so
+// the diagram per height is K_AH gamma H (L - x)^2/4.  Every other D19 at the root (11.46
+// cm^2, d = 40, n 15, sigma_sa 18000 N/cm^2): MR = 75.544403 kN*m/m (steel governs).  The
+// sampled diagram (100 points, linear between them, by hand) falls to MR at x0 = 0.822581;
+// there S = K_AH gamma H^2/2 (L - x0) = 108.500705 (36.166902 per metre of height) and the
+// whole-section moment is MR H = 226.633208.  L0 = 0.7 m.
+TEST_F(WingTest, NexcoAnchorageOfAWingOfConstantHeight) {
+  NexcoWings();
+  for (int i = 0; i < kWingCount; ++i) {
+    WingCond[i].LiveLoadOn = 0, WingCond[i].OtherLoad = 0;
+    WingCond[i].CornerCheck = 0, WingCond[i].ReinfCalc = 0;
+    WingCond[i].ArbPosCount = 0;
+    WingRebarUsed[i][0].BarDia1 = 19, WingRebarUsed[i][0].BarPitch1 = 125;
+  }
+  RebarArrange.AnchorLen[RebarSizeIndex(19)] = 700.0;
+  RunWingCalculation(1);
+  for (int i = 0; i < kWingCount; ++i) {
+    const WingAnchorRecord& a = WingAnchorResult[i];
+    EXPECT_NEAR(a.ResistingMoment, 75.544403, 1e-5) << i;
+    EXPECT_NEAR(a.Moment, 75.544403, 1e-5) << i;
+    EXPECT_NEAR(a.Crossing, 0.822581, 1e-5) << i;
+    EXPECT_NEAR(a.Height, 3.0, 1e-12) << i;
+    EXPECT_NEAR(a.MomentTotal, 226.633208, 1e-4) << i;
+    EXPECT_NEAR(a.ShearTotal, 108.500705, 1e-3) << i;
+    EXPECT_NEAR(a.Shear, 36.166902, 1e-3) << i;
+    EXPECT_NEAR(a.AnchoragePosition, 1.522581, 1e-5) << i;
+    // The diagram is left in design moments per unit width: K_AH gamma H L^2/4 at the root.
+    EXPECT_NEAR(WingMomentDiagram[i].Moment[0], 0.3037795 * 19.0 * 3.0 * 25.0 / 4.0, 1e-4);
+  }
 }
