@@ -175,6 +175,29 @@ TEST_F(DeadLoadsTest, HorizontalEarthPressureFromApproachSlabBottom) {
   EXPECT_NEAR(AppliedLoad(0).Fx, 149.345, 1e-9);
 }
 
+// Outer water 3.6 m above the box bottom puts the split depth at the water table
+// D4 = 5.9 - 3.6 = 2.3, above the approach-slab bottom D5 = 2.5.  The pressure still runs from
+// the bottom-slab axis up to the slab bottom.  Without buoyancy (as above): 149.345.  With
+// buoyancy, p(z) = 0.5 (21.25 + 18 x 1.8 + 10 (z - 2.3)): p(2.5) = 27.825, p(5.65) = 43.575,
+// p(5.9) = 44.825; (27.825 + 43.575) / 2 x 3.15 + (43.575 + 44.825) / 2 x 0.25 = 123.505
+// (the outer water acts on both walls alike and cancels).
+TEST_F(DeadLoadsTest, ApproachSlabBottomBelowTheSplitDepth) {
+  SetBox(1, 0, 1);
+  EarthPressure.Ko[1] = 0.0;
+  optD.OffAxisAsNodal = 1;
+  DesignCond.ApproachSlabOn = 1;
+  ApproachSlab[0].Present = 1;
+  ApproachSlab[0].SidePressFrom = 1;
+  ApproachSlab[0].SlabThick = 0.5;
+  WaterLevel.WaterOutHeight = 3.6;
+  Use(1);
+  Build();
+  ASSERT_NEAR(BoxGeometry.SideDepth[0][4], 2.3, 1e-12);
+  ASSERT_EQ(GenerateDeadLoads(), 0);
+  EXPECT_NEAR(AppliedLoad(0).Fx, 149.345, 1e-9);
+  EXPECT_NEAR(AppliedLoad(1).Fx, 123.505, 1e-9);
+}
+
 // Outer water 2.0 m above the box bottom (below the top slab), dead load with buoyancy:
 // earth pressure bends at the water table zw = 5.9 - 2.0 = 3.9 (p = 41.225 there, 51.225 at
 // D3): (24.125 + 41.225) / 2 x 1.9 + (41.225 + 51.225) / 2 x 2.0 = 154.5325 on the left wall;
