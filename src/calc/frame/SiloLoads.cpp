@@ -152,20 +152,30 @@ int SiloSideWaterWithin(const SiloSide& s) {
   int r = 0;
   if (!kind8) r = Ordinary(s, s.p[6], s.p[1], D[6], D[1], 1);
 
-  const double dryExtra[2] = {D[4] - D[6], D[1] - D[6]};
+  // The layers change at the water table zw.  The split depth D4 equals it only while the
+  // water stands at or above the bottom-slab axis; below that D4 is the middle of the wall,
+  // and a change there would take dry soil as submerged.  With the water table below the
+  // bottom-slab axis the dry layer takes the axis as a point and the submerged layer lies
+  // wholly below it.
+  const double zw = D[3] - s.hw;
+  const int belowAxis = zw > D[2];
+  double dryExtra[3] = {zw - D[6], 0.0, 0.0};
+  int dryCount = 1;
+  if (kind8) dryExtra[dryCount++] = D[1] - D[6];
+  if (belowAxis) dryExtra[dryCount++] = D[2] - D[6];
   SiloLayer dry;
   const double p0 = P0FromSiloTop(s);
-  r = Keep(r, BuildLayer(dry, D[4] - D[6], dryExtra, kind8 ? 2 : 1, MatUnitWeight.Gamma[1],
+  r = Keep(r, BuildLayer(dry, zw - D[6], dryExtra, dryCount, MatUnitWeight.Gamma[1],
                          SiloPressure.TopWidth[s.side], SiloPressure.Slope[s.side], p0,
                          D[6] - D[0], 0, *s.fig));
   if (r == SiloProfileOverflow) return r;
   r = Keep(r, ApplyLayer(s, dry, s.hw - g.BottomSlabThickness / 2.0 - 1e-10, 0));
 
-  const double wetExtra[3] = {0.0, D[2] - D[4], D[3] - D[4]};
-  const double width = SiloPressure.BottomWidth[s.side] + (D[3] - D[4]) * SiloPressure.Slope[s.side];
+  const double wetExtra[3] = {0.0, D[3] - zw, D[2] - zw};
+  const double width = SiloPressure.BottomWidth[s.side] + (D[3] - zw) * SiloPressure.Slope[s.side];
   SiloLayer wet;
-  r = Keep(r, BuildLayer(wet, D[3] - D[4], wetExtra, 3, MatUnitWeight.Gamma[2], width,
-                         SiloPressure.Slope[s.side], dry.count > 0 ? dry.vertical[dry.count - 1] : p0, D[4] - D[0], 1, *s.fig));
+  r = Keep(r, BuildLayer(wet, D[3] - zw, wetExtra, belowAxis ? 2 : 3, MatUnitWeight.Gamma[2], width,
+                         SiloPressure.Slope[s.side], dry.count > 0 ? dry.vertical[dry.count - 1] : p0, zw - D[0], 1, *s.fig));
   if (r == SiloProfileOverflow) return r;
   return Keep(r, ApplyLayer(s, wet, -1e-10, 1));
 }

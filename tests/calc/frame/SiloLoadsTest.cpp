@@ -185,6 +185,26 @@ TEST_F(SiloLoadsTest, WaterTableInsideTheSiloZone) {
   EXPECT_NEAR(AppliedLoad(1).Fx, left - 80.26625, 1e-9);
 }
 
+// Water 0.2 above the box bottom, below the bottom-slab axis (0.25): the whole wall stands in
+// dry soil, so the silo's dry layer reaches the water table 3.7 below the box top and the wall
+// takes the same silo pressure as without water.  The right wall's ordinary pressure and the
+// outer water change alike on both walls (strips below the bottom-slab axis), so case 1 has the
+// horizontal balance of case 0.
+TEST_F(SiloLoadsTest, WaterTableBelowTheBottomSlabAxis) {
+  WaterLevel.WaterOutHeight = 0.2;
+  Use(1);
+  ASSERT_EQ(Run(), 2);
+  const SiloProfileRecord& dry = SiloLoadFig[0][0];
+  const SiloProfileRecord& f = SiloLoadFig[1][0];
+  ASSERT_EQ(f.kind, 9);
+  ASSERT_GT(f.count, 1);
+  EXPECT_NEAR(f.depth[f.count - 1], 3.7, 1e-12);
+  EXPECT_NEAR(f.depth2[0], 3.7, 1e-12);
+  EXPECT_NEAR(f.verticalPressure[f.count - 1],
+              JanssenPressure(18.0, 1.8, dry.startOffset, dry.constant, dry.exponent), 1e-9);
+  EXPECT_NEAR(AppliedLoad(1).Fx, AppliedLoad(0).Fx, 1e-9);
+}
+
 // A pitch larger than the silo height leaves the points 0, the bottom-slab axis and Ds.
 TEST_F(SiloLoadsTest, CoarsePitch) {
   SiloPressure.Pitch = 5.0;
