@@ -409,6 +409,35 @@ TEST_F(DeadLoadsTest, InternalWaterInOneCell) {
   EXPECT_TRUE(CaseIsEmpty(14));
 }
 
+// Water in all three cells, 1.0, 2.0 and 0.5 high: floor loads 10 x 4.0, 20 x 3.0, 5 x 2.5
+// at the cell middles x = 0.2 + 2.0, 4.35 + 0.15 + 1.5 and 7.75 + 0.25 + 1.25, so
+// Fy = -112.5 and the moment -(40 x 2.2 + 60 x 6.0 + 12.5 x 9.25) = -563.625; the two walls
+// of each cell take equal and opposite triangles (5, 20 and 1.25), which cancel in force and
+// moment.  The walls' net loads: left -5, first middle 5 - 20, second middle 20 - 1.25,
+// right +1.25.
+TEST_F(DeadLoadsTest, InternalWaterInThreeCells) {
+  SetBox(3, 1, 1);
+  const double heights[3] = {1.0, 2.0, 0.5};
+  for (int j = 0; j < 3; ++j) WaterLevel.InnerWater[2][j] = heights[j];
+  Use(15);
+  Build();
+  ASSERT_EQ(GenerateDeadLoads(), 0);
+  const Resultant r = AppliedLoad(15);
+  EXPECT_NEAR(r.Fy, -112.5, 1e-9);
+  EXPECT_NEAR(r.Fx, 0.0, 1e-9);
+  EXPECT_NEAR(AppliedMoment(15), -563.625, 1e-9);
+  const double wallNet[4] = {-5.0, 1.25, -15.0, 18.75};  // groups 2, 3, 4, 5
+  for (int g = 2; g < 6; ++g) {
+    int first = 0, count = 0;
+    ASSERT_TRUE(GetGroupMembers(g, first, count));
+    // The fixed-end shears sum to the load along local -y, which is +x on a wall member
+    // running upward.
+    double q = 0.0;
+    for (int m = first; m < first + count; ++m) q += MemberLoad[15][m][2] + MemberLoad[15][m][3];
+    EXPECT_NEAR(q, wallNet[g - 2], 1e-9) << g;
+  }
+}
+
 // NEXCO without silo pressure has two horizontal earth-pressure cases: cases 16 and 17 repeat
 // 0 and 1 with the coefficients of case 2 (0.3): left resultant 162.5325 x 0.3 / 0.5.
 TEST_F(DeadLoadsTest, SecondHorizontalEarthPressureCase) {
