@@ -452,15 +452,18 @@ TEST_F(DeadLoadsTest, SecondHorizontalEarthPressureCase) {
   EXPECT_TRUE(CaseIsEmpty(17));
 }
 
-// With silo pressure on the pressures are stored with Ka but no lateral load is applied.
+// With silo pressure on the pressures are stored with Ka but no lateral load is applied, and
+// even NEXCO has a single horizontal earth-pressure case.
 TEST_F(DeadLoadsTest, SiloPressureLeavesWallsToTheSiloLoads) {
   SetBox(1, 0, 1);
+  DesignCond.BodyStandard = 2;
   DesignCond.SiloPressureOn = 1;
   EarthPressure.Ka = 0.25;
   Build();
   ASSERT_EQ(GenerateDeadLoads(), 0);
   EXPECT_NEAR(WallPressLoad[0][WallPressValue + 3], 59.225 / 2, 1e-12);
   EXPECT_NEAR(AppliedLoad(0).Fx, 0.0, 1e-12);
+  EXPECT_TRUE(CaseIsEmpty(16));
 }
 
 }  // namespace
