@@ -27,6 +27,17 @@ class DeadLoadsTest : public DeadLoadsFixture {
     const double h[8] = {0.3, 0.3, 0.2, 0.2, 0.25, 0.25, 0.15, 0.15};
     for (int k = 0; k < 8; ++k) DimBox.Dim[10 + k] = h[k];
   }
+  // One cell, earth pressure on the left wall only, strips as node loads, the left approach
+  // slab 0.5 thick with the lateral pressure starting at its bottom.
+  static void SetLeftPressureFromApproachSlab() {
+    SetBox(1, 0, 1);
+    EarthPressure.Ko[1] = 0.0;
+    optD.OffAxisAsNodal = 1;
+    DesignCond.ApproachSlabOn = 1;
+    ApproachSlab[0].Present = 1;
+    ApproachSlab[0].SidePressFrom = 1;
+    ApproachSlab[0].SlabThick = 0.5;
+  }
 };
 
 // Vertical equilibrium of the dead load without buoyancy: the loads sum to the weight of the
@@ -160,13 +171,7 @@ TEST_F(DeadLoadsTest, HorizontalEarthPressureWithoutStrips) {
 // takes (p(2.5) + p(5.9)) / 2 x 3.4 = (28.625 + 59.225) / 2 x 3.4 = 149.345 with the bottom
 // strip.
 TEST_F(DeadLoadsTest, HorizontalEarthPressureFromApproachSlabBottom) {
-  SetBox(1, 0, 1);
-  EarthPressure.Ko[1] = 0.0;
-  optD.OffAxisAsNodal = 1;
-  DesignCond.ApproachSlabOn = 1;
-  ApproachSlab[0].Present = 1;
-  ApproachSlab[0].SidePressFrom = 1;
-  ApproachSlab[0].SlabThick = 0.5;
+  SetLeftPressureFromApproachSlab();
   Build();
   ASSERT_EQ(GenerateDeadLoads(), 0);
   EXPECT_EQ(WallPressLoad[0][WallPressValue + 0], 0.0);
@@ -182,13 +187,7 @@ TEST_F(DeadLoadsTest, HorizontalEarthPressureFromApproachSlabBottom) {
 // p(5.9) = 44.825; (27.825 + 43.575) / 2 x 3.15 + (43.575 + 44.825) / 2 x 0.25 = 123.505
 // (the outer water acts on both walls alike and cancels).
 TEST_F(DeadLoadsTest, ApproachSlabBottomBelowTheSplitDepth) {
-  SetBox(1, 0, 1);
-  EarthPressure.Ko[1] = 0.0;
-  optD.OffAxisAsNodal = 1;
-  DesignCond.ApproachSlabOn = 1;
-  ApproachSlab[0].Present = 1;
-  ApproachSlab[0].SidePressFrom = 1;
-  ApproachSlab[0].SlabThick = 0.5;
+  SetLeftPressureFromApproachSlab();
   WaterLevel.WaterOutHeight = 3.6;
   Use(1);
   Build();
