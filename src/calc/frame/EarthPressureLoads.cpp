@@ -98,14 +98,24 @@ int ApplyLateralEarthPressure(int loadCase, int i, int e, int s) {
   const int group = s == 0 ? 2 : 3;
   const double sign = s == 0 ? 1.0 : -1.0;
 
+  double lowerLength = D[2] - D[4], lowerTop = p[4];
   double upperLength = D[4] - D[1], upperTop = p[1], upperStrip = topStrip;
   if (PressureFromApproachSlab(s) && D[5] > D[1]) {
-    upperLength = D[4] - D[5];
-    upperTop = p[5];
     upperStrip = 0.0;
+    if (D[5] < D[4]) {
+      upperLength = D[4] - D[5];
+      upperTop = p[5];
+    } else {
+      // The slab bottom lies at or below the split depth: the pressure runs linearly from the
+      // bottom-slab axis up to the slab bottom (the split depth is above it, so no kink
+      // lies in between) and nothing acts above.  Splitting at D4 here would end the
+      // pressure at the zeroed p(D4) and lose the part between D4's level and the slab bottom.
+      lowerLength = D[2] - D[5] > 0.0 ? D[2] - D[5] : 0.0;
+      lowerTop = p[5];
+      upperLength = 0.0;
+    }
   }
-  const double lowerLength = D[2] - D[4];
-  int r = AddGroupStretch(loadCase, group, sign * p[2], sign * p[4], 0.0, lowerLength, sign * upperStrip,
+  int r = AddGroupStretch(loadCase, group, sign * p[2], sign * lowerTop, 0.0, lowerLength, sign * upperStrip,
                           sign * bottomStrip);
   return Keep(r, AddGroupStretch(loadCase, group, sign * p[4], sign * upperTop, lowerLength, upperLength,
                                  0.0, 0.0));

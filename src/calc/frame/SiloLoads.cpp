@@ -10,6 +10,7 @@
 #include "calc/frame/LoadResultsA.h"
 #include "calc/frame/LoadSpreading.h"
 #include "calc/frame/LoadTables.h"
+#include "model/CheckMethod.h"
 #include "model/LoadInput.h"
 #include "model/MaterialRecords.h"
 #include "model/Numeric.h"
@@ -33,7 +34,7 @@ struct SiloSide {
   double hw;        // water height above the box bottom of this variant
   const double* D;  // side depths D0..D6
   const double* p;  // ordinary active pressures at D0..D6
-  double topStrip, bottomStrip;
+  double topStrip;  // ordinary pressure between the box top and the top-slab axis
   SiloProfileRecord* fig;
 };
 
@@ -47,10 +48,48 @@ struct SiloLayer {
 };
 
 // The ordinary pressure from depth low up to depth high on the wall (wall positions run
-// upward from the bottom-slab axis), with the strip loads when asked.
-int Ordinary(const SiloSide& s, double pLow, double pHigh, double low, double high, int strips) {
+// upward from the bottom-slab axis).
+int Ordinary(const SiloSide& s, double pLow, double pHigh, double low, double high) {
   return AddGroupStretch(s.loadCase, s.group, s.sign * pLow, s.sign * pHigh, s.D[2] - low, low - high,
-                         strips ? s.sign * s.topStrip : 0.0, strips ? s.sign * s.bottomStrip : 0.0);
+                         0.0, 0.0);
+}
+
+// Horizontal pressure of the profile at depth d below the box top: linear between the points
+// of both layers (ascending); the nearest end value outside them.
+double ProfileAt(const SiloProfileRecord& f, double d) {
+  const int n = f.count + f.count2;
+  auto depth = [&f](int k) { return k < f.count ? f.depth[k] : f.depth2[k - f.count]; };
+  auto pressure = [&f](int k) {
+    return k < f.count ? f.horizontalPressure[k] : f.horizontalPressure2[k - f.count];
+  };
+  if (n <= 0) return 0.0;
+  if (d <= depth(0)) return pressure(0);
+  for (int k = 0; k + 1 < n; ++k) {
+    const double d0 = depth(k), d1 = depth(k + 1);
+    if (d <= d1) return d1 - d0 > 1e-12 ? pressure(k) + (pressure(k + 1) - pressure(k)) * (d - d0) / (d1 - d0)
+                                        : pressure(k + 1);
+  }
+  return pressure(n - 1);
+}
+
+// The strips between the box faces and the slab axes of a silo side as node forces (only when
+// optD.OffAxisAsNodal is 1), from the pressure that acts there: the top strip from the
+// ordinary pressure above the silo top and the silo pressure below it, the bottom strip,
+// which always lies in the silo zone, from the silo pressure.
+int SiloStrips(const SiloSide& s) {
+  if (optD.OffAxisAsNodal != 1) return 0;
+  const double* D = s.D;
+  const SiloProfileRecord& f = *s.fig;
+  double top = s.topStrip;  // silo top at or below the top-slab axis: all ordinary
+  if (D[6] < D[1]) {
+    const double p1 = ProfileAt(f, D[1] - D[0]);
+    if (D[6] > D[0])
+      top = (s.p[0] + s.p[6]) * (D[6] - D[0]) / 2.0 + (s.p[6] + p1) * (D[1] - D[6]) / 2.0;
+    else
+      top = (ProfileAt(f, 0.0) + p1) * (D[1] - D[0]) / 2.0;
+  }
+  const double bottom = (ProfileAt(f, D[2] - D[0]) + ProfileAt(f, D[3] - D[0])) * (D[3] - D[2]) / 2.0;
+  return AddGroupStretch(s.loadCase, s.group, 0.0, 0.0, 0.0, 0.0, s.sign * top, s.sign * bottom);
 }
 
 // Points of a layer: the pitch positions down to limit and the extra values; then the
@@ -120,7 +159,7 @@ int SiloSideOneLayer(const SiloSide& s) {
   int r = 0;
   if (s.D[6] > s.D[1]) {
     s.fig->kind = wet ? 4 : 2;
-    r = Ordinary(s, s.p[6], s.p[1], s.D[6], s.D[1], 1);
+    r = Ordinary(s, s.p[6], s.p[1], s.D[6], s.D[1]);
   } else {
     s.fig->kind = wet ? 5 : 3;
   }
@@ -133,11 +172,11 @@ int SiloSideWaterAbove(const SiloSide& s) {
   int r = 0;
   if (s.hw - (g.TotalHeight - g.TopSlabThickness / 2.0) > 1e-10) {
     s.fig->kind = 6;
-    if (D[6] > D[1]) r = Ordinary(s, s.p[6], s.p[1], D[6], D[1], 1);
+    if (D[6] > D[1]) r = Ordinary(s, s.p[6], s.p[1], D[6], D[1]);
   } else {
     s.fig->kind = 7;
-    r = Ordinary(s, s.p[6], s.p[4], D[6], D[4], 0);
-    r = Keep(r, Ordinary(s, s.p[4], s.p[1], D[4], D[1], 0));
+    r = Ordinary(s, s.p[6], s.p[4], D[6], D[4]);
+    r = Keep(r, Ordinary(s, s.p[4], s.p[1], D[4], D[1]));
   }
   return Keep(r, OneLayerFromSiloTop(s, MatUnitWeight.Gamma[2]));
 }
@@ -150,22 +189,32 @@ int SiloSideWaterWithin(const SiloSide& s) {
   const int kind8 = Ds >= axis && axis >= s.hw;
   s.fig->kind = kind8 ? 8 : 9;
   int r = 0;
-  if (!kind8) r = Ordinary(s, s.p[6], s.p[1], D[6], D[1], 1);
+  if (!kind8) r = Ordinary(s, s.p[6], s.p[1], D[6], D[1]);
 
-  const double dryExtra[2] = {D[4] - D[6], D[1] - D[6]};
+  // The layers change at the water table zw.  The split depth D4 equals it only while the
+  // water stands at or above the bottom-slab axis; below that D4 is the middle of the wall,
+  // and a change there would take dry soil as submerged.  With the water table below the
+  // bottom-slab axis the dry layer takes the axis as a point and the submerged layer lies
+  // wholly below it.
+  const double zw = D[3] - s.hw;
+  const int belowAxis = zw > D[2];
+  double dryExtra[3] = {zw - D[6], 0.0, 0.0};
+  int dryCount = 1;
+  if (kind8) dryExtra[dryCount++] = D[1] - D[6];
+  if (belowAxis) dryExtra[dryCount++] = D[2] - D[6];
   SiloLayer dry;
   const double p0 = P0FromSiloTop(s);
-  r = Keep(r, BuildLayer(dry, D[4] - D[6], dryExtra, kind8 ? 2 : 1, MatUnitWeight.Gamma[1],
+  r = Keep(r, BuildLayer(dry, zw - D[6], dryExtra, dryCount, MatUnitWeight.Gamma[1],
                          SiloPressure.TopWidth[s.side], SiloPressure.Slope[s.side], p0,
                          D[6] - D[0], 0, *s.fig));
   if (r == SiloProfileOverflow) return r;
   r = Keep(r, ApplyLayer(s, dry, s.hw - g.BottomSlabThickness / 2.0 - 1e-10, 0));
 
-  const double wetExtra[3] = {0.0, D[2] - D[4], D[3] - D[4]};
-  const double width = SiloPressure.BottomWidth[s.side] + (D[3] - D[4]) * SiloPressure.Slope[s.side];
+  const double wetExtra[3] = {0.0, D[3] - zw, D[2] - zw};
+  const double width = SiloPressure.BottomWidth[s.side] + (D[3] - zw) * SiloPressure.Slope[s.side];
   SiloLayer wet;
-  r = Keep(r, BuildLayer(wet, D[3] - D[4], wetExtra, 3, MatUnitWeight.Gamma[2], width,
-                         SiloPressure.Slope[s.side], dry.count > 0 ? dry.vertical[dry.count - 1] : p0, D[4] - D[0], 1, *s.fig));
+  r = Keep(r, BuildLayer(wet, D[3] - zw, wetExtra, belowAxis ? 2 : 3, MatUnitWeight.Gamma[2], width,
+                         SiloPressure.Slope[s.side], dry.count > 0 ? dry.vertical[dry.count - 1] : p0, zw - D[0], 1, *s.fig));
   if (r == SiloProfileOverflow) return r;
   return Keep(r, ApplyLayer(s, wet, -1e-10, 1));
 }
@@ -225,8 +274,7 @@ int SiloLoads() {
       std::memset(&fig, 0, sizeof fig);
       const double* w = WallPressLoad[i];
       const SiloSide side{i, i, s, s == 0 ? 2 : 3, s == 0 ? 1.0 : -1.0, i == 0 ? 0.0 : Hw,
-                          g.SideDepth[s], &w[WallPressValue + 7 * s], w[WallPressStrip + 2 * s],
-                          w[WallPressStrip + 2 * s + 1], &fig};
+                          g.SideDepth[s], &w[WallPressValue + 7 * s], w[WallPressStrip + 2 * s], &fig};
       const double Ds = SiloPressure.TrenchHeight[s];
       int k = 0;
       if (SiloPressure.On[s] != 1) {
@@ -239,6 +287,7 @@ int SiloLoads() {
       } else {
         k = SiloSideWaterWithin(side);
       }
+      if (SiloPressure.On[s] == 1 && k != SiloProfileOverflow) k = Keep(k, SiloStrips(side));
       if (k == SiloProfileOverflow) return k;
       r = Keep(r, k);
     }

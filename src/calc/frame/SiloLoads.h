@@ -9,7 +9,9 @@
 // pressure solves dp/dz = gamma - 2 Ka tan(phi) p / b(z) with b(z) = w - n z; its closed form
 // is JanssenPressure with s0 = w / n, e = -2 Ka tan(phi) / n and C from the pressure p0 at
 // the layer top.  The horizontal pressure is Ka times the vertical one.  Depths z in m,
-// pressures in kN/m² (tf/m²).
+// pressures in kN/m² (tf/m²).  With optD.OffAxisAsNodal 1 the pressure between a box face and
+// the neighbouring slab axis of a silo side becomes a node force at the wall's end, from the
+// pressure that acts there (ordinary above the silo top, silo pressure below it).
 #pragma once
 
 namespace vek {

@@ -105,6 +105,29 @@ TEST_F(ArbitraryLoadsTest, NodeMomentAndMemberMoment) {
   ExpectMemberAsScratch(1);
 }
 
+// A moment along a member reaches the generator clockwise positive (the member-moment list
+// offers "右廻り" as direction 4; the driver negates direction 5, "左廻り"): a moment 4 on the
+// left wall 1.2 below the box top (2.45 above the bottom-slab axis) and one on the top slab
+// each turn the frame clockwise by 4, whatever the direction of the member's axis; together
+// with a counter-clockwise 1.5 on the right wall (negated to -1.5) the couple is -6.5.
+TEST_F(ArbitraryLoadsTest, MemberMomentsTurnTheFrameClockwise) {
+  Add(0, 22, 4, 1.2, 0.0, 4.0, 0.0);
+  ASSERT_EQ(GenerateArbitraryLoads(), 0);
+  MomentLoadFixedEnd(4.0, 2.45, kH0, -1, 0);
+  ExpectMemberAsScratch(0);
+  EXPECT_NEAR(AppliedMoment(2), -4.0, 1e-12);
+
+  SetUp();
+  Add(0, 20, 4, 2.7, 0.0, 4.0, 0.0);
+  Add(0, 22, 4, 1.2, 0.0, 4.0, 0.0);
+  Add(0, 23, 5, 1.2, 0.0, -1.5, 0.0);
+  ASSERT_EQ(GenerateArbitraryLoads(), 0);
+  const Resultant r = AppliedLoad(2);
+  EXPECT_NEAR(r.Fx, 0.0, 1e-12);
+  EXPECT_NEAR(r.Fy, 0.0, 1e-12);
+  EXPECT_NEAR(AppliedMoment(2), -6.5, 1e-12);
+}
+
 // Unknown member codes are skipped, a count beyond 10 is bounded, an unselected set adds
 // nothing, and a second run without clearing the table stops with ArbLoadTableFull.
 TEST_F(ArbitraryLoadsTest, BadInputAndFullTable) {

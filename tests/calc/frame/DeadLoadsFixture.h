@@ -69,6 +69,30 @@ class DeadLoadsFixture : public BoxFrameFixture {
     return r;
   }
 
+  // Moment about the frame origin (left wall axis on the bottom-slab axis), counter-clockwise
+  // positive, of the loads case c applies to the frame: node forces and moments plus, per
+  // member, the negated fixed-end forces and moments (the fixed-end moments turn
+  // counter-clockwise positive, as the node moments).
+  static double AppliedMoment(int c) {
+    const FrameModelRecord& f = FrameModel;
+    double m = 0.0;
+    for (int n = 0; n < f.NodeCount; ++n)
+      m += f.NodeX[n] * NodeLoad[c][n][1] - f.NodeY[n] * NodeLoad[c][n][0] + NodeLoad[c][n][2];
+    for (int k = 0; k < f.MemberCount; ++k) {
+      const int i = f.MemberStartNode[k], j = f.MemberEndNode[k];
+      const double dx = f.NodeX[j] - f.NodeX[i], dy = f.NodeY[j] - f.NodeY[i];
+      const double l = std::hypot(dx, dy), cs = dx / l, sn = dy / l;
+      const double* e = MemberLoad[c][k];
+      const int node[2] = {i, j};
+      for (int end = 0; end < 2; ++end) {
+        const double n = e[end], q = e[2 + end];
+        const double fx = n * cs - q * sn, fy = n * sn + q * cs;
+        m -= f.NodeX[node[end]] * fy - f.NodeY[node[end]] * fx + e[4 + end];
+      }
+    }
+    return m;
+  }
+
   static bool CaseIsEmpty(int c) {
     for (auto& m : MemberLoad[c])
       for (double v : m)

@@ -54,6 +54,13 @@ class SiloLoadsTest : public DeadLoadsFixture {
     SiloPressure.TrenchHeight[s] = Ds;
     DeriveSiloWidths(SiloPressure, s);
   }
+  // The pressure of a profile layer at the point at depth d (below the box top); NaN when
+  // no point lies there.
+  static double PointValue(const double* depth, const double* pressure, int count, double d) {
+    for (int k = 0; k < count; ++k)
+      if (std::fabs(depth[k] - d) < 1e-9) return pressure[k];
+    return std::nan("");
+  }
   // Dead loads then silo loads of the box as set.
   static int Run() {
     DeriveBoxGeometry();
@@ -103,8 +110,9 @@ TEST_F(SiloLoadsTest, ClosedFormWhenTheExponentIsMinusOne) {
 
 // Left side silo, right side ordinary, no water: silo top D6 = 5.9 - 2.0 = 3.9 below the
 // top-slab axis.  The right wall takes the ordinary active pressure: 0.25 / 0.5 of the
-// resultant 162.5325 of the earth-pressure tests, toward -x.  The left wall: strips
-// (12.0625 + 12.9625) x 0.1 and (28.4875 + 29.6125) x 0.125, the ordinary part
+// resultant 162.5325 of the earth-pressure tests, toward -x.  The left wall: the ordinary top
+// strip (12.0625 + 12.9625) x 0.1, the bottom strip from the silo pressure at the bottom-slab
+// axis and the box bottom (3.65 and 3.9 below the box top) x 0.125, the ordinary part
 // (12.9625 + 20.6125) / 2 x 1.7 from the top-slab axis to the silo top, then the silo profile
 // from 3.9 to the bottom-slab axis 5.65 (trapezoids between its points), which starts from the
 // ordinary pressure 0.25 x (21.25 + 18 x 3.4) = 20.6125 at the silo top.
@@ -122,7 +130,9 @@ TEST_F(SiloLoadsTest, OneSideSiloOtherSideOrdinaryWithoutWater) {
   double silo = 0.0;
   for (int k = 0; k + 1 < f.count && f.depth[k + 1] <= 3.65 + 1e-9; ++k)
     silo += (f.horizontalPressure[k] + f.horizontalPressure[k + 1]) / 2 * (f.depth[k + 1] - f.depth[k]);
-  const double left = 25.025 * 0.1 + 58.1 * 0.125 + 16.7875 * 1.7 + silo;
+  const double bottomStrip = (f.horizontalPressure[18] + f.horizontalPressure[f.count - 1]) * 0.125;
+  EXPECT_NEAR(f.depth[f.count - 1], 3.9, 1e-12);
+  const double left = 25.025 * 0.1 + bottomStrip + 16.7875 * 1.7 + silo;
   EXPECT_NEAR(AppliedLoad(0).Fx, left - 162.5325 / 2, 1e-9);
   // The silo reduces the pressure below the ordinary one at the bottom-slab axis (28.4875).
   EXPECT_LT(f.horizontalPressure[18], 28.4875);
@@ -174,15 +184,67 @@ TEST_F(SiloLoadsTest, WaterTableInsideTheSiloZone) {
   // Horizontal balance of case 1 (the outer water cancels on the two walls).  Right wall,
   // ordinary, water table at depth 4.9: p = 12.0625, 25.1125, 27.6125 at 2.0, 4.9, 5.9;
   // (12.0625 + 25.1125) / 2 x 2.9 + (25.1125 + 27.6125) / 2 x 1.0 = 80.26625.  Left wall:
-  // strips 25.025 x 0.1 and (26.9875 + 27.6125) x 0.125, the ordinary part 16.7875 x 1.7 above
-  // the silo top, then both layers down to the bottom-slab axis (3.65 below the box top).
+  // the ordinary top strip 25.025 x 0.1, the bottom strip from the submerged layer's pressure
+  // at 3.65 and 3.9 below the box top x 0.125, the ordinary part 16.7875 x 1.7 above the silo
+  // top, then both layers down to the bottom-slab axis (3.65 below the box top).
   double silo = 0.0;
   for (int k = 0; k + 1 < f.count; ++k)
     silo += (f.horizontalPressure[k] + f.horizontalPressure[k + 1]) / 2 * (f.depth[k + 1] - f.depth[k]);
   for (int k = 0; k + 1 < f.count2 && f.depth2[k + 1] <= 3.65 + 1e-9; ++k)
     silo += (f.horizontalPressure2[k] + f.horizontalPressure2[k + 1]) / 2 * (f.depth2[k + 1] - f.depth2[k]);
-  const double left = 25.025 * 0.1 + 54.6 * 0.125 + 16.7875 * 1.7 + silo;
+  const double bottomStrip = (PointValue(f.depth2, f.horizontalPressure2, f.count2, 3.65) +
+                              PointValue(f.depth2, f.horizontalPressure2, f.count2, 3.9)) * 0.125;
+  const double left = 25.025 * 0.1 + bottomStrip + 16.7875 * 1.7 + silo;
   EXPECT_NEAR(AppliedLoad(1).Fx, left - 80.26625, 1e-9);
+}
+
+// Water 0.2 above the box bottom, below the bottom-slab axis (0.25): the whole wall stands in
+// dry soil, so the silo's dry layer reaches the water table 3.7 below the box top and the wall
+// takes the same silo pressure as without water.  Without the strips below the bottom-slab
+// axis, where the water changes the pressures, case 1 has the horizontal balance of case 0
+// (the outer water acts on both walls alike).
+TEST_F(SiloLoadsTest, WaterTableBelowTheBottomSlabAxis) {
+  optD.OffAxisAsNodal = 0;
+  WaterLevel.WaterOutHeight = 0.2;
+  Use(1);
+  ASSERT_EQ(Run(), 2);
+  const SiloProfileRecord& dry = SiloLoadFig[0][0];
+  const SiloProfileRecord& f = SiloLoadFig[1][0];
+  ASSERT_EQ(f.kind, 9);
+  ASSERT_GT(f.count, 1);
+  EXPECT_NEAR(f.depth[f.count - 1], 3.7, 1e-12);
+  EXPECT_NEAR(f.depth2[0], 3.7, 1e-12);
+  EXPECT_NEAR(f.verticalPressure[f.count - 1],
+              JanssenPressure(18.0, 1.8, dry.startOffset, dry.constant, dry.exponent), 1e-9);
+  EXPECT_NEAR(AppliedLoad(1).Fx, AppliedLoad(0).Fx, 1e-9);
+}
+
+// The strips between the box faces and the slab axes of a silo side act as node forces at the
+// left wall's top and bottom node, from the pressure that acts there.
+// Silo 3.8 high (top D6 = 2.1 between the box top 2.0 and the top-slab axis 2.2, width
+// 1.0 + 3.8 x 0.5 = 2.9), no water: the top strip takes the ordinary pressure 12.0625 to
+// 0.25 (21.25 + 18 x 1.6) = 12.5125 over 0.1 and then the silo pressure from 12.5125 to its
+// value 0.1 below the silo top over 0.1; the bottom strip the silo pressure 3.55 and 3.8 below
+// the silo top over 0.25.  Silo 2.0 high with the water 3.69 above the box bottom (between the
+// silo top and the top-slab axis): the top strip is ordinary and dry,
+// (12.0625 + 12.9625) x 0.1 = 2.5025, and no water reaches it.
+TEST_F(SiloLoadsTest, SiloStripsFollowThePressureAtTheFaces) {
+  SetSilo(0, 1.0, 0.5, 3.8);
+  ASSERT_EQ(Run(), 1);
+  ASSERT_EQ(SiloLoadFig[0][0].kind, 3);
+  const int top = FindFrameNode(0.0, kH0), bottom = FindFrameNode(0.0, 0.0);
+  ASSERT_GE(top, 0);
+  ASSERT_GE(bottom, 0);
+  auto silo = [](double z) { return 0.25 * IntegrateSlices(18.0, 2.9, 0.5, 0.25, 30.0, 50.05, z); };
+  EXPECT_NEAR(NodeLoad[0][top][0], (12.0625 + 12.5125) * 0.05 + (12.5125 + silo(0.1)) * 0.05, 1e-9);
+  EXPECT_NEAR(NodeLoad[0][bottom][0], (silo(3.55) + silo(3.8)) * 0.125, 1e-9);
+
+  SetUp();
+  WaterLevel.WaterOutHeight = 3.69;
+  Use(1);
+  ASSERT_EQ(Run(), 2);
+  ASSERT_EQ(SiloLoadFig[1][0].kind, 7);
+  EXPECT_NEAR(NodeLoad[1][top][0], 2.5025, 1e-9);
 }
 
 // A pitch larger than the silo height leaves the points 0, the bottom-slab axis and Ds.
