@@ -251,6 +251,25 @@ TEST_F(FrameModelTest, SpringOnAWallAxisAddsNoNodeAndFreeSpringsMakeRollers) {
       << text;
 }
 
+// A spring of no vertical constant on the chosen corner holds that node in y; with no
+// horizontal spring the corner must hold x as well.  Both held is a pin: a horizontal roller
+// there would drop the vertical hold and leave the corner on the other spring alone.
+TEST_F(FrameModelTest, RigidSpringOnTheChosenCornerWithoutHorizontalSpringsIsAPin) {
+  for (int restraint = 0; restraint < 2; ++restraint) {
+    Reset();
+    SetBox(1, 0, 2);
+    FrameEdit.HorzRestraint = restraint;
+    // x = 0 and 4.5, the two wall axes; no horizontal spring anywhere.
+    SetSprings({0.2, 4.7}, 0.0, 800.0);
+    SupportSpring.PileKv[restraint] = 0.0;  // the spring under the chosen corner is rigid
+    ASSERT_EQ(BuildFrameModel(), 0);
+    const int chosen = restraint == 0 ? 2 : 3, other = restraint == 0 ? 3 : 2;
+    EXPECT_EQ(FrameModel.SupportCode[chosen], 2) << restraint;  // PIN: x and y held
+    EXPECT_EQ(FrameModel.SupportDirection[chosen], 0.0) << restraint;
+    EXPECT_EQ(FrameModel.SupportCode[other], 0) << restraint;  // on its spring only
+  }
+}
+
 TEST_F(FrameModelTest, MiddleWallOverride) {
   struct Row {
     int cells, rigid, use;
