@@ -375,6 +375,38 @@ TEST_F(BoxFrameSolveTest, GroundSpringsUnderAUniformlyLoadedBottomSlabSettleByLo
   }
 }
 
+// The ring of the corner-moment test above, pressed inward on its walls instead: p toward +x
+// on the left wall (a positive wall load) and toward -x on the right wall.  Each wall is then
+// the loaded member, fixed-end moment pH^2/12, and the slabs (2EI1/L) take at each corner
+//   Mc = (pH^2/12) / (1 + L I2 / (H I1)),
+// the walls carry V = pH/2 at each end and the slabs V in compression.  In member axes the
+// left wall (bottom to top, local y = -x) reads like the top slab under a downward load.
+TEST_F(BoxFrameSolveTest, RingPressedInwardOnItsWallsGivesTheClosedFormCornerMoment) {
+  SetBox(1, 0, 0);
+  DimBox.Dim[2] = 0.4;
+  DimBox.Dim[6] = DimBox.Dim[7] = 0.5;
+  DimBox.AxisSpan[0] = 4.5;
+  DimBox.AxisSpan[3] = 3.4;
+  const double p = 8.0, L = 4.5, H = 3.4;
+  const double I1 = 5.33333e-03, I2 = 1.04167e-02;  // as "frame.in" carries them
+  const double Mc = (p * H * H / 12.0) / (1.0 + L * I2 / (H * I1));
+  const double V = p * H / 2.0;
+  ASSERT_EQ(BuildFrameModel(), 0);
+  ASSERT_EQ(SpreadGroupLoad(0, 2, p, p, 0.0, H, 0, 0, 0, 0, 0), 0);
+  ASSERT_EQ(SpreadGroupLoad(0, 3, -p, -p, 0.0, H, 0, 0, 0, 0, 0), 0);
+  const std::vector<EndForces> m = Solve();
+  ASSERT_EQ(m.size(), 4u);
+  const double tol = 1e-9 * Mc;
+  ExpectForces(m[0], {0, V, Mc, 0, V, -Mc}, tol, "left wall 3->1");
+  ExpectForces(m[1], {V, 0, Mc, -V, 0, -Mc}, tol, "top slab 1->2");
+  ExpectForces(m[2], {0, -V, -Mc, 0, -V, Mc}, tol, "right wall 4->2");
+  ExpectForces(m[3], {V, 0, -Mc, -V, 0, Mc}, tol, "bottom slab 3->4");
+  // The left wall bows inward (+x at mid-height), so its axis leans back toward -x going up
+  // at the top corner (turned counter-clockwise) and forward at its foot (clockwise).
+  EXPECT_GT(Disp(0, 2), 0.0);
+  EXPECT_LT(Disp(2, 2), 0.0);
+}
+
 // Support springs on the two wall axes of a one-cell box, both with kh and kv, and q on the top
 // slab: vertically the box rests on two springs, so by statics each carries q L / 2 = 22.5
 // and settles by 22.5 / kv; the spring lines of "frame.out" give -(y displacement) kv = 22.5.
