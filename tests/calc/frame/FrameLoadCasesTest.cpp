@@ -407,6 +407,24 @@ TEST_F(BoxFrameSolveTest, RingPressedInwardOnItsWallsGivesTheClosedFormCornerMom
   EXPECT_LT(Disp(2, 2), 0.0);
 }
 
+// The same on very soft ground (k = 100) under thick slabs with short rigid zones: the rigid
+// body's settlement stiffness, k times the width, is some 1e-11 of a rigid member's bending
+// terms.  It is a stiffness, not a mechanism: the box must still settle by w / k everywhere,
+// not be held up at its last corner as if a support stood there.
+TEST_F(BoxFrameSolveTest, SoftGroundUnderStiffRigidZonesStillSettlesByLoadOverK) {
+  const double w = 30.0, k = 100.0;
+  SetBox(1, 1, 1);
+  for (int d : {0, 2, 6, 7}) DimBox.Dim[d] = 1.2;
+  for (int s = 0; s < 20; ++s) DimBox.DimRigid[s] = 0.1;
+  for (double& kv : SupportSpring.GroundKv) kv = k;
+  ASSERT_EQ(BuildFrameModel(), 0);
+  ASSERT_EQ(SpreadGroupLoad(0, 1, w, w, 0.0, DimBox.AxisSpan[0], 0, 0, 0, 0, 0), 0);
+  Solve();
+  EXPECT_EQ(SolverData().HeldDofCount, 0);
+  for (int n = 0; n < FrameModel.NodeCount; ++n)
+    EXPECT_NEAR(Disp(n, 1), -w / k, 1e-4 * w / k) << "settlement of node " << n;  // 0.3
+}
+
 // Support springs on the two wall axes of a one-cell box, both with kh and kv, and q on the top
 // slab: vertically the box rests on two springs, so by statics each carries q L / 2 = 22.5
 // and settles by 22.5 / kv; the spring lines of "frame.out" give -(y displacement) kv = 22.5.
