@@ -63,6 +63,26 @@ class FrameLoadCasesTest : public BoxFrameFixture {
     RemoveFile(path);
     return text;
   }
+  // Writes the built frame and its used cases to "frame.in", solves; returns the member
+  // lines of case 1 (spring members included) and leaves the displacements in SolverData().
+  static std::vector<EndForces> Solve() {
+    const std::string input = JoinPath(WorkFolder(), "frame.in");
+    const std::string output = JoinPath(WorkFolder(), "frame.out");
+    std::FILE* f = OpenFile(input, "wb");
+    EXPECT_NE(f, nullptr);
+    EXPECT_EQ(WriteFrameModel(f), 0);
+    WriteFrameLoadCases(f);
+    std::fclose(f);
+    EXPECT_EQ(SolveFrame(input, output, 0), 0);
+    std::string text;
+    EXPECT_TRUE(ReadFile(output, text));
+    RemoveFile(input);
+    RemoveFile(output);
+    const int springs = DesignCond.SupportType == 2 ? SupportSpring.PileCount : 0;
+    std::vector<EndForces> m = FirstCase(text, FrameModel.MemberCount + springs);
+    EXPECT_EQ(static_cast<int>(m.size()), FrameModel.MemberCount + springs) << text;
+    return m;
+  }
 };
 
 TEST_F(FrameLoadCasesTest, CasesSolvedFollowTheSelectedUnitLoads) {
@@ -168,20 +188,8 @@ TEST_F(FrameLoadCasesTest, OneCellRingMatchesTheClosedFormCornerMoment) {
   ASSERT_EQ(SpreadGroupLoad(0, 0, q, q, 0.0, L, 0, 0, 0, 0, 0), 0);
   ASSERT_EQ(SpreadGroupLoad(0, 1, -q, -q, 0.0, L, 0, 0, 0, 0, 0), 0);
 
-  const std::string input = JoinPath(WorkFolder(), "frame.in");
-  const std::string output = JoinPath(WorkFolder(), "frame.out");
-  std::FILE* f = OpenFile(input, "wb");
-  ASSERT_NE(f, nullptr);
-  ASSERT_EQ(WriteFrameModel(f), 0);
-  WriteFrameLoadCases(f);  // case 1 only: the fixture's combination selects unit load 0
-  std::fclose(f);
-  ASSERT_EQ(SolveFrame(input, output, 0), 0);
-  std::string text;
-  ASSERT_TRUE(ReadFile(output, text));
-  RemoveFile(input);
-  RemoveFile(output);
-  const std::vector<EndForces> m = FirstCase(text, 4);
-  ASSERT_EQ(m.size(), 4u) << text;
+  const std::vector<EndForces> m = Solve();  // case 1 only: the combination selects unit load 0
+  ASSERT_EQ(m.size(), 4u);
   const double V = q * L / 2.0;
   const double tol = 1e-9 * Mc;
   // N1, Q1, M1, N2, Q2, M2 in member axes, counter-clockwise moments.
@@ -200,26 +208,6 @@ namespace {
 
 class BoxFrameSolveTest : public FrameLoadCasesTest {
  protected:
-  // Builds the frame (already set up), writes model and case 1, solves; returns the member
-  // lines of case 1 (spring members included) and leaves the displacements in SolverData().
-  static std::vector<EndForces> Solve() {
-    const std::string input = JoinPath(WorkFolder(), "frame.in");
-    const std::string output = JoinPath(WorkFolder(), "frame.out");
-    std::FILE* f = OpenFile(input, "wb");
-    EXPECT_NE(f, nullptr);
-    EXPECT_EQ(WriteFrameModel(f), 0);
-    WriteFrameLoadCases(f);
-    std::fclose(f);
-    EXPECT_EQ(SolveFrame(input, output, 0), 0);
-    std::string text;
-    EXPECT_TRUE(ReadFile(output, text));
-    RemoveFile(input);
-    RemoveFile(output);
-    const int springs = DesignCond.SupportType == 2 ? SupportSpring.PileCount : 0;
-    std::vector<EndForces> m = FirstCase(text, FrameModel.MemberCount + springs);
-    EXPECT_EQ(static_cast<int>(m.size()), FrameModel.MemberCount + springs) << text;
-    return m;
-  }
   // Displacement dof k (0 x, 1 y, 2 rotation) of frame node n (counted from 0).
   static double Disp(int n, int k) { return SolverData().DisplacementVector[3 * n + k]; }
 
