@@ -248,7 +248,17 @@ int PlaceSupports() {
           SetRoller(n, 0.0);
         }
       }
-      if (!horizontal) SetRoller(chosen, 1.0);
+      // Without a horizontal spring the chosen node also holds x.  When a spring of no
+      // vertical constant already holds it in y, it holds both: a pin, not a horizontal
+      // roller that would let go of the vertical hold.
+      if (!horizontal) {
+        if (f.SupportCode[chosen] == 3 && f.SupportDirection[chosen] == 0.0) {
+          f.SupportCode[chosen] = 2;
+          f.SupportDirection[chosen] = 0.0;
+        } else {
+          SetRoller(chosen, 1.0);
+        }
+      }
       break;
     }
     default:

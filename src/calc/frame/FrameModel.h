@@ -60,6 +60,11 @@ extern double SpringPointX[kMaxPiles];
 
 // Builds FrameModel (all but CornerNode) and BottomRigidEndX from DesignCond, DimBox,
 // SupportSpring and FrameEdit; expects FrameModel cleared and SpringPointX filled.
+// Supports on the bottom-left and bottom-right node, the chosen one by FrameEdit.HorzRestraint:
+// direct foundation a pin and a vertical roller; ground springs a horizontal roller on the
+// chosen node; support springs a vertical roller under every spring of no vertical constant
+// and, when no spring has a horizontal constant, a horizontal roller on the chosen node (a pin
+// when a spring of no vertical constant already holds it).
 // Returns FrameModelOk, FrameModelInvalid (cell count outside 1..3, more than 42 nodes or 44
 // members, a spring point outside 0..right wall axis, a wall foot not found) or
 // FrameModelZeroLength (a member shorter than 0.0001 or running against its direction, as

@@ -233,7 +233,8 @@ void TakeLoadsOffHeldDofs() {
 }
 
 // True when every held dof is in equilibrium without its holding force: the residual
-// K d - F at the dof is within 1e-9 of the largest load or stiffness force involved.
+// K d - F at the dof is within 1e-12 of the largest load or stiffness force involved (a few
+// hundred rounding units: a dof held by mistake carries a real force and fails the test).
 bool HeldDofsCarryNothing(int n) {
   double scale = 0.0;
   for (int k = 0; k < n; ++k) scale = std::fmax(scale, std::fabs(g_solver.JointLoadVector[k]));
@@ -246,7 +247,7 @@ bool HeldDofsCarryNothing(int n) {
       force += f;
       size = std::fmax(size, std::fabs(f));
     }
-    if (!(std::fabs(force - g_solver.HeldLoads[h]) <= 1e-9 * size)) return false;
+    if (!(std::fabs(force - g_solver.HeldLoads[h]) <= 1e-12 * size)) return false;
   }
   return true;
 }
@@ -390,14 +391,16 @@ void RotateRollerDofs(int nodeIndex, double s, bool turnMatrix) {
 
 int InvertMatrix(double* a, int n, int stride, int* failedPivot) {
   assert(n >= 0 && n <= stride && n <= SolverMatrixStride);
-  // A pivot that has lost all but 1e-10 of its row's own stiffness marks a zero-stiffness
+  // A pivot that has lost all but 1e-13 of its row's own stiffness marks a zero-stiffness
   // mode; the unpivoted elimination would otherwise run on into inf and NaN without a sign.
+  // The bound lies well below the genuine small pivots of a frame (soft ground springs under
+  // rigid zones of 1000-fold inertia reach 1e-11) and well above rounding (1e-16).
   double diagonal[SolverMatrixStride];
   for (int i = 0; i < n; ++i) diagonal[i] = std::fabs(a[i * stride + i]);
   for (int i = 0; i < n; ++i) {
     double* rowI = a + i * stride;
     double p = rowI[i];
-    if (!std::isfinite(p) || !(std::fabs(p) > 1e-10 * diagonal[i])) {
+    if (!std::isfinite(p) || !(std::fabs(p) > 1e-13 * diagonal[i])) {
       if (failedPivot != nullptr) *failedPivot = i;
       return SolverSingularMatrix;
     }

@@ -45,7 +45,7 @@ void RotateRollerDofs(int nodeIndex, double s, bool turnMatrix);
 
 // Gauss-Jordan inversion in place, without pivot search, of the leading n x n block of the
 // row-major matrix a with the given row stride (n <= stride, n <= 256).  Returns 0, or
-// SolverSingularMatrix when a pivot is zero, not finite, or no larger than 1e-10 times the
+// SolverSingularMatrix when a pivot is zero, not finite, or no larger than 1e-13 times the
 // diagonal entry of its row before the elimination began (a mechanism or an unconnected
 // dof); the matrix is then left part-way reduced and *failedPivot (when given) names the
 // row of that pivot.

@@ -231,6 +231,45 @@ TEST_F(FrameModelTest, SupportSpringsUnderTwoCellsKeepTheWallsOnTheirAxes) {
   EXPECT_EQ(count, 3);
 }
 
+// Support springs under two cells with rigid zones, at x = 0.1 (inside the left bottom rigid
+// zone, which ends at r10 = 0.30), 2.0 (cell 1), 4.35 (the middle wall axis: no new node) and
+// 6.0 (cell 2).  The bottom row becomes 0, 0.1, 0.3, 2.0, 4.03, 4.35, 4.68, 6.0, 7.49, 7.8
+// (nodes 13 to 22); the middle wall stands on node 18, the right wall on node 22; the bottom
+// slab is one member per neighbouring pair.  Rigid: the first and last bottom member, the one
+// from 0.1 to 0.3 inside the left zone, and the two around the middle wall (4.03 to 4.68).
+TEST_F(FrameModelTest, SupportSpringsUnderTwoCellsWithRigidZones) {
+  SetBox(2, 1, 2);
+  SetSprings({0.3, 2.2, 4.55, 6.2}, 500.0, 800.0);  // x + half the left wall (0.2)
+  ASSERT_EQ(BuildFrameModel(), 0);
+  const double h = kH0, a = 4.35, b = 7.8;
+  ExpectNodes({{0, h}, {r(0), h}, {a - r(2), h}, {a, h}, {a + r(3), h}, {b - r(1), h}, {b, h},
+               {0, h - r(6)}, {0, r(7)}, {a, h - r(16)}, {a, r(17)}, {b, h - r(8)}, {b, r(9)},
+               {0, 0}, {0.1, 0}, {r(10), 0}, {2.0, 0}, {a - r(12), 0}, {a, 0}, {a + r(13), 0},
+               {6.0, 0}, {b - r(11), 0}, {b, 0}});
+  ExpectMembers({{13, 8, L}, {8, 7, L}, {7, 0, L},
+                 {0, 1, T}, {1, 2, T}, {2, 3, T}, {3, 4, T}, {4, 5, T}, {5, 6, T},
+                 {18, 10, M1}, {10, 9, M1}, {9, 3, M1},
+                 {22, 12, R}, {12, 11, R}, {11, 6, R},
+                 {13, 14, B}, {14, 15, B}, {15, 16, B}, {16, 17, B}, {17, 18, B}, {18, 19, B},
+                 {19, 20, B}, {20, 21, B}, {21, 22, B}},
+                {1, 0, 1, 1, 0, 1, 1, 0, 1, 1, 0, 1, 1, 0, 1, 1, 1, 0, 0, 1, 1, 0, 0, 1});
+  int first = 0, count = 0;
+  ASSERT_EQ(GetGroupMembers(1, first, count), 1);
+  EXPECT_EQ(first, 15);
+  EXPECT_EQ(count, 9);
+  for (int n = 0; n < FrameModel.NodeCount; ++n) EXPECT_EQ(FrameModel.SupportCode[n], 0) << n;
+  // 23 + 4 nodes, 24 + 4 members; each spring member hangs on the frame node at its x.
+  const std::string text = Written();
+  EXPECT_EQ(text.substr(0, 17), "   27   28    1\r\n") << text;
+  const int attached[4] = {15, 17, 19, 21};  // 1-based frame nodes at 0.1, 2.0, 4.35, 6.0
+  for (int i = 0; i < 4; ++i) {
+    char line[80];
+    std::snprintf(line, sizeof line, "%5d%5d%5d    5 0.00000e+00 0.00000e+00 0.00000e+00\r\n", 25 + i,
+                  attached[i], 24 + i);
+    EXPECT_NE(text.find(line), std::string::npos) << line << text;
+  }
+}
+
 TEST_F(FrameModelTest, SpringOnAWallAxisAddsNoNodeAndFreeSpringsMakeRollers) {
   SetBox(1, 0, 2);
   SetSprings({0.2, 2.45}, 0.0, 800.0);  // x = 0 (left wall axis) and 2.25; no horizontal spring
@@ -249,6 +288,25 @@ TEST_F(FrameModelTest, SpringOnAWallAxisAddsNoNodeAndFreeSpringsMakeRollers) {
       << text;
   EXPECT_NE(text.find("    7    4    7    5 0.00000e+00 0.00000e+00 0.00000e+00\r\n"), std::string::npos)
       << text;
+}
+
+// A spring of no vertical constant on the chosen corner holds that node in y; with no
+// horizontal spring the corner must hold x as well.  Both held is a pin: a horizontal roller
+// there would drop the vertical hold and leave the corner on the other spring alone.
+TEST_F(FrameModelTest, RigidSpringOnTheChosenCornerWithoutHorizontalSpringsIsAPin) {
+  for (int restraint = 0; restraint < 2; ++restraint) {
+    Reset();
+    SetBox(1, 0, 2);
+    FrameEdit.HorzRestraint = restraint;
+    // x = 0 and 4.5, the two wall axes; no horizontal spring anywhere.
+    SetSprings({0.2, 4.7}, 0.0, 800.0);
+    SupportSpring.PileKv[restraint] = 0.0;  // the spring under the chosen corner is rigid
+    ASSERT_EQ(BuildFrameModel(), 0);
+    const int chosen = restraint == 0 ? 2 : 3, other = restraint == 0 ? 3 : 2;
+    EXPECT_EQ(FrameModel.SupportCode[chosen], 2) << restraint;  // PIN: x and y held
+    EXPECT_EQ(FrameModel.SupportDirection[chosen], 0.0) << restraint;
+    EXPECT_EQ(FrameModel.SupportCode[other], 0) << restraint;  // on its spring only
+  }
 }
 
 TEST_F(FrameModelTest, MiddleWallOverride) {

@@ -191,6 +191,27 @@ TEST_F(FrameSolverTest, LongBeamOnWinklerFoundationUnderCentralPointLoad) {
   EXPECT_NEAR(run.Cases[0].Members[centre - 2][4], -5, 1e-9);      // P/2 into each side
 }
 
+// A very stiff beam on a very soft foundation is no mechanism: a stiffness many orders below
+// the bending terms (here ks L = 1 against 12EI/L^3 = 1.2e11, as rigid zones on soft ground
+// give) is still a stiffness.  Under a uniform load w the beam settles as a whole by w/ks
+// (ground pressure ks v = w everywhere), turns nowhere and carries no force.
+TEST_F(FrameSolverTest, StiffBeamOnSoftFoundationSettlesByLoadOverModulus) {
+  const double w = 1.0, ks = 1.0, L = 1.0;
+  // EI = 1e7 x 1e3 = 1e10; fixed-end forces of w: wL/2 and wL^2/12.
+  std::string text = Header(2, 1) + Node(1, 3, 0, 0, 1.0) + Node(2, 0, L, 0) +
+                     FoundationMember(1, 1, 2, 1e7, 1, 1e3, ks) + CaseHeader(1, 0, 1) +
+                     MemberLoadLine(1, 1, {0, w * L / 2, w * L * L / 12, 0, w * L / 2, -w * L * L / 12}) +
+                     EndMarker();
+  SolverRun run = Solve(text, 1);
+  ASSERT_EQ(run.Result, SolverOk);
+  EXPECT_NEAR(Displacement(1, 1), -w / ks, 1e-6);
+  EXPECT_NEAR(Displacement(2, 1), -w / ks, 1e-6);
+  EXPECT_NEAR(Displacement(1, 2), 0.0, 1e-6);
+  EXPECT_NEAR(Displacement(2, 2), 0.0, 1e-6);
+  ASSERT_EQ(run.Cases.size(), 1u);
+  ExpectForces(run.Cases[0].Members[0], {0, 0, 0, 0, 0, 0}, 1e-4, "beam");
+}
+
 TEST_F(FrameSolverTest, CounterClockwiseNodeMomentTurnsTheNodeCounterClockwise) {
   // Cantilever L = 2 clamped at x = 0, EI = 1000 * 0.01 = 10, M = 5 counter-clockwise at
   // the tip: tip rotation ML/EI = +1 (counter-clockwise), tip deflection ML^2/(2EI) = +1
