@@ -247,13 +247,16 @@ void CMainFrame::OpenRecent(int index) {
   if (!doc_->OpenDocumentFile(path) && !FileExists(path)) RecentFiles().Remove(index);
 }
 
+// Stores the position of the frame and the size that SetPlacement restores (Placement
+// reports the outer frame of a shown window, which SetPlacement would take as the inner size
+// and so grow the window by its frame at every start).
 void CMainFrame::SavePlacement() {
-  if (!IsNormalState()) return;
-  const Rect r = Placement();
-  WriteProfileInt(kFrameSection, "Left", r.left);
-  WriteProfileInt(kFrameSection, "Top", r.top);
-  WriteProfileInt(kFrameSection, "Width", r.Width());
-  WriteProfileInt(kFrameSection, "Height", r.Height());
+  const QWidget* w = Widget();
+  if (!w || !IsNormalState()) return;
+  WriteProfileInt(kFrameSection, "Left", w->pos().x());
+  WriteProfileInt(kFrameSection, "Top", w->pos().y());
+  WriteProfileInt(kFrameSection, "Width", w->width());
+  WriteProfileInt(kFrameSection, "Height", w->height());
 }
 
 bool CMainFrame::OnClose() {
