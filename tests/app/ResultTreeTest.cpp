@@ -29,51 +29,56 @@ class ResultTreeTest : public ShellTest {
     DimBox.Dim[0] = 0.4;
     DirectFound.BearingCheck = 0;
     StirrupCond.StirrupCalc = 0;
+    view_ = std::make_unique<CVekView>([this](int id) { posted_.push_back(id); });
+  }
+  void TearDown() override {
+    view_.reset();
+    ShellTest::TearDown();
   }
   std::vector<int> posted_;
-  CVekView view_{[this](int id) { posted_.push_back(id); }};
+  std::unique_ptr<CVekView> view_;
 };
 
 TEST_F(ResultTreeTest, BeforeAnyCalculationEveryLeafIsEmpty) {
   DimBox.Dim[0] = 0;
-  view_.RefreshResultTree();
-  for (int l = 0; l < kResultLeafCount; ++l) EXPECT_EQ(view_.LeafImage(l), LeafNoResult) << l;
-  EXPECT_TRUE(view_.IsRootExpanded());
-  for (int b = 0; b < kResultBranchCount; ++b) EXPECT_FALSE(view_.IsBranchExpanded(b)) << b;
+  view_->RefreshResultTree();
+  for (int l = 0; l < kResultLeafCount; ++l) EXPECT_EQ(view_->LeafImage(l), LeafNoResult) << l;
+  EXPECT_TRUE(view_->IsRootExpanded());
+  for (int b = 0; b < kResultBranchCount; ++b) EXPECT_FALSE(view_->IsBranchExpanded(b)) << b;
 }
 
 TEST_F(ResultTreeTest, BoxLeavesAfterACalculation) {
   ResultFlags.BoxResultsValid = 1;
-  view_.RefreshResultTree();
-  EXPECT_TRUE(view_.IsBranchExpanded(BranchBox));
-  EXPECT_EQ(view_.LeafImage(LeafSlabReaction), LeafPassed);
-  EXPECT_EQ(view_.LeafImage(LeafGroundReaction), LeafPassed);
-  EXPECT_EQ(view_.LeafImage(LeafBearing), LeafNoResult);  // no bearing check
-  EXPECT_EQ(view_.LeafImage(LeafPileReaction), LeafNoResult);
-  EXPECT_EQ(view_.LeafImage(LeafShearForce), LeafPassed);
-  EXPECT_EQ(view_.LeafImage(LeafBendForce), LeafPassed);
-  EXPECT_EQ(view_.LeafImage(LeafStirrup), LeafNoResult);
-  EXPECT_EQ(view_.LeafImage(LeafWingNormal), LeafNoResult);
-  EXPECT_EQ(view_.LeafImage(LeafLongitudinal), LeafNoResult);
+  view_->RefreshResultTree();
+  EXPECT_TRUE(view_->IsBranchExpanded(BranchBox));
+  EXPECT_EQ(view_->LeafImage(LeafSlabReaction), LeafPassed);
+  EXPECT_EQ(view_->LeafImage(LeafGroundReaction), LeafPassed);
+  EXPECT_EQ(view_->LeafImage(LeafBearing), LeafNoResult);  // no bearing check
+  EXPECT_EQ(view_->LeafImage(LeafPileReaction), LeafNoResult);
+  EXPECT_EQ(view_->LeafImage(LeafShearForce), LeafPassed);
+  EXPECT_EQ(view_->LeafImage(LeafBendForce), LeafPassed);
+  EXPECT_EQ(view_->LeafImage(LeafStirrup), LeafNoResult);
+  EXPECT_EQ(view_->LeafImage(LeafWingNormal), LeafNoResult);
+  EXPECT_EQ(view_->LeafImage(LeafLongitudinal), LeafNoResult);
 }
 
 TEST_F(ResultTreeTest, SupportSpringsShowOnlyThePileReaction) {
   ResultFlags.BoxResultsValid = 1;
   DesignCond.SupportType = 2;
   DirectFound.BearingCheck = 1;
-  view_.RefreshResultTree();
-  EXPECT_EQ(view_.LeafImage(LeafSlabReaction), LeafNoResult);
-  EXPECT_EQ(view_.LeafImage(LeafGroundReaction), LeafNoResult);
-  EXPECT_EQ(view_.LeafImage(LeafBearing), LeafNoResult);
-  EXPECT_EQ(view_.LeafImage(LeafPileReaction), LeafPassed);
+  view_->RefreshResultTree();
+  EXPECT_EQ(view_->LeafImage(LeafSlabReaction), LeafNoResult);
+  EXPECT_EQ(view_->LeafImage(LeafGroundReaction), LeafNoResult);
+  EXPECT_EQ(view_->LeafImage(LeafBearing), LeafNoResult);
+  EXPECT_EQ(view_->LeafImage(LeafPileReaction), LeafPassed);
 }
 
 TEST_F(ResultTreeTest, PendingStressCheckEmptiesOnlyTheBendingStress) {
   ResultFlags.BoxResultsValid = 1;
   ResultFlags.StressCheckPending = 1;
-  view_.RefreshResultTree();
-  EXPECT_EQ(view_.LeafImage(LeafBendStress), LeafNoResult);
-  EXPECT_EQ(view_.LeafImage(LeafShearForce), LeafPassed);
+  view_->RefreshResultTree();
+  EXPECT_EQ(view_->LeafImage(LeafBendStress), LeafNoResult);
+  EXPECT_EQ(view_->LeafImage(LeafShearForce), LeafPassed);
 }
 
 TEST_F(ResultTreeTest, DesignedStirrupsKeepTheShearStressPassing) {
@@ -82,12 +87,12 @@ TEST_F(ResultTreeTest, DesignedStirrupsKeepTheShearStressPassing) {
   CalcResultAccess access;
   access.shear = ShearAboveAllowable;
   SetCalcResultAccess(access);
-  view_.RefreshResultTree();
-  EXPECT_EQ(view_.LeafImage(LeafShearStress), LeafFailed);
+  view_->RefreshResultTree();
+  EXPECT_EQ(view_->LeafImage(LeafShearStress), LeafFailed);
   StirrupCond.StirrupCalc = 1;
-  view_.RefreshResultTree();
-  EXPECT_EQ(view_.LeafImage(LeafShearStress), LeafPassed);
-  EXPECT_EQ(view_.LeafImage(LeafStirrup), LeafPassed);
+  view_->RefreshResultTree();
+  EXPECT_EQ(view_->LeafImage(LeafShearStress), LeafPassed);
+  EXPECT_EQ(view_->LeafImage(LeafStirrup), LeafPassed);
 }
 
 TEST_F(ResultTreeTest, UpliftAgainstTheAllowableSafetyFactor) {
@@ -109,8 +114,8 @@ TEST_F(ResultTreeTest, UpliftAgainstTheAllowableSafetyFactor) {
   for (const Case& c : cases) {
     WaterLevel.WaterOutHeight = c.water;
     g_upliftSafety = c.safety;
-    view_.RefreshResultTree();
-    EXPECT_EQ(view_.LeafImage(LeafUplift), c.image) << c.water << " " << c.safety;
+    view_->RefreshResultTree();
+    EXPECT_EQ(view_->LeafImage(LeafUplift), c.image) << c.water << " " << c.safety;
   }
 }
 
@@ -119,16 +124,16 @@ TEST_F(ResultTreeTest, WingAndLongitudinalLeaves) {
   LongData.BlockLength[0] = 12.0;
   ResultFlags.WingResultsValid = 1;
   ResultFlags.LongitudinalResultsValid = 1;
-  view_.RefreshResultTree();
-  EXPECT_TRUE(view_.IsBranchExpanded(BranchWing));
-  EXPECT_TRUE(view_.IsBranchExpanded(BranchLong));
-  EXPECT_EQ(view_.LeafImage(LeafWingNormal), LeafPassed);
-  EXPECT_EQ(view_.LeafImage(LeafWingWind), LeafNoResult);  // only under the NEXCO standard
-  EXPECT_EQ(view_.LeafImage(LeafLongitudinal), LeafPassed);
+  view_->RefreshResultTree();
+  EXPECT_TRUE(view_->IsBranchExpanded(BranchWing));
+  EXPECT_TRUE(view_->IsBranchExpanded(BranchLong));
+  EXPECT_EQ(view_->LeafImage(LeafWingNormal), LeafPassed);
+  EXPECT_EQ(view_->LeafImage(LeafWingWind), LeafNoResult);  // only under the NEXCO standard
+  EXPECT_EQ(view_->LeafImage(LeafLongitudinal), LeafPassed);
   // Invalidating falls back to no result.
   ResultFlags.WingResultsValid = 0;
-  view_.RefreshResultTree();
-  EXPECT_EQ(view_.LeafImage(LeafWingNormal), LeafNoResult);
+  view_->RefreshResultTree();
+  EXPECT_EQ(view_->LeafImage(LeafWingNormal), LeafNoResult);
 }
 
 TEST_F(ResultTreeTest, DoubleClickPostsTheResultCommand) {
@@ -144,11 +149,11 @@ TEST_F(ResultTreeTest, DoubleClickPostsTheResultCommand) {
   };
   for (const auto& r : rows) {
     posted_.clear();
-    view_.DoubleClickLeaf(r.leaf);
+    view_->DoubleClickLeaf(r.leaf);
     EXPECT_EQ(posted_, std::vector<int>{r.command}) << r.leaf;
   }
   posted_.clear();
-  view_.DoubleClickLeaf(-1);  // the root and the branches post nothing
+  view_->DoubleClickLeaf(-1);  // the root and the branches post nothing
   EXPECT_TRUE(posted_.empty());
 }
 

@@ -5,6 +5,8 @@
 
 #include <QSettings>
 
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -64,9 +66,28 @@ inline void RemoveProfileGroups() {
   s.sync();
 }
 
+// Gives this test process a program folder of its own (removed at exit) before anything
+// asks for it, so test processes run side by side never see each other's defaults files.
+inline void UseOwnProgramFolder() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  const char* base = std::getenv("VEK_PROGRAM_FOLDER");
+  static std::string folder =
+      (std::filesystem::path(base && *base ? base : std::filesystem::temp_directory_path().string()) /
+       ("shell-" + std::to_string(getpid())))
+          .string() + "/";
+  setenv("VEK_PROGRAM_FOLDER", folder.c_str(), 1);
+  std::atexit([] {
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+  });
+}
+
 class ShellTest : public GuiTest {
  protected:
   void SetUp() override {
+    UseOwnProgramFolder();
     GuiTest::SetUp();
     ResetAllInput(2);
     ClearCommandHandlers();

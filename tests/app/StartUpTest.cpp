@@ -145,7 +145,7 @@ TEST_F(StartUpTest, ManualItemOnlyWithTheManualFile) {
   EXPECT_EQ(opened, std::vector<std::string>{ManualPath()});
 }
 
-TEST(DumpFileTest, OnlyTheProgramsOwnDumpFilesAreDeleted) {
+TEST_F(StartUpTest, OnlyTheProgramsOwnDumpFilesAreDeleted) {
   const struct {
     const char* name;
     bool dump;
