@@ -120,41 +120,34 @@ int ValidateLongInput(CalcCommandHost& host) {
   return 1;
 }
 
-int CalculateBox(CalcCommandHost& host, int mode) {
-  if (!ValidateBoxInput(host)) return 0;
-  if (!g_boxHook) return ReportUnavailable();
+// Runs hook in mode under the wait cursor, sets flag and refreshes the results; an empty
+// hook only reports that the calculation is not available.
+static int RunCalculation(CalcCommandHost& host, const CalculationHook& hook, int mode, int& flag) {
+  if (!hook) return ReportUnavailable();
   {
     WaitCursor wait;
-    g_boxHook(mode);
-    ResultFlags.BoxResultsValid = 1;
-    ResultFlags.StressCheckPending = 0;
+    hook(mode);
+    flag = 1;
   }
   host.RefreshResults();
+  return 1;
+}
+
+int CalculateBox(CalcCommandHost& host, int mode) {
+  if (!ValidateBoxInput(host)) return 0;
+  if (!RunCalculation(host, g_boxHook, mode, ResultFlags.BoxResultsValid)) return 0;
+  ResultFlags.StressCheckPending = 0;
   return 1;
 }
 
 int CalculateWings(CalcCommandHost& host, int mode) {
   if (!ValidateWingInput(host)) return 0;
-  if (!g_wingHook) return ReportUnavailable();
-  {
-    WaitCursor wait;
-    g_wingHook(mode);
-    ResultFlags.WingResultsValid = 1;
-  }
-  host.RefreshResults();
-  return 1;
+  return RunCalculation(host, g_wingHook, mode, ResultFlags.WingResultsValid);
 }
 
 int CalculateLongitudinal(CalcCommandHost& host) {
   if (!ValidateLongInput(host)) return 0;
-  if (!g_boxHook) return ReportUnavailable();
-  {
-    WaitCursor wait;
-    g_boxHook(CalcLongitudinal);
-    ResultFlags.LongitudinalResultsValid = 1;
-  }
-  host.RefreshResults();
-  return 1;
+  return RunCalculation(host, g_boxHook, CalcLongitudinal, ResultFlags.LongitudinalResultsValid);
 }
 
 }  // namespace vek
