@@ -1,4 +1,4 @@
-// The program's entry point: hands over to the application object at once.
-#include "platform/gui/Application.h"
+// The program's entry point: hands over to the application at once.
+#include "app/VekApp.h"
 
-int main(int argc, char** argv) { return vek::RunApplication(argc, argv); }
+int main(int argc, char** argv) { return vek::RunVek(argc, argv); }

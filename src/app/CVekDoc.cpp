@@ -1,0 +1,180 @@
+#include "app/CVekDoc.h"
+
+#include <cctype>
+#include <cstdio>
+
+#include "app/AppSettings.h"
+#include "app/ProjectFileIo.h"
+#include "model/DesignCond.h"
+#include "model/ModelQueries.h"
+#include "platform/gui/FileDialogs.h"
+#include "platform/gui/MessageBox.h"
+
+namespace vek {
+
+namespace {
+
+constexpr const char* kUntitled = "新規";
+
+std::string LowerTail3(const std::string& path) {
+  if (path.size() < 3) return path;
+  std::string e = path.substr(path.size() - 3);
+  for (char& c : e) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return e;
+}
+
+// The platform's save-changes prompt with name as its argument.
+int AskToSave(const std::string& name) {
+  char text[600];
+  std::snprintf(text, sizeof text, "%s への変更を保存しますか?", name.c_str());
+  return ShowMessageBox(text, {}, kBoxYesNoCancel | kBoxIconWarning);
+}
+
+}  // namespace
+
+const char* ProjectExtension(int unitSystem) { return unitSystem == 0 ? "dvs" : "dvm"; }
+
+bool HasForeignExtension(const std::string& path, int unitSystem) {
+  const std::string e = LowerTail3(path);
+  return e == "dvc" || (unitSystem == 0 && e == "dvm") || (unitSystem != 0 && e == "dvs");
+}
+
+std::string WithUnitExtension(const std::string& path, int unitSystem) {
+  if (!HasForeignExtension(path, unitSystem) || path.size() < 4) return path;
+  return path.substr(0, path.size() - 4) + "." + ProjectExtension(unitSystem);
+}
+
+const char* OpenFileFilter() {
+  return "Box Files (*.dvs;*.dvm)|*.dvs;*.dvm|旧形式 Box Files (*.dvc)|*.dvc||";
+}
+
+const char* SaveFileFilter(int unitSystem) {
+  return unitSystem == 0 ? "Box ＳＩ単位系 Files (*.dvs)|*.dvs||"
+                         : "Box 従来単位系 Files (*.dvm)|*.dvm||";
+}
+
+CVekDoc::CVekDoc() : core_(this), title_(kUntitled) {}
+
+CVekDoc::~CVekDoc() { core_.SetObserver(nullptr); }
+
+void CVekDoc::SetModifiedFlag(bool modified) {
+  if (modified_ == modified) return;
+  modified_ = modified;
+  StateChanged();
+}
+
+void CVekDoc::UpdateAllViews() {
+  if (viewsChanged_) viewsChanged_();
+}
+
+void CVekDoc::StateChanged() {
+  if (stateChanged_) stateChanged_();
+}
+
+void CVekDoc::SetPathName(const std::string& path) {
+  path_ = path;
+  title_ = path.empty() ? std::string(kUntitled) : FileNameOf(path);
+  StateChanged();
+}
+
+bool CVekDoc::OnNewDocument() {
+  core_.ResetAllInput(AppSettings().AllowedUnitSystems);
+  modified_ = false;
+  SetPathName("");
+  UpdateAllViews();
+  return true;
+}
+
+void CVekDoc::FailLoad(const std::string& message) {
+  ShowMessageBox(message, {}, kBoxOk);
+  modified_ = false;
+  OnNewDocument();
+}
+
+bool CVekDoc::OpenDocumentFile(const std::string& path) {
+  OnNewDocument();
+  std::string message;
+  AppSettings().LoadFailed = 0;
+  if (!GetProjectFileIo().Open(path, message)) {
+    AppSettings().LoadFailed = 1;
+    FailLoad(message);
+    AppSettings().LoadFailed = 0;
+    return false;
+  }
+  modified_ = false;
+  SetPathName(path);
+  AppSettings().DataPath = FolderOf(path);
+  RecentFiles().Add(path);
+  UpdateAllViews();
+  return true;
+}
+
+int CVekDoc::QuerySaveModified() {
+  const int unit = GetUnitSystem();
+  if (modified_ && !path_.empty()) {
+    const std::string p = WithUnitExtension(path_, unit);
+    switch (AskToSave(p)) {
+      case kAnswerYes:
+        OnSaveDocument(p);
+        break;
+      case kAnswerNo:
+        SetModifiedFlag(false);
+        break;
+      default:
+        return 0;
+    }
+  }
+  // An untitled document, or one whose write failed, is asked once more.
+  return SaveModified() ? 1 : 0;
+}
+
+bool CVekDoc::SaveModified() {
+  if (!modified_) return true;
+  switch (AskToSave(path_.empty() ? title_ : path_)) {
+    case kAnswerYes:
+      return DoSave(path_);
+    case kAnswerNo:
+      SetModifiedFlag(false);
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool CVekDoc::DoSave(const std::string& path) {
+  if (path.empty() || HasForeignExtension(path, GetUnitSystem())) {
+    // Only a save that happened counts: a cancelled Save As keeps the changes unsaved, so
+    // closing or replacing the document stops rather than dropping them.
+    return SaveAs();
+  }
+  return OnSaveDocument(path);
+}
+
+bool CVekDoc::SaveAs() {
+  const int unit = GetUnitSystem();
+  FileDialogRequest request;
+  request.save = true;
+  request.filter = SaveFileFilter(unit);
+  request.defaultExt = ProjectExtension(unit);
+  std::string name = WithUnitExtension(path_.empty() ? title_ : FileNameOf(path_), unit);
+  const std::string& folder = AppSettings().DataPath;
+  request.initialPath = folder.empty() ? name : folder + "/" + name;
+  const std::string chosen = AskFileName(request);
+  if (chosen.empty()) return false;
+  if (!OnSaveDocument(chosen)) return false;
+  SetPathName(chosen);
+  RecentFiles().Add(chosen);
+  return true;
+}
+
+bool CVekDoc::OnSaveDocument(const std::string& path) {
+  std::string message;
+  if (!GetProjectFileIo().Save(path, message)) {
+    ShowMessageBox(message, {}, kBoxOk | kBoxIconWarning);
+    return false;
+  }
+  SetModifiedFlag(false);
+  return true;
+}
+
+}  // namespace vek

@@ -1,0 +1,153 @@
+#include "app/CalcCommands.h"
+
+#include <string>
+
+#include "app/CommandIds.h"
+#include "model/ApproachSlab.h"
+#include "model/DesignCoefficients.h"
+#include "model/DesignCond.h"
+#include "model/InputChecks.h"
+#include "model/LongData.h"
+#include "model/MaterialRecords.h"
+#include "model/ModelQueries.h"
+#include "model/ResultFlags.h"
+#include "model/SupportRecords.h"
+#include "model/Tolerance.h"
+#include "platform/gui/MessageBox.h"
+#include "platform/gui/Process.h"
+
+namespace vek {
+
+namespace {
+
+CalculationHook g_boxHook;
+CalculationHook g_wingHook;
+
+// Shows the fault's message (its field name as caption) and posts its command; returns 0.
+int Report(CalcCommandHost& host, const std::string& message, const std::string& field,
+           int command) {
+  ShowMessageBox(message, field, kBoxOk);
+  host.PostCommand(command);
+  return 0;
+}
+
+int ReportUnavailable() {
+  ShowMessageBox(CalculationUnavailableText(), {}, kBoxOk | kBoxIconInformation);
+  return 0;
+}
+
+// The values derived before every box calculation: the approach-slab weights, the vertical
+// earth-pressure and impact coefficients when computed, and the wheel line loads.
+void DeriveBoxInput() {
+  if (DesignCond.ApproachSlabOn == 1)
+    for (ApproachSlabRecord& slab : ApproachSlab)
+      slab.SlabWeight = MatUnitWeight.Gamma[3] * slab.SlabThick;
+  if (EarthPressure.VertCoefMethod == 0) EarthPressure.VertCoef = VerticalEarthPressureFactor();
+  if (EarthPressure.ImpactMethod == 0) EarthPressure.Impact = ImpactFactor();
+  UpdateLiveLoadWheels();
+}
+
+}  // namespace
+
+void SetBoxCalculationHook(CalculationHook hook) { g_boxHook = std::move(hook); }
+void SetWingCalculationHook(CalculationHook hook) { g_wingHook = std::move(hook); }
+bool HasBoxCalculation() { return static_cast<bool>(g_boxHook); }
+bool HasWingCalculation() { return static_cast<bool>(g_wingHook); }
+
+const char* CalculationUnavailableText() {
+  return "この版では計算を実行することができません。\n\n計算部が組み込まれていないため、計算結果は作成されません。";
+}
+
+int ValidateBoxInput(CalcCommandHost& host) {
+  DeriveBoxInput();
+  CalcInputFault fault;
+  if (!CheckBoxCalcInput(fault)) return Report(host, fault.message, fault.field, fault.command);
+  host.SetErrorFocus(-1);
+  return 1;
+}
+
+int ValidateWingInput(CalcCommandHost& host) {
+  CalcInputFault fault;
+  if (!CheckWingCalcInput(fault)) {
+    host.SetErrorFocus(fault.wing);
+    return Report(host, fault.message, fault.field, fault.command);
+  }
+  host.SetErrorFocus(-1);
+  return 1;
+}
+
+int ValidateLongInput(CalcCommandHost& host) {
+  const int blocks = LongData.BlockCount < 1 ? 1 : (LongData.BlockCount > kLongBlockMax
+                                                        ? kLongBlockMax
+                                                        : LongData.BlockCount);
+  double total = 0;
+  for (int b = 0; b < blocks; ++b) total += LongData.BlockLength[b];
+
+  if (!IsNonZero(DimBox.Dim[0]))
+    return Report(host, "ボックス断面形状を入力してください。", {}, kCmdDimBox);
+  if (!IsNonZero(total)) return Report(host, "ブロック長を入力してください。", {}, kCmdLongCond);
+  if (DesignCond.LongFoundation == 2) {
+    if (LongData.PileCount < 2)
+      return Report(host, "杭本数を２本以上に設定してください。", {}, kCmdLongCond);
+    if (!InRangeTol(LongData.PileX[0], 0.1, total - 0.1))
+      return Report(host, "杭の設置位置を縦方向全長に収まるように入力してください。", {},
+                    kCmdLongCond);
+    if (LongData.PileCount != 0 && !IsNonZero(LongData.PileKv[0]))
+      return Report(host, "杭のバネ定数を入力してください。", {}, kCmdLongCond);
+  }
+  int loads = LongData.ArbLoadCount;
+  if (loads < 0) loads = 0;
+  if (loads > kLongArbLoadMax) loads = kLongArbLoadMax;
+  for (int i = 0; i < loads; ++i)
+    if (LongData.ArbLa[i] > total || LongData.ArbLa[i] + LongData.ArbLb[i] > total)
+      return Report(host, "任意荷重の載荷位置を縦方向全長に収まるように入力してください。", {},
+                    kCmdLongLoad);
+  if (LongData.ArbLoadCount != 0 && LongData.ArbLoadOn == 1 && !IsNonZero(LongData.ArbWa[0]))
+    return Report(host, "任意荷重の荷重強度を入力してください。", {}, kCmdLongLoad);
+
+  // Faces 頂版外側, 頂版内側, 底版外側, 底版内側 of the (single) block.
+  for (int face = 0; face < kLongBarFaces; ++face) {
+    const double thickMm = (face < 2 ? DimBox.Dim[0] : DimBox.Dim[2]) * 1000.0;
+    if (LongData.BarCover[0][face] > thickMm)
+      return Report(host, "鉄筋のかぶり量を各部材厚を超えない範囲で入力してください。", {},
+                    kCmdLongRebar);
+    if (!IsNonZero(LongData.BarDia[0][face])) {
+      LongData.BarDia[0][face] = 6;
+      LongData.BarCount[0][face] = 1;
+      LongData.BarCover[0][face] = 100;
+    }
+  }
+  return 1;
+}
+
+// Runs hook in mode under the wait cursor, sets flag and refreshes the results; an empty
+// hook only reports that the calculation is not available.
+static int RunCalculation(CalcCommandHost& host, const CalculationHook& hook, int mode, int& flag) {
+  if (!hook) return ReportUnavailable();
+  {
+    WaitCursor wait;
+    hook(mode);
+    flag = 1;
+  }
+  host.RefreshResults();
+  return 1;
+}
+
+int CalculateBox(CalcCommandHost& host, int mode) {
+  if (!ValidateBoxInput(host)) return 0;
+  if (!RunCalculation(host, g_boxHook, mode, ResultFlags.BoxResultsValid)) return 0;
+  ResultFlags.StressCheckPending = 0;
+  return 1;
+}
+
+int CalculateWings(CalcCommandHost& host, int mode) {
+  if (!ValidateWingInput(host)) return 0;
+  return RunCalculation(host, g_wingHook, mode, ResultFlags.WingResultsValid);
+}
+
+int CalculateLongitudinal(CalcCommandHost& host) {
+  if (!ValidateLongInput(host)) return 0;
+  return RunCalculation(host, g_boxHook, CalcLongitudinal, ResultFlags.LongitudinalResultsValid);
+}
+
+}  // namespace vek

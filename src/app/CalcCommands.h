@@ -1,0 +1,53 @@
+// The calculation commands of the main window: the box, the wing walls and the longitudinal
+// direction.  Each first validates the input the calculation relies on; a failure shows one
+// message box and posts the menu command of the dialog where the faulty value is entered.
+// The calculation itself runs through a hook that the calculation library installs; an
+// empty hook shows that the calculation is not available and sets no result flag.
+#pragma once
+
+#include <functional>
+
+namespace vek {
+
+// Calculation modes of the box driver used by the commands.
+enum CalcCommandMode : int {
+  CalcFullAutoRebar = 0,
+  CalcFullUserRebar = 1,
+  CalcStressesOnly = 4,
+  CalcLongitudinal = 5,
+};
+
+// The box driver (modes above) and the wing driver (0 automatic bars, 1 keep the bars).
+using CalculationHook = std::function<void(int mode)>;
+void SetBoxCalculationHook(CalculationHook hook);
+void SetWingCalculationHook(CalculationHook hook);
+bool HasBoxCalculation();
+bool HasWingCalculation();
+
+// What the commands need of the main window.
+class CalcCommandHost {
+ public:
+  virtual ~CalcCommandHost() = default;
+  virtual void PostCommand(int id) = 0;        // runs after the current command returns
+  virtual void RefreshResults() = 0;           // results tree from the flags
+  virtual void SetErrorFocus(int wing) = 0;    // the wing a posted wing command opens on; -1 none
+};
+
+// The message shown when a calculation hook is empty (CP932).
+const char* CalculationUnavailableText();
+
+// Validates the box input (writing the derived values first) and reports the first fault;
+// 1 when the box may be calculated.
+int ValidateBoxInput(CalcCommandHost& host);
+// Validates the wing input; on a fault the failing wing becomes the error focus.
+int ValidateWingInput(CalcCommandHost& host);
+// Validates the longitudinal input (faces without a bar get diameter 6, one bar, 100 mm
+// cover); 1 when the longitudinal analysis may run.
+int ValidateLongInput(CalcCommandHost& host);
+
+// The commands.  Each returns 1 when the calculation ran and its result flag was set.
+int CalculateBox(CalcCommandHost& host, int mode);
+int CalculateWings(CalcCommandHost& host, int mode);
+int CalculateLongitudinal(CalcCommandHost& host);
+
+}  // namespace vek

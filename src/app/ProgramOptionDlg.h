@@ -1,0 +1,54 @@
+// The program options dialog "オプション": earth-cover scaling of the figures, the Enter-key
+// behaviour of every dialog (profile "Ini" / "enterbutton"), the factory reset of the
+// defaults files, and the section-force dump files.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/gui/Dialog.h"
+
+namespace vek {
+
+// Control ids of dialog 168.
+enum ProgramOptionControl : int {
+  IdcScaleOff = 1149,
+  IdcScaleOn = 1150,
+  IdcRestoreDefaults = 1278,
+  IdcEnterKey = 1006,
+  IdcEnterNote = 1318,
+  IdcWriteDumps = 1279,
+};
+
+// The writer of the section-force dump files into a folder (installed by the exchange
+// library); the dump button stays disabled without one.
+using DumpWriter = std::function<void(const std::string& folder)>;
+void SetSectionForceDumpWriter(DumpWriter writer);
+
+// True for the names of the dump files this program writes: "momentmax.dat",
+// "momentmin.dat", "shearmax.dat", "load<e>-<u>.dat" (e 1..2, u 1..16) and
+// "comb<e>-<c>.dat" (e 1..2, c 1..25).
+bool IsDumpFileName(std::string_view name);
+// Deletes the dump files of IsDumpFileName from folder; no other file is touched.  Returns
+// the number deleted.
+int DeleteDumpFiles(const std::string& folder);
+// Copies "vek75_org.def" over "vek75.def" and "vek_stl5_org.def" over "vek_stl5.def" in
+// folder; a copy whose source is missing is skipped.  Returns the number copied.
+int RestoreDefaultsFiles(const std::string& folder);
+
+class CProgramOptionDlg : public Dialog {
+ public:
+  explicit CProgramOptionDlg(Dialog* parent = nullptr);
+  int CoverScalingChoice = -1;  // 0 no scaling, 1 scale
+
+ protected:
+  void OnInitDialog() override;
+  void OnCommand(int id, int code) override;
+  void OnOK() override;
+};
+
+// Runs the dialog on ResultFlags.CoverScalingFlag and stores the choice back on OK.
+void RunProgramOptionDialog();
+
+}  // namespace vek

@@ -1,0 +1,69 @@
+#include "app/VekApp.h"
+
+#include <clocale>
+
+#include <QDir>
+#include <QString>
+
+#include "app/AppSettings.h"
+#include "app/CMainFrame.h"
+#include "app/CVekDoc.h"
+#include "app/ManualMenu.h"
+#include "platform/core/Files.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/FrameWindow.h"
+#include "platform/gui/QtBridge.h"
+
+namespace vek {
+
+namespace {
+
+// The project named on the command line, or "".
+std::string ProjectArgument(const std::vector<std::string>& args) {
+  for (const std::string& a : args)
+    if (!a.empty() && a[0] != '-') return a;
+  return {};
+}
+
+// The working folder becomes the folder of the most recent file (unchanged when there is
+// none or it no longer exists).
+void EnterRecentFolder() {
+  const std::string folder = FolderOf(RecentFiles().Entry(0));
+  if (!folder.empty() && FolderExists(folder)) QDir::setCurrent(ToQString(folder));
+}
+
+}  // namespace
+
+std::unique_ptr<CMainFrame> StartVek(const std::vector<std::string>& args) {
+  // printf-based report and file formatting must never write decimal commas.
+  std::setlocale(LC_NUMERIC, "C");
+
+  LoadDataPath();
+  RecentFiles().Load();
+
+  auto frame = std::make_unique<CMainFrame>();
+  CVekDoc& doc = frame->Document();
+  // The default tables are ready before the first document exists, so a new document takes
+  // its standard's defaults through the reset, while a project opened from the command line
+  // keeps the check method, options and rebar arrangement it was saved with.
+  doc.Core().LoadDefaultTables();
+
+  frame->Build(HasManual());
+  const std::string project = ProjectArgument(args);
+  if (project.empty() || !doc.OpenDocumentFile(project)) doc.OnNewDocument();
+
+  EnterRecentFolder();
+  frame->RefreshStatus();
+  frame->Show();
+  return frame;
+}
+
+int RunVek(int argc, char** argv) {
+  return RunApplication(argc, argv, [argc, argv]() -> std::unique_ptr<FrameWindow> {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.push_back(FromQString(QString::fromLocal8Bit(argv[i])));
+    return StartVek(args);
+  });
+}
+
+}  // namespace vek

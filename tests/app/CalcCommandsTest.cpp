@@ -1,0 +1,151 @@
+// The calculation commands: a failed pre-calculation check shows its message and posts the
+// command of its dialog; an empty calculation hook sets no result flag; an installed one
+// runs with the command's mode and sets the flag.
+#include "ShellTestSupport.h"
+#include "app/CMainFrame.h"
+#include "app/CommandIds.h"
+#include "model/InputChecks.h"
+#include "model/LongData.h"
+#include "model/ResultFlags.h"
+#include "model/WingRecords.h"
+
+namespace vek::test {
+namespace {
+
+class CalcCommandsTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    boxes_ = std::make_unique<MessageBoxRecorder>();
+    // A one-cell box 3 x 3 m with 0.4 m members.
+    double dims[] = {0.4, 3.0, 0.4, 3.0, 0, 0, 0.4, 0.4};
+    for (int i = 0; i < 8; ++i) DimBox.Dim[i] = dims[i];
+    UpdateAxisSpans(DimBox, 1);
+  }
+  void TearDown() override {
+    boxes_.reset();
+    ShellTest::TearDown();
+  }
+  std::unique_ptr<MessageBoxRecorder> boxes_;
+  RecordingHost host_;
+};
+
+TEST_F(CalcCommandsTest, EmptyHookReportsThatTheCalculationIsUnavailable) {
+  EXPECT_EQ(CalculateBox(host_, CalcFullAutoRebar), 0);
+  EXPECT_EQ(boxes_->LastText(), CalculationUnavailableText());
+  EXPECT_EQ(ResultFlags.BoxResultsValid, 0);
+  EXPECT_TRUE(host_.posted.empty());
+  EXPECT_EQ(host_.refreshed, 0);
+}
+
+TEST_F(CalcCommandsTest, InstalledHookRunsWithTheModeAndSetsTheFlags) {
+  std::vector<int> modes;
+  SetBoxCalculationHook([&](int mode) { modes.push_back(mode); });
+  ResultFlags.StressCheckPending = 1;
+  EXPECT_EQ(CalculateBox(host_, CalcFullUserRebar), 1);
+  EXPECT_EQ(modes, std::vector<int>{CalcFullUserRebar});
+  EXPECT_EQ(ResultFlags.BoxResultsValid, 1);
+  EXPECT_EQ(ResultFlags.StressCheckPending, 0);
+  EXPECT_EQ(host_.refreshed, 1);
+  EXPECT_EQ(host_.errorFocus, -1);
+  EXPECT_TRUE(boxes_->Shown().empty());
+}
+
+TEST_F(CalcCommandsTest, StirrupSpacingLimits) {
+  SetBoxCalculationHook([](int) {});
+  StirrupCond.StirrupCalc = 1;
+  const struct {
+    double pitch;
+    bool passes;
+  } rows[] = {{4.9, false}, {5.0, true}, {999.0, true}, {999.5, false}};  // 5 <= s <= 999 mm
+  for (const auto& r : rows) {
+    for (double& p : StirrupCond.StirrupPitch) p = 150;
+    StirrupCond.StirrupPitch[2] = r.pitch;
+    host_.posted.clear();
+    boxes_->Clear();
+    EXPECT_EQ(ValidateBoxInput(host_), r.passes ? 1 : 0) << r.pitch;
+    if (!r.passes) {
+      EXPECT_EQ(boxes_->LastText(), "スターラップ間隔に不正な入力があります。");
+      EXPECT_EQ(host_.posted, std::vector<int>{kCmdCheckMethod});
+    }
+  }
+}
+
+TEST_F(CalcCommandsTest, CornerNodeShearPositionStillChecksTheMiddleWalls) {
+  DesignCond.CellCount = 2;
+  DimBox.Dim[4] = 3.0;  // second cell
+  DimBox.Dim[8] = 0.4;  // middle wall
+  UpdateAxisSpans(DimBox, 2);
+  for (int& s : cndC.swShearPos) s = 0;
+  cndC.swShearPos[ShearAtJoint] = 1;
+  FrameEdit.UseMidWallProps = 1;
+  FrameEdit.MidWall1A = 0.0;  // below 0.01
+  FrameEdit.MidWall1I = 0.01;
+  EXPECT_EQ(ValidateBoxInput(host_), 0);
+  EXPECT_EQ(host_.posted, std::vector<int>{kCmdFrameData});
+  FrameEdit.MidWall1A = 0.4;
+  host_.posted.clear();
+  EXPECT_EQ(ValidateBoxInput(host_), 1);
+  EXPECT_TRUE(host_.posted.empty());
+}
+
+TEST_F(CalcCommandsTest, FailedCheckFromTheMenuOpensTheDialogAfterTheMessage) {
+  SetBoxCalculationHook([](int) { FAIL() << "the calculation must not run"; });
+  StirrupCond.StirrupCalc = 1;
+  StirrupCond.StirrupPitch[0] = 1000;
+  int opened = 0;
+  SetCommandHandler(kCmdCheckMethod, [&](CMainFrame&) { ++opened; });
+  CMainFrame frame;
+  frame.Build(false);
+  frame.InvokeCommand(kCmdCalcAutoRebar);
+  EXPECT_EQ(boxes_->Shown().size(), 1u);
+  EXPECT_EQ(opened, 0);
+  DispatchPostedMessages();
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(ResultFlags.BoxResultsValid, 0);
+}
+
+TEST_F(CalcCommandsTest, WingCalculationWithoutWings) {
+  for (DimWingRecord& w : DimWing) w.Dim[0] = 0;
+  SetWingCalculationHook([](int) { FAIL(); });
+  EXPECT_EQ(CalculateWings(host_, 0), 0);
+  EXPECT_EQ(boxes_->LastText(),
+            "両ｳｨﾝｸﾞの形状が未入力です。\n\n左ｳｨﾝｸﾞあるいは右ｳｨﾝｸﾞの形状を入力してください。");
+  EXPECT_EQ(host_.posted, std::vector<int>{kCmdWingShape});
+  EXPECT_EQ(ResultFlags.WingResultsValid, 0);
+}
+
+TEST_F(CalcCommandsTest, LongitudinalChecksAndBarDefaults) {
+  std::vector<int> modes;
+  SetBoxCalculationHook([&](int mode) { modes.push_back(mode); });
+  DesignCond.LongFoundation = 1;
+  LongData.BlockCount = 1;
+  LongData.BlockLength[0] = 0;
+  EXPECT_EQ(CalculateLongitudinal(host_), 0);
+  EXPECT_EQ(boxes_->LastText(), "ブロック長を入力してください。");
+  EXPECT_EQ(host_.posted, std::vector<int>{kCmdLongCond});
+
+  LongData.BlockLength[0] = 20;
+  LongData.ArbLoadCount = 0;
+  for (int f = 0; f < kLongBarFaces; ++f) {
+    LongData.BarDia[0][f] = 13;
+    LongData.BarCover[0][f] = 70;
+    LongData.BarCount[0][f] = 5;
+  }
+  LongData.BarDia[0][2] = 0;
+  host_.posted.clear();
+  EXPECT_EQ(CalculateLongitudinal(host_), 1);
+  EXPECT_EQ(modes, std::vector<int>{CalcLongitudinal});
+  EXPECT_EQ(ResultFlags.LongitudinalResultsValid, 1);
+  EXPECT_EQ(LongData.BarDia[0][2], 6);
+  EXPECT_EQ(LongData.BarCount[0][2], 1);
+  EXPECT_EQ(LongData.BarCover[0][2], 100);
+  EXPECT_EQ(LongData.BarDia[0][1], 13);
+
+  LongData.BarCover[0][3] = 401;  // deeper than the 0.4 m bottom slab
+  EXPECT_EQ(CalculateLongitudinal(host_), 0);
+  EXPECT_EQ(host_.posted, std::vector<int>{kCmdLongRebar});
+}
+
+}  // namespace
+}  // namespace vek::test

@@ -1,0 +1,221 @@
+// New, Open, Save and Save As: the extension follows the unit system, the save prompt is
+// answered each way, and failures leave a sound document.
+#include <QWidget>
+
+#include "ShellTestSupport.h"
+#include "app/CVekView.h"
+#include "model/ResultFlags.h"
+#include "app/CMainFrame.h"
+#include "app/CVekDoc.h"
+#include "app/CommandIds.h"
+
+namespace vek::test {
+namespace {
+
+class DocumentTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    boxes_ = std::make_unique<MessageBoxRecorder>();
+    frame_ = std::make_unique<CMainFrame>();
+    frame_->Build(false);
+    SetFileDialogResponder([this](const FileDialogRequest& r) {
+      requests_.push_back(r);
+      return answer_;
+    });
+  }
+  CVekDoc& Doc() { return frame_->Document(); }
+  // Opens a fake project at path.
+  void OpenProject(const std::string& path, int unit) {
+    FakeFiles()[path] = {unit, 0};
+    ASSERT_TRUE(Doc().OpenDocumentFile(path));
+  }
+  void TearDown() override {
+    frame_.reset();
+    boxes_.reset();
+    ShellTest::TearDown();
+  }
+  std::unique_ptr<CMainFrame> frame_;
+  std::vector<FileDialogRequest> requests_;
+  std::string answer_;
+  std::unique_ptr<MessageBoxRecorder> boxes_;
+};
+
+TEST(ProjectExtensionTest, ExtensionFollowsTheUnitSystem) {
+  const struct {
+    const char* path;
+    int unit;
+    const char* result;
+  } rows[] = {
+      {"/d/x.dvs", 0, "/d/x.dvs"}, {"/d/x.dvm", 0, "/d/x.dvs"}, {"/d/x.DVM", 0, "/d/x.dvs"},
+      {"/d/x.dvc", 0, "/d/x.dvs"}, {"/d/x.dvs", 1, "/d/x.dvm"}, {"/d/x.dvm", 1, "/d/x.dvm"},
+      {"/d/x.dvc", 1, "/d/x.dvm"}, {"/d/x.txt", 1, "/d/x.txt"}, {"", 0, ""},
+  };
+  for (const auto& r : rows) EXPECT_EQ(WithUnitExtension(r.path, r.unit), r.result) << r.path;
+}
+
+TEST_F(DocumentTest, OpenDialogOffersBothUnitSystemsAndTheLegacyFormat) {
+  answer_ = "/data/p.dvm";
+  FakeFiles()["/data/p.dvm"] = {1, 2};
+  frame_->InvokeCommand(kCmdFileOpen);
+  ASSERT_EQ(requests_.size(), 1u);
+  EXPECT_FALSE(requests_[0].save);
+  EXPECT_NE(requests_[0].filter.find("*.dvs;*.dvm"), std::string::npos);
+  EXPECT_NE(requests_[0].filter.find("*.dvc"), std::string::npos);
+  EXPECT_EQ(Doc().PathName(), "/data/p.dvm");
+  EXPECT_EQ(Doc().Title(), "p.dvm");
+  EXPECT_EQ(frame_->Title(), "p.dvm - Dravik (Ⅱ)");
+  EXPECT_EQ(DesignCond.UnitSystem, 1);
+  EXPECT_EQ(AppSettings().DataPath, "/data");
+  EXPECT_EQ(RecentFiles().Entry(0), "/data/p.dvm");
+}
+
+TEST_F(DocumentTest, FailedOpenLeavesANewUnmodifiedDocument) {
+  OpenProject("/data/a.dvs", 0);
+  answer_ = "/data/missing.dvs";
+  frame_->InvokeCommand(kCmdFileOpen);
+  EXPECT_EQ(boxes_->LastText(), "読み込めません");
+  EXPECT_EQ(Doc().Title(), "新規");
+  EXPECT_TRUE(Doc().PathName().empty());
+  EXPECT_FALSE(Doc().IsModified());
+  EXPECT_EQ(AppSettings().LoadFailed, 0);
+}
+
+TEST_F(DocumentTest, SaveAsUsesTheUnitSystemsExtensionAndFilter) {
+  AppSettings().DataPath = "/data";
+  answer_ = "/data/new.dvs";
+  frame_->InvokeCommand(kCmdFileSave);  // untitled: Save goes through Save As
+  ASSERT_EQ(requests_.size(), 1u);
+  EXPECT_TRUE(requests_[0].save);
+  EXPECT_EQ(requests_[0].filter, "Box ＳＩ単位系 Files (*.dvs)|*.dvs||");
+  EXPECT_EQ(requests_[0].defaultExt, "dvs");
+  EXPECT_EQ(requests_[0].initialPath, "/data/新規");
+  EXPECT_EQ(Doc().PathName(), "/data/new.dvs");
+  EXPECT_TRUE(FakeFiles().count("/data/new.dvs"));
+}
+
+TEST_F(DocumentTest, SaveAfterSwitchingToConventionalUnitsProposesDvm) {
+  OpenProject("/data/y.dvs", 0);
+  DesignCond.UnitSystem = 1;
+  Doc().SetModifiedFlag(true);
+  answer_ = "/data/y.dvm";
+  frame_->InvokeCommand(kCmdFileSave);
+  ASSERT_EQ(requests_.size(), 1u);
+  EXPECT_EQ(requests_[0].filter, "Box 従来単位系 Files (*.dvm)|*.dvm||");
+  EXPECT_EQ(requests_[0].defaultExt, "dvm");
+  EXPECT_EQ(requests_[0].initialPath, "/data/y.dvm");
+  EXPECT_EQ(Doc().PathName(), "/data/y.dvm");
+  EXPECT_EQ(FakeFiles()["/data/y.dvm"].unitSystem, 1);
+  EXPECT_FALSE(Doc().IsModified());
+}
+
+TEST_F(DocumentTest, SaveInPlaceWhenTheExtensionFits) {
+  OpenProject("/data/z.dvs", 0);
+  Doc().SetModifiedFlag(true);
+  FakeFiles().clear();
+  frame_->InvokeCommand(kCmdFileSave);
+  EXPECT_TRUE(requests_.empty());
+  EXPECT_TRUE(FakeFiles().count("/data/z.dvs"));
+  EXPECT_FALSE(Doc().IsModified());
+}
+
+TEST_F(DocumentTest, CancelledSaveAsChangesNothing) {
+  OpenProject("/data/old.dvc", 0);
+  Doc().SetModifiedFlag(true);
+  answer_ = "";
+  EXPECT_FALSE(Doc().DoSave(Doc().PathName()));  // the changes are not saved
+  EXPECT_EQ(Doc().PathName(), "/data/old.dvc");
+  EXPECT_TRUE(Doc().IsModified());
+  EXPECT_EQ(requests_.at(0).initialPath, "/data/old.dvs");
+}
+
+TEST_F(DocumentTest, SavePromptBeforeOpenOfALegacyProject) {
+  OpenProject("/data/x.dvc", 0);
+  Doc().SetModifiedFlag(true);
+  FakeFiles()["/data/next.dvs"] = {0, 0};
+  answer_ = "/data/next.dvs";
+
+  // Cancel: nothing is opened, nothing written.
+  boxes_->Answer("キャンセル");
+  frame_->InvokeCommand(kCmdFileOpen);
+  EXPECT_TRUE(requests_.empty());
+  EXPECT_EQ(Doc().PathName(), "/data/x.dvc");
+  ASSERT_EQ(boxes_->Shown().size(), 1u);
+  EXPECT_EQ(boxes_->Shown()[0].text, "/data/x.dvs への変更を保存しますか?");
+  EXPECT_EQ(boxes_->Shown()[0].flags & 0x0F, kBoxYesNoCancel);
+
+  // Yes: x.dvs is written, then the next project opens.
+  boxes_->Answer("はい");
+  frame_->InvokeCommand(kCmdFileOpen);
+  EXPECT_TRUE(FakeFiles().count("/data/x.dvs"));
+  EXPECT_EQ(Doc().PathName(), "/data/next.dvs");
+}
+
+TEST_F(DocumentTest, SavePromptAnsweredNoDropsTheChanges) {
+  OpenProject("/data/a.dvs", 0);
+  Doc().SetModifiedFlag(true);
+  FakeFiles().erase("/data/a.dvs");
+  boxes_->Answer("いいえ");
+  frame_->InvokeCommand(kCmdFileNew);
+  EXPECT_FALSE(FakeFiles().count("/data/a.dvs"));
+  EXPECT_EQ(Doc().Title(), "新規");
+  EXPECT_FALSE(Doc().IsModified());
+}
+
+TEST_F(DocumentTest, UntitledDocumentAsksForANameBeforeNew) {
+  Doc().SetModifiedFlag(true);
+  DesignCond.CellCount = 2;
+  boxes_->Answer("はい");
+  answer_ = "";  // the name is refused: New is dropped
+  frame_->InvokeCommand(kCmdFileNew);
+  EXPECT_EQ(boxes_->Shown().at(0).text, "新規 への変更を保存しますか?");
+  EXPECT_EQ(DesignCond.CellCount, 2);
+  EXPECT_TRUE(Doc().IsModified());
+}
+
+TEST_F(DocumentTest, CloseIsRefusedWhenThePromptIsCancelled) {
+  Doc().SetModifiedFlag(true);
+  boxes_->Answer("キャンセル");
+  frame_->Show();
+  frame_->Close();
+  EXPECT_TRUE(frame_->Widget()->isVisible());
+  boxes_->Answer("いいえ");
+  frame_->Close();
+  EXPECT_FALSE(frame_->Widget()->isVisible());
+}
+
+TEST_F(DocumentTest, FailedWriteKeepsTheDocumentModified) {
+  OpenProject("/data/readonly.dvs", 0);
+  Doc().SetModifiedFlag(true);
+  frame_->InvokeCommand(kCmdFileSave);
+  EXPECT_EQ(boxes_->LastText(), "書き込めません");
+  EXPECT_TRUE(Doc().IsModified());
+}
+
+TEST_F(DocumentTest, InvalidationMarksModifiedAndRefreshesTheTree) {
+  ResultFlags.BoxResultsValid = 1;
+  DimBox.Dim[0] = 0.4;
+  Doc().Core().InvalidateBoxResults(1);
+  EXPECT_TRUE(Doc().IsModified());
+  EXPECT_EQ(ResultFlags.BoxResultsValid, 1);
+  frame_->View().RefreshResultTree();
+  EXPECT_EQ(frame_->View().LeafImage(LeafShearForce), LeafPassed);
+  Doc().Core().InvalidateBoxResults(0);
+  EXPECT_EQ(frame_->View().LeafImage(LeafShearForce), LeafNoResult);
+}
+
+TEST_F(DocumentTest, RecentFileOpensItsProject) {
+  FakeFiles()["/data/r1.dvs"] = {0, 0};
+  FakeFiles()["/data/r2.dvs"] = {0, 0};
+  ASSERT_TRUE(Doc().OpenDocumentFile("/data/r1.dvs"));
+  ASSERT_TRUE(Doc().OpenDocumentFile("/data/r2.dvs"));
+  EXPECT_EQ(RecentFiles().Entry(0), "/data/r2.dvs");
+  EXPECT_EQ(RecentFiles().Entry(1), "/data/r1.dvs");
+  EXPECT_TRUE(frame_->QueryCommand(kCmdRecentFile1 + 1).enabled);
+  EXPECT_FALSE(frame_->QueryCommand(kCmdRecentFile1 + 2).enabled);
+  frame_->InvokeCommand(kCmdRecentFile1 + 1);
+  EXPECT_EQ(Doc().PathName(), "/data/r1.dvs");
+}
+
+}  // namespace
+}  // namespace vek::test

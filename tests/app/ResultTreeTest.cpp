@@ -1,0 +1,176 @@
+// The results tree: leaf images from the result flags and predicates, branch expansion, and
+// double-clicks that post the command of the result dialog.
+#include "ShellTestSupport.h"
+#include "app/CMainFrame.h"
+#include "app/CVekView.h"
+#include "app/CommandIds.h"
+#include "model/LoadInput.h"
+#include "model/LongData.h"
+#include "model/MaterialRecords.h"
+#include "model/ResultFlags.h"
+#include "model/SupportRecords.h"
+#include "model/WingRecords.h"
+
+namespace vek::test {
+namespace {
+
+double g_upliftSafety = 0;
+double UpliftSafety() { return g_upliftSafety; }
+void ShearAboveAllowable(int, int, double& tau, double& tauA) {
+  tau = 1.0;
+  tauA = 0.5;
+}
+
+class ResultTreeTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    for (DimWingRecord& w : DimWing) w.Dim[0] = 0;
+    DimBox.Dim[0] = 0.4;
+    DirectFound.BearingCheck = 0;
+    StirrupCond.StirrupCalc = 0;
+    view_ = std::make_unique<CVekView>([this](int id) { posted_.push_back(id); });
+  }
+  void TearDown() override {
+    view_.reset();
+    ShellTest::TearDown();
+  }
+  std::vector<int> posted_;
+  std::unique_ptr<CVekView> view_;
+};
+
+TEST_F(ResultTreeTest, BeforeAnyCalculationEveryLeafIsEmpty) {
+  DimBox.Dim[0] = 0;
+  view_->RefreshResultTree();
+  for (int l = 0; l < kResultLeafCount; ++l) EXPECT_EQ(view_->LeafImage(l), LeafNoResult) << l;
+  EXPECT_TRUE(view_->IsRootExpanded());
+  for (int b = 0; b < kResultBranchCount; ++b) EXPECT_FALSE(view_->IsBranchExpanded(b)) << b;
+}
+
+TEST_F(ResultTreeTest, BoxLeavesAfterACalculation) {
+  ResultFlags.BoxResultsValid = 1;
+  view_->RefreshResultTree();
+  EXPECT_TRUE(view_->IsBranchExpanded(BranchBox));
+  EXPECT_EQ(view_->LeafImage(LeafSlabReaction), LeafPassed);
+  EXPECT_EQ(view_->LeafImage(LeafGroundReaction), LeafPassed);
+  EXPECT_EQ(view_->LeafImage(LeafBearing), LeafNoResult);  // no bearing check
+  EXPECT_EQ(view_->LeafImage(LeafPileReaction), LeafNoResult);
+  EXPECT_EQ(view_->LeafImage(LeafShearForce), LeafPassed);
+  EXPECT_EQ(view_->LeafImage(LeafBendForce), LeafPassed);
+  EXPECT_EQ(view_->LeafImage(LeafStirrup), LeafNoResult);
+  EXPECT_EQ(view_->LeafImage(LeafWingNormal), LeafNoResult);
+  EXPECT_EQ(view_->LeafImage(LeafLongitudinal), LeafNoResult);
+}
+
+TEST_F(ResultTreeTest, SupportSpringsShowOnlyThePileReaction) {
+  ResultFlags.BoxResultsValid = 1;
+  DesignCond.SupportType = 2;
+  DirectFound.BearingCheck = 1;
+  view_->RefreshResultTree();
+  EXPECT_EQ(view_->LeafImage(LeafSlabReaction), LeafNoResult);
+  EXPECT_EQ(view_->LeafImage(LeafGroundReaction), LeafNoResult);
+  EXPECT_EQ(view_->LeafImage(LeafBearing), LeafNoResult);
+  EXPECT_EQ(view_->LeafImage(LeafPileReaction), LeafPassed);
+}
+
+TEST_F(ResultTreeTest, PendingStressCheckEmptiesOnlyTheBendingStress) {
+  ResultFlags.BoxResultsValid = 1;
+  ResultFlags.StressCheckPending = 1;
+  view_->RefreshResultTree();
+  EXPECT_EQ(view_->LeafImage(LeafBendStress), LeafNoResult);
+  EXPECT_EQ(view_->LeafImage(LeafShearForce), LeafPassed);
+}
+
+TEST_F(ResultTreeTest, DesignedStirrupsKeepTheShearStressPassing) {
+  ResultFlags.BoxResultsValid = 1;
+  cndC.swShearPos[ShearAt2d] = 1;
+  CalcResultAccess access;
+  access.shear = ShearAboveAllowable;
+  SetCalcResultAccess(access);
+  view_->RefreshResultTree();
+  EXPECT_EQ(view_->LeafImage(LeafShearStress), LeafFailed);
+  StirrupCond.StirrupCalc = 1;
+  view_->RefreshResultTree();
+  EXPECT_EQ(view_->LeafImage(LeafShearStress), LeafPassed);
+  EXPECT_EQ(view_->LeafImage(LeafStirrup), LeafPassed);
+}
+
+TEST_F(ResultTreeTest, UpliftAgainstTheAllowableSafetyFactor) {
+  ResultFlags.BoxResultsValid = 1;
+  DesignCond.UpliftCheck = 1;
+  AllowStress.Fsa = 1.2;
+  CalcResultAccess access;
+  access.upliftSafety = UpliftSafety;
+  SetCalcResultAccess(access);
+  struct Case {
+    double water, safety;
+    int image;
+  } cases[] = {
+      {0.0, 1.0, LeafNoResult},  // no outer water: no uplift check
+      {2.0, 1.1, LeafFailed},    // 1.1 < 1.2
+      {2.0, 1.2, LeafPassed},    // equal passes
+      {2.0, 1.3, LeafPassed},
+  };
+  for (const Case& c : cases) {
+    WaterLevel.WaterOutHeight = c.water;
+    g_upliftSafety = c.safety;
+    view_->RefreshResultTree();
+    EXPECT_EQ(view_->LeafImage(LeafUplift), c.image) << c.water << " " << c.safety;
+  }
+}
+
+TEST_F(ResultTreeTest, WingAndLongitudinalLeaves) {
+  DimWing[1].Dim[0] = 3.0;
+  LongData.BlockLength[0] = 12.0;
+  ResultFlags.WingResultsValid = 1;
+  ResultFlags.LongitudinalResultsValid = 1;
+  view_->RefreshResultTree();
+  EXPECT_TRUE(view_->IsBranchExpanded(BranchWing));
+  EXPECT_TRUE(view_->IsBranchExpanded(BranchLong));
+  EXPECT_EQ(view_->LeafImage(LeafWingNormal), LeafPassed);
+  EXPECT_EQ(view_->LeafImage(LeafWingWind), LeafNoResult);  // only under the NEXCO standard
+  EXPECT_EQ(view_->LeafImage(LeafLongitudinal), LeafPassed);
+  // Invalidating falls back to no result.
+  ResultFlags.WingResultsValid = 0;
+  view_->RefreshResultTree();
+  EXPECT_EQ(view_->LeafImage(LeafWingNormal), LeafNoResult);
+}
+
+TEST_F(ResultTreeTest, DoubleClickPostsTheResultCommand) {
+  const struct {
+    int leaf, command;
+  } rows[] = {
+      {LeafSlabReaction, 32804},  {LeafGroundReaction, 32787}, {LeafPileReaction, 32786},
+      {LeafShearForce, 32812},    {LeafBendForce, 32810},      {LeafShearStress, 32809},
+      {LeafStirrup, 32788},       {LeafBendStress, 32811},     {LeafWingNormal, 32838},
+      {LeafWingWind, 32782},      {LeafWingArbitrary, 32839},  {LeafWingCorner, 32783},
+      {LeafLongitudinal, 32803},  {LeafBearing, 32852},        {LeafUplift, 32854},
+      {LeafMinRebar, 32853},      {LeafMaxRebar, 32855},
+  };
+  for (const auto& r : rows) {
+    posted_.clear();
+    view_->DoubleClickLeaf(r.leaf);
+    EXPECT_EQ(posted_, std::vector<int>{r.command}) << r.leaf;
+  }
+  posted_.clear();
+  view_->DoubleClickLeaf(-1);  // the root and the branches post nothing
+  EXPECT_TRUE(posted_.empty());
+}
+
+TEST_F(ResultTreeTest, PostedCommandOpensTheDialogOnceEnabled) {
+  CMainFrame frame;
+  frame.Build(false);
+  int opened = 0;
+  SetCommandHandler(kCmdShearStress, [&](CMainFrame&) { ++opened; });
+  frame.View().DoubleClickLeaf(LeafShearStress);
+  DispatchPostedMessages();
+  EXPECT_EQ(opened, 0);  // no results: the command is disabled
+  ResultFlags.BoxResultsValid = 1;
+  frame.View().DoubleClickLeaf(LeafShearStress);
+  EXPECT_EQ(opened, 0);  // posted, not run at once
+  DispatchPostedMessages();
+  EXPECT_EQ(opened, 1);
+}
+
+}  // namespace
+}  // namespace vek::test

@@ -1,0 +1,217 @@
+// Start-up with and without defaults files and with a project on the command line, window
+// placement saved and restored, the manual item, and the program options.
+#include <QWidget>
+
+#include "ShellTestSupport.h"
+#include "app/AboutDlg.h"
+#include "app/CMainFrame.h"
+#include "app/CVekDoc.h"
+#include "app/CommandIds.h"
+#include "app/ManualMenu.h"
+#include "app/ProgramOptionDlg.h"
+#include "app/VekApp.h"
+#include "model/DefaultsFiles.h"
+#include "model/ResultFlags.h"
+#include "platform/core/Files.h"
+#include "platform/core/Folders.h"
+#include "platform/gui/Profile.h"
+
+namespace vek::test {
+namespace {
+
+class StartUpTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    boxes_ = std::make_unique<MessageBoxRecorder>();
+    folder_ = ProgramFolder();
+    RemoveDefaultsFiles();
+  }
+  void TearDown() override {
+    RemoveDefaultsFiles();
+    RemoveFile(ManualPath());
+    boxes_.reset();
+    ShellTest::TearDown();
+  }
+  void RemoveDefaultsFiles() {
+    for (const char* f : {kDefaultsFileName, kRebarDefaultsFileName, kOldRebarDefaultsFileName})
+      RemoveFile(JoinPath(folder_, f));
+  }
+  // The built-in bending-position type of standard 0.
+  static int BuiltInBendPosType() {
+    StandardDefaults d;
+    InitStandardDefaults(d);
+    return d.Tables.CndC[0].BendPosType;
+  }
+  std::unique_ptr<MessageBoxRecorder> boxes_;
+  std::string folder_;
+};
+
+TEST_F(StartUpTest, WithoutDefaultsFilesTheBuiltInDefaultsApply) {
+  auto frame = StartVek({});
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->Title(), "新規 - Dravik (Ⅱ)");
+  EXPECT_EQ(frame->Document().Core().Defaults.StandardTablesReady, 1);
+  EXPECT_EQ(cndC.BendPosType, BuiltInBendPosType());
+  EXPECT_FALSE(frame->Document().IsModified());
+  EXPECT_TRUE(boxes_->Shown().empty());  // missing files are not reported
+}
+
+TEST_F(StartUpTest, DefaultsFileValuesReachANewDocument) {
+  StandardDefaults d;
+  InitStandardDefaults(d);
+  const int fromFile = BuiltInBendPosType() == 2 ? 0 : 2;
+  d.Tables.CndC[0].BendPosType = fromFile;
+  ASSERT_EQ(WriteDefaultsFile(d.Tables, folder_), 1);
+  auto frame = StartVek({});
+  EXPECT_EQ(cndC.BendPosType, fromFile);
+}
+
+TEST_F(StartUpTest, ProjectOnTheCommandLineKeepsItsOwnSettings) {
+  const int saved = BuiltInBendPosType() == 2 ? 1 : 2;
+  FakeFiles()["/data/cmd.dvm"] = {1, saved};
+  auto frame = StartVek({"/data/cmd.dvm"});
+  EXPECT_EQ(frame->Document().PathName(), "/data/cmd.dvm");
+  EXPECT_EQ(frame->Title(), "cmd.dvm - Dravik (Ⅱ)");
+  EXPECT_EQ(DesignCond.UnitSystem, 1);
+  EXPECT_EQ(cndC.BendPosType, saved);  // not replaced by the standard's defaults
+  // A new document afterwards takes the standard's defaults again.
+  frame->InvokeCommand(kCmdFileNew);
+  EXPECT_EQ(cndC.BendPosType, BuiltInBendPosType());
+}
+
+TEST_F(StartUpTest, UnreadableProjectOnTheCommandLineStartsANewDocument) {
+  auto frame = StartVek({"/data/none.dvs"});
+  EXPECT_EQ(boxes_->Shown().size(), 1u);
+  EXPECT_EQ(frame->Title(), "新規 - Dravik (Ⅱ)");
+  EXPECT_EQ(cndC.BendPosType, BuiltInBendPosType());
+}
+
+TEST_F(StartUpTest, PlacementIsRestoredAndSavedOnlyInTheNormalState) {
+  EXPECT_EQ(DefaultPlacement(1920, 1080), (Rect{660, 300, 1260, 780}));  // (1920-600)/2
+  EXPECT_EQ(DefaultPlacement(1025, 769), (Rect{212, 144, 812, 624}));    // truncated halves
+
+  WriteProfileInt("FrameSize", "Left", 40);
+  WriteProfileInt("FrameSize", "Top", 50);
+  WriteProfileInt("FrameSize", "Width", 700);
+  WriteProfileInt("FrameSize", "Height", 520);
+  {
+    auto frame = StartVek({});
+    EXPECT_EQ(frame->Widget()->pos(), QPoint(40, 50));
+    EXPECT_EQ(frame->Widget()->size(), QSize(700, 520));
+    frame->SetPlacement({80, 90, 880, 690});
+    frame->Close();
+  }
+  EXPECT_EQ(GetProfileInt("FrameSize", "Left", 0), 80);
+  EXPECT_EQ(GetProfileInt("FrameSize", "Top", 0), 90);
+  EXPECT_EQ(GetProfileInt("FrameSize", "Width", 0), 800);
+  EXPECT_EQ(GetProfileInt("FrameSize", "Height", 0), 600);
+  {
+    auto frame = StartVek({});
+    EXPECT_EQ(frame->Widget()->size(), QSize(800, 600));  // restored without growing
+    frame->Widget()->showMaximized();
+    if (!frame->IsNormalState()) {
+      frame->Close();
+      EXPECT_EQ(GetProfileInt("FrameSize", "Width", 0), 800);  // kept from the normal close
+    }
+  }
+}
+
+TEST_F(StartUpTest, DataPathAndRecentFolder) {
+  WriteProfileString("Environment", "DataPath", "/projects");
+  FakeFiles()["/data/q.dvs"] = {0, 0};
+  auto frame = StartVek({});
+  EXPECT_EQ(AppSettings().DataPath, "/projects");
+  ASSERT_TRUE(frame->Document().OpenDocumentFile("/data/q.dvs"));
+  frame->Close();
+  EXPECT_EQ(GetProfileString("Environment", "DataPath", ""), "/data");
+}
+
+TEST_F(StartUpTest, ManualItemOnlyWithTheManualFile) {
+  {
+    auto frame = StartVek({});
+    EXPECT_FALSE(frame->HasCommand(kCmdManual));
+  }
+  ASSERT_TRUE(WriteFile(ManualPath(), "%PDF-1.4\n"));
+  std::vector<std::string> opened;
+  SetDocumentOpener([&](const std::string& path) {
+    opened.push_back(path);
+    return true;
+  });
+  auto frame = StartVek({});
+  ASSERT_TRUE(frame->HasCommand(kCmdManual));
+  EXPECT_TRUE(frame->QueryCommand(kCmdManual).enabled);
+  frame->InvokeCommand(kCmdManual);
+  EXPECT_EQ(opened, std::vector<std::string>{ManualPath()});
+}
+
+TEST_F(StartUpTest, OnlyTheProgramsOwnDumpFilesAreDeleted) {
+  const struct {
+    const char* name;
+    bool dump;
+  } rows[] = {
+      {"momentmax.dat", true}, {"momentmin.dat", true}, {"shearmax.dat", true},
+      {"load1-1.dat", true},   {"load2-16.dat", true},  {"comb1-25.dat", true},
+      {"load1-17.dat", false}, {"load3-1.dat", false},  {"comb1-26.dat", false},
+      {"comb1-01.dat", false}, {"load1-.dat", false},   {"frame.dat", false},
+      {"ECHO.DAT", false},     {"mydata.dat", false},   {"momentmax.dat.bak", false},
+  };
+  for (const auto& r : rows) EXPECT_EQ(IsDumpFileName(r.name), r.dump) << r.name;
+
+  const std::string folder = JoinPath(ProgramFolder(), "dumptest/");
+  ASSERT_TRUE(MakeFolder(folder));
+  for (const auto& r : rows)
+    if (std::string(r.name).find('.') != std::string::npos) WriteFile(JoinPath(folder, r.name), "x");
+  EXPECT_EQ(DeleteDumpFiles(folder), 6);
+  for (const auto& r : rows) EXPECT_EQ(FileExists(JoinPath(folder, r.name)), !r.dump) << r.name;
+  RemoveFolder(folder);
+}
+
+TEST_F(StartUpTest, RestoringTheDefaultsFilesCopiesTheShippedOnes) {
+  const std::string folder = JoinPath(folder_, "restoretest/");
+  ASSERT_TRUE(MakeFolder(folder));
+  WriteFile(JoinPath(folder, kDefaultsOrgFileName), "shipped\r\n");
+  WriteFile(JoinPath(folder, kDefaultsFileName), "edited\r\n");
+  EXPECT_EQ(RestoreDefaultsFiles(folder), 1);  // the rebar original is missing: skipped
+  std::string text;
+  ASSERT_TRUE(ReadFile(JoinPath(folder, kDefaultsFileName), text));
+  EXPECT_EQ(text, "shipped\r\n");
+  EXPECT_FALSE(FileExists(JoinPath(folder, kRebarDefaultsFileName)));
+  RemoveFolder(folder);
+}
+
+TEST_F(StartUpTest, OptionsDialogStoresTheCoverScaling) {
+  ResultFlags.CoverScalingFlag = 0;
+  SetModalHook([](Dialog& dlg) {
+    EXPECT_EQ(dlg.ItemCheck(IdcScaleOff), 1);
+    EXPECT_FALSE(dlg.IsItemEnabled(IdcWriteDumps));  // no box results
+    dlg.PressButton(IdcScaleOn);
+    dlg.PressButton(kIdOk);
+    return kIdOk;
+  });
+  RunProgramOptionDialog();
+  EXPECT_EQ(ResultFlags.CoverScalingFlag, 1);
+  SetModalHook([](Dialog& dlg) {
+    dlg.PressButton(IdcScaleOff);
+    dlg.PressButton(kIdCancel);
+    return kIdCancel;
+  });
+  RunProgramOptionDialog();
+  EXPECT_EQ(ResultFlags.CoverScalingFlag, 1);  // Cancel keeps it
+}
+
+TEST_F(StartUpTest, AboutShowsNameAndVersion) {
+  EXPECT_EQ(FormatVersionLabel("Version %d.%02d", 3, 5), "Version 3.05");
+  std::string name, version;
+  SetModalHook([&](Dialog& dlg) {
+    name = dlg.ItemText(IdcAboutName);
+    version = dlg.ItemText(IdcAboutVersion);
+    return kIdOk;
+  });
+  RunAboutDialog();
+  EXPECT_EQ(name, "Dravik(Ⅱ)");
+  EXPECT_EQ(version, "Version 1.00");
+}
+
+}  // namespace
+}  // namespace vek::test
