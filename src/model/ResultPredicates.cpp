@@ -41,8 +41,10 @@ int AllSectionsPass(Pred pass) {
   return 1;
 }
 
+// A stress above its allowable, or stresses the bending check could not compute.
 bool StressNg(const CheckSection& r) {
-  return r.ConcreteStress > r.AllowConcreteStress || r.SteelStress > r.AllowSteelStress;
+  return r.ConcreteStress > r.AllowConcreteStress || r.SteelStress > r.AllowSteelStress ||
+         (r.Status & kStatusStressNotComputable) != 0;
 }
 
 bool HasBars(const CheckSection& r) { return r.BarDia[0] != 0 || r.BarDia[1] != 0; }
@@ -60,6 +62,8 @@ int WingSectionCount(int i, int extra) {
 }  // namespace
 
 int IsMinRebarRecordOk(const CheckSection& r) {
+  // A record checked by method 2 compares the used area with the required minimum only.
+  if (r.MinRebarMethod == 2) return r.TensionUsedArea >= r.CheckedArea;
   return r.TensionUsedArea >= 500.0 && r.CheckedArea >= r.AxialMinArea &&
          (r.UltimateMoment >= r.CrackingMoment || r.FactoredMoment <= r.CrackingMoment);
 }

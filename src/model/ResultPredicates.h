@@ -20,8 +20,9 @@ constexpr int kCombinationMax = 25;
 
 // --- Reinforcement ------------------------------------------------------------------------
 
-// As >= 500 mm2, As' (CheckedArea) >= 0.008 A1' (AxialMinArea), and Mu >= Mc or
-// 1.7 M <= Mc; plain comparisons.
+// Method 1 (and records without a method): As >= 500 mm2, As' (CheckedArea) >= 0.008 A1'
+// (AxialMinArea), and Mu >= Mc or 1.7 M <= Mc; method 2: the used tension area reaches the
+// required minimum (CheckedArea).  Plain comparisons.
 int IsMinRebarRecordOk(const CheckSection& rec);
 // The minimum-rebar check chosen by DesignCond.MinRebarCheck holds at every end section
 // (CheckCornerOut) and mid-span section (CheckSpanIn): mode 1 IsMinRebarRecordOk, mode 2

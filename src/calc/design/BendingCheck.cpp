@@ -86,17 +86,6 @@ int BendRecordNg(const CheckSection& r) {
   return (r.Status & kStatusStressNotComputable) ? 1 : 0;
 }
 
-int HasBendStressNg() {
-  for (int s = 0; s < kEndSections; ++s)
-    if (EndSectionExists(s) && (BendRecordNg(CheckCornerOut[s]) || BendRecordNg(CheckCornerIn[s]))) return 1;
-  for (int i = 0; i < kSpanSections; ++i)
-    if (SpanSectionExists(i) && (BendRecordNg(CheckSpanOut[i]) || BendRecordNg(CheckSpanIn[i]))) return 1;
-  if (cndC.BendPosType == 1)
-    for (int k = 0; k < kExtraPositions; ++k)
-      if (BendRecordNg(CheckExtra[k])) return 1;
-  return 0;
-}
-
 void CheckBendStresses() { CheckBendStressesFor(MainCheckRecords()); }
 
 void CheckBendStressesFor(const CheckRecordSet& rs) {

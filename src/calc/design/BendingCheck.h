@@ -35,8 +35,7 @@ void CheckBendStressesFor(const CheckRecordSet& rs);
 // 1 when the record fails the bending check: a stress above its allowable, or stresses that
 // could not be computed for a section that carries a design moment.
 int BendRecordNg(const CheckSection& r);
-// 1 when any existing main record (end sections, mid-span sections, and the corner diagonals
-// under check-position type 1) fails by BendRecordNg.
-int HasBendStressNg();
+// Whether any main record fails is the model's HasBendStressNg (model/ResultPredicates.h),
+// which judges the same way.
 
 }  // namespace vek

@@ -102,19 +102,6 @@ void AddCalcWarning(int code);
 
 namespace vek {
 
-// Bits of CheckSection::Status written by the checks (the record has no fields of its own for
-// these findings).  A set bit means the record's section is not adequate as designed, whatever
-// its stored stresses say.
-enum CheckStatusBits : int {
-  // Required rebar: the compression zone cannot stay within sigma_ca with tension bars alone;
-  // compression bars are needed (RequiredArea holds the steel criterion only).
-  kStatusNeedsCompressionBars = 1,
-  // Required rebar: axial tension between the bar layers; both faces are in tension (the
-  // opposite face's record was raised to the area it needs).
-  kStatusFullyTensioned = 2,
-  // Bending check: the section stresses could not be computed (bending or axial tension
-  // without tension bars, or a tension force no bar layout of the section can carry).
-  kStatusStressNotComputable = 4,
-};
+// The bits of CheckSection::Status that the checks write are in model/RebarArrange.h.
 
 }  // namespace vek

@@ -207,37 +207,4 @@ void CheckMaxRebarAll() {
   }
 }
 
-int IsMinRebarRecordOk(const CheckSection& r) {
-  if (r.MinRebarMethod == 1)
-    return r.TensionUsedArea >= 500.0 && r.CheckedArea >= r.AxialMinArea &&
-           (r.UltimateMoment >= r.CrackingMoment || r.FactoredMoment <= r.CrackingMoment);
-  if (r.MinRebarMethod == 2) return r.TensionUsedArea >= r.CheckedArea;
-  return 1;
-}
-
-int IsMinRebarOk() {
-  if (DesignCond.MinRebarCheck != 1 && DesignCond.MinRebarCheck != 2) return 1;
-  for (int p = 0; p < 2; ++p) {
-    for (int s = 0; s < kEndSections; ++s)
-      if (EndSectionExists(s) && !IsMinRebarRecordOk(EndRecords(p)[s])) return 0;
-    for (int i = 0; i < kSpanSections; ++i)
-      if (SpanSectionExists(i) && !IsMinRebarRecordOk(SpanRecords(p)[i])) return 0;
-  }
-  if (cndC.BendPosType == 1)
-    for (int k = 0; k < kExtraPositions; ++k)
-      if (!IsMinRebarRecordOk(CheckExtra[k])) return 0;
-  return 1;
-}
-
-int IsMaxRebarOk() {
-  if (DesignCond.MaxRebarCheck != 1) return 1;
-  for (int p = 0; p < 2; ++p) {
-    for (int s = 0; s < kEndSections; ++s)
-      if (EndSectionExists(s) && EndRecords(p)[s].MaxRebarOk != 1) return 0;
-    for (int i = 0; i < kSpanSections; ++i)
-      if (SpanSectionExists(i) && SpanRecords(p)[i].MaxRebarOk != 1) return 0;
-  }
-  return 1;
-}
-
 }  // namespace vek

@@ -22,13 +22,7 @@ void MinRebarMethod2();
 void CheckMaxRebar();
 void CheckMaxRebarAll();
 
-// Judgements of the stored values.  Method 1: TensionUsedArea >= 500, CheckedArea >=
-// AxialMinArea and (Mu >= Mc or 1.7 M <= Mc); method 2: TensionUsedArea >= CheckedArea;
-// a record without a method passes.
-int IsMinRebarRecordOk(const CheckSection& r);
-// 1 when every existing record passes or the check is off.
-int IsMinRebarOk();
-// 1 when MaxRebarOk is set at every existing end and mid-span record, or the check is off.
-int IsMaxRebarOk();
+// The judgements of the stored values (IsMinRebarOk, IsMaxRebarOk) are the model's result
+// predicates (model/ResultPredicates.h).
 
 }  // namespace vek

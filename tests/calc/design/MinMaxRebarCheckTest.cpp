@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/ResultPredicates.h"
 #include "calc/design/BendingCheck.h"
 #include "calc/design/MinMaxRebarCheck.h"
 #include "CheckTestFixture.h"
