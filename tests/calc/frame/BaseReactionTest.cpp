@@ -19,6 +19,7 @@
 #include "calc/frame/LoadResultsA.h"
 #include "calc/frame/LoadResultsB.h"
 #include "calc/frame/LoadSpreading.h"
+#include "calc/frame/SiloLoads.h"
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
 
@@ -487,6 +488,43 @@ TEST_F(BaseReactionTest, LoadsAndBaseReactionOfADirectFoundationBalance) {
     EXPECT_NEAR(w.ItemForce[0], 40.0, 1e-9);
     EXPECT_NEAR(w.ItemPosition[0], 0.4 + 2.0, 1e-9);  // its middle, from the outer left face
   }
+}
+
+TEST_F(BaseReactionTest, DeadSiloPressureIsBalancedAndItemised) {
+  DesignCond.SiloPressureOn = 1;
+  SiloPressure.On[0] = 1;
+  SiloPressure.On[1] = 0;
+  SiloPressure.Pitch = 0.1;
+  SiloPressure.TrenchHeight[0] = 2.0;  // trench top below the top-slab axis
+  SiloPressure.Slope[0] = 0.5;
+  SiloPressure.TopWidth[0] = 2.0;
+  SiloPressure.BottomWidth[0] = 1.0;
+  EarthPressure.FillThick = 1.0;
+  EarthPressure.CoverDepth = 1.0;
+  DeriveBoxGeometry();
+  ASSERT_EQ(BuildFrameModel(), 0);
+  ASSERT_EQ(GenerateDeadLoads(), 0);
+  ASSERT_GT(SiloLoads(), 0);
+  ASSERT_EQ(ComputeBaseReactions(), 0);
+  // The left wall is itemised as the pressure above the trench (200) and the diagram (201);
+  // the right wall as ordinary earth pressure.
+  for (const ReactionRecord* r : {&SlabReactionByLoad[0][0], &GroundReactionByLoad[0][0]}) {
+    int above = 0, diagram = 0, ordinaryLeft = 0;
+    for (int k = 0; k < r->ItemCount; ++k) {
+      if (r->ItemMember[k] != 2) continue;
+      above += r->ItemKind[k] == 200;
+      diagram += r->ItemKind[k] == 201;
+      ordinaryLeft += r->ItemKind[k] == 1;
+    }
+    EXPECT_EQ(above, 1);
+    EXPECT_EQ(diagram, 1);
+    EXPECT_EQ(ordinaryLeft, 0);
+  }
+  bool ok = false;
+  const SupportForces dead = SolveAndReadSupports(0, ok);
+  ASSERT_TRUE(ok);
+  EXPECT_NEAR(dead.pinY, 0.0, 1e-7);
+  EXPECT_NEAR(dead.rollerY, 0.0, 1e-7);
 }
 
 TEST_F(BaseReactionTest, LiveSiloPressureIsBalancedToo) {
