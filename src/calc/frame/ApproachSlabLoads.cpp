@@ -72,6 +72,11 @@ int AddToLiveCases(int i, int c, double R, double m) {
   return result;
 }
 
+// Seat-end reaction of a simple beam of span L under a force P at a0 from the seat end.
+double PointSeatReaction(double L, double a0, double P) {
+  return L <= 1e-10 ? 0.0 : P * (L - a0) / L;
+}
+
 }  // namespace
 
 double SeatEndReaction(double L, double a0, double len, double p) {
@@ -153,6 +158,12 @@ int ApproachSlabWheelReactions(int i) {
       const double xa = B + b, xb = B + b + L;
       if (optD.SeatTipLoad == 1 && rear && std::fabs(x - xa) < 0.00001) {
         RR = tipR;
+      } else if (Wd < 1e-10) {
+        // A concentrated line load p at x: the lever rule of the simple beam.
+        if (x >= xa && x <= xb) {
+          aR = x - xa;
+          RR = PointSeatReaction(L, aR, p);
+        }
       } else if (s2 >= xa) {
         bool on = true;
         if (s2 >= xb) {
@@ -173,6 +184,11 @@ int ApproachSlabWheelReactions(int i) {
       const double xc = -b - L, xd = -b;
       if (optD.SeatTipLoad == 1 && rear && std::fabs(x + b) < 0.00001) {
         RL = tipR;
+      } else if (Wd < 1e-10) {
+        if (x >= xc && x <= xd) {
+          aL = xd - x;
+          RL = PointSeatReaction(L, aL, p);
+        }
       } else if (s2 >= xc) {
         bool on = true;
         if (s2 >= xd) {

@@ -78,6 +78,7 @@ TEST_F(ApproachSlabLoadsTest, WheelSeatReactionsByStatics) {
     double R;  // seat-end reaction of the simple beam, span 3.5 from xa = B + b = 5.5
   } cases[] = {
       {6.5, 0.2, 130.0 * 2.5 / 3.5},                 // point-like P(1+i) at 1.0 from the seat
+      {6.5, 0.0, 130.0 * 2.5 / 3.5},                 // a concentrated line load: P(1+i)(L-a)/L
       {7.0, 10.0, 13.0 * 3.5 / 2.0},                 // strip wider than the span: p L / 2
       {5.5, 1.0, 130.0 * 0.5 * (3.5 - 0.25) / 3.5},  // strip cut at the seat: 0.5 m loaded
       {2.5, 1.0, 0.0},                               // wholly on the box
@@ -103,6 +104,15 @@ TEST_F(ApproachSlabLoadsTest, RearWheelAtTheSeatTipActsUndistributed) {
   ASSERT_EQ(GenerateLiveLoads(), 0);
   ASSERT_EQ(GenerateApproachSlabLoads(), 0);
   EXPECT_NEAR(GenLoad[1].WheelReactionR[0][0], 1.25 * 100.0, 1e-9);  // (1 + i_a) P
+}
+
+TEST_F(ApproachSlabLoadsTest, ConcentratedRowOnTheLeftSlab) {
+  ApproachSlab[0].Present = 1;
+  Wheel(-1.5, 100.0, 0.0);  // 1.0 from the seat end xd = -b = -0.5
+  ASSERT_EQ(GenerateLiveLoads(), 0);
+  ASSERT_EQ(GenerateApproachSlabLoads(), 0);
+  EXPECT_NEAR(GenLoad[0].WheelReactionL[0][0], 130.0 * 2.5 / 3.5, 1e-9);  // P(1+i)(L-a)/L
+  EXPECT_NEAR(GenLoad[0].WheelGapL[0][0], 1.0, 1e-12);
 }
 
 TEST_F(ApproachSlabLoadsTest, LeftSlabWithMomentAtTheSeatLevel) {
