@@ -150,7 +150,9 @@ int ApproachSlabWheelReactions(int i) {
       const double p = LiveLoadPlace[c].Intensity[r];
       const double Wd = LiveLoadPlace[c].LoadedWidth[r];
       const double tipR = (1.0 + ia) * p / (1.0 + LiveLoadPlace[c].Impact[r]);
-      const bool rear = rec.WheelCode[r] >= 101 && rec.WheelCode[r] <= 199;
+      // The undistributed line load at a seat tip applies only to a row the live loads left
+      // unspread; a spread row near the tip is a strip like any other.
+      const bool rear = rec.WheelCode[r] >= 101 && rec.WheelCode[r] <= 199 && Wd < 1e-10;
       const double s1 = x - Wd / 2.0, s2 = x + Wd / 2.0;
 
       // Slab right of the box: span xa..xb, seat end at xa.

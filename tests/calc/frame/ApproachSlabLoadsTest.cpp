@@ -115,6 +115,20 @@ TEST_F(ApproachSlabLoadsTest, ConcentratedRowOnTheLeftSlab) {
   EXPECT_NEAR(GenLoad[0].WheelGapL[0][0], 1.0, 1e-12);
 }
 
+// A rear wheel a hair's breadth off the seat tip was spread by the live loads; its seat
+// reaction then follows from the spread strip, not from the undistributed line load.
+TEST_F(ApproachSlabLoadsTest, SpreadRowNearTheSeatTipFollowsStatics) {
+  ApproachSlab[1].Present = 1;
+  ApproachSlab[1].Impact = 0.25;
+  optD.SeatTipLoad = 1;
+  Wheel(5.5 + 5e-6, 100.0, 0.2, 101);
+  ASSERT_EQ(GenerateLiveLoads(), 0);
+  ASSERT_NEAR(LiveLoadPlace[0].LoadedWidth[0], 0.2, 1e-12);
+  ASSERT_EQ(GenerateApproachSlabLoads(), 0);
+  const double p = 130.0 / 0.2, len = 5.5 + 5e-6 + 0.1 - 5.5;  // strip cut at the seat
+  EXPECT_NEAR(GenLoad[1].WheelReactionR[0][0], (3.5 - len / 2.0) / 3.5 * p * len, 1e-9);
+}
+
 TEST_F(ApproachSlabLoadsTest, LeftSlabWithMomentAtTheSeatLevel) {
   ApproachSlab[0].Present = 1;
   ApproachSlab[0].MomentAt = 1;
