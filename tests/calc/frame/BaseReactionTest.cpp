@@ -368,7 +368,7 @@ SupportForces SolveAndReadSupports(int caseLine, bool& ok) {
   return out;
 }
 
-// Dead loads with 1.0 m of fill and outer water, an approach slab on the right, arbitrary
+// Dead loads with 1.0 m of fill and outer water, approach slabs on both sides, arbitrary
 // dead loads (a trapezoid on the top slab, a pressure on the left wall, a point moment on the
 // top slab), internal water in the first cell and live load 1 with two wheel rows (one
 // reaching over the left wall) and surcharges, on the box of the fixture with the given cells.
@@ -399,6 +399,11 @@ void BaseReactionTest::LoadTheBox(int cells, int rigid, int standard) {
   slab.SeatH2 = 0.2;
   slab.MomentAt = 1;
   slab.Impact = 0.3;
+  // The same slab on the left, its moment at the axis node and the wall pressure from its
+  // underside down.
+  ApproachSlab[0] = slab;
+  ApproachSlab[0].MomentAt = 0;
+  ApproachSlab[0].SidePressFrom = 1;
   ArbDeadLoadRecord& arb = ArbDeadLoad[0];
   arb.Count = 3;
   const int member[3] = {0, 2, 20}, direction[3] = {0, 1, 0};
@@ -476,9 +481,10 @@ TEST_F(BaseReactionTest, LoadsAndBaseReactionOfADirectFoundationBalance) {
         ++found;
         EXPECT_EQ(r.ItemMember[k], 0);
         EXPECT_NEAR(r.ItemForce[k], 55.3, 1e-9);
-        EXPECT_NEAR(r.ItemPosition[k], x, 1e-9);
+        const bool left = r.ItemPosition[k] < 0.0;  // left: the same levers with tL / 2 = 0.2
+        EXPECT_NEAR(r.ItemPosition[k], left ? -(50.4 * 0.7 + 4.9 * (e + 0.2)) / 55.3 : x, 1e-9);
       }
-    EXPECT_EQ(found, 1) << c.cells;
+    EXPECT_EQ(found, 2) << c.cells;
     // Internal water: one item per wetted cell on the bottom slab, 10 x 1.0 x 4.0 (inner width
     // of the first cell); the wall pressures of a cell cancel and give no items.
     const ReactionRecord& w = GroundReactionByLoad[0][13];
