@@ -369,7 +369,8 @@ SupportForces SolveAndReadSupports(int caseLine, bool& ok) {
 }
 
 // Dead loads with 1.0 m of fill and outer water, approach slabs on both sides, arbitrary
-// dead loads (a trapezoid on the top slab, a pressure on the left wall, a point moment on the
+// dead loads (a trapezoid on the top slab, a pressure on the left wall from its top face, its
+// part above the slab axis lumped at the top node, a point moment on the
 // top slab), internal water in the first cell and live load 1 with two wheel rows (one
 // reaching over the left wall) and surcharges, on the box of the fixture with the given cells.
 void BaseReactionTest::LoadTheBox(int cells, int rigid, int standard) {
@@ -407,7 +408,7 @@ void BaseReactionTest::LoadTheBox(int cells, int rigid, int standard) {
   ArbDeadLoadRecord& arb = ArbDeadLoad[0];
   arb.Count = 3;
   const int member[3] = {0, 2, 20}, direction[3] = {0, 1, 0};
-  const double La[3] = {1.0, 0.5, 1.0}, Lb[3] = {2.0, 1.0, 0.0}, Wa[3] = {10.0, 5.0, 12.0},
+  const double La[3] = {1.0, 0.0, 1.0}, Lb[3] = {2.0, 1.0, 0.0}, Wa[3] = {10.0, 5.0, 12.0},
                Wb[3] = {20.0, 8.0, 0.0};
   for (int k = 0; k < 3; ++k) {
     arb.Member[k] = member[k];
