@@ -35,6 +35,17 @@ class BaseReactionTest : public LoadResultsBFixture {
     DeriveBoxGeometry();  // B = 5.0, L0 = 4.5, H = 3.9, Hf = 3.45, tL 0.4, tR 0.6, tB 0.5
   }
   static void LoadTheBox(int cells, int rigid, int standard);
+  // Silo earth pressure on the left wall only, the trench top 2.0 m above the bottom (below
+  // the top-slab axis).
+  static void LeftSiloTrench() {
+    DesignCond.SiloPressureOn = 1;
+    SiloPressure.On[0] = 1;
+    SiloPressure.On[1] = 0;
+    SiloPressure.Pitch = 0.1;
+    SiloPressure.TrenchHeight[0] = 2.0;
+    SiloPressure.Slope[0] = 0.5;
+    SiloPressure.TopWidth[0] = 2.0;
+  }
   static ReactionRecord Vertical(double V, double x) {
     ReactionRecord r{};
     r.ItemCount = 1;
@@ -498,13 +509,7 @@ TEST_F(BaseReactionTest, LoadsAndBaseReactionOfADirectFoundationBalance) {
 }
 
 TEST_F(BaseReactionTest, DeadSiloPressureIsBalancedAndItemised) {
-  DesignCond.SiloPressureOn = 1;
-  SiloPressure.On[0] = 1;
-  SiloPressure.On[1] = 0;
-  SiloPressure.Pitch = 0.1;
-  SiloPressure.TrenchHeight[0] = 2.0;  // trench top below the top-slab axis
-  SiloPressure.Slope[0] = 0.5;
-  SiloPressure.TopWidth[0] = 2.0;
+  LeftSiloTrench();
   SiloPressure.BottomWidth[0] = 1.0;
   EarthPressure.FillThick = 1.0;
   EarthPressure.CoverDepth = 1.0;
@@ -535,13 +540,7 @@ TEST_F(BaseReactionTest, DeadSiloPressureIsBalancedAndItemised) {
 }
 
 TEST_F(BaseReactionTest, LiveSiloPressureIsBalancedToo) {
-  DesignCond.SiloPressureOn = 1;
-  SiloPressure.On[0] = 1;
-  SiloPressure.On[1] = 0;
-  SiloPressure.Pitch = 0.1;
-  SiloPressure.TrenchHeight[0] = 2.0;  // trench top below the top-slab axis
-  SiloPressure.Slope[0] = 0.5;
-  SiloPressure.TopWidth[0] = 2.0;
+  LeftSiloTrench();
   EarthPressure.CoverDepth = 1.0;
   optD.SlabReactionPct = 100.0;
   DeriveBoxGeometry();
