@@ -251,6 +251,36 @@ TEST_F(BaseReactionTest, GroundReactionOfOneCellWithWaterByHand) {
   EXPECT_NEAR(s.SumH, 0.2 * ((22.8 + 55.1) / 2.0 * 1.7 + (55.1 + 72.6) / 2.0 * 1.75), 1e-9);
 }
 
+// Over the full width the bottom-slab table measures heights from the box bottom, like its
+// silo and live-load items: the wall pressure between the slab axes stands tB/2 = 0.25 higher
+// than in the axis-width table.
+TEST_F(BaseReactionTest, FullWidthWallPressureHeightsFromTheBoxBottom) {
+  EarthPressure.FillThick = 1.0;
+  EarthPressure.CoverDepth = 1.0;
+  EarthPressure.Ko[0] = 0.5;
+  EarthPressure.Ko[1] = 0.0;
+  DeriveBoxGeometry();
+  ASSERT_EQ(BuildFrameModel(), 0);
+  // Lower piece of the left wall: 0.5 x 19 z from the bottom-slab axis (z = 4.65) up to the
+  // split midway between the axes (z = 2.925), 1.725 long: 44.175 -> 27.7875, its centroid
+  // 1.725 (44.175 + 2 x 27.7875) / (3 x 71.9625) above the axis.
+  const double y = 1.725 * (44.175 + 2.0 * 27.7875) / (3.0 * 71.9625);
+  for (int width = 0; width < 2; ++width) {
+    ClearLoadResultsA();
+    ClearLoadResultsB();
+    ClearLoadTables();
+    optD.SlabReactionWidth = width;
+    ASSERT_EQ(GenerateDeadLoads(), 0);
+    ASSERT_EQ(ComputeBaseReactions(), 0);
+    const ReactionRecord& r = SlabReactionByLoad[0][0];
+    int k = 0;
+    while (k < r.ItemCount && !(r.ItemMember[k] == 2 && r.ItemKind[k] == 1)) ++k;
+    ASSERT_LT(k, r.ItemCount);
+    EXPECT_NEAR(r.ItemForce[k], 71.9625 / 2.0 * 1.725, 1e-9);
+    EXPECT_NEAR(r.ItemPosition[k], y + (width == 1 ? 0.25 : 0.0), 1e-9) << width;
+  }
+}
+
 // Two cells (B = 0.4 + 4.0 + 0.3 + 3.0 + 0.6 = 8.3, L0 = 4.35 + 3.45 = 7.8, H = 3.9) with
 // haunches, 1.0 m of fill, no water, Ko 0.6 left and 0.4 right; dead load without buoyancy.
 TEST_F(BaseReactionTest, GroundReactionOfTwoCellsByHand) {
