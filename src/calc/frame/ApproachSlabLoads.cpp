@@ -19,6 +19,7 @@
 #include "model/Numeric.h"
 #include "model/RebarTable.h"
 #include "model/SupportRecords.h"
+#include "model/WingRecords.h"
 
 namespace vek {
 
@@ -69,6 +70,11 @@ int AddToLiveCases(int i, int c, double R, double m) {
     if (IsFrameCaseUsed(n)) result = Keep(result, AddSeatReaction(n, i, R, m));
   }
   return result;
+}
+
+// Seat-end reaction of a simple beam of span L under a force P at a0 from the seat end.
+double PointSeatReaction(double L, double a0, double P) {
+  return L <= 1e-10 ? 0.0 : P * (L - a0) / L;
 }
 
 }  // namespace
@@ -144,7 +150,9 @@ int ApproachSlabWheelReactions(int i) {
       const double p = LiveLoadPlace[c].Intensity[r];
       const double Wd = LiveLoadPlace[c].LoadedWidth[r];
       const double tipR = (1.0 + ia) * p / (1.0 + LiveLoadPlace[c].Impact[r]);
-      const bool rear = rec.WheelCode[r] >= 101 && rec.WheelCode[r] <= 199;
+      // The undistributed line load at a seat tip applies only to a row the live loads left
+      // unspread; a spread row near the tip is a strip like any other.
+      const bool rear = rec.WheelCode[r] >= 101 && rec.WheelCode[r] <= 199 && Wd < 1e-10;
       const double s1 = x - Wd / 2.0, s2 = x + Wd / 2.0;
 
       // Slab right of the box: span xa..xb, seat end at xa.
@@ -152,6 +160,12 @@ int ApproachSlabWheelReactions(int i) {
       const double xa = B + b, xb = B + b + L;
       if (optD.SeatTipLoad == 1 && rear && std::fabs(x - xa) < 0.00001) {
         RR = tipR;
+      } else if (Wd < 1e-10) {
+        // A concentrated line load p at x: the lever rule of the simple beam.
+        if (x >= xa && x <= xb) {
+          aR = x - xa;
+          RR = PointSeatReaction(L, aR, p);
+        }
       } else if (s2 >= xa) {
         bool on = true;
         if (s2 >= xb) {
@@ -172,6 +186,11 @@ int ApproachSlabWheelReactions(int i) {
       const double xc = -b - L, xd = -b;
       if (optD.SeatTipLoad == 1 && rear && std::fabs(x + b) < 0.00001) {
         RL = tipR;
+      } else if (Wd < 1e-10) {
+        if (x >= xc && x <= xd) {
+          aL = xd - x;
+          RL = PointSeatReaction(L, aL, p);
+        }
       } else if (s2 >= xc) {
         bool on = true;
         if (s2 >= xd) {
@@ -230,7 +249,9 @@ void DesignApproachSlab(int i) {
   const double areasT[1] = {lower}, coversT[1] = {s.BarCover[1] / 10.0};
   SectionStressResult res{};
   // Moment kN m -> N cm (tf m -> kgf cm); width 100 cm, height in cm.
-  SectionStressesMN(out.DesignMoment * 1e5, 0.0, 0.0, 100.0, s.SlabThick * 100.0, AllowStress.N, 1,
+  // The slab is of the wing walls' concrete: their modular ratio.
+  SectionStressesMN(out.DesignMoment * 1e5, 0.0, 0.0, 100.0, s.SlabThick * 100.0,
+                    WingAllow.Value[WingModularRatio], 1,
                     areasC, coversC, 1, areasT, coversT, cndC.FullCompressionBars == 1 ? 1 : 2, 0,
                     res, 0);
   const double scale = DesignCond.UnitSystem == UnitsSI ? 0.01 : 1.0;  // N/cm2 -> N/mm2

@@ -8,8 +8,10 @@
 #include "calc/frame/FrameLoadCases.h"
 #include "calc/frame/FrameModel.h"
 #include "calc/frame/LiveLoads.h"
+#include "calc/frame/LoadResultsA.h"
 #include "calc/frame/LoadSpreading.h"
 #include "calc/frame/LoadTables.h"
+#include "calc/frame/WaterLoads.h"
 #include "model/ApproachSlab.h"
 #include "model/CheckMethod.h"
 #include "model/DesignCond.h"
@@ -101,144 +103,243 @@ double GroundReferenceLength(int member) {
 // Loaded height of the wall of side s: from the start of its lateral live pressure down.
 double LoadedWallHeight(int s) { return BoxGeometry.TotalHeight - LiveWallStartDepth(s); }
 
-// Cell (0..2) holding x (from the left wall axis): the number of middle-wall axes left of x.
-int CellAt(double x) {
-  const int cells = FrameCellCount();
-  int k = 0;
-  for (int w = 2; w < cells + 1; ++w)
-    if (x > BoxGeometry.WallAxisX[w] + 1e-6) ++k;
-  return k;
+// 1 when the lateral pressure on the wall of side s starts at the underside of its approach
+// slab.
+bool PressureFromApproachSlab(int s) {
+  return DesignCond.ApproachSlabOn == 1 && ApproachSlab[s].Present != 0 &&
+         ApproachSlab[s].SidePressFrom == 1;
 }
 
-// Wall group whose axis passes through x, or -1.
-int WallGroupAt(double x) {
-  const int cells = FrameCellCount();
-  for (int w = 0; w < cells + 1; ++w)
-    if (std::fabs(x - BoxGeometry.WallAxisX[w]) < 0.0001) return w + 2;
-  return -1;
+// Silo case codes whose pressure above the trench runs from the trench top to the top of the
+// wall in one piece (code 7 has two pieces, 3, 5 and 8 none).
+bool SiloAboveTrenchInOnePiece(int code) {
+  return code == 1 || code == 2 || code == 4 || code == 6 || code == 9;
 }
 
-// Resultant of the frame loads of one bucket: vertical (downward +) and horizontal (right +)
-// force with the clockwise moment about the frame origin.
-struct Resultant {
-  double V = 0.0, H = 0.0, M = 0.0;
-};
-
-// Item kinds of a load read from the frame tables of unit load u: walls' vertical parts are
-// self weight (2); the rest follows the unit load.
-int SlabKind(int u, int cell) {
-  if (u == 2 || u == 3) return 10 + (u - 2);
-  if (u >= FrameCaseInnerWater1 && u <= FrameCaseInnerWater1 + 2)
-    return 50 + 10 * (u - FrameCaseInnerWater1) + cell;
-  return 1;
-}
-int WallKind(int u) { return u == 2 || u == 3 ? 10 + (u - 2) : 1; }
-
-// Items of frame load case n read from the load tables: per member group (slabs also per cell)
-// the resultant of its member loads and of the node loads at its nodes.
-int AddTableItems(int n) {
-  const FrameModelRecord& f = FrameModel;
+// Items of dead-load variant c (0 without, 1 with buoyancy) under earth-pressure case j, frame
+// load case n, from the tables of the dead-load, earth-pressure, water, silo and approach-slab
+// generators.  The bottom-slab table balances the loads the frame carries (the bottom slab's
+// own weight is not among them on a direct foundation); the ground table takes every load of
+// the box over its full width and height, the bottom slab's weight included.
+int AddDeadItems(int c, int j, int n) {
   const BoxGeometryRecord& g = BoxGeometry;
-  const double Hf = g.FrameHeight;
-  const int u = FrameCaseUnitLoad(n);
-  Resultant slab[2][3], wallV[6], wallH[6];
-  for (int grp = 0; grp < 6; ++grp) {
-    int first = 0, count = 0;
-    if (!GetGroupMembers(grp, first, count)) continue;
-    for (int m = first; m < first + count; ++m) {
-      const int ni = f.MemberStartNode[m], nj = f.MemberEndNode[m];
-      if (ni < 0 || ni >= f.NodeCount || nj < 0 || nj >= f.NodeCount) continue;
-      const double xi = f.NodeX[ni], yi = f.NodeY[ni], xj = f.NodeX[nj], yj = f.NodeY[nj];
-      const double L = std::hypot(xj - xi, yj - yi);
-      if (L < 1e-9) continue;
-      const double c = (xj - xi) / L, s = (yj - yi) / L;
-      const double* e = MemberLoad[n][m];
-      // End forces of the clamped ends on the member in global axes; the loads are their
-      // negative.  End moments are counter-clockwise positive.
-      const double fxi = e[0] * c - e[2] * s, fyi = e[0] * s + e[2] * c;
-      const double fxj = e[1] * c - e[3] * s, fyj = e[1] * s + e[3] * c;
-      const double ccw = xi * fyi - yi * fxi + xj * fyj - yj * fxj + e[4] + e[5];
-      const double V = fyi + fyj;   // downward load = upward end forces
-      const double H = -(fxi + fxj);
-      const double M = ccw;         // clockwise moment of the loads = ccw moment of the ends
-      if (grp <= 1) {
-        Resultant& r = slab[grp][CellAt((xi + xj) / 2.0)];
-        r.V += V, r.H += H, r.M += M;
+  const double B = g.TotalWidth, L0 = g.AxisSpanTotal;
+  const double tL = g.LeftWallThickness, tB = g.BottomSlabThickness;
+  const double x0 = FullWidth() ? tL / 2.0 : 0.0;  // left wall axis in the bottom-slab table
+  const double oy = FullWidth() ? 0.0 : tB / 2.0;  // its height reference above the box bottom
+  const double wy = tB / 2.0 - oy;                 // bottom-slab axis in that reference
+  const double* wp = WallPressLoad[c];
+  const double* sw = SelfWeightLoad;
+  const double* ve = VertEarthLoad[c];
+  const double gammaC = MatUnitWeight.Gamma[3];
+  const int cells = FrameCellCount();
+  int result = 0;
+  auto slab = [&](double p1, double p2, double start, double length, double e0, double eR,
+                  int member, int kind) {
+    result = Keep(result, AddSlabReactionLoad(p1, p2, start, length, e0, eR, member, kind, n));
+  };
+  auto ground = [&](double p1, double p2, double start, double length, double e0, double eR,
+                    int member, int kind) {
+    result = Keep(result, AddGroundReactionLoad(p1, p2, start, length, e0, eR, member, kind, n));
+  };
+  // A pressure stretch of the wall that must have a positive length (a trench top above the
+  // top of the box leaves no stretch above the trench).
+  auto slabStretch = [&](double p1, double p2, double start, double length, int member) {
+    if (length > 1e-6) slab(p1, p2, start, length, 0.0, 0.0, member, 200);
+  };
+  auto groundStretch = [&](double p1, double p2, double start, double length, int member) {
+    if (length > 1e-6) ground(p1, p2, start, length, 0.0, 0.0, member, 200);
+  };
+  // Pressure of side s at depth Dk and the strip loads, pointing into the box.
+  auto P = [&](int s, int k) {
+    return (s == 0 ? 1.0 : -1.0) * wp[WallPressValue + 14 * j + 7 * s + k];
+  };
+  auto strip = [&](int s, int bottom) {
+    return (s == 0 ? 1.0 : -1.0) * wp[WallPressStrip + 4 * j + 2 * s + bottom];
+  };
+  // The silo diagrams of side s into one table; full 1: ground table.
+  auto siloDiagrams = [&](int s, int full) {
+    const SiloProfileRecord& fig = SiloLoadFig[c][s];
+    const double sigma = s == 0 ? 1.0 : -1.0;
+    const int member = 2 + s;
+    for (int layer = 0; layer < 2; ++layer) {
+      const int count = std::clamp(layer == 0 ? fig.count : fig.count2, 0, SiloProfileCapacity);
+      double R = 0.0, y = 0.0;
+      IntegratePressureDiagram(layer == 0 ? fig.horizontalPressure : fig.horizontalPressure2,
+                               layer == 0 ? fig.depth : fig.depth2, count, full, R, y);
+      if (full == 1) {
+        result = Keep(result, AddGroundReactionItem(sigma * R, y, member, 201 + layer, n,
+                                                    sigma * R * y, 0.0));
       } else {
-        // Along a wall the vertical part acts on its axis.
-        wallV[grp].V += V, wallV[grp].M += V * xi;
-        wallH[grp].H += H, wallH[grp].M += M - V * xi;
+        if (R > 1e-10) y -= oy;
+        result = Keep(result, AddSlabReactionItem(sigma * R, y, member, 201 + layer, n,
+                                                  sigma * R * y, 0.0));
       }
     }
-  }
-  for (int k = 0; k < f.NodeCount && k < FrameNodeMax; ++k) {
-    const double* p = NodeLoad[n][k];
-    const double x = f.NodeX[k], y = f.NodeY[k];
-    const double V = -p[1], H = p[0], M = V * x + H * y - p[2];
-    const int wall = WallGroupAt(x);
-    const bool top = std::fabs(y - Hf) < 0.0001, bottom = std::fabs(y) < 0.0001;
-    if (wall >= 0 && !top) {
-      wallV[wall].V += V, wallV[wall].M += V * x - p[2];
-      wallH[wall].H += H, wallH[wall].M += H * y;
-    } else {
-      Resultant& r = slab[top ? 0 : (bottom ? 1 : 0)][CellAt(x)];
-      r.V += V, r.H += H, r.M += M;
-    }
-  }
-  // The dead seat reactions of the approach slabs, which this run's approach-slab loads put at
-  // the top corner nodes (the moment at the node or on the wall), become items of their own.
-  Resultant seat;
-  if (u <= 1 && DesignCond.ApproachSlabOn == 1 && IsFrameCaseUsed(n)) {
-    for (int side = 0; side < 2; ++side) {
-      if (ApproachSlab[side].Present == 0) continue;
-      const GenLoadRecord& blk = GenLoad[side];
-      const double R = blk.DeadReaction + blk.SeatForce;
-      const double xc = side == 0 ? 0.0 : g.AxisSpanTotal;
-      // Clockwise couple of the load standing outside the wall: -R lever left, +R lever right.
-      const double couple = side == 0 ? -(blk.DeadMomentL + blk.SeatMomentL)
-                                      : blk.DeadMomentR + blk.SeatMomentR;
-      Resultant& corner = slab[0][CellAt(xc)];
-      corner.V -= R;
-      corner.M -= R * xc;
-      (ApproachSlab[side].MomentAt == 1 ? wallH[side + 2] : corner).M -= couple;
-      seat.V += R;
-      seat.M += R * xc + couple;
-    }
-  }
-  // Shift of the references: x from the outer left face and heights from the box bottom.
-  const double sx = FullWidth() ? g.LeftWallThickness / 2.0 : 0.0;
-  const double sy = FullWidth() ? g.BottomSlabThickness / 2.0 : 0.0;
-  const double gx = g.LeftWallThickness / 2.0, gy = g.BottomSlabThickness / 2.0;
-  int result = 0;
-  auto add = [&](const Resultant& r, int member, int kind, bool vertical) {
-    const double F = vertical ? r.V : r.H;
-    const double ms = r.M + r.V * sx + r.H * sy, mg = r.M + r.V * gx + r.H * gy;
-    if (std::fabs(F) < 1e-10 && std::fabs(ms) < 1e-10 && std::fabs(mg) < 1e-10) return;
-    const double ps = std::fabs(F) < 1e-10 ? 0.0 : ms / F, pg = std::fabs(F) < 1e-10 ? 0.0 : mg / F;
-    result = Keep(result, AddSlabReactionItem(F, ps, member, kind, n, ms, 0.0));
-    result = Keep(result, AddGroundReactionItem(F, pg, member, kind, n, mg, 0.0));
   };
-  for (int grp = 0; grp < 2; ++grp)
-    for (int cell = 0; cell < 3; ++cell) add(slab[grp][cell], grp, SlabKind(u, cell), true);
-  for (int grp = 2; grp < 6; ++grp) {
-    add(wallV[grp], grp, 2, true);
-    add(wallH[grp], grp, WallKind(u), false);
+  // Dead seat reaction of the approach slab of side s with its lever about the wall axis: the
+  // slab's reaction at the seat tip and the seat's weight at its centroid, as the frame gets
+  // them.  x of the combined force from the left wall axis; false when there is none.
+  auto seat = [&](int s, double& R, double& x) {
+    const GenLoadRecord& blk = GenLoad[s];
+    R = blk.DeadReaction + blk.SeatForce;
+    if (std::fabs(R) <= 1e-10) return false;
+    const double lever = s == 0 ? (blk.DeadMomentL + blk.SeatMomentL) / R
+                                : (blk.DeadMomentR + blk.SeatMomentR) / R;
+    x = s == 0 ? -lever : L0 + lever;
+    return true;
+  };
+
+  // Bottom-slab table: walls between the slab axes, silo sides, top slab, approach slabs.
+  for (int s = 0; s < 2; ++s) {
+    if (WallTakesSiloPressure(s)) continue;
+    const double* D = g.SideDepth[s];
+    const double d1 = D[2] - D[4], d2 = D[4] - D[1];
+    slab(P(s, 2), P(s, 4), wy, d1, 0.0, 0.0, 2 + s, 1);
+    if (PressureFromApproachSlab(s) && D[5] > D[1])
+      slab(P(s, 4), P(s, 5), wy + d1, D[4] - D[5], strip(s, 1), 0.0, 2 + s, 1);
+    else
+      slab(P(s, 4), P(s, 1), wy + d1, d2, strip(s, 1), strip(s, 0), 2 + s, 1);
   }
-  add(seat, 0, 3, true);  // "踏掛版-死荷重"
+  for (int s = 0; s < 2; ++s) {
+    if (!WallTakesSiloPressure(s)) continue;
+    const double* D = g.SideDepth[s];
+    const int code = SiloLoadFig[c][s].kind;
+    if (SiloAboveTrenchInOnePiece(code)) {
+      slabStretch(P(s, 6), P(s, 1), D[3] - D[6] - oy, D[6] - D[1], 2 + s);
+    } else if (code == 7) {
+      slabStretch(P(s, 4), P(s, 1), D[3] - D[4] - oy, D[4] - D[1], 2 + s);
+      slabStretch(P(s, 6), P(s, 4), D[3] - D[6] - oy, D[6] - D[4], 2 + s);
+    }
+    siloDiagrams(s, 0);
+  }
+  slab(ve[4], ve[4], x0, L0, ve[5], ve[6], 0, 1);
+  slab(sw[0], sw[0], x0, L0, sw[1], sw[2], 0, 2);
+  for (int s = 0; s < 2; ++s) {
+    double R = 0.0, x = 0.0;
+    if (seat(s, R, x)) result = Keep(result, AddSlabReactionItem(R, x + x0, 0, 3, n, 0.0, 0.0));
+  }
+
+  // Ground table: slabs over the full width, walls over the full height.
+  const double topArea = g.TopSlabThickness * B +
+                         (cells - 1) * g.HaunchHeight[2] * g.HaunchWidth[2] +
+                         g.HaunchHeight[0] * g.HaunchWidth[0];
+  const double bottomArea = tB * B + (cells - 1) * g.HaunchHeight[3] * g.HaunchWidth[3] +
+                            g.HaunchHeight[1] * g.HaunchWidth[1];
+  ground(ve[4], ve[4], 0.0, B, 0.0, 0.0, 0, 1);
+  if (B > 1e-10) {
+    ground(topArea * gammaC / B, topArea * gammaC / B, 0.0, B, 0.0, 0.0, 0, 2);
+    ground(bottomArea * gammaC / B, bottomArea * gammaC / B, 0.0, B, 0.0, 0.0, 1, 2);
+  }
+  for (int s = 0; s < 2; ++s) {
+    if (WallTakesSiloPressure(s)) continue;
+    const double* D = g.SideDepth[s];
+    ground(P(s, 3), P(s, 4), 0.0, D[3] - D[4], 0.0, 0.0, 2 + s, 1);
+    if (PressureFromApproachSlab(s) && D[5] > D[0])
+      ground(P(s, 4), P(s, 5), D[3] - D[4], D[4] - D[5], 0.0, 0.0, 2 + s, 1);
+    else
+      ground(P(s, 4), P(s, 0), D[3] - D[4], D[4] - D[0], 0.0, 0.0, 2 + s, 1);
+  }
+  for (int s = 0; s < 2; ++s) {
+    if (!WallTakesSiloPressure(s)) continue;
+    const double* D = g.SideDepth[s];
+    const int code = SiloLoadFig[c][s].kind;
+    if (SiloAboveTrenchInOnePiece(code)) {
+      groundStretch(P(s, 6), P(s, 0), D[3] - D[6], D[6] - D[0], 2 + s);
+    } else if (code == 7) {
+      groundStretch(P(s, 4), P(s, 0), D[3] - D[4], D[4] - D[0], 2 + s);
+      groundStretch(P(s, 6), P(s, 4), D[3] - D[6], D[6] - D[4], 2 + s);
+    }
+    siloDiagrams(s, 1);
+  }
+  for (int s = 0; s < 2; ++s) {
+    double R = 0.0, x = 0.0;
+    if (seat(s, R, x)) result = Keep(result, AddGroundReactionItem(R, x + tL / 2.0, 0, 3, n, 0.0, 0.0));
+  }
+
+  // Walls between the slabs: their weight at their axes.
+  for (int w = 0; w <= cells && w < 4; ++w) {
+    const double F = g.InnerHeight * sw[14 + w];
+    result = Keep(result, AddSlabReactionItem(F, g.WallAxisX[w] + x0, 2 + w, 2, n, 0.0, 0.0));
+    result = Keep(result, AddGroundReactionItem(F, g.WallAxisX[w] + tL / 2.0, 2 + w, 2, n, 0.0, 0.0));
+  }
+
+  // Buoyancy of the cavity (member 7) and of the concrete (member 6), the outer water pressure
+  // on the top and the uplift under the bottom.
+  if (c == 1) {
+    const bool overAxes = optD.BuoyancyWidth == 1;
+    const double toFull = overAxes ? SafeDivide(L0, B) : 1.0;
+    const double u[2] = {BoxWidthTotals[0], BoxWidthTotals[1]};
+    const int member[2] = {7, 6};
+    for (int k = 0; k < 2; ++k) slab(-u[k], -u[k], x0, L0, 0.0, 0.0, member[k], 30);
+    for (int k = 0; k < 2; ++k) ground(-u[k] * toFull, -u[k] * toFull, 0.0, B, 0.0, 0.0, member[k], 30);
+    const double v = WallLoadPos[2];
+    const double vs = overAxes ? v * SafeDivide(B, L0) : v;
+    slab(vs, vs, x0, L0, 0.0, 0.0, 0, 31);
+    slab(-vs, -vs, x0, L0, 0.0, 0.0, 1, 32);
+    ground(v, v, 0.0, B, 0.0, 0.0, 0, 31);
+    ground(-v, -v, 0.0, B, 0.0, 0.0, 1, 32);
+  }
   return result;
 }
 
-// The bottom slab's own weight, which the frame of a direct foundation does not carry: ground
-// table only, uniform over B.
-int AddBottomSlabWeight(int n) {
+// Items of arbitrary dead-load set (0 or 1), frame load case 2 + set, from ArbLoadTable.
+int AddArbitraryItems(int set) {
   const BoxGeometryRecord& g = BoxGeometry;
-  const double B = g.TotalWidth;
-  if (B <= 1e-10) return 0;
-  const double area = g.BottomSlabThickness * B +
-                      (FrameCellCount() - 1) * g.HaunchHeight[3] * g.HaunchWidth[3] +
-                      g.HaunchHeight[1] * g.HaunchWidth[1];
-  const double w = area * MatUnitWeight.Gamma[3] / B;
-  return AddGroundReactionLoad(w, w, 0.0, B, 0.0, 0.0, 1, 2, n);
+  const double Hf = g.FrameHeight;
+  const double x0 = FullWidth() ? g.LeftWallThickness / 2.0 : 0.0;
+  const double wy = FullWidth() ? g.BottomSlabThickness / 2.0 : 0.0;
+  const double gy = g.BottomSlabThickness / 2.0;
+  const int n = FrameCaseArbitrary1 + set, kind = 10 + set;
+  int result = 0;
+  for (int m = 0; m < kMemberGroupCount; ++m) {
+    const int count = std::clamp(ArbLoadCount[m][set], 0, kArbDeadLoadMax);
+    for (int k = 0; k < count; ++k) {
+      const LoadRecord& r = ArbLoadTable[m][set][k];
+      if (std::fabs(r.M1) > 1e-10 || std::fabs(r.M2) > 1e-10 || std::fabs(r.Mc) > 1e-10) {
+        // Node moments are counter-clockwise positive, the point moment clockwise positive;
+        // the items carry clockwise moments.
+        const double first = std::fabs(r.M1) > 1e-10 ? -r.M1 : r.Mc;
+        result = Keep(result, AddSlabReactionItem(0.0, 0.0, m, kind, n, first, 0.0));
+        result = Keep(result, AddSlabReactionItem(0.0, 0.0, m, kind, n, -r.M2, 0.0));
+        result = Keep(result, AddGroundReactionItem(0.0, 0.0, m, kind, n, first, 0.0));
+        result = Keep(result, AddGroundReactionItem(0.0, 0.0, m, kind, n, -r.M2, 0.0));
+        continue;
+      }
+      if (!IsWallGroup(m)) {
+        result = Keep(result, AddSlabReactionLoad(r.w1, r.w2, r.a + x0, r.L, r.P1, r.P2, m, kind, n));
+        result = Keep(result, AddGroundReactionLoad(r.w1, r.w2, r.a + g.LeftWallThickness / 2.0, r.L,
+                                                    r.P1, r.P2, m, kind, n));
+        continue;
+      }
+      // A wall record runs downward from the top-slab axis: turned upward, its end force P1
+      // (top node) acts at the reference height, P2 (bottom node) at 0.
+      const bool stretch = std::fabs(r.L) >= 1e-10;
+      const double p1 = stretch ? r.w2 : r.w1, p2 = stretch ? r.w1 : 0.0;
+      const double start = Hf - (r.a + r.L);
+      result = Keep(result, AddSlabReactionLoad(p1, p2, start + wy, r.L, r.P2, r.P1, m, kind, n));
+      result = Keep(result, AddGroundReactionLoad(p1, p2, start + gy, r.L, r.P2, r.P1, m, kind, n));
+    }
+  }
+  return result;
+}
+
+// Items of internal-water case w (frame load case 13 + w): the water on the floor of each cell.
+// The pressures on the two walls of a cell cancel.
+int AddInnerWaterItems(int w) {
+  const double x0 = FullWidth() ? BoxGeometry.LeftWallThickness / 2.0 : 0.0;
+  const double gx = BoxGeometry.LeftWallThickness / 2.0;
+  const int n = FrameCaseInnerWater1 + w;
+  int result = 0;
+  for (int k = 0; k < FrameCellCount() && k < 3; ++k) {
+    double x = 0.0, width = 0.0;
+    if (!CellInnerSpan(k, x, width)) continue;
+    const double q = SlabWallLoad[w][k];
+    const int kind = 50 + 10 * w + k;
+    result = Keep(result, AddSlabReactionLoad(q, q, x + x0, width, 0.0, 0.0, 1, kind, n));
+    result = Keep(result, AddGroundReactionLoad(q, q, x + gx, width, 0.0, 0.0, 1, kind, n));
+  }
+  return result;
 }
 
 // Live-load items of case c under earth-pressure case j (frame case n).
@@ -448,17 +549,13 @@ void IntegratePressureDiagram(const double* v, const double* d, int n, int full,
 
 int CollectReactionItems() {
   int result = 0;
-  // Dead loads, arbitrary dead loads and internal water: from the frame load tables.
-  for (int j = 0; j < HorizontalEarthPressureCases(); ++j)
-    for (int v = 0; v < DeadLoadVariants(); ++v) {
-      const int n = v + EarthCaseOffset[j];
-      result = Keep(result, AddTableItems(n));
-      result = Keep(result, AddBottomSlabWeight(n));
-    }
-  const int others[5] = {FrameCaseArbitrary1, FrameCaseArbitrary1 + 1, FrameCaseInnerWater1,
-                         FrameCaseInnerWater1 + 1, FrameCaseInnerWater1 + 2};
-  for (int n : others)
-    if (IsFrameCaseUsed(n)) result = Keep(result, AddTableItems(n));
+  for (int c = 0; c < DeadLoadVariants(); ++c)
+    for (int j = 0; j < HorizontalEarthPressureCases(); ++j)
+      result = Keep(result, AddDeadItems(c, j, c + EarthCaseOffset[j]));
+  for (int set = 0; set < kArbDeadLoadCaseCount; ++set)
+    if (IsFrameCaseUsed(FrameCaseArbitrary1 + set)) result = Keep(result, AddArbitraryItems(set));
+  for (int w = 0; w < kInnerWaterCases; ++w)
+    if (IsFrameCaseUsed(FrameCaseInnerWater1 + w)) result = Keep(result, AddInnerWaterItems(w));
   // Live loads with the approach-slab seat reactions.
   for (int c = 0; c < kLiveCases; ++c)
     for (int j = 0; j < HorizontalEarthPressureCases(); ++j) {

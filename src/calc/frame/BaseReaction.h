@@ -24,9 +24,13 @@ constexpr int ReactionItemsOverflow = 918;
 
 // The whole computation.  Returns -1 without doing anything unless DesignCond.SupportType is 0
 // (direct foundation); otherwise 0, ReactionItemsOverflow, or the first non-zero result of the
-// load spreading.  Reads the frame load tables for the loads of the dead-load, arbitrary and
-// internal-water cases (so call it after every other load generator) and the live-load and
-// approach-slab tables of LoadResultsB.h for the live-load cases.
+// load spreading.  Reads the tables the load generators leave behind (LoadResultsA.h for the
+// dead loads, earth pressure, water, silo pressure, arbitrary loads and internal water;
+// LoadResultsB.h for the live loads and the approach slabs), so call it after every other load
+// generator.  Dead-load items: walls' lateral pressure between the slab axes (bottom-slab
+// table) or over the full height (ground table), vertical earth pressure and slab weights over
+// L0 or B, the bottom slab's weight in the ground table only (a direct foundation's frame does
+// not carry it), wall weights at the wall axes, buoyancy (members 6, 7) and water on the slabs.
 int ComputeBaseReactions();
 
 // Fills SlabReactionByLoad and GroundReactionByLoad.  Returns 0 or ReactionItemsOverflow.

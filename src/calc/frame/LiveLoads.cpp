@@ -182,9 +182,12 @@ void PlaceWheelRow(int c, int r, const LiveLoadRecord& rec) {
   double Wd, p;
   const int code = rec.WheelCode[r];
   const bool rear = code >= 101 && code <= 199;
-  const bool atLeftTip = ApproachSlab[0].Present != 0 && std::fabs(x + ApproachSlab[0].SeatLen) < 1e-10;
-  const bool atRightTip =
-      ApproachSlab[1].Present != 0 && std::fabs(x - (B + ApproachSlab[1].SeatLen)) < 1e-10;
+  // Seat tips of the approach slabs that this run builds.
+  const bool slabs = DesignCond.ApproachSlabOn == 1;
+  const bool atLeftTip =
+      slabs && ApproachSlab[0].Present != 0 && std::fabs(x + ApproachSlab[0].SeatLen) < 1e-10;
+  const bool atRightTip = slabs && ApproachSlab[1].Present != 0 &&
+                          std::fabs(x - (B + ApproachSlab[1].SeatLen)) < 1e-10;
   if (optD.SeatTipLoad == 1 && rear && (atLeftTip || atRightTip)) {
     Wd = 0.0;
     p = rec.WheelP[r] * f;

@@ -10,6 +10,7 @@
 #include "LoadResultsBFixture.h"
 #include "calc/frame/LiveLoads.h"
 #include "calc/frame/LoadResultsB.h"
+#include "model/WingRecords.h"
 
 namespace vek::test {
 namespace {
@@ -77,6 +78,7 @@ TEST_F(ApproachSlabLoadsTest, WheelSeatReactionsByStatics) {
     double R;  // seat-end reaction of the simple beam, span 3.5 from xa = B + b = 5.5
   } cases[] = {
       {6.5, 0.2, 130.0 * 2.5 / 3.5},                 // point-like P(1+i) at 1.0 from the seat
+      {6.5, 0.0, 130.0 * 2.5 / 3.5},                 // a concentrated line load: P(1+i)(L-a)/L
       {7.0, 10.0, 13.0 * 3.5 / 2.0},                 // strip wider than the span: p L / 2
       {5.5, 1.0, 130.0 * 0.5 * (3.5 - 0.25) / 3.5},  // strip cut at the seat: 0.5 m loaded
       {2.5, 1.0, 0.0},                               // wholly on the box
@@ -102,6 +104,29 @@ TEST_F(ApproachSlabLoadsTest, RearWheelAtTheSeatTipActsUndistributed) {
   ASSERT_EQ(GenerateLiveLoads(), 0);
   ASSERT_EQ(GenerateApproachSlabLoads(), 0);
   EXPECT_NEAR(GenLoad[1].WheelReactionR[0][0], 1.25 * 100.0, 1e-9);  // (1 + i_a) P
+}
+
+TEST_F(ApproachSlabLoadsTest, ConcentratedRowOnTheLeftSlab) {
+  ApproachSlab[0].Present = 1;
+  Wheel(-1.5, 100.0, 0.0);  // 1.0 from the seat end xd = -b = -0.5
+  ASSERT_EQ(GenerateLiveLoads(), 0);
+  ASSERT_EQ(GenerateApproachSlabLoads(), 0);
+  EXPECT_NEAR(GenLoad[0].WheelReactionL[0][0], 130.0 * 2.5 / 3.5, 1e-9);  // P(1+i)(L-a)/L
+  EXPECT_NEAR(GenLoad[0].WheelGapL[0][0], 1.0, 1e-12);
+}
+
+// A rear wheel a hair's breadth off the seat tip was spread by the live loads; its seat
+// reaction then follows from the spread strip, not from the undistributed line load.
+TEST_F(ApproachSlabLoadsTest, SpreadRowNearTheSeatTipFollowsStatics) {
+  ApproachSlab[1].Present = 1;
+  ApproachSlab[1].Impact = 0.25;
+  optD.SeatTipLoad = 1;
+  Wheel(5.5 + 5e-6, 100.0, 0.2, 101);
+  ASSERT_EQ(GenerateLiveLoads(), 0);
+  ASSERT_NEAR(LiveLoadPlace[0].LoadedWidth[0], 0.2, 1e-12);
+  ASSERT_EQ(GenerateApproachSlabLoads(), 0);
+  const double p = 130.0 / 0.2, len = 5.5 + 5e-6 + 0.1 - 5.5;  // strip cut at the seat
+  EXPECT_NEAR(GenLoad[1].WheelReactionR[0][0], (3.5 - len / 2.0) / 3.5 * p * len, 1e-9);
 }
 
 TEST_F(ApproachSlabLoadsTest, LeftSlabWithMomentAtTheSeatLevel) {
@@ -146,14 +171,17 @@ TEST_F(ApproachSlabLoadsTest, SpanFactorOfTheBLiveLoad) {
   }
 }
 
-TEST_F(ApproachSlabLoadsTest, SlabBendingCheckUsesTheBoxModularRatio) {
+// The approach slab is concrete of the wing walls' class: its modular ratio is the wing walls'
+// (15), not the box body's (8 here).
+TEST_F(ApproachSlabLoadsTest, SlabBendingCheckUsesTheWingModularRatio) {
   ApproachSlabRecord& s = ApproachSlab[0];
   s.Present = 1;
   s.LiveKind = 1;
   s.BarDia[1] = 16;
   s.BarPitch[1] = 125;
   s.BarCover[1] = 70;
-  AllowStress.N = 15.0;
+  AllowStress.N = 8.0;
+  WingAllow.Value[WingModularRatio] = 15.0;
   ASSERT_EQ(GenerateApproachSlabLoads(), 0);
   const ApproachSlabResultRecord& r = ApproachSlabResult[0];
   // Wheel 2 x 100 (1 + 0.3) spread over c = 0.2 along the span and 2.75 across.

@@ -12,10 +12,14 @@
 #include "LoadResultsBFixture.h"
 #include "SolverTestSupport.h"
 #include "calc/frame/ApproachSlabLoads.h"
+#include "calc/frame/ArbitraryLoads.h"
+#include "calc/frame/DeadLoads.h"
 #include "calc/frame/FrameLoadCases.h"
 #include "calc/frame/LiveLoads.h"
+#include "calc/frame/LoadResultsA.h"
 #include "calc/frame/LoadResultsB.h"
 #include "calc/frame/LoadSpreading.h"
+#include "calc/frame/SiloLoads.h"
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
 
@@ -31,6 +35,17 @@ class BaseReactionTest : public LoadResultsBFixture {
     DeriveBoxGeometry();  // B = 5.0, L0 = 4.5, H = 3.9, Hf = 3.45, tL 0.4, tR 0.6, tB 0.5
   }
   static void LoadTheBox(int cells, int rigid, int standard);
+  // Silo earth pressure on the left wall only, the trench top 2.0 m above the bottom (below
+  // the top-slab axis).
+  static void LeftSiloTrench() {
+    DesignCond.SiloPressureOn = 1;
+    SiloPressure.On[0] = 1;
+    SiloPressure.On[1] = 0;
+    SiloPressure.Pitch = 0.1;
+    SiloPressure.TrenchHeight[0] = 2.0;
+    SiloPressure.Slope[0] = 0.5;
+    SiloPressure.TopWidth[0] = 2.0;
+  }
   static ReactionRecord Vertical(double V, double x) {
     ReactionRecord r{};
     r.ItemCount = 1;
@@ -179,29 +194,151 @@ TEST_F(BaseReactionTest, OnlyADirectFoundationGetsAReaction) {
   EXPECT_EQ(SlabReactionByLoad[0][0].ItemCount, 3);
 }
 
-TEST_F(BaseReactionTest, GroundReactionAddsTheBottomSlabWeight) {
+// One cell (B = 5.0, H = 3.9, L0 = 4.5, tL 0.4, tR 0.6, tT 0.4, tB 0.5), 1.0 m of fill
+// (19 kN/m3), outer water 2.0 m above the bottom, Ko 0.5 on the left and 0.3 on the right;
+// the combination holds the dead load with buoyancy.  Depths below ground: box top 1.0, water
+// table 2.9, bottom 4.9.
+TEST_F(BaseReactionTest, GroundReactionOfOneCellWithWaterByHand) {
+  for (int k = 10; k < 18; ++k) DimBox.Dim[k] = 0.0;  // no haunches
+  EarthPressure.FillThick = 1.0;
+  EarthPressure.CoverDepth = 1.0;
+  EarthPressure.Ko[0] = 0.5;
+  EarthPressure.Ko[1] = 0.3;
+  WaterLevel.WaterOutHeight = 2.0;
+  LoadCase.UnitSel[0][0] = 0;
+  LoadCase.UnitSel[0][1] = 1;
+  DeriveBoxGeometry();
   ASSERT_EQ(BuildFrameModel(), 0);
-  ASSERT_EQ(SpreadGroupLoad(0, 0, 30.0, 30.0, 0.0, 4.5, 0, 0, 0, 0, 0), 0);
+  ASSERT_EQ(GenerateDeadLoads(), 0);
   ASSERT_EQ(ComputeBaseReactions(), 0);
-  // Bottom-slab table: 135 at the middle of the axes: q = 30 everywhere.
-  const ReactionRecord& s = SlabReaction[0][0];
-  EXPECT_NEAR(s.SumV, 135.0, 1e-9);
-  EXPECT_NEAR(s.Q1, 30.0, 1e-9);
-  EXPECT_NEAR(s.Q2, 30.0, 1e-9);
-  // Ground table: 135 at 0.2 + 2.25 from the outer left face, the bottom slab
-  // 0.5 x 5 x 24.5 = 61.25 at 2.5.
+
+  // Vertical loads (kN, x from the outer left face):
+  //   earth 19 x 1.0 x 5.0 = 95 at 2.5; top slab 0.4 x 5 x 24.5 = 49 at 2.5;
+  //   bottom slab 0.5 x 5 x 24.5 = 61.25 at 2.5; walls 3.0 x 0.4 x 24.5 = 29.4 at 0.2 and
+  //   3.0 x 0.6 x 24.5 = 44.1 at 4.5 + 0.2; buoyancy -10 x 5.0 x 2.0 = -100 at 2.5
+  //   (cavity 4.0 x 1.5 = 6.0 m2 as member 7, concrete 10 - 6 = 4.0 m2 as member 6).
+  const double V = 95.0 + 49.0 + 61.25 + 29.4 + 44.1 - 100.0;  // 178.75
+  const double MV = 2.5 * (95.0 + 49.0 + 61.25 - 100.0) + 29.4 * 0.2 + 44.1 * 4.7;
+  // Vertical soil stress on the walls: 19 at the top (y = 3.9), 19 x 2.9 = 55.1 at the water
+  // table (y = 2.0), 55.1 + 10 x 2.0 = 75.1 at the bottom (y = 0).  Trapezoids: force
+  // (a + b) h / 2 at h (a + 2b) / (3 (a + b)) above the end of value a.
+  const double Fu = (19.0 + 55.1) / 2.0 * 1.9, yu = 2.0 + 1.9 * (55.1 + 2.0 * 19.0) / (3.0 * 74.1);
+  const double Fl = (75.1 + 55.1) / 2.0 * 2.0, yl = 2.0 * (75.1 + 2.0 * 55.1) / (3.0 * 130.2);
+  const double H = (0.5 - 0.3) * (Fu + Fl);  // 40.119, to the right
+  const double M = MV + (0.5 - 0.3) * (Fu * yu + Fl * yl);
+  const double e = M / V;
   const ReactionRecord& g = GroundReaction[0][0];
-  const double V = 135.0 + 61.25, M = 135.0 * 2.45 + 61.25 * 2.5;
-  const double ec = 2.5 - M / V;
   EXPECT_NEAR(g.SumV, V, 1e-9);
+  EXPECT_NEAR(g.SumH, H, 1e-9);
   EXPECT_NEAR(g.SumM, M, 1e-9);
-  EXPECT_NEAR(g.Q1, V / 5.0 * (1.0 + 6.0 * ec / 5.0), 1e-9);
-  EXPECT_NEAR(g.Q2, V / 5.0 * (1.0 - 6.0 * ec / 5.0), 1e-9);
+  EXPECT_NEAR(g.E, e, 1e-9);
+  EXPECT_NEAR(g.Q1, (2.0 - 3.0 * e / 5.0) * 2.0 * V / 5.0, 1e-9);
+  EXPECT_NEAR(g.Q2, (3.0 * e / 5.0 - 1.0) * 2.0 * V / 5.0, 1e-9);
+  // Buoyancy enters as the two members of the body and the cavity.
+  int buoyancy = 0;
+  for (int k = 0; k < g.ItemCount; ++k)
+    if (g.ItemKind[k] == 30) {
+      ++buoyancy;
+      EXPECT_NEAR(g.ItemForce[k], g.ItemMember[k] == 7 ? -60.0 : -40.0, 1e-9);
+    }
+  EXPECT_EQ(buoyancy, 2);
+
+  // Bottom-slab reaction: what the frame carries, over the axes: earth 19 x 4.5 = 85.5, top
+  // slab 49 (its weight over B laid on L0), walls 73.5, buoyancy -100 / 5 x 4.5 = -90; no
+  // bottom slab.  Walls between the slab axes (depths 1.2 .. 4.65): 22.8, 55.1, 72.6.
+  const ReactionRecord& s = SlabReaction[0][0];
+  EXPECT_NEAR(s.SumV, 85.5 + 49.0 + 73.5 - 90.0, 1e-9);
+  EXPECT_NEAR(s.SumH, 0.2 * ((22.8 + 55.1) / 2.0 * 1.7 + (55.1 + 72.6) / 2.0 * 1.75), 1e-9);
+}
+
+// Over the full width the bottom-slab table measures heights from the box bottom, like its
+// silo and live-load items: the wall pressure between the slab axes stands tB/2 = 0.25 higher
+// than in the axis-width table.
+TEST_F(BaseReactionTest, FullWidthWallPressureHeightsFromTheBoxBottom) {
+  EarthPressure.FillThick = 1.0;
+  EarthPressure.CoverDepth = 1.0;
+  EarthPressure.Ko[0] = 0.5;
+  EarthPressure.Ko[1] = 0.0;
+  DeriveBoxGeometry();
+  ASSERT_EQ(BuildFrameModel(), 0);
+  // Lower piece of the left wall: 0.5 x 19 z from the bottom-slab axis (z = 4.65) up to the
+  // split midway between the axes (z = 2.925), 1.725 long: 44.175 -> 27.7875, its centroid
+  // 1.725 (44.175 + 2 x 27.7875) / (3 x 71.9625) above the axis.
+  const double y = 1.725 * (44.175 + 2.0 * 27.7875) / (3.0 * 71.9625);
+  for (int width = 0; width < 2; ++width) {
+    ClearLoadResultsA();
+    ClearLoadResultsB();
+    ClearLoadTables();
+    optD.SlabReactionWidth = width;
+    ASSERT_EQ(GenerateDeadLoads(), 0);
+    ASSERT_EQ(ComputeBaseReactions(), 0);
+    const ReactionRecord& r = SlabReactionByLoad[0][0];
+    int k = 0;
+    while (k < r.ItemCount && !(r.ItemMember[k] == 2 && r.ItemKind[k] == 1)) ++k;
+    ASSERT_LT(k, r.ItemCount);
+    EXPECT_NEAR(r.ItemForce[k], 71.9625 / 2.0 * 1.725, 1e-9);
+    EXPECT_NEAR(r.ItemPosition[k], y + (width == 1 ? 0.25 : 0.0), 1e-9) << width;
+  }
+}
+
+// Two cells (B = 0.4 + 4.0 + 0.3 + 3.0 + 0.6 = 8.3, L0 = 4.35 + 3.45 = 7.8, H = 3.9) with
+// haunches, 1.0 m of fill, no water, Ko 0.6 left and 0.4 right; dead load without buoyancy.
+TEST_F(BaseReactionTest, GroundReactionOfTwoCellsByHand) {
+  SetBox(2, 0, 0);
+  const double haunch[8] = {0.2, 0.2, 0.3, 0.3, 0.2, 0.2, 0.3, 0.3};  // height, width
+  for (int k = 0; k < 8; ++k) DimBox.Dim[10 + k] = haunch[k];
+  EarthPressure.FillThick = 1.0;
+  EarthPressure.CoverDepth = 1.0;
+  EarthPressure.Ko[0] = 0.6;
+  EarthPressure.Ko[1] = 0.4;
+  DeriveBoxGeometry();
+  ASSERT_NEAR(BoxGeometry.TotalWidth, 8.3, 1e-12);
+  ASSERT_EQ(BuildFrameModel(), 0);
+  ASSERT_EQ(GenerateDeadLoads(), 0);
+  ASSERT_EQ(ComputeBaseReactions(), 0);
+
+  // Earth 19 x 8.3 = 157.7; top slab (0.4 x 8.3 + 0.2 x 0.2 (side haunches) + 1 x 0.2 x 0.2
+  // (middle haunches)) x 24.5 = 83.3; bottom slab (0.5 x 8.3 + 0.09 + 0.09) x 24.5 = 106.085,
+  // all at 4.15; walls 3.0 x 24.5 x t: 29.4 at 0.2, 44.1 at 7.8 + 0.2, 22.05 at 4.35 + 0.2.
+  const double slabs = 157.7 + 83.3 + 106.085;
+  const double V = slabs + 29.4 + 44.1 + 22.05;  // 442.635
+  // Walls: (0.6 - 0.4) x 19 z from z = 1.0 to 4.9: force 0.2 x 19 (4.9^2 - 1) / 2, moment
+  // about the bottom 0.2 x 19 [4.9 z^2 / 2 - z^3 / 3] from 1.0 to 4.9.
+  const double H = 0.2 * 19.0 * (4.9 * 4.9 - 1.0) / 2.0;  // 43.719
+  const double MH = 0.2 * 19.0 * ((4.9 * 4.9 * 4.9 / 2.0 - 4.9 * 4.9 * 4.9 / 3.0) - (4.9 / 2.0 - 1.0 / 3.0));
+  const double M = 4.15 * slabs + 29.4 * 0.2 + 44.1 * 8.0 + 22.05 * 4.55 + MH;
+  const double e = M / V, B = 8.3;
+  const ReactionRecord& g = GroundReaction[0][0];
+  EXPECT_NEAR(g.SumV, V, 1e-9);
+  EXPECT_NEAR(g.SumH, H, 1e-9);
+  EXPECT_NEAR(g.E, e, 1e-9);
+  EXPECT_NEAR(g.Q1, V / B * (1.0 + 6.0 * (B / 2.0 - e) / B), 1e-9);
+  EXPECT_NEAR(g.Q2, V / B * (1.0 - 6.0 * (B / 2.0 - e) / B), 1e-9);
+  // The middle wall is an item of its own; the bottom slab's weight is in the ground table
+  // only, once.
+  int middle = 0, bottom = 0;
+  for (int k = 0; k < g.ItemCount; ++k) {
+    if (g.ItemMember[k] == 4) {
+      ++middle;
+      EXPECT_NEAR(g.ItemForce[k], 22.05, 1e-9);
+    }
+    if (g.ItemMember[k] == 1) {
+      ++bottom;
+      EXPECT_NEAR(g.ItemForce[k], 106.085, 1e-9);
+    }
+  }
+  EXPECT_EQ(middle, 1);
+  EXPECT_EQ(bottom, 1);
+  const ReactionRecord& s = SlabReaction[0][0];
+  for (int k = 0; k < s.ItemCount; ++k) EXPECT_NE(s.ItemMember[k], 1);
+  // Frame: earth 19 x 7.8 and the top slab's 83.3 over the axes, the three walls.
+  EXPECT_NEAR(s.SumV, 19.0 * 7.8 + 83.3 + 29.4 + 44.1 + 22.05, 1e-9);
 }
 
 TEST_F(BaseReactionTest, FullWidthReactionLaysThePressureUnderTheWallAxes) {
   optD.SlabReactionWidth = 1;
   ASSERT_EQ(BuildFrameModel(), 0);
+  VertEarthLoad[0][4] = 30.0;  // 30 over the axes; no other dead load in the tables
   ASSERT_EQ(SpreadGroupLoad(0, 0, 30.0, 30.0, 0.0, 4.5, 0, 0, 0, 0, 0), 0);
   ASSERT_EQ(ComputeBaseReactions(), 0);
   // 135 at 0.2 + 2.25 from the outer left face over B = 5: ec = 0.05.
@@ -272,15 +409,23 @@ SupportForces SolveAndReadSupports(int caseLine, bool& ok) {
   return out;
 }
 
-// Dead load, an approach slab on the right and live load 1 with two wheel rows (one reaching
-// over the left wall) and surcharges, on the box of the fixture with the given cells.
+// Dead loads with 1.0 m of fill and outer water, approach slabs on both sides, arbitrary
+// dead loads (a trapezoid on the top slab, a pressure on the left wall from its top face, its
+// part above the slab axis lumped at the top node, a point moment on the
+// top slab), internal water in the first cell and live load 1 with two wheel rows (one
+// reaching over the left wall) and surcharges, on the box of the fixture with the given cells.
 void BaseReactionTest::LoadTheBox(int cells, int rigid, int standard) {
   Reset();
   ResetLoads();
   SetBox(cells, rigid, 0);
   DesignCond.BodyStandard = standard;
+  EarthPressure.Ko[0] = 0.5;
+  EarthPressure.Ko[1] = 0.3;
   EarthPressure.Ko[2] = 0.25;  // second earth-pressure case (NEXCO)
   EarthPressure.Ko[3] = 0.35;
+  EarthPressure.FillThick = 1.0;
+  WaterLevel.WaterOutHeight = 2.0;
+  WaterLevel.InnerWater[0][0] = 1.0;
   optD.OffAxisAsNodal = 1;
   optD.SlabReactionPct = 100.0;
   DesignCond.ApproachSlabOn = 1;
@@ -296,23 +441,32 @@ void BaseReactionTest::LoadTheBox(int cells, int rigid, int standard) {
   slab.SeatH2 = 0.2;
   slab.MomentAt = 1;
   slab.Impact = 0.3;
-  LoadCase.UnitSel[0][6] = 1;
+  // The same slab on the left, its moment at the axis node and the wall pressure from its
+  // underside down.
+  ApproachSlab[0] = slab;
+  ApproachSlab[0].MomentAt = 0;
+  ApproachSlab[0].SidePressFrom = 1;
+  ArbDeadLoadRecord& arb = ArbDeadLoad[0];
+  arb.Count = 3;
+  const int member[3] = {0, 2, 20}, direction[3] = {0, 1, 0};
+  const double La[3] = {1.0, 0.0, 1.0}, Lb[3] = {2.0, 1.0, 0.0}, Wa[3] = {10.0, 5.0, 12.0},
+               Wb[3] = {20.0, 8.0, 0.0};
+  for (int k = 0; k < 3; ++k) {
+    arb.Member[k] = member[k];
+    arb.Direction[k] = direction[k];
+    arb.La[k] = La[k];
+    arb.Lb[k] = Lb[k];
+    arb.Wa[k] = Wa[k];
+    arb.Wb[k] = Wb[k];
+  }
+  for (int u : {1, 2, 6, 13}) LoadCase.UnitSel[0][u] = 1;
   EarthPressure.Impact = 0.3;
   EarthPressure.CoverDepth = 1.0;
   DeriveBoxGeometry();
   ASSERT_EQ(BuildFrameModel(), 0);
+  ASSERT_EQ(GenerateDeadLoads(), 0);
+  ASSERT_EQ(GenerateArbitraryLoads(), 0);
 
-  const double L0 = BoxGeometry.AxisSpanTotal;
-  const int earthCases = HorizontalEarthPressureCases();
-  for (int e = 0; e < earthCases; ++e) {
-    const int n = EarthCaseOffset[e];
-    ASSERT_EQ(SpreadGroupLoad(n, 0, 30.0, 30.0, 0.0, L0, 0, 0, 0, 0, 0), 0);
-    ASSERT_EQ(SpreadGroupLoad(n, 2, 20.0, 10.0, 0.0, kH0, 0, 0, 0, 0, 0), 0);
-    ASSERT_EQ(SpreadGroupLoad(n, 3, -15.0, -15.0, 0.0, kH0, 0, 0, 0, 0, 0), 0);
-    ASSERT_EQ(AddNodeLoad(n, FindFrameNode(0.0, kH0), 5.0, 0.0, 0.0), 0);
-    for (int w = 0; w <= cells; ++w)
-      ASSERT_EQ(AddNodeLoad(n, FindFrameNode(BoxGeometry.WallAxisX[w], 0.0), 0.0, -30.0, 0.0), 0);
-  }
   LiveLoadRecord& live = LiveLoad[0];
   live.WheelCount = 2;
   live.SurchargeV = 10.0;
@@ -340,47 +494,83 @@ TEST_F(BaseReactionTest, LoadsAndBaseReactionOfADirectFoundationBalance) {
     if (HasFatalFailure()) return;
     const int earthCases = HorizontalEarthPressureCases();
     ASSERT_EQ(earthCases, c.standard == StandardNexco ? 2 : 1);
+    // The reaction laid on the bottom slab leaves nothing for the pin and the roller to carry
+    // vertically: dead loads without and with buoyancy, arbitrary loads, internal water and
+    // the live load, under each earth-pressure case.
     for (int e = 0; e < earthCases; ++e) {
-      bool ok = false;
-      const SupportForces dead = SolveAndReadSupports(EarthCaseOffset[e], ok);
-      ASSERT_TRUE(ok) << c.cells;
-      EXPECT_NEAR(dead.pinY / scale, 0.0, 1e-9) << c.cells;
-      EXPECT_NEAR(dead.rollerY / scale, 0.0, 1e-9) << c.cells;
-      // The pin carries the unbalanced horizontal load: 15 x 3.45 - 15 x 3.45 + 5.
-      EXPECT_NEAR(dead.pinX, -5.0, 1e-7) << c.cells;
-      const SupportForces liveCase = SolveAndReadSupports(FrameCaseLive1 + 12 * e, ok);
-      ASSERT_TRUE(ok) << c.cells;
-      EXPECT_NEAR(liveCase.pinY / scale, 0.0, 1e-9) << c.cells << " earth case " << e;
-      EXPECT_NEAR(liveCase.rollerY / scale, 0.0, 1e-9) << c.cells << " earth case " << e;
+      const int frameCases[4] = {EarthCaseOffset[e], EarthCaseOffset[e] + 1,
+                                 FrameCaseLive1 + 12 * e, e == 0 ? FrameCaseArbitrary1 : FrameCaseInnerWater1};
+      for (int n : frameCases) {
+        bool ok = false;
+        const SupportForces f = SolveAndReadSupports(n, ok);
+        ASSERT_TRUE(ok) << c.cells << " case " << n;
+        EXPECT_NEAR(f.pinY / scale, 0.0, 1e-9) << c.cells << " case " << n;
+        EXPECT_NEAR(f.rollerY / scale, 0.0, 1e-9) << c.cells << " case " << n;
+      }
       // The live load did reach the frame and the approach slab its seat.
       EXPECT_GT(std::fabs(SlabReactionByLoad[e][6].SumV), 10.0);
     }
     EXPECT_GT(GenLoad[1].WheelReactionR[0][1], 0.0);
-    // The dead seat reaction of the slab is an item of its own: 17.15 + 4.9 (slab and seat)
-    // standing at their levers 0.5 + 0.3 and e + 0.3 outside the right wall axis.
+    // The dead seat reaction of the slab is an item of its own: slab (19 x 1.0 + 9.8) x 0.5 x
+    // 3.5 = 50.4 and seat (2 x 0.3 + 0.2) x 0.5 x 0.5 x 24.5 = 4.9, standing at their levers
+    // 0.5 + 0.3 and e + 0.3 outside the right wall axis.
     const double e = 0.5 * (0.5 + 2.0 * 0.3) / (3.0 * (0.5 + 0.3));
-    const double x = BoxGeometry.AxisSpanTotal + (17.15 * 0.8 + 4.9 * (e + 0.3)) / 22.05;
+    const double x = BoxGeometry.AxisSpanTotal + (50.4 * 0.8 + 4.9 * (e + 0.3)) / 55.3;
     const ReactionRecord& r = SlabReactionByLoad[0][0];
     int found = 0;
     for (int k = 0; k < r.ItemCount; ++k)
       if (r.ItemKind[k] == 3) {
         ++found;
         EXPECT_EQ(r.ItemMember[k], 0);
-        EXPECT_NEAR(r.ItemForce[k], 22.05, 1e-9);
-        EXPECT_NEAR(r.ItemPosition[k], x, 1e-9);
+        EXPECT_NEAR(r.ItemForce[k], 55.3, 1e-9);
+        const bool left = r.ItemPosition[k] < 0.0;  // left: the same levers with tL / 2 = 0.2
+        EXPECT_NEAR(r.ItemPosition[k], left ? -(50.4 * 0.7 + 4.9 * (e + 0.2)) / 55.3 : x, 1e-9);
       }
-    EXPECT_EQ(found, 1) << c.cells;
+    EXPECT_EQ(found, 2) << c.cells;
+    // Internal water: one item per wetted cell on the bottom slab, 10 x 1.0 x 4.0 (inner width
+    // of the first cell); the wall pressures of a cell cancel and give no items.
+    const ReactionRecord& w = GroundReactionByLoad[0][13];
+    ASSERT_EQ(w.ItemCount, 1) << c.cells;
+    EXPECT_EQ(w.ItemMember[0], 1);
+    EXPECT_EQ(w.ItemKind[0], 50);
+    EXPECT_NEAR(w.ItemForce[0], 40.0, 1e-9);
+    EXPECT_NEAR(w.ItemPosition[0], 0.4 + 2.0, 1e-9);  // its middle, from the outer left face
   }
 }
 
+TEST_F(BaseReactionTest, DeadSiloPressureIsBalancedAndItemised) {
+  LeftSiloTrench();
+  SiloPressure.BottomWidth[0] = 1.0;
+  EarthPressure.FillThick = 1.0;
+  EarthPressure.CoverDepth = 1.0;
+  DeriveBoxGeometry();
+  ASSERT_EQ(BuildFrameModel(), 0);
+  ASSERT_EQ(GenerateDeadLoads(), 0);
+  ASSERT_GT(SiloLoads(), 0);
+  ASSERT_EQ(ComputeBaseReactions(), 0);
+  // The left wall is itemised as the pressure above the trench (200) and the diagram (201);
+  // the right wall as ordinary earth pressure.
+  for (const ReactionRecord* r : {&SlabReactionByLoad[0][0], &GroundReactionByLoad[0][0]}) {
+    int above = 0, diagram = 0, ordinaryLeft = 0;
+    for (int k = 0; k < r->ItemCount; ++k) {
+      if (r->ItemMember[k] != 2) continue;
+      above += r->ItemKind[k] == 200;
+      diagram += r->ItemKind[k] == 201;
+      ordinaryLeft += r->ItemKind[k] == 1;
+    }
+    EXPECT_EQ(above, 1);
+    EXPECT_EQ(diagram, 1);
+    EXPECT_EQ(ordinaryLeft, 0);
+  }
+  bool ok = false;
+  const SupportForces dead = SolveAndReadSupports(0, ok);
+  ASSERT_TRUE(ok);
+  EXPECT_NEAR(dead.pinY, 0.0, 1e-7);
+  EXPECT_NEAR(dead.rollerY, 0.0, 1e-7);
+}
+
 TEST_F(BaseReactionTest, LiveSiloPressureIsBalancedToo) {
-  DesignCond.SiloPressureOn = 1;
-  SiloPressure.On[0] = 1;
-  SiloPressure.On[1] = 0;
-  SiloPressure.Pitch = 0.1;
-  SiloPressure.TrenchHeight[0] = 2.0;  // trench top below the top-slab axis
-  SiloPressure.Slope[0] = 0.5;
-  SiloPressure.TopWidth[0] = 2.0;
+  LeftSiloTrench();
   EarthPressure.CoverDepth = 1.0;
   optD.SlabReactionPct = 100.0;
   DeriveBoxGeometry();

@@ -109,6 +109,7 @@ TEST_F(LiveLoadsTest, WallPressureOnlyFromStripsReachingPastAnOuterFace) {
 }
 
 TEST_F(LiveLoadsTest, RearWheelAtASeatTipIsNotSpread) {
+  DesignCond.ApproachSlabOn = 1;
   ApproachSlab[1].Present = 1;
   ApproachSlab[1].SeatLen = 0.5;
   optD.SeatTipLoad = 1;
@@ -120,6 +121,18 @@ TEST_F(LiveLoadsTest, RearWheelAtASeatTipIsNotSpread) {
   rec.WheelCode[0] = 201;  // a front wheel is spread
   PlaceWheelRow(0, 0, rec);
   EXPECT_NEAR(LiveLoadPlace[0].LoadedWidth[0], 2.2, 1e-12);
+}
+
+TEST_F(LiveLoadsTest, WithoutApproachSlabsARearWheelAtTheSeatPositionIsSpread) {
+  DesignCond.ApproachSlabOn = 0;  // the slab record keeps its values but no slab is built
+  ApproachSlab[1].Present = 1;
+  ApproachSlab[1].SeatLen = 0.5;
+  optD.SeatTipLoad = 1;
+  LiveLoadRecord rec = Row(5.5, 100.0, 0.2, 45.0, 0);
+  rec.WheelCode[0] = 101;
+  PlaceWheelRow(0, 0, rec);
+  EXPECT_NEAR(LiveLoadPlace[0].LoadedWidth[0], 2.2, 1e-12);  // 2 x 1.0 / tan 45 + 0.2
+  EXPECT_NEAR(LiveLoadPlace[0].Intensity[0], 130.0 / 2.2, 1e-12);
 }
 
 TEST_F(LiveLoadsTest, WallPressureUnderAnApproachSlabStartsAtItsUnderside) {

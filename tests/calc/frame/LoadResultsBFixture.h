@@ -1,14 +1,17 @@
 // Fixture of the live-load, approach-slab and base-reaction tests: the box-frame fixture plus
 // the records and result tables those generators read and write, reset before and after each
-// test.  Unit weights: pavement 22.5, soil 19.0, reinforced concrete 24.5 (kN/m3).
+// test.  Unit weights: pavement 22.5, soil 19.0, soil below the water table 10.0, reinforced
+// concrete 24.5, water 10.0 (kN/m3).
 #pragma once
 
 #include <cstring>
 
 #include "BoxFrameFixture.h"
+#include "calc/frame/LoadResultsA.h"
 #include "calc/frame/LoadResultsB.h"
 #include "model/LoadInput.h"
 #include "model/MaterialRecords.h"
+#include "model/WingRecords.h"
 
 namespace vek::test {
 
@@ -23,12 +26,16 @@ class LoadResultsBFixture : public BoxFrameFixture {
     BoxFrameFixture::TearDown();
   }
   static void ResetLoads() {
+    ClearLoadResultsA();
     ClearLoadResultsB();
     std::memset(LiveLoad, 0, sizeof LiveLoad);
     std::memset(&MatUnitWeight, 0, sizeof MatUnitWeight);
+    std::memset(&WingAllow, 0, sizeof WingAllow);
     MatUnitWeight.Gamma[0] = 22.5;
     MatUnitWeight.Gamma[1] = 19.0;
+    MatUnitWeight.Gamma[2] = 10.0;
     MatUnitWeight.Gamma[3] = 24.5;
+    MatUnitWeight.Gamma[4] = 10.0;
   }
 };
 
