@@ -19,7 +19,6 @@
 #include "model/Numeric.h"
 #include "model/RebarTable.h"
 #include "model/SupportRecords.h"
-#include "model/WingRecords.h"
 
 namespace vek {
 
@@ -249,9 +248,7 @@ void DesignApproachSlab(int i) {
   const double areasT[1] = {lower}, coversT[1] = {s.BarCover[1] / 10.0};
   SectionStressResult res{};
   // Moment kN m -> N cm (tf m -> kgf cm); width 100 cm, height in cm.
-  // The slab is of the wing walls' concrete: their modular ratio.
-  SectionStressesMN(out.DesignMoment * 1e5, 0.0, 0.0, 100.0, s.SlabThick * 100.0,
-                    WingAllow.Value[WingModularRatio], 1,
+  SectionStressesMN(out.DesignMoment * 1e5, 0.0, 0.0, 100.0, s.SlabThick * 100.0, AllowStress.N, 1,
                     areasC, coversC, 1, areasT, coversT, cndC.FullCompressionBars == 1 ? 1 : 2, 0,
                     res, 0);
   const double scale = DesignCond.UnitSystem == UnitsSI ? 0.01 : 1.0;  // N/cm2 -> N/mm2

@@ -25,7 +25,7 @@ int ApproachSlabSurchargeReaction(int i);
 int ApproachSlabWheelReactions(int i);
 // Simple-beam check of the slab of span L per metre width: moments Md (dead load), Ml (a
 // T-load wheel spread along the span, times the span factor beta), stresses of the lower-face
-// bars in tension with the wing walls' modular ratio (WingAllow), in N/mm2 or kgf/cm2.
+// bars in tension with the box's modular ratio (AllowStress.N).
 void DesignApproachSlab(int i);
 
 // Seat-end reaction of a simple beam of span L under intensity p on a stretch of length len

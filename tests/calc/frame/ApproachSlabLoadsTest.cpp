@@ -10,7 +10,6 @@
 #include "LoadResultsBFixture.h"
 #include "calc/frame/LiveLoads.h"
 #include "calc/frame/LoadResultsB.h"
-#include "model/WingRecords.h"
 
 namespace vek::test {
 namespace {
@@ -171,17 +170,14 @@ TEST_F(ApproachSlabLoadsTest, SpanFactorOfTheBLiveLoad) {
   }
 }
 
-// The approach slab is concrete of the wing walls' class: its modular ratio is the wing walls'
-// (15), not the box body's (8 here).
-TEST_F(ApproachSlabLoadsTest, SlabBendingCheckUsesTheWingModularRatio) {
+TEST_F(ApproachSlabLoadsTest, SlabBendingCheckUsesTheBoxModularRatio) {
   ApproachSlabRecord& s = ApproachSlab[0];
   s.Present = 1;
   s.LiveKind = 1;
   s.BarDia[1] = 16;
   s.BarPitch[1] = 125;
   s.BarCover[1] = 70;
-  AllowStress.N = 8.0;
-  WingAllow.Value[WingModularRatio] = 15.0;
+  AllowStress.N = 15.0;
   ASSERT_EQ(GenerateApproachSlabLoads(), 0);
   const ApproachSlabResultRecord& r = ApproachSlabResult[0];
   // Wheel 2 x 100 (1 + 0.3) spread over c = 0.2 along the span and 2.75 across.

@@ -11,7 +11,6 @@
 #include "calc/frame/LoadResultsB.h"
 #include "model/LoadInput.h"
 #include "model/MaterialRecords.h"
-#include "model/WingRecords.h"
 
 namespace vek::test {
 
@@ -30,7 +29,6 @@ class LoadResultsBFixture : public BoxFrameFixture {
     ClearLoadResultsB();
     std::memset(LiveLoad, 0, sizeof LiveLoad);
     std::memset(&MatUnitWeight, 0, sizeof MatUnitWeight);
-    std::memset(&WingAllow, 0, sizeof WingAllow);
     MatUnitWeight.Gamma[0] = 22.5;
     MatUnitWeight.Gamma[1] = 19.0;
     MatUnitWeight.Gamma[2] = 10.0;
