@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/WingRecords.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -178,6 +180,7 @@ TEST_F(ApproachSlabLoadsTest, SlabBendingCheckUsesTheBoxModularRatio) {
   s.BarPitch[1] = 125;
   s.BarCover[1] = 70;
   AllowStress.N = 15.0;
+  WingAllow.Value[WingModularRatio] = 8.0;  // the wing walls' ratio must not reach the slab
   ASSERT_EQ(GenerateApproachSlabLoads(), 0);
   const ApproachSlabResultRecord& r = ApproachSlabResult[0];
   // Wheel 2 x 100 (1 + 0.3) spread over c = 0.2 along the span and 2.75 across.
