@@ -120,16 +120,24 @@ int ValidateLongInput(CalcCommandHost& host) {
   return 1;
 }
 
-// Runs hook in mode under the wait cursor, sets flag and refreshes the results; an empty
+// Runs hook in mode under the wait cursor and refreshes the results.  Only a calculation that
+// ran to its end sets flag; a failed one shows its message and leaves flag clear.  An empty
 // hook only reports that the calculation is not available.
 static int RunCalculation(CalcCommandHost& host, const CalculationHook& hook, int mode, int& flag) {
   if (!hook) return ReportUnavailable();
+  std::string message;
+  bool ok;
   {
     WaitCursor wait;
-    hook(mode);
-    flag = 1;
+    flag = 0;
+    ok = hook(mode, message);
+    if (ok) flag = 1;
   }
   host.RefreshResults();
+  if (!ok) {
+    ShowMessageBox(message, {}, kBoxOk | kBoxIconWarning);
+    return 0;
+  }
   return 1;
 }
 

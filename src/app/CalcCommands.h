@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace vek {
 
@@ -17,8 +18,10 @@ enum CalcCommandMode : int {
   CalcLongitudinal = 5,
 };
 
-// The box driver (modes above) and the wing driver (0 automatic bars, 1 keep the bars).
-using CalculationHook = std::function<void(int mode)>;
+// The box driver (modes above) and the wing driver (0 automatic bars, 1 keep the bars).  A
+// hook returns false with a message (CP932) when the calculation could not run to its end;
+// the command then shows the message and leaves the results invalid.
+using CalculationHook = std::function<bool(int mode, std::string& message)>;
 void SetBoxCalculationHook(CalculationHook hook);
 void SetWingCalculationHook(CalculationHook hook);
 bool HasBoxCalculation();

@@ -30,6 +30,8 @@ const char* ProjectFileUnavailableText() {
 
 ProjectFileIo& GetProjectFileIo() { return *Current(); }
 
+bool HasProjectFileIo() { return dynamic_cast<RefusingProjectFileIo*>(Current().get()) == nullptr; }
+
 void SetProjectFileIo(std::unique_ptr<ProjectFileIo> io) {
   Current() = io ? std::move(io) : std::make_unique<RefusingProjectFileIo>();
 }

@@ -21,6 +21,8 @@ class ProjectFileIo {
 // The reader and writer in use (never null); null restores the refusing one.
 ProjectFileIo& GetProjectFileIo();
 void SetProjectFileIo(std::unique_ptr<ProjectFileIo> io);
+// True when a reader and writer other than the refusing one is installed.
+bool HasProjectFileIo();
 
 // The text with which the refusing reader and writer decline (CP932).
 const char* ProjectFileUnavailableText();

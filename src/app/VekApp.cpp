@@ -9,6 +9,9 @@
 #include "app/CMainFrame.h"
 #include "app/CVekDoc.h"
 #include "app/ManualMenu.h"
+#include "app/ProjectFileBinding.h"
+#include "app/CalcCommands.h"
+#include "calc/design/WingCalc.h"
 #include "platform/core/Files.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/FrameWindow.h"
@@ -34,6 +37,16 @@ void EnterRecentFolder() {
 
 }  // namespace
 
+// The project-file code and the calculations the commands run, unless a test installed its
+// own before start-up.
+static void InstallCalculation(CVekDoc& doc) {
+  if (!HasProjectFileIo()) SetProjectFileIo(MakeProjectFileBinding(doc.Core()));
+  if (!HasWingCalculation()) SetWingCalculationHook([](int mode, std::string&) {
+    RunWingCalculation(mode);  // the wing calculation always runs to its end
+    return true;
+  });
+}
+
 std::unique_ptr<CMainFrame> StartVek(const std::vector<std::string>& args) {
   // printf-based report and file formatting must never write decimal commas.
   std::setlocale(LC_NUMERIC, "C");
@@ -47,6 +60,7 @@ std::unique_ptr<CMainFrame> StartVek(const std::vector<std::string>& args) {
   // its standard's defaults through the reset, while a project opened from the command line
   // keeps the check method, options and rebar arrangement it was saved with.
   doc.Core().LoadDefaultTables();
+  InstallCalculation(doc);
 
   frame->Build(HasManual());
   const std::string project = ProjectArgument(args);

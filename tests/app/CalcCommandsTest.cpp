@@ -40,7 +40,7 @@ TEST_F(CalcCommandsTest, EmptyHookReportsThatTheCalculationIsUnavailable) {
 
 TEST_F(CalcCommandsTest, InstalledHookRunsWithTheModeAndSetsTheFlags) {
   std::vector<int> modes;
-  SetBoxCalculationHook([&](int mode) { modes.push_back(mode); });
+  SetBoxCalculationHook([&](int mode, std::string&) { modes.push_back(mode); return true; });
   ResultFlags.StressCheckPending = 1;
   EXPECT_EQ(CalculateBox(host_, CalcFullUserRebar), 1);
   EXPECT_EQ(modes, std::vector<int>{CalcFullUserRebar});
@@ -51,8 +51,22 @@ TEST_F(CalcCommandsTest, InstalledHookRunsWithTheModeAndSetsTheFlags) {
   EXPECT_TRUE(boxes_->Shown().empty());
 }
 
+TEST_F(CalcCommandsTest, FailedCalculationShowsItsMessageAndLeavesResultsInvalid) {
+  ResultFlags.BoxResultsValid = 1;  // an earlier run's results must not survive a failed one
+  ResultFlags.StressCheckPending = 1;
+  SetBoxCalculationHook([](int, std::string& message) {
+    message = "骨組解析に失敗しました。";
+    return false;
+  });
+  EXPECT_EQ(CalculateBox(host_, CalcFullAutoRebar), 0);
+  EXPECT_EQ(ResultFlags.BoxResultsValid, 0);
+  EXPECT_EQ(ResultFlags.StressCheckPending, 1);
+  EXPECT_EQ(boxes_->LastText(), "骨組解析に失敗しました。");
+  EXPECT_EQ(host_.refreshed, 1);
+}
+
 TEST_F(CalcCommandsTest, StirrupSpacingLimits) {
-  SetBoxCalculationHook([](int) {});
+  SetBoxCalculationHook([](int, std::string&) { return true; });
   StirrupCond.StirrupCalc = 1;
   const struct {
     double pitch;
@@ -90,7 +104,10 @@ TEST_F(CalcCommandsTest, CornerNodeShearPositionStillChecksTheMiddleWalls) {
 }
 
 TEST_F(CalcCommandsTest, FailedCheckFromTheMenuOpensTheDialogAfterTheMessage) {
-  SetBoxCalculationHook([](int) { FAIL() << "the calculation must not run"; });
+  SetBoxCalculationHook([](int, std::string&) {
+    ADD_FAILURE() << "the calculation must not run";
+    return true;
+  });
   StirrupCond.StirrupCalc = 1;
   StirrupCond.StirrupPitch[0] = 1000;
   int opened = 0;
@@ -107,7 +124,10 @@ TEST_F(CalcCommandsTest, FailedCheckFromTheMenuOpensTheDialogAfterTheMessage) {
 
 TEST_F(CalcCommandsTest, WingCalculationWithoutWings) {
   for (DimWingRecord& w : DimWing) w.Dim[0] = 0;
-  SetWingCalculationHook([](int) { FAIL(); });
+  SetWingCalculationHook([](int, std::string&) {
+    ADD_FAILURE();
+    return true;
+  });
   EXPECT_EQ(CalculateWings(host_, 0), 0);
   EXPECT_EQ(boxes_->LastText(),
             "両ｳｨﾝｸﾞの形状が未入力です。\n\n左ｳｨﾝｸﾞあるいは右ｳｨﾝｸﾞの形状を入力してください。");
@@ -117,7 +137,7 @@ TEST_F(CalcCommandsTest, WingCalculationWithoutWings) {
 
 TEST_F(CalcCommandsTest, LongitudinalChecksAndBarDefaults) {
   std::vector<int> modes;
-  SetBoxCalculationHook([&](int mode) { modes.push_back(mode); });
+  SetBoxCalculationHook([&](int mode, std::string&) { modes.push_back(mode); return true; });
   DesignCond.LongFoundation = 1;
   LongData.BlockCount = 1;
   LongData.BlockLength[0] = 0;
