@@ -94,8 +94,9 @@ int CheckPileRigidZones(const SupportSpringRecord& rec, int& row, std::string& m
 int CheckPiles(SupportSpringRecord& rec, int& row, int& sorted, std::string& message,
                std::string& field, int noAsk, const AskYesNo& ask);
 
-// Load i (0..9) of an arbitrary dead-load case: 0; 2 member or direction, 3 distance,
-// 4 loaded width, 5 intensity Wa, 6 intensity Wb, 7 moment.
+// Load i (0..9) of an arbitrary dead-load case: 0; 2 member or direction (also a member code
+// no editor offers and a middle wall the box does not have), 3 distance, 4 loaded width,
+// 5 intensity Wa, 6 intensity Wb, 7 moment.
 int CheckDeadLoads(const ArbDeadLoadRecord& rec, int i, std::string& message, std::string& field);
 
 // Wheel row i (0..9) of a live-load case: 0; 1 position, 4 intensity, 5 contact width,
