@@ -476,6 +476,18 @@ int CheckDeadLoads(const ArbDeadLoadRecord& rec, int i, std::string& message, st
                                       : fail(7, RowCheckText(i + 1, 61680, 0.01, mMax), "モーメント");
   };
 
+  // A member code no editor offers, or a middle wall the box does not have (a load left from
+  // a box with more cells): the load could not be placed on the frame.
+  // The box has the member groups 0 .. cells + 2; a joint moment (11..14) acts on a slab.
+  int group = -1;
+  if (member >= 0 && member <= 5) group = member;
+  if (member >= 11 && member <= 14) group = 0;
+  if (member >= 20 && member <= 25) group = member - 20;
+  if (group < 0 || group >= BoundedCells() + 3) {
+    return fail(2, FormatCheckText(LoadStr(61546).c_str(), i + 1) + "作用部材を選択してください。",
+                "作用部材・方向");
+  }
+
   if (member >= 11 && member <= 14) {
     if (int r = directionFault(4, 5, 61679)) return r;
     return momentFault();
@@ -488,12 +500,6 @@ int CheckDeadLoads(const ArbDeadLoadRecord& rec, int i, std::string& message, st
     if (!InRangeTol(la, lo, hi)) return fail(3, RowCheckText(i + 1, 61681, lo, hi), "距離（ﾓｰﾒﾝﾄ）");
     return 0;
   }
-  if (member < 0 || member > 5) {
-    // A member code no editor offers: the load could not be placed on the frame.
-    return fail(2, FormatCheckText(LoadStr(61546).c_str(), i + 1) + "作用部材を選択してください。",
-                "作用部材・方向");
-  }
-
   double lo = 0.0;
   double hi = 0.0;
   if (member <= 1) {

@@ -94,8 +94,9 @@ int CheckPileRigidZones(const SupportSpringRecord& rec, int& row, std::string& m
 int CheckPiles(SupportSpringRecord& rec, int& row, int& sorted, std::string& message,
                std::string& field, int noAsk, const AskYesNo& ask);
 
-// Load i (0..9) of an arbitrary dead-load case: 0; 2 member or direction, 3 distance,
-// 4 loaded width, 5 intensity Wa, 6 intensity Wb, 7 moment.
+// Load i (0..9) of an arbitrary dead-load case: 0; 2 member or direction (also a member code
+// no editor offers and a middle wall the box does not have), 3 distance, 4 loaded width,
+// 5 intensity Wa, 6 intensity Wb, 7 moment.
 int CheckDeadLoads(const ArbDeadLoadRecord& rec, int i, std::string& message, std::string& field);
 
 // Wheel row i (0..9) of a live-load case: 0; 1 position, 4 intensity, 5 contact width,
@@ -147,11 +148,15 @@ int CheckLongLoads(const LongDataRecord& rec, int i, std::string& message, std::
 
 // Item of CheckSiloPressure for the calculation pitch (side 0).
 constexpr int kSiloPitchItem = 4;
-// Most depth steps of the silo calculation over the deeper trench (trench height / pitch).
-constexpr int kSiloMaxDivisions = 100;
+// Most depth steps of the silo calculation over a trench (trench height / pitch).  A pressure
+// profile holds 100 points per layer: the n + 1 pitch points 0, pitch, .., n pitch and up to
+// three levels inserted between them (the bottom-slab axis, the box bottom and the top-slab
+// axis), so n may not exceed 100 - 3 - 1.
+constexpr int kSiloMaxDivisions = 96;
 // Silo trenches of both sides and the calculation pitch: 0 or 1 with side (0 left, 1 right)
 // and item (1 bottom width, 2 slope, 3 trench height, kSiloPitchItem the pitch).  The pitch
-// must lie in 0.1..99 m and give at most kSiloMaxDivisions steps.
+// must lie in 0.1..99 m and give at most kSiloMaxDivisions steps over the trench of every side
+// whose silo pressure is switched on.
 int CheckSiloPressure(const SiloPressureRecord& rec, int& side, int& item, std::string& message,
                       std::string& field);
 // Direct foundation: 0 or 1..9 (the value at fault, in the order of the record).

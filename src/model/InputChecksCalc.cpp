@@ -108,11 +108,6 @@ int CheckPositionsForCalc(CalcInputFault& fault) {
   return 1;
 }
 
-bool WingExists(int w) { return DimWing[w].Dim[WingH1] > 0.0; }
-
-// A wind and collision load acts on wing w (load kinds 1 and 3).
-bool WingHasWindLoad(int w) { return WingCond[w].OtherLoad != 0 && WingCond[w].OtherLoad != 2; }
-
 }  // namespace
 
 int CheckBoxCalcInput(CalcInputFault& fault) {
@@ -167,7 +162,7 @@ int CheckBoxCalcInput(CalcInputFault& fault) {
 int CheckWingCalcInput(CalcInputFault& fault) {
   fault = CalcInputFault();
   bool any = false;
-  for (int w = 0; w < kWingCount; ++w) any = any || WingExists(w);
+  for (int w = 0; w < kWingCount; ++w) any = any || HasWing(w);
   if (!any) return Fail(fault, kCmdWingShape, LoadStr(64201), "");
 
   std::string message, field;
@@ -176,13 +171,13 @@ int CheckWingCalcInput(CalcInputFault& fault) {
 
   const bool nexco = GetDesignStandard(1) == StandardNexco;
   for (int w = 0; w < kWingCount; ++w) {
-    if (!WingExists(w)) continue;
+    if (!HasWing(w)) continue;
     fault.wing = w;
     int row = 0;
     const double length = DimWing[w].Dim[WingLa] + DimWing[w].Dim[WingLb];
     if (CheckWingShape(w, DimWing[w], row, message, field))
       return FailGeneral(fault, kCmdWingShape, field);
-    if (nexco && WingHasWindLoad(w) && CheckWindCollision(WingWind[w], length, message, field))
+    if (nexco && HasWingWindLoad(w) && CheckWindCollision(WingWind[w], length, message, field))
       return FailGeneral(fault, kCmdWindCollision, field);
     if (CheckWingSections(w, WingSection[w], WingCond[w].ArbPosCount, length, row, message, field))
       return FailGeneral(fault, kCmdWingSections, field);

@@ -1,6 +1,7 @@
 // Input checks of the approach slabs, the arbitrary loads of the longitudinal analysis, the
 // silo earth pressure and the direct foundation.
 #include <algorithm>
+#include <cmath>
 
 #include "model/InputChecks.h"
 #include "model/InputChecksText.h"
@@ -125,12 +126,18 @@ int CheckSiloPressure(const SiloPressureRecord& rec, int& side, int& item, std::
       }
     }
   }
-  // At most kSiloMaxDivisions steps over the deeper trench.
-  const double deeper = std::max(rec.TrenchHeight[0], rec.TrenchHeight[1]);
+  // At most kSiloMaxDivisions steps over the deeper trench of the sides that carry silo
+  // pressure (a side switched off takes the ordinary earth pressure and builds no profile).
+  double deeper = 0.0;
+  for (int s = 0; s < 2; ++s) {
+    if (rec.On[s] == 1) deeper = std::max(deeper, rec.TrenchHeight[s]);
+  }
   if (deeper / rec.Pitch > kSiloMaxDivisions + 1e-9) {
+    // The smallest pitch that keeps to the limit, rounded up to the shown 2 decimals.
+    const double least = std::ceil(deeper / kSiloMaxDivisions * 100.0 - 1e-9) / 100.0;
     message = FormatCheckText(
-        "土圧算出ﾋﾟｯﾁが小さすぎます。　\n分割数が%d以下になるように設定してください。　\n（%.2lfm以下）",
-        kSiloMaxDivisions, deeper / kSiloMaxDivisions);
+        "土圧算出ﾋﾟｯﾁが小さすぎます。　\n分割数が%d以下になるように設定してください。　\n（%.2lfm以上）",
+        kSiloMaxDivisions, least);
     return fail(0, kSiloPitchItem);
   }
   return 0;

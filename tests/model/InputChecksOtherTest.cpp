@@ -126,9 +126,17 @@ TEST_F(OtherChecks, SiloPressure) {
        "右側の溝高さにはボックス全高以下の数値を入力して下さい。", "ｻｲﾛ土圧"},
       {"right trench of 5 m without box shape", 0, [&] { s.TrenchHeight[1] = 5.0; DimBox.Dim[0] = DimBox.Dim[1] = DimBox.Dim[2] = 0; },
        0, -1, "", ""},
-      {"100 steps", 0, [&] { s.TrenchHeight[1] = 10.0; DimBox.Dim[1] = 20.0; }, 0, -1, "", ""},
+      // A profile holds 100 points: 96 steps give the 97 points 0 .. 9.6 and room for the
+      // bottom-slab axis, the box bottom and the top-slab axis between them.
+      {"96 steps", 0, [&] { s.TrenchHeight[1] = 9.6; DimBox.Dim[1] = 20.0; }, 0, -1, "", ""},
+      // 100 steps: the 101 points 0 .. 10.0 and the bottom-slab axis 9.75 make 102.
+      {"100 steps", 0, [&] { s.TrenchHeight[1] = 10.0; DimBox.Dim[1] = 20.0; }, 1, kSiloPitchItem,
+       "土圧算出ﾋﾟｯﾁが小さすぎます。　\n分割数が96以下になるように設定してください。　\n（0.11m以上）", "ｻｲﾛ土圧"},
+      // 12 / 96 = 0.125, shown rounded up.
       {"120 steps", 0, [&] { s.TrenchHeight[1] = 12.0; DimBox.Dim[1] = 20.0; }, 1, kSiloPitchItem,
-       "土圧算出ﾋﾟｯﾁが小さすぎます。　\n分割数が100以下になるように設定してください。　\n（0.12m以下）", "ｻｲﾛ土圧"},
+       "土圧算出ﾋﾟｯﾁが小さすぎます。　\n分割数が96以下になるように設定してください。　\n（0.13m以上）", "ｻｲﾛ土圧"},
+      {"120 steps on a side switched off", 0,
+       [&] { s.On[1] = 0; s.TrenchHeight[1] = 12.0; DimBox.Dim[1] = 20.0; }, 0, -1, "", ""},
   };
   for (const Case& c : cases) {
     Reset(0, c.units);

@@ -467,6 +467,11 @@ TEST_F(BoxChecks, DeadLoadsInBothUnitSystems) {
        "載荷幅を入力するか、荷重強度(Ｗb) をｾﾞﾛにしてください。", "荷重強度（集中）"},
       {"member code no editor offers", 0, 7, 0, 1.0, 0.0, 1.0, 0.0, 2, "作用部材を選択してください。",
        "作用部材・方向"},
+      // The box of one cell has no middle wall: a load left on one would not reach the frame.
+      {"load on the first middle wall of one cell", 0, 4, 2, 1.0, 0.0, 1.0, 0.0, 2, "作用部材を選択してください。",
+       "作用部材・方向"},
+      {"moment on the second middle wall of one cell", 0, 25, 4, 1.0, 0.0, 1.0, 0.0, 2,
+       "作用部材を選択してください。", "作用部材・方向"},
   };
   for (const DeadLoadCase& c : cases) {
     DesignCond.UnitSystem = c.units;
@@ -485,6 +490,23 @@ TEST_F(BoxChecks, DeadLoadsInBothUnitSystems) {
       EXPECT_EQ(message, std::string("No.1 に不正な入力があります。\n\n") + c.message) << c.what;
       EXPECT_EQ(field, c.field) << c.what;
     }
+  }
+  // Middle walls of two and three cells: axis height 3.5 below the top-slab axis at 0.25.
+  ArbDeadLoadRecord& rec = ArbDeadLoad[0];
+  DesignCond.UnitSystem = 0;
+  const struct {
+    int cells, member, direction, result;
+  } walls[] = {{2, 4, 2, 0}, {2, 5, 2, 2}, {2, 24, 4, 0}, {2, 25, 4, 2}, {3, 5, 3, 0}, {3, 25, 5, 0}};
+  for (const auto& w : walls) {
+    SetBox(w.cells);
+    InitArbDeadLoad(rec);
+    rec.Count = 1;
+    rec.Member[0] = w.member;
+    rec.Direction[0] = w.direction;
+    rec.La[0] = 1.0;
+    rec.Wa[0] = 1.0;
+    std::string message, field;
+    EXPECT_EQ(CheckDeadLoads(rec, 0, message, field), w.result) << w.cells << " cells, member " << w.member;
   }
   std::string message, field;
   EXPECT_EQ(CheckDeadLoads(ArbDeadLoad[0], 10, message, field), 0);  // beyond the loads
