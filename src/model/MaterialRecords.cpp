@@ -34,8 +34,9 @@ const StressColumn kGeneral[2][6] = {
    {350, 115, 115, 86.25, 5.0, 21, 2.95, 15, 1800},
    {400, 140, 140, 105, 5.5, 24, 3.1, 15, 1800}},
 };
-// Standard 4.  The fifth column is 36 N/mm2 but 350 kgf/cm2, and the last conventional Ec is
-// 3.1 where SI has 33: the built-in table holds them so.
+// Standard 4.  The fifth column is 36 N/mm2 but 350 kgf/cm2: the built-in table holds it so.
+// Ec of the 500 class is 3.3 x 10^5 kgf/cm2, the conventional twin of 33 kN/mm2 (3.1 belongs to
+// the 400 class).
 const StressColumn kH21[2][7] = {
   {{21, 7, 7, 5.25, 0.22, 1.6, 23.5, 15, 180},
    {24, 8, 8, 6, 0.23, 1.7, 25, 15, 180},
@@ -50,7 +51,7 @@ const StressColumn kH21[2][7] = {
    {300, 100, 100, 75, 2.5, 19, 2.8, 15, 1800},
    {350, 115, 115, 86.25, 2.6, 21, 2.98, 15, 1800},
    {400, 140, 140, 105, 2.7, 24, 3.1, 15, 1800},
-   {500, 160, 160, 120, 2.7, 24, 3.1, 15, 1800}},
+   {500, 160, 160, 120, 2.7, 24, 3.3, 15, 1800}},
 };
 // Standard 2 (NEXCO).
 const StressColumn kNexco[2][2] = {
@@ -135,7 +136,9 @@ void InitAllowStress(AllowStressRecord& rec, int strengthIndex) {
     rec.SigSaLapM[g] = rec.SigSaLap;
     rec.SigSaCompM[g] = rec.SigSaLap;
   }
-  rec.SigCaAxial = RoundToOneDecimal(rec.Sck / 3.0 - 1.5);
+  // One third of the design strength less 1.5 N/mm2, which is 15 kgf/cm2 in conventional
+  // units (5.5 N/mm2 or 55 kgf/cm2 for the lowest strength class).
+  rec.SigCaAxial = RoundToOneDecimal(rec.Sck / 3.0 - (u ? 15.0 : 1.5));
   rec.SigSaComp = rec.SigSaLap;
 }
 

@@ -1,5 +1,7 @@
 #include "calc/design/BearingCheck.h"
 
+#include "calc/frame/LoadResultsB.h"
+
 #include <cstring>
 
 #include "calc/design/CheckSupport.h"
@@ -18,11 +20,13 @@ void CheckBearingCapacity() {
   if (choice != 1 && choice != 2) return;
   for (int e = 0; e < CheckEarthCaseCount(); ++e) {
     for (int k = 0; k < CheckLoadCaseCount(); ++k) {
-      const GroundReactionRecord& g = GroundReaction[e][k];
+      // The ground reaction of the load combination: vertical and horizontal sums and the
+      // resultant's position from the left outer face (e = sum M / sum V).
+      const ReactionRecord& g = GroundReaction[e][k];
       BearingCaseResult& r = BearingResult[e][k];
       if (choice == 1) {
         r.AllowableBearing = DirectFound.Qa;
-        r.BearingOk = JudgeBearing(r.AllowableBearing, g.V);
+        r.BearingOk = JudgeBearing(r.AllowableBearing, g.SumV);
         r.Status = kBearingComputed;
         continue;
       }
@@ -45,9 +49,9 @@ void CheckBearingCapacity() {
       BearingCaseInput in{};
       in.UnitSystem = GetUnitSystem();
       in.B = GetTotalWidth(0);
-      in.V = g.V;
-      in.HG = g.HG;
-      in.Xe = g.Xe;
+      in.V = g.SumV;
+      in.HG = g.SumH;
+      in.Xe = g.E;
       in.Phi = EarthPressure.Phi;
       in.Cohesion = DirectFound.Cohesion;
       in.DfPrime = DirectFound.DfPrime;

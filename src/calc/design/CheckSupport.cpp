@@ -14,7 +14,6 @@ namespace vek {
 
 int EarthCaseCountOfRun = 1;
 CalcWarningRecord CalcWarnings;
-GroundReactionRecord GroundReaction[kEarthCaseMax][kLoadCaseMax];
 
 namespace {
 

@@ -4,8 +4,9 @@
 //
 // The frame analysis (calc/frame) owns the member points (MemberPoints) and the envelopes;
 // the map from check sections to member points is derived here from MemberPoints, so the
-// checks do not depend on how the frame driver numbers its points.  GroundReaction and
-// CheckEarthCaseCount are the inputs that the frame driver sets before the foundation checks.
+// checks do not depend on how the frame driver numbers its points.  CheckEarthCaseCount and
+// the ground reaction (calc/frame/LoadResultsB.h) are the inputs that the frame driver sets
+// before the foundation checks.
 //
 // Units: lengths m unless stated; bar areas cm^2 per metre; covers mm in RebarArrange.
 #pragma once
@@ -96,13 +97,6 @@ void ClearCalcWarnings();
 // Appends code; a full list keeps its first kCalcWarningMax codes.
 void AddCalcWarning(int code);
 
-// Ground reaction of each earth-pressure case and load case, set by the frame analysis:
-// vertical force V, horizontal force HG and the resultant's position Xe from the left end of
-// the bottom slab (m).
-struct GroundReactionRecord {
-  double V, HG, Xe;
-};
-extern GroundReactionRecord GroundReaction[kEarthCaseMax][kLoadCaseMax];
 
 }  // namespace vek
 

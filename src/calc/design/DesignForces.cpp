@@ -216,7 +216,10 @@ int CornerSectionGeometryWithBar(int corner, int barDiameter, double& length, do
   const double cs = cSlab * 0.01, cw = cWall * 0.01;
   double u, v;
   if (std::fabs(hWidth * hHeight) >= 0.0001) {
-    u = hHeight / (hWidth + hHeight) * (tSlab + hWidth + hWidth / hHeight * tWall);
+    // The 45-degree line from the outer corner meets the haunch face, which runs from the
+    // wall face hHeight below the slab to the slab face hWidth beside the wall:
+    // u = (hHeight tWall + hWidth tSlab + hWidth hHeight) / (hWidth + hHeight).
+    u = (hHeight * tWall + hWidth * tSlab + hWidth * hHeight) / (hWidth + hHeight);
     v = -u;
   } else {
     u = tWall;

@@ -92,9 +92,13 @@ double CompressionBarDepth(double hMm, double storedDepth, const double covers[2
   return covers[0] * 10.0;
 }
 
+// The stored axial force is that of a load case divided by the case's allowable increase
+// factor (the load-case combination does so for the allowable-stress checks); the balanced
+// area needs the force itself, so the factor is taken back out, as the minimum check does.
 void MaxRebarAtSection(CheckSection& r, const CheckSection& other, double dC) {
   const double As = UsedRebarArea(r) * 100.0, AsC = UsedRebarArea(other) * 100.0;
-  const BalancedRebar b = BalancedRebarArea(r.AxialCaseForce, r.TensionDepth, dC, As, AsC,
+  const double N = r.AxialCaseForce * CaseIncreaseFactor(r.AxialCaseNumber);
+  const BalancedRebar b = BalancedRebarArea(N, r.TensionDepth, dC, As, AsC,
                                             AllowStress.Sck, AllowStress.SigSy, AllowStress.Es,
                                             GetUnitSystem());
   if (!b.Computed) {

@@ -187,8 +187,9 @@ void CopyShearEnvelopeEntry(int block, int slot, int member, int point) {
 
 void ShearCheckPositions(double out[kEndSections]) {
   if (cndC.swShearPos[ShearAt2d]) {
-    for (int s = 0; s < kEndSections; ++s)
-      out[s] = 2.0 * (EndThickness(s) - RebarArrange.CoverEnd[0][s] * 0.001);
+    // 2 (t - outer cover) from the joint axis, as the frame places its shear points; nearer
+    // the joint than 2d from the face, so the shear taken there is not smaller.
+    TwoDPositions(out);
   } else if (cndC.swShearPos[ShearAtHalfH]) {
     HalfHeightPositions(out);
   } else {

@@ -1,5 +1,9 @@
 #include "calc/frame/CalcPreparation.h"
 
+#include "calc/design/CheckSupport.h"
+#include "calc/frame/LoadResultsA.h"
+#include "calc/frame/LoadResultsB.h"
+
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -188,12 +192,15 @@ int RemoveRigidZonePoints(PointList& list, int g) {
 int InsideOpenRange(double a, double b, double x) { return a + 1e-10 <= x && x <= b - 1e-10 ? 1 : 0; }
 
 void ClearCalcData(int calcMode) {
+  ClearCalcWarnings();
   if (calcMode == kCalcLongitudinal) return;
   std::memset(&FrameModel, 0, sizeof FrameModel);
   std::memset(BottomRigidEndX, 0, sizeof BottomRigidEndX);
   std::memset(BoxGeometry.WallAxisX, 0, sizeof BoxGeometry.WallAxisX);
   BoxGeometry.AxisHeight = 0.0;
   ClearLoadTables();
+  ClearLoadResultsA();
+  ClearLoadResultsB();
   ClearForceResults();
   std::memset(CheckCornerOut, 0, sizeof CheckCornerOut);
   std::memset(CheckCornerIn, 0, sizeof CheckCornerIn);

@@ -1,10 +1,21 @@
 #include <gtest/gtest.h>
 
 #include "calc/design/BearingCheck.h"
+#include "calc/frame/LoadResultsB.h"
 #include "CheckTestFixture.h"
 
 namespace vek {
 namespace {
+
+// Ground reaction of one combination: vertical and horizontal sums and the resultant's
+// position from the left outer face.
+void SetGround(int e, int k, double v, double h, double xe) {
+  GroundReaction[e][k] = ReactionRecord{};
+  GroundReaction[e][k].SumV = v;
+  GroundReaction[e][k].SumH = h;
+  GroundReaction[e][k].E = xe;
+}
+
 
 // A 5 m wide box (4 m cell, 0.5 m walls) on sand: c = 0, phi = 30, Df = 3 m and gamma2 = 18
 // entered, gamma1 = 19, n = 3.
@@ -24,9 +35,9 @@ class BearingCheckTest : public CheckRecordsTest {
     DirectFound.GammaT = 19;
     DirectFound.SafetyN = 3;
     LoadCase.CaseCount = 3;
-    GroundReaction[0][0] = {1000.0, 0.0, 2.5};  // central, vertical
-    GroundReaction[0][1] = {1000.0, 0.0, 0.0};  // resultant at the base edge: Be = 0
-    GroundReaction[0][2] = {1000.0, 950.0, 2.5};  // tan theta 0.95: beyond the 30-degree charts
+    SetGround(0, 0, 1000.0, 0.0, 2.5);  // central, vertical
+    SetGround(0, 1, 1000.0, 0.0, 0.0);  // resultant at the base edge: Be = 0
+    SetGround(0, 2, 1000.0, 950.0, 2.5);  // tan theta 0.95: beyond the 30-degree charts
   }
 };
 
@@ -47,7 +58,7 @@ TEST_F(BearingCheckTest, StaticFormulaThroughTheRecords) {
   EXPECT_EQ(HasBearingNg(), 1);
   // Only the computable case in use: OK; the second earth-pressure case is not run.
   LoadCase.CaseCount = 1;
-  GroundReaction[1][0] = {1e9, 0.0, 2.5};
+  SetGround(1, 0, 1e9, 0.0, 2.5);
   CheckBearingCapacity();
   EXPECT_EQ(HasBearingNg(), 0);
   EXPECT_EQ(BearingResult[1][0].AllowableBearing, 0.0);

@@ -8,6 +8,22 @@ namespace {
 
 using BendingCheckTest = CheckRecordsTest;
 
+// Span 0 of a 0.5 m top slab, covers 50 mm, D25 x 4 = 20.268 cm^2 inside (number of bars
+// input), n = 15, sigma_ca 8, sigma_sa 180 N/mm^2; the inner face loaded with M and N.
+void SetUpSpanInnerFace(double M, double N) {
+  AllowStress.N = 15;
+  AllowStress.SigCa = 8;
+  AllowStress.SigSa = 180;
+  AllowStress.SigSaComp = 180;
+  DimBox.Dim[0] = 0.5;
+  RebarArrange.InputMethod = 1;
+  RebarArrange.CoverSpan[0][0] = RebarArrange.CoverSpan[1][0] = 50;
+  CheckSpanIn[0].DesignMoment = M;
+  CheckSpanIn[0].DesignAxialForce = N;
+  CheckSpanIn[0].BarDia[0] = 25;
+  CheckSpanIn[0].BarPitch[0] = 4;
+}
+
 // b = 100, h = 50, c = 5 cm, As = 20 cm^2, n = 15, M = 100 kN*m, pure bending, single bars:
 // x = -u + sqrt(u^2 + 2 n As d / b) with u = n As / b = 3 -> 13.703 cm,
 // I = b x^3/3 + n As (d - x)^2 = 379619 cm^4, sigma_c = M x / I = 3.610 N/mm^2,
@@ -30,16 +46,7 @@ TEST_F(BendingCheckTest, SectionStressesOfTheKernel) {
 // of bars input): u = 3.0402, x = 13.778 cm, I = 383547 cm^4, sigma_c = 3.592,
 // sigma_s = 122.10 N/mm^2.
 TEST_F(BendingCheckTest, SpanRecordAgainstItsAllowables) {
-  AllowStress.N = 15;
-  AllowStress.SigCa = 8;
-  AllowStress.SigSa = 180;
-  AllowStress.SigSaComp = 180;
-  DimBox.Dim[0] = 0.5;
-  RebarArrange.InputMethod = 1;
-  RebarArrange.CoverSpan[0][0] = RebarArrange.CoverSpan[1][0] = 50;
-  CheckSpanIn[0].DesignMoment = 100;
-  CheckSpanIn[0].BarDia[0] = 25;
-  CheckSpanIn[0].BarPitch[0] = 4;
+  SetUpSpanInnerFace(100, 0);
   CheckBendStresses();
   const CheckSection& r = CheckSpanIn[0];
   EXPECT_NEAR(r.ConcreteStress, 3.592, 0.0005);
@@ -70,6 +77,56 @@ TEST_F(BendingCheckTest, MomentWithoutTensionBarsFails) {
   EXPECT_EQ(CheckSpanIn[0].SteelStress, 0.0);
   EXPECT_TRUE(CheckSpanIn[0].Status & kStatusStressNotComputable);
   EXPECT_EQ(BendRecordNg(CheckSpanIn[0]), 1);
+}
+
+// Conventional units at a haunched end section with the haunch taken one third effective:
+// top-slab end 0, t = 0.4 m, haunch 0.3 m -> h = (0.4 + 0.3/3) * 100 = 50 cm; outer bars
+// D25 x 4 = 20.268 cm^2 at 5 cm.  M = -10 tf*m = 1e6 kgf*cm, n = 15:
+// u = n As / b = 3.0402, x = -u + sqrt(u^2 + 2 n As d / b) = 13.778 cm, I = 383547 cm^4,
+// sigma_c = M x / I = 35.92 kgf/cm^2, sigma_s = n M (d - x) / I = 1221.0 kgf/cm^2 (no 0.01
+// factor outside SI).  The section has a haunch: the corner allowable "ハンチ有り".
+TEST_F(BendingCheckTest, ConventionalUnitsAtAHaunchedEnd) {
+  DesignCond.UnitSystem = UnitsConventional;
+  AllowStress.N = 15;
+  AllowStress.SigCaHaunch = 80;
+  AllowStress.SigCaNoHaunch = 70;
+  AllowStress.SigSa = 1800;
+  DimBox.Dim[0] = 0.4;
+  DimBox.Dim[6] = 0.5;
+  DimBox.Dim[10] = DimBox.Dim[11] = 0.3;
+  cndC.BendHaunch = 1;
+  cndC.BendPosType = 0;
+  RebarArrange.InputMethod = 1;
+  RebarArrange.CoverEnd[0][0] = RebarArrange.CoverEnd[1][0] = 50;
+  CheckCornerOut[0].DesignMoment = -10;
+  CheckCornerOut[0].BarDia[0] = 25;
+  CheckCornerOut[0].BarPitch[0] = 4;
+  CheckBendStresses();
+  const CheckSection& r = CheckCornerOut[0];
+  EXPECT_DOUBLE_EQ(r.SectionHeight, 50.0);
+  EXPECT_NEAR(r.NeutralAxis, 13.778, 0.0005);
+  EXPECT_NEAR(r.ConcreteStress, 35.92, 0.005);
+  EXPECT_NEAR(r.SteelStress, 1221.0, 0.05);
+  EXPECT_NEAR(r.TensionDepth, 450.0, 1e-9);
+  EXPECT_DOUBLE_EQ(r.AllowConcreteStress, 80.0);
+  EXPECT_DOUBLE_EQ(r.AllowSteelStress, 1800.0);
+  EXPECT_EQ(BendRecordNg(r), 0);
+}
+
+// Axial compression inside the core (e = M / N = 10 / 500 m = 2 cm <= h/6 = 8.33 cm): the
+// whole section works.  Span 0 inner face, h = 50, D25 x 4 = 20.268 cm^2 at d = 45, centroid
+// at h/2: A = 5000 + 15 * 20.268 = 5304.02 cm^2, I = 100 * 2 * 25^3 / 3 + 15 * 20.268 * 20^2
+// = 1163275 cm^4; sigma_top = N/A + 25 M / I = 94.268 + 21.491 N/cm^2 = 1.1576 N/mm^2,
+// sigma_bottom = 0.7278 N/mm^2; the bars at 45 cm carry n times the concrete stress there,
+// in compression: -15 * (1.1576 - 0.9 * 0.4298) = -11.561 N/mm^2.  No neutral axis.
+TEST_F(BendingCheckTest, AxialCompressionWithinTheCore) {
+  SetUpSpanInnerFace(10, 500);
+  CheckBendStresses();
+  const CheckSection& r = CheckSpanIn[0];
+  EXPECT_NEAR(r.ConcreteStress, 1.1576, 0.00005);
+  EXPECT_NEAR(r.SteelStress, -11.561, 0.0005);
+  EXPECT_DOUBLE_EQ(r.NeutralAxis, 0.0);
+  EXPECT_EQ(BendRecordNg(r), 0);
 }
 
 }  // namespace

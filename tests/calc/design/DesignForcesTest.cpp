@@ -100,6 +100,60 @@ TEST_F(DesignForcesTest, CornerDiagonalGeometry) {
   EXPECT_EQ(CornerSectionGeometry(4, length, height, depth, c1, c2, ci), -1);
 }
 
+// Corner 0 with an unequal haunch: wall 0.4 m, slab 0.5 m, leg 0.3 m along the wall and
+// 0.1 m along the slab.  The haunch face runs from (0.4, -0.8) to (0.5, -0.5); the 45-degree
+// line x = -y from the outer corner meets it at (0.5, -0.5): J = 0.5 sqrt 2 = 70.711 cm,
+// depth 0.65 J = 45.962 cm (no bar, so no bend-radius condition), height + cover 5 cm.
+TEST_F(DesignForcesTest, CornerDiagonalMeetsAnUnequalHaunch) {
+  DimBox.Dim[10] = 0.3;
+  DimBox.Dim[11] = 0.1;
+  RebarArrange.CoverEnd[0][0] = RebarArrange.CoverEnd[0][6] = 50;
+  double length = 0, height = 0, depth = 0, c1 = 0, c2 = 0, ci = 0;
+  ASSERT_EQ(CornerSectionGeometry(0, length, height, depth, c1, c2, ci), 0);
+  EXPECT_NEAR(length, 70.711, 0.001);
+  EXPECT_NEAR(depth, 45.962, 0.001);
+  EXPECT_NEAR(height, 50.962, 0.001);
+  // Legs swapped (0.1 along the wall, 0.3 along the slab): the line meets the face at
+  // (0.55, -0.55): (0.1*0.4 + 0.3*0.5 + 0.03) / 0.4 = 0.55, J = 77.782 cm.
+  DimBox.Dim[10] = 0.1;
+  DimBox.Dim[11] = 0.3;
+  CornerSectionGeometry(0, length, height, depth, c1, c2, ci);
+  EXPECT_NEAR(length, 77.782, 0.001);
+}
+
+// Diagonal 0 under "ハンチ端＋対角線".  Left wall 0.4 m of reinforced concrete 24.5 kN/m^3:
+// w = 9.8 kN/m; inner height 3.0 m, axis height 3.5 m; wall-top axial force 100 kN; slab
+// axial force at its end 10 kN, moment -50 kN*m.
+// Without haunch the positions are half the crossing thickness: slab 0.2 m, wall 0.25 m.
+// V = 100 + 9.8 * 3.0 / 3.5 * 0.25 = 102.1; tan(theta) = 0.2 / 0.25;
+// Nd = 10 cos(theta) + 102.1 sin(theta) = 71.590 kN.
+// With 0.1 m haunch legs: positions 0.3 and 0.35 m, V = 100 + 8.4 * 0.35 = 102.94,
+// Nd = (10 + 102.94) * 0.7071067 = 79.861 kN.
+TEST_F(DesignForcesTest, CornerDiagonalForces) {
+  cndC.BendPosType = 1;
+  DimBox.Dim[1] = 3.0;
+  DimBox.AxisSpan[3] = 3.5;
+  MatUnitWeight.Gamma[3] = 24.5;
+  MemberPoints[2].Count = 3;
+  for (int k = 0; k < 3; ++k) MemberPoints[2].Position[k] = 1.75 * k;
+  EnvMomentMin.Axial[2][2] = 100.0;
+  ComputeDesignSectionForces();
+  const CheckSection& d = CheckExtra[0];
+  EXPECT_DOUBLE_EQ(d.DesignMoment, -50.0);
+  EXPECT_DOUBLE_EQ(d.DesignShear, 0.0);
+  EXPECT_NEAR(d.DesignAxialForce, 71.590, 0.0005);
+  EXPECT_EQ(d.DesignCase, 104);
+  DimBox.Dim[10] = DimBox.Dim[11] = 0.1;
+  ComputeDesignSectionForces();
+  EXPECT_NEAR(CheckExtra[0].DesignAxialForce, 79.861, 0.0005);
+  // A slab moment that is not negative at the joint leaves the diagonal as it was.
+  CheckExtra[0] = CheckSection{};
+  EnvMomentMin.Moment[0][0] = 5.0;
+  ComputeDesignSectionForces();
+  EXPECT_DOUBLE_EQ(CheckExtra[0].DesignAxialForce, 0.0);
+  EXPECT_EQ(CheckExtra[0].DesignCase, 0);
+}
+
 TEST(FindLocalExtremes, EndsAndPlateaus) {
   // Turning minimum 1 at index 2 lies within two points of the start: ignored; the one at
   // index 5 (value 3) counts.  The maximum accepts a turning point near the start (7 at index 1) before finding 8.

@@ -54,6 +54,14 @@ TEST_F(MinMaxRebarCheckTest, BalancedAreaWithCompressionBars) {
   EXPECT_NEAR(CheckSpanIn[0].MaxRebarBalancedArea, 273.25, 0.01);
   EXPECT_EQ(CheckSpanIn[0].MaxRebarOk, 0);
   EXPECT_EQ(IsMaxRebarOk(), 0);
+  // The stored force of a case with increase factor 1.25 is 5000 / 1.25 = 4000 kN: the
+  // balanced area takes the 5000 kN of the case again (4000 kN would give 3171.8, OK).
+  LoadCase.Factor[0] = 1.25;
+  CheckSpanIn[0].AxialCaseForce = 4000;
+  CheckSpanIn[0].AxialCaseNumber = 1;
+  CheckMaxRebar();
+  EXPECT_NEAR(CheckSpanIn[0].MaxRebarBalancedArea, 273.25, 0.01);
+  EXPECT_EQ(CheckSpanIn[0].MaxRebarOk, 0);
 }
 
 // Method 1: fbk = 0.23 * 24^(2/3) = 1.91368, Mc = fbk b h^2 / 6 = 79.737 kN*m;

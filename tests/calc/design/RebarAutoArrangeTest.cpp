@@ -87,6 +87,30 @@ TEST_F(RebarAutoArrangeTest, CornerSectionsShareTheLargerChoice) {
   EXPECT_EQ(CheckCornerOut[0].BarPitch[0], 200);
 }
 
+// Three cells: the slab sections either side of the second inner wall (4, 5) share the
+// larger outer need 12 -> D16 @ 125 (15.888 > 12 > D13's 10.136); the inner wall's top end
+// 18 takes the larger of its two faces, 6, at 250 mm: D13 5.068 < 6 < D16 7.944, on both
+// faces.  Span 9 (second inner wall) without an outer need ends with D13 @ 250.
+TEST_F(RebarAutoArrangeTest, ThreeCellsShareBarsAtTheInnerWalls) {
+  DesignCond.CellCount = 3;
+  CheckCornerOut[4].RequiredArea = 5.0;
+  CheckCornerOut[5].RequiredArea = 12.0;
+  CheckCornerOut[18].RequiredArea = 3.0;
+  CheckCornerIn[18].RequiredArea = 6.0;
+  ArrangeRebarAutomatically();
+  for (int s : {4, 5}) {
+    EXPECT_EQ(CheckCornerOut[s].BarDia[0], 16) << s;
+    EXPECT_EQ(CheckCornerOut[s].BarPitch[0], 125) << s;
+  }
+  for (const CheckSection* r : {&CheckCornerOut[18], &CheckCornerIn[18]}) {
+    EXPECT_EQ(r->BarDia[0], 16);
+    EXPECT_EQ(r->BarPitch[0], 250);
+  }
+  EXPECT_EQ(CheckSpanOut[9].BarDia[0], 13);
+  EXPECT_EQ(CheckSpanOut[9].BarPitch[0], 250);
+  EXPECT_EQ(CheckSpanIn[9].BarPitch[0], 125);  // inner walls' inner face: the 125 default
+}
+
 // Outer face M = -100 kN*m on a 0.5 m slab, covers 50 mm, sigma_sa 180 N/mm^2, n = 15,
 // sigma_ca 10: 13.509 cm^2 (steel criterion: x from b x^3/6 - b d x^2/2 - nM/ssa x
 // + nMd/ssa = 0, As = b x^2 / (2n(d - x)), hand calculation of the section kernel).

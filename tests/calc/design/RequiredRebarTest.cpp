@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/design/RequiredRebar.h"
+#include "calc/design/SectionStress.h"
 
 using namespace vek;
 
@@ -26,4 +27,20 @@ TEST(RequiredRebar, HeightAndCovers) {
   EXPECT_DOUBLE_EQ(RequiredRebarCover(70, 2.5), 9.5);
   EXPECT_DOUBLE_EQ(RequiredRebarCover(70, 0), 7.0);
   EXPECT_DOUBLE_EQ(RequiredRebarCover(0, 2.5), 0.0);
+}
+
+// Conventional units with axial compression: M = 10 tf*m (tension inside, cover2 = 5 cm),
+// N = 20 tf, h = 50, n = 15, sigma_sa 1800 kgf/cm^2.  Moment about the tension bars
+// Ms = 1e6 + 20000 * 20 = 1.4e6 kgf*cm.
+// Steel at sigma_sa: sigma_c k (1 - k/3) / 2 b d^2 = Ms, k = n sc / (n sc + sigma_sa), solved
+// by bisection: sc = 51.295, k d = 13.475 cm, As = (b d sc k / 2 - N) / sigma_sa = 8.0894.
+// Concrete at sigma_ca = 80: sigma_ca b x (3d - x) / 6 = Ms gives x = 8.2864 cm, the bars at
+// n sigma_ca (d - x) / x: As = (sigma_ca b x / 2 - N) / sigma_s = 2.4725 < 8.0894.
+// At sigma_ca = 40: x = 17.939, sigma_s = 905.06, As = (40 * 100 * 17.939 / 2 - 20000) /
+// 905.06 = 17.544: the concrete governs.
+TEST(RequiredRebar, AxialCompressionInConventionalUnits) {
+  EXPECT_NEAR(RequiredRebarArea(10, 20, 5, 5, 50, 1800, 80, 15), 8.0894, 0.0005);
+  EXPECT_NEAR(RequiredRebarArea(10, 20, 5, 5, 50, 1800, 40, 15), 17.544, 0.0005);
+  // A negative moment puts the tension bars at cover1 (5 cm), whatever cover2 is.
+  EXPECT_NEAR(RequiredRebarArea(-10, 20, 5, 8, 50, 1800, 80, 15), 8.0894, 0.0005);
 }

@@ -67,6 +67,57 @@ TEST_F(ShearCheckTest, CornerNodeWithStirrups) {
   EXPECT_NEAR(ShearResult.Block[0].AllowShearConcrete[0], 0.345, 1e-12);
 }
 
+// Conventional units, the same box with forces in tf: S = 20 tf at the left end,
+// d = 40 cm.  tau = |S / d * 10| = 5 kgf/cm^2 against tau_a = 2.3 * 2 = 4.6: stirrups.
+// Sc = 0.5 * 4.6 * 100 * 40 = 9200 kgf, S'h = 20000 - 9200 = 10800 kgf,
+// Aw(12.5 cm) = 1.15 * 10800 * 12.5 / (1800 * 40) = 2.15625 cm^2.  The range: capacity
+// 9.2 / 0.5 = 18.4 tf reached by 20 - 10 x at x = 0.16 m; 0.16 + 0.40 - 0.2 + 0.07 = 0.43 m.
+TEST_F(ShearCheckTest, ConventionalUnitsWithStirrupsAndRange) {
+  DesignCond.UnitSystem = UnitsConventional;
+  AllowStress.TauA1 = 2.3;
+  AllowStress.SigSa = 1800;
+  for (int k = 0; k < 9; ++k) EnvShearMax.Shear[0][k] = 20.0 - 5.0 * k;
+  CheckCornerOut[1] = CheckCornerOut[0];
+  StirrupCond.StirrupCalc = StirrupCond.StirrupRange = 1;
+  CheckShearStresses();
+  const ShearBlock& b = ShearResult.Block[0];
+  EXPECT_NEAR(b.ShearStress[0], 5.0, 1e-12);
+  EXPECT_NEAR(b.AllowShear[0], 4.6, 1e-12);
+  EXPECT_NEAR(b.EffectiveDepth[0], 40.0, 1e-12);
+  EXPECT_NEAR(b.ConcreteShare[0], 9.2, 1e-9);
+  EXPECT_NEAR(b.StirrupShear[0], 10.8, 1e-9);
+  EXPECT_NEAR(b.StirrupArea[0][0], 2.15625, 1e-9);
+  const double* v = StirrupRangeResult.Values[0][0];
+  EXPECT_NEAR(v[0], 0.16, 1e-9);
+  EXPECT_NEAR(v[1], 0.40, 1e-9);
+  EXPECT_NEAR(v[4], 0.43, 1e-9);
+}
+
+// Two cells, spans 4 m + 4 m: the top slab has 18 points, the inner-wall axis (4 m) twice,
+// points 8 (left of the wall, -200 kN) and 9 (right of it, +250 kN).  Section 2 (left of
+// the wall) takes the larger of the two: 250 kN, tau = 250 / (1000 * 400) * 1000 = 0.625.
+// Section 3 (right of the wall) is skipped without both stirrup switches.
+TEST_F(ShearCheckTest, TwoCellsLeftOfTheInnerWallTakesTheLargerShear) {
+  DesignCond.CellCount = 2;
+  DimBox.Dim[8] = 0.3;
+  DimBox.AxisSpan[0] = DimBox.AxisSpan[1] = 4.0;
+  MemberPoints[0].Count = 18;
+  for (int k = 0; k < 9; ++k) {
+    MemberPoints[0].Position[k] = 0.5 * k;
+    MemberPoints[0].Position[9 + k] = 4.0 + 0.5 * k;
+    EnvShearMax.Shear[0][k] = 200.0 - 50.0 * k;
+    EnvShearMax.Shear[0][9 + k] = 250.0 - 62.5 * k;
+  }
+  CheckCornerOut[2] = CheckCornerOut[0];
+  CheckShearStresses();
+  const ShearBlock& b = ShearResult.Block[0];
+  EXPECT_DOUBLE_EQ(b.Shear[2], 250.0);
+  EXPECT_NEAR(b.ShearStress[2], 0.625, 1e-12);
+  EXPECT_DOUBLE_EQ(b.Shear[3], 0.0);
+  EXPECT_DOUBLE_EQ(b.ShearStress[3], 0.0);
+  EXPECT_DOUBLE_EQ(b.Shear[1], -250.0);  // the right end of the second span
+}
+
 // Stirrup range of sections 0 and 1: capacity 92 / 0.5 = 184 kN reached by 200 - 100 x at
 // x = 0.16 m from either end; L1 = 0.16 + 0.40 - 0.4 / 2 = 0.36; the wall's inner cover
 // 0.07: range 0.43 m.
@@ -98,6 +149,19 @@ TEST_F(ShearCheckTest, FurtherPositionAndPositionBeyondTheMember) {
   EXPECT_DOUBLE_EQ(b.IncreaseFactor[0], 1.0);
   EXPECT_NEAR(b.AllowShear[0], 0.23, 1e-12);
   EXPECT_DOUBLE_EQ(b.Shear[1], 200.0);  // walked back to point 0: the last in its direction
+}
+
+// The 2d position: 2 * (0.5 - 0.1) = 0.8 m from the joint axis, the same point as the
+// arbitrary 0.8 m above; alpha = max(1, 2 - 0.5 * 0.8 / 0.4) = 1 there.
+TEST_F(ShearCheckTest, TwoDPositionFromTheJointAxis) {
+  cndC.swShearPos[ShearAtJoint] = 0;
+  cndC.swShearPos[ShearAt2d] = 1;
+  double P[kEndSections];
+  ShearCheckPositions(P);
+  EXPECT_NEAR(P[0], 0.8, 1e-12);
+  CheckShearStresses();
+  EXPECT_DOUBLE_EQ(ShearResult.Block[1].Shear[0], 200.0);
+  EXPECT_DOUBLE_EQ(ShearResult.Block[1].IncreaseFactor[0], 1.0);
 }
 
 // All combinations: two load cases with 100 and 200 kN at the slab's left end; the second

@@ -1,0 +1,46 @@
+// Main reinforcement of the wing walls: required area, automatic bar choice and the
+// stresses of the chosen (or the user's) bars, for the normal case, the additional case
+// (wind/collision or arbitrary load) and the NEXCO wing corner.
+//
+// The section is 100 cm wide and T thick.  The back (earth) face bars (BarDia1, BarPitch1)
+// lie at cover D' (c1); under the NEXCO method the front face bars (BarDia2, BarPitch2) lie at
+// cover D (c2).  A positive moment puts the back face in tension, a negative one the front
+// face: the required area, the bars chosen, the bending stress and the shear depth all take
+// the face in tension.  Guideline wings enter one cover, used for both faces, and one bar set.
+// All sections use the wing's own modular ratio and allowables (WingAllow, times 100 in SI).
+// Stresses are N/cm^2 or kgf/cm^2 here; the driver turns SI stresses into N/mm^2.
+#pragma once
+
+#include "model/WingRecords.h"
+
+namespace vek {
+
+// Spacing (mm) as stored under the input method of RebarArrange: s, or the number of bars
+// per metre trunc(1000 / s) under the number-of-bars method.
+int WingStoredSpacing(int s);
+
+// Bar for a required area (cm^2 per m): from D13 at 125 mm (or the given diameter and
+// spacing of RebarArrange when "指定する" is on), the spacing falling by 25 mm, the first
+// diameter up to D51 whose area exceeds the requirement.  Returns 0 (|required| < 1e-10: dia
+// and spacing untouched; or chosen), -2 when nothing fits (dia = spacing = 0).
+int ChooseWingBar(double required, int& dia, int& spacing);
+
+// Chooses the tension-face bars of one record from its RequiredArea; moment < 0 is the front
+// face.  nexco: the other face gets D16 at WingStoredSpacing(300).
+void ChooseWingRecordBars(WingRebarSection& rec, double moment, int nexco);
+
+// Required areas of every existing wing's sections, additional entries and corner.
+void ComputeWingRequiredRebar();
+
+// Automatic bar choice of every existing wing (all four sections, both cases; the corner
+// under NEXCO or when CornerCheck is on).
+void ChooseWingBarsAll();
+
+// Ce of the effective depth d (m) and Cpt of the ratio As / (d b) (As cm^2, b = 100).
+void SetWingShearFactors(double As, double d, double b, WingRebarSection& rec);
+
+// Stresses of every existing wing by the guideline method, and by the NEXCO method.
+void GuidelineWingStresses();
+void NexcoWingStresses();
+
+}  // namespace vek

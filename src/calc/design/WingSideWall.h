@@ -1,0 +1,16 @@
+// Reinforcement of the culvert side wall at the root of a NEXCO wing ("補強鉄筋の算出"): the
+// wall end that carries the wing, a rectangular section Tb thick and 1 m wide under the
+// wing's root moment and an axial tension equal to the root shear.  Tension face: the outer
+// distribution bars (outside the outer main bars) and the reinforcing bars (inside them);
+// compression face: the inner distribution bars.  Case 0 normal, case 1 other loads.
+// Uses the wing's modular ratio and allowables.  Results in WingRebar (stresses N/mm^2 or
+// kgf/cm^2, lengths cm, areas cm^2).
+#pragma once
+
+namespace vek {
+
+// Every existing wing with ReinfCalc set (NEXCO method; after NexcoDesignForces).  A section
+// without axial force is checked in pure bending.
+void WingSideWallReinforcement();
+
+}  // namespace vek
