@@ -1,5 +1,7 @@
 #include "calc/frame/SectionForces.h"
 
+#include "calc/frame/SectionForcesLoads.h"
+
 #include <cassert>
 #include <cmath>
 #include <cstdio>
@@ -16,7 +18,7 @@
 
 namespace vek {
 
-SectionForceLoadSource SectionForceLoads = {nullptr, nullptr};
+SectionForceLoadSource SectionForceLoads = {GroupLoadsFromTables, WallWeightFromTables};
 
 namespace {
 

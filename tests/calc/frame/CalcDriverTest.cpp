@@ -1,0 +1,273 @@
+// The calculation driver end to end: a one-cell ring against the slope-deflection corner
+// moments, the loads the section-force reader integrates against the fixed-end forces the
+// generators laid, failures that stop the run, and the adjustments undone in every case.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "calc/frame/BaseReaction.h"
+#include "calc/frame/BoxGeometry.h"
+#include "calc/frame/CalcDriver.h"
+#include "calc/frame/CalcPreparation.h"
+#include "calc/frame/DeadLoads.h"
+#include "calc/frame/FrameLoadCases.h"
+#include "calc/frame/FrameModel.h"
+#include "calc/frame/LiveLoads.h"
+#include "calc/frame/ArbitraryLoads.h"
+#include "calc/frame/LoadResultsB.h"
+#include "calc/frame/LoadTables.h"
+#include "calc/frame/Longitudinal.h"
+#include "calc/frame/MemberLoads.h"
+#include "calc/frame/SectionForces.h"
+#include "calc/frame/TemperatureLoads.h"
+#include "model/CheckMethod.h"
+#include "model/DesignCond.h"
+#include "model/ForceTable.h"
+#include "model/LoadInput.h"
+#include "model/MaterialRecords.h"
+#include "model/RebarArrange.h"
+#include "model/ResetInput.h"
+#include "model/ResultFlags.h"
+#include "model/SupportRecords.h"
+#include "platform/core/Files.h"
+#include "platform/core/Folders.h"
+
+namespace vek::test {
+namespace {
+
+class CalcDriverTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Reset(); }
+  void TearDown() override {
+    Reset();
+    RemoveFolder(JoinPath(WorkFolder(), "frame.in"));
+  }
+  static void Reset() {
+    ResetAllInput(2);
+    ClearCalcData(0);
+  }
+  // A one-cell box: slabs 0.4, walls 0.5, inner 4.0 x 3.0, no haunches, no earth cover and no
+  // lateral pressure, so the dead load is the self weight alone.
+  static void OneCellBox() {
+    DesignCond.CellCount = 1;
+    DesignCond.RigidZone = 0;
+    DesignCond.SupportType = 0;
+    std::memset(DimBox.Dim, 0, sizeof DimBox.Dim);
+    DimBox.Dim[0] = 0.4;
+    DimBox.Dim[1] = 3.0;
+    DimBox.Dim[2] = 0.4;
+    DimBox.Dim[3] = 4.0;
+    DimBox.Dim[6] = DimBox.Dim[7] = 0.5;
+    UpdateAxisSpans(DimBox, 1);
+    EarthPressure.PavementThick = EarthPressure.FillThick = EarthPressure.CoverDepth = 0.0;
+    for (double& s : EarthPressure.Surcharge) s = 0.0;
+    for (double& k : EarthPressure.Ko) k = 0.0;
+    WaterLevel.WaterOutHeight = 0.0;
+    std::memset(TempLoad.Shrinkage, 0, sizeof TempLoad.Shrinkage);
+    MatUnitWeight.Gamma[3] = 24.5;
+    optD.SlabSelfWeight = 0;
+    optD.BendAllCases = optD.ShearAllCases = 0;
+    AllowStress.Ec = 25.0;
+    LoadCase.CaseCount = 1;
+    std::memset(LoadCase.UnitSel, 0, sizeof LoadCase.UnitSel);
+    LoadCase.UnitSel[0][0] = 1;
+    LoadCase.Factor[0] = 1.0;
+  }
+};
+
+TEST_F(CalcDriverTest, OneCellRingMatchesTheClosedFormCorners) {
+  OneCellBox();
+  // Weightless concrete and 1.0 m of fill of 18 kN/m^3 (alpha = 1): the top slab carries
+  // w = 18 kN/m^2 and the foundation pushes the bottom slab up with the same w, so the ring is
+  // loaded symmetrically, the walls carry no shear and the slabs no axial force.
+  MatUnitWeight.Gamma[3] = 0.0;
+  MatUnitWeight.Gamma[1] = 18.0;
+  EarthPressure.FillThick = EarthPressure.CoverDepth = 1.0;
+  EarthPressure.VertCoef = 1.0;
+  EarthPressure.VertCoefMethod = 1;
+  optD.SlabReactionWidth = 0;  // the reaction over the axis width
+  ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk) << CalcFailureMessage();
+  EXPECT_STREQ(CalcFailureMessage(), "");
+  const double w = 18.0, L = 4.5, H = 3.4;
+  const ReactionRecord& r = SlabReactionByLoad[0][0];
+  ASSERT_NEAR(r.QL, w, 1e-9);
+  ASSERT_NEAR(r.QR, w, 1e-9);
+  // Corner moment of the ring (slabs I1 over L, walls Iw over H, the section values that
+  // "frame.in" carries): Mc = (w L^2 / 12) / (1 + H I1 / (L Iw)); mid-span Mc - w L^2 / 8.
+  const double I1 = 5.33333e-03, Iw = 1.04167e-02;
+  const double Mc = (w * L * L / 12.0) / (1.0 + H * I1 / (L * Iw));
+  const ForceTable& t = CaseForce[0][0];
+  const double tol = 1e-6 * Mc;
+  for (int g = 0; g < 4; ++g) {
+    const int n = MemberPoints[g].Count;
+    ASSERT_GT(n, 20) << g;
+    EXPECT_NEAR(t.Moment[g][0], -Mc, tol) << g;  // outer face in tension at every corner
+    EXPECT_NEAR(t.Moment[g][n - 1], -Mc, tol) << g;
+    for (int p = 0; p < n; ++p) {
+      const double x = MemberPoints[g].Position[p];
+      const double m = g < 2 ? -Mc + w * x * (L - x) / 2.0 : -Mc;
+      EXPECT_NEAR(t.Moment[g][p], m, tol) << g << " " << x;
+      EXPECT_NEAR(EnvMomentMax.Moment[g][p], m, tol) << g << " " << x;
+    }
+  }
+  EXPECT_NEAR(t.Shear[0][0], w * L / 2, 1e-6 * w * L);
+  EXPECT_NEAR(t.Axial[2][0], w * L / 2, 1e-6 * w * L);  // each wall carries w L / 2
+  // The member checks have run: the top slab's end section has its design moment.
+  EXPECT_NE(CheckCornerOut[0].DesignMoment, 0.0);
+  EXPECT_EQ(AllowStress.Ec, 25.0);
+}
+
+TEST_F(CalcDriverTest, AdjustmentsAreUndoneAfterEveryRun) {
+  OneCellBox();
+  TempLoad.Alpha = 10.0;
+  ArbDeadLoad[0].Count = 2;
+  ArbDeadLoad[0].Member[0] = 0;
+  ArbDeadLoad[0].Wa[0] = 0.0;
+  ArbDeadLoad[0].Wb[0] = 5.0;
+  ArbDeadLoad[0].Lb[0] = 1.0;
+  ArbDeadLoad[0].La[0] = 1.0;
+  ArbDeadLoad[0].Member[1] = 20;
+  ArbDeadLoad[0].Direction[1] = 5;
+  ArbDeadLoad[0].Wa[1] = 10.0;
+  ArbDeadLoad[0].La[1] = 2.0;
+  RebarArrange.CoverSpan[0][6] = 70.0;
+  RebarArrange.CoverSpan[1][6] = 50.0;
+  RebarArrange.Cover2Span[0][9] = 80.0;
+  RebarArrange.Cover2Span[1][9] = 60.0;
+  const double axis = 3.8 - 0.2;  // top-slab axis above the box bottom
+  WaterLevel.WaterOutHeight = axis;
+  const ArbDeadLoadRecord before = ArbDeadLoad[0];
+  for (int mode : {0, 1, 4, 5}) {
+    RunBoxCalculation(mode);
+    EXPECT_EQ(AllowStress.Ec, 25.0) << mode;
+    EXPECT_EQ(TempLoad.Alpha, 10.0) << mode;
+    EXPECT_EQ(WaterLevel.WaterOutHeight, axis) << mode;
+    EXPECT_EQ(std::memcmp(&ArbDeadLoad[0], &before, sizeof before), 0) << mode;
+    EXPECT_EQ(RebarArrange.CoverSpan[1][6], 50.0) << mode;
+    EXPECT_EQ(RebarArrange.Cover2Span[1][9], 60.0) << mode;
+  }
+}
+
+TEST_F(CalcDriverTest, FailuresStopTheRunWithAMessage) {
+  OneCellBox();
+  // Ground springs of zero stiffness: the frame has no vertical support (singular).
+  DesignCond.SupportType = 1;
+  for (double& k : SupportSpring.GroundKv) k = 0.0;
+  ResultFlags.BoxResultsValid = 1;
+  EXPECT_EQ(RunBoxCalculation(CalcFullAutoRebar), 915);
+  EXPECT_NE(std::string(CalcFailureMessage()).find("不安定"), std::string::npos);
+  EXPECT_EQ(ResultFlags.BoxResultsValid, 0);
+  EXPECT_EQ(CheckCornerOut[0].DesignMoment, 0.0);  // no checks ran on stale forces
+  EXPECT_EQ(AllowStress.Ec, 25.0);
+
+  // A work file that cannot be written.
+  DesignCond.SupportType = 0;
+  const std::string blocked = JoinPath(WorkFolder(), "frame.in");
+  RemoveFile(blocked);
+  ASSERT_TRUE(MakeFolder(blocked));
+  EXPECT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcInputNotWritten);
+  EXPECT_NE(std::string(CalcFailureMessage()).find("frame.in"), std::string::npos);
+  EXPECT_EQ(RunBoxCalculation(CalcLongitudinal), LongInputNotWritten);
+  EXPECT_EQ(ResultFlags.LongitudinalResultsValid, 0);
+  EXPECT_EQ(AllowStress.Ec, 25.0);
+}
+
+TEST_F(CalcDriverTest, UserAndAutomaticBarsAreKeptApart) {
+  OneCellBox();
+  CheckCornerOut[0].BarDia[0] = 29;
+  CheckCornerOut[0].BarPitch[0] = 125;
+  CheckSpanIn[0].BarDia[0] = 32;
+  ASSERT_EQ(RunBoxCalculation(CalcFullUserRebar), CalcOk) << CalcFailureMessage();
+  EXPECT_EQ(CheckCornerOut[0].BarDia[0], 29);  // the user's bars are back
+  EXPECT_EQ(CheckSpanIn[0].BarDia[0], 32);
+  ASSERT_EQ(RunBoxCalculation(RestoreAutoEndRebar), CalcOk);
+  EXPECT_EQ(CheckCornerOut[0].BarDia[0], AutoRebarSet.CornerOut[0][0]);
+  EXPECT_EQ(CheckSpanIn[0].BarDia[0], 32);  // the mid-span sections stay
+}
+
+// The pieces the section-force reader integrates reproduce, member by member, the fixed-end
+// forces the generators laid into the load tables (a three-cell box with rigid zones, outer
+// and inner water, arbitrary loads on every group and live loads with lateral pressure).
+TEST_F(CalcDriverTest, ReaderLoadsMatchTheLaidFixedEndForces) {
+  OneCellBox();
+  DesignCond.CellCount = 3;
+  DesignCond.RigidZone = 1;
+  DesignCond.BodyStandard = 2;  // two earth-pressure cases
+  DimBox.Dim[4] = 3.0;
+  DimBox.Dim[5] = 2.5;
+  DimBox.Dim[8] = 0.3;
+  DimBox.Dim[9] = 0.35;
+  UpdateAxisSpans(DimBox, 3);
+  for (int s = 0; s < 20; ++s) DimBox.DimRigid[s] = 0.15;
+  EarthPressure.FillThick = EarthPressure.CoverDepth = 1.5;
+  EarthPressure.VertCoef = 1.0;
+  EarthPressure.Ko[0] = EarthPressure.Ko[1] = 0.5;
+  EarthPressure.Ko[2] = EarthPressure.Ko[3] = 0.3;
+  MatUnitWeight.Gamma[1] = 18.0;
+  MatUnitWeight.Gamma[2] = 10.0;
+  MatUnitWeight.Gamma[4] = 9.8;
+  WaterLevel.WaterOutHeight = 2.0;
+  WaterLevel.InnerWater[0][0] = 1.0;
+  WaterLevel.InnerWater[0][2] = 2.0;
+  ArbDeadLoad[0].Count = 4;
+  const int members[4] = {0, 1, 2, 4};
+  for (int j = 0; j < 4; ++j) {
+    ArbDeadLoad[0].Member[j] = members[j];
+    ArbDeadLoad[0].Direction[j] = members[j] >= 2 ? 3 : 0;
+    ArbDeadLoad[0].La[j] = 0.8 + 0.3 * j;
+    ArbDeadLoad[0].Lb[j] = j == 3 ? 0.0 : 1.2;
+    ArbDeadLoad[0].Wa[j] = 6.0;
+    ArbDeadLoad[0].Wb[j] = 2.0 + j;
+  }
+  LiveLoad[0].SurchargeV = 10.0;
+  LiveLoad[0].SurchargeH = 10.0;
+  LiveLoad[0].WheelCount = 1;
+  LiveLoad[0].WheelX[0] = 0.3;
+  LiveLoad[0].WheelP[0] = 100.0;
+  LiveLoad[0].WheelWidth[0] = 0.2;
+  LiveLoad[0].WheelAngle[0] = 45.0;
+  LiveLoad[0].WheelHorz[0] = 1;
+  LoadCase.CaseCount = 2;
+  for (int k : {1, 2, 6, 13}) LoadCase.UnitSel[1][k] = 1;
+  LoadCase.Factor[1] = 1.0;
+
+  ClearCalcData(0);
+  DeriveBoxGeometry();
+  ASSERT_EQ(BuildFrameModel(), 0);
+  ASSERT_EQ(SetCornerNodes(), 0);
+  ASSERT_EQ(GenerateDeadLoads(), 0);
+  ASSERT_EQ(GenerateLiveLoads(), 0);
+  ASSERT_EQ(GenerateArbitraryLoads(), 0);
+  ASSERT_EQ(ComputeBaseReactions(), 0);
+
+  int checked = 0;
+  for (int c = 0; c < FrameLoadCaseCount; ++c) {
+    if (!IsFrameCaseUsed(c)) continue;
+    const int e = c >= 16 ? 1 : 0, k = FrameCaseUnitLoad(c);
+    for (int m = 0; m < FrameModel.MemberCount; ++m) {
+      const int g = MemberGroupOfMember(m);
+      const double sg = g == 1 || g == 3 ? 1.0 : -1.0, L = MemberLength(m);
+      MemberLoadPiece pieces[kMemberLoadPieceMax];
+      const int n = CollectMemberLoads(m, g, k, e, pieces);
+      std::memset(ScratchMemberLoad, 0, sizeof ScratchMemberLoad);
+      for (int j = 0; j < n; ++j) {
+        const MemberLoadPiece& p = pieces[j];
+        if (p.Moment != 0.0) MomentLoadFixedEnd(p.Moment, p.Start, L, -1, 0);
+        if (p.Length > 0.0)
+          TrapezoidLoadFixedEnd(-sg * p.StartIntensity, -sg * p.EndIntensity, p.Start, p.Length, L, -1, 0);
+        else if (p.StartIntensity != 0.0)
+          PointLoadFixedEnd(-sg * p.StartIntensity, p.Start, L - p.Start, L, -1, 0);
+      }
+      for (int q = 2; q < 6; ++q)  // Qi, Qj, Mi, Mj
+        EXPECT_NEAR(ScratchMemberLoad[0][q], MemberLoad[c][m][q], 1e-9 * (1.0 + std::fabs(MemberLoad[c][m][q])))
+            << "case " << c << " member " << m << " group " << g << " entry " << q;
+      if (MemberLoad[c][m][2] != 0.0) ++checked;
+    }
+  }
+  EXPECT_GT(checked, 40);
+}
+
+}  // namespace
+}  // namespace vek::test
