@@ -144,7 +144,7 @@ int BuildLongitudinalModel() {
   m.NodeCount = m.PileCount = 0;
   // Raw order of the solver numbers: foundation 1 L/50 .. L, then 0; foundation 2 L, the
   // piles in input order, then 0.  A position met twice keeps its first number.
-  double raw[kLongNodeMax];
+  double raw[kLongNodeMax] = {};
   int rawCount = 0;
   auto addRaw = [&](double x) {
     if (rawCount < kLongNodeMax && FindDouble(raw, x, rawCount) < 0) raw[rawCount++] = x;

@@ -5,10 +5,13 @@
 #include <cassert>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "calc/frame/BoxGeometry.h"
 #include "calc/frame/FrameModel.h"
+#include "calc/frame/LoadTables.h"
 #include "calc/frame/MemberLoads.h"
 #include "model/DesignCond.h"
 #include "model/ForceTable.h"
@@ -328,23 +331,35 @@ int PointAfterMember(int g, int m) {
 }
 
 int ReadFrameResults(std::string_view path) {
-  std::FILE* f = OpenFile(path, "rb");
-  if (f == nullptr) return SectionForcesNotOpened;
+  // The whole file is read at once and parsed in place: scanning "frame.out" number by number
+  // through the stream costs more than the rest of the evaluation.
+  static std::string text;
+  text.clear();
+  if (!ReadFile(path, text)) return SectionForcesNotOpened;
+  const char* p = text.c_str();
+  auto nextInt = [&p](int& v) {
+    char* end = nullptr;
+    const long x = std::strtol(p, &end, 10);
+    if (end == p) return false;
+    v = static_cast<int>(x);
+    p = end;
+    return true;
+  };
+  auto nextDouble = [&p](double& v) {
+    char* end = nullptr;
+    v = std::strtod(p, &end);
+    if (end == p) return false;
+    p = end;
+    return true;
+  };
   const int members = FrameModel.MemberCount < 0 ? 0
                       : (FrameModel.MemberCount > FrameMemberMax ? FrameMemberMax : FrameModel.MemberCount);
   const int springs = SpringMemberCount();
-  int result = SectionForcesOk;
-  for (int cases = 0; cases < kLoadCaseMax && result == SectionForcesOk; ++cases) {
+  for (int cases = 0; cases < kLoadCaseMax; ++cases) {
     int c = 0;
-    if (std::fscanf(f, "%d", &c) != 1) {
-      result = SectionForcesFileShort;
-      break;
-    }
-    if (c < 0) break;
-    if (c >= kLoadCaseMax) {
-      result = SectionForcesFileShort;
-      break;
-    }
+    if (!nextInt(c)) return SectionForcesFileShort;
+    if (c < 0) return SectionForcesOk;
+    if (c >= FrameLoadCaseCount) return SectionForcesFileShort;
     ResetPointCursor();
     const int e = c >= 16 ? 1 : 0;
     const int k = FrameCaseUnitLoad(c);
@@ -352,11 +367,9 @@ int ReadFrameResults(std::string_view path) {
     for (int i = 0; i < members + springs; ++i) {
       int number = 0;
       double v[6];
-      if (std::fscanf(f, "%d %lf %lf %lf %lf %lf %lf", &number, &v[0], &v[1], &v[2], &v[3], &v[4],
-                      &v[5]) != 7 || number != i) {
-        result = SectionForcesFileShort;
-        break;
-      }
+      bool ok = nextInt(number) && number == i;
+      for (int j = 0; j < 6 && ok; ++j) ok = nextDouble(v[j]) && std::isfinite(v[j]);
+      if (!ok) return SectionForcesFileShort;
       if (i >= members) {
         SetSpringForces(table, i - members, v[0], v[1]);
         continue;
@@ -364,8 +377,7 @@ int ReadFrameResults(std::string_view path) {
       StoreMember(table, i, k, e, EndForces{v[0], v[1], v[2], v[3], v[4], v[5]});
     }
   }
-  std::fclose(f);
-  return result;
+  return SectionForcesOk;
 }
 
 }  // namespace vek
