@@ -186,7 +186,10 @@ int RunFrameAnalysis(const std::string& input, const std::string& output) {
   r = SetCornerNodes();
   if (r != 0) return r;
   r = GenerateDeadLoads();
-  if (r == 0 && DesignCond.SiloPressureOn == 1) r = SiloLoads();
+  if (r == 0 && DesignCond.SiloPressureOn == 1) {
+    r = SiloLoads();  // the number of dead-load variants when it succeeds
+    if (r == 1 || r == 2) r = 0;
+  }
   if (r == 0) r = AddTemperatureLoads();
   if (r == 0) r = GenerateLiveLoads();
   if (r == 0) r = GenerateArbitraryLoads();

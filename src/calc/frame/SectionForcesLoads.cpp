@@ -98,6 +98,80 @@ void OuterWater(PieceList& list, int s) {
   list.Stretch(sign * w[4], sign * w[1], D[2] - D[4], D[4] - D[1]);
 }
 
+// The silo segments of one profile layer as the silo generator lays them: segments of 1e-6 or
+// more whose lower end lies above `low` (strictly when strict) and whose upper end lies within
+// the frame height.
+void SiloLayer(PieceList& list, const double* D, double sign, const double* depth,
+               const double* pressure, int count, double low, bool strict) {
+  const double Hf = BoxGeometry.FrameHeight, bottom = D[2] - D[0];
+  count = count < 0 ? 0 : (count > SiloProfileCapacity ? SiloProfileCapacity : count);
+  for (int k = 0; k + 1 < count; ++k) {
+    const double a = bottom - depth[k + 1], length = depth[k + 1] - depth[k];
+    if (length < 1e-6) continue;
+    if (strict ? !(a > low) : a < low) continue;
+    if (a + length > Hf + 1e-10) continue;
+    list.Spread(sign * pressure[k + 1], sign * pressure[k], a, length);
+  }
+}
+
+// Dead-load pressure of a side under the silo option, variant i, by the profile's kind.
+void SiloEarth(PieceList& list, int i, int s) {
+  const BoxGeometryRecord& g = BoxGeometry;
+  const double* D = g.SideDepth[s];
+  const double* p = &WallPressLoad[i][WallPressValue + 7 * s];
+  const double sign = s == 0 ? 1.0 : -1.0;
+  const SiloProfileRecord& f = SiloLoadFig[i][s];
+  auto ordinary = [&](double pLow, double pHigh, double low, double high) {
+    list.Stretch(sign * pLow, sign * pHigh, D[2] - low, low - high);
+  };
+  switch (f.kind) {
+    case 1:
+      LateralEarth(list, i, 0, s);
+      return;
+    case 2:
+    case 4:
+    case 9:
+      ordinary(p[6], p[1], D[6], D[1]);
+      break;
+    case 6:
+      if (D[6] > D[1]) ordinary(p[6], p[1], D[6], D[1]);
+      break;
+    case 7:
+      ordinary(p[6], p[4], D[6], D[4]);
+      ordinary(p[4], p[1], D[4], D[1]);
+      break;
+    default:
+      break;
+  }
+  if (f.kind == 8 || f.kind == 9) {
+    const double hw = i == 0 ? 0.0 : WaterLevel.WaterOutHeight;
+    SiloLayer(list, D, sign, f.depth, f.horizontalPressure, f.count, hw - g.BottomSlabThickness / 2.0 - 1e-10,
+              false);
+    SiloLayer(list, D, sign, f.depth2, f.horizontalPressure2, f.count2, -1e-10, true);
+  } else if (f.kind >= 2) {
+    SiloLayer(list, D, sign, f.depth, f.horizontalPressure, f.count, -1e-10, true);
+  }
+}
+
+// Live-load silo pressure of case c on side s, as the live-load generator lays it.
+void LiveSilo(PieceList& list, int c, int s) {
+  const BoxGeometryRecord& g = BoxGeometry;
+  const double* D = g.SideDepth[s];
+  const double sign = s == 0 ? 1.0 : -1.0;
+  const LiveSiloRecord& rec = SiloLoad[c][s];
+  const double Hf = g.FrameHeight;
+  if (!(Hf - g.TopSlabThickness / 2.0 <= SiloPressure.TrenchHeight[s] - 1e-10)) {
+    const double q = sign * EarthPressure.Ka * rec.Surcharge;
+    list.Spread(q, q, D[2] - D[6], D[6] - D[1]);
+  }
+  const int n = rec.PointCount < 0 ? 0 : (rec.PointCount > kLiveSiloPointMax ? kLiveSiloPointMax : rec.PointCount);
+  for (int k = 0; k + 1 < n; ++k) {
+    const double len = rec.Depth[k + 1] - rec.Depth[k];
+    const double a = (D[2] - D[0]) - rec.Depth[k + 1];
+    if (a > -1e-10 && a + len <= Hf + 1e-10) list.Spread(sign * rec.SigmaH[k + 1], sign * rec.SigmaH[k], a, len);
+  }
+}
+
 // Unit loads with a frame load case of their own in the second earth-pressure case.
 bool HasSecondEarthCase(int k) { return k == 0 || k == 1 || (k >= 6 && k <= 12); }
 
@@ -129,8 +203,12 @@ int GroupLoadsFromTables(int g, int k, int e, MemberLoadPiece* out, int capacity
       }
       if (g == GroupLeftWall || g == GroupRightWall) OuterWater(list, g - 2);
     }
-    if ((g == GroupLeftWall || g == GroupRightWall) && DesignCond.SiloPressureOn != 1)
-      LateralEarth(list, i, e, g - 2);
+    if (g == GroupLeftWall || g == GroupRightWall) {
+      if (DesignCond.SiloPressureOn != 1)
+        LateralEarth(list, i, e, g - 2);
+      else
+        SiloEarth(list, i, g - 2);
+    }
   }
 
   if (k == 2 || k == 3) {
@@ -152,6 +230,8 @@ int GroupLoadsFromTables(int g, int k, int e, MemberLoadPiece* out, int capacity
       if (g == GroupLeftWall && !WallHasSilo(0)) list.WallRecord(EarthLoad[kEarthLoadLeft][e][c][r], false);
       if (g == GroupRightWall && !WallHasSilo(1)) list.WallRecord(EarthLoad[kEarthLoadRight][e][c][r], false);
     }
+    if (g == GroupLeftWall && WallHasSilo(0) && e == 0) LiveSilo(list, c, 0);
+    if (g == GroupRightWall && WallHasSilo(1) && e == 0) LiveSilo(list, c, 1);
   }
 
   if (k >= 13 && k <= 15) {

@@ -9,8 +9,7 @@
 
 namespace vek {
 
-// SectionForceLoadSource::GroupLoads over the generators' tables.  Silo earth pressure
-// (dead and live) gives no pieces yet.
+// SectionForceLoadSource::GroupLoads over the generators' tables.
 int GroupLoadsFromTables(int g, int k, int e, MemberLoadPiece* out, int capacity);
 
 // SectionForceLoadSource::WallWeightPerHeight: SelfWeightLoad[14 + (g - 2)].

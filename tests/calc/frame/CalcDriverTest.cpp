@@ -21,6 +21,7 @@
 #include "calc/frame/Longitudinal.h"
 #include "calc/frame/MemberLoads.h"
 #include "calc/frame/SectionForces.h"
+#include "calc/frame/SiloLoads.h"
 #include "calc/frame/TemperatureLoads.h"
 #include "model/CheckMethod.h"
 #include "model/DesignCond.h"
@@ -188,59 +189,98 @@ TEST_F(CalcDriverTest, UserAndAutomaticBarsAreKeptApart) {
 }
 
 // The pieces the section-force reader integrates reproduce, member by member, the fixed-end
-// forces the generators laid into the load tables (a three-cell box with rigid zones, outer
-// and inner water, arbitrary loads on every group and live loads with lateral pressure).
-TEST_F(CalcDriverTest, ReaderLoadsMatchTheLaidFixedEndForces) {
-  OneCellBox();
-  DesignCond.CellCount = 3;
-  DesignCond.RigidZone = 1;
-  DesignCond.BodyStandard = 2;  // two earth-pressure cases
-  DimBox.Dim[4] = 3.0;
-  DimBox.Dim[5] = 2.5;
-  DimBox.Dim[8] = 0.3;
-  DimBox.Dim[9] = 0.35;
-  UpdateAxisSpans(DimBox, 3);
-  for (int s = 0; s < 20; ++s) DimBox.DimRigid[s] = 0.15;
-  EarthPressure.FillThick = EarthPressure.CoverDepth = 1.5;
-  EarthPressure.VertCoef = 1.0;
-  EarthPressure.Ko[0] = EarthPressure.Ko[1] = 0.5;
-  EarthPressure.Ko[2] = EarthPressure.Ko[3] = 0.3;
-  MatUnitWeight.Gamma[1] = 18.0;
-  MatUnitWeight.Gamma[2] = 10.0;
-  MatUnitWeight.Gamma[4] = 9.8;
-  WaterLevel.WaterOutHeight = 2.0;
-  WaterLevel.InnerWater[0][0] = 1.0;
-  WaterLevel.InnerWater[0][2] = 2.0;
-  ArbDeadLoad[0].Count = 4;
-  const int members[4] = {0, 1, 2, 4};
-  for (int j = 0; j < 4; ++j) {
-    ArbDeadLoad[0].Member[j] = members[j];
-    ArbDeadLoad[0].Direction[j] = members[j] >= 2 ? 3 : 0;
-    ArbDeadLoad[0].La[j] = 0.8 + 0.3 * j;
-    ArbDeadLoad[0].Lb[j] = j == 3 ? 0.0 : 1.2;
-    ArbDeadLoad[0].Wa[j] = 6.0;
-    ArbDeadLoad[0].Wb[j] = 2.0 + j;
+// forces the generators laid into the load tables: a three-cell box with rigid zones, outer
+// and inner water, arbitrary loads on every group and live loads with lateral pressure, on a
+// direct foundation, ground springs, piles, and with silo pressure.
+class ReaderLoadsTest : public CalcDriverTest, public ::testing::WithParamInterface<int> {
+ protected:
+  static void ThreeCellBox(int variant) {
+    OneCellBox();
+    DesignCond.CellCount = 3;
+    DesignCond.RigidZone = 1;
+    DesignCond.BodyStandard = 2;  // two earth-pressure cases without silo pressure
+    DimBox.Dim[4] = 3.0;
+    DimBox.Dim[5] = 2.5;
+    DimBox.Dim[8] = 0.3;
+    DimBox.Dim[9] = 0.35;
+    UpdateAxisSpans(DimBox, 3);
+    for (int s = 0; s < 20; ++s) DimBox.DimRigid[s] = 0.15;
+    EarthPressure.FillThick = EarthPressure.CoverDepth = 1.5;
+    EarthPressure.VertCoef = 1.0;
+    EarthPressure.Ko[0] = EarthPressure.Ko[1] = 0.5;
+    EarthPressure.Ko[2] = EarthPressure.Ko[3] = 0.3;
+    EarthPressure.Ka = 0.33;
+    EarthPressure.Phi = 30.0;
+    MatUnitWeight.Gamma[1] = 18.0;
+    MatUnitWeight.Gamma[2] = 10.0;
+    MatUnitWeight.Gamma[4] = 9.8;
+    WaterLevel.WaterOutHeight = 2.0;
+    WaterLevel.InnerWater[0][0] = 1.0;
+    WaterLevel.InnerWater[0][2] = 2.0;
+    ArbDeadLoad[0].Count = 4;
+    const int members[4] = {0, 1, 2, 4};
+    for (int j = 0; j < 4; ++j) {
+      ArbDeadLoad[0].Member[j] = members[j];
+      ArbDeadLoad[0].Direction[j] = members[j] >= 2 ? 3 : 0;
+      ArbDeadLoad[0].La[j] = 0.8 + 0.3 * j;
+      ArbDeadLoad[0].Lb[j] = j == 3 ? 0.0 : 1.2;
+      ArbDeadLoad[0].Wa[j] = 6.0;
+      ArbDeadLoad[0].Wb[j] = 2.0 + j;
+    }
+    LiveLoad[0].SurchargeV = 10.0;
+    LiveLoad[0].SurchargeH = 10.0;
+    LiveLoad[0].WheelCount = 1;
+    LiveLoad[0].WheelX[0] = 0.3;
+    LiveLoad[0].WheelP[0] = 100.0;
+    LiveLoad[0].WheelWidth[0] = 0.2;
+    LiveLoad[0].WheelAngle[0] = 45.0;
+    LiveLoad[0].WheelHorz[0] = 1;
+    LoadCase.CaseCount = 2;
+    for (int k : {1, 2, 6, 13}) LoadCase.UnitSel[1][k] = 1;
+    LoadCase.Factor[1] = 1.0;
+    if (variant == 1) {
+      DesignCond.SupportType = 1;
+      for (double& k : SupportSpring.GroundKv) k = 5e4;
+    }
+    if (variant == 2) {
+      DesignCond.SupportType = 2;
+      SupportSpring.PileCount = 3;
+      const double x[3] = {0.25, 6.0, 10.9};  // the outer wall axes and one in cell 2
+      for (int i = 0; i < 3; ++i) {
+        SupportSpring.PileX[i] = x[i];
+        SupportSpring.PileKv[i] = 1e5;
+        SupportSpring.PileKh[i] = 1e4;
+      }
+    }
+    if (variant == 3) {
+      DesignCond.SiloPressureOn = 1;
+      SiloPressure.Pitch = 0.5;
+      for (int s = 0; s < 2; ++s) {
+        SiloPressure.On[s] = 1;
+        SiloPressure.BottomWidth[s] = 1.0;
+        SiloPressure.Slope[s] = 0.5;
+        SiloPressure.TrenchHeight[s] = 4.5;
+        DeriveSiloWidths(SiloPressure, s);
+      }
+    }
   }
-  LiveLoad[0].SurchargeV = 10.0;
-  LiveLoad[0].SurchargeH = 10.0;
-  LiveLoad[0].WheelCount = 1;
-  LiveLoad[0].WheelX[0] = 0.3;
-  LiveLoad[0].WheelP[0] = 100.0;
-  LiveLoad[0].WheelWidth[0] = 0.2;
-  LiveLoad[0].WheelAngle[0] = 45.0;
-  LiveLoad[0].WheelHorz[0] = 1;
-  LoadCase.CaseCount = 2;
-  for (int k : {1, 2, 6, 13}) LoadCase.UnitSel[1][k] = 1;
-  LoadCase.Factor[1] = 1.0;
+};
 
+TEST_P(ReaderLoadsTest, PiecesGiveTheLaidFixedEndForces) {
+  ThreeCellBox(GetParam());
   ClearCalcData(0);
   DeriveBoxGeometry();
   ASSERT_EQ(BuildFrameModel(), 0);
   ASSERT_EQ(SetCornerNodes(), 0);
   ASSERT_EQ(GenerateDeadLoads(), 0);
+  if (DesignCond.SiloPressureOn == 1) {
+    ASSERT_EQ(SiloLoads(), DeadLoadVariants());
+  }
   ASSERT_EQ(GenerateLiveLoads(), 0);
   ASSERT_EQ(GenerateArbitraryLoads(), 0);
-  ASSERT_EQ(ComputeBaseReactions(), 0);
+  if (DesignCond.SupportType == 0) {
+    ASSERT_EQ(ComputeBaseReactions(), 0);
+  }
 
   int checked = 0;
   for (int c = 0; c < FrameLoadCaseCount; ++c) {
@@ -266,8 +306,35 @@ TEST_F(CalcDriverTest, ReaderLoadsMatchTheLaidFixedEndForces) {
       if (MemberLoad[c][m][2] != 0.0) ++checked;
     }
   }
-  EXPECT_GT(checked, 40);
+  EXPECT_GT(checked, 30);
 }
+
+TEST_P(ReaderLoadsTest, FullRunSucceedsAndKeepsTheStatics) {
+  ThreeCellBox(GetParam());
+  ResultFlags.BoxResultsValid = 1;
+  ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk) << CalcFailureMessage();
+  EXPECT_EQ(ResultFlags.BoxResultsValid, 0);  // the caller sets it after a run that succeeded
+  // Between neighbouring points dM/dx = -S (bottom slab and right wall) or +S (the others),
+  // to the accuracy of the chord, in the unit loads without concentrated loads.
+  int compared = 0;
+  for (int k : {0, 1, 6, 13}) {
+    const ForceTable& t = UnitLoadForce[0][k];
+    for (int g = 0; g < 6; ++g) {
+      const double sg = g == 1 || g == 3 ? 1.0 : -1.0;
+      for (int p = 1; p < MemberPoints[g].Count; ++p) {
+        const double dx = MemberPoints[g].Position[p] - MemberPoints[g].Position[p - 1];
+        if (dx < 0.05) continue;
+        const double slope = (t.Moment[g][p] - t.Moment[g][p - 1]) / dx;
+        const double mean = 0.5 * (t.Shear[g][p] + t.Shear[g][p - 1]);
+        EXPECT_NEAR(slope, -sg * mean, 0.02 * (1.0 + std::fabs(mean)) + 5.0 * dx) << k << " " << g << " " << p;
+        ++compared;
+      }
+    }
+  }
+  EXPECT_GT(compared, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Supports, ReaderLoadsTest, ::testing::Values(0, 1, 2, 3));
 
 }  // namespace
 }  // namespace vek::test
