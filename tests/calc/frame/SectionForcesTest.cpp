@@ -215,9 +215,10 @@ TEST_F(SectionForcesTest, RingSectionForcesFollowTheClosedForm) {
   WriteFrameLoadCases(f);
   std::fclose(f);
   ASSERT_EQ(SolveFrame(input, output, 0), 0);
-  SectionForceLoads.GroupLoads = RingLoads;
+  const SectionForceLoadSource wired = SectionForceLoads;
+  SectionForceLoads = {RingLoads, nullptr};
   const int read = ReadFrameResults(output);
-  SectionForceLoads.GroupLoads = nullptr;
+  SectionForceLoads = wired;
   ASSERT_EQ(read, SectionForcesOk);
   const ForceTable& t = UnitLoadForce[0][0];
   const double tol = 1e-6 * Mc;
