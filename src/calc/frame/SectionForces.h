@@ -34,9 +34,10 @@ constexpr int SectionForcesOk = 0;
 constexpr int SectionForcesNotOpened = -1;   // nothing stored
 constexpr int SectionForcesFileShort = -2;   // a line could not be read: a failed solve
 
-// Where the section-force reader takes the loads of each member group from: the load tables
-// of the generators.  Both hooks are set by whoever wires the load generators; while unset a
-// group carries no loads of its own and the walls no self-weight gradient.
+// Where the section-force reader takes the loads of each member group from: by default the
+// load tables of the generators (SectionForcesLoads.h).  A test may put its own source in and
+// must put the previous one back; a null hook means no loads of the group's own and no
+// self-weight gradient of the walls.
 struct SectionForceLoadSource {
   // Writes up to capacity loads acting on the axis of group g (0..5) in unit load k (0..15)
   // and horizontal earth-pressure variant e (0, 1), in group coordinates (slabs from the left
