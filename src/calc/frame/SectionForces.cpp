@@ -203,6 +203,60 @@ int SpringMemberCount() {
 
 }  // namespace
 
+bool ParseRealNumber(const char*& p, double& v) {
+  static constexpr double kPow10[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  const char* q = p;
+  while (*q == ' ' || *q == '\t' || *q == '\r' || *q == '\n') ++q;
+  const char* start = q;
+  const bool negative = *q == '-';
+  if (*q == '-' || *q == '+') ++q;
+  unsigned long long mantissa = 0;
+  int digits = 0, scale = 0;
+  bool any = false;
+  for (; *q >= '0' && *q <= '9'; ++q, any = true)
+    if (mantissa != 0 || *q != '0') {
+      mantissa = mantissa * 10 + static_cast<unsigned>(*q - '0');
+      ++digits;
+    }
+  if (*q == '.') {
+    for (++q; *q >= '0' && *q <= '9'; ++q, any = true) {
+      if (mantissa != 0 || *q != '0') {
+        mantissa = mantissa * 10 + static_cast<unsigned>(*q - '0');
+        ++digits;
+      }
+      --scale;
+    }
+  }
+  if (any && (*q == 'e' || *q == 'E')) {
+    const char* e = q + 1;
+    const bool expNegative = *e == '-';
+    if (*e == '-' || *e == '+') ++e;
+    int exponent = 0, expDigits = 0;
+    for (; *e >= '0' && *e <= '9' && expDigits < 4; ++e, ++expDigits) exponent = exponent * 10 + (*e - '0');
+    if (expDigits > 0 && !(*e >= '0' && *e <= '9')) {
+      scale += expNegative ? -exponent : exponent;
+      q = e;
+    } else {
+      any = false;
+    }
+  }
+  const bool endsWell = *q == '\0' || *q == ' ' || *q == '\t' || *q == '\r' || *q == '\n';
+  if (any && endsWell && digits <= 16 && mantissa <= (1ULL << 53) && scale >= -22 && scale <= 22) {
+    const double m = static_cast<double>(mantissa);
+    v = scale < 0 ? m / kPow10[-scale] : m * kPow10[scale];
+    if (negative) v = -v;
+    p = q;
+    return true;
+  }
+  char* end = nullptr;
+  v = std::strtod(start, &end);
+  if (end == start) return false;
+  p = end;
+  return true;
+}
+
 double SinSinh(double beta, double p, double q) { return std::sin(beta * p) * std::sinh(beta * q); }
 double SinCosh(double beta, double p, double q) { return std::sin(beta * p) * std::cosh(beta * q); }
 double CosSinh(double beta, double p, double q) { return std::cos(beta * p) * std::sinh(beta * q); }
@@ -345,13 +399,7 @@ int ReadFrameResults(std::string_view path) {
     p = end;
     return true;
   };
-  auto nextDouble = [&p](double& v) {
-    char* end = nullptr;
-    v = std::strtod(p, &end);
-    if (end == p) return false;
-    p = end;
-    return true;
-  };
+  auto nextDouble = [&p](double& v) { return ParseRealNumber(p, v); };
   const int members = FrameModel.MemberCount < 0 ? 0
                       : (FrameModel.MemberCount > FrameMemberMax ? FrameMemberMax : FrameModel.MemberCount);
   const int springs = SpringMemberCount();

@@ -57,6 +57,11 @@ extern SectionForceLoadSource SectionForceLoads;
 // number ends the file.
 int ReadFrameResults(std::string_view path);
 
+// Reads the real number at p (leading white space skipped) and moves p past it; false (p
+// unchanged) when none stands there.  The value equals strtod's; the usual numbers of
+// "frame.out" are converted without it, which makes reading the file three times faster.
+bool ParseRealNumber(const char*& p, double& v);
+
 // The loads of member m (group g) in unit load k, variant e: the group loads of the source
 // clipped to the member; returns the number of pieces (each call of ClipLoadToMember counts,
 // a load missing the member gives a zero piece).

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "BoxFrameFixture.h"
@@ -245,6 +248,50 @@ TEST_F(SectionForcesTest, RingSectionForcesFollowTheClosedForm) {
   RemoveFile(input);
   RemoveFile(output);
   EXPECT_EQ(ReadFrameResults(output), SectionForcesNotOpened);
+}
+
+}  // namespace
+}  // namespace vek::test
+
+namespace vek::test {
+namespace {
+
+// The number reader gives strtod's double, bit for bit, for the formats of "frame.out" and a
+// spread of magnitudes and digits.
+TEST(SectionForcesNumbers, ReaderMatchesStrtod) {
+  unsigned long long state = 88172645463325252ULL;
+  auto next = [&state]() {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  };
+  const char* formats[] = {"%25.15e", "%13.5e", "%.17g", "%g", "%.3f"};
+  for (int i = 0; i < 20000; ++i) {
+    const double mant = static_cast<double>(next() % 2000000001ULL) / 1e9 - 1.0;
+    const int exponent = static_cast<int>(next() % 61) - 30;
+    const double x = mant * std::pow(10.0, exponent);
+    char text[64];
+    std::snprintf(text, sizeof text, formats[i % 5], x);
+    const char* p = text;
+    double v = 0.0;
+    ASSERT_TRUE(ParseRealNumber(p, v)) << text;
+    const double want = std::strtod(text, nullptr);
+    ASSERT_EQ(std::memcmp(&v, &want, sizeof v), 0) << text;
+    EXPECT_EQ(*p, '\0') << text;
+  }
+  for (const char* text : {"0.0", "-1", "  7e3", "1e400", "-0.0", "9007199254740993e0", "4.9e-324"}) {
+    const char* p = text;
+    double v = 0.0;
+    ASSERT_TRUE(ParseRealNumber(p, v)) << text;
+    const double want = std::strtod(text, nullptr);
+    EXPECT_EQ(std::memcmp(&v, &want, sizeof v), 0) << text;
+  }
+  const char* bad = "  x1";
+  const char* p = bad;
+  double v = 0.0;
+  EXPECT_FALSE(ParseRealNumber(p, v));
+  EXPECT_EQ(p, bad);
 }
 
 }  // namespace
