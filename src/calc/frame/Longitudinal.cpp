@@ -98,12 +98,22 @@ void StorePoint(double x, double m, double s) {
   ++r.PointCount;
 }
 
-// Smallest multiple of 0.1 m that keeps the pile beam's points within the result arrays.
+// Result points of member [x0, x1] at spacing s: 0, s, 2s, .. while x0 + js + 1e-6 <= x1, and
+// the member end.
+int MemberPointCount(double x0, double x1, double s) {
+  int n = 0;
+  while (x0 + n * s + 1e-6 <= x1) ++n;
+  return n + 1;
+}
+
+// Smallest multiple of 0.1 m that keeps the pile beam's points within the result arrays (0.1
+// for every beam of at most 30 m on at most 20 piles).
 double PointSpacing() {
-  for (double s = 0.1;; s += 0.1) {
+  for (int k = 1;; ++k) {
+    const double s = 0.1 * k;
     int total = 0;
     for (int m = 0; m < LongModel.MemberCount; ++m)
-      total += static_cast<int>((LongModel.NodeX[m + 1] - LongModel.NodeX[m] + 1e-6) / s) + 2;
+      total += MemberPointCount(LongModel.NodeX[m], LongModel.NodeX[m + 1], s);
     if (total <= kLongPointMax || s > BlockLength()) return s;
   }
 }
@@ -279,7 +289,8 @@ int ReadLongitudinalResults(std::string_view outputPath) {
       }
       StorePoint(x0 + s, -M1 + Q1 * s - sm, Q1 - sq);
     };
-    for (int j = 0; x0 + j * LongModel.PointSpacing + 1e-6 <= x1; ++j) at(j * LongModel.PointSpacing);
+    const int inner = MemberPointCount(x0, x1, LongModel.PointSpacing) - 1;
+    for (int j = 0; j < inner; ++j) at(j * LongModel.PointSpacing);
     at(l);
   }
   return 0;

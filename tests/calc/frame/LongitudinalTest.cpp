@@ -95,6 +95,25 @@ TEST_F(LongitudinalTest, PilesInsideSplitTheBeamAtTheirNodes) {
   EXPECT_EQ(LongResult.PointCount, 103);
 }
 
+TEST_F(LongitudinalTest, LongestBeamOnMostPilesFitsTheResultArrays) {
+  // 30 m on 20 piles at 1.43 (i + 1): 20 members of 1.43 m with 15 + 1 points each and the
+  // last of 1.4 m with 14 + 1: 335 points at 0.1 m, within the 341 places.
+  LongData.BlockLength[0] = 30.0;
+  LongData.Foundation = 2;
+  LongData.PileCount = 20;
+  for (int i = 0; i < 20; ++i) {
+    LongData.PileX[i] = 1.43 * (i + 1);
+    LongData.PileKv[i] = 1e5;
+  }
+  ASSERT_EQ(RunLongitudinalCalculation(In(), Out()), 0);
+  EXPECT_NEAR(LongModel.PointSpacing, 0.1, 1e-12);
+  ASSERT_EQ(LongResult.PointCount, 335);
+  EXPECT_NEAR(LongResult.PointX[334], 30.0, 1e-12);
+  // the free end beyond the last pile hangs as a cantilever: -w 1.4^2 / 2 over that pile
+  const double w = 24.5 * 8.0;
+  EXPECT_NEAR(LongResult.PointMoment[320], -w * 1.4 * 1.4 / 2.0, 1e-6 * w);
+}
+
 TEST_F(LongitudinalTest, UniformLoadOnAnElasticFoundationBendsNothing) {
   LongData.Foundation = 1;
   LongData.BlockKv[0] = 5e4;
