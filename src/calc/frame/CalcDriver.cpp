@@ -53,6 +53,7 @@ RebarSetRecord AutoRebarSet;
 namespace {
 
 std::string FailureMessage;
+bool AutoRebarSaved = false;  // SaveAutoRebar has run in this process
 
 // The temporary input adjustments of a run; the destructor puts every record back.
 class InputAdjustments {
@@ -242,7 +243,10 @@ int Fail(int code) {
 }  // namespace
 
 void SaveUserRebar() { SaveRebar(UserRebarSet); }
-void SaveAutoRebar() { SaveRebar(AutoRebarSet); }
+void SaveAutoRebar() {
+  SaveRebar(AutoRebarSet);
+  AutoRebarSaved = true;
+}
 void RestoreUserRebar(int which) { RestoreRebar(UserRebarSet, which); }
 void RestoreAutoRebar(int which) { RestoreRebar(AutoRebarSet, which); }
 
@@ -253,6 +257,7 @@ const char* CalcResultText(int code) {
     case CalcInputNotWritten: return "計算用ファイル frame.in を書き込めません。作業フォルダの空き容量と書込み権限を確認してください。";
     case CalcResultsNotRead: return "計算結果ファイル frame.out を読み込めません。骨組計算が最後まで終わりませんでした。";
     case CalcModeInvalid: return "計算モードが正しくありません。";
+    case CalcNoAutoRebar: return "自動配筋の結果がありません。先に全計算（自動配筋有り）を実行してください。";
     case LongInputNotWritten: return "縦方向計算の入力ファイル frame.in を書き込めないか、ブロック長が正しくありません。";
     case LongResultsShort: return "縦方向計算の結果ファイル frame.out を読み込めません。";
     case SolverZeroLengthMember: return "長さのない部材があります。断面寸法と剛域長を確認してください。";
@@ -284,6 +289,7 @@ int RunBoxCalculation(int calcMode) {
   switch (calcMode) {
     case RestoreAutoEndRebar:
     case RestoreAutoSpanRebar:
+      if (!AutoRebarSaved) return Fail(CalcNoAutoRebar);
       RestoreAutoRebar(calcMode);
       return CalcOk;
     case CalcStressesOnly:

@@ -27,6 +27,7 @@ constexpr int CalcOk = 0;
 constexpr int CalcInputNotWritten = 901;   // "frame.in" could not be written
 constexpr int CalcResultsNotRead = 902;    // "frame.out" missing or short
 constexpr int CalcModeInvalid = 903;
+constexpr int CalcNoAutoRebar = 904;       // modes 2, 3 before any automatic arrangement
 
 // Runs the calculation of calcMode.  Returns CalcOk, or the code of the step that failed;
 // the run then stops at that step, CalcFailureMessage() holds a message for the user, and the
@@ -57,6 +58,8 @@ extern RebarSetRecord AutoRebarSet;
 void SaveUserRebar();
 void SaveAutoRebar();
 // which 0 or 2: end sections, extra positions and the two bar sets; 0 or 3: mid-span sections.
+// Modes 2 and 3 refuse to restore before SaveAutoRebar has run in this process (the user's
+// bars would be replaced by an empty set).
 void RestoreUserRebar(int which);
 void RestoreAutoRebar(int which);
 
