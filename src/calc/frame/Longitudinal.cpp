@@ -120,13 +120,19 @@ double PointSpacing() {
 
 }  // namespace
 
-double LongSectionArea() {
+// Sum of the thicknesses of the walls present (m).
+static double WallThicknessSum() {
   const BoxGeometryRecord& g = BoxGeometry;
   const int cells = FrameCellCount();
   double walls = g.LeftWallThickness + g.RightWallThickness;
   if (cells >= 2) walls += g.MidWall1Thickness;
   if (cells >= 3) walls += g.MidWall2Thickness;
-  return (g.TopSlabThickness + g.BottomSlabThickness) * g.TotalWidth + walls * g.InnerHeight;
+  return walls;
+}
+
+double LongSectionArea() {
+  const BoxGeometryRecord& g = BoxGeometry;
+  return (g.TopSlabThickness + g.BottomSlabThickness) * g.TotalWidth + WallThicknessSum() * g.InnerHeight;
 }
 
 double LongSectionInertia() {
@@ -309,11 +315,7 @@ void LongitudinalSectionStress(const double dia[4], const double depth[4], const
                                double M, double& concrete, double& steel, double& axis) {
   concrete = steel = axis = 0.0;
   const BoxGeometryRecord& g = BoxGeometry;
-  const int cells = FrameCellCount();
-  double walls = g.LeftWallThickness + g.RightWallThickness;
-  if (cells >= 2) walls += g.MidWall1Thickness;
-  if (cells >= 3) walls += g.MidWall2Thickness;
-  const double H = 1000.0 * g.TotalHeight, B = 1000.0 * g.TotalWidth, bw = 1000.0 * walls;
+  const double H = 1000.0 * g.TotalHeight, B = 1000.0 * g.TotalWidth, bw = 1000.0 * WallThicknessSum();
   const double h = 1000.0 * g.InnerHeight;
   double f = 1000.0 * g.TopSlabThickness;
   double d[4];
