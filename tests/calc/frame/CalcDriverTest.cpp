@@ -3,6 +3,7 @@
 // generators laid, failures that stop the run, and the adjustments undone in every case.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -13,7 +14,9 @@
 #include "calc/frame/CalcPreparation.h"
 #include "calc/frame/DeadLoads.h"
 #include "calc/frame/FrameLoadCases.h"
+#include "calc/frame/FrameInputLines.h"
 #include "calc/frame/FrameModel.h"
+#include "calc/frame/FrameSolver.h"
 #include "calc/frame/LiveLoads.h"
 #include "calc/frame/ArbitraryLoads.h"
 #include "calc/frame/LoadResultsB.h"
@@ -118,6 +121,96 @@ TEST_F(CalcDriverTest, OneCellRingMatchesTheClosedFormCorners) {
   // The member checks have run: the top slab's end section has its design moment.
   EXPECT_NE(CheckCornerOut[0].DesignMoment, 0.0);
   EXPECT_EQ(AllowStress.Ec, 25.0);
+}
+
+// A one-cell box on ground springs with internal water (a load on part of the bottom slab's
+// span): the bottom-slab moments follow those of the same frame with the bottom slab split at
+// every member point, where the solver gives the moment at each point as a member end force.
+// They agree to 0.15 kN m (5 % of the corner moment of 2.9): the frame's single foundation
+// member takes the fixed-end forces of an ordinary beam, which the split frame, with its short
+// members, all but avoids.  Without the loads' share the mid-span moment would be +2.0 instead
+// of -0.8.
+TEST_F(CalcDriverTest, GroundSpringSlabCarriesItsOwnLoads) {
+  OneCellBox();
+  DesignCond.SupportType = 1;
+  for (double& k : SupportSpring.GroundKv) k = 5e4;
+  MatUnitWeight.Gamma[4] = 10.0;
+  WaterLevel.InnerWater[0][0] = 1.5;
+  std::memset(LoadCase.UnitSel, 0, sizeof LoadCase.UnitSel);
+  LoadCase.UnitSel[0][13] = 1;
+  ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk) << CalcFailureMessage();
+  const ForceTable forces = CaseForce[0][0];
+  const MemberPointsRecord bottom = MemberPoints[GroupBottomSlab];
+  const double wallLoads[2][6] = {{MemberLoad[13][0][0], MemberLoad[13][0][1], MemberLoad[13][0][2],
+                                   MemberLoad[13][0][3], MemberLoad[13][0][4], MemberLoad[13][0][5]},
+                                  {MemberLoad[13][2][0], MemberLoad[13][2][1], MemberLoad[13][2][2],
+                                   MemberLoad[13][2][3], MemberLoad[13][2][4], MemberLoad[13][2][5]}};
+
+  // The split frame: nodes 1 top-left, 2 top-right, 3.. the bottom points; members left wall,
+  // top slab, right wall, then the bottom pieces on the foundation.
+  const double L = 4.5, H = 3.4, q = 10.0 * 1.5, water0 = 0.25, water1 = 4.25;  // inner face span
+  double x[kMemberPointMax];
+  int n = 0;
+  for (int p = 0; p < bottom.Count; ++p)
+    if (n == 0 || bottom.Position[p] > x[n - 1] + 1e-9) x[n++] = bottom.Position[p];
+  ASSERT_GT(n, 20);
+  const std::string input = JoinPath(WorkFolder(), "split.in"), output = JoinPath(WorkFolder(), "split.out");
+  std::FILE* f = OpenFile(input, "wb");
+  ASSERT_NE(f, nullptr);
+  const double E = 2.5e7, ts = 0.4, tw = 0.5;
+  WriteModelHeaderLine(f, n + 2, n + 2);
+  WriteNodeLine(f, 1, 0, 0.0, H, 0.0);
+  WriteNodeLine(f, 2, 0, L, H, 0.0);
+  for (int i = 0; i < n; ++i) WriteNodeLine(f, 3 + i, i == 0 ? 3 : 0, x[i], 0.0, i == 0 ? 1.0 : 0.0);
+  WriteMemberLine(f, 1, 3, 1, 0, E, tw, tw * tw * tw / 12, 0.0);
+  WriteMemberLine(f, 2, 1, 2, 0, E, ts, ts * ts * ts / 12, 0.0);
+  WriteMemberLine(f, 3, 3 + n - 1, 2, 0, E, tw, tw * tw * tw / 12, 0.0);
+  for (int i = 0; i + 1 < n; ++i) WriteMemberLine(f, 4 + i, 3 + i, 4 + i, 4, E, ts, ts * ts * ts / 12, 5e4);
+  WriteCaseHeaderLine(f, 1, n + 2, n + 2);
+  const double none[3] = {0, 0, 0};
+  for (int k = 1; k <= n + 2; ++k) WriteJointLoadLine(f, 1, k, none);
+  auto solverOrder = [](const double* e, double* out) {
+    const double o[6] = {e[0], e[2], e[4], e[1], e[3], e[5]};
+    std::memcpy(out, o, sizeof o);
+  };
+  double line[6];
+  solverOrder(wallLoads[0], line);
+  WriteMemberLoadLine(f, 1, 1, line);
+  const double zero[6] = {0, 0, 0, 0, 0, 0};
+  WriteMemberLoadLine(f, 1, 2, zero);
+  solverOrder(wallLoads[1], line);
+  WriteMemberLoadLine(f, 1, 3, line);
+  for (int i = 0; i + 1 < n; ++i) {
+    std::memset(ScratchMemberLoad, 0, sizeof ScratchMemberLoad);
+    const double a = std::max(x[i], water0), b = std::min(x[i + 1], water1);
+    if (b > a) PartialUniformLoadFixedEnd(q, a - x[i], b - x[i], x[i + 1] - x[i], -1, 0);
+    solverOrder(ScratchMemberLoad[0], line);
+    WriteMemberLoadLine(f, 1, 4 + i, line);
+  }
+  WriteLoadEndLine(f);
+  std::fclose(f);
+  ASSERT_EQ(SolveFrame(input, output, 0), 0);
+  std::string text;
+  ASSERT_TRUE(ReadFile(output, text));
+  RemoveFile(input);
+  RemoveFile(output);
+  const char* p = text.c_str();
+  double v = 0.0;
+  ASSERT_TRUE(ParseRealNumber(p, v));  // case line
+  int compared = 0;
+  for (int m = 0; m < n + 1; ++m) {
+    double e[7];
+    for (double& value : e) ASSERT_TRUE(ParseRealNumber(p, value));
+    if (m < 3) continue;
+    const double xi = x[m - 3], Mi = e[3];  // moment at the piece's start, bottom-slab signs
+    for (int k = 0; k < bottom.Count; ++k)
+      if (std::fabs(bottom.Position[k] - xi) < 1e-9) {
+        EXPECT_NEAR(forces.Moment[GroupBottomSlab][k], Mi, 0.15) << xi;
+        ++compared;
+        break;
+      }
+  }
+  EXPECT_GT(compared, 20);
 }
 
 TEST_F(CalcDriverTest, AdjustmentsAreUndoneAfterEveryRun) {
