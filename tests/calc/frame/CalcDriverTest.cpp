@@ -337,9 +337,10 @@ class ReaderLoadsTest : public CalcDriverTest, public ::testing::WithParamInterf
     }
     if (variant == 2) {
       DesignCond.SupportType = 2;
-      SupportSpring.PileCount = 3;
-      const double x[3] = {0.25, 6.0, 10.9};  // the outer wall axes and one in cell 2
-      for (int i = 0; i < 3; ++i) {
+      SupportSpring.PileCount = 4;
+      // the outer wall axes, one in cell 2 and one inside the left rigid zone (x = 0.1)
+      const double x[4] = {0.25, 6.0, 10.9, 0.35};
+      for (int i = 0; i < 4; ++i) {
         SupportSpring.PileX[i] = x[i];
         SupportSpring.PileKv[i] = 1e5;
         SupportSpring.PileKh[i] = 1e4;
@@ -407,6 +408,9 @@ TEST_P(ReaderLoadsTest, FullRunSucceedsAndKeepsTheStatics) {
   ResultFlags.BoxResultsValid = 1;
   ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk) << CalcFailureMessage();
   EXPECT_EQ(ResultFlags.BoxResultsValid, 0);  // the caller sets it after a run that succeeded
+  // Every member point of every group was stored exactly once in the last case read (rigid
+  // zones, joints listed twice, spring points).
+  for (int g = 0; g < 6; ++g) EXPECT_EQ(PointCursor.Next[g], MemberPoints[g].Count) << g;
   // Between neighbouring points dM/dx = -S (bottom slab and right wall) or +S (the others),
   // to the accuracy of the chord, in the unit loads without concentrated loads.
   int compared = 0;
