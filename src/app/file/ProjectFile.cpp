@@ -24,6 +24,7 @@
 #include "model/SupportRecords.h"
 #include "model/Tolerance.h"
 #include "model/WingRecords.h"
+#include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
 
 namespace vek {
@@ -685,8 +686,18 @@ std::string FileMessage(std::string_view path, std::string_view reason) {
   return m;
 }
 
+// The folder of a CP932 path: up to its last slash or backslash.  The second byte of a two-byte
+// character may be 0x5C ("表", "ソ"), which is not a separator, so the path is walked by
+// characters.
 std::string FolderOf(std::string_view path) {
-  const std::size_t cut = path.find_last_of("/\\");
+  std::size_t cut = std::string_view::npos;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    if (IsLeadByte(static_cast<unsigned char>(path[i])) && i + 1 < path.size()) {
+      ++i;
+    } else if (path[i] == '/' || path[i] == '\\') {
+      cut = i;
+    }
+  }
   return cut == std::string_view::npos ? std::string() : std::string(path.substr(0, cut));
 }
 
