@@ -254,6 +254,18 @@ TEST_F(LegacyProjectTest, TauA2ByConcreteStrength) {
   }
 }
 
+// Lines whose values the conversion does not use are passed over whatever they hold.
+TEST_F(LegacyProjectTest, UnusedLinesAreNotParsed) {
+  std::string bytes = Fixture("legacy_v10_one_cell.dvc");
+  bytes = Replace(bytes, "[未使用]\n0 0 0 0 0 0 0 0 0 0 0", "[未使用]\nunused values here...");
+  bytes = Replace(bytes, "0.20\n0\n[せん断]", "0.20\n-\n[せん断]");
+  bytes = Replace(bytes, "]\n0 0 0 0 0 0 0\n", "]\nunused values\n");
+  ResetProjectRecords(settings_, output_);
+  ASSERT_TRUE(ConvertLegacyProject(bytes));
+  EXPECT_EQ(cndC.ShearPos[9], 6);  // read after the unused value: legacy e5
+  EXPECT_EQ(CheckSpanIn[9].BarPitch[1], 598);
+}
+
 // Every refusal leaves a fresh reset document and names the file.
 TEST_F(LegacyProjectTest, BrokenFilesAreRefused) {
   const std::string v10 = Fixture("legacy_v10_one_cell.dvc");
