@@ -227,10 +227,10 @@ void ConvertConditions(LegacyBlock& b) {
   }
   ReadReals(b.SkipNext(), MatUnitWeight.Gamma, 5);
   MatUnitWeight.Gamma[2] -= 1.0;
-  double dropped[11];
-  ReadReals(b.SkipNext(), dropped, 11);
-  ReadReals(b.SkipNext(), dropped, 8);
-  ReadReals(b.Next(), dropped, 8);
+  // Three lines whose values are not used: they must be there, whatever they hold.
+  b.SkipNext();
+  b.SkipNext();
+  b.Next();
 
   CndCRecord& c = cndC;
   {
@@ -239,7 +239,7 @@ void ConvertConditions(LegacyBlock& b) {
     c.FullCompressionBars = Not(s.Int());
   }
   ReadEndSections(b, cells, c.BendPos);
-  ReadInts(b.Next(), a, 1);  // dropped
+  b.Next();  // a value that is not used
   ReadInts(b.SkipNext(), a, 4);
   c.swShearPos[0] = Not(a[0]);
   c.swShearPos[1] = Not(a[1]);
@@ -394,8 +394,7 @@ void ConvertRebar(LegacyBlock& b, int cells) {
     SetLayerOne(CheckSpanOut[s], bars);
     SetLayerOne(CheckSpanIn[s], bars + 4);
   }
-  int dropped[7];
-  ReadInts(b.SkipNext(), dropped, 7);
+  b.SkipNext();  // seven values that are not used
 }
 
 void ConvertWings(LegacyBlock& b) {

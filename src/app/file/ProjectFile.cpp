@@ -24,6 +24,7 @@
 #include "model/SupportRecords.h"
 #include "model/Tolerance.h"
 #include "model/WingRecords.h"
+#include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
 
 namespace vek {
@@ -685,8 +686,18 @@ std::string FileMessage(std::string_view path, std::string_view reason) {
   return m;
 }
 
+// The folder of a CP932 path: up to its last slash or backslash.  The second byte of a two-byte
+// character may be 0x5C ("表", "ソ"), which is not a separator, so the path is walked by
+// characters.
 std::string FolderOf(std::string_view path) {
-  const std::size_t cut = path.find_last_of("/\\");
+  std::size_t cut = std::string_view::npos;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    if (IsLeadByte(static_cast<unsigned char>(path[i])) && i + 1 < path.size()) {
+      ++i;
+    } else if (path[i] == '/' || path[i] == '\\') {
+      cut = i;
+    }
+  }
   return cut == std::string_view::npos ? std::string() : std::string(path.substr(0, cut));
 }
 
@@ -806,13 +817,36 @@ static std::string RefusalReason(ProjectFileStatus status, int unitSystem,
   return std::string();
 }
 
+// The unit system the records of a file are written in: conventional for a legacy file,
+// UnitSystem of the prefix for a project file whose header is right and whose unit system the
+// application allows; -1 when there is none of these.
+static int FileUnitSystem(std::string_view path, std::string_view bytes, int allowed) {
+  if (IsLegacyProjectPath(path)) return UnitsConventional;
+  constexpr std::size_t kUnitSystemAt = kProjectHeaderSize + 4 + kNameBytes + 4 * 4;  // P4
+  if (bytes.size() < kUnitSystemAt + 4) return -1;
+  char header[kProjectHeaderSize + 1] = {};
+  std::memcpy(header, bytes.data(), kProjectHeaderSize);
+  if (std::strcmp(header, kProjectHeaderText) != 0) return -1;
+  int unit = -1;
+  ProjectArchive(bytes.substr(kUnitSystemAt, 4)).Int(unit);
+  if (unit != UnitsSI && unit != UnitsConventional) return -1;
+  return allowed == unit || allowed == 2 ? unit : -1;
+}
+
 ProjectFileResult OpenProject(std::string_view path, const ResetSettings& settings,
                               OutputSettingsRecord& output) {
-  ResetProjectRecords(settings, output);
   ProjectFileResult result;
   std::string bytes;
   std::string item;
-  if (!ReadFile(path, bytes)) {
+  const bool readable = ReadFile(path, bytes);
+  // The records are reset in the unit system of the file, so that every value an older file
+  // (or a legacy file) lacks keeps a reset value in the units of the values read with it.
+  ResetSettings fileReset = settings;
+  if (const int unit = readable ? FileUnitSystem(path, bytes, settings.AllowedUnitSystems) : -1;
+      unit >= 0)
+    fileReset.AllowedUnitSystems = unit;
+  ResetProjectRecords(fileReset, output);
+  if (!readable) {
     result.Status = ProjectFileStatus::CannotOpen;
   } else if (IsLegacyProjectPath(path)) {
     if (!ConvertLegacyProject(bytes) || !CheckRecordBounds(output, item)) {

@@ -50,8 +50,10 @@ struct ProjectFileResult {
 // True when the path ends in "dvc" in any letter case: a predecessor's file to convert.
 bool IsLegacyProjectPath(std::string_view path);
 
-// Opens the project at path (CP932): resets every record (ResetProjectRecords with settings),
-// then reads the file, or converts it when IsLegacyProjectPath.  On success the result flags
+// Opens the project at path (CP932): resets every record (ResetProjectRecords with settings,
+// but in the unit system of the file: conventional for a legacy file, the stored UnitSystem
+// when the application allows it), then reads the file, or converts it when
+// IsLegacyProjectPath.  On success the result flags
 // of box, wing and longitudinal results, the pending stress check and the spare flag are 0
 // and DataFolder is the file's folder.  On failure the records and output hold a fresh reset
 // document again and Message says why; nothing of the file remains.  The shell shows

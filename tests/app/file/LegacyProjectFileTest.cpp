@@ -8,6 +8,7 @@
 #include "ProjectTestSupport.h"
 #include "app/file/LegacyProjectFile.h"
 #include "app/file/ProjectFile.h"
+#include "model/ApproachSlab.h"
 #include "model/CheckMethod.h"
 #include "model/DesignCond.h"
 #include "model/LoadInput.h"
@@ -39,7 +40,12 @@ std::string Replace(std::string bytes, const std::string& from, const std::strin
 class LegacyProjectTest : public test::ProjectFileFixture {};
 
 TEST_F(LegacyProjectTest, VersionElevenTwoCellsAllFourBlocks) {
+  // The reset a legacy file is converted over: the conventional one.
+  ResetSettings conventional = settings_;
+  conventional.AllowedUnitSystems = 1;
+  ResetProjectRecords(conventional, output_);
   const std::vector<std::string> reset = test::SnapshotRecords(output_);
+  ResetProjectRecords(settings_, output_);
   const std::string path = Path("旧データ.DVC");
   ASSERT_TRUE(WriteFile(path, Fixture("legacy_v11_two_cells.dvc")));
   const ProjectFileResult r = OpenProject(path, settings_, output_);
@@ -214,6 +220,23 @@ TEST_F(LegacyProjectTest, VersionTenOneCellLeavesTheWings) {
   }
 }
 
+// The predecessor knew conventional units only: whatever its file does not set keeps the
+// conventional reset value even where the application allows both unit systems.
+TEST_F(LegacyProjectTest, ValuesNotConvertedAreConventionalDefaults) {
+  settings_.AllowedUnitSystems = 2;
+  const std::string path = Path("旧.dvc");
+  ASSERT_TRUE(WriteFile(path, Fixture("legacy_v10_one_cell.dvc")));
+  const ProjectFileResult r = OpenProject(path, settings_, output_);
+  ASSERT_TRUE(r.Ok()) << r.Message;
+  EXPECT_EQ(DesignCond.UnitSystem, 1);
+  EXPECT_EQ(AllowStress.SigSaLap, 2000.0);     // kgf/cm2 (SI 200 N/mm2)
+  EXPECT_EQ(AllowStress.SigSy, 3000.0);        // kgf/cm2 (SI 295 N/mm2)
+  EXPECT_EQ(AllowStress.Es, 2.0);              // 10^6 kgf/cm2 (SI 200 kN/mm2)
+  EXPECT_EQ(WingLiveLoad.WheelLoad[0], 10.0);  // T load 10 tf (SI 100 kN)
+  EXPECT_EQ(WingCond[2].Surcharge, 1.0);       // tf/m2 (SI 10 kN/m2)
+  EXPECT_EQ(ApproachSlab[0].SigSa, 1800.0);    // kgf/cm2 (SI 180 N/mm2)
+}
+
 TEST_F(LegacyProjectTest, TauA2ByConcreteStrength) {
   const struct {
     const char* sck;
@@ -229,6 +252,18 @@ TEST_F(LegacyProjectTest, TauA2ByConcreteStrength) {
     ASSERT_TRUE(ConvertLegacyProject(Replace(base, "240 80 90 85 3.9 0 0 1800", line)));
     EXPECT_EQ(AllowStress.TauA2, row.tau);
   }
+}
+
+// Lines whose values the conversion does not use are passed over whatever they hold.
+TEST_F(LegacyProjectTest, UnusedLinesAreNotParsed) {
+  std::string bytes = Fixture("legacy_v10_one_cell.dvc");
+  bytes = Replace(bytes, "[未使用]\n0 0 0 0 0 0 0 0 0 0 0", "[未使用]\nunused values here...");
+  bytes = Replace(bytes, "0.20\n0\n[せん断]", "0.20\n-\n[せん断]");
+  bytes = Replace(bytes, "]\n0 0 0 0 0 0 0\n", "]\nunused values\n");
+  ResetProjectRecords(settings_, output_);
+  ASSERT_TRUE(ConvertLegacyProject(bytes));
+  EXPECT_EQ(cndC.ShearPos[9], 6);  // read after the unused value: legacy e5
+  EXPECT_EQ(CheckSpanIn[9].BarPitch[1], 598);
 }
 
 // Every refusal leaves a fresh reset document and names the file.

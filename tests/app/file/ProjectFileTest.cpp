@@ -161,6 +161,19 @@ TEST_F(ProjectFileFixture, TextEndingInsideACharacterLosesTheLoneByte) {
   EXPECT_EQ(std::strlen(LiveLoad[2].Name), 50u);
 }
 
+// The data folder is cut at the last path separator, not at a 0x5C that is the second byte of
+// a two-byte character in the file name.
+TEST_F(ProjectFileFixture, DataFolderIgnoresTrailBytesThatLookLikeBackslashes) {
+  for (const std::string name : {"表.dvm", "ソ能表"}) {
+    ASSERT_NE(name.find('\\'), std::string::npos) << "the name must hold a 0x5C trail byte";
+    const std::string path = Path(name);
+    ASSERT_TRUE(SaveProject(path, output_).Ok());
+    const ProjectFileResult opened = OpenProject(path, settings_, output_);
+    ASSERT_TRUE(opened.Ok()) << opened.Message;
+    EXPECT_EQ(opened.DataFolder, folder_);
+  }
+}
+
 TEST_F(ProjectFileFixture, OpeningClearsTheResultFlagsButKeepsTheFigureFlags) {
   ResultFlags = {1, 1, 1, 1, 1, 1, 1};
   const std::string path = Path("flags.dvm");

@@ -19,6 +19,7 @@
 #include "model/ResultFlags.h"
 #include "model/SupportRecords.h"
 #include "model/WingRecords.h"
+#include "platform/core/Files.h"
 
 namespace vek {
 namespace {
@@ -386,6 +387,20 @@ TEST_F(ProjectVersionsTest, Version28) {
   EXPECT_EQ(DirectFound.Gamma2Wet, 1.5);
   EXPECT_EQ(StirrupCond.StirrupRange, 0);
   EXPECT_EQ(output_.DetailAllCases, 0);
+}
+
+// An older conventional file opened where both unit systems are allowed: what it lacks takes
+// the conventional reset values, not the SI ones of a new document.
+TEST_F(ProjectVersionsTest, MissingValuesTakeTheResetOfTheFilesUnitSystem) {
+  settings_.AllowedUnitSystems = 2;
+  const std::string path = Path("旧版.dvm");
+  ASSERT_TRUE(WriteFile(path, BuildFile(8)));
+  const ProjectFileResult r = OpenProject(path, settings_, output_);
+  ASSERT_TRUE(r.Ok()) << r.Message;
+  EXPECT_EQ(DesignCond.UnitSystem, 1);
+  EXPECT_EQ(AllowStress.SigSy, 3000.0);       // yield strength, conventional default (SI 295)
+  EXPECT_EQ(AllowStress.Es, 2.0);             // 10^6 kgf/cm2 (SI 200 kN/mm2)
+  EXPECT_EQ(ApproachSlab[1].SigSa, 1800.0);   // kgf/cm2 (SI 180 N/mm2)
 }
 
 TEST_F(ProjectVersionsTest, VersionsBeforeEightDeriveTheirMissingValues) {
