@@ -8,15 +8,11 @@
 #include <functional>
 #include <string>
 
+#include "calc/frame/CalcDriver.h"
+
 namespace vek {
 
-// Calculation modes of the box driver used by the commands.
-enum CalcCommandMode : int {
-  CalcFullAutoRebar = 0,
-  CalcFullUserRebar = 1,
-  CalcStressesOnly = 4,
-  CalcLongitudinal = 5,
-};
+// The calculation modes are the box driver's (CalcMode of calc/frame/CalcDriver.h).
 
 // The box driver (modes above) and the wing driver (0 automatic bars, 1 keep the bars).  A
 // hook returns false with a message (CP932) when the calculation could not run to its end;

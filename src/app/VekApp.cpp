@@ -11,7 +11,7 @@
 #include "app/ManualMenu.h"
 #include "app/ProjectFileBinding.h"
 #include "app/CalcCommands.h"
-#include "calc/design/WingCalc.h"
+#include "app/CalcBinding.h"
 #include "platform/core/Files.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/FrameWindow.h"
@@ -41,10 +41,7 @@ void EnterRecentFolder() {
 // own before start-up.
 static void InstallCalculation(CVekDoc& doc) {
   if (!HasProjectFileIo()) SetProjectFileIo(MakeProjectFileBinding(doc.Core()));
-  if (!HasWingCalculation()) SetWingCalculationHook([](int mode, std::string&) {
-    RunWingCalculation(mode);  // the wing calculation always runs to its end
-    return true;
-  });
+  InstallCalculationHooks();
 }
 
 std::unique_ptr<CMainFrame> StartVek(const std::vector<std::string>& args) {

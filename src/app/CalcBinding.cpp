@@ -1,0 +1,84 @@
+#include "app/CalcBinding.h"
+
+#include <string>
+
+#include "app/CalcCommands.h"
+#include "app/ResultTreeStates.h"
+#include "calc/design/BearingCheck.h"
+#include "calc/design/ShearCheck.h"
+#include "calc/design/UpliftCheck.h"
+#include "calc/design/WingCalc.h"
+#include "calc/frame/CalcDriver.h"
+#include "calc/frame/LoadResultsB.h"
+#include "calc/frame/Longitudinal.h"
+
+namespace vek {
+
+namespace {
+
+bool InRange(int earthCase, int combination) {
+  return earthCase >= 0 && earthCase < kEarthCases && combination >= 0 &&
+         combination < kReactionCombinations;
+}
+
+// Pressures under the two outer wall axes (bottom-slab reaction) and at the two edges (ground
+// reaction); side 0 left, 1 right.
+double SlabReactionPressure(int e, int c, int side) {
+  if (!InRange(e, c)) return 0.0;
+  return side == 0 ? SlabReaction[e][c].QL : SlabReaction[e][c].QR;
+}
+
+double GroundReactionPressure(int e, int c, int side) {
+  if (!InRange(e, c)) return 0.0;
+  return side == 0 ? GroundReaction[e][c].Q1 : GroundReaction[e][c].Q2;
+}
+
+int BearingSatisfied(int e, int c) {
+  if (e < 0 || e >= kEarthCaseMax || c < 0 || c >= kLoadCaseMax) return 1;
+  return BearingResult[e][c].BearingOk;
+}
+
+void ShearValues(int block, int index, double& tau, double& tauA) {
+  tau = tauA = 0.0;
+  if (block < 0 || block >= kShearBlocks || index < 0 || index >= kEndSections) return;
+  tau = ShearResult.Block[block].ShearStress[index];
+  tauA = ShearResult.Block[block].AllowShear[index];
+}
+
+// The longitudinal beam is one result for all blocks.
+void LongStresses(int, double concrete[2], double steel[2]) {
+  concrete[0] = LongResult.ConcreteStressMax;
+  concrete[1] = LongResult.ConcreteStressMin;
+  steel[0] = LongResult.SteelStressMax;
+  steel[1] = LongResult.SteelStressMin;
+}
+
+double UpliftSafety() { return UpliftResult.SafetyFactor; }
+
+}  // namespace
+
+void InstallCalculationHooks() {
+  if (!HasBoxCalculation()) {
+    SetBoxCalculationHook([](int mode, std::string& message) {
+      if (RunBoxCalculation(mode) == CalcOk) return true;
+      message = CalcFailureMessage();
+      return false;
+    });
+  }
+  if (!HasWingCalculation()) {
+    SetWingCalculationHook([](int mode, std::string&) {
+      RunWingCalculation(mode);  // the wing calculation always runs to its end
+      return true;
+    });
+  }
+  CalcResultAccess access;
+  access.slabReaction = &SlabReactionPressure;
+  access.groundReaction = &GroundReactionPressure;
+  access.bearing = &BearingSatisfied;
+  access.shear = &ShearValues;
+  access.longStress = &LongStresses;
+  access.upliftSafety = &UpliftSafety;
+  SetCalcResultAccess(access);
+}
+
+}  // namespace vek
