@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "app/AppSettings.h"
+#include "app/CSaveDialog.h"
 #include "app/ProjectFileIo.h"
+#include "model/CheckMethod.h"
 #include "model/DesignCond.h"
 #include "model/ModelQueries.h"
 #include "platform/gui/FileDialogs.h"
@@ -159,8 +161,12 @@ bool CVekDoc::SaveAs() {
   std::string name = WithUnitExtension(path_.empty() ? title_ : FileNameOf(path_), unit);
   const std::string& folder = AppSettings().DataPath;
   request.initialPath = folder.empty() ? name : folder + "/" + name;
-  const std::string chosen = AskFileName(request);
+  CSaveDialog dialog(request);
+  dialog.LinkageChecked = optD.WriteLinkage;
+  const std::string chosen = dialog.DoModal();
   if (chosen.empty()) return false;
+  // The project writer writes the CAD-linkage files after the project when this is 1.
+  optD.WriteLinkage = dialog.LinkageChecked;
   if (!OnSaveDocument(chosen)) return false;
   SetPathName(chosen);
   RecentFiles().Add(chosen);

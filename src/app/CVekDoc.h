@@ -46,7 +46,9 @@ class CVekDoc : public DocumentObserver {
   // Save under path; a missing path or an extension of another unit system (or "dvc") goes
   // through Save As.  True when the document is saved.
   bool DoSave(const std::string& path);
-  // Asks for a name with the unit system's extension and saves there.
+  // Asks for a name with the unit system's extension (CSaveDialog, its linkage check box
+  // starting from WriteLinkage of optD) and saves there; on OK WriteLinkage takes the check
+  // box.  A cancelled dialog changes nothing.
   bool SaveAs();
   // Writes the project to path; the path name of the document does not change.
   bool OnSaveDocument(const std::string& path);

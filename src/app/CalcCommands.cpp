@@ -121,9 +121,11 @@ int ValidateLongInput(CalcCommandHost& host) {
 }
 
 // Runs hook in mode under the wait cursor and refreshes the results.  Only a calculation that
-// ran to its end sets flag; a failed one shows its message and leaves flag clear.  An empty
-// hook only reports that the calculation is not available.
-static int RunCalculation(CalcCommandHost& host, const CalculationHook& hook, int mode, int& flag) {
+// ran to its end sets flag (and clears the pending stress check when pending is given, before
+// the results tree is redrawn from the flags); a failed one shows its message and leaves flag
+// clear.  An empty hook only reports that the calculation is not available.
+static int RunCalculation(CalcCommandHost& host, const CalculationHook& hook, int mode, int& flag,
+                          int* pending = nullptr) {
   if (!hook) return ReportUnavailable();
   std::string message;
   bool ok;
@@ -131,7 +133,10 @@ static int RunCalculation(CalcCommandHost& host, const CalculationHook& hook, in
     WaitCursor wait;
     flag = 0;
     ok = hook(mode, message);
-    if (ok) flag = 1;
+    if (ok) {
+      flag = 1;
+      if (pending) *pending = 0;
+    }
   }
   host.RefreshResults();
   if (!ok) {
@@ -143,9 +148,8 @@ static int RunCalculation(CalcCommandHost& host, const CalculationHook& hook, in
 
 int CalculateBox(CalcCommandHost& host, int mode) {
   if (!ValidateBoxInput(host)) return 0;
-  if (!RunCalculation(host, g_boxHook, mode, ResultFlags.BoxResultsValid)) return 0;
-  ResultFlags.StressCheckPending = 0;
-  return 1;
+  return RunCalculation(host, g_boxHook, mode, ResultFlags.BoxResultsValid,
+                        &ResultFlags.StressCheckPending);
 }
 
 int CalculateWings(CalcCommandHost& host, int mode) {

@@ -51,6 +51,27 @@ TEST_F(CalcCommandsTest, InstalledHookRunsWithTheModeAndSetsTheFlags) {
   EXPECT_TRUE(boxes_->Shown().empty());
 }
 
+// The results tree is redrawn once, after the run: by then the stress check is no longer
+// pending, so the bending-stress leaf shows the new result instead of staying blank.
+TEST_F(CalcCommandsTest, StressCalculationClearsThePendingCheckBeforeTheTreeIsRedrawn) {
+  struct TreeHost : RecordingHost {
+    int pendingSeen = -1;
+    int bendLeafSeen = -1;
+    void RefreshResults() override {
+      RecordingHost::RefreshResults();
+      pendingSeen = ResultFlags.StressCheckPending;
+      bendLeafSeen = ComputeResultTreeState().leaves[LeafBendStress];
+    }
+  } host;
+  SetBoxCalculationHook([](int, std::string&) { return true; });
+  ResultFlags.BoxResultsValid = 1;
+  ResultFlags.StressCheckPending = 1;
+  EXPECT_EQ(CalculateBox(host, CalcStressesOnly), 1);
+  EXPECT_EQ(host.refreshed, 1);
+  EXPECT_EQ(host.pendingSeen, 0);
+  EXPECT_NE(host.bendLeafSeen, LeafNoResult);
+}
+
 TEST_F(CalcCommandsTest, FailedCalculationShowsItsMessageAndLeavesResultsInvalid) {
   ResultFlags.BoxResultsValid = 1;  // an earlier run's results must not survive a failed one
   ResultFlags.StressCheckPending = 1;

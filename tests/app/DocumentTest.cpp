@@ -1,5 +1,7 @@
 // New, Open, Save and Save As: the extension follows the unit system, the save prompt is
 // answered each way, and failures leave a sound document.
+#include <QCheckBox>
+#include <QFileDialog>
 #include <QWidget>
 
 #include "ShellTestSupport.h"
@@ -8,6 +10,8 @@
 #include "app/CMainFrame.h"
 #include "app/CVekDoc.h"
 #include "app/CommandIds.h"
+#include "model/CheckMethod.h"
+#include "platform/gui/QtBridge.h"
 
 namespace vek::test {
 namespace {
@@ -21,6 +25,12 @@ class DocumentTest : public ShellTest {
     frame_->Build(false);
     SetFileDialogResponder([this](const FileDialogRequest& r) {
       requests_.push_back(r);
+      return answer_;
+    });
+    SetSaveDialogResponder([this](const FileDialogRequest& r, int& linkage) {
+      requests_.push_back(r);
+      linkageShown_.push_back(linkage);
+      if (linkageAnswer_ >= 0) linkage = linkageAnswer_;
       return answer_;
     });
   }
@@ -38,6 +48,8 @@ class DocumentTest : public ShellTest {
   std::unique_ptr<CMainFrame> frame_;
   std::vector<FileDialogRequest> requests_;
   std::string answer_;
+  std::vector<int> linkageShown_;  // the linkage check box as each save dialog showed it
+  int linkageAnswer_ = -1;         // what the user leaves in it (-1: untouched)
   std::unique_ptr<MessageBoxRecorder> boxes_;
 };
 
@@ -127,6 +139,36 @@ TEST_F(DocumentTest, CancelledSaveAsChangesNothing) {
   EXPECT_EQ(Doc().PathName(), "/data/old.dvc");
   EXPECT_TRUE(Doc().IsModified());
   EXPECT_EQ(requests_.at(0).initialPath, "/data/old.dvs");
+}
+
+TEST_F(DocumentTest, SaveAsLinkageCheckBoxSetsWhetherLinkageFilesAreWritten) {
+  optD.WriteLinkage = 0;
+  linkageAnswer_ = 1;
+  answer_ = "/data/k.dvs";
+  frame_->InvokeCommand(kCmdFileSaveAs);
+  EXPECT_EQ(linkageShown_, std::vector<int>{0});
+  EXPECT_EQ(optD.WriteLinkage, 1);
+  EXPECT_EQ(Doc().PathName(), "/data/k.dvs");
+
+  // The box starts from the setting; Cancel keeps the setting whatever the box shows.
+  linkageAnswer_ = 0;
+  answer_ = "";
+  frame_->InvokeCommand(kCmdFileSaveAs);
+  EXPECT_EQ(linkageShown_, (std::vector<int>{0, 1}));
+  EXPECT_EQ(optD.WriteLinkage, 1);
+  EXPECT_EQ(Doc().PathName(), "/data/k.dvs");
+}
+
+TEST_F(DocumentTest, SaveDialogHoldsTheLinkageCheckBox) {
+  CSaveDialog dialog({});
+  dialog.LinkageChecked = 1;
+  std::unique_ptr<QFileDialog> qt = dialog.CreateQtDialog(nullptr);
+  EXPECT_EQ(qt->acceptMode(), QFileDialog::AcceptSave);
+  QCheckBox* box = nullptr;
+  for (QCheckBox* b : qt->findChildren<QCheckBox*>())
+    if (FromQString(b->text()) == "KOLMET 連動用ﾃﾞｰﾀﾌｧｲﾙを出力する (&A)") box = b;
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isChecked());
 }
 
 TEST_F(DocumentTest, SavePromptBeforeOpenOfALegacyProject) {

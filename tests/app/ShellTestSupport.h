@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/AppSettings.h"
+#include "app/CSaveDialog.h"
 #include "app/CalcCommands.h"
 #include "app/CommandHandlers.h"
 #include "app/ProjectFileIo.h"
@@ -100,10 +101,12 @@ class ShellTest : public GuiTest {
     RecentFiles().Load();
     AppSettings() = AppSettingsRecord();
     SetFileDialogResponder({});
+    SetSaveDialogResponder({});
     SetDocumentOpener({});
   }
   void TearDown() override {
     SetFileDialogResponder({});
+    SetSaveDialogResponder({});
     SetDocumentOpener({});
     SetProjectFileIo(nullptr);
     ClearCommandHandlers();
