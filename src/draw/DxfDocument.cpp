@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
 
 namespace vek {
@@ -28,6 +29,9 @@ constexpr LineTypeDef kLineTypes[] = {
     {kLineTypeDashed, "DASHED", "Dashed __ __ __", 2, {20, -10, 0, 0}},
     {kLineTypeAuxiliary, "AUXILIARY", "Auxiliary _ _ _ _", 2, {8, -8, 0, 0}},
 };
+
+// The second byte of a two-byte CP932 character.
+bool IsTrailByte(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); }
 
 double PatternLength(const LineTypeDef& def) {
   double total = 0;
@@ -143,8 +147,20 @@ void DxfDocument::AddArc(double cx, double cy, double r, double startDeg, double
 void DxfDocument::AddText(double x, double y, std::string_view text, double height, double angleDeg) {
   if (text.empty()) return;
   std::string clean(text);
-  for (char& c : clean)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+  for (std::size_t i = 0; i < clean.size(); ++i) {
+    const auto c = static_cast<unsigned char>(clean[i]);
+    if (IsLeadByte(c)) {
+      // A lead byte without its second byte (a text cut inside a character) would join
+      // with whatever follows, in some readers with the line end: it becomes a space.
+      const auto next = i + 1 < clean.size() ? static_cast<unsigned char>(clean[i + 1]) : 0;
+      if (IsTrailByte(next))
+        ++i;
+      else
+        clean[i] = ' ';
+    } else if (c < 0x20 || c == 0x7F) {
+      clean[i] = ' ';
+    }
+  }
   BeginEntity("TEXT");
   Group(10, x);
   Group(20, y);

@@ -57,7 +57,7 @@ class DxfDocument {
   void AddArc(double cx, double cy, double r, double startDeg, double endDeg);
   // Text (CP932) with its lower-left corner at (x, y), character height and angle in
   // degrees.  Control characters become spaces (they would break the file's line
-  // structure); an empty text adds nothing.
+  // structure), and so does a lead byte without its second byte; an empty text adds nothing.
   void AddText(double x, double y, std::string_view text, double height, double angleDeg);
 
   // The whole file as it will be written.

@@ -138,6 +138,14 @@ TEST_F(DxfWriterTest, ControlCharactersInTextBecomeSpaces) {
   EXPECT_EQ(Drawn(), Lines{"TEXT 5,-12 a0 a  b"});
 }
 
+// A text cut inside a two-byte character keeps no lone lead byte, which a reader would join
+// with the next byte (a space or the line end); whole characters stay as they are.
+TEST_F(DxfWriterTest, LoneLeadByteInTextBecomesASpace) {
+  writer.Text(0, 0, "ab\x82", 0x02, 0);     // cut at the end: 5 bytes, 2 cells
+  writer.Text(0, 0, "\x82\n盛", 0x02, 0);   // lead byte before a control character
+  EXPECT_EQ(Drawn(), (Lines{"TEXT 5,-12 a0 ab ", "TEXT 5,-12 a0   盛"}));
+}
+
 // Colour and line type apply to the entities that follow; each setter returns the previous
 // value; line types 7, 10 and 16 have LTYPE entries, any other number is continuous.
 TEST_F(DxfWriterTest, ColourAndLineTypeOfFollowingEntities) {
