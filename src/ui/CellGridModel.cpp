@@ -250,8 +250,9 @@ int CellGridModel::GetCellListId(int col, int row) const {
 
 int CellGridModel::SetCellReadOnly(int col, int row) {
   if (!IsValidCell(col, row)) return 0;
+  // The list stays with the cell, so GetListIndex still reads the item a read-only list
+  // cell shows.
   At(col, row).type = kCellReadOnly;
-  At(col, row).listId = 0;
   return 1;
 }
 

@@ -121,7 +121,7 @@ class CellGridModel {
   int SetCellType(int col, int row, int type, int listId);
   int GetCellType(int col, int row) const;
   int GetCellListId(int col, int row) const;
-  // Makes a cell read-only (type 4, list id 0).
+  // Makes a cell read-only (type 4); like SetCellType with type 4, the cell keeps its list.
   int SetCellReadOnly(int col, int row);
   // Shows a computed number: the format, right alignment, then the value through the format.
   // 0 when the cell is invalid or the value is refused by the format.
