@@ -920,6 +920,11 @@ void CellGridController::SetListFirst(int first) {
   list_.first = std::clamp(first, 0, std::max(0, count - list_.visible));
 }
 
+void CellGridController::ScrollList(int first) {
+  if (list_.mode == kListClosed) return;
+  SetListFirst(first);
+}
+
 void CellGridController::EnsureHighlightVisible() {
   if (list_.highlight < 0)
     SetListFirst(0);

@@ -156,6 +156,9 @@ class CellGridController : public CellGridModelObserver {
   void OnEditorTextChanged(std::string_view text);
   // The grid is shown for the first time.
   void OnShow();
+  // The open list's scroll bar moved: first is the item to show at the top, clamped so the
+  // last page stays full.  The highlight does not change.  Nothing while no list is open.
+  void ScrollList(int first);
 
   // ---- State for painting ----------------------------------------------------------------
   const GridEditorState& Editor() const { return editor_; }

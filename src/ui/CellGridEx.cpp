@@ -484,6 +484,10 @@ void CCellGridEx::SyncList() {
     dropList_ = std::make_unique<CDropListWnd>(window(), list, font_, model_->GetCellType(c.col, c.row),
                                                std::max(0, model_->GetCellAlign(c.col, c.row)));
     dropList_->onMouse = [this](QMouseEvent* e, int kind) { ListMouse(e, kind); };
+    dropList_->onScroll = [this](int first) {
+      controller_->ScrollList(first);
+      Sync();
+    };
   }
   QRect r = ToQ(list.rect).translated(Frame(), Frame());
   dropList_->setGeometry(QRect(mapTo(window(), r.topLeft()), r.size()));

@@ -343,7 +343,7 @@ TEST_F(GridWindowTest, ListItemChosenWithTheMouse) {
   EXPECT_EQ(Log(), "ListSelect(2:3,1) ListChanged(3,1)");
 }
 
-TEST_F(GridWindowTest, PressOnTheListsScrollBarChoosesNothing) {
+TEST_F(GridWindowTest, TheListsScrollBarScrollsAndChoosesNothing) {
   CellGridModel& m = grid->Model();
   int list = m.AddList("1\n2\n3\n4\n5", 2 * m.GetFontHeight() + 2);
   m.SetCellType(3, 2, kCellDropList, list);
@@ -365,6 +365,26 @@ TEST_F(GridWindowTest, PressOnTheListsScrollBarChoosesNothing) {
   EXPECT_EQ(Text(3, 2), "");
   GridHostDialog::Dispatch();
   EXPECT_EQ(Log(), "");
+
+  // The bar scrolls the list: a press below its thumb shows the next page of two items, a
+  // press above it the previous page; neither chooses an item.
+  auto pressBar = [&](int y) {
+    QPointF p(drop->width() - 3, y);
+    QMouseEvent down(QEvent::MouseButtonPress, p, drop->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(drop, &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, p, drop->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(drop, &up);
+  };
+  ASSERT_EQ(grid->Controller().List().visible, 2);
+  pressBar(drop->height() - 3);
+  EXPECT_EQ(grid->Controller().List().first, 2);
+  pressBar(drop->height() - 3);
+  EXPECT_EQ(grid->Controller().List().first, 3);  // the last page stays full
+  pressBar(2);
+  EXPECT_EQ(grid->Controller().List().first, 1);
+  EXPECT_EQ(grid->DropList(), drop);
+  EXPECT_EQ(Text(3, 2), "");
+  EXPECT_EQ(grid->Controller().List().highlight, -1);
 }
 
 TEST_F(GridWindowTest, ClickMovesTheCurrentCellExceptInAReadOnlyGrid) {
