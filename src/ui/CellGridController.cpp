@@ -229,7 +229,12 @@ void CellGridController::OnCellAlignSet(int col, int row) {
 }
 
 void CellGridController::OnShapeChanged() {
-  if (model_.IsCreated()) layout_.RecalcScrollBars();
+  if (!model_.IsCreated()) return;
+  // Fewer rows: the moving end of the selection stays inside the grid, as the current cell
+  // and the selection do.
+  movingEnd_.col = std::min(movingEnd_.col, model_.GetColCount() - 1);
+  movingEnd_.row = std::min(movingEnd_.row, model_.GetRowCount() - 1);
+  layout_.RecalcScrollBars();
 }
 
 void CellGridController::OnRowsChanged() {

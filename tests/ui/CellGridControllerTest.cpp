@@ -612,3 +612,15 @@ TEST_F(CellGridControllerTest, RowOperationsRefreshTheEditorAndTheScrollBars) {
   ASSERT_EQ(model.SetRowCount(40), 1);  // 40 x 17 + 1 = 681 > 300
   EXPECT_TRUE(layout.VerticalBar());
 }
+
+// Fewer rows bring the moving end of the selection back into the grid with the current cell,
+// so Shift movements go on selecting.
+TEST_F(CellGridControllerTest, FewerRowsKeepTheSelectionWorking) {
+  Focus();
+  grid.GoToCell(2, 5);
+  ASSERT_EQ(model.SetRowCount(4), 1);
+  EXPECT_EQ(grid.GetCurrentCell(), (GridCell{2, 3}));
+  EXPECT_EQ(grid.MovingEnd(), (GridCell{2, 3}));
+  grid.OnKeyDown(GridKey::Up, kGridModShift);
+  EXPECT_EQ(grid.GetSelection(), (GridRect{2, 2, 2, 3}));
+}
