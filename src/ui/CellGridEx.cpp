@@ -329,6 +329,14 @@ bool CCellGridEx::IsOurs(const QWidget* w) const { return w && (w == this || w =
 
 void CCellGridEx::focusInEvent(QFocusEvent* e) {
   QWidget::focusInEvent(e);
+  if (model_->IsCreated() && !model_->IsEditing()) {
+    // A read-only grid is no Tab stop: a Tab that reached it before the window learnt of it
+    // goes on to the next (Shift+Tab: the previous) control.
+    setFocusPolicy(Qt::NoFocus);
+    if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason)
+      focusNextPrevChild(e->reason() == Qt::TabFocusReason);
+    return;
+  }
   if (syncing_ || !model_->IsCreated()) return;
   GridFocusEntry entry;
   entry.tab = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason;
@@ -435,6 +443,8 @@ bool CCellGridEx::eventFilter(QObject* obj, QEvent* e) {
 }
 
 void CCellGridEx::Sync() {
+  // A read-only grid takes no focus from Tab (nor from a click, which it ignores).
+  if (model_->IsCreated()) setFocusPolicy(model_->IsEditing() ? Qt::StrongFocus : Qt::NoFocus);
   ++syncing_;
   SyncBars();
   SyncEditor();

@@ -296,6 +296,19 @@ TEST_F(GridWindowTest, TabIntoTheGridLandsOnTheFirstOrLastOpenCell) {
   EXPECT_EQ(Log(), "Enter(1,1) Leave(1,1) Enter(3,3)");
 }
 
+// A read-only grid is no Tab stop: Tab and Shift+Tab pass over it, whether or not the
+// dialog refreshed the grid after making it read-only.
+TEST_F(GridWindowTest, TabPassesOverAReadOnlyGrid) {
+  grid->Model().SetReadOnly();
+  host().Show();
+  host().Focus(test::kHostEditId);
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(host().FocusId(), test::kHostButtonId);
+  Key(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(host().FocusId(), test::kHostEditId);
+  EXPECT_EQ(Log(), "");
+}
+
 TEST_F(GridWindowTest, ScrollingReportsTheRangeBeforeTheScroll) {
   CellGridModel& m = grid->Model();
   ASSERT_EQ(m.SetRowCount(40), 1);
