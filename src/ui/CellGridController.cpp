@@ -207,6 +207,12 @@ void CellGridController::OnEditorTextChanged(std::string_view text) {
   editor_.typed = false;
 }
 
+void CellGridController::SelectEditorText(int anchor, int caret) {
+  int n = static_cast<int>(editor_.text.size());
+  editor_.anchor = std::clamp(anchor, 0, n);
+  editor_.caret = std::clamp(caret, 0, n);
+}
+
 // ---- Model observer ------------------------------------------------------------------------
 
 void CellGridController::OnCellTextSet(int col, int row) {

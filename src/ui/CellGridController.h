@@ -154,6 +154,9 @@ class CellGridController : public CellGridModelObserver {
   void OnScrollBar(bool vertical, GridScroll code, int position = 0);
   // The user changed the text of the real edit control (typing, pasting).
   void OnEditorTextChanged(std::string_view text);
+  // Selects the editor's bytes from anchor to caret (each clamped to the text), as after a
+  // paste, which leaves the pasted text selected.
+  void SelectEditorText(int anchor, int caret);
   // The grid is shown for the first time.
   void OnShow();
   // The open list's scroll bar moved: first is the item to show at the top, clamped so the

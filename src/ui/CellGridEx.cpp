@@ -278,8 +278,11 @@ void CCellGridEx::PasteIntoEditor() {
   std::string clip = FromQString(QApplication::clipboard()->text());
   editor_->SetFormat(ed.format);
   std::string result;
-  if (!clip.empty() && editor_->FilterPaste(ed.text, ed.SelStart(), ed.SelEnd(), clip, result))
-    controller_->OnEditorTextChanged(result);
+  if (clip.empty() || !editor_->FilterPaste(ed.text, ed.SelStart(), ed.SelEnd(), clip, result))
+    return;
+  int start = ed.SelStart();
+  controller_->OnEditorTextChanged(result);
+  controller_->SelectEditorText(start, start + static_cast<int>(clip.size()));
 }
 
 // ---- Mouse ---------------------------------------------------------------------------------

@@ -455,6 +455,16 @@ TEST_F(GridWindowTest, PasteAndInputMethodTextPassTheFilter) {
   EXPECT_EQ(EditorText(), "頂版");
   Key(Qt::Key_Up);
   EXPECT_EQ(Text(1, 2), "頂版");
+  // A paste replaces the selection and leaves the pasted text selected.
+  Key(Qt::Key_Down);
+  Type("ab");
+  Key(Qt::Key_Left);
+  QApplication::clipboard()->setText(QStringLiteral("12"));
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(EditorText(), "a12b");
+  EXPECT_EQ(grid->Controller().Editor().SelStart(), 1);
+  EXPECT_EQ(grid->Controller().Editor().SelEnd(), 3);
+  EXPECT_EQ(grid->Editor()->selectedText(), QStringLiteral("12"));
 }
 
 TEST_F(GridWindowTest, GridTakesThePlaceholdersPlaceAndFollowsIt) {
