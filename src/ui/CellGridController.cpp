@@ -876,6 +876,7 @@ bool CellGridController::DropList(GridCell cell) {
   list_.itemHeight = itemHeight;
   list_.rect = rect;
   list_.visible = std::max(1, (rect.bottom - rect.top - 2) / itemHeight);
+  list_.textAtOpen = model_.CellText(cell.col, cell.row);
   std::string text;
   GetCellText(cell.col, cell.row, text);
   if (FindPrefix(text, true) && TypeOf(cell) == kCellEditList) {
@@ -890,6 +891,15 @@ void CellGridController::CloseList() {
   list_.items.clear();
   list_.highlight = list_.clicked = -1;
   captured_ = false;
+}
+
+void CellGridController::CloseListUnchosen() {
+  if (list_.mode == kListClosed) return;
+  GridCell cell = list_.cell;
+  bool changed = TypeOf(cell) == kCellDropList &&
+                 model_.CellText(cell.col, cell.row) != list_.textAtOpen;
+  CloseList();
+  if (changed) NotifyListChosen();
 }
 
 void CellGridController::NotifyListChosen() {
@@ -1023,7 +1033,7 @@ void CellGridController::ButtonDown(int x, int y, unsigned mods) {
       captured_ = true;
       return;
     }
-    CloseList();
+    CloseListUnchosen();
     int type = TypeOf(old);
     if (type == kCellDropList) return;
     bool outside = x < 0 || y < 0 || x >= layout_.ClientWidth() || y >= layout_.ClientHeight();
@@ -1266,7 +1276,7 @@ void CellGridController::OnFocusLost() {
 
 void CellGridController::GridKillFocus() {
   Send(GridNotify::CellLeave, lastReported_);
-  if (list_.mode == kListOpen) CloseList();
+  if (list_.mode == kListOpen) CloseListUnchosen();
   editor_.visible = false;
 }
 

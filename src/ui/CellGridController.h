@@ -71,6 +71,7 @@ struct GridListState {
   int visible = 1;         // items that fit
   int itemHeight = 1;
   GridRect rect;           // client pixels of the list window
+  std::string textAtOpen;  // the cell's stored text when the list opened
 };
 
 // Key states at the moment the grid takes the focus.
@@ -235,6 +236,9 @@ class CellGridController : public CellGridModelObserver {
   // Lists.
   bool DropList(GridCell cell);
   void CloseList();
+  // Closes the list without a choice (a press elsewhere, the grid losing the focus); a
+  // drop-down list cell whose value the keys changed meanwhile still reports it.
+  void CloseListUnchosen();
   void NotifyListChosen();
   void PutChosenText(const std::string& item);
   bool FindPrefix(std::string& text, bool take);

@@ -585,6 +585,32 @@ TEST_F(CellGridControllerTest, LosingTheFocusWithAListOpen) {
   EXPECT_EQ(rec.Take(), "ListSelect(4,1:1) ListChanged(4,1) Leave(4,1)");
 }
 
+// A drop-down list cell takes each item the keys pass over at once.  When its list then
+// closes by a press elsewhere or by the focus leaving, the dialog still hears of the new
+// value (it keeps the rest of the row in step with it); a list closed unchanged says nothing.
+TEST_F(CellGridControllerTest, ListClosedAfterAChangeStillReportsIt) {
+  Focus();
+  grid.GoToCell(3, 1);
+  grid.OnKeyDown(GridKey::Down, kGridModAlt);
+  rec.Take();
+  grid.OnLButtonDown(X(1), Y(4));  // closes the list only
+  grid.OnLButtonUp(X(1), Y(4));
+  EXPECT_EQ(grid.List().mode, kListClosed);
+  EXPECT_EQ(rec.Take(), "");
+  grid.OnKeyDown(GridKey::Down, kGridModAlt);
+  grid.OnKeyDown(GridKey::Down);  // "B", stored in the cell
+  ASSERT_EQ(model.CellText(3, 1), "B");
+  rec.Take();
+  grid.OnLButtonDown(X(1), Y(4));
+  grid.OnLButtonUp(X(1), Y(4));
+  EXPECT_EQ(rec.Take(), "ListSelect(3,1:1) ListChanged(3,1)");
+  grid.OnKeyDown(GridKey::Down, kGridModAlt);
+  grid.OnKeyDown(GridKey::Down);  // "C"
+  rec.Take();
+  grid.OnFocusLost();
+  EXPECT_EQ(rec.Take(), "Leave(3,1) ListSelect(3,1:2) ListChanged(3,1)");
+}
+
 TEST_F(CellGridControllerTest, FirstShowPlacesTheEditor) {
   grid.OnShow();
   EXPECT_EQ(rec.Take(), "Leave(1,1) Enter(1,1)");
