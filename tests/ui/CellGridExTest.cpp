@@ -280,6 +280,19 @@ TEST_F(GridWindowTest, EditorFiltersKeysByTheCellFormat) {
   EXPECT_EQ(grid->Editor()->text().toStdString(), "-12.34");
 }
 
+// The width of a format limits what is typed, not what the editor shows: a stored number
+// wider than the width comes up whole for editing.
+TEST_F(GridWindowTest, EditorShowsAWiderStoredNumberWhole) {
+  Formats("6.2f", "6.2f");
+  grid->Model().SetCellDouble(1, 1, 123456.789);
+  ASSERT_EQ(Text(1, 1), "123456.79");
+  grid->Refresh();
+  Enter();
+  EXPECT_EQ(grid->Editor()->text().toStdString(), "123456.79");
+  Type("1234567");
+  EXPECT_EQ(EditorText(), "123456");  // typing still stops at six characters
+}
+
 TEST_F(GridWindowTest, TabIntoTheGridLandsOnTheFirstOrLastOpenCell) {
   host().Show();
   host().Focus(test::kHostEditId);
