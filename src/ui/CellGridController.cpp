@@ -1122,7 +1122,8 @@ void CellGridController::ButtonUp(int x, int y) {
     return;
   }
   if (list_.mode == kListOpen) {
-    if (!InList(x, y)) return;
+    // The button goes up after a press in the list or a drag from the drop button: the item
+    // highlighted (or pressed) is chosen, and the list closes also when the pointer left it.
     int item = list_.highlight >= 0 ? list_.highlight : list_.clicked;
     if (item >= 0) PutChosenText(list_.items[static_cast<size_t>(item)]);
     CloseList();

@@ -423,6 +423,27 @@ TEST_F(CellGridControllerTest, OneClickOnADropListOpensItAndAClickChooses) {
   EXPECT_EQ(rec.Take(), "ListSelect(3,1:1) ListChanged(3,1)");
 }
 
+// A drag from the drop button into the list chooses where the button goes up; going up
+// outside the list after leaving it chooses nothing, but the list closes all the same.
+TEST_F(CellGridControllerTest, DragFromTheDropButtonIntoTheList) {
+  Focus();
+  grid.GoToCell(3, 1);
+  rec.Take();
+  grid.OnLButtonDown(X(3), Y(1));
+  EXPECT_EQ(grid.List().mode, kListButtonDown);
+  grid.OnMouseMove(X(3), 40, true);  // off the button, over "A" (y 37..48)
+  EXPECT_EQ(grid.List().mode, kListButtonOff);
+  grid.OnMouseMove(X(3), 54, true);  // over "B" (y 49..60)
+  EXPECT_EQ(grid.List().mode, kListOpen);
+  EXPECT_EQ(grid.List().highlight, 1);
+  grid.OnMouseMove(X(3) + 200, 54, true);  // off the list: no highlight
+  EXPECT_EQ(grid.List().highlight, -1);
+  grid.OnLButtonUp(X(3) + 200, 54);
+  EXPECT_EQ(grid.List().mode, kListClosed);
+  EXPECT_EQ(model.CellText(3, 1), "A");
+  EXPECT_EQ(rec.Take(), "ListSelect(3,1:0) ListChanged(3,1)");
+}
+
 TEST_F(CellGridControllerTest, ChoosingFromTheListByKeys) {
   Focus();
   grid.OnKeyDown(GridKey::Right);  // to the toggle column
