@@ -243,6 +243,10 @@ void CellGridController::OnShapeChanged() {
   layout_.RecalcScrollBars();
 }
 
+void CellGridController::OnModelChanged() {
+  if (repaintRequest_) repaintRequest_();
+}
+
 void CellGridController::OnRowsChanged() {
   GridCell cur = model_.GetCurrentCell();
   editor_.text = model_.CellText(cur.col, cur.row);

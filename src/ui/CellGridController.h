@@ -25,6 +25,7 @@
 // typed characters by the cell format is the edit control's business.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -182,6 +183,10 @@ class CellGridController : public CellGridModelObserver {
   void OnCellAlignSet(int col, int row) override;
   void OnShapeChanged() override;
   void OnRowsChanged() override;
+  void OnModelChanged() override;
+  // Called whenever something the grid paints changed, so the window can repaint (the widget
+  // schedules a paint; it must not paint synchronously).
+  void SetRepaintRequest(std::function<void()> request) { repaintRequest_ = std::move(request); }
 
  private:
   enum class Focus { None, Grid, Editor };
@@ -272,6 +277,7 @@ class CellGridController : public CellGridModelObserver {
   CellGridModel& model_;
   CellGridLayout& layout_;
   int gridId_;
+  std::function<void()> repaintRequest_;
   GridListener* listener_ = nullptr;
   bool enterAsTab_ = false;
   bool toggleNotify_ = false;

@@ -88,6 +88,8 @@ CCellGridEx::CCellGridEx()
       controller_(std::make_unique<CellGridController>(*model_, *layout_)),
       sink_(std::make_unique<Sink>(*this)) {
   controller_->SetListener(sink_.get());
+  // Changes the dialog makes to the model show without a call to Refresh.
+  controller_->SetRepaintRequest([this] { update(); });
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   editor_ = new CCellEdit(this);

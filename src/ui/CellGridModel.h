@@ -43,6 +43,9 @@ class CellGridModelObserver {
   virtual void OnShapeChanged() {}
   // Rows moved, were copied or deleted: the editor must take the current cell's text again.
   virtual void OnRowsChanged() {}
+  // Something the grid paints changed (a text, colour, type, limit, size, block, the current
+  // cell or the selection): the window repaints.  Not called while painting itself.
+  virtual void OnModelChanged() {}
 };
 
 class CellGridModel {
@@ -231,7 +234,10 @@ class CellGridModel {
   // ---- Current cell and selection --------------------------------------------------------
   GridCell GetCurrentCell() const { return current_; }
   // Stores the current cell as it stands (the controller's SetCurrentCell notifies).
-  void StoreCurrentCell(GridCell cell) { current_ = cell; }
+  void StoreCurrentCell(GridCell cell) {
+    current_ = cell;
+    Changed();
+  }
   // Selection as (left column, top row, right column, bottom row).
   GridRect GetSelection() const { return selection_; }
   // Stores an ordered selection; 0 when it is not inside the grid.
@@ -275,6 +281,10 @@ class CellGridModel {
   Cell NewCell(int col) const;
   void NotifyShape() {
     if (observer_) observer_->OnShapeChanged();
+    Changed();
+  }
+  void Changed() {
+    if (observer_) observer_->OnModelChanged();
   }
 
   CellGridModelObserver* observer_ = nullptr;

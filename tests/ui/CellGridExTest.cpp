@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <functional>
 #include <string>
 
 #include "CellGridExTestHost.h"
@@ -291,6 +292,44 @@ TEST_F(GridWindowTest, EditorShowsAWiderStoredNumberWhole) {
   EXPECT_EQ(grid->Editor()->text().toStdString(), "123456.79");
   Type("1234567");
   EXPECT_EQ(EditorText(), "123456");  // typing still stops at six characters
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+  int paints = 0;
+};
+
+// A cell the dialog changes from its own code, even from a posted list notice after the grid
+// has finished its event, shows without a call to Refresh: every change of what the grid
+// paints repaints it.
+TEST_F(GridWindowTest, ChangesFromTheDialogRepaintTheGrid) {
+  Enter();
+  QApplication::processEvents();
+  PaintCounter counter;
+  grid->installEventFilter(&counter);
+  struct Change {
+    const char* what;
+    std::function<void(CellGridModel&)> apply;
+  } changes[] = {
+      {"text", [](CellGridModel& m) { m.SetCellText(2, 2, "x"); }},
+      {"text colour", [](CellGridModel& m) { m.SetCellTextColor(2, 2, GridRgb(255, 0, 0)); }},
+      {"background", [](CellGridModel& m) { m.SetCellBkColor(2, 3, GridRgb(0, 255, 0)); }},
+      {"type", [](CellGridModel& m) { m.SetCellType(1, 3, kCellReadOnly, 0); }},
+      {"grid colour", [](CellGridModel& m) { m.SetGridColor(kColorLines, 0); }},
+      {"merge", [](CellGridModel& m) { m.MergeCells(1, 2, 2, 2); }},
+  };
+  for (const Change& c : changes) {
+    counter.paints = 0;
+    c.apply(grid->Model());
+    QApplication::processEvents();
+    EXPECT_GT(counter.paints, 0) << c.what;
+  }
+  grid->removeEventFilter(&counter);
 }
 
 TEST_F(GridWindowTest, TabIntoTheGridLandsOnTheFirstOrLastOpenCell) {
