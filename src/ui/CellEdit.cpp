@@ -33,7 +33,9 @@ void CCellEdit::SetFormat(std::string_view format) {
     char last = format_.back();
     if (last == 'd' || last == 'f') kind_ = last;
   }
-  setMaxLength(width_ > 0 ? width_ : 32767);
+  // The width limits what is typed or pasted (FilterChar, FilterPaste), never what is shown:
+  // a stored number wider than its format still comes up whole for editing.
+  setMaxLength(32767);
 }
 
 std::string CCellEdit::BuildCandidate(std::string_view text, int selStart, int selEnd,

@@ -38,8 +38,8 @@ class CCellEdit : public QLineEdit {
  public:
   explicit CCellEdit(QWidget* parent = nullptr);
 
-  // Stores the format and derives its kind ('d', 'f' or 's') and width (0: no limit); the
-  // line edit's length limit follows the width.  An empty format is text without limit.
+  // Stores the format and derives its kind ('d', 'f' or 's') and width (0: no limit), which
+  // limits typing and pasting.  An empty format is text without limit.
   void SetFormat(std::string_view format);
   const std::string& Format() const { return format_; }
   char Kind() const { return kind_; }

@@ -207,6 +207,12 @@ void CellGridController::OnEditorTextChanged(std::string_view text) {
   editor_.typed = false;
 }
 
+void CellGridController::SelectEditorText(int anchor, int caret) {
+  int n = static_cast<int>(editor_.text.size());
+  editor_.anchor = std::clamp(anchor, 0, n);
+  editor_.caret = std::clamp(caret, 0, n);
+}
+
 // ---- Model observer ------------------------------------------------------------------------
 
 void CellGridController::OnCellTextSet(int col, int row) {
@@ -229,7 +235,16 @@ void CellGridController::OnCellAlignSet(int col, int row) {
 }
 
 void CellGridController::OnShapeChanged() {
-  if (model_.IsCreated()) layout_.RecalcScrollBars();
+  if (!model_.IsCreated()) return;
+  // Fewer rows: the moving end of the selection stays inside the grid, as the current cell
+  // and the selection do.
+  movingEnd_.col = std::min(movingEnd_.col, model_.GetColCount() - 1);
+  movingEnd_.row = std::min(movingEnd_.row, model_.GetRowCount() - 1);
+  layout_.RecalcScrollBars();
+}
+
+void CellGridController::OnModelChanged() {
+  if (repaintRequest_) repaintRequest_();
 }
 
 void CellGridController::OnRowsChanged() {
@@ -865,6 +880,7 @@ bool CellGridController::DropList(GridCell cell) {
   list_.itemHeight = itemHeight;
   list_.rect = rect;
   list_.visible = std::max(1, (rect.bottom - rect.top - 2) / itemHeight);
+  list_.textAtOpen = model_.CellText(cell.col, cell.row);
   std::string text;
   GetCellText(cell.col, cell.row, text);
   if (FindPrefix(text, true) && TypeOf(cell) == kCellEditList) {
@@ -879,6 +895,15 @@ void CellGridController::CloseList() {
   list_.items.clear();
   list_.highlight = list_.clicked = -1;
   captured_ = false;
+}
+
+void CellGridController::CloseListUnchosen() {
+  if (list_.mode == kListClosed) return;
+  GridCell cell = list_.cell;
+  bool changed = TypeOf(cell) == kCellDropList &&
+                 model_.CellText(cell.col, cell.row) != list_.textAtOpen;
+  CloseList();
+  if (changed) NotifyListChosen();
 }
 
 void CellGridController::NotifyListChosen() {
@@ -918,6 +943,11 @@ bool CellGridController::FindPrefix(std::string& text, bool take) {
 void CellGridController::SetListFirst(int first) {
   int count = static_cast<int>(list_.items.size());
   list_.first = std::clamp(first, 0, std::max(0, count - list_.visible));
+}
+
+void CellGridController::ScrollList(int first) {
+  if (list_.mode == kListClosed) return;
+  SetListFirst(first);
 }
 
 void CellGridController::EnsureHighlightVisible() {
@@ -1007,7 +1037,7 @@ void CellGridController::ButtonDown(int x, int y, unsigned mods) {
       captured_ = true;
       return;
     }
-    CloseList();
+    CloseListUnchosen();
     int type = TypeOf(old);
     if (type == kCellDropList) return;
     bool outside = x < 0 || y < 0 || x >= layout_.ClientWidth() || y >= layout_.ClientHeight();
@@ -1096,7 +1126,8 @@ void CellGridController::ButtonUp(int x, int y) {
     return;
   }
   if (list_.mode == kListOpen) {
-    if (!InList(x, y)) return;
+    // The button goes up after a press in the list or a drag from the drop button: the item
+    // highlighted (or pressed) is chosen, and the list closes also when the pointer left it.
     int item = list_.highlight >= 0 ? list_.highlight : list_.clicked;
     if (item >= 0) PutChosenText(list_.items[static_cast<size_t>(item)]);
     CloseList();
@@ -1250,7 +1281,7 @@ void CellGridController::OnFocusLost() {
 
 void CellGridController::GridKillFocus() {
   Send(GridNotify::CellLeave, lastReported_);
-  if (list_.mode == kListOpen) CloseList();
+  if (list_.mode == kListOpen) CloseListUnchosen();
   editor_.visible = false;
 }
 

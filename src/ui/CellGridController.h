@@ -25,6 +25,7 @@
 // typed characters by the cell format is the edit control's business.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +72,7 @@ struct GridListState {
   int visible = 1;         // items that fit
   int itemHeight = 1;
   GridRect rect;           // client pixels of the list window
+  std::string textAtOpen;  // the cell's stored text when the list opened
 };
 
 // Key states at the moment the grid takes the focus.
@@ -154,8 +156,14 @@ class CellGridController : public CellGridModelObserver {
   void OnScrollBar(bool vertical, GridScroll code, int position = 0);
   // The user changed the text of the real edit control (typing, pasting).
   void OnEditorTextChanged(std::string_view text);
+  // Selects the editor's bytes from anchor to caret (each clamped to the text), as after a
+  // paste, which leaves the pasted text selected.
+  void SelectEditorText(int anchor, int caret);
   // The grid is shown for the first time.
   void OnShow();
+  // The open list's scroll bar moved: first is the item to show at the top, clamped so the
+  // last page stays full.  The highlight does not change.  Nothing while no list is open.
+  void ScrollList(int first);
 
   // ---- State for painting ----------------------------------------------------------------
   const GridEditorState& Editor() const { return editor_; }
@@ -175,6 +183,10 @@ class CellGridController : public CellGridModelObserver {
   void OnCellAlignSet(int col, int row) override;
   void OnShapeChanged() override;
   void OnRowsChanged() override;
+  void OnModelChanged() override;
+  // Called whenever something the grid paints changed, so the window can repaint (the widget
+  // schedules a paint; it must not paint synchronously).
+  void SetRepaintRequest(std::function<void()> request) { repaintRequest_ = std::move(request); }
 
  private:
   enum class Focus { None, Grid, Editor };
@@ -229,6 +241,9 @@ class CellGridController : public CellGridModelObserver {
   // Lists.
   bool DropList(GridCell cell);
   void CloseList();
+  // Closes the list without a choice (a press elsewhere, the grid losing the focus); a
+  // drop-down list cell whose value the keys changed meanwhile still reports it.
+  void CloseListUnchosen();
   void NotifyListChosen();
   void PutChosenText(const std::string& item);
   bool FindPrefix(std::string& text, bool take);
@@ -262,6 +277,7 @@ class CellGridController : public CellGridModelObserver {
   CellGridModel& model_;
   CellGridLayout& layout_;
   int gridId_;
+  std::function<void()> repaintRequest_;
   GridListener* listener_ = nullptr;
   bool enterAsTab_ = false;
   bool toggleNotify_ = false;

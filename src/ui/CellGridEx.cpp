@@ -88,6 +88,8 @@ CCellGridEx::CCellGridEx()
       controller_(std::make_unique<CellGridController>(*model_, *layout_)),
       sink_(std::make_unique<Sink>(*this)) {
   controller_->SetListener(sink_.get());
+  // Changes the dialog makes to the model show without a call to Refresh.
+  controller_->SetRepaintRequest([this] { update(); });
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   editor_ = new CCellEdit(this);
@@ -278,8 +280,11 @@ void CCellGridEx::PasteIntoEditor() {
   std::string clip = FromQString(QApplication::clipboard()->text());
   editor_->SetFormat(ed.format);
   std::string result;
-  if (!clip.empty() && editor_->FilterPaste(ed.text, ed.SelStart(), ed.SelEnd(), clip, result))
-    controller_->OnEditorTextChanged(result);
+  if (clip.empty() || !editor_->FilterPaste(ed.text, ed.SelStart(), ed.SelEnd(), clip, result))
+    return;
+  int start = ed.SelStart();
+  controller_->OnEditorTextChanged(result);
+  controller_->SelectEditorText(start, start + static_cast<int>(clip.size()));
 }
 
 // ---- Mouse ---------------------------------------------------------------------------------
@@ -329,6 +334,14 @@ bool CCellGridEx::IsOurs(const QWidget* w) const { return w && (w == this || w =
 
 void CCellGridEx::focusInEvent(QFocusEvent* e) {
   QWidget::focusInEvent(e);
+  if (model_->IsCreated() && !model_->IsEditing()) {
+    // A read-only grid is no Tab stop: a Tab that reached it before the window learnt of it
+    // goes on to the next (Shift+Tab: the previous) control.
+    setFocusPolicy(Qt::NoFocus);
+    if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason)
+      focusNextPrevChild(e->reason() == Qt::TabFocusReason);
+    return;
+  }
   if (syncing_ || !model_->IsCreated()) return;
   GridFocusEntry entry;
   entry.tab = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason;
@@ -435,6 +448,8 @@ bool CCellGridEx::eventFilter(QObject* obj, QEvent* e) {
 }
 
 void CCellGridEx::Sync() {
+  // A read-only grid takes no focus from Tab (nor from a click, which it ignores).
+  if (model_->IsCreated()) setFocusPolicy(model_->IsEditing() ? Qt::StrongFocus : Qt::NoFocus);
   ++syncing_;
   SyncBars();
   SyncEditor();
@@ -484,6 +499,10 @@ void CCellGridEx::SyncList() {
     dropList_ = std::make_unique<CDropListWnd>(window(), list, font_, model_->GetCellType(c.col, c.row),
                                                std::max(0, model_->GetCellAlign(c.col, c.row)));
     dropList_->onMouse = [this](QMouseEvent* e, int kind) { ListMouse(e, kind); };
+    dropList_->onScroll = [this](int first) {
+      controller_->ScrollList(first);
+      Sync();
+    };
   }
   QRect r = ToQ(list.rect).translated(Frame(), Frame());
   dropList_->setGeometry(QRect(mapTo(window(), r.topLeft()), r.size()));

@@ -93,7 +93,9 @@ class CCellGridEx : public QWidget {
   Dialog* Owner() const { return dialog_; }
 
   // The controller's state shown again (editor, list, scroll bars) and the grid repainted;
-  // call after filling the model from program code.
+  // call after filling the model from program code.  (A change of a text, colour, type or
+  // size repaints the grid by itself; the editor and the bars follow only here or at the
+  // next key, click or focus change.)
   void Refresh();
   // The client area as it is painted (the off-screen buffer), client pixel (0, 0) at the
   // image's top-left.

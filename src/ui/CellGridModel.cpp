@@ -152,6 +152,7 @@ int CellGridModel::SetCellText(int col, int row, std::string_view text) {
   if (!IsValidCell(col, row)) return 0;
   At(col, row).text.assign(text);
   if (observer_) observer_->OnCellTextSet(col, row);
+  Changed();
   return 1;
 }
 
@@ -223,6 +224,7 @@ int CellGridModel::SetCellAlign(int col, int row, int align) {
   if (!IsValidCell(col, row) || IsCovered(col, row) || align < 0 || align > 2) return 0;
   At(col, row).align = align;
   if (observer_) observer_->OnCellAlignSet(col, row);
+  Changed();
   return 1;
 }
 
@@ -237,6 +239,7 @@ int CellGridModel::SetCellType(int col, int row, int type, int listId) {
     At(col, row).listId = listId;
   }
   At(col, row).type = type;
+  Changed();
   return 1;
 }
 
@@ -250,8 +253,10 @@ int CellGridModel::GetCellListId(int col, int row) const {
 
 int CellGridModel::SetCellReadOnly(int col, int row) {
   if (!IsValidCell(col, row)) return 0;
+  // The list stays with the cell, so GetListIndex still reads the item a read-only list
+  // cell shows.
   At(col, row).type = kCellReadOnly;
-  At(col, row).listId = 0;
+  Changed();
   return 1;
 }
 
@@ -326,6 +331,7 @@ GridColor CellGridModel::SetCellTextColor(int col, int row, GridColor color) {
   if (!IsValidCell(col, row)) return 0;
   GridColor old = At(col, row).textColor;
   At(col, row).textColor = color;
+  Changed();
   return old;
 }
 
@@ -333,6 +339,7 @@ GridColor CellGridModel::SetCellBkColor(int col, int row, GridColor color) {
   if (!IsValidCell(col, row)) return 0;
   GridColor old = At(col, row).bkColor;
   At(col, row).bkColor = color;
+  Changed();
   return old;
 }
 
@@ -348,6 +355,7 @@ GridColor CellGridModel::SetGridColor(int kind, GridColor color) {
   if (kind < 0 || kind >= kGridColorKinds) return 0;
   GridColor old = colors_[kind];
   colors_[kind] = color;
+  Changed();
   return old;
 }
 
@@ -358,6 +366,7 @@ GridColor CellGridModel::GetGridColor(int kind) const {
 int CellGridModel::SetReadOnly() {
   editing_ = false;
   for (Cell& cell : cells_) cell.type = kCellReadOnly;
+  Changed();
   return 1;
 }
 
@@ -367,6 +376,7 @@ int CellGridModel::SetColLimits(int col, double minimum, double maximum) {
   if (!colLimitsOn_ || colMin_.empty() || col < 0 || col >= cols_) return 0;
   colMin_[static_cast<size_t>(col)] = minimum;
   colMax_[static_cast<size_t>(col)] = maximum;
+  Changed();
   return 1;
 }
 
@@ -374,6 +384,7 @@ int CellGridModel::SetRowLimits(int row, double minimum, double maximum) {
   if (!rowLimitsOn_ || rowMin_.empty() || row < 0 || row >= rows_) return 0;
   rowMin_[static_cast<size_t>(row)] = minimum;
   rowMax_[static_cast<size_t>(row)] = maximum;
+  Changed();
   return 1;
 }
 
@@ -556,6 +567,7 @@ int CellGridModel::MergeCells(int col1, int row1, int col2, int row2) {
     }
   owner.rightLine = colLine_[static_cast<size_t>(col2) + 1];
   owner.bottomLine = rowLine_[static_cast<size_t>(row2) + 1];
+  Changed();
   return 1;
 }
 
@@ -574,6 +586,7 @@ int CellGridModel::UnmergeCells(int col, int row) {
       cell.rightLine = colLine_[static_cast<size_t>(c) + 1];
       cell.bottomLine = rowLine_[static_cast<size_t>(r) + 1];
     }
+  Changed();
   return 1;
 }
 
@@ -658,6 +671,7 @@ int CellGridModel::StoreSelection(GridRect s) {
       !IsValidCell(s.right, s.bottom))
     return 0;
   selection_ = s;
+  Changed();
   return 1;
 }
 

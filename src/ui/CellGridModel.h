@@ -43,6 +43,9 @@ class CellGridModelObserver {
   virtual void OnShapeChanged() {}
   // Rows moved, were copied or deleted: the editor must take the current cell's text again.
   virtual void OnRowsChanged() {}
+  // Something the grid paints changed (a text, colour, type, limit, size, block, the current
+  // cell or the selection): the window repaints.  Not called while painting itself.
+  virtual void OnModelChanged() {}
 };
 
 class CellGridModel {
@@ -121,7 +124,7 @@ class CellGridModel {
   int SetCellType(int col, int row, int type, int listId);
   int GetCellType(int col, int row) const;
   int GetCellListId(int col, int row) const;
-  // Makes a cell read-only (type 4, list id 0).
+  // Makes a cell read-only (type 4); like SetCellType with type 4, the cell keeps its list.
   int SetCellReadOnly(int col, int row);
   // Shows a computed number: the format, right alignment, then the value through the format.
   // 0 when the cell is invalid or the value is refused by the format.
@@ -231,7 +234,10 @@ class CellGridModel {
   // ---- Current cell and selection --------------------------------------------------------
   GridCell GetCurrentCell() const { return current_; }
   // Stores the current cell as it stands (the controller's SetCurrentCell notifies).
-  void StoreCurrentCell(GridCell cell) { current_ = cell; }
+  void StoreCurrentCell(GridCell cell) {
+    current_ = cell;
+    Changed();
+  }
   // Selection as (left column, top row, right column, bottom row).
   GridRect GetSelection() const { return selection_; }
   // Stores an ordered selection; 0 when it is not inside the grid.
@@ -275,6 +281,10 @@ class CellGridModel {
   Cell NewCell(int col) const;
   void NotifyShape() {
     if (observer_) observer_->OnShapeChanged();
+    Changed();
+  }
+  void Changed() {
+    if (observer_) observer_->OnModelChanged();
   }
 
   CellGridModelObserver* observer_ = nullptr;

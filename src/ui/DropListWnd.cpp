@@ -64,14 +64,30 @@ void CDropListWnd::paintEvent(QPaintEvent*) {
   }
   if (HasScrollBar()) {
     // The bar shows where the visible items lie among all of them.
-    QRect track(textRight + 1, 1, bar - 1, height() - 2);
-    p.fillRect(track, pal.color(QPalette::Button));
-    int span = track.height();
-    int top = track.top() + span * list_.first / std::max(1, count);
-    int len = std::max(4, span * list_.visible / std::max(1, count));
-    p.fillRect(QRect(track.left() + 2, top, track.width() - 4, std::min(len, track.bottom() - top)),
-               pal.color(QPalette::Dark));
+    p.fillRect(Track(), pal.color(QPalette::Button));
+    p.fillRect(Thumb(), pal.color(QPalette::Dark));
   }
+}
+
+QRect CDropListWnd::Track() const {
+  int textRight = width() - 1 - ScrollBarWidth();
+  return QRect(textRight + 1, 1, ScrollBarWidth() - 1, height() - 2);
+}
+
+QRect CDropListWnd::Thumb() const {
+  QRect track = Track();
+  int count = std::max(1, static_cast<int>(list_.items.size()));
+  int span = track.height();
+  int top = track.top() + span * list_.first / count;
+  int len = std::max(4, span * list_.visible / count);
+  return QRect(track.left() + 2, top, track.width() - 4, std::min(len, track.bottom() - top));
+}
+
+int CDropListWnd::FirstForThumbAt(int y) const {
+  QRect track = Track();
+  int count = static_cast<int>(list_.items.size());
+  int span = std::max(1, track.height());
+  return (y - track.top()) * count / span;
 }
 
 bool CDropListWnd::OnScrollBar(const QMouseEvent* e) const {
@@ -82,16 +98,36 @@ bool CDropListWnd::OnScrollBar(const QMouseEvent* e) const {
 // what is typed.
 void CDropListWnd::mousePressEvent(QMouseEvent* e) {
   pressOnBar_ = OnScrollBar(e);
-  if (onMouse && !pressOnBar_) onMouse(e, 0);
+  dragOffset_ = -1;
+  if (!pressOnBar_) {
+    if (onMouse) onMouse(e, 0);
+    return;
+  }
+  // A press above the thumb pages up, below it pages down, on it starts a drag.
+  int y = static_cast<int>(e->position().y());
+  QRect thumb = Thumb();
+  if (y < thumb.top()) {
+    if (onScroll) onScroll(list_.first - list_.visible);
+  } else if (y > thumb.bottom()) {
+    if (onScroll) onScroll(list_.first + list_.visible);
+  } else {
+    dragOffset_ = y - thumb.top();
+  }
 }
 
 void CDropListWnd::mouseReleaseEvent(QMouseEvent* e) {
   bool onBar = pressOnBar_;
   pressOnBar_ = false;
+  dragOffset_ = -1;
   if (onMouse && !onBar) onMouse(e, 1);
 }
 
 void CDropListWnd::mouseMoveEvent(QMouseEvent* e) {
+  if (pressOnBar_) {
+    if (dragOffset_ >= 0 && onScroll)
+      onScroll(FirstForThumbAt(static_cast<int>(e->position().y()) - dragOffset_));
+    return;
+  }
   if (onMouse && !OnScrollBar(e)) onMouse(e, 2);
 }
 

@@ -23,6 +23,9 @@ class CDropListWnd : public QWidget {
 
   // Mouse events in global coordinates: kind 0 press, 1 release, 2 move.
   std::function<void(QMouseEvent*, int)> onMouse;
+  // The scroll bar asks for this item to be the first one shown (it pages on a press above or
+  // below its thumb and follows a dragged thumb).
+  std::function<void(int)> onScroll;
 
   // The scroll bar is shown when not every item fits.
   bool HasScrollBar() const;
@@ -36,12 +39,18 @@ class CDropListWnd : public QWidget {
 
  private:
   bool OnScrollBar(const QMouseEvent* e) const;
+  // The bar's track and, inside it, the thumb, in list pixels.
+  QRect Track() const;
+  QRect Thumb() const;
+  // The first item for a thumb whose top lies at y.
+  int FirstForThumbAt(int y) const;
 
   const GridListState& list_;
   QFont font_;
   int cellType_;
   int align_;
   bool pressOnBar_ = false;
+  int dragOffset_ = -1;  // pointer y minus the thumb's top while the thumb is dragged
 };
 
 }  // namespace vek

@@ -36,8 +36,11 @@ TEST_F(CellEditTest, FormatGivesKindAndWidth) {
   }
   // A text format after a numeric one lifts the length limit again.
   edit->SetFormat("6.2lf");
-  EXPECT_EQ(edit->maxLength(), 6);
+  EXPECT_EQ(edit->FilterChar("123456", 6, 6, "7").action, CellCharAction::Refuse);
   edit->SetFormat("s");
+  EXPECT_EQ(edit->FilterChar("1234567890", 10, 10, "x").action, CellCharAction::Type);
+  // The width limits typing only; the line edit never cuts a longer text the grid shows.
+  edit->SetFormat("2d");
   EXPECT_GT(edit->maxLength(), 1000);
 }
 

@@ -423,6 +423,27 @@ TEST_F(CellGridControllerTest, OneClickOnADropListOpensItAndAClickChooses) {
   EXPECT_EQ(rec.Take(), "ListSelect(3,1:1) ListChanged(3,1)");
 }
 
+// A drag from the drop button into the list chooses where the button goes up; going up
+// outside the list after leaving it chooses nothing, but the list closes all the same.
+TEST_F(CellGridControllerTest, DragFromTheDropButtonIntoTheList) {
+  Focus();
+  grid.GoToCell(3, 1);
+  rec.Take();
+  grid.OnLButtonDown(X(3), Y(1));
+  EXPECT_EQ(grid.List().mode, kListButtonDown);
+  grid.OnMouseMove(X(3), 40, true);  // off the button, over "A" (y 37..48)
+  EXPECT_EQ(grid.List().mode, kListButtonOff);
+  grid.OnMouseMove(X(3), 54, true);  // over "B" (y 49..60)
+  EXPECT_EQ(grid.List().mode, kListOpen);
+  EXPECT_EQ(grid.List().highlight, 1);
+  grid.OnMouseMove(X(3) + 200, 54, true);  // off the list: no highlight
+  EXPECT_EQ(grid.List().highlight, -1);
+  grid.OnLButtonUp(X(3) + 200, 54);
+  EXPECT_EQ(grid.List().mode, kListClosed);
+  EXPECT_EQ(model.CellText(3, 1), "A");
+  EXPECT_EQ(rec.Take(), "ListSelect(3,1:0) ListChanged(3,1)");
+}
+
 TEST_F(CellGridControllerTest, ChoosingFromTheListByKeys) {
   Focus();
   grid.OnKeyDown(GridKey::Right);  // to the toggle column
@@ -585,6 +606,32 @@ TEST_F(CellGridControllerTest, LosingTheFocusWithAListOpen) {
   EXPECT_EQ(rec.Take(), "ListSelect(4,1:1) ListChanged(4,1) Leave(4,1)");
 }
 
+// A drop-down list cell takes each item the keys pass over at once.  When its list then
+// closes by a press elsewhere or by the focus leaving, the dialog still hears of the new
+// value (it keeps the rest of the row in step with it); a list closed unchanged says nothing.
+TEST_F(CellGridControllerTest, ListClosedAfterAChangeStillReportsIt) {
+  Focus();
+  grid.GoToCell(3, 1);
+  grid.OnKeyDown(GridKey::Down, kGridModAlt);
+  rec.Take();
+  grid.OnLButtonDown(X(1), Y(4));  // closes the list only
+  grid.OnLButtonUp(X(1), Y(4));
+  EXPECT_EQ(grid.List().mode, kListClosed);
+  EXPECT_EQ(rec.Take(), "");
+  grid.OnKeyDown(GridKey::Down, kGridModAlt);
+  grid.OnKeyDown(GridKey::Down);  // "B", stored in the cell
+  ASSERT_EQ(model.CellText(3, 1), "B");
+  rec.Take();
+  grid.OnLButtonDown(X(1), Y(4));
+  grid.OnLButtonUp(X(1), Y(4));
+  EXPECT_EQ(rec.Take(), "ListSelect(3,1:1) ListChanged(3,1)");
+  grid.OnKeyDown(GridKey::Down, kGridModAlt);
+  grid.OnKeyDown(GridKey::Down);  // "C"
+  rec.Take();
+  grid.OnFocusLost();
+  EXPECT_EQ(rec.Take(), "Leave(3,1) ListSelect(3,1:2) ListChanged(3,1)");
+}
+
 TEST_F(CellGridControllerTest, FirstShowPlacesTheEditor) {
   grid.OnShow();
   EXPECT_EQ(rec.Take(), "Leave(1,1) Enter(1,1)");
@@ -611,4 +658,16 @@ TEST_F(CellGridControllerTest, RowOperationsRefreshTheEditorAndTheScrollBars) {
   EXPECT_FALSE(layout.VerticalBar());
   ASSERT_EQ(model.SetRowCount(40), 1);  // 40 x 17 + 1 = 681 > 300
   EXPECT_TRUE(layout.VerticalBar());
+}
+
+// Fewer rows bring the moving end of the selection back into the grid with the current cell,
+// so Shift movements go on selecting.
+TEST_F(CellGridControllerTest, FewerRowsKeepTheSelectionWorking) {
+  Focus();
+  grid.GoToCell(2, 5);
+  ASSERT_EQ(model.SetRowCount(4), 1);
+  EXPECT_EQ(grid.GetCurrentCell(), (GridCell{2, 3}));
+  EXPECT_EQ(grid.MovingEnd(), (GridCell{2, 3}));
+  grid.OnKeyDown(GridKey::Up, kGridModShift);
+  EXPECT_EQ(grid.GetSelection(), (GridRect{2, 2, 2, 3}));
 }

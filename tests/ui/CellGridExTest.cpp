@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <functional>
 #include <string>
 
 #include "CellGridExTestHost.h"
@@ -280,6 +281,57 @@ TEST_F(GridWindowTest, EditorFiltersKeysByTheCellFormat) {
   EXPECT_EQ(grid->Editor()->text().toStdString(), "-12.34");
 }
 
+// The width of a format limits what is typed, not what the editor shows: a stored number
+// wider than the width comes up whole for editing.
+TEST_F(GridWindowTest, EditorShowsAWiderStoredNumberWhole) {
+  Formats("6.2f", "6.2f");
+  grid->Model().SetCellDouble(1, 1, 123456.789);
+  ASSERT_EQ(Text(1, 1), "123456.79");
+  grid->Refresh();
+  Enter();
+  EXPECT_EQ(grid->Editor()->text().toStdString(), "123456.79");
+  Type("1234567");
+  EXPECT_EQ(EditorText(), "123456");  // typing still stops at six characters
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+  int paints = 0;
+};
+
+// A cell the dialog changes from its own code, even from a posted list notice after the grid
+// has finished its event, shows without a call to Refresh: every change of what the grid
+// paints repaints it.
+TEST_F(GridWindowTest, ChangesFromTheDialogRepaintTheGrid) {
+  Enter();
+  QApplication::processEvents();
+  PaintCounter counter;
+  grid->installEventFilter(&counter);
+  struct Change {
+    const char* what;
+    std::function<void(CellGridModel&)> apply;
+  } changes[] = {
+      {"text", [](CellGridModel& m) { m.SetCellText(2, 2, "x"); }},
+      {"text colour", [](CellGridModel& m) { m.SetCellTextColor(2, 2, GridRgb(255, 0, 0)); }},
+      {"background", [](CellGridModel& m) { m.SetCellBkColor(2, 3, GridRgb(0, 255, 0)); }},
+      {"type", [](CellGridModel& m) { m.SetCellType(1, 3, kCellReadOnly, 0); }},
+      {"grid colour", [](CellGridModel& m) { m.SetGridColor(kColorLines, 0); }},
+      {"merge", [](CellGridModel& m) { m.MergeCells(1, 2, 2, 2); }},
+  };
+  for (const Change& c : changes) {
+    counter.paints = 0;
+    c.apply(grid->Model());
+    QApplication::processEvents();
+    EXPECT_GT(counter.paints, 0) << c.what;
+  }
+  grid->removeEventFilter(&counter);
+}
+
 TEST_F(GridWindowTest, TabIntoTheGridLandsOnTheFirstOrLastOpenCell) {
   host().Show();
   host().Focus(test::kHostEditId);
@@ -294,6 +346,19 @@ TEST_F(GridWindowTest, TabIntoTheGridLandsOnTheFirstOrLastOpenCell) {
   EXPECT_EQ(grid->Controller().GetCurrentCell(), (GridCell{3, 3}));
   // The dialog hears of the cell it was on first, then of the move.
   EXPECT_EQ(Log(), "Enter(1,1) Leave(1,1) Enter(3,3)");
+}
+
+// A read-only grid is no Tab stop: Tab and Shift+Tab pass over it, whether or not the
+// dialog refreshed the grid after making it read-only.
+TEST_F(GridWindowTest, TabPassesOverAReadOnlyGrid) {
+  grid->Model().SetReadOnly();
+  host().Show();
+  host().Focus(test::kHostEditId);
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(host().FocusId(), test::kHostButtonId);
+  Key(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(host().FocusId(), test::kHostEditId);
+  EXPECT_EQ(Log(), "");
 }
 
 TEST_F(GridWindowTest, ScrollingReportsTheRangeBeforeTheScroll) {
@@ -343,7 +408,7 @@ TEST_F(GridWindowTest, ListItemChosenWithTheMouse) {
   EXPECT_EQ(Log(), "ListSelect(2:3,1) ListChanged(3,1)");
 }
 
-TEST_F(GridWindowTest, PressOnTheListsScrollBarChoosesNothing) {
+TEST_F(GridWindowTest, TheListsScrollBarScrollsAndChoosesNothing) {
   CellGridModel& m = grid->Model();
   int list = m.AddList("1\n2\n3\n4\n5", 2 * m.GetFontHeight() + 2);
   m.SetCellType(3, 2, kCellDropList, list);
@@ -365,6 +430,26 @@ TEST_F(GridWindowTest, PressOnTheListsScrollBarChoosesNothing) {
   EXPECT_EQ(Text(3, 2), "");
   GridHostDialog::Dispatch();
   EXPECT_EQ(Log(), "");
+
+  // The bar scrolls the list: a press below its thumb shows the next page of two items, a
+  // press above it the previous page; neither chooses an item.
+  auto pressBar = [&](int y) {
+    QPointF p(drop->width() - 3, y);
+    QMouseEvent down(QEvent::MouseButtonPress, p, drop->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(drop, &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, p, drop->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(drop, &up);
+  };
+  ASSERT_EQ(grid->Controller().List().visible, 2);
+  pressBar(drop->height() - 3);
+  EXPECT_EQ(grid->Controller().List().first, 2);
+  pressBar(drop->height() - 3);
+  EXPECT_EQ(grid->Controller().List().first, 3);  // the last page stays full
+  pressBar(2);
+  EXPECT_EQ(grid->Controller().List().first, 1);
+  EXPECT_EQ(grid->DropList(), drop);
+  EXPECT_EQ(Text(3, 2), "");
+  EXPECT_EQ(grid->Controller().List().highlight, -1);
 }
 
 TEST_F(GridWindowTest, ClickMovesTheCurrentCellExceptInAReadOnlyGrid) {
@@ -422,6 +507,16 @@ TEST_F(GridWindowTest, PasteAndInputMethodTextPassTheFilter) {
   EXPECT_EQ(EditorText(), "頂版");
   Key(Qt::Key_Up);
   EXPECT_EQ(Text(1, 2), "頂版");
+  // A paste replaces the selection and leaves the pasted text selected.
+  Key(Qt::Key_Down);
+  Type("ab");
+  Key(Qt::Key_Left);
+  QApplication::clipboard()->setText(QStringLiteral("12"));
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(EditorText(), "a12b");
+  EXPECT_EQ(grid->Controller().Editor().SelStart(), 1);
+  EXPECT_EQ(grid->Controller().Editor().SelEnd(), 3);
+  EXPECT_EQ(grid->Editor()->selectedText(), QStringLiteral("12"));
 }
 
 TEST_F(GridWindowTest, GridTakesThePlaceholdersPlaceAndFollowsIt) {

@@ -104,9 +104,12 @@ TEST_F(CellGridModelTest, SetCellTextAutoParsesNumbers) {
 TEST_F(CellGridModelTest, ConvenienceSetters) {
   int id = grid.AddList("A\nB", kFont);
   grid.SetCellType(2, 2, kCellDropList, id);
+  grid.SetCellText(2, 2, "B");
   EXPECT_EQ(grid.SetCellReadOnly(2, 2), 1);
   EXPECT_EQ(grid.GetCellType(2, 2), kCellReadOnly);
-  EXPECT_EQ(grid.GetCellListId(2, 2), 0);
+  // A read-only list cell still tells which item it shows.
+  EXPECT_EQ(grid.GetCellListId(2, 2), id);
+  EXPECT_EQ(grid.GetListIndex(2, 2), 1);
   EXPECT_EQ(grid.SetCellNumber(3, 2, "8.2f", 12.345), 1);  // 12.345 + 1e-10 -> 12.35
   EXPECT_EQ(grid.CellText(3, 2), "12.35");
   EXPECT_EQ(grid.GetCellAlign(3, 2), kAlignRight);
