@@ -181,6 +181,28 @@ TEST_F(CNumEditTest, BadFormatsAreRefusedAndKeepTheValue) {
   EXPECT_EQ(boxes->LastText(), "format error (double)");
 }
 
+TEST_F(CNumEditTest, ValuesAreNeverPrintedThroughAFormatOfAnotherKind) {
+  // After a refused format the edit keeps showing numbers, through a plain format.
+  d->a.SetInt(7, "%3d", 0, 10, nullptr);
+  d->a.SetInt(9, "%5s", 0, 10, nullptr);
+  d->a.SetIntValue(3);
+  EXPECT_EQ(d->ItemText(kIdA), "3");
+  d->SetFocusItem(kIdA);
+  d->SetItemText(kIdA, "4");
+  d->SetFocusItem(kIdB);  // leaving reformats the text
+  EXPECT_EQ(d->ItemText(kIdA), "4");
+  // An integer given to a real edit, and a real given to an integer edit, are printed in
+  // the edit's own format.
+  d->b.SetDouble(1.5, "%6.2lf", 0, 10, nullptr);
+  d->b.SetIntValue(3);
+  EXPECT_EQ(d->ItemText(kIdB), "3.00");
+  d->c.SetInt(1, "%3d", 0, 10, nullptr);
+  d->c.SetDoubleValue(4.7);
+  EXPECT_EQ(d->ItemText(kIdC), "4");  // truncated, as atoi would read it
+  d->c.SetDoubleValue(1e20);
+  EXPECT_EQ(d->ItemText(kIdC), "2147483647");
+}
+
 TEST_F(CNumEditTest, OutOfRangeTextIsDrawnRed) {
   d->a.SetInt(5, "%3d", 1, 14, "土被り");
   EXPECT_EQ(d->ItemTextColour(kIdA), Rgb(0, 0, 0));
