@@ -216,8 +216,13 @@ int CNumEdit::Validate(const char* caption) {
 
 void CNumEdit::UpdateColour() {
   if (!dialog_ || kind_ == kNone) return;
-  dialog_->SetItemTextColour(id_, Validate(nullptr) ? kBlack : kRed);
+  // Only a field the user can type into shows its range: a disabled or read-only one keeps
+  // the normal colour whatever it holds.
+  bool editable = dialog_->IsItemEnabled(id_) && !dialog_->IsItemReadOnly(id_);
+  dialog_->SetItemTextColour(id_, !editable || Validate(nullptr) ? kBlack : kRed);
 }
+
+void CNumEdit::OnEnable(bool) { UpdateColour(); }
 
 Dialog* CNumEdit::CommandTarget(int& defaultId) const {
   for (Dialog* d = dialog_; d; d = d->Parent()) {

@@ -63,6 +63,8 @@ class CNumEdit : public ControlHandler {
   void OnKillFocus(const FocusChange& to) override;
   void OnTextChanged() override;
   bool OnMouseDown(Point p) override;
+  // A field enabled again shows its range colour; a disabled one the normal colour.
+  void OnEnable(bool enabled) override;
 
  private:
   enum Kind { kNone = 0, kInteger = 1, kReal = 2 };

@@ -215,6 +215,20 @@ TEST_F(CNumEditTest, OutOfRangeTextIsDrawnRed) {
   EXPECT_EQ(d->ItemTextColour(kIdA), Rgb(0, 0, 0));
 }
 
+TEST_F(CNumEditTest, DisabledAndReadOnlyFieldsKeepTheNormalColour) {
+  d->a.SetInt(0, "%3d", 1, 14, nullptr);  // out of range
+  EXPECT_EQ(d->ItemTextColour(kIdA), Rgb(255, 0, 0));
+  d->EnableItem(kIdA, false);
+  EXPECT_EQ(d->ItemTextColour(kIdA), Rgb(0, 0, 0));
+  d->a.SetIntValue(20);
+  EXPECT_EQ(d->ItemTextColour(kIdA), Rgb(0, 0, 0));
+  d->EnableItem(kIdA, true);
+  EXPECT_EQ(d->ItemTextColour(kIdA), Rgb(255, 0, 0));
+  d->SetItemReadOnly(kIdB, true);
+  d->b.SetDouble(-1, "%6.2lf", 0, 100, nullptr);
+  EXPECT_EQ(d->ItemTextColour(kIdB), Rgb(0, 0, 0));
+}
+
 TEST_F(CNumEditTest, LeavingByMouseChecksAfterTheFocusChangeAndReturnsTheFocus) {
   d->a.SetInt(5, "%3d", 1, 14, "土被り");
   d->b.SetInt(3, "%3d", 1, 14, "土被り");

@@ -707,6 +707,14 @@ void Dialog::SetItemReadOnly(int id, bool readOnly) {
   if (auto* e = qobject_cast<QPlainTextEdit*>(c->widget)) e->setReadOnly(readOnly);
 }
 
+bool Dialog::IsItemReadOnly(int id) const {
+  const Control* c = Find(id);
+  if (!c) return false;
+  if (QLineEdit* e = LineEditOf(c->widget)) return e->isReadOnly();
+  if (auto* e = qobject_cast<QPlainTextEdit*>(c->widget)) return e->isReadOnly();
+  return false;
+}
+
 void Dialog::SetItemTextLimit(int id, int chars) {
   const Control* c = Find(id);
   if (!c) return;

@@ -225,6 +225,8 @@ class Dialog {
   void SetItemTextColour(int id, Colour colour);
   Colour ItemTextColour(int id) const;
   void SetItemReadOnly(int id, bool readOnly);
+  // True for an edit (or a combo box's edit part) that takes no typing.
+  bool IsItemReadOnly(int id) const;
   // Largest number of characters an edit takes from the keyboard (0: no limit).  A text
   // already longer stays as it is; it only cannot grow.
   void SetItemTextLimit(int id, int chars);
