@@ -87,5 +87,22 @@ TEST_F(CHintControlTest, NumericComboFiltersAndColoursItsEditPart) {
   EXPECT_EQ(d.Result(), kIdCancel);
 }
 
+TEST_F(CHintControlTest, NumericComboChecksItsRangeBeforeEnterMovesOn) {
+  WriteProfileInt("Ini", "enterbutton", 1);
+  ListDialog d;
+  d.Create();
+  d.ShowWindow(true);
+  d.number.Edit().SetInt(12, "%2d", 1, 10, "ブロック数");
+  d.SetFocusItem(kIdNumber);
+  d.PressKey(kKeyReturn);
+  ASSERT_EQ(boxes->Shown().size(), 1u);
+  EXPECT_EQ(boxes->LastText(), " 1～10の範囲で入力してください。");  // "%2d" of 1 and 10
+  EXPECT_EQ(d.FocusItem(), kIdNumber);
+  d.number.Edit().SetIntValue(4);
+  d.PressKey(kKeyReturn);
+  EXPECT_EQ(d.FocusItem(), kIdAfter);
+  EXPECT_EQ(boxes->Shown().size(), 1u);
+}
+
 }  // namespace
 }  // namespace vek
