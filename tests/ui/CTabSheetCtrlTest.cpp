@@ -111,6 +111,23 @@ TEST_F(CTabSheetCtrlTest, PagesAreMadeWhenFirstShownAndPlacedInTheTabArea) {
   EXPECT_EQ(d->tab.PageRect().top, tab.top + 40);
 }
 
+TEST_F(CTabSheetCtrlTest, MultiLineStyleOfTheTemplatePlacesPagesOneRowLower) {
+  const ControlTemplate controls[] = {
+      {kIdTab, ControlKind::TabControl, "", kStyleMultiLine, 7, 7, 200, 120},
+      {kIdOk, ControlKind::DefaultButton, "OK", 0, 100, 135, 50, 14},
+  };
+  const DialogTemplate tmpl{"ウィング", 220, 160, "ＭＳ ゴシック", 9, 0, controls};
+  CStatusDlg dlg(tmpl, nullptr);
+  dlg.Create();
+  Page page(&dlg);
+  CTabSheetCtrl tab;
+  tab.Attach(dlg, kIdTab);
+  tab.AddPage(&page, "左口-左ｳｨﾝｸﾞ");
+  Rect r = dlg.ItemRect(kIdTab);
+  EXPECT_EQ(tab.PageRect(), (Rect{r.left + 2, r.top + 40, r.right - 2, r.bottom - 2}));  // 18 + 22
+  EXPECT_EQ(page.ChildRect().top, r.top + 40);
+}
+
 TEST_F(CTabSheetCtrlTest, SetCurSelToTheCurrentOrAMissingTabDoesNothing) {
   EXPECT_EQ(d->tab.SetCurSel(0), 0);
   EXPECT_EQ(d->tab.SetCurSel(3), 0);
