@@ -65,11 +65,6 @@ class TabDialog : public CStatusDlg {
     if (msg == UM_FOCUSHINT && static_cast<int>(w) == kIdTab) log.push_back("hint tab " + std::to_string(l));
     return CStatusDlg::OnMessage(msg, w, l);
   }
-  std::string FocusHintText(int id, std::intptr_t lParam) override {
-    std::string title;
-    if (id == kIdTab && tab.GetTabText(static_cast<int>(lParam), title)) return title + kHintTabSuffix;
-    return CStatusDlg::FocusHintText(id, lParam);
-  }
 };
 
 class CTabSheetCtrlTest : public test::UiTest {
