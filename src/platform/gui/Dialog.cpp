@@ -369,6 +369,11 @@ void Dialog::BuildControls() {
         QObject::connect(b, &QAbstractButton::clicked, widget_, [this, id] {
           SendMessage(kMsgCommand, MakeLong(id, kNotifyClicked), 0);
         });
+        // Every change of the check state, by click, key, program or a radio button of the
+        // same group taking the check.
+        QObject::connect(b, &QAbstractButton::toggled, widget_, [this, id] {
+          if (ControlHandler* h = Handler(id)) h->OnCheckChanged(ItemCheck(id));
+        });
         w = b;
         break;
       }

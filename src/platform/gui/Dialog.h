@@ -166,6 +166,9 @@ class ControlHandler {
   // Paint the control.  Return true when drawn, false to let the control draw itself.
   virtual bool OnPaint(DeviceContext& dc, const Rect& client) { (void)dc; (void)client; return false; }
   virtual void OnEnable(bool enabled) { (void)enabled; }
+  // Check boxes and radio buttons: the check state became check (0, 1 or 2), whatever
+  // changed it.
+  virtual void OnCheckChanged(int check) { (void)check; }
   // Spin buttons: the position is about to move by delta; return false to keep it.
   virtual bool OnSpin(int position, int delta) { (void)position; (void)delta; return true; }
   // Tab control: the user asks for tab index; return false to keep the current tab.
