@@ -243,7 +243,10 @@ int CNumEdit::OnKeyDown(int key, int modifiers) {
   if (!dialog_) return key;
   if (key == kKeyTab || key == kKeyReturn) {
     ReadText();
-    if (!caption_.empty() && !Validate(caption_.c_str())) return 0;  // the focus stays
+    if (!caption_.empty() && !Validate(caption_.c_str())) {
+      lastInput_ = 1;  // the key's release follows: a later click away checks again
+      return 0;        // the focus stays
+    }
     lastInput_ = 2;
     if (key == kKeyTab) return key;
     if (EnterActsAsTab()) return kKeyTab;
@@ -262,6 +265,7 @@ int CNumEdit::OnKeyDown(int key, int modifiers) {
     text_.clear();
     dialog_->SetItemText(id_, "");
     UpdateColour();
+    lastInput_ = 1;  // as for any other key, its release follows
     return 0;
   }
   lastInput_ = 1;  // the key's release and characters follow

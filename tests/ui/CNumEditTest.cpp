@@ -268,6 +268,29 @@ TEST_F(CNumEditTest, TabChecksAtOnceAndKeepsTheFocus) {
   EXPECT_EQ(boxes->Shown().size(), 1u);  // not a second time
 }
 
+TEST_F(CNumEditTest, AClickAwayAfterARefusedTabOrAClearingDeleteStillChecks) {
+  d->a.SetInt(5, "%3d", 1, 14, "土被り");
+  d->b.SetInt(3, "%3d", 1, 14, "土被り");
+  d->SetFocusItem(kIdA);
+  d->SetItemText(kIdA, "0");
+  d->PressKey(kKeyTab);  // refused: first message
+  d->ClickItem(kIdB);
+  DispatchPostedMessages();
+  EXPECT_EQ(boxes->Shown().size(), 2u);
+  EXPECT_EQ(d->FocusItem(), kIdA);
+
+  d->a.SetIntValue(5);
+  d->c.SetInt(5, "%3d", 1, 14, "土被り", 1);
+  d->SetFocusItem(kIdC);
+  d->SetItemSelection(kIdC, 0, 0);
+  d->PressKey(kKeyDelete);  // clears the field; 0 is out of range when it is left
+  d->ClickItem(kIdB);
+  DispatchPostedMessages();
+  EXPECT_EQ(boxes->Shown().size(), 3u);
+  EXPECT_EQ(d->FocusItem(), kIdC);
+  EXPECT_EQ(d->ItemText(kIdC), "0");
+}
+
 TEST_F(CNumEditTest, TabOnAValidValuePostsTheLeaveNotificationWithoutASecondCheck) {
   d->a.SetInt(5, "%3d", 1, 14, "土被り");
   d->SetFocusItem(kIdA);
