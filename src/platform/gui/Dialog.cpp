@@ -245,8 +245,10 @@ bool ControlFilter::eventFilter(QObject* obj, QEvent* e) {
         if (index >= 0 && index != bar->currentIndex() && h && !h->OnTabChanging(index)) return true;
       }
       if (h) {
-        QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
-        return h->OnMouseDown({p.x(), p.y()});
+        auto* me = static_cast<QMouseEvent*>(e);
+        QPoint p = me->position().toPoint();
+        int button = me->button() == Qt::RightButton ? kMouseRight : me->button() == Qt::MiddleButton ? kMouseMiddle : kMouseLeft;
+        return h->OnMouseButtonDown({p.x(), p.y()}, button);
       }
       return false;
     }

@@ -73,6 +73,9 @@ constexpr int kKeyOther = 0xFF;  // any key without a code of its own (letters c
 // Modifier bits.
 constexpr int kModShift = 1, kModCtrl = 2, kModAlt = 4;
 
+// Mouse buttons.
+constexpr int kMouseLeft = 1, kMouseRight = 2, kMouseMiddle = 4;
+
 // ---- Templates ------------------------------------------------------------------------
 
 enum class ControlKind {
@@ -163,6 +166,9 @@ class ControlHandler {
   virtual void OnTextChanged() {}
   // A mouse button went down at p (control coordinates).  Return true to swallow it.
   virtual bool OnMouseDown(Point p) { (void)p; return false; }
+  // The same with the button (kMouseLeft, kMouseRight, kMouseMiddle); the default hands
+  // every button to OnMouseDown.
+  virtual bool OnMouseButtonDown(Point p, int button) { (void)button; return OnMouseDown(p); }
   // Paint the control.  Return true when drawn, false to let the control draw itself.
   virtual bool OnPaint(DeviceContext& dc, const Rect& client) { (void)dc; (void)client; return false; }
   virtual void OnEnable(bool enabled) { (void)enabled; }
