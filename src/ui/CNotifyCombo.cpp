@@ -20,4 +20,6 @@ void CNotifyCombo::OnKillFocus(const FocusChange& to) { edit_.OnKillFocus(to); }
 
 void CNotifyCombo::OnTextChanged() { edit_.OnTextChanged(); }
 
+void CNotifyCombo::OnEnable(bool enabled) { edit_.OnEnable(enabled); }
+
 }  // namespace vek

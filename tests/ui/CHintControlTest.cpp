@@ -82,6 +82,10 @@ TEST_F(CHintControlTest, NumericComboFiltersAndColoursItsEditPart) {
   d.TypeText("a12");
   EXPECT_EQ(d.ItemText(kIdNumber), "12");
   EXPECT_EQ(d.ItemTextColour(kIdNumber), Rgb(255, 0, 0));  // above 10
+  d.EnableItem(kIdNumber, false);  // a disabled combo box keeps the normal colour
+  EXPECT_EQ(d.ItemTextColour(kIdNumber), Rgb(0, 0, 0));
+  d.EnableItem(kIdNumber, true);
+  EXPECT_EQ(d.ItemTextColour(kIdNumber), Rgb(255, 0, 0));
   d.PressKey(kKeyEscape);
   EXPECT_TRUE(d.HasEnded());
   EXPECT_EQ(d.Result(), kIdCancel);
