@@ -196,6 +196,15 @@ TEST_F(CTabSheetCtrlTest, PageButtonsAndOkReachTheRightDialog) {
   EXPECT_EQ(d->Result(), kIdOk);
 }
 
+TEST_F(CTabSheetCtrlTest, EscapeInAPageCancelsTheDialog) {
+  d->pages[0].SetFocusItem(kIdPageEdit);
+  d->PressKey(kKeyEscape);
+  DispatchPostedMessages();
+  EXPECT_EQ(d->pages[0].commands, std::vector<int>{kIdCancel});
+  EXPECT_TRUE(d->HasEnded());
+  EXPECT_EQ(d->Result(), kIdCancel);
+}
+
 TEST_F(CTabSheetCtrlTest, EnterOnARadioButtonIsThePagesOk) {
   d->pages[0].SetFocusItem(kIdPageRadio);
   d->PressKey(kKeyReturn);
