@@ -25,6 +25,10 @@ class CBaseDlg : public Dialog {
   // Stores a field error: the control id, a kind and value for the dialog's own use, and
   // the caption and text of the message.
   void SetFieldError(int id, int kind, int value, const std::string& caption, const std::string& text);
+  // The same without kind and value (both 0), for dialogs that built the text themselves.
+  void SetFieldError(int id, const std::string& caption, const std::string& text) {
+    SetFieldError(id, 0, 0, caption, text);
+  }
   // Shows the stored error (OK box owned by the dialog); then, when the dialog has a
   // control with the stored id, moves the focus to it.
   void ShowFieldError();

@@ -13,6 +13,11 @@ int CHintButton::OnKeyDown(int key, int) {
   return key;
 }
 
+void CColorCheck::Attach(Dialog& dlg, int id) {
+  CHintButton::Attach(dlg, id);
+  Refresh();
+}
+
 void CColorCheck::SetCheck(int check) {
   dialog_->SetItemCheck(id_, check);
   Refresh();
@@ -26,14 +31,10 @@ void CColorCheck::Refresh() {
 
 int CColorCheck::OnKeyDown(int key, int modifiers) {
   if (key == kKeyReturn && EnterActsAsTab()) return kKeyTab;
-  if (key == kKeySpace) dialog_->PostCall([this] { Refresh(); });  // after the key toggled it
   return CHintButton::OnKeyDown(key, modifiers);
 }
 
-bool CColorCheck::OnMouseDown(Point) {
-  dialog_->PostCall([this] { Refresh(); });  // after the click has toggled the box
-  return false;
-}
+void CColorCheck::OnCheckChanged(int) { Refresh(); }
 
 int CHintComboBox::OnKeyDown(int key, int) {
   if (key == kKeyReturn && !dialog_->IsListDropped(id_) && EnterActsAsTab()) return kKeyTab;

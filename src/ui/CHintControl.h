@@ -18,17 +18,22 @@ class CHintButton : public CHintControl {
   int OnKeyDown(int key, int modifiers) override;
 };
 
-// A check box whose caption turns blue while it is checked (by click or by program).
+// A check box or radio button whose caption turns blue while it is checked (by click or by
+// program).
 class CColorCheck : public CHintButton {
  public:
   static constexpr Colour kCheckedColour = Rgb(0, 0, 255);
+  // Attaches to the check box or radio button id of dlg and colours its caption at once.
+  void Attach(Dialog& dlg, int id);
   // Checks or unchecks the box and recolours its caption.
   void SetCheck(int check);
   int GetCheck() const;
-  // Colours the caption after the check state; called after every click and key.
+  // Colours the caption after the check state.
   void Refresh();
   int OnKeyDown(int key, int modifiers) override;
-  bool OnMouseDown(Point p) override;
+  // Every change of the check state (click, key, program, another radio button of the
+  // group taking the check) recolours the caption.
+  void OnCheckChanged(int check) override;
 };
 
 // Drop-down list (or combo box) with focus hints; Enter acts as Tab by profile while the

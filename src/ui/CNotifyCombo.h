@@ -19,6 +19,7 @@ class CNotifyCombo : public CHintComboBox {
   bool OnChar(unsigned code) override;
   void OnKillFocus(const FocusChange& to) override;
   void OnTextChanged() override;
+  void OnEnable(bool enabled) override;
 
  private:
   CNumEdit edit_;

@@ -41,6 +41,12 @@ bool IsNumberFormat(const std::string& format, char type) {
   return true;
 }
 
+// value as an int, cut to the int range (a cast of a larger double is undefined).
+int ToInt(double value) {
+  if (!(value == value)) return 0;  // NaN
+  return static_cast<int>(std::clamp(value, -2147483648.0, 2147483647.0));
+}
+
 std::string TrimLeft(const std::string& s) {
   std::size_t i = s.find_first_not_of(' ');
   return i == std::string::npos ? std::string() : s.substr(i);
@@ -96,9 +102,13 @@ void CNumEdit::Attach(Dialog& dlg, int id) {
   if (kind_ != kNone) ShowText();
 }
 
-std::string CNumEdit::Format(double value) const {
-  if (kind_ == kInteger) return TrimLeft(Printf(format_, static_cast<int>(value)));
-  return TrimLeft(Printf(format_, value));
+std::string CNumEdit::Format(double value, bool integral) const {
+  // The stored format is used only when it passed the check for the edit's kind: printing
+  // an int through "%lf" (or a double through "%d", or anything through a refused format
+  // such as "%5s") would read an argument that is not there.
+  if (formatOk_ && kind_ == kInteger) return TrimLeft(Printf(format_, ToInt(value)));
+  if (formatOk_ && kind_ == kReal) return TrimLeft(Printf(format_, value));
+  return integral ? TrimLeft(Printf(std::string("%d"), ToInt(value))) : TrimLeft(Printf(std::string("%lf"), value));
 }
 
 void CNumEdit::ShowText() {
@@ -116,7 +126,8 @@ void CNumEdit::SetInt(int value, const char* format, int min, int max, const cha
   deleteClears_ = deleteClears;
   kind_ = kInteger;
   format_ = NormaliseFormat(format, nonNegative_);
-  if (!IsNumberFormat(format_, 'd')) {
+  formatOk_ = IsNumberFormat(format_, 'd');
+  if (!formatOk_) {
     ShowMessageBox("format error (int)", "", kBoxOk, dialog_);
     return;
   }
@@ -126,7 +137,7 @@ void CNumEdit::SetInt(int value, const char* format, int min, int max, const cha
   decimals_ = 0;
   minInt_ = min;
   maxInt_ = max;
-  text_ = TrimLeft(Printf(format_, value));
+  text_ = Format(value, true);
   ShowText();
 }
 
@@ -136,7 +147,8 @@ void CNumEdit::SetDouble(double value, const char* format, double min, double ma
   deleteClears_ = deleteClears;
   kind_ = kReal;
   format_ = NormaliseFormat(format, nonNegative_);
-  if (!IsNumberFormat(format_, 'f')) {
+  formatOk_ = IsNumberFormat(format_, 'f');
+  if (!formatOk_) {
     ShowMessageBox("format error (double)", "", kBoxOk, dialog_);
     return;
   }
@@ -154,19 +166,19 @@ void CNumEdit::SetDouble(double value, const char* format, double min, double ma
   }
   minReal_ = min;
   maxReal_ = max;
-  text_ = TrimLeft(Printf(format_, value));
+  text_ = Format(value, false);
   ShowText();
 }
 
 void CNumEdit::SetIntValue(int value, int show) {
-  std::string t = TrimLeft(Printf(format_.empty() ? std::string("%d") : format_, value));
+  std::string t = Format(value, true);
   if (t == text_) return;
   text_ = t;
   if (show) ShowText();
 }
 
 void CNumEdit::SetDoubleValue(double value, int show) {
-  std::string t = TrimLeft(Printf(format_.empty() ? std::string("%lf") : format_, value));
+  std::string t = Format(value, false);
   if (t == text_) return;
   text_ = t;
   if (show) ShowText();
@@ -182,7 +194,8 @@ bool CNumEdit::AllowsNegative() const {
 }
 
 std::string CNumEdit::RangeMessage() const {
-  std::string f = format_ + "～" + format_ + "の範囲で入力してください。";
+  std::string one = formatOk_ ? format_ : kind_ == kInteger ? std::string("%d") : std::string("%lf");
+  std::string f = one + "～" + one + "の範囲で入力してください。";
   if (kind_ == kInteger) return Printf2(f, minInt_, maxInt_);
   return Printf2(f, minReal_, maxReal_);
 }
@@ -203,8 +216,13 @@ int CNumEdit::Validate(const char* caption) {
 
 void CNumEdit::UpdateColour() {
   if (!dialog_ || kind_ == kNone) return;
-  dialog_->SetItemTextColour(id_, Validate(nullptr) ? kBlack : kRed);
+  // Only a field the user can type into shows its range: a disabled or read-only one keeps
+  // the normal colour whatever it holds.
+  bool editable = dialog_->IsItemEnabled(id_) && !dialog_->IsItemReadOnly(id_);
+  dialog_->SetItemTextColour(id_, !editable || Validate(nullptr) ? kBlack : kRed);
 }
+
+void CNumEdit::OnEnable(bool) { UpdateColour(); }
 
 Dialog* CNumEdit::CommandTarget(int& defaultId) const {
   for (Dialog* d = dialog_; d; d = d->Parent()) {
@@ -225,7 +243,10 @@ int CNumEdit::OnKeyDown(int key, int modifiers) {
   if (!dialog_) return key;
   if (key == kKeyTab || key == kKeyReturn) {
     ReadText();
-    if (!caption_.empty() && !Validate(caption_.c_str())) return 0;  // the focus stays
+    if (!caption_.empty() && !Validate(caption_.c_str())) {
+      lastInput_ = 1;  // the key's release follows: a later click away checks again
+      return 0;        // the focus stays
+    }
     lastInput_ = 2;
     if (key == kKeyTab) return key;
     if (EnterActsAsTab()) return kKeyTab;
@@ -244,6 +265,7 @@ int CNumEdit::OnKeyDown(int key, int modifiers) {
     text_.clear();
     dialog_->SetItemText(id_, "");
     UpdateColour();
+    lastInput_ = 1;  // as for any other key, its release follows
     return 0;
   }
   lastInput_ = 1;  // the key's release and characters follow
@@ -325,9 +347,9 @@ void CNumEdit::OnSetFocus(const FocusChange& from) {
 void CNumEdit::OnKillFocus(const FocusChange& to) {
   ReadText();
   if (kind_ == kInteger)
-    text_ = TrimLeft(Printf(format_, std::atoi(text_.c_str())));
+    text_ = Format(std::atoi(text_.c_str()), true);
   else if (kind_ == kReal)
-    text_ = TrimLeft(Printf(format_, std::atof(text_.c_str())));
+    text_ = Format(std::atof(text_.c_str()), false);
   if (kind_ != kNone) ShowText();
   if (to.place == FocusPlace::None) {  // another application was activated
     dialog_->SetItemSelection(id_, 0, -1);

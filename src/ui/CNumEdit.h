@@ -63,10 +63,14 @@ class CNumEdit : public ControlHandler {
   void OnKillFocus(const FocusChange& to) override;
   void OnTextChanged() override;
   bool OnMouseDown(Point p) override;
+  // A field enabled again shows its range colour; a disabled one the normal colour.
+  void OnEnable(bool enabled) override;
 
  private:
   enum Kind { kNone = 0, kInteger = 1, kReal = 2 };
-  std::string Format(double value) const;
+  // value printed in the edit's format (leading blanks removed); integral tells how to
+  // print it when the edit has no usable format yet ("%d" or "%lf").
+  std::string Format(double value, bool integral) const;
   void ShowText();
   void ReadText();
   void UpdateColour();
@@ -81,6 +85,7 @@ class CNumEdit : public ControlHandler {
   double minReal_ = 0, maxReal_ = 0;
   std::string text_;
   std::string format_;
+  bool formatOk_ = false;  // format_ passed the check for kind_
   int kind_ = kNone;
   int leaveNotify_ = 1;
   int deleteClears_ = 0;

@@ -18,9 +18,13 @@ void CStatusDlg::OnInitDialog() {
 
 void CStatusDlg::SetHintText(const char* text, int, int) { SetStatusText(text ? text : ""); }
 
-std::string CStatusDlg::FocusHintText(int id, std::intptr_t) {
+std::string CStatusDlg::FocusHintText(int id, std::intptr_t lParam) {
   auto it = hints_.find(id);
-  return it == hints_.end() ? std::string() : it->second;
+  if (it != hints_.end()) return it->second;
+  // A tab control sends the index of its current (or new) tab.
+  if (HasItem(id) && ItemKind(id) == ControlKind::TabControl && lParam >= 0 && lParam < TabCount(id))
+    return TabText(id, static_cast<int>(lParam)) + kHintTabSuffix;
+  return std::string();
 }
 
 std::intptr_t CStatusDlg::OnMessage(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) {

@@ -38,7 +38,8 @@ class CStatusDlg : public CBaseDlg {
   // UM_FOCUSHINT shows FocusHintText(wParam, lParam); other messages go to the base.
   std::intptr_t OnMessage(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) override;
   // The hint of control id (lParam as the control sent it); the base gives the text set
-  // with SetHint, or an empty line for an id it does not know.
+  // with SetHint, for a tab control without one the title of tab lParam followed by
+  // "の入力を行います。", and an empty line for an id it does not know.
   virtual std::string FocusHintText(int id, std::intptr_t lParam);
 
  private:

@@ -45,7 +45,8 @@ bool CSubLabelStatic::OnPaint(DeviceContext& dc, const Rect& client) {
   return true;
 }
 
-bool CSubLabelStatic::OnMouseDown(Point) {
+bool CSubLabelStatic::OnMouseButtonDown(Point, int button) {
+  if (button != kMouseLeft) return false;  // only the left button selects a dimension
   if (!selected_) dialog_->PostMessage(UM_LABELCLICK, static_cast<std::uintptr_t>(id_), 0);
   return true;  // the click goes no further
 }

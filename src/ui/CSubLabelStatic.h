@@ -21,7 +21,8 @@ class CSubLabelStatic : public ControlHandler {
   void Draw(DeviceContext& dc, const Rect& client, const Font& font, const std::string& text, bool enabled);
 
   bool OnPaint(DeviceContext& dc, const Rect& client) override;
-  bool OnMouseDown(Point p) override;
+  // A left click on a label that is not selected posts UM_LABELCLICK; other buttons do not.
+  bool OnMouseButtonDown(Point p, int button) override;
   void OnEnable(bool enabled) override;
 
  protected:

@@ -139,9 +139,16 @@ void CTabSheetCtrl::EnableTab(int index, bool enable) {
   dialog_->EnableTab(id_, index, enable);
 }
 
+bool CTabSheetCtrl::IsMultiLine() const {
+  if (multiLine_) return true;
+  for (const ControlTemplate& c : dialog_->Template().controls)
+    if (c.id == id_) return (c.style & kStyleMultiLine) != 0;
+  return false;
+}
+
 Rect CTabSheetCtrl::PageRect() const {
   Rect r = dialog_->ItemRect(id_);
-  if (multiLine_) r.top += 18;
+  if (IsMultiLine()) r.top += 18;
   return {r.left + 2, r.top + 22, r.right - 2, r.bottom - 2};
 }
 

@@ -63,8 +63,10 @@ class CTabSheetCtrl : public CTabDisabledCtrl {
   bool IsTabEnabled(int index) const override;
   // Enables or disables tab index (every tab is enabled when added).
   void EnableTab(int index, bool enable);
-  // A multi-line control's pages start one tab row (18 pixels) lower.
+  // A multi-line control's pages start one tab row (18 pixels) lower.  The control is
+  // multi-line when its template gives it kStyleMultiLine or once SetMultiLine(true) ran.
   void SetMultiLine(bool multiLine) { multiLine_ = multiLine; }
+  bool IsMultiLine() const;
 
   // The area of the pages in the parent dialog's client coordinates.
   Rect PageRect() const;

@@ -112,6 +112,13 @@ TEST_F(CBaseDlgTest, FieldErrorShowsTheMessageThenFocusesTheField) {
   d.ShowFieldError();
   EXPECT_EQ(d.FocusItem(), kIdName);
   EXPECT_EQ(boxes->Shown().size(), 2u);
+  d.SetFocusItem(kIdOk);
+  d.SetFieldError(kIdName, "鉄筋", "かぶりを入力してください。");
+  EXPECT_EQ(d.FieldErrorKind(), 0);
+  d.ShowFieldError();
+  EXPECT_EQ(boxes->Shown().back().caption, "鉄筋");
+  EXPECT_EQ(boxes->LastText(), "かぶりを入力してください。");
+  EXPECT_EQ(d.FocusItem(), kIdName);
 }
 
 TEST_F(CBaseDlgTest, HintLineShowsTheFocusedControlsHint) {

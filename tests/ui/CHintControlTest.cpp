@@ -82,9 +82,56 @@ TEST_F(CHintControlTest, NumericComboFiltersAndColoursItsEditPart) {
   d.TypeText("a12");
   EXPECT_EQ(d.ItemText(kIdNumber), "12");
   EXPECT_EQ(d.ItemTextColour(kIdNumber), Rgb(255, 0, 0));  // above 10
+  d.EnableItem(kIdNumber, false);  // a disabled combo box keeps the normal colour
+  EXPECT_EQ(d.ItemTextColour(kIdNumber), Rgb(0, 0, 0));
+  d.EnableItem(kIdNumber, true);
+  EXPECT_EQ(d.ItemTextColour(kIdNumber), Rgb(255, 0, 0));
   d.PressKey(kKeyEscape);
   EXPECT_TRUE(d.HasEnded());
   EXPECT_EQ(d.Result(), kIdCancel);
+}
+
+TEST_F(CHintControlTest, NumericComboChecksItsRangeBeforeEnterMovesOn) {
+  WriteProfileInt("Ini", "enterbutton", 1);
+  ListDialog d;
+  d.Create();
+  d.ShowWindow(true);
+  d.number.Edit().SetInt(12, "%2d", 1, 10, "ブロック数");
+  d.SetFocusItem(kIdNumber);
+  d.PressKey(kKeyReturn);
+  ASSERT_EQ(boxes->Shown().size(), 1u);
+  EXPECT_EQ(boxes->LastText(), " 1～10の範囲で入力してください。");  // "%2d" of 1 and 10
+  EXPECT_EQ(d.FocusItem(), kIdNumber);
+  d.number.Edit().SetIntValue(4);
+  d.PressKey(kKeyReturn);
+  EXPECT_EQ(d.FocusItem(), kIdAfter);
+  EXPECT_EQ(boxes->Shown().size(), 1u);
+}
+
+TEST_F(CHintControlTest, ColourRadioButtonsFollowEveryChangeOfTheirGroup) {
+  enum : int { kIdCulvert = 1101, kIdWing = 1102 };
+  const ControlTemplate controls[] = {
+      {kIdCulvert, ControlKind::RadioButton, "函体", kStyleGroup, 7, 7, 60, 10},
+      {kIdWing, ControlKind::RadioButton, "ｳｨﾝｸﾞ", 0, 7, 20, 60, 10},
+      {kIdOk, ControlKind::DefaultButton, "OK", 0, 100, 100, 50, 14},
+  };
+  const DialogTemplate tmpl{"出力", 220, 120, "ＭＳ ゴシック", 9, 0, controls};
+  CStatusDlg d(tmpl, nullptr);
+  d.Create();
+  d.SetItemCheck(kIdCulvert, 1);  // checked before the control classes are attached
+  CColorCheck culvert, wing;
+  culvert.Attach(d, kIdCulvert);
+  wing.Attach(d, kIdWing);
+  EXPECT_EQ(d.ItemTextColour(kIdCulvert), Rgb(0, 0, 255));
+  EXPECT_EQ(d.ItemTextColour(kIdWing), Rgb(0, 0, 0));
+  d.ShowWindow(true);
+  d.PressButton(kIdWing);  // the group takes the check from the other button
+  EXPECT_EQ(d.ItemCheck(kIdCulvert), 0);
+  EXPECT_EQ(d.ItemTextColour(kIdCulvert), Rgb(0, 0, 0));
+  EXPECT_EQ(d.ItemTextColour(kIdWing), Rgb(0, 0, 255));
+  d.SetItemCheck(kIdCulvert, 1);  // by program, through the dialog
+  EXPECT_EQ(d.ItemTextColour(kIdCulvert), Rgb(0, 0, 255));
+  EXPECT_EQ(d.ItemTextColour(kIdWing), Rgb(0, 0, 0));
 }
 
 }  // namespace

@@ -181,6 +181,28 @@ TEST_F(CNumEditTest, BadFormatsAreRefusedAndKeepTheValue) {
   EXPECT_EQ(boxes->LastText(), "format error (double)");
 }
 
+TEST_F(CNumEditTest, ValuesAreNeverPrintedThroughAFormatOfAnotherKind) {
+  // After a refused format the edit keeps showing numbers, through a plain format.
+  d->a.SetInt(7, "%3d", 0, 10, nullptr);
+  d->a.SetInt(9, "%5s", 0, 10, nullptr);
+  d->a.SetIntValue(3);
+  EXPECT_EQ(d->ItemText(kIdA), "3");
+  d->SetFocusItem(kIdA);
+  d->SetItemText(kIdA, "4");
+  d->SetFocusItem(kIdB);  // leaving reformats the text
+  EXPECT_EQ(d->ItemText(kIdA), "4");
+  // An integer given to a real edit, and a real given to an integer edit, are printed in
+  // the edit's own format.
+  d->b.SetDouble(1.5, "%6.2lf", 0, 10, nullptr);
+  d->b.SetIntValue(3);
+  EXPECT_EQ(d->ItemText(kIdB), "3.00");
+  d->c.SetInt(1, "%3d", 0, 10, nullptr);
+  d->c.SetDoubleValue(4.7);
+  EXPECT_EQ(d->ItemText(kIdC), "4");  // truncated, as atoi would read it
+  d->c.SetDoubleValue(1e20);
+  EXPECT_EQ(d->ItemText(kIdC), "2147483647");
+}
+
 TEST_F(CNumEditTest, OutOfRangeTextIsDrawnRed) {
   d->a.SetInt(5, "%3d", 1, 14, "土被り");
   EXPECT_EQ(d->ItemTextColour(kIdA), Rgb(0, 0, 0));
@@ -191,6 +213,20 @@ TEST_F(CNumEditTest, OutOfRangeTextIsDrawnRed) {
   EXPECT_EQ(d->ItemTextColour(kIdA), Rgb(255, 0, 0));
   d->a.SetIntValue(14);
   EXPECT_EQ(d->ItemTextColour(kIdA), Rgb(0, 0, 0));
+}
+
+TEST_F(CNumEditTest, DisabledAndReadOnlyFieldsKeepTheNormalColour) {
+  d->a.SetInt(0, "%3d", 1, 14, nullptr);  // out of range
+  EXPECT_EQ(d->ItemTextColour(kIdA), Rgb(255, 0, 0));
+  d->EnableItem(kIdA, false);
+  EXPECT_EQ(d->ItemTextColour(kIdA), Rgb(0, 0, 0));
+  d->a.SetIntValue(20);
+  EXPECT_EQ(d->ItemTextColour(kIdA), Rgb(0, 0, 0));
+  d->EnableItem(kIdA, true);
+  EXPECT_EQ(d->ItemTextColour(kIdA), Rgb(255, 0, 0));
+  d->SetItemReadOnly(kIdB, true);
+  d->b.SetDouble(-1, "%6.2lf", 0, 100, nullptr);
+  EXPECT_EQ(d->ItemTextColour(kIdB), Rgb(0, 0, 0));
 }
 
 TEST_F(CNumEditTest, LeavingByMouseChecksAfterTheFocusChangeAndReturnsTheFocus) {
@@ -230,6 +266,29 @@ TEST_F(CNumEditTest, TabChecksAtOnceAndKeepsTheFocus) {
   EXPECT_EQ(d->FocusItem(), kIdA);
   DispatchPostedMessages();
   EXPECT_EQ(boxes->Shown().size(), 1u);  // not a second time
+}
+
+TEST_F(CNumEditTest, AClickAwayAfterARefusedTabOrAClearingDeleteStillChecks) {
+  d->a.SetInt(5, "%3d", 1, 14, "土被り");
+  d->b.SetInt(3, "%3d", 1, 14, "土被り");
+  d->SetFocusItem(kIdA);
+  d->SetItemText(kIdA, "0");
+  d->PressKey(kKeyTab);  // refused: first message
+  d->ClickItem(kIdB);
+  DispatchPostedMessages();
+  EXPECT_EQ(boxes->Shown().size(), 2u);
+  EXPECT_EQ(d->FocusItem(), kIdA);
+
+  d->a.SetIntValue(5);
+  d->c.SetInt(5, "%3d", 1, 14, "土被り", 1);
+  d->SetFocusItem(kIdC);
+  d->SetItemSelection(kIdC, 0, 0);
+  d->PressKey(kKeyDelete);  // clears the field; 0 is out of range when it is left
+  d->ClickItem(kIdB);
+  DispatchPostedMessages();
+  EXPECT_EQ(boxes->Shown().size(), 3u);
+  EXPECT_EQ(d->FocusItem(), kIdC);
+  EXPECT_EQ(d->ItemText(kIdC), "0");
 }
 
 TEST_F(CNumEditTest, TabOnAValidValuePostsTheLeaveNotificationWithoutASecondCheck) {

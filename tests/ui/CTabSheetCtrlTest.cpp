@@ -65,11 +65,6 @@ class TabDialog : public CStatusDlg {
     if (msg == UM_FOCUSHINT && static_cast<int>(w) == kIdTab) log.push_back("hint tab " + std::to_string(l));
     return CStatusDlg::OnMessage(msg, w, l);
   }
-  std::string FocusHintText(int id, std::intptr_t lParam) override {
-    std::string title;
-    if (id == kIdTab && tab.GetTabText(static_cast<int>(lParam), title)) return title + kHintTabSuffix;
-    return CStatusDlg::FocusHintText(id, lParam);
-  }
 };
 
 class CTabSheetCtrlTest : public test::UiTest {
@@ -109,6 +104,23 @@ TEST_F(CTabSheetCtrlTest, PagesAreMadeWhenFirstShownAndPlacedInTheTabArea) {
 
   d->tab.SetMultiLine(true);
   EXPECT_EQ(d->tab.PageRect().top, tab.top + 40);
+}
+
+TEST_F(CTabSheetCtrlTest, MultiLineStyleOfTheTemplatePlacesPagesOneRowLower) {
+  const ControlTemplate controls[] = {
+      {kIdTab, ControlKind::TabControl, "", kStyleMultiLine, 7, 7, 200, 120},
+      {kIdOk, ControlKind::DefaultButton, "OK", 0, 100, 135, 50, 14},
+  };
+  const DialogTemplate tmpl{"ウィング", 220, 160, "ＭＳ ゴシック", 9, 0, controls};
+  CStatusDlg dlg(tmpl, nullptr);
+  dlg.Create();
+  Page page(&dlg);
+  CTabSheetCtrl tab;
+  tab.Attach(dlg, kIdTab);
+  tab.AddPage(&page, "左口-左ｳｨﾝｸﾞ");
+  Rect r = dlg.ItemRect(kIdTab);
+  EXPECT_EQ(tab.PageRect(), (Rect{r.left + 2, r.top + 40, r.right - 2, r.bottom - 2}));  // 18 + 22
+  EXPECT_EQ(page.ChildRect().top, r.top + 40);
 }
 
 TEST_F(CTabSheetCtrlTest, SetCurSelToTheCurrentOrAMissingTabDoesNothing) {
@@ -182,6 +194,15 @@ TEST_F(CTabSheetCtrlTest, PageButtonsAndOkReachTheRightDialog) {
   DispatchPostedMessages();
   EXPECT_TRUE(d->HasEnded());
   EXPECT_EQ(d->Result(), kIdOk);
+}
+
+TEST_F(CTabSheetCtrlTest, EscapeInAPageCancelsTheDialog) {
+  d->pages[0].SetFocusItem(kIdPageEdit);
+  d->PressKey(kKeyEscape);
+  DispatchPostedMessages();
+  EXPECT_EQ(d->pages[0].commands, std::vector<int>{kIdCancel});
+  EXPECT_TRUE(d->HasEnded());
+  EXPECT_EQ(d->Result(), kIdCancel);
 }
 
 TEST_F(CTabSheetCtrlTest, EnterOnARadioButtonIsThePagesOk) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QWidget>
 
@@ -142,6 +144,14 @@ TEST_F(LabelsTest, ClickOnAnUnselectedSubLabelPostsOnce) {
   EXPECT_EQ(d.clicked, std::vector<int>{kIdLabelB});
   EXPECT_EQ(d.labelB.SetSelected(1), 0);
   EXPECT_EQ(d.labelB.SetSelected(0), 1);
+  // The right button does not select a dimension.
+  QWidget* w = d.ItemWidget(kIdLabelB);
+  QPointF centre(w->width() / 2.0, w->height() / 2.0);
+  QMouseEvent press(QEvent::MouseButtonPress, centre, w->mapToGlobal(centre), Qt::RightButton, Qt::RightButton,
+                    Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &press);
+  DispatchPostedMessages();
+  EXPECT_EQ(d.clicked, std::vector<int>{kIdLabelB});
 }
 
 TEST_F(LabelsTest, SubLabelDrawsItsSubscriptLowered) {

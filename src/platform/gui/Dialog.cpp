@@ -245,8 +245,10 @@ bool ControlFilter::eventFilter(QObject* obj, QEvent* e) {
         if (index >= 0 && index != bar->currentIndex() && h && !h->OnTabChanging(index)) return true;
       }
       if (h) {
-        QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
-        return h->OnMouseDown({p.x(), p.y()});
+        auto* me = static_cast<QMouseEvent*>(e);
+        QPoint p = me->position().toPoint();
+        int button = me->button() == Qt::RightButton ? kMouseRight : me->button() == Qt::MiddleButton ? kMouseMiddle : kMouseLeft;
+        return h->OnMouseButtonDown({p.x(), p.y()}, button);
       }
       return false;
     }
@@ -368,6 +370,11 @@ void Dialog::BuildControls() {
         int id = t.id;
         QObject::connect(b, &QAbstractButton::clicked, widget_, [this, id] {
           SendMessage(kMsgCommand, MakeLong(id, kNotifyClicked), 0);
+        });
+        // Every change of the check state, by click, key, program or a radio button of the
+        // same group taking the check.
+        QObject::connect(b, &QAbstractButton::toggled, widget_, [this, id] {
+          if (ControlHandler* h = Handler(id)) h->OnCheckChanged(ItemCheck(id));
         });
         w = b;
         break;
@@ -705,6 +712,14 @@ void Dialog::SetItemReadOnly(int id, bool readOnly) {
   if (!c) return;
   if (QLineEdit* e = LineEditOf(c->widget)) e->setReadOnly(readOnly);
   if (auto* e = qobject_cast<QPlainTextEdit*>(c->widget)) e->setReadOnly(readOnly);
+}
+
+bool Dialog::IsItemReadOnly(int id) const {
+  const Control* c = Find(id);
+  if (!c) return false;
+  if (QLineEdit* e = LineEditOf(c->widget)) return e->isReadOnly();
+  if (auto* e = qobject_cast<QPlainTextEdit*>(c->widget)) return e->isReadOnly();
+  return false;
 }
 
 void Dialog::SetItemTextLimit(int id, int chars) {

@@ -73,6 +73,9 @@ constexpr int kKeyOther = 0xFF;  // any key without a code of its own (letters c
 // Modifier bits.
 constexpr int kModShift = 1, kModCtrl = 2, kModAlt = 4;
 
+// Mouse buttons.
+constexpr int kMouseLeft = 1, kMouseRight = 2, kMouseMiddle = 4;
+
 // ---- Templates ------------------------------------------------------------------------
 
 enum class ControlKind {
@@ -163,9 +166,15 @@ class ControlHandler {
   virtual void OnTextChanged() {}
   // A mouse button went down at p (control coordinates).  Return true to swallow it.
   virtual bool OnMouseDown(Point p) { (void)p; return false; }
+  // The same with the button (kMouseLeft, kMouseRight, kMouseMiddle); the default hands
+  // every button to OnMouseDown.
+  virtual bool OnMouseButtonDown(Point p, int button) { (void)button; return OnMouseDown(p); }
   // Paint the control.  Return true when drawn, false to let the control draw itself.
   virtual bool OnPaint(DeviceContext& dc, const Rect& client) { (void)dc; (void)client; return false; }
   virtual void OnEnable(bool enabled) { (void)enabled; }
+  // Check boxes and radio buttons: the check state became check (0, 1 or 2), whatever
+  // changed it.
+  virtual void OnCheckChanged(int check) { (void)check; }
   // Spin buttons: the position is about to move by delta; return false to keep it.
   virtual bool OnSpin(int position, int delta) { (void)position; (void)delta; return true; }
   // Tab control: the user asks for tab index; return false to keep the current tab.
@@ -225,6 +234,8 @@ class Dialog {
   void SetItemTextColour(int id, Colour colour);
   Colour ItemTextColour(int id) const;
   void SetItemReadOnly(int id, bool readOnly);
+  // True for an edit (or a combo box's edit part) that takes no typing.
+  bool IsItemReadOnly(int id) const;
   // Largest number of characters an edit takes from the keyboard (0: no limit).  A text
   // already longer stays as it is; it only cannot grow.
   void SetItemTextLimit(int id, int chars);

@@ -182,6 +182,40 @@ TEST_F(DialogTest, HandlersFilterCharactersAndReplaceKeys) {
   EXPECT_EQ(letters.focusTo, kIdCheck);
 }
 
+// Records the check changes and mouse buttons a control reports.
+class CheckProbe : public ControlHandler {
+ public:
+  std::vector<int> checks, buttons;
+  void OnCheckChanged(int check) override { checks.push_back(check); }
+  bool OnMouseButtonDown(Point, int button) override {
+    buttons.push_back(button);
+    return true;
+  }
+};
+
+TEST_F(DialogTest, HandlersHearEveryCheckChangeAndWhichButtonWentDown) {
+  ProbeDialog d;
+  d.Create();
+  CheckProbe si, old;
+  d.AttachHandler(kIdUnitSi, &si);
+  d.AttachHandler(kIdUnitOld, &old);
+  d.ShowWindow(true);
+  d.PressButton(kIdUnitOld);  // the group takes the check from the other button
+  EXPECT_EQ(si.checks, std::vector<int>{0});
+  EXPECT_EQ(old.checks, std::vector<int>{1});
+  d.SetItemCheck(kIdUnitSi, 1);  // by program
+  EXPECT_EQ(si.checks, (std::vector<int>{0, 1}));
+  d.ClickItem(kIdUnitSi);
+  EXPECT_EQ(si.buttons, std::vector<int>{kMouseLeft});
+
+  EXPECT_FALSE(d.IsItemReadOnly(kIdName));
+  d.SetItemReadOnly(kIdName, true);
+  EXPECT_TRUE(d.IsItemReadOnly(kIdName));
+  EXPECT_FALSE(d.IsItemReadOnly(4711));
+  d.AttachHandler(kIdUnitSi, nullptr);
+  d.AttachHandler(kIdUnitOld, nullptr);
+}
+
 TEST_F(DialogTest, PackedCoordinatesStaySigned) {
   std::uintptr_t packed = MakeLong(-1, -200);
   EXPECT_EQ(SignedLowWord(packed), -1);
