@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 #include "calc/design/BendAllCases.h"
 #include "calc/design/CheckSupport.h"
@@ -68,15 +69,18 @@ bool ConsiderBend(const CheckSection& r, int sign, BendPick& pick, int& code) {
   return true;
 }
 
-// Both sides of one section over the combinations (outer) and earth-pressure cases (inner).
-// neg / pos return the record of (e, k); pos may be null (the diagonals have no positive side).
-template <typename Neg, typename Pos, typename Flag>
-void GovernSection(Neg neg, Pos pos, Flag flag, int& codeNeg, int* codePos) {
+// Both sides of section i of the per-combination arrays over the combinations (outer) and
+// earth-pressure cases (inner); pos is null for the diagonals, which have no positive side.
+template <int N>
+using CaseArray = CheckSection[kEarthCaseMax][kLoadCaseMax][N];
+template <int N>
+void GovernSection(const CaseArray<N>& neg, const std::type_identity_t<CaseArray<N>>* pos,
+                   int (&flags)[kEarthCaseMax][kLoadCaseMax][N], int i, int& codeNeg, int* codePos) {
   BendPick pickNeg, pickPos;
   for (int k = 0; k < CheckLoadCaseCount(); ++k)
     for (int e = 0; e < CheckEarthCaseCount(); ++e) {
-      if (ConsiderBend(neg(e, k), -1, pickNeg, codeNeg)) flag(e, k) |= 1;
-      if (codePos && ConsiderBend(pos(e, k), +1, pickPos, *codePos)) flag(e, k) |= 2;
+      if (ConsiderBend(neg[e][k][i], -1, pickNeg, codeNeg)) flags[e][k][i] |= 1;
+      if (pos && ConsiderBend((*pos)[e][k][i], +1, pickPos, *codePos)) flags[e][k][i] |= 2;
     }
 }
 
@@ -140,27 +144,17 @@ int ShearPositionSelected(int kind) {
 }
 
 int FindGoverningBendCases(GoverningBendCases& result) {
-  for (int s = 0; s < kEndSections; ++s) {
-    if (!EndSectionExists(s)) continue;
-    GovernSection([s](int e, int k) -> const CheckSection& { return CaseCheckCornerOut[e][k][s]; },
-                  [s](int e, int k) -> const CheckSection& { return CaseCheckCornerIn[e][k][s]; },
-                  [&result, s](int e, int k) -> int& { return result.EndFlag[e][k][s]; },
-                  result.CornerOut[s], &result.CornerIn[s]);
-  }
-  if (GetBendCheckType() == 1) {
-    for (int d = 0; d < kExtraPositions; ++d) {
-      const auto extra = [d](int e, int k) -> const CheckSection& { return CaseCheckExtra[e][k][d]; };
-      GovernSection(extra, extra, [&result, d](int e, int k) -> int& { return result.ExtraFlag[e][k][d]; },
-                    result.Extra[d], nullptr);
-    }
-  }
-  for (int i = 0; i < kSpanSections; ++i) {
-    if (!SpanSectionExists(i)) continue;
-    GovernSection([i](int e, int k) -> const CheckSection& { return CaseCheckSpanOut[e][k][i]; },
-                  [i](int e, int k) -> const CheckSection& { return CaseCheckSpanIn[e][k][i]; },
-                  [&result, i](int e, int k) -> int& { return result.SpanFlag[e][k][i]; },
-                  result.SpanOut[i], &result.SpanIn[i]);
-  }
+  for (int s = 0; s < kEndSections; ++s)
+    if (EndSectionExists(s))
+      GovernSection(CaseCheckCornerOut, &CaseCheckCornerIn, result.EndFlag, s, result.CornerOut[s],
+                    &result.CornerIn[s]);
+  if (GetBendCheckType() == 1)
+    for (int d = 0; d < kExtraPositions; ++d)
+      GovernSection(CaseCheckExtra, nullptr, result.ExtraFlag, d, result.Extra[d], nullptr);
+  for (int i = 0; i < kSpanSections; ++i)
+    if (SpanSectionExists(i))
+      GovernSection(CaseCheckSpanOut, &CaseCheckSpanIn, result.SpanFlag, i, result.SpanOut[i],
+                    &result.SpanIn[i]);
   return 0;
 }
 
