@@ -1,9 +1,7 @@
 #include "calc/design/BendAllCases.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
-#include <limits>
 
 #include "calc/design/BendingCheck.h"
 #include "calc/design/DesignForces.h"

@@ -1,7 +1,5 @@
 #include "calc/design/CheckSupport.h"
 
-#include <cmath>
-
 #include "model/DesignCond.h"
 #include "model/LoadInput.h"
 #include "model/MaterialRecords.h"

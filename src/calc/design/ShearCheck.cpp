@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <limits>
 
 #include "calc/design/CheckSupport.h"
 #include "calc/design/SectionStress.h"
