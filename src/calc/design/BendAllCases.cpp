@@ -1,9 +1,7 @@
 #include "calc/design/BendAllCases.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
-#include <limits>
 
 #include "calc/design/BendingCheck.h"
 #include "calc/design/DesignForces.h"
@@ -27,13 +25,6 @@ void CopyBars(const CheckSection& from, CheckSection& to) {
   std::copy(from.BarPitch2, from.BarPitch2 + 2, to.BarPitch2);
 }
 
-double StressRatio(const CheckSection& r) {
-  if (r.Status & kStatusStressNotComputable) return std::numeric_limits<double>::infinity();
-  const double c = r.AllowConcreteStress > 0.0 ? r.ConcreteStress / r.AllowConcreteStress : 0.0;
-  const double s = r.AllowSteelStress > 0.0 ? r.SteelStress / r.AllowSteelStress : 0.0;
-  return std::max(c, s);
-}
-
 using Pick = const CheckSection& (*)(const CheckRecordSet&, int);
 
 const CheckSection& PickCornerOut(const CheckRecordSet& rs, int i) { return rs.CornerOut[i]; }
@@ -41,21 +32,6 @@ const CheckSection& PickCornerIn(const CheckRecordSet& rs, int i) { return rs.Co
 const CheckSection& PickExtra(const CheckRecordSet& rs, int i) { return rs.Extra[i]; }
 const CheckSection& PickSpanOut(const CheckRecordSet& rs, int i) { return rs.SpanOut[i]; }
 const CheckSection& PickSpanIn(const CheckRecordSet& rs, int i) { return rs.SpanIn[i]; }
-
-// Code of the largest ratio of record `index` of one array over the combinations in use.
-int Governing(Pick pick, int index) {
-  int code = 0;
-  double best = 0.0;
-  for (int e = 0; e < CheckEarthCaseCount(); ++e)
-    for (int c = 0; c < CheckLoadCaseCount(); ++c) {
-      const double r = StressRatio(pick(CaseCheckRecords(e, c), index));
-      if (r > best) {
-        best = r;
-        code = e * 100 + c + 1;
-      }
-    }
-  return code;
-}
 
 void Take(CheckSection& main, int code, Pick pick, int index) {
   if (code <= 0) return;
@@ -104,19 +80,6 @@ void CopyBarsToCaseRecords() {
 void CaseRequiredRebar(int e, int c) { ComputeRequiredRebarFor(CaseCheckRecords(e, c)); }
 void CaseBendStresses(int e, int c) { CheckBendStressesFor(CaseCheckRecords(e, c)); }
 
-void FindGoverningBendCases(BendCaseCodes& codes) {
-  codes = BendCaseCodes{};
-  for (int s = 0; s < kEndSections; ++s) {
-    codes.CornerOut[s] = Governing(PickCornerOut, s);
-    codes.CornerIn[s] = Governing(PickCornerIn, s);
-  }
-  for (int k = 0; k < kExtraPositions; ++k) codes.Extra[k] = Governing(PickExtra, k);
-  for (int i = 0; i < kSpanSections; ++i) {
-    codes.SpanOut[i] = Governing(PickSpanOut, i);
-    codes.SpanIn[i] = Governing(PickSpanIn, i);
-  }
-}
-
 void TakeGoverningBendResults(const BendCaseCodes& codes) {
   for (int s = 0; s < kEndSections; ++s) {
     Take(CheckCornerOut[s], codes.CornerOut[s], PickCornerOut, s);
@@ -159,7 +122,7 @@ void CheckBendAllCombinations() {
       CaseRequiredRebar(e, c);
       CaseBendStresses(e, c);
     }
-  BendCaseCodes codes;
+  GoverningBendCases codes{};
   FindGoverningBendCases(codes);
   TakeGoverningBendResults(codes);
 }

@@ -16,12 +16,8 @@ extern CheckSection CaseCheckExtra[kEarthCaseMax][kLoadCaseMax][kExtraPositions]
 extern CheckSection CaseCheckSpanOut[kEarthCaseMax][kLoadCaseMax][kSpanSections];
 extern CheckSection CaseCheckSpanIn[kEarthCaseMax][kLoadCaseMax][kSpanSections];
 
-// Governing code (earth case * 100 + combination index + 1) of every main record; 0 when no
-// combination gave the record a stress.
-struct BendCaseCodes {
-  int CornerOut[kEndSections], CornerIn[kEndSections], Extra[kExtraPositions];
-  int SpanOut[kSpanSections], SpanIn[kSpanSections];
-};
+// The code table of the governing combinations (BendCaseCodes) and its search
+// (FindGoverningBendCases) are in calc/frame/GoverningCases.h.
 
 // The records of one combination.
 CheckRecordSet CaseCheckRecords(int earthCase, int combination);
@@ -33,11 +29,10 @@ void CaseDesignForces();
 void CopyBarsToCaseRecords();
 void CaseRequiredRebar(int earthCase, int combination);
 void CaseBendStresses(int earthCase, int combination);
-// Largest ratio max(sigma_c / sigma_ca, sigma_s / sigma_sa) of each record over the
-// combinations in use; a record whose stresses could not be computed counts as the largest.
-void FindGoverningBendCases(BendCaseCodes& codes);
-// Copies each governing per-combination record into its main record (CopyBendResult);
-// records without a governing code keep their envelope results.
+// Copies each governing per-combination record into its main record (CopyBendResult): the
+// negative-side codes into CheckCornerOut, CheckExtra and CheckSpanOut, the positive-side
+// codes into CheckCornerIn and CheckSpanIn; records without a governing code keep their
+// envelope results.
 void TakeGoverningBendResults(const BendCaseCodes& codes);
 // Design forces, stresses and allowables, design case, required area, bars of both layers,
 // depths, height and covers; the axial pair, AllowSteelCompression and the minimum- and

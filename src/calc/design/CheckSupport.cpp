@@ -1,7 +1,5 @@
 #include "calc/design/CheckSupport.h"
 
-#include <cmath>
-
 #include "model/DesignCond.h"
 #include "model/LoadInput.h"
 #include "model/MaterialRecords.h"
@@ -13,7 +11,6 @@
 namespace vek {
 
 int EarthCaseCountOfRun = 1;
-CalcWarningRecord CalcWarnings;
 
 namespace {
 
@@ -55,32 +52,6 @@ int MemberPointCount(int g) {
   return n < 0 ? 0 : (n > kMemberPointMax ? kMemberPointMax : n);
 }
 
-double ValueAtDistance(const double* positions, const double* values, int count, int start,
-                       int direction, double distance, int& offset) {
-  offset = 0;
-  if (count <= 0) return 0.0;
-  start = start < 0 ? 0 : (start >= count ? count - 1 : start);
-  const int dir = direction >= 0 ? 1 : -1;
-  const double x0 = positions[start];
-  if (distance <= 1e-10) return values[start];
-  int i = start;
-  for (int j = i + dir; j >= 0 && j < count; j += dir) {
-    const double di = std::fabs(positions[i] - x0), dj = std::fabs(positions[j] - x0);
-    if (dj >= distance) {
-      if (dj - di < 1e-12) {
-        offset = j - start;
-        return values[j];
-      }
-      const double t = (distance - di) / (dj - di);
-      offset = (t < 0.5 ? i : j) - start;
-      return values[i] + t * (values[j] - values[i]);
-    }
-    i = j;
-  }
-  offset = i - start;  // beyond the member's last point: its value
-  return values[i];
-}
-
 int CheckEarthCaseCount() { return EarthCaseCountOfRun >= 2 ? 2 : 1; }
 
 int CheckLoadCaseCount() {
@@ -94,14 +65,6 @@ double CaseIncreaseFactor(int designCase) {
   if (c < 0 || c >= kLoadCaseMax) return 1.0;
   const double f = LoadCase.Factor[c];
   return f > 0.0 ? f : 1.0;
-}
-
-void ClearCalcWarnings() { CalcWarnings = CalcWarningRecord{}; }
-
-void AddCalcWarning(int code) {
-  if (CalcWarnings.Count < 0) CalcWarnings.Count = 0;
-  if (CalcWarnings.Count >= kCalcWarningMax) return;
-  CalcWarnings.Code[CalcWarnings.Count++] = code;
 }
 
 }  // namespace vek

@@ -1,6 +1,6 @@
 // Shared helpers of the box member checks: bar areas of the check records, the stress factor
-// of the unit system, the member points of the check sections, interpolation along a member
-// diagram, the warning list of a calculation and the result arrays that the checks fill.
+// of the unit system, the member points of the check sections and the counts of the run.
+// The diagram queries and the warning list come with calc/frame/GoverningCases.h.
 //
 // The frame analysis (calc/frame) owns the member points (MemberPoints) and the envelopes;
 // the map from check sections to member points is derived here from MemberPoints, so the
@@ -12,6 +12,7 @@
 #pragma once
 
 #include "calc/frame/BoxGeometry.h"
+#include "calc/frame/GoverningCases.h"
 #include "model/RebarTable.h"
 
 #include "model/ForceTable.h"
@@ -65,13 +66,8 @@ double MemberSigmaSaComp(int group);
 // Number of points of member group g, within 0..kMemberPointMax.
 int MemberPointCount(int g);
 
-// Value of a sampled member diagram at `distance` (m, >= 0) from point `start`, walking in
-// `direction` (+1 towards higher indexes, -1 lower), linearly interpolated between the two
-// points around it.  offset receives the index offset (signed) of the nearer point.  A
-// distance beyond the last point in that direction takes the last point's value.  0 with
-// offset 0 when count <= 0.
-double ValueAtDistance(const double* positions, const double* values, int count, int start,
-                       int direction, double distance, int& offset);
+// ValueAtDistance, the diagram query the checks use along a member, is in
+// calc/frame/GoverningCases.h.
 
 // --- Calculation -------------------------------------------------------------------------------
 
@@ -86,17 +82,8 @@ int CheckLoadCaseCount();
 // or a case beyond the table) or a factor <= 0.
 double CaseIncreaseFactor(int designCase);
 
-// Warnings of a calculation (code 50: no bar arrangement found); not shown to the user.
-constexpr int kCalcWarningMax = 64;
-struct CalcWarningRecord {
-  int Count;
-  int Code[kCalcWarningMax];
-};
-extern CalcWarningRecord CalcWarnings;
-void ClearCalcWarnings();
-// Appends code; a full list keeps its first kCalcWarningMax codes.
-void AddCalcWarning(int code);
-
+// The warning list of a calculation (AddCalcWarning, ClearCalcWarnings) is in
+// calc/frame/GoverningCases.h.
 
 }  // namespace vek
 

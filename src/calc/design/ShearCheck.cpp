@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <limits>
 
 #include "calc/design/CheckSupport.h"
 #include "calc/design/SectionStress.h"
@@ -174,10 +173,6 @@ int CheckFurtherBlock(ShearResultRecord& result) {
   return count;
 }
 
-bool FurtherPositionSelected() {
-  return cndC.swShearPos[ShearAt2d] || cndC.swShearPos[ShearAtHalfH] || cndC.swShearPos[ShearArbitrary];
-}
-
 }  // namespace
 
 void CopyShearEnvelopeEntry(int block, int slot, int member, int point) {
@@ -199,11 +194,11 @@ void ShearCheckPositions(double out[kEndSections]) {
 
 void CheckShearStresses() {
   int count0 = 0, count1 = 0;
-  if (cndC.swShearPos[ShearAtJoint]) {
+  if (ShearPositionSelected(0)) {
     PlaceCornerForces(ShearResult, EnvShearMax, -1, true);
     count0 = CheckCornerBlock(ShearResult, true);
   }
-  if (FurtherPositionSelected()) {
+  if (ShearPositionSelected(1)) {
     PlaceFurtherForces(ShearResult, EnvShearMax, -1);
     count1 = CheckFurtherBlock(ShearResult);
   }
@@ -230,31 +225,11 @@ void CaseShearForces() {
     }
 }
 
-void FindGoverningShearCases(ShearCaseCodes& table) {
-  table = ShearCaseCodes{};
+void CopyShearResult(const GoverningShearCases& table) {
   for (int b = 0; b < kShearBlocks; ++b)
     for (int s = 0; s < kEndSections; ++s) {
-      double best = 0.0;
-      for (int e = 0; e < CheckEarthCaseCount(); ++e)
-        for (int c = 0; c < CheckLoadCaseCount(); ++c) {
-          const ShearBlock& k = CaseShearResult[e][c].Block[b];
-          if (!(k.ShearStress[s] > 0.0)) continue;
-          const double ratio = k.AllowShear[s] > 0.0 ? k.ShearStress[s] / k.AllowShear[s]
-                                                     : std::numeric_limits<double>::infinity();
-          if (ratio > best) {
-            best = ratio;
-            table.Found[b][s] = 1;
-            table.Code[b][s] = e * 100 + c;
-          }
-        }
-    }
-}
-
-void CopyShearResult(const ShearCaseCodes& table) {
-  for (int b = 0; b < kShearBlocks; ++b)
-    for (int s = 0; s < kEndSections; ++s) {
-      if (!table.Found[b][s]) continue;
-      const int code = table.Code[b][s];
+      if (!table.Found[s][b]) continue;
+      const int code = table.Code[s][b];
       const int e = std::clamp(code / 100, 0, kEarthCaseMax - 1);
       const int c = std::clamp(code % 100, 0, kLoadCaseMax - 1);
       const ShearBlock& from = CaseShearResult[e][c].Block[b];
@@ -285,10 +260,10 @@ void CheckShearAllCombinations() {
   CaseShearForces();
   for (int e = 0; e < CheckEarthCaseCount(); ++e)
     for (int c = 0; c < CheckLoadCaseCount(); ++c) {
-      if (cndC.swShearPos[ShearAtJoint]) CheckCornerBlock(CaseShearResult[e][c], false);
-      if (FurtherPositionSelected()) CheckFurtherBlock(CaseShearResult[e][c]);
+      if (ShearPositionSelected(0)) CheckCornerBlock(CaseShearResult[e][c], false);
+      if (ShearPositionSelected(1)) CheckFurtherBlock(CaseShearResult[e][c]);
     }
-  ShearCaseCodes table;
+  GoverningShearCases table;
   FindGoverningShearCases(table);
   CopyShearResult(table);
   if (StirrupCond.StirrupCalc != 0 && StirrupCond.StirrupRange != 0) {

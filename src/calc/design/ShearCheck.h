@@ -8,6 +8,7 @@
 #pragma once
 
 #include "calc/design/Stirrups.h"
+#include "calc/frame/GoverningCases.h"
 #include "model/ForceTable.h"
 #include "model/SectionVocabulary.h"
 
@@ -59,14 +60,11 @@ void ShearCheckPositions(double out[kEndSections]);
 // the combination with the largest ratio of shear stress to allowable copied into ShearResult
 // (CaseNumber = its code + 1); then the stirrup ranges when both stirrup switches are on.
 extern ShearResultRecord CaseShearResult[kEarthCaseMax][kLoadCaseMax];
-struct ShearCaseCodes {
-  int Found[kShearBlocks][kEndSections];
-  int Code[kShearBlocks][kEndSections];  // earth case * 100 + combination index
-};
 void CheckShearAllCombinations();
 void CaseShearForces();
-void FindGoverningShearCases(ShearCaseCodes& table);
-void CopyShearResult(const ShearCaseCodes& table);
+// The governing combinations come from FindGoverningShearCases (calc/frame/GoverningCases.h);
+// CopyShearResult copies each found one into ShearResult.
+void CopyShearResult(const GoverningShearCases& table);
 
 // 1 when any shear check position of ShearResult exceeds its allowable.
 int HasShearStressNg();

@@ -75,11 +75,18 @@ TEST_F(DesignForcesTest, SpanWithoutTurningPointKeepsItsForces) {
 TEST_F(DesignForcesTest, AxialForceNotConsideredAndPositionBeyondTheMember) {
   cndC.AxialMode = 1;  // "考慮しない"
   cndC.BendPosType = 2;
-  cndC.BendPos[0] = 100.0;  // far beyond the 4 m slab: the slab's last point governs
+  cndC.BendPos[0] = 4.0;  // exactly at the slab's last point: its moment
   ComputeDesignSectionForces();
   EXPECT_DOUBLE_EQ(CheckCornerOut[0].DesignMoment, -50.0);
   EXPECT_DOUBLE_EQ(CheckCornerOut[0].DesignAxialForce, 0.0);
   EXPECT_DOUBLE_EQ(CheckCornerOut[0].AxialCaseForce, 0.0);
+  // Beyond the 4 m slab the diagram has no value: no design force (the input check of the
+  // check positions rejects such a position before a calculation).
+  ClearBoxRebarUsed();
+  cndC.BendPos[0] = 100.0;
+  ComputeDesignSectionForces();
+  EXPECT_DOUBLE_EQ(CheckCornerOut[0].DesignMoment, 0.0);
+  EXPECT_EQ(CheckCornerOut[0].DesignCase, 0);
 }
 
 // Corner 0 without haunch, wall 0.4 m, slab 0.5 m, covers 50 mm: the diagonal runs from
@@ -172,15 +179,15 @@ TEST(FindLocalExtremes, EndsAndPlateaus) {
   EXPECT_EQ(j, -1);
 }
 
-TEST(ValueAtDistance, InterpolatesAndStopsAtTheMemberEnd) {
+TEST(ValueAtDistance, InterpolatesAndGivesZeroBeyondTheMemberEnd) {
   const double x[4] = {0, 1, 2, 3}, y[4] = {0, 10, 20, 40};
   int off = 0;
   EXPECT_DOUBLE_EQ(ValueAtDistance(x, y, 4, 3, -1, 0.75, off), 25.0);  // 40 - 0.75 * 20
   EXPECT_EQ(off, -1);
   EXPECT_DOUBLE_EQ(ValueAtDistance(x, y, 4, 1, +1, 0.0, off), 10.0);
   EXPECT_EQ(off, 0);
-  EXPECT_DOUBLE_EQ(ValueAtDistance(x, y, 4, 0, +1, 9.0, off), 40.0);
-  EXPECT_EQ(off, 3);
+  EXPECT_DOUBLE_EQ(ValueAtDistance(x, y, 4, 0, +1, 9.0, off), 0.0);
+  EXPECT_EQ(off, 0);
   EXPECT_DOUBLE_EQ(ValueAtDistance(x, y, 0, 0, +1, 1.0, off), 0.0);
 }
 
