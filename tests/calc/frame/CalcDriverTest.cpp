@@ -268,6 +268,27 @@ TEST_F(CalcDriverTest, FailuresStopTheRunWithAMessage) {
   EXPECT_EQ(AllowStress.Ec, 25.0);
 }
 
+// A run that stops in the frame analysis has cleared the check sections; the bars the project
+// held before the run must come back in both full modes.
+TEST_F(CalcDriverTest, FailedRunKeepsTheBars) {
+  OneCellBox();
+  DesignCond.SupportType = 1;
+  for (double& k : SupportSpring.GroundKv) k = 0.0;  // singular frame
+  for (int mode : {CalcFullAutoRebar, CalcFullUserRebar}) {
+    CheckCornerOut[3].BarDia[1] = 22;
+    CheckCornerIn[0].BarPitch2[0] = 250;
+    CheckSpanIn[2].BarDia[0] = 19;
+    CheckExtra[1].BarDia2[1] = 16;
+    CheckBarSetA[1][0] = 7;
+    ASSERT_NE(RunBoxCalculation(mode), CalcOk) << mode;
+    EXPECT_EQ(CheckCornerOut[3].BarDia[1], 22) << mode;
+    EXPECT_EQ(CheckCornerIn[0].BarPitch2[0], 250) << mode;
+    EXPECT_EQ(CheckSpanIn[2].BarDia[0], 19) << mode;
+    EXPECT_EQ(CheckExtra[1].BarDia2[1], 16) << mode;
+    EXPECT_EQ(CheckBarSetA[1][0], 7) << mode;
+  }
+}
+
 TEST_F(CalcDriverTest, UserAndAutomaticBarsAreKeptApart) {
   OneCellBox();
   CheckCornerOut[0].BarDia[0] = 29;
