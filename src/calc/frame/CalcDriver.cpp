@@ -72,6 +72,8 @@ class InputAdjustments {
         const bool a = std::fabs(r.Wa[i]) > 1e-10, b = std::fabs(r.Wb[i]) > 1e-10;
         if (!a && b) r.Wa[i] = 1e-10;
         if (a && !b) r.Wb[i] = 1e-10;
+        // Along a member direction 4 is "右廻り" (clockwise) and 5 "左廻り"; the member loads
+        // take moments clockwise positive.
         if (r.Member[i] >= 20 && r.Direction[i] == 5) r.Wa[i] = -r.Wa[i];
       }
     }

@@ -1,7 +1,8 @@
 // The calculation driver: the single entry point of the box calculation and of the
 // longitudinal analysis.  It makes its temporary input adjustments (concrete modulus x 10^6 to
 // kN/m^2 or tf/m^2, expansion coefficient x 10^-6, near-zero arbitrary-load intensities raised
-// to 1e-10, clockwise member moments negated, an outer water level at the top-slab axis lowered
+// to 1e-10, counter-clockwise member moments ("左廻り", direction 5) negated so that every member
+// moment reaches the loads clockwise positive, an outer water level at the top-slab axis lowered
 // by 0.00001, the inner covers of the middle-wall spans set to the outer ones), runs the work
 // of the mode, and undoes every adjustment when it returns, whatever happened.
 //

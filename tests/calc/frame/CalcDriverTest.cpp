@@ -289,6 +289,39 @@ TEST_F(CalcDriverTest, FailedRunKeepsTheBars) {
   }
 }
 
+// A concentrated moment of 10 on the top slab at 2.0 m from the left wall axis, through the
+// whole run.  A clockwise couple C raises the sagging moment beyond it by C (left free body:
+// M(x) = R x + C), and sagging is inner-face tension on the top slab, so the top-slab moment
+// jumps by +10 for "右廻り" (direction 4) and by -10 for "左廻り" (direction 5).  The bottom
+// slab (inner face on top) sees nothing of it but its reaction.
+TEST_F(CalcDriverTest, MemberMomentDirectionGivesTheSignOfTheJump) {
+  for (int direction : {4, 5}) {
+    Reset();
+    OneCellBox();
+    MatUnitWeight.Gamma[3] = 0.0;
+    std::memset(LoadCase.UnitSel, 0, sizeof LoadCase.UnitSel);
+    LoadCase.UnitSel[0][2] = 1;
+    ArbDeadLoad[0].Count = 1;
+    ArbDeadLoad[0].Member[0] = 20;
+    ArbDeadLoad[0].Direction[0] = direction;
+    ArbDeadLoad[0].La[0] = 0.25 + 2.0;  // from the outer face of the left wall (0.5 thick)
+    ArbDeadLoad[0].Lb[0] = 0.0;
+    ArbDeadLoad[0].Wa[0] = 10.0;
+    ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk) << CalcFailureMessage();
+    const MemberPointsRecord& pts = MemberPoints[0];
+    int before = -1;
+    for (int p = 0; p + 1 < pts.Count; ++p)
+      if (std::fabs(pts.Position[p] - 1.9999) < 1e-9 && std::fabs(pts.Position[p + 1] - 2.0001) < 1e-9)
+        before = p;
+    ASSERT_GE(before, 0);
+    const ForceTable& t = CaseForce[0][0];
+    const double jump = t.Moment[0][before + 1] - t.Moment[0][before];
+    const double shearPart = t.Shear[0][before] * 0.0002;  // the shear over the 0.0002 gap
+    EXPECT_NEAR(jump, (direction == 4 ? 10.0 : -10.0) + shearPart, 1e-6) << direction;
+    EXPECT_EQ(ArbDeadLoad[0].Wa[0], 10.0);
+  }
+}
+
 TEST_F(CalcDriverTest, UserAndAutomaticBarsAreKeptApart) {
   OneCellBox();
   CheckCornerOut[0].BarDia[0] = 29;
