@@ -123,6 +123,73 @@ TEST_F(CalcDriverTest, OneCellRingMatchesTheClosedFormCorners) {
   EXPECT_EQ(AllowStress.Ec, 25.0);
 }
 
+// A two-cell box, symmetric about its middle wall, under its own weight, 1.0 m of fill and
+// lateral earth pressure on both walls, on a direct foundation, with and without rigid zones.
+// By symmetry the middle wall carries no moment and no shear; the slab diagrams mirror about
+// the middle wall (moment even, shear odd); the two outer walls carry the same moment and axial
+// force at every height (their group signs are chosen so), and shears of opposite sign (each
+// wall's local axes run upward, so mirrored forces have opposite local shears).  Statics of
+// the top slab without rigid zones: the three wall axial forces at the top carry the whole top
+// load, w x Ba, and the top slab's end shear equals the outer wall's axial force there.
+TEST_F(CalcDriverTest, SymmetricTwoCellBoxGivesMirroredForces) {
+  for (int rigid : {0, 1}) {
+    Reset();
+    OneCellBox();
+    DesignCond.CellCount = 2;
+    DesignCond.RigidZone = rigid;
+    for (double& r : DimBox.DimRigid) r = 0.2;
+    DimBox.Dim[4] = 4.0;  // second cell as wide as the first
+    DimBox.Dim[8] = 0.5;  // middle wall
+    UpdateAxisSpans(DimBox, 2);
+    MatUnitWeight.Gamma[1] = 18.0;
+    EarthPressure.FillThick = EarthPressure.CoverDepth = 1.0;
+    EarthPressure.VertCoef = 1.0;
+    EarthPressure.VertCoefMethod = 1;
+    EarthPressure.Ko[0] = EarthPressure.Ko[1] = 0.5;
+    optD.SlabReactionWidth = 0;
+    ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk) << CalcFailureMessage();
+    const ForceTable& t = CaseForce[0][0];
+    const double Ba = BoxGeometry.AxisSpanTotal;
+    ASSERT_NEAR(Ba, 9.0, 1e-12);  // 4.0 + 0.25 + 0.5 + 4.0 + 0.25
+    const double scale = std::fabs(t.Moment[0][0]);
+    ASSERT_GT(scale, 1.0);
+    const double tol = 1e-6 * scale;
+    for (int g : {GroupTopSlab, GroupBottomSlab}) {
+      const MemberPointsRecord& pts = MemberPoints[g];
+      const int n = pts.Count;
+      ASSERT_GT(n, 40);
+      for (int p = 0; p < n; ++p) {
+        const int q = n - 1 - p;
+        ASSERT_NEAR(pts.Position[p] + pts.Position[q], Ba, 1e-9) << g << " " << p;
+        // A point on the middle-wall axis is stored twice, the end of the left span then the
+        // start of the right one; its mirror is the other copy.
+        EXPECT_NEAR(t.Moment[g][p], t.Moment[g][q], tol) << g << " " << pts.Position[p];
+        EXPECT_NEAR(t.Shear[g][p], -t.Shear[g][q], tol) << g << " " << pts.Position[p];
+        EXPECT_NEAR(t.Axial[g][p], t.Axial[g][q], tol) << g << " " << pts.Position[p];
+      }
+    }
+    const int nw = MemberPoints[GroupLeftWall].Count;
+    ASSERT_EQ(MemberPoints[GroupRightWall].Count, nw);
+    ASSERT_EQ(MemberPoints[GroupMiddleWall1].Count, nw);
+    for (int p = 0; p < nw; ++p) {
+      EXPECT_NEAR(t.Moment[GroupMiddleWall1][p], 0.0, tol) << p;
+      EXPECT_NEAR(t.Shear[GroupMiddleWall1][p], 0.0, tol) << p;
+      EXPECT_NEAR(t.Moment[GroupLeftWall][p], t.Moment[GroupRightWall][p], tol) << p;
+      EXPECT_NEAR(t.Shear[GroupLeftWall][p], -t.Shear[GroupRightWall][p], tol) << p;
+      EXPECT_NEAR(t.Axial[GroupLeftWall][p], t.Axial[GroupRightWall][p], tol) << p;
+    }
+    EXPECT_GT(std::fabs(t.Shear[GroupLeftWall][0]), 1.0);  // the lateral pressure is felt
+    if (rigid == 0) {
+      // Fill over the axis length and the whole top slab (outer width 9.5 m) spread over it.
+      const double w = 18.0 + 24.5 * 0.4 * 9.5 / 9.0;
+      const int top = nw - 1;
+      EXPECT_NEAR(t.Axial[GroupLeftWall][top] + t.Axial[GroupRightWall][top] + t.Axial[GroupMiddleWall1][top],
+                  w * Ba, 1e-6 * w * Ba);
+      EXPECT_NEAR(t.Shear[GroupTopSlab][0], t.Axial[GroupLeftWall][top], 1e-6 * w * Ba);
+    }
+  }
+}
+
 // A one-cell box on ground springs with internal water (a load on part of the bottom slab's
 // span): the bottom-slab moments follow those of the same frame with the bottom slab split at
 // every member point, where the solver gives the moment at each point as a member end force.
