@@ -139,8 +139,15 @@ double LongSectionInertia() {
   const BoxGeometryRecord& g = BoxGeometry;
   double inner = 0.0;
   for (int k = 0; k < FrameCellCount(); ++k) inner += g.InnerWidth[k];
-  const double H = g.TotalHeight, Hi = g.InnerHeight;
-  return H * H * H * g.TotalWidth / 12.0 - Hi * Hi * Hi * inner / 12.0;
+  const double H = g.TotalHeight, Hi = g.InnerHeight, B = g.TotalWidth;
+  // Outer rectangle and cells about the centroid of the section: with slabs of different
+  // thickness the cells' centre lies off mid-height and the parallel-axis terms count.
+  const double outer = B * H, cells = inner * Hi;
+  const double cellCentre = g.BottomSlabThickness + Hi / 2.0;
+  const double area = outer - cells;
+  const double centroid = std::fabs(area) > 1e-12 ? (outer * H / 2.0 - cells * cellCentre) / area : H / 2.0;
+  const double dOuter = H / 2.0 - centroid, dCells = cellCentre - centroid;
+  return H * H * H * B / 12.0 + outer * dOuter * dOuter - (Hi * Hi * Hi * inner / 12.0 + cells * dCells * dCells);
 }
 
 void ResetLongitudinalModel() {

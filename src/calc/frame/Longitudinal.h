@@ -57,7 +57,10 @@ int RunLongitudinalCalculation(std::string_view inputPath, std::string_view outp
 void ResetLongitudinalModel();
 // (top + bottom slab) x B + (sum of wall thicknesses) x inner height; haunches left out.
 double LongSectionArea();
-// H^3 B / 12 - (inner height)^3 (sum of inner widths) / 12.
+// Second moment of area (m^4) of the box section about its own horizontal centroidal axis:
+// the outer rectangle B x H less the cells (sum of inner widths x inner height, their centre
+// at bottom slab + inner height / 2 above the box bottom); haunches left out.  Equals
+// H^3 B / 12 - (inner height)^3 (sum of inner widths) / 12 when both slabs are equally thick.
 double LongSectionInertia();
 // Foundation 1: 51 nodes L/50 apart; foundation 2: nodes at 0, L and every pile within the
 // block.  Returns 0, or LongInputNotWritten for a block length below 0.0001.

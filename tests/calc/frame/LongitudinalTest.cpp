@@ -56,6 +56,16 @@ TEST_F(LongitudinalTest, SectionValues) {
   ResetLongitudinalModel();
   EXPECT_NEAR(LongResult.Area, 8.0, 1e-12);
   EXPECT_NEAR(LongResult.Inertia, 64.0 * 5.0 / 12.0 - 27.0 * 4.0 / 12.0, 1e-12);
+
+  // Top slab 0.4, bottom slab 0.6 (H still 4.0): centroid 1.85 above the bottom
+  // ((5 x 0.4 x 3.8 + 5 x 0.6 x 0.3 + 1.0 x 3.0 x 2.1) / 8).  Sum of the parts about it:
+  // top slab 5 x 0.4^3/12 + 2.0 x 1.95^2 = 7.631667, bottom slab 5 x 0.6^3/12 + 3.0 x 1.55^2 =
+  // 7.2975, walls 1.0 x 3^3/12 + 3.0 x 0.25^2 = 2.4375; together 17.366667.
+  BoxGeometry.TopSlabThickness = 0.4;
+  BoxGeometry.BottomSlabThickness = 0.6;
+  ResetLongitudinalModel();
+  EXPECT_NEAR(LongResult.Area, 8.0, 1e-12);
+  EXPECT_NEAR(LongResult.Inertia, 0.0266667 + 7.605 + 0.09 + 7.2075 + 2.25 + 0.1875, 1e-6);
 }
 
 TEST_F(LongitudinalTest, PilesAtBothEndsGiveTheSimpleBeamMoment) {
