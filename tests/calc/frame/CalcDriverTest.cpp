@@ -356,37 +356,46 @@ TEST_F(CalcDriverTest, FailedRunKeepsTheBars) {
   }
 }
 
-// A concentrated moment of 10 on the top slab at 2.0 m from the left wall axis, through the
-// whole run.  A clockwise couple C raises the sagging moment beyond it by C (left free body:
-// M(x) = R x + C), and sagging is inner-face tension on the top slab, so the top-slab moment
-// jumps by +10 for "右廻り" (direction 4) and by -10 for "左廻り" (direction 5).  The bottom
-// slab (inner face on top) sees nothing of it but its reaction.
+// A concentrated moment of 10 through the whole run, on the top slab at 2.0 m from the left
+// wall axis and on the left wall 2.0 m below the box top (1.6 m above the bottom-slab axis).  A clockwise couple C
+// raises the sagging moment beyond it by C (left free body: M(x) = R x + C); sagging is
+// inner-face tension on the top slab, and on the left wall, walked upward, the inner face lies
+// to the right as the top slab's lower face does walked to the right.  So the moment jumps by
+// +10 for "右廻り" (direction 4) and by -10 for "左廻り" (direction 5) on both.
 TEST_F(CalcDriverTest, MemberMomentDirectionGivesTheSignOfTheJump) {
-  for (int direction : {4, 5}) {
-    Reset();
-    OneCellBox();
-    MatUnitWeight.Gamma[3] = 0.0;
-    std::memset(LoadCase.UnitSel, 0, sizeof LoadCase.UnitSel);
-    LoadCase.UnitSel[0][2] = 1;
-    ArbDeadLoad[0].Count = 1;
-    ArbDeadLoad[0].Member[0] = 20;
-    ArbDeadLoad[0].Direction[0] = direction;
-    ArbDeadLoad[0].La[0] = 0.25 + 2.0;  // from the outer face of the left wall (0.5 thick)
-    ArbDeadLoad[0].Lb[0] = 0.0;
-    ArbDeadLoad[0].Wa[0] = 10.0;
-    ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk) << CalcFailureMessage();
-    const MemberPointsRecord& pts = MemberPoints[0];
-    int before = -1;
-    for (int p = 0; p + 1 < pts.Count; ++p)
-      if (std::fabs(pts.Position[p] - 1.9999) < 1e-9 && std::fabs(pts.Position[p + 1] - 2.0001) < 1e-9)
-        before = p;
-    ASSERT_GE(before, 0);
-    const ForceTable& t = CaseForce[0][0];
-    const double jump = t.Moment[0][before + 1] - t.Moment[0][before];
-    const double shearPart = t.Shear[0][before] * 0.0002;  // the shear over the 0.0002 gap
-    EXPECT_NEAR(jump, (direction == 4 ? 10.0 : -10.0) + shearPart, 1e-6) << direction;
-    EXPECT_EQ(ArbDeadLoad[0].Wa[0], 10.0);
-  }
+  struct Placement {
+    int member, group;
+    double la, at;  // La as entered (from the outer face, walls from the box top), axis position
+  };
+  const Placement placements[] = {{20, GroupTopSlab, 0.25 + 2.0, 2.0}, {22, GroupLeftWall, 2.0, 3.8 - 2.0 - 0.2}};
+  for (const Placement& pl : placements)
+    for (int direction : {4, 5}) {
+      Reset();
+      OneCellBox();
+      MatUnitWeight.Gamma[3] = 0.0;
+      std::memset(LoadCase.UnitSel, 0, sizeof LoadCase.UnitSel);
+      LoadCase.UnitSel[0][2] = 1;
+      ArbDeadLoad[0].Count = 1;
+      ArbDeadLoad[0].Member[0] = pl.member;
+      ArbDeadLoad[0].Direction[0] = direction;
+      ArbDeadLoad[0].La[0] = pl.la;
+      ArbDeadLoad[0].Lb[0] = 0.0;
+      ArbDeadLoad[0].Wa[0] = 10.0;
+      ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk) << CalcFailureMessage();
+      const MemberPointsRecord& pts = MemberPoints[pl.group];
+      int before = -1;
+      for (int p = 0; p + 1 < pts.Count; ++p)
+        if (std::fabs(pts.Position[p] - (pl.at - 0.0001)) < 1e-9 &&
+            std::fabs(pts.Position[p + 1] - (pl.at + 0.0001)) < 1e-9)
+          before = p;
+      ASSERT_GE(before, 0) << pl.member;
+      const ForceTable& t = CaseForce[0][0];
+      const double jump = t.Moment[pl.group][before + 1] - t.Moment[pl.group][before];
+      // plus dM/dx = S (both groups have the group sign -1) over the 0.0002 gap
+      const double slope = t.Shear[pl.group][before];
+      EXPECT_NEAR(jump, (direction == 4 ? 10.0 : -10.0) + slope * 0.0002, 1e-6) << pl.member << " " << direction;
+      EXPECT_EQ(ArbDeadLoad[0].Wa[0], 10.0);
+    }
 }
 
 TEST_F(CalcDriverTest, UserAndAutomaticBarsAreKeptApart) {
