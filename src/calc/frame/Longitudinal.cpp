@@ -376,8 +376,10 @@ void LongitudinalSectionStress(const double dia[4], const double depth[4], const
 void ComputeLongitudinalStresses() {
   const double H = 1000.0 * BoxGeometry.TotalHeight;
   const double* cover = LongData.BarCover[0];
+  // Depths from the top face (mm): every face's bars lie inside its own slab, their cover
+  // away from that face.
   const double depth[4] = {cover[0], 1000.0 * BoxGeometry.TopSlabThickness - cover[1], H - cover[2],
-                           H - 1000.0 * BoxGeometry.BottomSlabThickness - cover[3]};
+                           H - 1000.0 * BoxGeometry.BottomSlabThickness + cover[3]};
   LongResultRecord& r = LongResult;
   LongitudinalSectionStress(LongData.BarDia[0], depth, LongData.BarCount[0], r.MomentMax, r.ConcreteStressMax,
                             r.SteelStressMax, r.NeutralAxisMax);

@@ -86,7 +86,8 @@ int CollectLongitudinalMemberLoads(double x0, double x1, LongLoadPiece* out, int
 
 // MomentMax / MomentMin over the result points, both starting at 0.
 void LongitudinalMomentRange();
-// Stresses of MomentMax and MomentMin into LongResult.
+// Stresses of MomentMax and MomentMin into LongResult.  Bar depths from the top face (mm):
+// face 0 its cover, face 1 top slab - cover, face 2 H - cover, face 3 H - bottom slab + cover.
 void ComputeLongitudinalStresses();
 // Cracked box section under moment M (kN m or tf m): bars of the four faces (diameter mm,
 // depth from the top face mm, count); concrete stress, steel stress of the governing tension

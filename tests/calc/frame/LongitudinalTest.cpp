@@ -165,5 +165,24 @@ TEST_F(LongitudinalTest, CrackedBoxSectionStresses) {
   EXPECT_EQ(s, 0.0);
 }
 
+// The bars of the top face of the bottom slab lie inside that slab, their cover below its top
+// face: depth 4000 - 500 + 100 = 3600 mm from the top, 400 mm from the bottom face.  Hogging
+// 1000 kN m with 40 D25 at the top face (cover 100, d = 3900 from the bottom face) and 40 D25
+// there as compression bars (d' = 400), n As = 304020 mm^2 each; flange 5000 x 500, webs 1000:
+// 5000 x 500 (x - 250) + 1000 (x - 500)^2 / 2 + 304020 (x - 400) = 304020 (3900 - x) gives
+// x^2 + 5216.08 x - 3614572 = 0, x = 619.4 mm (bars taken 100 mm above the slab: 638.2).
+TEST_F(LongitudinalTest, BottomSlabTopBarsLieInsideTheSlab) {
+  for (int f = 0; f < 4; ++f) {
+    LongData.BarDia[0][f] = 25.0;
+    LongData.BarCover[0][f] = 100.0;
+    LongData.BarCount[0][f] = f == 0 || f == 3 ? 40 : 0;
+  }
+  LongResult.MomentMax = 0.0;
+  LongResult.MomentMin = -1000.0;
+  ComputeLongitudinalStresses();
+  EXPECT_NEAR(LongResult.NeutralAxisMin, 619.4, 1.0);
+  EXPECT_EQ(LongResult.NeutralAxisMax, 0.0);
+}
+
 }  // namespace
 }  // namespace vek::test
