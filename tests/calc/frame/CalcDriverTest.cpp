@@ -124,7 +124,8 @@ TEST_F(CalcDriverTest, OneCellRingMatchesTheClosedFormCorners) {
 }
 
 // A two-cell box, symmetric about its middle wall, under its own weight, 1.0 m of fill and
-// lateral earth pressure on both walls, on a direct foundation, with and without rigid zones.
+// lateral earth pressure on both walls, on a direct foundation, on ground springs and on four
+// piles placed symmetrically, each with and without rigid zones.
 // By symmetry the middle wall carries no moment and no shear; the slab diagrams mirror about
 // the middle wall (moment even, shear odd); the two outer walls carry the same moment and axial
 // force at every height (their group signs are chosen so), and shears of opposite sign (each
@@ -132,9 +133,20 @@ TEST_F(CalcDriverTest, OneCellRingMatchesTheClosedFormCorners) {
 // the top slab without rigid zones: the three wall axial forces at the top carry the whole top
 // load, w x Ba, and the top slab's end shear equals the outer wall's axial force there.
 TEST_F(CalcDriverTest, SymmetricTwoCellBoxGivesMirroredForces) {
+  for (int support : {0, 1, 2})
   for (int rigid : {0, 1}) {
+    SCOPED_TRACE(testing::Message() << "support " << support << " rigid " << rigid);
     Reset();
     OneCellBox();
+    DesignCond.SupportType = support;
+    for (double& k : SupportSpring.GroundKv) k = 5e4;
+    SupportSpring.PileCount = 4;
+    const double piles[4] = {1.0, 3.5, 6.0, 8.5};  // mirrored about 4.75, half the outer width
+    for (int i = 0; i < 4; ++i) {
+      SupportSpring.PileX[i] = piles[i];
+      SupportSpring.PileKv[i] = 1e5;
+      SupportSpring.PileKh[i] = 1e4;
+    }
     DesignCond.CellCount = 2;
     DesignCond.RigidZone = rigid;
     for (double& r : DimBox.DimRigid) r = 0.2;
@@ -179,6 +191,19 @@ TEST_F(CalcDriverTest, SymmetricTwoCellBoxGivesMirroredForces) {
       EXPECT_NEAR(t.Axial[GroupLeftWall][p], t.Axial[GroupRightWall][p], tol) << p;
     }
     EXPECT_GT(std::fabs(t.Shear[GroupLeftWall][0]), 1.0);  // the lateral pressure is felt
+    if (support == 2) {
+      // Mirrored piles carry the same vertical force and opposite horizontal ones; together
+      // they carry the whole weight: fill 18 x 9.0, both slabs 24.5 x 0.4 x 9.5 each, three
+      // walls 24.5 x 0.5 x 3.0 each.
+      const double weight = 18.0 * 9.0 + 2.0 * 24.5 * 0.4 * 9.5 + 3.0 * 24.5 * 0.5 * 3.0;
+      double vertical = 0.0;
+      for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(t.SpringForceB[i], t.SpringForceB[3 - i], 1e-6 * weight) << i;
+        EXPECT_NEAR(t.SpringForceA[i], -t.SpringForceA[3 - i], 1e-6 * weight) << i;
+        vertical += t.SpringForceB[i];
+      }
+      EXPECT_NEAR(std::fabs(vertical), weight, 1e-6 * weight);
+    }
     if (rigid == 0) {
       // Fill over the axis length and the whole top slab (outer width 9.5 m) spread over it.
       const double w = 18.0 + 24.5 * 0.4 * 9.5 / 9.0;
