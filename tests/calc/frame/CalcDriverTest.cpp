@@ -30,6 +30,7 @@
 #include "model/DesignCond.h"
 #include "model/ForceTable.h"
 #include "model/LoadInput.h"
+#include "model/LongData.h"
 #include "model/MaterialRecords.h"
 #include "model/RebarArrange.h"
 #include "model/ResetInput.h"
@@ -51,6 +52,7 @@ class CalcDriverTest : public ::testing::Test {
   static void Reset() {
     ResetAllInput(2);
     ClearCalcData(0);
+    std::memset(&LongResult, 0, sizeof LongResult);
   }
   // A one-cell box: slabs 0.4, walls 0.5, inner 4.0 x 3.0, no haunches, no earth cover and no
   // lateral pressure, so the dead load is the self weight alone.
@@ -358,6 +360,49 @@ TEST_F(CalcDriverTest, FailuresStopTheRunWithAMessage) {
   EXPECT_EQ(RunBoxCalculation(CalcLongitudinal), LongInputNotWritten);
   EXPECT_EQ(ResultFlags.LongitudinalResultsValid, 0);
   EXPECT_EQ(AllowStress.Ec, 25.0);
+}
+
+// What each mode leaves alone.  The longitudinal run (a 10 m block on a bedding of 5e4 under
+// its own weight only: a uniform settlement, no moment anywhere) keeps every box result; the
+// modes that only restore bars or recheck stresses neither write "frame.in" nor clear forces;
+// a box run keeps the longitudinal results.
+TEST_F(CalcDriverTest, EachModeKeepsTheOtherResults) {
+  OneCellBox();
+  LongData.Foundation = 1;
+  LongData.BlockLength[0] = 10.0;
+  LongData.BlockKv[0] = 5e4;
+  LongData.CoverPointCount = 0;
+  LongData.ArbLoadOn = 0;
+  ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk) << CalcFailureMessage();
+  ResultFlags.BoxResultsValid = 1;
+  const double boxMoment = CaseForce[0][0].Moment[0][0];
+  ASSERT_NE(boxMoment, 0.0);
+
+  ASSERT_EQ(RunBoxCalculation(CalcLongitudinal), CalcOk) << CalcFailureMessage();
+  EXPECT_EQ(CaseForce[0][0].Moment[0][0], boxMoment);
+  EXPECT_EQ(ResultFlags.BoxResultsValid, 1);
+  EXPECT_NEAR(LongResult.Area, 0.8 * 5.0 + 1.0 * 3.0, 1e-12);  // slabs x B + walls x inner height
+  ASSERT_EQ(LongResult.PointCount, 50);
+  const double w = 24.5 * 7.0;
+  for (int i = 0; i < LongResult.PointCount; ++i) EXPECT_NEAR(LongResult.PointMoment[i], 0.0, 1e-6 * w) << i;
+  EXPECT_NEAR(LongResult.MomentMax, 0.0, 1e-6 * w);
+  EXPECT_NEAR(LongResult.MomentMin, 0.0, 1e-6 * w);
+  EXPECT_EQ(LongData.LongSoilGamma, MatUnitWeight.Gamma[1]);
+  EXPECT_EQ(AllowStress.Ec, 25.0);
+
+  const std::string input = JoinPath(WorkFolder(), "frame.in");
+  for (int mode : {RestoreAutoEndRebar, RestoreAutoSpanRebar, CalcStressesOnly}) {
+    RemoveFile(input);
+    ASSERT_EQ(RunBoxCalculation(mode), CalcOk) << mode;
+    EXPECT_FALSE(FileExists(input)) << mode;
+    EXPECT_EQ(CaseForce[0][0].Moment[0][0], boxMoment) << mode;
+    EXPECT_EQ(ResultFlags.BoxResultsValid, 1) << mode;
+    EXPECT_EQ(LongResult.PointCount, 50) << mode;
+  }
+
+  ASSERT_EQ(RunBoxCalculation(CalcFullUserRebar), CalcOk) << CalcFailureMessage();
+  EXPECT_EQ(LongResult.PointCount, 50);
+  EXPECT_NEAR(LongResult.Area, 7.0, 1e-12);
 }
 
 // A run that stops in the frame analysis has cleared the check sections; the bars the project
