@@ -33,8 +33,9 @@ constexpr int CalcNoAutoRebar = 904;       // modes 2, 3 before any automatic ar
 // Runs the calculation of calcMode.  Returns CalcOk, or the code of the step that failed;
 // the run then stops at that step, CalcFailureMessage() holds a message for the user, and the
 // result flag of the mode (BoxResultsValid for modes 0 and 1, LongitudinalResultsValid for
-// mode 5) is left clear.  The caller sets the flag only when CalcOk is returned.  Modes 2, 3
-// and 4 neither write the work files nor clear results.
+// mode 5) is left clear; after a failed full run the check sections hold the bars of before
+// the run.  The caller sets the flag only when CalcOk is returned.  Modes 2, 3 and 4 neither
+// write the work files nor clear results; mode 5 clears only the longitudinal results.
 int RunBoxCalculation(int calcMode);
 
 // The message of the last failed run (CP932), empty after a run that succeeded.
