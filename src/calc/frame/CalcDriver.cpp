@@ -72,6 +72,8 @@ class InputAdjustments {
         const bool a = std::fabs(r.Wa[i]) > 1e-10, b = std::fabs(r.Wb[i]) > 1e-10;
         if (!a && b) r.Wa[i] = 1e-10;
         if (a && !b) r.Wb[i] = 1e-10;
+        // Along a member direction 4 is "右廻り" (clockwise) and 5 "左廻り"; the member loads
+        // take moments clockwise positive.
         if (r.Member[i] >= 20 && r.Direction[i] == 5) r.Wa[i] = -r.Wa[i];
       }
     }
@@ -306,6 +308,11 @@ int RunBoxCalculation(int calcMode) {
   const std::string output = JoinPath(folder, "frame.out");
   if (calcMode == CalcLongitudinal) ResultFlags.LongitudinalResultsValid = 0;
   else ResultFlags.BoxResultsValid = 0;
+  // Clearing the check sections clears their bar choices too; a run that stops before the
+  // automatic arrangement puts the bars of before the run back, so that a failed run does not
+  // leave the project without its bars.
+  static RebarSetRecord barsBefore;
+  SaveRebar(barsBefore);
   ClearCalcData(calcMode);
   DeriveBoxGeometry();
 
@@ -314,7 +321,10 @@ int RunBoxCalculation(int calcMode) {
     return r == 0 ? CalcOk : Fail(r);
   }
   const int r = RunFrameAnalysis(input, output);
-  if (r != 0) return Fail(r);
+  if (r != 0) {
+    RestoreRebar(barsBefore, 0);
+    return Fail(r);
+  }
   RunMemberChecks(calcMode);
   FlipStoredLoadSigns();
   return CalcOk;

@@ -1,7 +1,8 @@
 // The calculation driver: the single entry point of the box calculation and of the
 // longitudinal analysis.  It makes its temporary input adjustments (concrete modulus x 10^6 to
 // kN/m^2 or tf/m^2, expansion coefficient x 10^-6, near-zero arbitrary-load intensities raised
-// to 1e-10, clockwise member moments negated, an outer water level at the top-slab axis lowered
+// to 1e-10, counter-clockwise member moments ("左廻り", direction 5) negated so that every member
+// moment reaches the loads clockwise positive, an outer water level at the top-slab axis lowered
 // by 0.00001, the inner covers of the middle-wall spans set to the outer ones), runs the work
 // of the mode, and undoes every adjustment when it returns, whatever happened.
 //
@@ -32,8 +33,9 @@ constexpr int CalcNoAutoRebar = 904;       // modes 2, 3 before any automatic ar
 // Runs the calculation of calcMode.  Returns CalcOk, or the code of the step that failed;
 // the run then stops at that step, CalcFailureMessage() holds a message for the user, and the
 // result flag of the mode (BoxResultsValid for modes 0 and 1, LongitudinalResultsValid for
-// mode 5) is left clear.  The caller sets the flag only when CalcOk is returned.  Modes 2, 3
-// and 4 neither write the work files nor clear results.
+// mode 5) is left clear; after a failed full run the check sections hold the bars of before
+// the run.  The caller sets the flag only when CalcOk is returned.  Modes 2, 3 and 4 neither
+// write the work files nor clear results; mode 5 clears only the longitudinal results.
 int RunBoxCalculation(int calcMode);
 
 // The message of the last failed run (CP932), empty after a run that succeeded.

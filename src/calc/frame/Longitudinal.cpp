@@ -139,8 +139,15 @@ double LongSectionInertia() {
   const BoxGeometryRecord& g = BoxGeometry;
   double inner = 0.0;
   for (int k = 0; k < FrameCellCount(); ++k) inner += g.InnerWidth[k];
-  const double H = g.TotalHeight, Hi = g.InnerHeight;
-  return H * H * H * g.TotalWidth / 12.0 - Hi * Hi * Hi * inner / 12.0;
+  const double H = g.TotalHeight, Hi = g.InnerHeight, B = g.TotalWidth;
+  // Outer rectangle and cells about the centroid of the section: with slabs of different
+  // thickness the cells' centre lies off mid-height and the parallel-axis terms count.
+  const double outer = B * H, cells = inner * Hi;
+  const double cellCentre = g.BottomSlabThickness + Hi / 2.0;
+  const double area = outer - cells;
+  const double centroid = std::fabs(area) > 1e-12 ? (outer * H / 2.0 - cells * cellCentre) / area : H / 2.0;
+  const double dOuter = H / 2.0 - centroid, dCells = cellCentre - centroid;
+  return H * H * H * B / 12.0 + outer * dOuter * dOuter - (Hi * Hi * Hi * inner / 12.0 + cells * dCells * dCells);
 }
 
 void ResetLongitudinalModel() {
@@ -369,8 +376,10 @@ void LongitudinalSectionStress(const double dia[4], const double depth[4], const
 void ComputeLongitudinalStresses() {
   const double H = 1000.0 * BoxGeometry.TotalHeight;
   const double* cover = LongData.BarCover[0];
+  // Depths from the top face (mm): every face's bars lie inside its own slab, their cover
+  // away from that face.
   const double depth[4] = {cover[0], 1000.0 * BoxGeometry.TopSlabThickness - cover[1], H - cover[2],
-                           H - 1000.0 * BoxGeometry.BottomSlabThickness - cover[3]};
+                           H - 1000.0 * BoxGeometry.BottomSlabThickness + cover[3]};
   LongResultRecord& r = LongResult;
   LongitudinalSectionStress(LongData.BarDia[0], depth, LongData.BarCount[0], r.MomentMax, r.ConcreteStressMax,
                             r.SteelStressMax, r.NeutralAxisMax);

@@ -57,7 +57,10 @@ int RunLongitudinalCalculation(std::string_view inputPath, std::string_view outp
 void ResetLongitudinalModel();
 // (top + bottom slab) x B + (sum of wall thicknesses) x inner height; haunches left out.
 double LongSectionArea();
-// H^3 B / 12 - (inner height)^3 (sum of inner widths) / 12.
+// Second moment of area (m^4) of the box section about its own horizontal centroidal axis:
+// the outer rectangle B x H less the cells (sum of inner widths x inner height, their centre
+// at bottom slab + inner height / 2 above the box bottom); haunches left out.  Equals
+// H^3 B / 12 - (inner height)^3 (sum of inner widths) / 12 when both slabs are equally thick.
 double LongSectionInertia();
 // Foundation 1: 51 nodes L/50 apart; foundation 2: nodes at 0, L and every pile within the
 // block.  Returns 0, or LongInputNotWritten for a block length below 0.0001.
@@ -83,7 +86,8 @@ int CollectLongitudinalMemberLoads(double x0, double x1, LongLoadPiece* out, int
 
 // MomentMax / MomentMin over the result points, both starting at 0.
 void LongitudinalMomentRange();
-// Stresses of MomentMax and MomentMin into LongResult.
+// Stresses of MomentMax and MomentMin into LongResult.  Bar depths from the top face (mm):
+// face 0 its cover, face 1 top slab - cover, face 2 H - cover, face 3 H - bottom slab + cover.
 void ComputeLongitudinalStresses();
 // Cracked box section under moment M (kN m or tf m): bars of the four faces (diameter mm,
 // depth from the top face mm, count); concrete stress, steel stress of the governing tension

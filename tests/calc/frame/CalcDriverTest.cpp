@@ -30,6 +30,7 @@
 #include "model/DesignCond.h"
 #include "model/ForceTable.h"
 #include "model/LoadInput.h"
+#include "model/LongData.h"
 #include "model/MaterialRecords.h"
 #include "model/RebarArrange.h"
 #include "model/ResetInput.h"
@@ -51,6 +52,7 @@ class CalcDriverTest : public ::testing::Test {
   static void Reset() {
     ResetAllInput(2);
     ClearCalcData(0);
+    std::memset(&LongResult, 0, sizeof LongResult);
   }
   // A one-cell box: slabs 0.4, walls 0.5, inner 4.0 x 3.0, no haunches, no earth cover and no
   // lateral pressure, so the dead load is the self weight alone.
@@ -121,6 +123,98 @@ TEST_F(CalcDriverTest, OneCellRingMatchesTheClosedFormCorners) {
   // The member checks have run: the top slab's end section has its design moment.
   EXPECT_NE(CheckCornerOut[0].DesignMoment, 0.0);
   EXPECT_EQ(AllowStress.Ec, 25.0);
+}
+
+// A two-cell box, symmetric about its middle wall, under its own weight, 1.0 m of fill and
+// lateral earth pressure on both walls, on a direct foundation, on ground springs and on four
+// piles placed symmetrically, each with and without rigid zones.
+// By symmetry the middle wall carries no moment and no shear; the slab diagrams mirror about
+// the middle wall (moment even, shear odd); the two outer walls carry the same moment and axial
+// force at every height (their group signs are chosen so), and shears of opposite sign (each
+// wall's local axes run upward, so mirrored forces have opposite local shears).  Statics of
+// the top slab without rigid zones: the three wall axial forces at the top carry the whole top
+// load, w x Ba, and the top slab's end shear equals the outer wall's axial force there.
+TEST_F(CalcDriverTest, SymmetricTwoCellBoxGivesMirroredForces) {
+  for (int support : {0, 1, 2})
+  for (int rigid : {0, 1}) {
+    SCOPED_TRACE(testing::Message() << "support " << support << " rigid " << rigid);
+    Reset();
+    OneCellBox();
+    DesignCond.SupportType = support;
+    for (double& k : SupportSpring.GroundKv) k = 5e4;
+    SupportSpring.PileCount = 4;
+    const double piles[4] = {1.0, 3.5, 6.0, 8.5};  // mirrored about 4.75, half the outer width
+    for (int i = 0; i < 4; ++i) {
+      SupportSpring.PileX[i] = piles[i];
+      SupportSpring.PileKv[i] = 1e5;
+      SupportSpring.PileKh[i] = 1e4;
+    }
+    DesignCond.CellCount = 2;
+    DesignCond.RigidZone = rigid;
+    for (double& r : DimBox.DimRigid) r = 0.2;
+    DimBox.Dim[4] = 4.0;  // second cell as wide as the first
+    DimBox.Dim[8] = 0.5;  // middle wall
+    UpdateAxisSpans(DimBox, 2);
+    MatUnitWeight.Gamma[1] = 18.0;
+    EarthPressure.FillThick = EarthPressure.CoverDepth = 1.0;
+    EarthPressure.VertCoef = 1.0;
+    EarthPressure.VertCoefMethod = 1;
+    EarthPressure.Ko[0] = EarthPressure.Ko[1] = 0.5;
+    optD.SlabReactionWidth = 0;
+    ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk) << CalcFailureMessage();
+    const ForceTable& t = CaseForce[0][0];
+    const double Ba = BoxGeometry.AxisSpanTotal;
+    ASSERT_NEAR(Ba, 9.0, 1e-12);  // 4.0 + 0.25 + 0.5 + 4.0 + 0.25
+    const double scale = std::fabs(t.Moment[0][0]);
+    ASSERT_GT(scale, 1.0);
+    const double tol = 1e-6 * scale;
+    for (int g : {GroupTopSlab, GroupBottomSlab}) {
+      const MemberPointsRecord& pts = MemberPoints[g];
+      const int n = pts.Count;
+      ASSERT_GT(n, 40);
+      for (int p = 0; p < n; ++p) {
+        const int q = n - 1 - p;
+        ASSERT_NEAR(pts.Position[p] + pts.Position[q], Ba, 1e-9) << g << " " << p;
+        // A point on the middle-wall axis is stored twice, the end of the left span then the
+        // start of the right one; its mirror is the other copy.
+        EXPECT_NEAR(t.Moment[g][p], t.Moment[g][q], tol) << g << " " << pts.Position[p];
+        EXPECT_NEAR(t.Shear[g][p], -t.Shear[g][q], tol) << g << " " << pts.Position[p];
+        EXPECT_NEAR(t.Axial[g][p], t.Axial[g][q], tol) << g << " " << pts.Position[p];
+      }
+    }
+    const int nw = MemberPoints[GroupLeftWall].Count;
+    ASSERT_EQ(MemberPoints[GroupRightWall].Count, nw);
+    ASSERT_EQ(MemberPoints[GroupMiddleWall1].Count, nw);
+    for (int p = 0; p < nw; ++p) {
+      EXPECT_NEAR(t.Moment[GroupMiddleWall1][p], 0.0, tol) << p;
+      EXPECT_NEAR(t.Shear[GroupMiddleWall1][p], 0.0, tol) << p;
+      EXPECT_NEAR(t.Moment[GroupLeftWall][p], t.Moment[GroupRightWall][p], tol) << p;
+      EXPECT_NEAR(t.Shear[GroupLeftWall][p], -t.Shear[GroupRightWall][p], tol) << p;
+      EXPECT_NEAR(t.Axial[GroupLeftWall][p], t.Axial[GroupRightWall][p], tol) << p;
+    }
+    EXPECT_GT(std::fabs(t.Shear[GroupLeftWall][0]), 1.0);  // the lateral pressure is felt
+    if (support == 2) {
+      // Mirrored piles carry the same vertical force and opposite horizontal ones; together
+      // they carry the whole weight: fill 18 x 9.0, both slabs 24.5 x 0.4 x 9.5 each, three
+      // walls 24.5 x 0.5 x 3.0 each.
+      const double weight = 18.0 * 9.0 + 2.0 * 24.5 * 0.4 * 9.5 + 3.0 * 24.5 * 0.5 * 3.0;
+      double vertical = 0.0;
+      for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(t.SpringForceB[i], t.SpringForceB[3 - i], 1e-6 * weight) << i;
+        EXPECT_NEAR(t.SpringForceA[i], -t.SpringForceA[3 - i], 1e-6 * weight) << i;
+        vertical += t.SpringForceB[i];
+      }
+      EXPECT_NEAR(std::fabs(vertical), weight, 1e-6 * weight);
+    }
+    if (rigid == 0) {
+      // Fill over the axis length and the whole top slab (outer width 9.5 m) spread over it.
+      const double w = 18.0 + 24.5 * 0.4 * 9.5 / 9.0;
+      const int top = nw - 1;
+      EXPECT_NEAR(t.Axial[GroupLeftWall][top] + t.Axial[GroupRightWall][top] + t.Axial[GroupMiddleWall1][top],
+                  w * Ba, 1e-6 * w * Ba);
+      EXPECT_NEAR(t.Shear[GroupTopSlab][0], t.Axial[GroupLeftWall][top], 1e-6 * w * Ba);
+    }
+  }
 }
 
 // A one-cell box on ground springs with internal water (a load on part of the bottom slab's
@@ -266,6 +360,112 @@ TEST_F(CalcDriverTest, FailuresStopTheRunWithAMessage) {
   EXPECT_EQ(RunBoxCalculation(CalcLongitudinal), LongInputNotWritten);
   EXPECT_EQ(ResultFlags.LongitudinalResultsValid, 0);
   EXPECT_EQ(AllowStress.Ec, 25.0);
+}
+
+// What each mode leaves alone.  The longitudinal run (a 10 m block on a bedding of 5e4 under
+// its own weight only: a uniform settlement, no moment anywhere) keeps every box result; the
+// modes that only restore bars or recheck stresses neither write "frame.in" nor clear forces;
+// a box run keeps the longitudinal results.
+TEST_F(CalcDriverTest, EachModeKeepsTheOtherResults) {
+  OneCellBox();
+  LongData.Foundation = 1;
+  LongData.BlockLength[0] = 10.0;
+  LongData.BlockKv[0] = 5e4;
+  LongData.CoverPointCount = 0;
+  LongData.ArbLoadOn = 0;
+  ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk) << CalcFailureMessage();
+  ResultFlags.BoxResultsValid = 1;
+  const double boxMoment = CaseForce[0][0].Moment[0][0];
+  ASSERT_NE(boxMoment, 0.0);
+
+  ASSERT_EQ(RunBoxCalculation(CalcLongitudinal), CalcOk) << CalcFailureMessage();
+  EXPECT_EQ(CaseForce[0][0].Moment[0][0], boxMoment);
+  EXPECT_EQ(ResultFlags.BoxResultsValid, 1);
+  EXPECT_NEAR(LongResult.Area, 0.8 * 5.0 + 1.0 * 3.0, 1e-12);  // slabs x B + walls x inner height
+  ASSERT_EQ(LongResult.PointCount, 50);
+  const double w = 24.5 * 7.0;
+  for (int i = 0; i < LongResult.PointCount; ++i) EXPECT_NEAR(LongResult.PointMoment[i], 0.0, 1e-6 * w) << i;
+  EXPECT_NEAR(LongResult.MomentMax, 0.0, 1e-6 * w);
+  EXPECT_NEAR(LongResult.MomentMin, 0.0, 1e-6 * w);
+  EXPECT_EQ(LongData.LongSoilGamma, MatUnitWeight.Gamma[1]);
+  EXPECT_EQ(AllowStress.Ec, 25.0);
+
+  const std::string input = JoinPath(WorkFolder(), "frame.in");
+  for (int mode : {RestoreAutoEndRebar, RestoreAutoSpanRebar, CalcStressesOnly}) {
+    RemoveFile(input);
+    ASSERT_EQ(RunBoxCalculation(mode), CalcOk) << mode;
+    EXPECT_FALSE(FileExists(input)) << mode;
+    EXPECT_EQ(CaseForce[0][0].Moment[0][0], boxMoment) << mode;
+    EXPECT_EQ(ResultFlags.BoxResultsValid, 1) << mode;
+    EXPECT_EQ(LongResult.PointCount, 50) << mode;
+  }
+
+  ASSERT_EQ(RunBoxCalculation(CalcFullUserRebar), CalcOk) << CalcFailureMessage();
+  EXPECT_EQ(LongResult.PointCount, 50);
+  EXPECT_NEAR(LongResult.Area, 7.0, 1e-12);
+}
+
+// A run that stops in the frame analysis has cleared the check sections; the bars the project
+// held before the run must come back in both full modes.
+TEST_F(CalcDriverTest, FailedRunKeepsTheBars) {
+  OneCellBox();
+  DesignCond.SupportType = 1;
+  for (double& k : SupportSpring.GroundKv) k = 0.0;  // singular frame
+  for (int mode : {CalcFullAutoRebar, CalcFullUserRebar}) {
+    CheckCornerOut[3].BarDia[1] = 22;
+    CheckCornerIn[0].BarPitch2[0] = 250;
+    CheckSpanIn[2].BarDia[0] = 19;
+    CheckExtra[1].BarDia2[1] = 16;
+    CheckBarSetA[1][0] = 7;
+    ASSERT_NE(RunBoxCalculation(mode), CalcOk) << mode;
+    EXPECT_EQ(CheckCornerOut[3].BarDia[1], 22) << mode;
+    EXPECT_EQ(CheckCornerIn[0].BarPitch2[0], 250) << mode;
+    EXPECT_EQ(CheckSpanIn[2].BarDia[0], 19) << mode;
+    EXPECT_EQ(CheckExtra[1].BarDia2[1], 16) << mode;
+    EXPECT_EQ(CheckBarSetA[1][0], 7) << mode;
+  }
+}
+
+// A concentrated moment of 10 through the whole run, on the top slab at 2.0 m from the left
+// wall axis and on the left wall 2.0 m below the box top (1.6 m above the bottom-slab axis).  A clockwise couple C
+// raises the sagging moment beyond it by C (left free body: M(x) = R x + C); sagging is
+// inner-face tension on the top slab, and on the left wall, walked upward, the inner face lies
+// to the right as the top slab's lower face does walked to the right.  So the moment jumps by
+// +10 for "右廻り" (direction 4) and by -10 for "左廻り" (direction 5) on both.
+TEST_F(CalcDriverTest, MemberMomentDirectionGivesTheSignOfTheJump) {
+  struct Placement {
+    int member, group;
+    double la, at;  // La as entered (from the outer face, walls from the box top), axis position
+  };
+  const Placement placements[] = {{20, GroupTopSlab, 0.25 + 2.0, 2.0}, {22, GroupLeftWall, 2.0, 3.8 - 2.0 - 0.2}};
+  for (const Placement& pl : placements)
+    for (int direction : {4, 5}) {
+      Reset();
+      OneCellBox();
+      MatUnitWeight.Gamma[3] = 0.0;
+      std::memset(LoadCase.UnitSel, 0, sizeof LoadCase.UnitSel);
+      LoadCase.UnitSel[0][2] = 1;
+      ArbDeadLoad[0].Count = 1;
+      ArbDeadLoad[0].Member[0] = pl.member;
+      ArbDeadLoad[0].Direction[0] = direction;
+      ArbDeadLoad[0].La[0] = pl.la;
+      ArbDeadLoad[0].Lb[0] = 0.0;
+      ArbDeadLoad[0].Wa[0] = 10.0;
+      ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk) << CalcFailureMessage();
+      const MemberPointsRecord& pts = MemberPoints[pl.group];
+      int before = -1;
+      for (int p = 0; p + 1 < pts.Count; ++p)
+        if (std::fabs(pts.Position[p] - (pl.at - 0.0001)) < 1e-9 &&
+            std::fabs(pts.Position[p + 1] - (pl.at + 0.0001)) < 1e-9)
+          before = p;
+      ASSERT_GE(before, 0) << pl.member;
+      const ForceTable& t = CaseForce[0][0];
+      const double jump = t.Moment[pl.group][before + 1] - t.Moment[pl.group][before];
+      // plus dM/dx = S (both groups have the group sign -1) over the 0.0002 gap
+      const double slope = t.Shear[pl.group][before];
+      EXPECT_NEAR(jump, (direction == 4 ? 10.0 : -10.0) + slope * 0.0002, 1e-6) << pl.member << " " << direction;
+      EXPECT_EQ(ArbDeadLoad[0].Wa[0], 10.0);
+    }
 }
 
 TEST_F(CalcDriverTest, UserAndAutomaticBarsAreKeptApart) {

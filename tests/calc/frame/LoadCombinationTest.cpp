@@ -138,5 +138,48 @@ TEST_F(EnvelopeTest, EnvelopeHoldsTheWholeGoverningCase) {
   EXPECT_EQ(EnvAxialMaxB.CaseCode[0][0], 1);
 }
 
+// Two combinations formed from two unit loads and enveloped, by hand.  Unit load 0 and 6 at
+// three points; case 1 = unit load 0 (Factor 1), case 2 = (unit load 0 + unit load 6) / 1.25.
+TEST_F(EnvelopeTest, EnvelopeOfTwoCombinationsByHand) {
+  DesignCond.BodyStandard = 0;  // one earth-pressure case
+  MemberPoints[0].Count = 3;
+  for (int p = 0; p < 3; ++p) MemberPoints[0].Position[p] = 2.0 * p;
+  const double m0[3] = {-10.0, 4.0, -6.0}, s0[3] = {5.0, 0.0, -5.0}, n0[3] = {20.0, 20.0, 20.0};
+  const double m6[3] = {-2.0, 6.0, -2.0}, s6[3] = {3.0, 1.0, -4.0}, n6[3] = {4.0, 0.0, 0.0};
+  for (int p = 0; p < 3; ++p) {
+    SetPointForces(UnitLoadForce[0][0], 0, p, m0[p], s0[p], n0[p], 0);
+    SetPointForces(UnitLoadForce[0][6], 0, p, m6[p], s6[p], n6[p], 0);
+  }
+  LoadCase.CaseCount = 2;
+  LoadCase.UnitSel[0][0] = 1;
+  LoadCase.Factor[0] = 1.0;
+  LoadCase.UnitSel[1][0] = LoadCase.UnitSel[1][6] = 1;
+  LoadCase.Factor[1] = 1.25;
+  CombineLoadCases();
+  EnvelopeSectionForces();
+  // Case 2 = (-12, 10, -8) / 1.25 = (-9.6, 8, -6.4) in moment, (8, 1, -9) / 1.25 = (6.4, 0.8,
+  // -7.2) in shear, (24, 20, 20) / 1.25 = (19.2, 16, 16) in axial force.
+  struct Expected {
+    const ForceTable* table;
+    int point;
+    double m, s, n;
+    int code;
+  };
+  const Expected cases[] = {
+      {&EnvMomentMax, 0, -9.6, 6.4, 19.2, 1}, {&EnvMomentMin, 0, -10.0, 5.0, 20.0, 0},
+      {&EnvShearMax, 0, -9.6, 6.4, 19.2, 1},  {&EnvAxialMaxA, 0, -10.0, 5.0, 20.0, 0},
+      {&EnvMomentMax, 1, 8.0, 0.8, 16.0, 1},  {&EnvMomentMin, 1, 4.0, 0.0, 20.0, 0},
+      {&EnvShearMax, 1, 8.0, 0.8, 16.0, 1},   {&EnvAxialMaxB, 1, 4.0, 0.0, 20.0, 0},
+      {&EnvMomentMax, 2, -6.0, -5.0, 20.0, 0}, {&EnvMomentMin, 2, -6.4, -7.2, 16.0, 1},
+      {&EnvShearMax, 2, -6.4, -7.2, 16.0, 1},  {&EnvAxialMaxA, 2, -6.0, -5.0, 20.0, 0},
+  };
+  for (const Expected& x : cases) {
+    EXPECT_NEAR(x.table->Moment[0][x.point], x.m, 1e-12) << x.point;
+    EXPECT_NEAR(x.table->Shear[0][x.point], x.s, 1e-12) << x.point;
+    EXPECT_NEAR(x.table->Axial[0][x.point], x.n, 1e-12) << x.point;
+    EXPECT_EQ(x.table->CaseCode[0][x.point], x.code) << x.point;
+  }
+}
+
 }  // namespace
 }  // namespace vek::test

@@ -56,6 +56,16 @@ TEST_F(LongitudinalTest, SectionValues) {
   ResetLongitudinalModel();
   EXPECT_NEAR(LongResult.Area, 8.0, 1e-12);
   EXPECT_NEAR(LongResult.Inertia, 64.0 * 5.0 / 12.0 - 27.0 * 4.0 / 12.0, 1e-12);
+
+  // Top slab 0.4, bottom slab 0.6 (H still 4.0): centroid 1.85 above the bottom
+  // ((5 x 0.4 x 3.8 + 5 x 0.6 x 0.3 + 1.0 x 3.0 x 2.1) / 8).  Sum of the parts about it:
+  // top slab 5 x 0.4^3/12 + 2.0 x 1.95^2 = 7.631667, bottom slab 5 x 0.6^3/12 + 3.0 x 1.55^2 =
+  // 7.2975, walls 1.0 x 3^3/12 + 3.0 x 0.25^2 = 2.4375; together 17.366667.
+  BoxGeometry.TopSlabThickness = 0.4;
+  BoxGeometry.BottomSlabThickness = 0.6;
+  ResetLongitudinalModel();
+  EXPECT_NEAR(LongResult.Area, 8.0, 1e-12);
+  EXPECT_NEAR(LongResult.Inertia, 0.0266667 + 7.605 + 0.09 + 7.2075 + 2.25 + 0.1875, 1e-6);
 }
 
 TEST_F(LongitudinalTest, PilesAtBothEndsGiveTheSimpleBeamMoment) {
@@ -153,6 +163,25 @@ TEST_F(LongitudinalTest, CrackedBoxSectionStresses) {
   LongitudinalSectionStress(dia, depth, count, 0.0, c, s, x);
   EXPECT_EQ(c, 0.0);
   EXPECT_EQ(s, 0.0);
+}
+
+// The bars of the top face of the bottom slab lie inside that slab, their cover below its top
+// face: depth 4000 - 500 + 100 = 3600 mm from the top, 400 mm from the bottom face.  Hogging
+// 1000 kN m with 40 D25 at the top face (cover 100, d = 3900 from the bottom face) and 40 D25
+// there as compression bars (d' = 400), n As = 304020 mm^2 each; flange 5000 x 500, webs 1000:
+// 5000 x 500 (x - 250) + 1000 (x - 500)^2 / 2 + 304020 (x - 400) = 304020 (3900 - x) gives
+// x^2 + 5216.08 x - 3614572 = 0, x = 619.4 mm (bars taken 100 mm above the slab: 638.2).
+TEST_F(LongitudinalTest, BottomSlabTopBarsLieInsideTheSlab) {
+  for (int f = 0; f < 4; ++f) {
+    LongData.BarDia[0][f] = 25.0;
+    LongData.BarCover[0][f] = 100.0;
+    LongData.BarCount[0][f] = f == 0 || f == 3 ? 40 : 0;
+  }
+  LongResult.MomentMax = 0.0;
+  LongResult.MomentMin = -1000.0;
+  ComputeLongitudinalStresses();
+  EXPECT_NEAR(LongResult.NeutralAxisMin, 619.4, 1.0);
+  EXPECT_EQ(LongResult.NeutralAxisMax, 0.0);
 }
 
 }  // namespace
