@@ -4,6 +4,7 @@
 #include "calc/frame/LoadResultsA.h"
 #include "calc/frame/LoadResultsB.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -138,7 +139,17 @@ int AddMomentLoadPoints(PointList& list, int g) {
       const double x = IsWallGroup(g)
                            ? BoxGeometry.TotalHeight - r.La[k] - DimBox.Dim[2] / 2.0
                            : r.La[k] - DimBox.Dim[6] / 2.0;
-      if (list.Matches(x) == 0) written += list.Add(x - 0.0001) + list.Add(x + 0.0001);
+      // The moment makes the diagram jump at x: a point on each side shows both values.  A
+      // division point already at x does not make them unnecessary (it shows one side only);
+      // a joint (a point listed twice, one per member) already carries both sides.
+      if (list.Count == 0 || list.Matches(x) >= 2) continue;
+      double lo = list.Values[0], hi = list.Values[0];
+      for (int i = 1; i < list.Count; ++i) {
+        lo = std::min(lo, list.Values[i]);
+        hi = std::max(hi, list.Values[i]);
+      }
+      for (double p : {x - 0.0001, x + 0.0001})
+        if (p > lo && p < hi && list.Matches(p) == 0) written += list.Add(p);
     }
   }
   return written;

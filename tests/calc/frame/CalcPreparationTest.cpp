@@ -79,6 +79,21 @@ TEST_F(CalcPreparationTest, ThreeCellSlabsListEveryInnerJointTwice) {
   for (int g = 2; g < 6; ++g) EXPECT_EQ(MemberPoints[g].Count, 21) << g;
 }
 
+// A moment exactly on a division point (0.9 = 4 x 4.5/20 along the top slab) still gets a
+// point on each side of its jump; the division point stays between them.
+TEST_F(CalcPreparationTest, ConcentratedMomentOnADivisionPointGetsBothSides) {
+  SetBox(1, 0);
+  ArbDeadLoad[0].Count = 1;
+  ArbDeadLoad[0].Member[0] = 20;
+  ArbDeadLoad[0].La[0] = 1.1;  // 0.9 from the left wall axis
+  ASSERT_EQ(Prepare(), 0);
+  const std::vector<double> top = Points(0);
+  ASSERT_EQ(top.size(), 23u);
+  EXPECT_NEAR(top[4], 0.9 - 0.0001, 1e-12);
+  EXPECT_NEAR(top[5], 0.9, 1e-12);
+  EXPECT_NEAR(top[6], 0.9 + 0.0001, 1e-12);
+}
+
 TEST_F(CalcPreparationTest, ConcentratedMomentGetsTwoPointsAroundIt) {
   SetBox(1, 0);
   ArbDeadLoad[0].Count = 2;
