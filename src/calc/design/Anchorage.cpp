@@ -1,5 +1,7 @@
 #include "calc/design/Anchorage.h"
 
+#include "calc/frame/GoverningCases.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -54,30 +56,6 @@ Walk WalkFrom(int member, int p, int dir) {
     ++w.Count;
   }
   return w;
-}
-
-// Distance of the first place where the sampled diagram reaches value, walking outward;
-// false when it never does.
-bool ValueCrossing(const Walk& w, const double* v, double value, double& x) {
-  for (int k = 0; k + 1 < w.Count; ++k) {
-    const double a = v[k] - value, b = v[k + 1] - value;
-    if (std::fabs(a) < 1e-12) {
-      x = w.Distance[k];
-      return true;
-    }
-    if (a * b < 0.0 || std::fabs(b) < 1e-12) {
-      x = w.Distance[k] + (w.Distance[k + 1] - w.Distance[k]) * a / (a - b);
-      return true;
-    }
-  }
-  return false;
-}
-
-// First crossing of two diagrams over the same points.
-bool DiagramsCross(const Walk& w, const double* v1, const double* v2, double& x) {
-  double diff[kAnchorPoints];
-  for (int k = 0; k < w.Count; ++k) diff[k] = v1[k] - v2[k];
-  return ValueCrossing(w, diff, 0.0, x);
 }
 
 double CornerBarRatio() {
@@ -164,7 +142,8 @@ int ComputeAnchorageLengths() {
     }
     for (int k = 0; k < w.Count; ++k) envMin[k] = EnvMomentMin.Moment[m][w.Point[k]];
     double x = 0.0;
-    if (optD.AnchorMethod == 0 && out.DesignMoment < 0.0 && ValueCrossing(w, envMin, 0.0, x)) {
+    if (optD.AnchorMethod == 0 && out.DesignMoment < 0.0 &&
+        FindValueCrossing(w.Distance, envMin, x, 0.0, w.Count, 1) == 0) {
       a.ZeroMomentPosition = x * 100.0;
       a.ZeroMomentCutoff = a.ZeroMomentPosition + a.ZeroMomentAddition;
     }
@@ -183,7 +162,9 @@ int ComputeAnchorageLengths() {
     }
     bool found = true;
     x = 0.0;
-    if (envMin[0] < mrOut[0]) found = DiagramsCross(w, envMin, mrOut, x);
+    double crossingValue = 0.0;
+    if (envMin[0] < mrOut[0])
+      found = FindDiagramIntersection(w.Distance, envMin, mrOut, x, crossingValue, w.Count, 1) == 0;
     if (found) {
       a.ResistingPosition = x * 100.0;
       a.ResistingCutoff = a.ResistingPosition + a.ResistingAddition;
@@ -212,7 +193,8 @@ int ComputeAnchorageLengths() {
       MinRebarResult.Block[2][m][q] = mrIn[k];
       MinRebarResult.Block[0][m][q] = envMax[k];
     }
-    if (DiagramsCross(w, envMax, mrIn, x)) {
+    double innerValue = 0.0;
+    if (FindDiagramIntersection(w.Distance, envMax, mrIn, x, innerValue, w.Count, 1) == 0) {
       a.InnerPosition = x * 100.0;
       a.InnerCutoff = std::max(0.0, a.InnerPosition - a.InnerAddition);
     }
