@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "model/ModelQueries.h"
+
 namespace vek {
 
 namespace {
@@ -545,6 +547,7 @@ const std::string& GetSectionName(int code, int cellCount) {
 const std::string& GetMomentName(int code, int cellCount) {
   static std::string s;
   if (code == 24) {
+    if (cellCount == 0) cellCount = GetCellCount();
     s = cellCount == 3 ? "中壁(左)ﾓｰﾒﾝﾄ" : "中壁ﾓｰﾒﾝﾄ";
     return s;
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/DesignCond.h"
 #include "model/StringTable.h"
 
 using namespace vek;
@@ -82,4 +83,17 @@ TEST(StringTable, TextsLoadedById) {
   for (const Case& c : cases) EXPECT_EQ(LoadStr(c.id), c.want) << c.id;
   EXPECT_EQ(LoadStr(62080 - 1), "－－");
   EXPECT_EQ(LoadStr(62087), "");  // outside the block of load names
+}
+
+// Without a cell count the moment and section names of the middle wall follow the box's own
+// number of cells.
+TEST(StringTable, MiddleWallNameFollowsTheBoxCellCount) {
+  const int saved = DesignCond.CellCount;
+  DesignCond.CellCount = 3;
+  EXPECT_EQ(GetMomentName(24), "中壁(左)ﾓｰﾒﾝﾄ");
+  EXPECT_EQ(GetSectionName(24), "中壁(左)ﾓｰﾒﾝﾄ");
+  DesignCond.CellCount = 2;
+  EXPECT_EQ(GetMomentName(24), "中壁ﾓｰﾒﾝﾄ");
+  EXPECT_EQ(GetMomentName(24, 3), "中壁(左)ﾓｰﾒﾝﾄ");  // an explicit count wins
+  DesignCond.CellCount = saved;
 }
