@@ -97,3 +97,25 @@ TEST(StringTable, MiddleWallNameFollowsTheBoxCellCount) {
   EXPECT_EQ(GetMomentName(24, 3), "中壁(左)ﾓｰﾒﾝﾄ");  // an explicit count wins
   DesignCond.CellCount = saved;
 }
+
+// Name families read as base + index: support types, shear positions, axle distances, the
+// live-load level and the member-end names with their two-cell forms.
+TEST(StringTable, NameFamiliesByIndex) {
+  struct Case { int id; const char* want; };
+  const Case cases[] = {
+      {63020 + 2, "杭基礎"},
+      {63028 + 1, "２ｄ位置"},
+      {63028 + 3, "任意位置"},
+      {63046 + 0, "６ｍ"},
+      {63046 + 1, "４ｍ"},
+      {63052 + 1, "頂版軸線位置"},
+      {63100 + 0, "頂  版－左側壁"},
+      {63100 + 3, "頂  版－左中壁"},
+      {63100 + 7, "左側壁－底  版"},
+      {63100 + 19, "右中壁－底  版"},
+      {63100 + 20, "中  壁－頂  版"},
+      {63100 + 23, "頂  版－中  壁"},
+      {63100 + 33, "底  版－中  壁"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LoadStr(c.id), c.want) << c.id;
+}
