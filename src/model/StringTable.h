@@ -32,11 +32,12 @@ const std::string& GetRebarPosName(int i);
 // Bar-size name of bar-size index i (62151 + i), 0 "Ｄ 6" .. 12 "Ｄ51".
 const std::string& GetBarName(int i);
 // Section name: code <= 15 from 62100 + code; code >= 16 the moment name of that code for a
-// box of cellCount cells.
-const std::string& GetSectionName(int code, int cellCount);
+// box of cellCount cells (0: the current number of cells, GetCellCount).
+const std::string& GetSectionName(int code, int cellCount = 0);
 // Moment name of code: 20..23 the slab and side-wall moments; 24 "中壁ﾓｰﾒﾝﾄ" (two cells) or
-// "中壁(左)ﾓｰﾒﾝﾄ" (three cells); 25 "中壁(右)ﾓｰﾒﾝﾄ"; below 20 entry 62160 + code.
-const std::string& GetMomentName(int code, int cellCount);
+// "中壁(左)ﾓｰﾒﾝﾄ" (three cells); 25 "中壁(右)ﾓｰﾒﾝﾄ"; below 20 entry 62160 + code.  cellCount 0
+// means the current number of cells (GetCellCount).
+const std::string& GetMomentName(int code, int cellCount = 0);
 // Load direction i (62170 + i), 0..5.
 const std::string& GetLoadDirName(int i);
 // Rotation i (62176 + i): 0 "右廻り", 1 "左廻り".

@@ -299,3 +299,37 @@ TEST_F(SectionVocabularyTest, RebarListsTileTheirGroups) {
   EXPECT_EQ(RebarListVariant(0, 0), -1);
   EXPECT_EQ(RebarPosCount(-1), 0);
 }
+
+// At every joint the slab section and the wall section describe the same corner from both
+// sides: each one's crossing thickness is the other's own thickness, and the haunch leg along
+// one member is the leg across the other.  The dimension names fix which is which: 0 top slab,
+// 2 bottom slab, 6..9 walls; 10/11 outer top haunch (vertical/horizontal leg), 12/13 outer
+// bottom, 14/15 middle top, 16/17 middle bottom.
+TEST_F(SectionVocabularyTest, JointSectionsDescribeTheSameCorner) {
+  struct Joint { int slab; int wall; int slabThick; int wallThick; int vertLeg; int horzLeg; };
+  const Joint joints[] = {
+      {0, 6, 0, 6, 10, 11},   {1, 8, 0, 7, 10, 11},   {10, 7, 2, 6, 12, 13},
+      {11, 9, 2, 7, 12, 13},  {2, 16, 0, 8, 14, 15},  {3, 16, 0, 8, 14, 15},
+      {4, 18, 0, 9, 14, 15},  {5, 18, 0, 9, 14, 15},  {12, 17, 2, 8, 16, 17},
+      {13, 17, 2, 8, 16, 17}, {14, 19, 2, 9, 16, 17}, {15, 19, 2, 9, 16, 17},
+  };
+  for (const Joint& j : joints) {
+    SCOPED_TRACE(j.slab);
+    EXPECT_EQ(EndThicknessIndex[j.slab], j.slabThick);
+    EXPECT_EQ(EndThicknessIndex[j.wall], j.wallThick);
+    EXPECT_EQ(EndCrossThicknessIndex[j.slab], j.wallThick);
+    EXPECT_EQ(EndCrossThicknessIndex[j.wall], j.slabThick);
+    // A slab runs horizontally: the horizontal leg lies along it, the vertical leg across.
+    EXPECT_EQ(EndHaunchAlongIndex[j.slab], j.horzLeg);
+    EXPECT_EQ(EndHaunchAcrossIndex[j.slab], j.vertLeg);
+    EXPECT_EQ(EndHaunchAlongIndex[j.wall], j.vertLeg);
+    EXPECT_EQ(EndHaunchAcrossIndex[j.wall], j.horzLeg);
+    // Positions run to the right on slabs and upward on walls: a slab section on the left of
+    // its joint (1, 2, 4, 11, 12, 14) and a wall's top section (6, 8, 16, 18) look backward.
+    const bool slabLooksBack = j.slab == 1 || j.slab == 2 || j.slab == 4 || j.slab == 11 ||
+                               j.slab == 12 || j.slab == 14;
+    EXPECT_EQ(EndSectionDirection[j.slab], slabLooksBack ? -1 : +1);
+    const bool wallTop = j.wall == 6 || j.wall == 8 || j.wall == 16 || j.wall == 18;
+    EXPECT_EQ(EndSectionDirection[j.wall], wallTop ? -1 : +1);
+  }
+}
