@@ -49,23 +49,43 @@ void WriteMemberLine(std::FILE* f, int member, int node1, int node2, int type, d
   Finish(f, line);
 }
 
+void FormatCaseHeaderLine(NumberLine& line, int caseNumber, int jointLines, int memberLines) {
+  line.Clear();
+  line.Text("case ").Int(caseNumber, 5).Text(" ").Int(jointLines, 5).Text(" ").Int(memberLines, 5);
+  line.Text("\r\n");
+}
+
+void FormatJointLoadLine(NumberLine& line, int caseNumber, int node, const double load[3]) {
+  line.Clear();
+  line.Int(caseNumber, 5).Int(node, 5);
+  LongReals(line, load, 3);
+  line.Text("\r\n");
+}
+
+void FormatMemberLoadLine(NumberLine& line, int caseNumber, int member, const double forces[6]) {
+  line.Clear();
+  line.Int(caseNumber, 5).Int(member, 5);
+  LongReals(line, forces, 6);
+  line.Text("\r\n");
+}
+
+// These lines never come near the 511-byte cut: "%e" fields are short whatever the value.
 void WriteCaseHeaderLine(std::FILE* f, int caseNumber, int jointLines, int memberLines) {
   NumberLine line;
-  Finish(f, line.Text("case ").Int(caseNumber, 5).Text(" ").Int(jointLines, 5).Text(" ").Int(memberLines, 5));
+  FormatCaseHeaderLine(line, caseNumber, jointLines, memberLines);
+  line.Write(f);
 }
 
 void WriteJointLoadLine(std::FILE* f, int caseNumber, int node, const double load[3]) {
   NumberLine line;
-  line.Int(caseNumber, 5).Int(node, 5);
-  LongReals(line, load, 3);
-  Finish(f, line);
+  FormatJointLoadLine(line, caseNumber, node, load);
+  line.Write(f);
 }
 
 void WriteMemberLoadLine(std::FILE* f, int caseNumber, int member, const double forces[6]) {
   NumberLine line;
-  line.Int(caseNumber, 5).Int(member, 5);
-  LongReals(line, forces, 6);
-  Finish(f, line);
+  FormatMemberLoadLine(line, caseNumber, member, forces);
+  line.Write(f);
 }
 
 void WriteLoadEndLine(std::FILE* f) { WriteLine(f, "case -1 -1 -1"); }

@@ -343,12 +343,25 @@ int RunSolve(std::FILE* in, std::FILE* out, std::FILE* echo, std::string_view in
   }
 }
 
+// Stream buffers of the solver's files: 64 KiB moves a box's files in a few system calls
+// instead of one per 4 KiB.  One solve runs at a time.
+constexpr size_t FileBufferSize = 1 << 16;
+char g_inputBuffer[FileBufferSize];
+char g_outputBuffer[FileBufferSize];
+char g_echoBuffer[FileBufferSize];
+
+std::FILE* OpenBuffered(std::string_view path, const char* mode, char* buffer) {
+  std::FILE* f = OpenFile(path, mode);
+  if (f != nullptr) std::setvbuf(f, buffer, _IOFBF, FileBufferSize);
+  return f;
+}
+
 }  // namespace
 
 int SolveFrame(std::string_view inputPath, std::string_view outputPath, int echo) {
   std::memset(&g_solver, 0, sizeof g_solver);
-  std::FILE* in = OpenFile(inputPath, "rb");
-  std::FILE* out = OpenFile(outputPath, "wb");
+  std::FILE* in = OpenBuffered(inputPath, "rb", g_inputBuffer);
+  std::FILE* out = OpenBuffered(outputPath, "wb", g_outputBuffer);
   std::FILE* err = nullptr;
   std::FILE* echoFile = nullptr;
   if (echo != 0) {
@@ -356,7 +369,7 @@ int SolveFrame(std::string_view inputPath, std::string_view outputPath, int echo
     // whatever the current directory happens to be.
     std::string_view folder = outputPath.substr(0, outputPath.find_last_of('/') + 1);
     err = OpenFile(std::string(folder) + "ERR.DAT", "wb");
-    echoFile = OpenFile(std::string(folder) + "ECHO.DAT", "wb");
+    echoFile = OpenBuffered(std::string(folder) + "ECHO.DAT", "wb", g_echoBuffer);
   }
   int result;
   if (in == nullptr)

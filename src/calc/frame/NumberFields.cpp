@@ -60,4 +60,19 @@ NumberLine& NumberLine::Padded(std::string_view text, int width) {
   return Field(text.data(), static_cast<int>(text.size()), width);
 }
 
+void LineBlock::Add(std::string_view line) {
+  if (size_ + static_cast<int>(line.size()) > Capacity) Flush();
+  if (static_cast<int>(line.size()) > Capacity) {
+    std::fwrite(line.data(), 1, line.size(), file_);
+    return;
+  }
+  std::memcpy(buffer_ + size_, line.data(), line.size());
+  size_ += static_cast<int>(line.size());
+}
+
+void LineBlock::Flush() {
+  if (size_ > 0) std::fwrite(buffer_, 1, static_cast<size_t>(size_), file_);
+  size_ = 0;
+}
+
 }  // namespace vek

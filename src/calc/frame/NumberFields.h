@@ -37,4 +37,24 @@ class NumberLine {
   int size_ = 0;
 };
 
+// Lines gathered into one block and handed to fwrite a block at a time, so a file of many
+// short lines costs a few large writes.  Write to the file only through the block while it
+// holds lines; the destructor writes what is left.
+class LineBlock {
+ public:
+  explicit LineBlock(std::FILE* f) : file_(f) {}
+  LineBlock(const LineBlock&) = delete;
+  LineBlock& operator=(const LineBlock&) = delete;
+  ~LineBlock() { Flush(); }
+
+  void Add(std::string_view line);
+  void Flush();
+
+ private:
+  static constexpr int Capacity = 1 << 16;
+  std::FILE* file_;
+  int size_ = 0;
+  char buffer_[Capacity];
+};
+
 }  // namespace vek
