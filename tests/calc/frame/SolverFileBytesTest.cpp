@@ -92,7 +92,12 @@ TEST_F(SolverFileBytesTest, InputLineWritersWriteWhatPrintfWrites) {
   const double inf = std::numeric_limits<double>::infinity();
   const double values[] = {0.0,    -0.0,    0.0005, 0.0015,   2.5,      -1234.5625, 0.1,
                            1e-300, 5e-324,  1e300,  -1.7976931348623157e308, 9.9999999999999995e-1,
-                           inf,    -inf,    std::nan("")};
+                           inf,    -inf,    std::nan(""),
+                           // the ends of the 16-digit fast range, a tie at the 16th digit and
+                           // neighbours of powers of ten
+                           1e-12,  std::nextafter(1e-12, 0.0), 9.999999999999999e15, 1e16,
+                           1000000000000000.5, 123456.789, std::nextafter(1e5, 0.0),
+                           std::nextafter(1e5, 1e6), 0.30000000000000004};
   const std::string path = JoinPath(WorkFolder(), "lines.txt");
   auto written = [&](auto write) {
     std::FILE* f = OpenFile(path, "wb");
