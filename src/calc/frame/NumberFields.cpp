@@ -1,5 +1,6 @@
 #include "calc/frame/NumberFields.h"
 
+#include <array>
 #include <cassert>
 #include <charconv>
 #include <cmath>
@@ -33,8 +34,13 @@ int FifteenDigitExp(double v, char* out) {
   const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
   const int e = static_cast<int>((bits >> 52) & 0x7ff) - 1075;
   const int k = 15 - E;
-  unsigned __int128 p = m;
-  for (int i = 0; i < k; ++i) p *= 5;
+  static constexpr auto PowersOfFive = [] {
+    std::array<std::uint64_t, 28> powers{};
+    powers[0] = 1;
+    for (int i = 1; i < 28; ++i) powers[i] = 5 * powers[i - 1];  // 5^27 < 2^63
+    return powers;
+  }();
+  const unsigned __int128 p = static_cast<unsigned __int128>(m) * PowersOfFive[k];
   const int shift = e + k;
   std::uint64_t digits;
   if (shift >= 0) {
@@ -53,11 +59,15 @@ int FifteenDigitExp(double v, char* out) {
   if (digits < 1000000000000000ULL || digits >= 10000000000000000ULL) return 0;
   char* c = out;
   if (v < 0) *c++ = '-';
+  // Two halves of eight digits in 32-bit arithmetic.
   char text[16];
-  for (int i = 15; i >= 0; --i) {
-    text[i] = static_cast<char>('0' + digits % 10);
-    digits /= 10;
-  }
+  std::uint32_t halves[2] = {static_cast<std::uint32_t>(digits / 100000000),
+                             static_cast<std::uint32_t>(digits % 100000000)};
+  for (int h = 0; h < 2; ++h)
+    for (int i = 7; i >= 0; --i) {
+      text[8 * h + i] = static_cast<char>('0' + halves[h] % 10);
+      halves[h] /= 10;
+    }
   *c++ = text[0];
   *c++ = '.';
   std::memcpy(c, text + 1, 15);

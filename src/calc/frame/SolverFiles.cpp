@@ -97,20 +97,16 @@ bool PlainReal(const char* w, int n, double& value) {
   if (negative) i = 1;
   std::uint64_t m = 0;
   int significant = 0, scale = 0, digits = 0;
-  bool point = false;
-  for (; i < n; ++i) {
-    const char c = w[i];
-    if (c == '.' && !point) {
-      point = true;
-      continue;
-    }
-    if (c < '0' || c > '9') break;
-    ++digits;
-    if (m != 0 || c != '0') {
+  // Digits before the point, then after it; leading zeros do not count as significant.
+  for (int part = 0; part < 2; ++part) {
+    for (; i < n && w[i] >= '0' && w[i] <= '9'; ++i, ++digits) {
+      scale -= part;
+      if (m == 0 && w[i] == '0') continue;
       if (++significant > 17) return false;
-      m = 10 * m + static_cast<std::uint64_t>(c - '0');
+      m = 10 * m + static_cast<std::uint64_t>(w[i] - '0');
     }
-    if (point) --scale;
+    if (part == 0 && i < n && w[i] == '.') ++i;
+    else break;
   }
   if (digits == 0 || m > (std::uint64_t{1} << 53)) return false;
   if (i < n) {
