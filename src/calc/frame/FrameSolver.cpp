@@ -460,6 +460,10 @@ void RotateRollerDofs(int nodeIndex, double s, bool turnMatrix) {
   F[y] = -s * fx + c * fy;
 }
 
+// Built also for AVX2 (chosen at load time where the processor has it): four columns per
+// instruction instead of two.  Every element still takes the same multiply and subtract
+// (no fused multiply-add is enabled), so the result is the same to the last bit.
+__attribute__((target_clones("avx2", "default")))
 int InvertMatrix(double* a, int n, int stride, int* failedPivot) {
   assert(n >= 0 && n <= stride && n <= SolverMatrixStride);
   // A pivot that has lost all but 1e-13 of its row's own stiffness marks a zero-stiffness
