@@ -26,4 +26,11 @@ void WriteMemberLoadLine(std::FILE* f, int caseNumber, int member, const double 
 // "case -1 -1 -1".
 void WriteLoadEndLine(std::FILE* f);
 
+class NumberLine;
+// The case header, joint-load and member-load lines as above, with their CR LF, into line
+// (cleared first), for writers that gather many lines into one block (NumberFields.h).
+void FormatCaseHeaderLine(NumberLine& line, int caseNumber, int jointLines, int memberLines);
+void FormatJointLoadLine(NumberLine& line, int caseNumber, int node, const double load[3]);
+void FormatMemberLoadLine(NumberLine& line, int caseNumber, int member, const double forces[6]);
+
 }  // namespace vek

@@ -3,6 +3,7 @@
 #include "calc/frame/BoxGeometry.h"
 #include "calc/frame/FrameInputLines.h"
 #include "calc/frame/FrameModel.h"
+#include "calc/frame/NumberFields.h"
 #include "calc/frame/LoadTables.h"
 #include "model/DesignCond.h"
 #include "model/LoadInput.h"
@@ -30,16 +31,25 @@ void WriteFrameLoadCases(std::FILE* f) {
   int nodes = FrameModel.NodeCount, members = FrameModel.MemberCount;
   nodes = nodes < 0 ? 0 : (nodes > FrameNodeCapacity ? FrameNodeCapacity : nodes);
   members = members < 0 ? 0 : (members > FrameMemberCapacity ? FrameMemberCapacity : members);
+  // The load part is most of "frame.in": its lines go out in blocks, not one by one.
+  LineBlock block(f);
+  NumberLine line;
   for (int c = 0; c < FrameLoadCaseCount; ++c) {
     if (!IsFrameCaseUsed(c)) continue;
-    WriteCaseHeaderLine(f, c + 1, nodes, members);
-    for (int n = 0; n < nodes; ++n) WriteJointLoadLine(f, c + 1, n + 1, NodeLoad[c][n]);
+    FormatCaseHeaderLine(line, c + 1, nodes, members);
+    block.Add(line.View());
+    for (int n = 0; n < nodes; ++n) {
+      FormatJointLoadLine(line, c + 1, n + 1, NodeLoad[c][n]);
+      block.Add(line.View());
+    }
     for (int m = 0; m < members; ++m) {
       const double* e = MemberLoad[c][m];  // Ni, Nj, Qi, Qj, Mi, Mj
       const double solverOrder[6] = {e[0], e[2], e[4], e[1], e[3], e[5]};
-      WriteMemberLoadLine(f, c + 1, m + 1, solverOrder);
+      FormatMemberLoadLine(line, c + 1, m + 1, solverOrder);
+      block.Add(line.View());
     }
   }
+  block.Flush();
   WriteLoadEndLine(f);
 }
 

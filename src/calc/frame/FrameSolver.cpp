@@ -172,24 +172,45 @@ void TurnRollerDisplacementsBack() {
   }
 }
 
-// Member end forces in member axes: T0^T k T u (+ foundation terms) + fixed-end forces.
+// Matrix of member i from its global end displacements to its end forces in member axes,
+// T0^T k T (+ foundation terms), with T0 the transformation of the member laid along +x.  It
+// depends on the model only: built once per solve by PrepareForceMatrices, used by every case.
+double g_forceMatrix[MaxSolverMembers][36];
+
+// Fills g_forceMatrix for every non-spring member (lengths were tested when the matrix was
+// built).
+void PrepareForceMatrices() {
+  for (int i = 0; i < g_solver.MemberCount; ++i) {
+    const SolverMember& m = g_solver.Members[i];
+    if (m.Connection == ConnectionSpring) continue;
+    double k[9], t[18], t0[18], t0t[18], tk[18];
+    double* K = g_forceMatrix[i];
+    BasicMatrices(m, k, t);
+    MemberTransformation(t0, m.Length, 1.0, 0.0);
+    TransposeMatrix(t0, t0t, 3, 6);
+    MultiplyMatrices(t0t, k, tk, 6, 3, 3);
+    MultiplyMatrices(tk, t, K, 6, 3, 6);
+    if (m.Connection == ConnectionFoundation) AddFoundationStiffness(K, m.Length, m.FoundationModulus);
+  }
+}
+
+// Member end forces in member axes: the force matrix times the end displacements, plus the
+// fixed-end forces.
 void WriteMemberForces(std::FILE* out) {
   for (int i = 0; i < g_solver.MemberCount; ++i) {
     const SolverMember& m = g_solver.Members[i];
     double f[6] = {0, 0, 0, 0, 0, 0};
     if (m.Connection != ConnectionSpring) {
-      double k[9], t[18], t0[18], t0t[18], tk[18], K[36], u[6];
-      BasicMatrices(m, k, t);  // lengths were tested when the matrix was built
-      MemberTransformation(t0, m.Length, 1.0, 0.0);
-      TransposeMatrix(t0, t0t, 3, 6);
-      MultiplyMatrices(t0t, k, tk, 6, 3, 3);
-      MultiplyMatrices(tk, t, K, 6, 3, 6);
-      if (m.Connection == ConnectionFoundation) AddFoundationStiffness(K, m.Length, m.FoundationModulus);
+      const double* K = g_forceMatrix[i];
       int dofs[6];
       MemberDofs(m, dofs);
+      double u[6];
       for (int a = 0; a < 6; ++a) u[a] = g_solver.DisplacementVector[dofs[a]];
-      MultiplyMatrices(K, u, f, 6, 6, 1);
-      for (int a = 0; a < 6; ++a) f[a] += g_solver.MemberFixedEndTable[i][a];
+      for (int a = 0; a < 6; ++a) {
+        double sum = 0.0;  // summed as MultiplyMatrices sums a row
+        for (int b = 0; b < 6; ++b) sum += K[a * 6 + b] * u[b];
+        f[a] = sum + g_solver.MemberFixedEndTable[i][a];
+      }
     }
     WriteMemberEndForces(out, i, f);
   }
@@ -252,6 +273,43 @@ bool HeldDofsCarryNothing(int n) {
   return true;
 }
 
+// d = G F over the leading n x n block of the inverse.  Each displacement is summed from 0.0
+// in the order of its row, exactly as the product over the full stride sums it; the entries
+// beyond n are zeros (the matrix and the load vector are cleared at the start) whose
+// products only turn a sum of -0.0 into +0.0, which the final "+ 0.0" does.  Four rows go
+// at once so their sums run side by side.
+void MultiplyInverseByLoads(int n) {
+  const double* G = g_solver.GlobalStiffnessMatrix;
+  const double* F = g_solver.JointLoadVector;
+  double* d = g_solver.DisplacementVector;
+  const double tail = n < Stride ? 0.0 : -0.0;  // -0.0 + x is x for every x, -0.0 included
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const double* r0 = G + i * Stride;
+    const double* r1 = r0 + Stride;
+    const double* r2 = r1 + Stride;
+    const double* r3 = r2 + Stride;
+    double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
+    for (int k = 0; k < n; ++k) {
+      s0 += r0[k] * F[k];
+      s1 += r1[k] * F[k];
+      s2 += r2[k] * F[k];
+      s3 += r3[k] * F[k];
+    }
+    d[i] = s0 + tail;
+    d[i + 1] = s1 + tail;
+    d[i + 2] = s2 + tail;
+    d[i + 3] = s3 + tail;
+  }
+  for (; i < n; ++i) {
+    const double* r = G + i * Stride;
+    double sum = 0.0;
+    for (int k = 0; k < n; ++k) sum += r[k] * F[k];
+    d[i] = sum + tail;
+  }
+  // Rows beyond n stay as the caller zeroed them (+0.0, as their all-zero sums give).
+}
+
 // The solve proper over open files; the caller opens and closes them.
 int RunSolve(std::FILE* in, std::FILE* out, std::FILE* echo, std::string_view inputPath) {
   if (int r = ReadFrameModel(in); r != 0) return r;
@@ -273,10 +331,10 @@ int RunSolve(std::FILE* in, std::FILE* out, std::FILE* echo, std::string_view in
     ApplySupports(firstCase);
     if (firstCase) {
       if (int r = InvertHoldingFreeModes(n); r != 0) return r;
+      PrepareForceMatrices();
     }
     TakeLoadsOffHeldDofs();
-    MultiplyMatrices(g_solver.GlobalStiffnessMatrix, g_solver.JointLoadVector,
-                     g_solver.DisplacementVector, Stride, Stride, 1);
+    MultiplyInverseByLoads(n);
     if (!HeldDofsCarryNothing(n)) return SolverSingularMatrix;
     TurnRollerDisplacementsBack();
     EchoJointDisplacements(echo, caseNumber);
@@ -285,12 +343,25 @@ int RunSolve(std::FILE* in, std::FILE* out, std::FILE* echo, std::string_view in
   }
 }
 
+// Stream buffers of the solver's files: 64 KiB moves a box's files in a few system calls
+// instead of one per 4 KiB.  One solve runs at a time.
+constexpr size_t FileBufferSize = 1 << 16;
+char g_inputBuffer[FileBufferSize];
+char g_outputBuffer[FileBufferSize];
+char g_echoBuffer[FileBufferSize];
+
+std::FILE* OpenBuffered(std::string_view path, const char* mode, char* buffer) {
+  std::FILE* f = OpenFile(path, mode);
+  if (f != nullptr) std::setvbuf(f, buffer, _IOFBF, FileBufferSize);
+  return f;
+}
+
 }  // namespace
 
 int SolveFrame(std::string_view inputPath, std::string_view outputPath, int echo) {
   std::memset(&g_solver, 0, sizeof g_solver);
-  std::FILE* in = OpenFile(inputPath, "rb");
-  std::FILE* out = OpenFile(outputPath, "wb");
+  std::FILE* in = OpenBuffered(inputPath, "rb", g_inputBuffer);
+  std::FILE* out = OpenBuffered(outputPath, "wb", g_outputBuffer);
   std::FILE* err = nullptr;
   std::FILE* echoFile = nullptr;
   if (echo != 0) {
@@ -298,7 +369,7 @@ int SolveFrame(std::string_view inputPath, std::string_view outputPath, int echo
     // whatever the current directory happens to be.
     std::string_view folder = outputPath.substr(0, outputPath.find_last_of('/') + 1);
     err = OpenFile(std::string(folder) + "ERR.DAT", "wb");
-    echoFile = OpenFile(std::string(folder) + "ECHO.DAT", "wb");
+    echoFile = OpenBuffered(std::string(folder) + "ECHO.DAT", "wb", g_echoBuffer);
   }
   int result;
   if (in == nullptr)
@@ -389,6 +460,10 @@ void RotateRollerDofs(int nodeIndex, double s, bool turnMatrix) {
   F[y] = -s * fx + c * fy;
 }
 
+// Built also for AVX2 (chosen at load time where the processor has it): four columns per
+// instruction instead of two.  Every element still takes the same multiply and subtract
+// (no fused multiply-add is enabled), so the result is the same to the last bit.
+__attribute__((target_clones("avx2", "default")))
 int InvertMatrix(double* a, int n, int stride, int* failedPivot) {
   assert(n >= 0 && n <= stride && n <= SolverMatrixStride);
   // A pivot that has lost all but 1e-13 of its row's own stiffness marks a zero-stiffness
