@@ -21,7 +21,6 @@ namespace {
 // Menu commands of the editors.
 enum : int {
   kCmdAllowStress = 32774,  // 条件 > 許容応力度
-  kCmdDimBox = 32776,       // 条件 > 断面寸法 > ﾎﾞｯｸｽ
   kCmdWindCollision = 32781,
   kCmdApproachSlab = 32789,
   kCmdOuterWater = 32796,
@@ -137,21 +136,6 @@ int CheckWingConditionsForCalc(CalcInputFault& fault, bool nexco) {
   return 1;
 }
 
-// The box shape the frame is built from: the slab and wall thicknesses, the inner height and
-// the inner widths of the cells.  The frame analysis divides by the member lengths and the
-// section checks by the thicknesses, so every one of them must be positive.
-int CheckBoxShapeForCalc(CalcInputFault& fault) {
-  const double* d = DimBox.Dim;
-  const int cells = std::clamp(DesignCond.CellCount, 1, 3);
-  // Positive and not zero by the tolerant test (NaN fails).
-  auto positive = [](double x) { return x > 0.0 && IsNonZero(x); };
-  bool ok = positive(d[0]) && positive(d[1]) && positive(d[2]) && positive(d[6]) && positive(d[7]);
-  for (int c = 0; c < cells; ++c) ok = ok && positive(d[3 + c]);      // inner widths
-  for (int m = 0; m + 1 < cells; ++m) ok = ok && positive(d[8 + m]);  // middle walls
-  if (ok) return 1;
-  return Fail(fault, kCmdDimBox, "ボックス断面形状を入力してください。", "");
-}
-
 // The allowable stresses of the box that the calculation divides by or builds the frame
 // stiffness from, against the ranges of their editor, in its order and with its texts: the
 // allowable compressive stresses, the allowable shear stresses, the Young's modulus of the
@@ -199,8 +183,9 @@ int CheckAllowStressForCalc(CalcInputFault& fault) {
 // The values the box calculation divides by or steps over that a project file can carry past
 // their editors; run after the checks above so that those keep their order and texts.  With
 // silo pressure on, the trench and the depth step of the pressure profile must be sound.
+// (Zero or negative thicknesses are already refused by the cover check, zero spans by the
+// check positions.)
 int CheckBoxDivisorsForCalc(CalcInputFault& fault) {
-  if (!CheckBoxShapeForCalc(fault)) return 0;
   if (DesignCond.SiloPressureOn != 0) {
     std::string message, field;
     int side = 0, item = 0;
