@@ -188,5 +188,45 @@ TEST_F(CalcCommandsTest, LongitudinalChecksAndBarDefaults) {
   EXPECT_EQ(host_.posted, std::vector<int>{kCmdLongRebar});
 }
 
+// Values the calculations divide by, read from a damaged project file: the fault opens the
+// dialog where the value is entered, and for a wing the dialog shows the wing at fault.
+TEST_F(CalcCommandsTest, DivisorFaultsOpenTheirDialogs) {
+  SetBoxCalculationHook([](int, std::string&) {
+    ADD_FAILURE() << "the calculation must not run";
+    return true;
+  });
+  SetWingCalculationHook([](int, std::string&) {
+    ADD_FAILURE() << "the calculation must not run";
+    return true;
+  });
+  AllowStress.N = 0.0;
+  EXPECT_EQ(ValidateBoxInput(host_), 0);
+  EXPECT_EQ(host_.posted, std::vector<int>{kCmdAllowStress});
+
+  AllowStress.N = 15.0;
+  DesignCond.SiloPressureOn = 1;
+  SiloPressure.Pitch = 0.0;
+  host_.posted.clear();
+  EXPECT_EQ(ValidateBoxInput(host_), 0);
+  EXPECT_EQ(host_.posted, std::vector<int>{kCmdSiloPressure});
+
+  // Wing 2 alone, of a shape that passes its check, with a soil unit weight of 0.
+  double* d = DimWing[2].Dim;
+  d[WingHb] = 3.8;
+  d[WingH1] = 2.0;
+  d[WingH2] = 1.0;
+  d[WingH3] = 0.5;
+  d[WingH4] = 0.5;
+  d[WingLa] = 2.0;
+  d[WingLb] = 1.0;
+  d[WingT] = 0.4;
+  d[WingCoverBack] = 0.1;
+  WingCond[2].SoilGamma = 0.0;
+  host_.posted.clear();
+  EXPECT_EQ(CalculateWings(host_, 0), 0);
+  EXPECT_EQ(host_.posted, std::vector<int>{kCmdWingCond});
+  EXPECT_EQ(host_.errorFocus, 2);
+}
+
 }  // namespace
 }  // namespace vek::test
