@@ -1,6 +1,9 @@
 // The calculation commands: a failed pre-calculation check shows its message and posts the
 // command of its dialog; an empty calculation hook sets no result flag; an installed one
 // runs with the command's mode and sets the flag.
+#include <algorithm>
+#include <iterator>
+
 #include "ShellTestSupport.h"
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
@@ -211,16 +214,9 @@ TEST_F(CalcCommandsTest, DivisorFaultsOpenTheirDialogs) {
   EXPECT_EQ(host_.posted, std::vector<int>{kCmdSiloPressure});
 
   // Wing 2 alone, of a shape that passes its check, with a soil unit weight of 0.
-  double* d = DimWing[2].Dim;
-  d[WingHb] = 3.8;
-  d[WingH1] = 2.0;
-  d[WingH2] = 1.0;
-  d[WingH3] = 0.5;
-  d[WingH4] = 0.5;
-  d[WingLa] = 2.0;
-  d[WingLb] = 1.0;
-  d[WingT] = 0.4;
-  d[WingCoverBack] = 0.1;
+  // h1 h2 h3 h4, Hb, Tb, La Lb, T, D'
+  const double shape[] = {2.0, 1.0, 0.5, 0.5, 3.8, 0.0, 2.0, 1.0, 0.4, 0.1};
+  std::copy(std::begin(shape), std::end(shape), DimWing[2].Dim);
   WingCond[2].SoilGamma = 0.0;
   host_.posted.clear();
   EXPECT_EQ(CalculateWings(host_, 0), 0);
