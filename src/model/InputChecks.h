@@ -180,10 +180,17 @@ struct CalcInputFault {
 // properties.  Returns 1 when the box may be calculated, else 0 with fault filled.  The
 // derived values written before the checks (slab weights, coefficients, wheel loads) are the
 // caller's business.
+// After these, the values the calculation divides by or steps over that a project file can
+// carry past their editors: with silo pressure on CheckSiloPressure (editor 32836), then the
+// allowable compressive, shear and tensile stresses, the Young's modulus of the concrete and
+// the modular ratio against the ranges of the allowable-stress editor (32774).
 int CheckBoxCalcInput(CalcInputFault& fault);
 
 // The input checks of the wing calculation over the global records.  Returns 1 or 0 with
 // fault filled (fault.wing the wing whose editor should open).
+// After the checks of every wing, the wing design conditions (editor 32833) of every existing
+// wing: CheckWingConditions and, for NEXCO wings, CheckWingSlope; then for NEXCO wings
+// CheckWingLiveLoad when a wing takes the live load (fault.wing the first such wing).
 int CheckWingCalcInput(CalcInputFault& fault);
 
 }  // namespace vek

@@ -7,6 +7,7 @@
 #include "model/DesignCond.h"
 #include "model/InputChecks.h"
 #include "model/InputChecksText.h"
+#include "model/MaterialRecords.h"
 #include "model/ModelQueries.h"
 #include "model/SectionGeometry.h"
 #include "model/SectionVocabulary.h"
@@ -19,6 +20,7 @@ namespace {
 
 // Menu commands of the editors.
 enum : int {
+  kCmdAllowStress = 32774,  // 条件 > 許容応力度
   kCmdWindCollision = 32781,
   kCmdApproachSlab = 32789,
   kCmdOuterWater = 32796,
@@ -31,8 +33,10 @@ enum : int {
   kCmdWingRebar = 32813,
   kCmdCheckMethod = 32822,
   kCmdWingShape = 32831,
+  kCmdWingCond = 32833,  // ｳｨﾝｸﾞ > 設計条件: conditions, embankment and live load of the wings
   kCmdWingAllowable = 32834,
   kCmdWingSections = 32837,
+  kCmdSiloPressure = 32836,  // 条件 > 断面寸法 > ｻｲﾛ土圧
   kCmdDirectFound = 32847,
 };
 
@@ -108,6 +112,89 @@ int CheckPositionsForCalc(CalcInputFault& fault) {
   return 1;
 }
 
+// The design conditions of the wings, which a project file can carry past their editor: the
+// wing calculation divides by the soil unit weight, steps over the earth-pressure divisions
+// (NEXCO) and, for NEXCO wings, derives the embankment slope from its height and width and
+// spreads the live load at its angle.  The embankment and the live load are entered in the
+// same editor as the conditions and are used by NEXCO wings only; the live load only when a
+// wing takes it.  fault.wing is the wing whose conditions are at fault.
+int CheckWingConditionsForCalc(CalcInputFault& fault, bool nexco) {
+  std::string message, field;
+  int liveLoadWing = -1;
+  for (int w = 0; w < kWingCount; ++w) {
+    if (!HasWing(w)) continue;
+    fault.wing = w;
+    if (CheckWingConditions(WingCond[w], message, field, nexco ? 1 : 0) ||
+        (nexco && CheckWingSlope(WingSlope[w], message, field)))
+      return FailJoined(fault, kCmdWingCond, message, field);
+    if (liveLoadWing < 0 && WingCond[w].LiveLoadOn != 0) liveLoadWing = w;
+  }
+  if (nexco && liveLoadWing >= 0 && CheckWingLiveLoad(WingLiveLoad, message, field)) {
+    fault.wing = liveLoadWing;
+    return FailJoined(fault, kCmdWingCond, message, field);
+  }
+  return 1;
+}
+
+// The allowable stresses of the box that the calculation divides by or builds the frame
+// stiffness from, against the ranges of their editor, in its order and with its texts: the
+// allowable compressive stresses, the allowable shear stresses, the Young's modulus of the
+// concrete, the modular ratio and the allowable tensile stresses of the bars (one value, or
+// one per member group when they are set per member).
+int CheckAllowStressForCalc(CalcInputFault& fault) {
+  struct Limit {
+    double value;
+    double lo[2], hi[2];  // SI, conventional
+    const char* format;
+    const char* field;
+  };
+  const AllowStressRecord& a = AllowStress;
+  const char* const kSigCa = "許容曲げ圧縮応力度を  %3.1lf～%5.1lfの範囲で入力してください。";
+  const char* const kSigSa = "許容引張応力度を %6.1lf～%6.1lfの範囲で入力してください。";
+  const Limit limits[] = {
+      {a.SigCa, {1.0, 10.0}, {40.0, 400.0}, kSigCa, "許容曲げ圧縮応力度(一般部)"},
+      {a.SigCaHaunch, {1.0, 10.0}, {40.0, 400.0}, kSigCa, "許容曲げ圧縮応力度(隅角部)"},
+      {a.SigCaNoHaunch, {1.0, 10.0}, {40.0, 400.0}, kSigCa, "許容曲げ圧縮応力度(隅角部)"},
+      {a.TauA1, {0.2, 2.0}, {0.9, 9.0}, "せん断応力度を %4.2lf～%4.2lfの範囲で入力してください。",
+       "許容せん断応力度(コンクのみ)"},
+      {a.TauA2, {1.0, 10.0}, {5.0, 50.0},
+       "せん断応力度(鉄筋協同)を %4.1lf～%4.1lfの範囲で入力してください。", "許容せん断応力度(協同)"},
+      {a.Ec, {10.0, 1.0}, {50.0, 5.0},
+       "ﾔﾝｸﾞ係数(ｺﾝｸﾘｰﾄ)を %5.2lf～%5.2lfの範囲で入力してください。", "ヤング係数"},
+      {a.N, {10.0, 10.0}, {30.0, 30.0}, "ﾔﾝｸﾞ係数比を %4.1lf～%4.1lfの範囲で入力してください。",
+       "ヤング係数比"},
+  };
+  const int u = GetUnitSystem() == UnitsConventional ? 1 : 0;
+  for (const Limit& l : limits) {
+    if (!InRangeTol(l.value, l.lo[u], l.hi[u]))
+      return FailJoined(fault, kCmdAllowStress, FormatCheckText(l.format, l.lo[u], l.hi[u]), l.field);
+  }
+  const double saLo = u ? 10.0 : 1.0, saHi = u ? 9000.0 : 900.0;
+  const double* sa = a.PerMember == 1 ? a.SigSaM : &a.SigSa;
+  const int count = a.PerMember == 1 ? kMemberGroups : 1;
+  for (int g = 0; g < count; ++g) {
+    if (!InRangeTol(sa[g], saLo, saHi))
+      return FailJoined(fault, kCmdAllowStress, FormatCheckText(kSigSa, saLo, saHi),
+                        "許容曲げ引張応力度");
+  }
+  return 1;
+}
+
+// The values the box calculation divides by or steps over that a project file can carry past
+// their editors; run after the checks above so that those keep their order and texts.  With
+// silo pressure on, the trench and the depth step of the pressure profile must be sound.
+// (Zero or negative thicknesses are already refused by the cover check, zero spans by the
+// check positions.)
+int CheckBoxDivisorsForCalc(CalcInputFault& fault) {
+  if (DesignCond.SiloPressureOn != 0) {
+    std::string message, field;
+    int side = 0, item = 0;
+    if (CheckSiloPressure(SiloPressure, side, item, message, field))
+      return FailJoined(fault, kCmdSiloPressure, message, field);
+  }
+  return CheckAllowStressForCalc(fault);
+}
+
 }  // namespace
 
 int CheckBoxCalcInput(CalcInputFault& fault) {
@@ -156,7 +243,7 @@ int CheckBoxCalcInput(CalcInputFault& fault) {
 
   if (CheckMidWallProps(FrameEdit, row, message, field))
     return Fail(fault, kCmdFrameEdit, message, field);
-  return 1;
+  return CheckBoxDivisorsForCalc(fault);
 }
 
 int CheckWingCalcInput(CalcInputFault& fault) {
@@ -184,6 +271,7 @@ int CheckWingCalcInput(CalcInputFault& fault) {
     if (WingCond[w].ReinfCalc == 1 && (WingRebar[w].MainDiaOut == 0 || WingRebar[w].MainCoverOut == 0))
       return Fail(fault, kCmdWingRebar, "補強鉄筋のデータに不正なデータが設定されています。", "");
   }
+  if (!CheckWingConditionsForCalc(fault, nexco)) return 0;
   fault.wing = -1;
   return 1;
 }

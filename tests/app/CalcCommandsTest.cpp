@@ -1,6 +1,9 @@
 // The calculation commands: a failed pre-calculation check shows its message and posts the
 // command of its dialog; an empty calculation hook sets no result flag; an installed one
 // runs with the command's mode and sets the flag.
+#include <algorithm>
+#include <iterator>
+
 #include "ShellTestSupport.h"
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
@@ -186,6 +189,39 @@ TEST_F(CalcCommandsTest, LongitudinalChecksAndBarDefaults) {
   LongData.BarCover[0][3] = 401;  // deeper than the 0.4 m bottom slab
   EXPECT_EQ(CalculateLongitudinal(host_), 0);
   EXPECT_EQ(host_.posted, std::vector<int>{kCmdLongRebar});
+}
+
+// Values the calculations divide by, read from a damaged project file: the fault opens the
+// dialog where the value is entered, and for a wing the dialog shows the wing at fault.
+TEST_F(CalcCommandsTest, DivisorFaultsOpenTheirDialogs) {
+  SetBoxCalculationHook([](int, std::string&) {
+    ADD_FAILURE() << "the calculation must not run";
+    return true;
+  });
+  SetWingCalculationHook([](int, std::string&) {
+    ADD_FAILURE() << "the calculation must not run";
+    return true;
+  });
+  AllowStress.N = 0.0;
+  EXPECT_EQ(ValidateBoxInput(host_), 0);
+  EXPECT_EQ(host_.posted, std::vector<int>{kCmdAllowStress});
+
+  AllowStress.N = 15.0;
+  DesignCond.SiloPressureOn = 1;
+  SiloPressure.Pitch = 0.0;
+  host_.posted.clear();
+  EXPECT_EQ(ValidateBoxInput(host_), 0);
+  EXPECT_EQ(host_.posted, std::vector<int>{kCmdSiloPressure});
+
+  // Wing 2 alone, of a shape that passes its check, with a soil unit weight of 0.
+  // h1 h2 h3 h4, Hb, Tb, La Lb, T, D'
+  const double shape[] = {2.0, 1.0, 0.5, 0.5, 3.8, 0.0, 2.0, 1.0, 0.4, 0.1};
+  std::copy(std::begin(shape), std::end(shape), DimWing[2].Dim);
+  WingCond[2].SoilGamma = 0.0;
+  host_.posted.clear();
+  EXPECT_EQ(CalculateWings(host_, 0), 0);
+  EXPECT_EQ(host_.posted, std::vector<int>{kCmdWingCond});
+  EXPECT_EQ(host_.errorFocus, 2);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // for every design standard, and each failure names the editor to open.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "InputChecksFixture.h"
 #include "model/SectionGeometry.h"
@@ -40,6 +41,42 @@ class CalcChecks : public InputChecksTest {
   }
 
   static int Box(CalcInputFault& fault) { return CheckBoxCalcInput(fault); }
+
+  // Silo pressure on, both trenches 1.0 m wide at the bottom, slope 1:0.5, the given height.
+  static void EnterSiloTrenches(double height) {
+    DesignCond.SiloPressureOn = 1;
+    for (int s = 0; s < 2; ++s) {
+      SiloPressure.BottomWidth[s] = 1.0;
+      SiloPressure.Slope[s] = 0.5;
+      SiloPressure.TrenchHeight[s] = height;
+    }
+  }
+
+  // A record that fails one check: the change that makes it fail and the expected report.
+  struct FaultCase {
+    const char* what;
+    int standard, units;
+    std::function<void()> set;
+    int command, wing;
+    std::string message, field;
+  };
+  // Runs check on the defaults of each case (with entered wing shapes when wings) changed by
+  // the case, and compares the report.
+  static void ExpectFaults(const std::vector<FaultCase>& cases, bool wings) {
+    for (const FaultCase& c : cases) {
+      Defaults(c.standard, c.units, 1, 0, false);
+      if (wings) {
+        for (int w = 0; w < kWingCount; ++w) SetWing(w);
+      }
+      c.set();
+      CalcInputFault fault;
+      EXPECT_EQ(wings ? CheckWingCalcInput(fault) : CheckBoxCalcInput(fault), 0) << c.what;
+      EXPECT_EQ(fault.command, c.command) << c.what;
+      EXPECT_EQ(fault.wing, c.wing) << c.what;
+      EXPECT_EQ(fault.message, c.message) << c.what;
+      EXPECT_EQ(fault.field, c.field) << c.what;
+    }
+  }
 
   static std::string General() { return LoadStr(64200); }
   static std::string Joined(const std::string& message) { return General() + " \n\n" + message + " "; }
@@ -212,4 +249,107 @@ TEST_F(CalcChecks, WingFaultsNameTheWing) {
   DimWing[1].Dim[WingLa] = 3.0;
   CalcInputFault fault;
   EXPECT_EQ(CheckWingCalcInput(fault), 1);
+}
+
+// Values the calculations divide by or step over, which a damaged or hand-made project file
+// can carry past their editors: each record below passes every earlier check and fails
+// exactly one of these, which opens the editor where the value is entered.
+TEST_F(CalcChecks, DivisorsOpenTheirEditor) {
+  const std::vector<FaultCase> box = {
+      {"silo pitch 0", 0, 0, [] { EnterSiloTrenches(3.0); SiloPressure.Pitch = 0.0; }, 32836, -1,
+       Joined("土圧算出ﾋﾟｯﾁを0.1 ～ 99.0 の範囲で入力してください。 "), "ｻｲﾛ土圧"},
+      {"silo right slope 0", 0, 0, [] { EnterSiloTrenches(3.0); SiloPressure.Slope[1] = 0.0; }, 32836, -1,
+       Joined("右側の掘削勾配を0.1 ～ 99.0 の範囲で入力してください。 "), "ｻｲﾛ土圧"},
+      {"bending compression 0", 0, 0, [] { AllowStress.SigCa = 0.0; }, 32774, -1,
+       Joined("許容曲げ圧縮応力度を  1.0～ 40.0の範囲で入力してください。"), "許容曲げ圧縮応力度(一般部)"},
+      {"shear stress 0 (conventional)", 0, 1, [] { AllowStress.TauA1 = 0.0; }, 32774, -1,
+       Joined("せん断応力度を 2.00～9.00の範囲で入力してください。"), "許容せん断応力度(コンクのみ)"},
+      {"Young's modulus 0", 0, 0, [] { AllowStress.Ec = 0.0; }, 32774, -1,
+       Joined("ﾔﾝｸﾞ係数(ｺﾝｸﾘｰﾄ)を 10.00～50.00の範囲で入力してください。"), "ヤング係数"},
+      {"modular ratio 0", 0, 0, [] { AllowStress.N = 0.0; }, 32774, -1,
+       Joined("ﾔﾝｸﾞ係数比を 10.0～30.0の範囲で入力してください。"), "ヤング係数比"},
+      {"tensile stress 0", 0, 0, [] { AllowStress.SigSa = 0.0; }, 32774, -1,
+       Joined("許容引張応力度を    1.0～ 900.0の範囲で入力してください。"), "許容曲げ引張応力度"},
+      {"tensile stress of member group 4 is 0", 0, 0, [] {
+         AllowStress.PerMember = 1;
+         for (double& v : AllowStress.SigSaM) v = AllowStress.SigSa;
+         AllowStress.SigSaM[3] = 0.0;
+       }, 32774, -1, Joined("許容引張応力度を    1.0～ 900.0の範囲で入力してください。"), "許容曲げ引張応力度"},
+  };
+  ExpectFaults(box, false);
+
+  // Wings: every fault opens the wing design-condition editor (ｳｨﾝｸﾞ > 設計条件) on its wing.
+  const std::vector<FaultCase> wings = {
+      {"soil unit weight 0 of wing 1", 0, 0, [] { WingCond[1].SoilGamma = 0.0; }, 32833, 1,
+       Joined("10.00 ～ 30.00 の範囲で入力してください。"), "土の単位重量"},
+      {"no earth-pressure divisions on NEXCO wing 2", StandardNexco, 0, [] { WingCond[2].Divisions = 0; }, 32833, 2,
+       Joined("10 ～ 40 の範囲で入力してください。"), "土圧算出用分割数"},
+      {"NEXCO wing 3 with a fill height but no width", StandardNexco, 0,
+       [] { WingSlope[3].FillHeight = 2.0; WingSlope[3].FillWidth = 0.0; }, 32833, 3,
+       Joined("盛土法面傾斜の入力が不正です\n\n盛土高さ・幅の入力をやり直してください。"), "盛土高・盛土幅"},
+      {"live load spread at 0 degrees, taken by wing 1", StandardNexco, 0,
+       [] {
+         for (int w = 0; w < kWingCount; ++w) WingCond[w].LiveLoadOn = w % 2;
+         WingLiveLoad.Angle = 0.0;
+       }, 32833, 1, Joined("30.0 ～ 60.0 の範囲で入力してください。"), "分布角度"},
+  };
+  ExpectFaults(wings, true);
+
+  // The wing checks of the calculation come first: a wing shape fault of wing 0 is reported
+  // before a soil unit weight fault of wing 0.
+  Defaults(0, 0, 1, 0, false);
+  for (int w = 0; w < kWingCount; ++w) SetWing(w);
+  DimWing[0].Dim[WingT] = 0.05;
+  WingCond[0].SoilGamma = 0.0;
+  CalcInputFault fault;
+  EXPECT_EQ(CheckWingCalcInput(fault), 0);
+  EXPECT_EQ(fault.command, 32831);
+
+  // Values a calculation does not use are not held against it: the embankment of wings that
+  // are not NEXCO wings, the live load when no wing takes it, a missing wing's conditions.
+  Defaults(0, 0, 1, 0, false);
+  for (int w = 0; w < kWingCount; ++w) SetWing(w);
+  WingSlope[2].FillHeight = 2.0;
+  WingCond[1].LiveLoadOn = 1;
+  WingLiveLoad.Angle = 0.0;
+  EXPECT_EQ(CheckWingCalcInput(fault), 1) << fault.field;
+  Defaults(StandardNexco, 0, 1, 0, false);
+  for (int w = 0; w < kWingCount; ++w) {
+    SetWing(w);
+    WingCond[w].LiveLoadOn = 0;
+  }
+  WingLiveLoad.Angle = 0.0;
+  DimWing[3].Dim[WingH1] = 0.0;
+  WingCond[3].SoilGamma = 0.0;
+  EXPECT_EQ(CheckWingCalcInput(fault), 1) << fault.field;
+}
+
+// The records each standard starts from pass the added checks too: every concrete strength of
+// the allowables table, silo pressure with an entered trench, NEXCO wings with the live load.
+TEST_F(CalcChecks, AddedChecksPassTheDefaultsOfEveryStandard) {
+  for (int standard = 0; standard < kDesignStandardCount; ++standard) {
+    for (int units = 0; units < 2; ++units) {
+      for (int column = 0; column < AllowStressColumnCount(standard); ++column) {
+        for (int perMember = 0; perMember < 2; ++perMember) {
+          Defaults(standard, units, 2, 0, false);
+          InitAllowStress(AllowStress, column);
+          AllowStress.PerMember = perMember;
+          CalcInputFault fault;
+          EXPECT_EQ(Box(fault), 1) << "standard " << standard << " units " << units << " column " << column
+                                   << " per member " << perMember << ": " << fault.field;
+        }
+      }
+      Defaults(standard, units, 1, 0, false);
+      EnterSiloTrenches(4.0);  // the whole box height, 0.5 + 3.0 + 0.5
+      CalcInputFault fault;
+      EXPECT_EQ(Box(fault), 1) << "silo, standard " << standard << " units " << units << ": " << fault.field;
+
+      for (int w = 0; w < kWingCount; ++w) {
+        SetWing(w);
+        WingCond[w].LiveLoadOn = 1;
+      }
+      EXPECT_EQ(CheckWingCalcInput(fault), 1) << "wings, standard " << standard << " units " << units << ": "
+                                              << fault.field;
+    }
+  }
 }
