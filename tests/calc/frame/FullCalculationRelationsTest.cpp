@@ -13,14 +13,18 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "calc/frame/BoxGeometry.h"
 #include "calc/frame/CalcDriver.h"
 #include "calc/frame/CalcPreparation.h"
 #include "calc/frame/FrameLoadCases.h"
+#include "calc/frame/FrameModel.h"
+#include "calc/frame/LoadResultsB.h"
 #include "calc/frame/FrameSolverData.h"
 #include "calc/frame/SectionForces.h"
 #include "calc/frame/SolverFiles.h"
+#include "model/CheckMethod.h"
 #include "model/DesignCond.h"
 #include "model/ForceTable.h"
 #include "model/LoadInput.h"
@@ -263,6 +267,238 @@ TEST_F(FullCalculationRelationsTest, ConventionalUnitsGiveTheSiForcesOverGravity
     compareChecks(si->SpanIn, cv->SpanIn, kSpanSections, "span in ");
     ASSERT_GT(ratioCount, 20);  // the checks ran on real forces
     EXPECT_NEAR(ratioSum / ratioCount, 1.0, 1e-4);
+  }
+}
+
+
+// --- Superposition ---------------------------------------------------------------------------
+
+// Supports of the runs below: 0 direct foundation, 1 ground springs, 2 four piles.
+void SetSupport(int support) {
+  DesignCond.SupportType = support;
+  for (double& k : SupportSpring.GroundKv) k = 3e4;
+  SupportSpring.PileCount = 4;
+  const double x[4] = {0.5, 2.0, 3.5, 5.0};  // inside the outer width of either box
+  for (int i = 0; i < 4; ++i) {
+    SupportSpring.PileX[i] = x[i];
+    SupportSpring.PileKv[i] = 2e5;
+    SupportSpring.PileKh[i] = 3e4;
+  }
+}
+
+// Every combination of a full run is the sum of its unit loads over its Factor, spring forces
+// included, for every earth-pressure case; every envelope point holds the forces of the case
+// its code names, and the moment envelopes are the extremes over all cases.  Doubling the
+// first arbitrary dead load doubles its forces and leaves the other unit loads alone.
+TEST_F(FullCalculationRelationsTest, CombinationsAreSumsOfTheirUnitLoads) {
+  for (int cells : {1, 2})
+  for (int support : {0, 1, 2}) {
+    SCOPED_TRACE(testing::Message() << cells << " cells, support " << support);
+    RealisticBox(cells);
+    SetSupport(support);
+    DesignCond.BodyStandard = StandardNexco;  // two horizontal earth-pressure cases
+    EarthPressure.Ko[2] = EarthPressure.Ko[3] = 0.3;
+    const auto r = Run();
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->EarthCases, 2);
+    const int cases = LoadCase.CaseCount;
+    for (int e = 0; e < 2; ++e)
+      for (int c = 0; c < cases; ++c) {
+        const ForceTable& t = r->Cases[e][c];
+        const double tol = 1e-9 * (1.0 + TableScale(t));
+        for (int g = 0; g < kMemberGroupCount; ++g)
+          for (int p = 0; p < kMemberPointMax; ++p) {
+            double m = 0.0, q = 0.0, n = 0.0;
+            for (int k = 0; k < kUnitLoadCount; ++k)
+              if (LoadCase.UnitSel[c][k]) {
+                m += r->Unit[e][k].Moment[g][p];
+                q += r->Unit[e][k].Shear[g][p];
+                n += r->Unit[e][k].Axial[g][p];
+              }
+            const double f = LoadCase.Factor[c];
+            EXPECT_NEAR(t.Moment[g][p], m / f, tol) << e << " " << c << " " << g << " " << p;
+            EXPECT_NEAR(t.Shear[g][p], q / f, tol) << e << " " << c << " " << g << " " << p;
+            EXPECT_NEAR(t.Axial[g][p], n / f, tol) << e << " " << c << " " << g << " " << p;
+          }
+        for (int i = 0; i < kSpringMemberMax; ++i) {
+          double a = 0.0, b = 0.0;
+          for (int k = 0; k < kUnitLoadCount; ++k)
+            if (LoadCase.UnitSel[c][k]) {
+              a += r->Unit[e][k].SpringForceA[i];
+              b += r->Unit[e][k].SpringForceB[i];
+            }
+          EXPECT_NEAR(t.SpringForceA[i], a / LoadCase.Factor[c], tol) << e << " " << c << " spring " << i;
+          EXPECT_NEAR(t.SpringForceB[i], b / LoadCase.Factor[c], tol) << e << " " << c << " spring " << i;
+        }
+      }
+    if (support == 2) {
+      EXPECT_GT(std::fabs(r->Cases[0][0].SpringForceB[0]), 1.0);
+    }
+    // Envelopes against the cases.
+    for (int g = 0; g < cells + 3; ++g)
+      for (int p = 0; p < r->Points[g].Count; ++p) {
+        double mMax = -1e300, mMin = 1e300;
+        for (int e = 0; e < 2; ++e)
+          for (int c = 0; c < cases; ++c) {
+            mMax = std::max(mMax, r->Cases[e][c].Moment[g][p]);
+            mMin = std::min(mMin, r->Cases[e][c].Moment[g][p]);
+          }
+        EXPECT_EQ(r->Env[0].Moment[g][p], mMax) << g << " " << p;
+        EXPECT_EQ(r->Env[1].Moment[g][p], mMin) << g << " " << p;
+        for (int v = 0; v < 5; ++v) {
+          const ForceTable& env = r->Env[v];
+          const int code = env.CaseCode[g][p], e = code / 100, c = code % 100;
+          if (v >= 3 && env.Axial[g][p] == 0.0) continue;  // no positive axial force here
+          ASSERT_TRUE(e >= 0 && e < 2 && c >= 0 && c < cases) << v << " " << code;
+          EXPECT_EQ(env.Moment[g][p], r->Cases[e][c].Moment[g][p]) << v << " " << g << " " << p;
+          EXPECT_EQ(env.Shear[g][p], r->Cases[e][c].Shear[g][p]) << v << " " << g << " " << p;
+          EXPECT_EQ(env.Axial[g][p], r->Cases[e][c].Axial[g][p]) << v << " " << g << " " << p;
+        }
+      }
+
+    for (int i = 0; i < ArbDeadLoad[0].Count; ++i) {
+      ArbDeadLoad[0].Wa[i] *= 2.0;
+      ArbDeadLoad[0].Wb[i] *= 2.0;
+    }
+    const auto twice = Run();
+    ASSERT_TRUE(twice);
+    for (int k = 0; k < kUnitLoadCount; ++k) {
+      const double f = k == 2 ? 2.0 : 1.0;
+      const double tol = 1e-6 * (1.0 + TableScale(r->Unit[0][k]));
+      for (int g = 0; g < kMemberGroupCount; ++g)
+        for (int p = 0; p < kMemberPointMax; ++p) {
+          EXPECT_NEAR(twice->Unit[0][k].Moment[g][p], f * r->Unit[0][k].Moment[g][p], tol) << k << " " << g << " " << p;
+          EXPECT_NEAR(twice->Unit[0][k].Shear[g][p], f * r->Unit[0][k].Shear[g][p], tol) << k << " " << g << " " << p;
+          EXPECT_NEAR(twice->Unit[0][k].Axial[g][p], f * r->Unit[0][k].Axial[g][p], tol) << k << " " << g << " " << p;
+        }
+    }
+    EXPECT_GT(TableScale(r->Unit[0][2]), 1.0);
+  }
+}
+
+// --- Equilibrium -----------------------------------------------------------------------------
+
+// Reaction of every supported node of "frame.in" for every case, from the member end forces of
+// "frame.out": the end forces are those the nodes exert on the members, so the support holds
+// R = sum over the members at the node of (end force turned to global axes) - joint load.
+struct CaseReactions {
+  int Case;                 // frame load case index (0..24)
+  int Nodes[4];             // supported nodes, counted from 0
+  double R[4][3];           // Fx, Fy, M
+  int Count;
+  double Scale;             // largest end force of the case
+};
+
+std::vector<CaseReactions> ReadReactions() {
+  std::vector<CaseReactions> out;
+  const std::string input = JoinPath(WorkFolder(), "frame.in"), output = JoinPath(WorkFolder(), "frame.out");
+  std::FILE* in = OpenFile(input, "rb");
+  EXPECT_NE(in, nullptr);
+  if (!in) return out;
+  EXPECT_EQ(ReadFrameModel(in), 0);
+  FrameSolverData& s = SolverData();
+  std::string text;
+  EXPECT_TRUE(ReadFile(output, text));
+  const char* p = text.c_str();
+  for (;;) {
+    std::memset(s.JointLoadVector, 0, sizeof s.JointLoadVector);
+    const int number = ReadFrameLoadCase(in);
+    if (number <= 0) break;
+    double v = 0.0;
+    if (!ParseRealNumber(p, v)) break;
+    EXPECT_EQ(static_cast<int>(v), number - 1);
+    CaseReactions cr{};
+    cr.Case = number - 1;
+    double sum[MaxSolverNodes][3] = {};
+    for (int m = 0; m < s.MemberCount; ++m) {
+      double e[7];
+      for (double& x : e) EXPECT_TRUE(ParseRealNumber(p, x));
+      const SolverMember& mb = s.Members[m];
+      const SolverNode &a = s.Nodes[mb.Node1 - 1], &b = s.Nodes[mb.Node2 - 1];
+      const double L = std::hypot(b.X - a.X, b.Y - a.Y), c = (b.X - a.X) / L, sn = (b.Y - a.Y) / L;
+      for (int end = 0; end < 2; ++end) {
+        const double N = e[1 + 3 * end], Q = e[2 + 3 * end], M = e[3 + 3 * end];
+        double* t = sum[(end == 0 ? mb.Node1 : mb.Node2) - 1];
+        t[0] += N * c - Q * sn;
+        t[1] += N * sn + Q * c;
+        t[2] += M;
+        cr.Scale = std::max({cr.Scale, std::fabs(N), std::fabs(Q)});
+      }
+    }
+    for (int n = 0; n < s.NodeCount && cr.Count < 4; ++n)
+      if (s.Nodes[n].Support != SupportFree) {
+        cr.Nodes[cr.Count] = n;
+        for (int d = 0; d < 3; ++d) cr.R[cr.Count][d] = sum[n][d] - s.JointLoadVector[3 * n + d];
+        ++cr.Count;
+      }
+    out.push_back(cr);
+  }
+  std::fclose(in);
+  return out;
+}
+
+// On a direct foundation the contact pressure under the bottom slab balances every vertical
+// load.  Over the axis width (SlabReactionWidth 0) the frame's bottom slab takes all of it, so
+// the two supports of the frame carry no vertical force in any unit load.  Over the full
+// width B (SlabReactionWidth 1) the pressure is linear from Q1 at the left outer face to Q2 at
+// the right one, and the parts under the wall overhangs (half a wall thickness beyond each wall
+// axis) stay off the frame: each support then carries its overhang's share of the pressure,
+// a (q(0) + q(a)) / 2.  Their sum is checked there: the split between the two supports
+// differs from the overhang shares by a small couple (0.07 kN of 10.9 kN under the dead load
+// of the one-cell box), the reaction items and the frame loads placing some loads at slightly
+// different lever arms (the reaction puts the corner loads of the overhangs at the outer faces,
+// the frame at the wall axes).  The live loads are left out of that sum: over the full width
+// the reaction takes the whole surcharge and wheel strips across B, the frame's top slab only
+// the part between the wall axes.  Horizontally the loads balance except the first set of arbitrary dead
+// loads, 4 kN/m^2 to the right over 1.0 m of the left wall, which the supports take as -4 kN;
+// the live loads' lateral pressure is one-sided and is not checked horizontally.
+TEST_F(FullCalculationRelationsTest, DirectFoundationSupportsCarryOnlyTheOverhangs) {
+  for (int width : {0, 1})
+  for (int cells : {1, 2})
+  for (int rigid : {0, 1}) {
+    SCOPED_TRACE(testing::Message() << "reaction width " << width << ", " << cells << " cells, rigid zones " << rigid);
+    RealisticBox(cells);
+    optD.SlabReactionWidth = width;
+    DesignCond.RigidZone = rigid;
+    for (double& z : DimBox.DimRigid) z = 0.15;
+    DesignCond.BodyStandard = StandardNexco;
+    optD.SlabReactionWidth = width;
+    EarthPressure.Ko[2] = EarthPressure.Ko[3] = 0.3;
+    ASSERT_TRUE(Run());
+    const auto reactions = ReadReactions();
+    ASSERT_GE(reactions.size(), 10u);
+    const double B = BoxGeometry.TotalWidth, a = DimBox.Dim[6] / 2.0, b = DimBox.Dim[7] / 2.0;
+    ASSERT_NEAR(B, DimBox.AxisSpan[0] + DimBox.AxisSpan[1] + a + b, 1e-12);
+    for (const CaseReactions& cr : reactions) {
+      const int k = FrameCaseUnitLoad(cr.Case);
+      SCOPED_TRACE(testing::Message() << "frame case " << cr.Case << " unit load " << k);
+      ASSERT_EQ(cr.Count, 2);
+      ASSERT_GT(cr.Scale, 0.1);
+      const double tol = 1e-5 * cr.Scale;
+      double expected[2] = {0.0, 0.0};
+      if (width == 1) {
+        const ReactionRecord& rec = SlabReactionByLoad[cr.Case >= 16 ? 1 : 0][k];
+        auto q = [&](double x) { return rec.Q1 + (rec.Q2 - rec.Q1) * x / B; };
+        expected[0] = a * (q(0.0) + q(a)) / 2.0;
+        expected[1] = b * (q(B - b) + q(B)) / 2.0;
+      }
+      double horizontal = 0.0;
+      for (int i = 0; i < 2; ++i) {
+        const int side = FrameModel.NodeX[cr.Nodes[i]] < 1e-9 ? 0 : 1;
+        if (width == 0) {
+          EXPECT_NEAR(cr.R[i][1], 0.0, tol) << "node " << cr.Nodes[i] << " side " << side;
+        }
+        horizontal += cr.R[i][0];
+      }
+      if (width == 1 && (k < 6 || k > 12)) {
+        EXPECT_NEAR(cr.R[0][1] + cr.R[1][1], expected[0] + expected[1], tol);
+      }
+      if (k == 2) {
+        EXPECT_NEAR(horizontal, -4.0, tol);
+      } else if (k < 6 || k > 12) {
+        EXPECT_NEAR(horizontal, 0.0, tol);
+      }
+    }
   }
 }
 
