@@ -105,6 +105,11 @@ class FullCalculationRelationsTest : public ::testing::Test {
                                     0.0,  0.2, 0.2, 0.2, 0.2, 0.15, 0.15, 0.15, 0.15};
     std::memcpy(DimBox.Dim, dims, sizeof dims);
     UpdateAxisSpans(DimBox, cells);
+    // The defaults give the bottom-slab cover to end sections 10..14 and the first cell's
+    // mid-span only; the bottom slab's section 15 and the mid-spans of cells 2 and 3 keep the
+    // general cover, which would make the shear-check points (at 2d) and the checks one-sided.
+    for (auto& face : RebarArrange.CoverEnd) face[15] = face[10];
+    for (auto& face : RebarArrange.CoverSpan) face[5] = face[8] = face[1];
     EarthPressure.PavementThick = 0.05;
     EarthPressure.FillThick = 1.45;
     EarthPressure.CoverDepth = 1.5;
@@ -498,6 +503,176 @@ TEST_F(FullCalculationRelationsTest, DirectFoundationSupportsCarryOnlyTheOverhan
       } else if (k < 6 || k > 12) {
         EXPECT_NEAR(horizontal, 0.0, tol);
       }
+    }
+  }
+}
+
+
+// --- Mirror symmetry -------------------------------------------------------------------------
+
+// Mirrors the input left <-> right: wall thicknesses, cell widths and middle walls, earth
+// pressure coefficients of the two sides, inner water by cell, wheel positions and piles
+// (measured from the left outer face), ground springs by cell, arbitrary loads (slab loads
+// reflected about the box centre with their intensities swapped, wall loads moved to the
+// other wall with their horizontal direction reversed, couples turned the other way) and the
+// horizontally held support node.
+void MirrorInput() {
+  const int cells = DesignCond.CellCount;
+  double* d = DimBox.Dim;
+  std::swap(d[6], d[7]);
+  std::swap(d[3], d[2 + cells]);
+  if (cells == 3) std::swap(d[8], d[9]);
+  UpdateAxisSpans(DimBox, cells);
+  const double B = d[6] + d[7] + d[3] + d[4] + d[5] + (cells >= 2 ? d[8] : 0.0) + (cells == 3 ? d[9] : 0.0);
+  std::swap(EarthPressure.Ko[0], EarthPressure.Ko[1]);
+  std::swap(EarthPressure.Ko[2], EarthPressure.Ko[3]);
+  for (auto& w : WaterLevel.InnerWater) std::reverse(w, w + cells);
+  std::reverse(SupportSpring.GroundKv, SupportSpring.GroundKv + cells);
+  for (int i = 0; i < SupportSpring.PileCount; ++i) SupportSpring.PileX[i] = B - SupportSpring.PileX[i];
+  for (LiveLoadRecord& l : LiveLoad)
+    for (int r = 0; r < l.WheelCount; ++r) l.WheelX[r] = B - l.WheelX[r];
+  for (ArbDeadLoadRecord& a : ArbDeadLoad)
+    for (int i = 0; i < a.Count; ++i) {
+      int& m = a.Member[i];
+      if (m == GroupTopSlab || m == GroupBottomSlab || m == 20 || m == 21) {
+        a.La[i] = B - a.La[i] - a.Lb[i];
+        if (a.Lb[i] > 0.0) std::swap(a.Wa[i], a.Wb[i]);  // a point load or couple has Wa only
+      } else if (m == GroupLeftWall || m == GroupRightWall || m == 22 || m == 23) {
+        m = m == GroupLeftWall ? GroupRightWall : m == GroupRightWall ? GroupLeftWall : m == 22 ? 23 : 22;
+      }
+      int& dir = a.Direction[i];
+      dir = dir == 2 ? 3 : dir == 3 ? 2 : dir == 4 ? 5 : dir == 5 ? 4 : dir;
+    }
+  FrameEdit.HorzRestraint = 1 - FrameEdit.HorzRestraint;
+}
+
+// Index in b of the mirror image of point p of a: position x goes to span - x when flip (a
+// slab) and stays x otherwise (a wall).  A position listed twice (a joint inside the group)
+// maps its first copy to the second copy of the mirror when flip.  -1 when b has no such point.
+int MirrorIndex(const MemberPointsRecord& a, int p, const MemberPointsRecord& b, bool flip, double span) {
+  const double x = a.Position[p], target = flip ? span - x : x;
+  int copy = 0;
+  while (p - copy - 1 >= 0 && std::fabs(a.Position[p - copy - 1] - x) < 1e-7) ++copy;
+  int found[4], n = 0;
+  for (int q = 0; q < b.Count && n < 4; ++q)
+    if (std::fabs(b.Position[q] - target) < 1e-7) found[n++] = q;
+  if (n == 0) return -1;
+  const int k = flip ? n - 1 - copy : copy;
+  return k >= 0 && k < n ? found[k] : -1;
+}
+
+// Expects table tb (of the mirrored box) to be the mirror image of ta: slabs reversed with the
+// moment and axial force kept and the shear negated; the outer walls exchanged with the same
+// rule (their local axes both run upward); the middle walls exchanged with moment and shear
+// negated (both use the left wall's signs).
+// extra widens the tolerance for loads whose fixed-end forces are far larger than the forces
+// they leave (the temperature loads).
+void ExpectMirrored(const ForceTable& ta, const RunResults& a, const ForceTable& tb, const RunResults& b, int cells,
+                    double span, const std::string& what, double extra = 0.0) {
+  // The solver file rounds its numbers, the spring forces of "frame.out" to six digits.
+  double springs = 0.0;
+  for (int i = 0; i < kSpringMemberMax; ++i) {
+    springs = std::max({springs, std::fabs(ta.SpringForceA[i]), std::fabs(ta.SpringForceB[i])});
+    // Pile i stands at the mirrored place: the same vertical force, the horizontal one reversed.
+    EXPECT_NEAR(tb.SpringForceB[i], ta.SpringForceB[i], 1e-5 * (1.0 + springs)) << what << " spring " << i;
+    EXPECT_NEAR(tb.SpringForceA[i], -ta.SpringForceA[i], 1e-5 * (1.0 + springs)) << what << " spring " << i;
+  }
+  const double tol = 1e-5 * (1.0 + TableScale(ta) + springs) + extra;
+  const int partner[6] = {GroupTopSlab, GroupBottomSlab, GroupRightWall, GroupLeftWall,
+                          cells == 3 ? GroupMiddleWall2 : GroupMiddleWall1, GroupMiddleWall1};
+  for (int g = 0; g < cells + 3; ++g) {
+    const int h = partner[g];
+    const bool slab = g <= GroupBottomSlab, middle = g >= GroupMiddleWall1;
+    ASSERT_EQ(a.Points[g].Count, b.Points[h].Count) << what << " group " << g;
+    for (int p = 0; p < a.Points[g].Count; ++p) {
+      const int q = MirrorIndex(a.Points[g], p, b.Points[h], slab, span);
+      ASSERT_GE(q, 0) << what << " group " << g << " at " << a.Points[g].Position[p];
+      const double ms = middle ? -1.0 : 1.0;
+      EXPECT_NEAR(tb.Moment[h][q], ms * ta.Moment[g][p], tol) << what << " M g" << g << " x " << a.Points[g].Position[p];
+      EXPECT_NEAR(tb.Shear[h][q], -ta.Shear[g][p], tol) << what << " S g" << g << " x " << a.Points[g].Position[p];
+      EXPECT_NEAR(tb.Axial[h][q], ta.Axial[g][p], tol) << what << " N g" << g << " x " << a.Points[g].Position[p];
+    }
+  }
+}
+
+// A two- and a three-cell box with every one-sided input (walls 0.45 / 0.5, cells of
+// different widths, lateral pressure coefficients 0.5 / 0.4, water in the first cell, wheels
+// off centre, arbitrary loads on the top slab, the left wall and the bottom slab, a couple)
+// and the same box mirrored: every unit load and combination of both earth-pressure cases
+// mirrors, on a direct foundation, on ground springs and on piles.
+TEST_F(FullCalculationRelationsTest, MirroredInputGivesMirroredForces) {
+  for (int cells : {1, 2, 3})
+  for (int support : {0, 1, 2}) {
+    SCOPED_TRACE(testing::Message() << cells << " cells, support " << support);
+    RealisticBox(cells == 3 ? 2 : cells);
+    if (cells == 3) {
+      DesignCond.CellCount = 3;
+      DimBox.Dim[5] = 3.0;
+      DimBox.Dim[9] = 0.3;
+      UpdateAxisSpans(DimBox, 3);
+      SupportSpring.GroundKv[2] = 5e4;
+    }
+    SetSupport(support);
+    SupportSpring.GroundKv[0] = 2e4;
+    DesignCond.BodyStandard = StandardNexco;
+    EarthPressure.Ko[0] = EarthPressure.Ko[2] = 0.5;
+    EarthPressure.Ko[1] = EarthPressure.Ko[3] = 0.4;
+    DesignCond.RigidZone = 1;
+    for (double& z : DimBox.DimRigid) z = 0.15;
+    const auto a = Run();
+    ASSERT_TRUE(a);
+    const double span = DimBox.AxisSpan[0] + DimBox.AxisSpan[1] + DimBox.AxisSpan[2];
+    MirrorInput();
+    const auto b = Run();
+    ASSERT_TRUE(b);
+    // Fixed-end axial force of the temperature loads, E alpha dT t (kN/m^2 x 1/degC x degC x m),
+    // which the solver file carries to about six digits.
+    const double thermal = 1e-6 * (AllowStress.Ec * 1e6) * (TempLoad.Alpha * 1e-6) * 15.0 * DimBox.Dim[0];
+    for (int e = 0; e < a->EarthCases; ++e) {
+      for (int k = 0; k < kUnitLoadCount; ++k)
+        ExpectMirrored(a->Unit[e][k], *a, b->Unit[e][k], *b, cells, span, "unit " + std::to_string(k),
+                       k == 4 || k == 5 ? thermal : 0.0);
+      for (int c = 0; c < LoadCase.CaseCount; ++c)
+        ExpectMirrored(a->Cases[e][c], *a, b->Cases[e][c], *b, cells, span, "case " + std::to_string(c),
+                       LoadCase.UnitSel[c][4] || LoadCase.UnitSel[c][5] ? thermal : 0.0);
+    }
+    EXPECT_GT(TableScale(a->Unit[0][2]), 1.0);
+    EXPECT_GT(TableScale(a->Unit[0][13]), 1.0);
+  }
+}
+
+// A symmetric box (walls 0.5, equal cells, equal water in every cell, a centred wheel) gives
+// symmetric forces in every symmetric unit load: dead loads with and without buoyancy, the two
+// temperature loads, the internal water and the centred live load.
+TEST_F(FullCalculationRelationsTest, SymmetricBoxGivesSymmetricForces) {
+  for (int cells : {1, 2, 3})
+  for (int rigid : {0, 1}) {
+    SCOPED_TRACE(testing::Message() << cells << " cells, rigid zones " << rigid);
+    RealisticBox(cells == 3 ? 2 : cells);
+    DesignCond.CellCount = cells;
+    DimBox.Dim[6] = DimBox.Dim[7] = 0.5;
+    for (int i = 0; i < cells; ++i) DimBox.Dim[3 + i] = 4.0;
+    DimBox.Dim[8] = DimBox.Dim[9] = cells >= 2 ? 0.35 : 0.0;
+    if (cells < 3) DimBox.Dim[9] = 0.0;
+    UpdateAxisSpans(DimBox, cells);
+    DesignCond.RigidZone = rigid;
+    for (double& z : DimBox.DimRigid) z = 0.15;
+    for (int i = 0; i < cells; ++i) WaterLevel.InnerWater[0][i] = 1.2;
+    // No one-sided load: they would add member points on one side only.
+    ArbDeadLoad[0].Count = ArbDeadLoad[1].Count = 0;
+    LiveLoad[0].WheelCount = LiveLoad[1].WheelCount = 0;
+    const double B = 1.0 + 4.0 * cells + 0.35 * (cells - 1);
+    LiveLoad[2].SurchargeV = LiveLoad[2].SurchargeH = 10.0;
+    LiveLoad[2].WheelCount = 1;
+    LiveLoad[2].WheelX[0] = B / 2.0;
+    LiveLoad[2].WheelP[0] = 72.7;
+    LoadCase.UnitSel[0][5] = LoadCase.UnitSel[0][8] = LoadCase.UnitSel[1][13] = 1;
+    const auto a = Run();
+    ASSERT_TRUE(a);
+    const double span = DimBox.AxisSpan[0] + DimBox.AxisSpan[1] + DimBox.AxisSpan[2];
+    for (int k : {0, 1, 4, 5, 8, 13}) {
+      EXPECT_GT(TableScale(a->Unit[0][k]), 0.1) << k;
+      ExpectMirrored(a->Unit[0][k], *a, a->Unit[0][k], *a, cells, span, "unit " + std::to_string(k));
     }
   }
 }
