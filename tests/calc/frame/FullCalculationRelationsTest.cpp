@@ -24,6 +24,7 @@
 #include "calc/frame/FrameSolverData.h"
 #include "calc/frame/SectionForces.h"
 #include "calc/frame/SolverFiles.h"
+#include "model/ApproachSlab.h"
 #include "model/CheckMethod.h"
 #include "model/DesignCond.h"
 #include "model/ForceTable.h"
@@ -514,8 +515,8 @@ TEST_F(FullCalculationRelationsTest, DirectFoundationSupportsCarryOnlyTheOverhan
 // pressure coefficients of the two sides, inner water by cell, wheel positions and piles
 // (measured from the left outer face), ground springs by cell, arbitrary loads (slab loads
 // reflected about the box centre with their intensities swapped, wall loads moved to the
-// other wall with their horizontal direction reversed, couples turned the other way) and the
-// horizontally held support node.
+// other wall with their horizontal direction reversed, couples turned the other way), the
+// approach slabs of the two sides and the horizontally held support node.
 void MirrorInput() {
   const int cells = DesignCond.CellCount;
   double* d = DimBox.Dim;
@@ -544,6 +545,7 @@ void MirrorInput() {
       dir = dir == 2 ? 3 : dir == 3 ? 2 : dir == 4 ? 5 : dir == 5 ? 4 : dir;
     }
   FrameEdit.HorzRestraint = 1 - FrameEdit.HorzRestraint;
+  std::swap(ApproachSlab[0], ApproachSlab[1]);
 }
 
 // Index in b of the mirror image of point p of a: position x goes to span - x when flip (a
@@ -602,8 +604,9 @@ void ExpectMirrored(const ForceTable& ta, const RunResults& a, const ForceTable&
 // mirrors, on a direct foundation, on ground springs and on piles.
 TEST_F(FullCalculationRelationsTest, MirroredInputGivesMirroredForces) {
   for (int cells : {1, 2, 3})
-  for (int support : {0, 1, 2}) {
-    SCOPED_TRACE(testing::Message() << cells << " cells, support " << support);
+  for (int support : {0, 1, 2})
+  for (int approach : {0, 1}) {
+    SCOPED_TRACE(testing::Message() << cells << " cells, support " << support << ", approach slab " << approach);
     RealisticBox(cells == 3 ? 2 : cells);
     if (cells == 3) {
       DesignCond.CellCount = 3;
@@ -619,8 +622,31 @@ TEST_F(FullCalculationRelationsTest, MirroredInputGivesMirroredForces) {
     EarthPressure.Ko[1] = EarthPressure.Ko[3] = 0.4;
     DesignCond.RigidZone = 1;
     for (double& z : DimBox.DimRigid) z = 0.15;
+    if (approach == 1) {
+      // An approach slab on the left side only, with its seat, its weight and a B live load
+      // carried by the first live-load case; the earth pressure starts under it.
+      DesignCond.ApproachSlabOn = 1;
+      ApproachSlabRecord& slab = ApproachSlab[0];
+      slab.Present = 1;
+      slab.L0 = 5.0;
+      slab.SeatLen = 0.4;
+      slab.SlabThick = 0.3;
+      slab.SeatH1 = 0.3;
+      slab.SeatH2 = 0.2;
+      slab.SeatWeight = slab.SlabWeightOn = 1;
+      slab.SidePressFrom = 1;
+      slab.LiveKind = 2;
+      slab.Surcharge = 10.0;
+      slab.LiveCase[0] = 1;
+      EarthPressure.PavementThick = 0.0;
+      EarthPressure.FillThick = EarthPressure.CoverDepth = 0.3;
+    }
     const auto a = Run();
     ASSERT_TRUE(a);
+    if (approach == 1) {
+      EXPECT_GT(GenLoad[0].DeadReaction, 1.0);  // the slab loads the left corner
+      EXPECT_EQ(GenLoad[1].DeadReaction, 0.0);
+    }
     const double span = DimBox.AxisSpan[0] + DimBox.AxisSpan[1] + DimBox.AxisSpan[2];
     MirrorInput();
     const auto b = Run();
