@@ -147,6 +147,9 @@ double FindLocalMinimum(const double* v, int first, int last, int& index) {
   last = std::min(last, kMemberPointMax - 1);
   for (int i = first; i < last - 2; ++i) {
     const double d1 = v[i + 1] - v[i];
+    // Point i + 1 repeating point i is the second copy of a joint; the joint was tested at its
+    // first copy, and the rounding noise between the copies is no slope.
+    if (std::fabs(d1) < 1e-6) continue;
     double d2 = v[i + 2] - v[i + 1];
     if (std::fabs(d2) < 1e-6) d2 = v[i + 3] - v[i + 2];
     if (d1 * d2 < -1e-10 && v[i + 1] < best && first + 2 < i + 1 && i + 1 < last - 2) {
@@ -163,6 +166,7 @@ double FindLocalMaximum(const double* v, int first, int last, int& index) {
   last = std::min(last, kMemberPointMax - 1);
   for (int i = first; i < last - 1; ++i) {
     const double d1 = v[i + 1] - v[i];
+    if (std::fabs(d1) < 1e-6) continue;  // the second copy of a joint, as above
     double d2 = v[i + 2] - v[i + 1];
     if (std::fabs(d2) < 1e-6) d2 = (i + 3 <= last) ? v[i + 3] - v[i + 2] : 0.0;
     if (d1 * d2 < -1e-10 && v[i + 1] > best) {

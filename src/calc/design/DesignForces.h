@@ -41,7 +41,9 @@ void SetDesignForces(CheckSection& record, double M, double S, double N, int cas
 void SetAxialCaseForce(CheckSection& record, double N, int caseIndex, int member);
 
 // Smallest turning value of values[first..last] (a point whose neighbours' slopes change
-// sign), at least three points from either end; 9.9e100 and index untouched when none.
+// sign), at least three points from either end; 9.9e100 and index untouched when none.  A
+// point repeating the one before it (within 1e-6: the second copy of a joint) is no turning
+// point of its own; a slope below 1e-6 after a point is replaced by the next one.
 double FindLocalMinimum(const double* values, int first, int last, int& index);
 // Largest turning value (no distance condition from the ends); -9.9e100 when none.
 double FindLocalMaximum(const double* values, int first, int last, int& index);
