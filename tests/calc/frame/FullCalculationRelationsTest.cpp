@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "calc/design/DesignForces.h"
+#include "calc/design/SectionStress.h"
 #include "calc/frame/BoxGeometry.h"
 #include "calc/frame/CalcDriver.h"
 #include "calc/frame/CalcPreparation.h"
@@ -169,6 +171,19 @@ class FullCalculationRelationsTest : public ::testing::Test {
   }
 };
 
+// Supports of the runs below: 0 direct foundation, 1 ground springs, 2 four piles.
+void SetSupport(int support) {
+  DesignCond.SupportType = support;
+  for (double& k : SupportSpring.GroundKv) k = 3e4;
+  SupportSpring.PileCount = 4;
+  const double x[4] = {0.5, 2.0, 3.5, 5.0};  // inside the outer width of either box
+  for (int i = 0; i < 4; ++i) {
+    SupportSpring.PileX[i] = x[i];
+    SupportSpring.PileKv[i] = 2e5;
+    SupportSpring.PileKh[i] = 3e4;
+  }
+}
+
 // --- Unit systems ----------------------------------------------------------------------------
 
 // Turns the SI input into conventional units by hand, every force-bearing value divided by g
@@ -205,25 +220,56 @@ void ConvertToConventionalByHand() {
   }
   a.Ec *= f;
   a.Es *= 0.1 * f;
+  for (ApproachSlabRecord& slab : ApproachSlab) {
+    slab.Surcharge *= f;
+    slab.SigCa *= s;
+    slab.SigSa *= s;
+  }
 }
 
 // Every section force of every unit load, combination and envelope in tf equals the SI value in
 // kN over g, and the stresses of the member checks in kgf/cm^2 equal those in N/mm^2 x 100 / g.
-// The solver file carries its numbers in fixed fields, so the two runs round their inputs
-// differently: 1e-5 of a table's largest value covers that, while a factor of 9.8 or 10 in
-// place of 9.80665 would leave 7e-4 or 2e-2 of every value.
+// The solver file carries its numbers in fixed fields (the spring forces to six digits), so
+// the two runs round their inputs differently: 5e-5 of a table's largest value covers that,
+// while a factor of 9.8 or 10 in place of 9.80665 would leave 7e-4 or 2e-2 of every value.
 TEST_F(FullCalculationRelationsTest, ConventionalUnitsGiveTheSiForcesOverGravity) {
-  for (int cells : {1, 2}) {
-    SCOPED_TRACE(testing::Message() << cells << " cells");
-    RealisticBox(cells);
+  for (int cells : {1, 2, 3})
+  for (int support : {0, 1, 2}) {
+    SCOPED_TRACE(testing::Message() << cells << " cells, support " << support);
+    RealisticBox(cells == 3 ? 2 : cells);
+    if (cells == 3) {
+      DesignCond.CellCount = 3;
+      DimBox.Dim[5] = 3.0;
+      DimBox.Dim[9] = 0.3;
+      UpdateAxisSpans(DimBox, 3);
+    }
+    SetSupport(support);
+    if (cells == 1) {
+      // An approach slab on the right with its weight and surcharge (no T-load: its wheel is
+      // a nominal 100 kN or 10 tf of the design standard, not a converted value).
+      DesignCond.ApproachSlabOn = 1;
+      ApproachSlabRecord& slab = ApproachSlab[1];
+      slab.Present = 1;
+      slab.L0 = 5.0;
+      slab.SeatLen = 0.4;
+      slab.SlabThick = 0.3;
+      slab.SeatH1 = 0.3;
+      slab.SeatH2 = 0.2;
+      slab.LiveKind = 0;
+      slab.Surcharge = 10.0;
+      slab.LiveCase[0] = 1;
+    }
     const auto si = Run();
     ASSERT_TRUE(si);
     ConvertToConventionalByHand();
     const auto cv = Run();
     ASSERT_TRUE(cv);
     ASSERT_EQ(cv->EarthCases, si->EarthCases);
-    auto compare = [](const ForceTable& a, const ForceTable& b, const char* what) {
-      const double scale = TableScale(a), tol = 1e-5 * scale + 1e-9;
+    // The temperature loads' fixed-end forces, E alpha dT t, far exceed the forces they leave;
+    // the solver file carries them to about six digits.
+    const double thermal = 1e-6 * (AllowStress.Ec * kGravity * 1e6) * (TempLoad.Alpha * 1e-6) * 15.0 * DimBox.Dim[0];
+    auto compare = [](const ForceTable& a, const ForceTable& b, const std::string& what, double extra) {
+      const double scale = TableScale(a), tol = 5e-5 * scale + 1e-9 + extra;
       for (int g = 0; g < kMemberGroupCount; ++g)
         for (int p = 0; p < kMemberPointMax; ++p) {
           EXPECT_NEAR(b.Moment[g][p] * kGravity, a.Moment[g][p], tol) << what << " M g" << g << " p" << p;
@@ -232,11 +278,14 @@ TEST_F(FullCalculationRelationsTest, ConventionalUnitsGiveTheSiForcesOverGravity
         }
     };
     for (int e = 0; e < si->EarthCases; ++e) {
-      for (int k = 0; k < kUnitLoadCount; ++k) compare(si->Unit[e][k], cv->Unit[e][k], ("unit " + std::to_string(k)).c_str());
-      for (int c = 0; c < LoadCase.CaseCount; ++c) compare(si->Cases[e][c], cv->Cases[e][c], ("case " + std::to_string(c)).c_str());
+      for (int k = 0; k < kUnitLoadCount; ++k)
+        compare(si->Unit[e][k], cv->Unit[e][k], "unit " + std::to_string(k), k == 4 || k == 5 ? thermal : 0.0);
+      for (int c = 0; c < LoadCase.CaseCount; ++c)
+        compare(si->Cases[e][c], cv->Cases[e][c], "case " + std::to_string(c),
+                LoadCase.UnitSel[c][4] || LoadCase.UnitSel[c][5] ? thermal : 0.0);
     }
     for (int v = 0; v < 5; ++v) {
-      compare(si->Env[v], cv->Env[v], ("envelope " + std::to_string(v)).c_str());
+      compare(si->Env[v], cv->Env[v], "envelope " + std::to_string(v), thermal);
       for (int g = 0; g < kMemberGroupCount; ++g)
         for (int p = 0; p < kMemberPointMax; ++p) EXPECT_EQ(si->Env[v].CaseCode[g][p], cv->Env[v].CaseCode[g][p]);
     }
@@ -248,12 +297,12 @@ TEST_F(FullCalculationRelationsTest, ConventionalUnitsGiveTheSiForcesOverGravity
     // would move it by 7e-4).
     double ratioSum = 0.0;
     int ratioCount = 0;
+    const double forceTol = 5e-5 * (1.0 + TableScale(si->Env[0]) + TableScale(si->Env[1])) + thermal;
     auto compareChecks = [&](const CheckSection* a, const CheckSection* b, int n, const char* what) {
       const double s = 100.0 / kGravity;
       for (int i = 0; i < n; ++i) {
-        EXPECT_NEAR(b[i].DesignMoment * kGravity, a[i].DesignMoment, 1e-5 * (1.0 + std::fabs(a[i].DesignMoment))) << what << i;
-        EXPECT_NEAR(b[i].DesignAxialForce * kGravity, a[i].DesignAxialForce, 1e-5 * (1.0 + std::fabs(a[i].DesignAxialForce)))
-            << what << i;
+        EXPECT_NEAR(b[i].DesignMoment * kGravity, a[i].DesignMoment, forceTol) << what << i;
+        EXPECT_NEAR(b[i].DesignAxialForce * kGravity, a[i].DesignAxialForce, forceTol) << what << i;
         const double m = std::fabs(b[i].DesignMoment), ax = std::fabs(b[i].DesignAxialForce);
         const double rounding = m > 0.01 ? std::max(1e-3, 0.0006 * (1.0 / m + 1.0 / (m + ax))) : 1.0;
         for (auto [sa, sb] : {std::pair{a[i].ConcreteStress, b[i].ConcreteStress}, std::pair{a[i].SteelStress, b[i].SteelStress}}) {
@@ -264,7 +313,12 @@ TEST_F(FullCalculationRelationsTest, ConventionalUnitsGiveTheSiForcesOverGravity
           }
         }
         EXPECT_NEAR(b[i].AllowSteelStress, a[i].AllowSteelStress * s, 1e-6 * (1.0 + b[i].AllowSteelStress)) << what << i;
-        EXPECT_NEAR(b[i].RequiredArea, a[i].RequiredArea, (1e-5 + rounding) * (1.0 + a[i].RequiredArea)) << what << i;
+        // Above 1000 cm^2 per metre the concrete criterion governs a compression zone beyond
+        // its capacity, where the area reacts to the last digits of M and N (the kernel itself
+        // converts exactly: RequiredAreaIsTheSameInBothUnitSystems).
+        if (a[i].RequiredArea < 1000.0) {
+          EXPECT_NEAR(b[i].RequiredArea, a[i].RequiredArea, (1e-5 + rounding) * (1.0 + a[i].RequiredArea)) << what << i;
+        }
       }
     };
     compareChecks(si->CornerOut, cv->CornerOut, kEndSections, "corner out ");
@@ -277,20 +331,45 @@ TEST_F(FullCalculationRelationsTest, ConventionalUnitsGiveTheSiForcesOverGravity
 }
 
 
-// --- Superposition ---------------------------------------------------------------------------
-
-// Supports of the runs below: 0 direct foundation, 1 ground springs, 2 four piles.
-void SetSupport(int support) {
-  DesignCond.SupportType = support;
-  for (double& k : SupportSpring.GroundKv) k = 3e4;
-  SupportSpring.PileCount = 4;
-  const double x[4] = {0.5, 2.0, 3.5, 5.0};  // inside the outer width of either box
-  for (int i = 0; i < 4; ++i) {
-    SupportSpring.PileX[i] = x[i];
-    SupportSpring.PileKv[i] = 2e5;
-    SupportSpring.PileKh[i] = 3e4;
+// The required-bar kernel in kN, N/cm^2 and in tf, kgf/cm^2 (M in kN m or tf m, N in kN or tf,
+// stresses x 100 for the cm^2 of the kernel in SI) gives the same areas, also where the
+// concrete criterion governs and the area is ill-conditioned.
+TEST_F(FullCalculationRelationsTest, RequiredAreaIsTheSameInBothUnitSystems) {
+  struct Row {
+    double M, N, sigmaCa;
+  } rows[] = {{326.5, 276.6, 700.0}, {120.0, 0.0, 800.0}, {-85.0, 40.0, 800.0}, {60.0, -30.0, 800.0}, {15.0, -90.0, 800.0}};
+  for (const Row& r : rows) {
+    const RequiredRebarResult si = RequiredRebarDetail(r.M, r.N, 10.0, 7.0, 50.0, 18000.0, r.sigmaCa, 15.0);
+    const RequiredRebarResult cv = RequiredRebarDetail(r.M / kGravity, r.N / kGravity, 10.0, 7.0, 50.0, 18000.0 / kGravity,
+                                                       r.sigmaCa / kGravity, 15.0);
+    EXPECT_GT(si.Area, 1.0) << r.M;
+    EXPECT_NEAR(cv.Area, si.Area, 1e-9 * si.Area) << r.M;
+    EXPECT_NEAR(cv.NeutralAxis, si.NeutralAxis, 1e-9 * (1.0 + si.NeutralAxis)) << r.M;
+    EXPECT_EQ(cv.FullyTensioned, si.FullyTensioned) << r.M;
+    EXPECT_NEAR(cv.OtherFaceArea, si.OtherFaceArea, 1e-9 * (1.0 + si.OtherFaceArea)) << r.M;
   }
 }
+
+// A joint's two copies differ by rounding noise.  On a rising diagram (the bottom slab's
+// moment left of a pile, in kN m) the noise between the copies of the pile point is no
+// turning point; the kink at a pile that turns the diagram is one.
+TEST_F(FullCalculationRelationsTest, JointCopiesAreNoTurningPoint) {
+  const double rising[10] = {-387.0, -328.8, -321.6, -321.6 - 1e-11, -269.3, -209.4, -193.4, -149.1, -88.5, -27.6};
+  int index = -1;
+  EXPECT_EQ(FindLocalMinimum(rising, 0, 9, index), 9.9e100);
+  EXPECT_EQ(index, -1);
+  const double falling[10] = {27.6, 88.5, 149.1, 193.4, 209.4, 269.3, 321.6 + 1e-11, 321.6, 328.8, 387.0};
+  EXPECT_EQ(FindLocalMaximum(falling, 0, 9, index), -9.9e100);
+  // -387 .. -27.6 falling again after a kink at point 5 (a twin): the kink is found.
+  const double kink[10] = {-10.0, -20.0, -30.0, -40.0, -50.0, -60.0, -60.0 + 1e-11, -55.0, -50.0, -45.0};
+  EXPECT_EQ(FindLocalMinimum(kink, 0, 9, index), -60.0);
+  EXPECT_EQ(index, 5);
+  const double peak[10] = {10.0, 20.0, 30.0, 40.0, 50.0, 60.0, 60.0 - 1e-11, 55.0, 50.0, 45.0};
+  EXPECT_EQ(FindLocalMaximum(peak, 0, 9, index), 60.0);
+  EXPECT_EQ(index, 5);
+}
+
+// --- Superposition ---------------------------------------------------------------------------
 
 // Every combination of a full run is the sum of its unit loads over its Factor, spring forces
 // included, for every earth-pressure case; every envelope point holds the forces of the case
