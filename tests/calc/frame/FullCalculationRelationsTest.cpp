@@ -96,7 +96,8 @@ class FullCalculationRelationsTest : public ::testing::Test {
   }
 
   // A box as a new SI document has it after the user entered its shape and loads: slabs 0.45
-  // and 0.5, walls 0.45 (left) and 0.5 (right), 0.35 middle wall, haunches 0.2 at the outer
+  // and 0.5, walls 0.45 (left) and 0.5 (right), cells 4.5, 3.5 and 3.0, middle walls 0.35 and
+  // 0.3, haunches 0.2 at the outer
   // walls and 0.15 at the middle wall, 1.5 m of cover (0.05 pavement), outer water 2.0 m,
   // inner water in the first cell, two live-load cases, two arbitrary dead-load cases, the
   // default temperature loads, seven load combinations; direct foundation.
@@ -104,8 +105,8 @@ class FullCalculationRelationsTest : public ::testing::Test {
     Reset();
     DesignCond.CellCount = cells;
     DesignCond.SupportType = 0;
-    const double dims[kDimCount] = {0.45, 3.2, 0.5, 4.5, cells >= 2 ? 3.5 : 0.0, 0.0, 0.45, 0.5, cells >= 2 ? 0.35 : 0.0,
-                                    0.0,  0.2, 0.2, 0.2, 0.2, 0.15, 0.15, 0.15, 0.15};
+    const double dims[kDimCount] = {0.45, 3.2, 0.5, 4.5, cells >= 2 ? 3.5 : 0.0, cells == 3 ? 3.0 : 0.0, 0.45, 0.5,
+                                    cells >= 2 ? 0.35 : 0.0, cells == 3 ? 0.3 : 0.0, 0.2, 0.2, 0.2, 0.2, 0.15, 0.15, 0.15, 0.15};
     std::memcpy(DimBox.Dim, dims, sizeof dims);
     UpdateAxisSpans(DimBox, cells);
     // The defaults give the bottom-slab cover to end sections 10..14 and the first cell's
@@ -162,6 +163,22 @@ class FullCalculationRelationsTest : public ::testing::Test {
         if (k >= 0) LoadCase.UnitSel[c][k] = 1;
       LoadCase.Factor[c] = factor[c];
     }
+  }
+
+  // An approach slab on side (0 left, 1 right): 5.0 m long, 0.3 thick, on a 0.4 m seat, with a
+  // 10 kN/m^2 surcharge carried by the first live-load case.
+  static ApproachSlabRecord& AddApproachSlab(int side) {
+    DesignCond.ApproachSlabOn = 1;
+    ApproachSlabRecord& slab = ApproachSlab[side];
+    slab.Present = 1;
+    slab.L0 = 5.0;
+    slab.SeatLen = 0.4;
+    slab.SlabThick = 0.3;
+    slab.SeatH1 = 0.3;
+    slab.SeatH2 = 0.2;
+    slab.Surcharge = 10.0;
+    slab.LiveCase[0] = 1;
+    return slab;
   }
 
   static std::unique_ptr<RunResults> Run() {
@@ -236,29 +253,11 @@ TEST_F(FullCalculationRelationsTest, ConventionalUnitsGiveTheSiForcesOverGravity
   for (int cells : {1, 2, 3})
   for (int support : {0, 1, 2}) {
     SCOPED_TRACE(testing::Message() << cells << " cells, support " << support);
-    RealisticBox(cells == 3 ? 2 : cells);
-    if (cells == 3) {
-      DesignCond.CellCount = 3;
-      DimBox.Dim[5] = 3.0;
-      DimBox.Dim[9] = 0.3;
-      UpdateAxisSpans(DimBox, 3);
-    }
+    RealisticBox(cells);
     SetSupport(support);
-    if (cells == 1) {
-      // An approach slab on the right with its weight and surcharge (no T-load: its wheel is
-      // a nominal 100 kN or 10 tf of the design standard, not a converted value).
-      DesignCond.ApproachSlabOn = 1;
-      ApproachSlabRecord& slab = ApproachSlab[1];
-      slab.Present = 1;
-      slab.L0 = 5.0;
-      slab.SeatLen = 0.4;
-      slab.SlabThick = 0.3;
-      slab.SeatH1 = 0.3;
-      slab.SeatH2 = 0.2;
-      slab.LiveKind = 0;
-      slab.Surcharge = 10.0;
-      slab.LiveCase[0] = 1;
-    }
+    // An approach slab on the right of the one-cell box, with no T-load: its wheel is a
+    // nominal 100 kN or 10 tf of the design standard, not a converted value.
+    if (cells == 1) AddApproachSlab(1).LiveKind = 0;
     const auto si = Run();
     ASSERT_TRUE(si);
     ConvertToConventionalByHand();
@@ -376,7 +375,7 @@ TEST_F(FullCalculationRelationsTest, JointCopiesAreNoTurningPoint) {
 // its code names, and the moment envelopes are the extremes over all cases.  Doubling the
 // first arbitrary dead load doubles its forces and leaves the other unit loads alone.
 TEST_F(FullCalculationRelationsTest, CombinationsAreSumsOfTheirUnitLoads) {
-  for (int cells : {1, 2})
+  for (int cells : {1, 2, 3})
   for (int support : {0, 1, 2}) {
     SCOPED_TRACE(testing::Message() << cells << " cells, support " << support);
     RealisticBox(cells);
@@ -539,7 +538,7 @@ std::vector<CaseReactions> ReadReactions() {
 // the live loads' lateral pressure is one-sided and is not checked horizontally.
 TEST_F(FullCalculationRelationsTest, DirectFoundationSupportsCarryOnlyTheOverhangs) {
   for (int width : {0, 1})
-  for (int cells : {1, 2})
+  for (int cells : {1, 2, 3})
   for (int rigid : {0, 1}) {
     SCOPED_TRACE(testing::Message() << "reaction width " << width << ", " << cells << " cells, rigid zones " << rigid);
     RealisticBox(cells);
@@ -553,7 +552,7 @@ TEST_F(FullCalculationRelationsTest, DirectFoundationSupportsCarryOnlyTheOverhan
     const auto reactions = ReadReactions();
     ASSERT_GE(reactions.size(), 10u);
     const double B = BoxGeometry.TotalWidth, a = DimBox.Dim[6] / 2.0, b = DimBox.Dim[7] / 2.0;
-    ASSERT_NEAR(B, DimBox.AxisSpan[0] + DimBox.AxisSpan[1] + a + b, 1e-12);
+    ASSERT_NEAR(B, DimBox.AxisSpan[0] + DimBox.AxisSpan[1] + DimBox.AxisSpan[2] + a + b, 1e-12);
     for (const CaseReactions& cr : reactions) {
       const int k = FrameCaseUnitLoad(cr.Case);
       SCOPED_TRACE(testing::Message() << "frame case " << cr.Case << " unit load " << k);
@@ -676,7 +675,7 @@ void ExpectMirrored(const ForceTable& ta, const RunResults& a, const ForceTable&
   }
 }
 
-// A two- and a three-cell box with every one-sided input (walls 0.45 / 0.5, cells of
+// A one-, two- and three-cell box with every one-sided input (walls 0.45 / 0.5, cells of
 // different widths, lateral pressure coefficients 0.5 / 0.4, water in the first cell, wheels
 // off centre, arbitrary loads on the top slab, the left wall and the bottom slab, a couple)
 // and the same box mirrored: every unit load and combination of both earth-pressure cases
@@ -686,16 +685,10 @@ TEST_F(FullCalculationRelationsTest, MirroredInputGivesMirroredForces) {
   for (int support : {0, 1, 2})
   for (int approach : {0, 1}) {
     SCOPED_TRACE(testing::Message() << cells << " cells, support " << support << ", approach slab " << approach);
-    RealisticBox(cells == 3 ? 2 : cells);
-    if (cells == 3) {
-      DesignCond.CellCount = 3;
-      DimBox.Dim[5] = 3.0;
-      DimBox.Dim[9] = 0.3;
-      UpdateAxisSpans(DimBox, 3);
-      SupportSpring.GroundKv[2] = 5e4;
-    }
+    RealisticBox(cells);
     SetSupport(support);
     SupportSpring.GroundKv[0] = 2e4;
+    SupportSpring.GroundKv[2] = 5e4;
     DesignCond.BodyStandard = StandardNexco;
     EarthPressure.Ko[0] = EarthPressure.Ko[2] = 0.5;
     EarthPressure.Ko[1] = EarthPressure.Ko[3] = 0.4;
@@ -704,19 +697,10 @@ TEST_F(FullCalculationRelationsTest, MirroredInputGivesMirroredForces) {
     if (approach == 1) {
       // An approach slab on the left side only, with its seat, its weight and a B live load
       // carried by the first live-load case; the earth pressure starts under it.
-      DesignCond.ApproachSlabOn = 1;
-      ApproachSlabRecord& slab = ApproachSlab[0];
-      slab.Present = 1;
-      slab.L0 = 5.0;
-      slab.SeatLen = 0.4;
-      slab.SlabThick = 0.3;
-      slab.SeatH1 = 0.3;
-      slab.SeatH2 = 0.2;
+      ApproachSlabRecord& slab = AddApproachSlab(0);
       slab.SeatWeight = slab.SlabWeightOn = 1;
       slab.SidePressFrom = 1;
       slab.LiveKind = 2;
-      slab.Surcharge = 10.0;
-      slab.LiveCase[0] = 1;
       EarthPressure.PavementThick = 0.0;
       EarthPressure.FillThick = EarthPressure.CoverDepth = 0.3;
     }
@@ -753,12 +737,11 @@ TEST_F(FullCalculationRelationsTest, SymmetricBoxGivesSymmetricForces) {
   for (int cells : {1, 2, 3})
   for (int rigid : {0, 1}) {
     SCOPED_TRACE(testing::Message() << cells << " cells, rigid zones " << rigid);
-    RealisticBox(cells == 3 ? 2 : cells);
-    DesignCond.CellCount = cells;
+    RealisticBox(cells);
     DimBox.Dim[6] = DimBox.Dim[7] = 0.5;
     for (int i = 0; i < cells; ++i) DimBox.Dim[3 + i] = 4.0;
-    DimBox.Dim[8] = DimBox.Dim[9] = cells >= 2 ? 0.35 : 0.0;
-    if (cells < 3) DimBox.Dim[9] = 0.0;
+    DimBox.Dim[8] = cells >= 2 ? 0.35 : 0.0;
+    DimBox.Dim[9] = cells == 3 ? 0.35 : 0.0;
     UpdateAxisSpans(DimBox, cells);
     DesignCond.RigidZone = rigid;
     for (double& z : DimBox.DimRigid) z = 0.15;
