@@ -34,6 +34,7 @@
 #include "model/MaterialRecords.h"
 #include "model/RebarArrange.h"
 #include "model/ResetInput.h"
+#include "model/SectionVocabulary.h"
 #include "model/SupportRecords.h"
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
@@ -675,6 +676,63 @@ void ExpectMirrored(const ForceTable& ta, const RunResults& a, const ForceTable&
   }
 }
 
+// Expects the member checks of the mirrored box b to mirror those of a: each end and mid-span
+// section has its mirror section (slab ends exchanged along the slab, left and right wall
+// exchanged); on the outer walls and slabs both faces keep their meaning, while a middle wall's
+// two faces change places with the sign of its moment.  The design forces mirror everywhere;
+// the stresses and required areas are compared on the slabs and outer walls only: a middle
+// wall's bars and stresses follow its left face as the outer one and do not mirror.  Over
+// piles (piles true) a mid-span turning point on a pile takes the axial force of the member
+// left of the pile, which the pile's horizontal force changes: there the bottom slab's mid-span
+// moments are compared alone.
+void ExpectMirroredChecks(const RunResults& a, const RunResults& b, int cells, double forceTol, bool piles) {
+  // clang-format off
+  static const int endMirror[3][kEndSections] = {
+      {1, 0, 2, 3, 4, 5, 8, 9, 6, 7, 11, 10, 12, 13, 14, 15, 16, 17, 18, 19},
+      {1, 0, 3, 2, 4, 5, 8, 9, 6, 7, 11, 10, 13, 12, 14, 15, 16, 17, 18, 19},
+      {1, 0, 5, 4, 3, 2, 8, 9, 6, 7, 11, 10, 15, 14, 13, 12, 18, 19, 16, 17}};
+  static const int spanMirror[3][kSpanSections] = {
+      {0, 1, 3, 2, 4, 5, 6, 7, 8, 9},
+      {4, 5, 3, 2, 0, 1, 6, 7, 8, 9},
+      {7, 8, 3, 2, 4, 5, 9, 0, 1, 6}};
+  // clang-format on
+  const int c = cells - 1;
+  enum Compared { MomentOnly, Forces, All };
+  auto compare = [&](const CheckSection& x, const CheckSection& y, double sign, Compared part, const std::string& what) {
+    const double tol = forceTol;
+    EXPECT_NEAR(y.DesignMoment, sign * x.DesignMoment, tol) << what;
+    if (part == MomentOnly) return;
+    EXPECT_NEAR(y.DesignAxialForce, x.DesignAxialForce, tol) << what;
+    if (part == Forces) return;
+    EXPECT_NEAR(y.ConcreteStress, x.ConcreteStress, 1e-4 * (1.0 + std::fabs(x.ConcreteStress))) << what;
+    EXPECT_NEAR(y.SteelStress, x.SteelStress, 1e-4 * (1.0 + std::fabs(x.SteelStress))) << what;
+    if (x.RequiredArea < 1000.0) {  // beyond, the concrete criterion is ill-conditioned
+      EXPECT_NEAR(y.RequiredArea, x.RequiredArea, 1e-4 * (1.0 + x.RequiredArea)) << what;
+    }
+  };
+  for (int s = 0; s < kEndSections; ++s) {
+    if (!EndSectionExistsTable[c][s]) continue;
+    const int t = endMirror[c][s];
+    const bool middle = s >= 16;
+    const std::string what = "end section " + std::to_string(s) + " / " + std::to_string(t);
+    const Compared c2 = middle ? Forces : All;
+    compare(a.CornerOut[s], middle ? b.CornerIn[t] : b.CornerOut[t], middle ? -1.0 : 1.0, c2, what + " outer");
+    compare(a.CornerIn[s], middle ? b.CornerOut[t] : b.CornerIn[t], middle ? -1.0 : 1.0, c2, what + " inner");
+  }
+  for (int i = 0; i < kSpanSections; ++i) {
+    if (a.SpanOut[i].DesignMoment == 0.0 && a.SpanIn[i].DesignMoment == 0.0 && b.SpanOut[spanMirror[c][i]].DesignMoment == 0.0 &&
+        b.SpanIn[spanMirror[c][i]].DesignMoment == 0.0)
+      continue;  // absent for this cell count, or no turning point on either face
+    const int t = spanMirror[c][i];
+    const bool middle = i == 6 || i == 9;
+    const std::string what = "span section " + std::to_string(i) + " / " + std::to_string(t);
+    const bool bottom = i == 1 || i == 5 || i == 8;
+    const Compared c2 = piles && bottom ? MomentOnly : middle ? Forces : All;
+    compare(a.SpanOut[i], middle ? b.SpanIn[t] : b.SpanOut[t], middle ? -1.0 : 1.0, c2, what + " outer");
+    compare(a.SpanIn[i], middle ? b.SpanOut[t] : b.SpanIn[t], middle ? -1.0 : 1.0, c2, what + " inner");
+  }
+}
+
 // A one-, two- and three-cell box with every one-sided input (walls 0.45 / 0.5, cells of
 // different widths, lateral pressure coefficients 0.5 / 0.4, water in the first cell, wheels
 // off centre, arbitrary loads on the top slab, the left wall and the bottom slab, a couple)
@@ -725,6 +783,8 @@ TEST_F(FullCalculationRelationsTest, MirroredInputGivesMirroredForces) {
         ExpectMirrored(a->Cases[e][c], *a, b->Cases[e][c], *b, cells, span, "case " + std::to_string(c),
                        LoadCase.UnitSel[c][4] || LoadCase.UnitSel[c][5] ? thermal : 0.0);
     }
+    ExpectMirroredChecks(*a, *b, cells, 1e-5 * (1.0 + TableScale(a->Env[0]) + TableScale(a->Env[1])) + thermal,
+                         support == 2);
     EXPECT_GT(TableScale(a->Unit[0][2]), 1.0);
     EXPECT_GT(TableScale(a->Unit[0][13]), 1.0);
   }
