@@ -680,8 +680,9 @@ void ExpectMirrored(const ForceTable& ta, const RunResults& a, const ForceTable&
 // section has its mirror section (slab ends exchanged along the slab, left and right wall
 // exchanged); on the outer walls and slabs both faces keep their meaning, while a middle wall's
 // two faces change places with the sign of its moment.  The design forces mirror everywhere;
-// the stresses and required areas are compared on the slabs and outer walls only: a middle
-// wall's bars and stresses follow its left face as the outer one and do not mirror.  Over
+// the stresses and required areas are compared on the slabs and outer walls only: the
+// automatic arrangement treats a middle wall's left face as its outer face (at mid-span D13 at
+// 250 there against 125 on the right face without demand), so its stresses do not mirror.  Over
 // piles (piles true) a mid-span turning point on a pile takes the axial force of the member
 // left of the pile, which the pile's horizontal force changes: there the bottom slab's mid-span
 // moments are compared alone.
