@@ -9,9 +9,9 @@
 #include <cstring>
 #include <string>
 
-#include "calc/frame/CalcDriver.h"
-#include "calc/frame/FrameSolver.h"
-#include "calc/frame/SectionForces.h"
+#include "calc/CalcDriver.h"
+#include "calc/solver/FrameSolver.h"
+#include "calc/forces/SectionForces.h"
 #include "model/ForceTable.h"
 #include "model/ApproachSlab.h"
 #include "model/CheckMethod.h"

@@ -7,10 +7,10 @@
 #include "calc/design/BearingCheck.h"
 #include "calc/design/ShearCheck.h"
 #include "calc/design/UpliftCheck.h"
-#include "calc/design/WingCalc.h"
-#include "calc/frame/CalcDriver.h"
-#include "calc/frame/LoadResultsB.h"
-#include "calc/frame/Longitudinal.h"
+#include "calc/wing/WingCalc.h"
+#include "calc/CalcDriver.h"
+#include "calc/loads/LiveLoadReactionResults.h"
+#include "calc/longitudinal/Longitudinal.h"
 
 namespace vek {
 

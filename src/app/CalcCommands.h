@@ -8,11 +8,11 @@
 #include <functional>
 #include <string>
 
-#include "calc/frame/CalcDriver.h"
+#include "calc/CalcDriver.h"
 
 namespace vek {
 
-// The calculation modes are the box driver's (CalcMode of calc/frame/CalcDriver.h).
+// The calculation modes are the box driver's (CalcMode of calc/CalcDriver.h).
 
 // The box driver (modes above) and the wing driver (0 automatic bars, 1 keep the bars).  A
 // hook returns false with a message (CP932) when the calculation could not run to its end;

@@ -1,6 +1,6 @@
 #include "calc/design/Anchorage.h"
 
-#include "calc/frame/GoverningCases.h"
+#include "calc/forces/GoverningCases.h"
 
 #include <algorithm>
 #include <cmath>

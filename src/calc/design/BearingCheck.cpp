@@ -1,6 +1,6 @@
 #include "calc/design/BearingCheck.h"
 
-#include "calc/frame/LoadResultsB.h"
+#include "calc/loads/LiveLoadReactionResults.h"
 
 #include <cstring>
 

@@ -17,7 +17,7 @@ extern CheckSection CaseCheckSpanOut[kEarthCaseMax][kLoadCaseMax][kSpanSections]
 extern CheckSection CaseCheckSpanIn[kEarthCaseMax][kLoadCaseMax][kSpanSections];
 
 // The code table of the governing combinations (BendCaseCodes) and its search
-// (FindGoverningBendCases) are in calc/frame/GoverningCases.h.
+// (FindGoverningBendCases) are in calc/forces/GoverningCases.h.
 
 // The records of one combination.
 CheckRecordSet CaseCheckRecords(int earthCase, int combination);

@@ -1,18 +1,18 @@
 // Shared helpers of the box member checks: bar areas of the check records, the stress factor
 // of the unit system, the member points of the check sections and the counts of the run.
-// The diagram queries and the warning list come with calc/frame/GoverningCases.h.
+// The diagram queries and the warning list come with calc/forces/GoverningCases.h.
 //
-// The frame analysis (calc/frame) owns the member points (MemberPoints) and the envelopes;
+// The frame analysis (calc/box, calc/forces) owns the member points (MemberPoints) and the envelopes;
 // the map from check sections to member points is derived here from MemberPoints, so the
 // checks do not depend on how the frame driver numbers its points.  CheckEarthCaseCount and
-// the ground reaction (calc/frame/LoadResultsB.h) are the inputs that the frame driver sets
+// the ground reaction (calc/loads/LiveLoadReactionResults.h) are the inputs that the frame driver sets
 // before the foundation checks.
 //
 // Units: lengths m unless stated; bar areas cm^2 per metre; covers mm in RebarArrange.
 #pragma once
 
-#include "calc/frame/BoxGeometry.h"
-#include "calc/frame/GoverningCases.h"
+#include "calc/box/BoxGeometry.h"
+#include "calc/forces/GoverningCases.h"
 #include "model/RebarTable.h"
 
 #include "model/ForceTable.h"
@@ -62,12 +62,12 @@ double MemberSigmaSaComp(int group);
 // --- Member points of the check sections ------------------------------------------------------
 
 // The member points of the check sections come from the frame's tables
-// (calc/frame/BoxGeometry.h: EndSectionPointIndex, SpanPointRange).
+// (calc/box/BoxGeometry.h: EndSectionPointIndex, SpanPointRange).
 // Number of points of member group g, within 0..kMemberPointMax.
 int MemberPointCount(int g);
 
 // ValueAtDistance, the diagram query the checks use along a member, is in
-// calc/frame/GoverningCases.h.
+// calc/forces/GoverningCases.h.
 
 // --- Calculation -------------------------------------------------------------------------------
 
@@ -83,7 +83,7 @@ int CheckLoadCaseCount();
 double CaseIncreaseFactor(int designCase);
 
 // The warning list of a calculation (AddCalcWarning, ClearCalcWarnings) is in
-// calc/frame/GoverningCases.h.
+// calc/forces/GoverningCases.h.
 
 }  // namespace vek
 

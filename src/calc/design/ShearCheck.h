@@ -8,7 +8,7 @@
 #pragma once
 
 #include "calc/design/Stirrups.h"
-#include "calc/frame/GoverningCases.h"
+#include "calc/forces/GoverningCases.h"
 #include "model/ForceTable.h"
 #include "model/SectionVocabulary.h"
 
@@ -62,7 +62,7 @@ void ShearCheckPositions(double out[kEndSections]);
 extern ShearResultRecord CaseShearResult[kEarthCaseMax][kLoadCaseMax];
 void CheckShearAllCombinations();
 void CaseShearForces();
-// The governing combinations come from FindGoverningShearCases (calc/frame/GoverningCases.h);
+// The governing combinations come from FindGoverningShearCases (calc/forces/GoverningCases.h);
 // CopyShearResult copies each found one into ShearResult.
 void CopyShearResult(const GoverningShearCases& table);
 

@@ -2,7 +2,7 @@
 
 #include "calc/design/Anchorage.h"
 #include "calc/design/LapSplice.h"
-#include "CheckTestFixture.h"
+#include "calc/design/CheckTestFixture.h"
 
 namespace vek {
 namespace {

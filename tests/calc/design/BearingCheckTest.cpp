@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "calc/design/BearingCheck.h"
-#include "calc/frame/LoadResultsB.h"
-#include "CheckTestFixture.h"
+#include "calc/loads/LiveLoadReactionResults.h"
+#include "calc/design/CheckTestFixture.h"
 
 namespace vek {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/design/BendAllCases.h"
-#include "CheckTestFixture.h"
+#include "calc/design/CheckTestFixture.h"
 
 namespace vek {
 namespace {

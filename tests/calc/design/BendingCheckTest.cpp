@@ -2,7 +2,7 @@
 
 #include "model/ResultPredicates.h"
 #include "calc/design/BendingCheck.h"
-#include "CheckTestFixture.h"
+#include "calc/design/CheckTestFixture.h"
 
 namespace vek {
 namespace {

@@ -9,7 +9,7 @@
 #include "calc/design/BearingCheck.h"
 #include "calc/design/BendAllCases.h"
 #include "calc/design/CheckSupport.h"
-#include "calc/frame/LoadResultsB.h"
+#include "calc/loads/LiveLoadReactionResults.h"
 #include "calc/design/LapSplice.h"
 #include "calc/design/ShearCheck.h"
 #include "calc/design/UpliftCheck.h"

@@ -2,7 +2,7 @@
 
 #include "calc/design/CheckSupport.h"
 #include "calc/design/DesignForces.h"
-#include "CheckTestFixture.h"
+#include "calc/design/CheckTestFixture.h"
 
 namespace vek {
 namespace {

@@ -3,7 +3,7 @@
 #include "model/ResultPredicates.h"
 #include "calc/design/BendingCheck.h"
 #include "calc/design/MinMaxRebarCheck.h"
-#include "CheckTestFixture.h"
+#include "calc/design/CheckTestFixture.h"
 
 namespace vek {
 namespace {

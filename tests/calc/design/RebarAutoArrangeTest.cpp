@@ -2,7 +2,7 @@
 
 #include "calc/design/RebarAutoArrange.h"
 #include "calc/design/RequiredRebarCheck.h"
-#include "CheckTestFixture.h"
+#include "calc/design/CheckTestFixture.h"
 
 namespace vek {
 namespace {

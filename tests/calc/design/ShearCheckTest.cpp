@@ -2,7 +2,7 @@
 
 #include "calc/design/ShearCheck.h"
 #include "calc/design/StirrupCheck.h"
-#include "CheckTestFixture.h"
+#include "calc/design/CheckTestFixture.h"
 
 namespace vek {
 namespace {

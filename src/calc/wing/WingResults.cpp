@@ -1,0 +1,30 @@
+#include "calc/wing/WingResults.h"
+
+#include <cstring>
+
+namespace vek {
+
+WingForceRecord WingForceResult[kWingCount][kWingSectionMax];
+WingLiveRecord WingLiveResult[kWingCount][kWingSectionMax];
+WingWedgeRecord WingWedgeTable[kWingCount][kWingSectionMax];
+WingDiagramRecord WingMomentDiagram[kWingCount];
+WingAnchorRecord WingAnchorResult[kWingCount];
+WingCalcFlagsRecord WingCalcFlags;
+
+void ClearWingCalcRecords() {
+  std::memset(WingForceResult, 0, sizeof WingForceResult);
+  std::memset(WingLiveResult, 0, sizeof WingLiveResult);
+  std::memset(WingWedgeTable, 0, sizeof WingWedgeTable);
+  std::memset(WingMomentDiagram, 0, sizeof WingMomentDiagram);
+  std::memset(WingAnchorResult, 0, sizeof WingAnchorResult);
+  std::memset(&WingCalcFlags, 0, sizeof WingCalcFlags);
+}
+
+int WingHasMissingBars(int i) {
+  if (i < 0 || i >= kWingCount) return 0;
+  for (int j = 0; j < kWingSectionMax; ++j)
+    if (WingCalcFlags.NoBars[i][j][0] || WingCalcFlags.NoBars[i][j][1]) return 1;
+  return WingCalcFlags.CornerNoBars[i][0] || WingCalcFlags.CornerNoBars[i][1] ? 1 : 0;
+}
+
+}  // namespace vek

@@ -1,0 +1,254 @@
+// The solver's files: the limits and numbering of "frame.in", the load part, the writer
+// formats of "frame.out" and the result codes of a run.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "calc/solver/SolverTestSupport.h"
+
+using namespace vek;
+using namespace vek::test;
+
+namespace {
+
+class SolverFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RemoveFile(InputPath());
+    RemoveFile(OutputPath());
+  }
+  void TearDown() override { SetUp(); }
+};
+
+// A beam clamped at both ends, L = 6, E = 2.5e7, A = 0.5, I = 0.01.
+std::string FixedBeamModel() {
+  return Header(2, 1) + Node(1, 1, 0, 0) + Node(2, 1, 6, 0) + Member(1, 1, 2, 0, 2.5e7, 0.5, 0.01);
+}
+
+// Uniform load w = 10 on L = 6: Q1 = Q2 = wL/2 = 30, M1 = -M2 = wL^2/12 = 30.
+const EndForces UniformFixedEnd = {0, 30, 30, 0, 30, -30};
+
+std::string FixedBeamCase(int c, const EndForces& f = UniformFixedEnd) {
+  return CaseHeader(c, 2, 1) + JointLoadLine(c, 1, 0, 0, 0) + JointLoadLine(c, 2, 0, 0, 0) + MemberLoadLine(c, 1, f);
+}
+
+}  // namespace
+
+TEST_F(SolverFilesTest, FullyFixedMemberWritesItsFixedEndForcesInTheWriterFormat) {
+  SolverRun run = Solve(FixedBeamModel() + FixedBeamCase(1) + EndMarker(), 1);
+  EXPECT_EQ(run.Result, SolverOk);
+  // Written by hand from "%d", "%4d" + six " %25.15e", "-1"; CR LF line ends.
+  EXPECT_EQ(run.Output,
+            "0\r\n"
+            "   0     0.000000000000000e+00     3.000000000000000e+01     3.000000000000000e+01"
+            "     0.000000000000000e+00     3.000000000000000e+01    -3.000000000000000e+01\r\n"
+            "-1\r\n");
+}
+
+TEST_F(SolverFilesTest, CaseLinesFollowTheCaseNumbersOfTheFile) {
+  // Active cases 1, 2 and 5 only: case lines 0, 1 and 4, then the end line.
+  SolverRun run = Solve(FixedBeamModel() + FixedBeamCase(1) + FixedBeamCase(2) + FixedBeamCase(5) +
+                            EndMarker(), 1);
+  EXPECT_EQ(run.Result, SolverOk);
+  ASSERT_EQ(run.Cases.size(), 3u);
+  EXPECT_EQ(run.Cases[0].Line, 0);
+  EXPECT_EQ(run.Cases[1].Line, 1);
+  EXPECT_EQ(run.Cases[2].Line, 4);
+  EXPECT_TRUE(run.Ended);
+  EXPECT_EQ(run.Output.substr(run.Output.size() - 4), "-1\r\n");
+}
+
+TEST_F(SolverFilesTest, NoLoadCaseWritesOnlyTheEndLine) {
+  SolverRun run = Solve(FixedBeamModel() + EndMarker(), 1);
+  EXPECT_EQ(run.Result, SolverOk);
+  EXPECT_EQ(run.Output, "-1\r\n");
+}
+
+TEST_F(SolverFilesTest, ALaterLoadLineForTheSameMemberReplacesTheEarlier) {
+  EndForces half = {0, 15, 15, 0, 15, -15};  // w = 5: wL/2 = 15, wL^2/12 = 15
+  std::string text = FixedBeamModel() + CaseHeader(1, 0, 2) + MemberLoadLine(1, 1, UniformFixedEnd) +
+                     MemberLoadLine(1, 1, half) + EndMarker();
+  SolverRun run = Solve(text, 1);
+  EXPECT_EQ(run.Result, SolverOk);
+  ASSERT_EQ(run.Cases.size(), 1u);
+  EXPECT_EQ(run.Cases[0].Members[0], half);
+}
+
+TEST_F(SolverFilesTest, EightyNodesAndMembersAreAcceptedEightyOneRefused) {
+  // A clamped chain of 79 members along x plus an 80th member from node 1 to node 80.
+  auto model = [](int nodes, int members) {
+    std::string s = Header(nodes, members);
+    for (int n = 1; n <= nodes; ++n) s += Node(n, n == 1 ? 1 : 0, 0.1 * (n - 1), 0);
+    for (int m = 1; m <= members; ++m) {
+      int n1 = m < nodes ? m : 1;
+      int n2 = m < nodes ? m + 1 : nodes;
+      s += Member(m, n1, n2, 0, 2.5e7, 0.5, 0.01);
+    }
+    return s + CaseHeader(1, 1, 0) + JointLoadLine(1, nodes, 0, -1, 0) + EndMarker();
+  };
+  SolverRun ok = Solve(model(80, 80), 80);
+  EXPECT_EQ(ok.Result, SolverOk);
+  ASSERT_EQ(ok.Cases.size(), 1u);
+  EXPECT_EQ(ok.Cases[0].Members.size(), 80u);
+  EXPECT_TRUE(ok.Ended);
+
+  for (auto [nodes, members] : {std::pair{81, 80}, std::pair{80, 81}}) {
+    SolverRun refused = Solve(model(nodes, members), members);
+    EXPECT_EQ(refused.Result, SolverModelInvalid) << nodes << " " << members;
+    EXPECT_EQ(refused.Output, "");
+  }
+}
+
+TEST_F(SolverFilesTest, BrokenModelsAreRefusedWithAnEmptyOutput) {
+  const std::string beam = Member(1, 1, 2, 0, 2.5e7, 0.5, 0.01);
+  const std::string tail = FixedBeamCase(1) + EndMarker();
+  const std::string nodes = Header(2, 1) + Node(1, 1, 0, 0) + Node(2, 1, 6, 0);  // both clamped
+  struct Row { const char* what; std::string text; } rows[] = {
+      {"zero nodes", Header(0, 1) + beam + tail},
+      {"negative counts", Header(-1, -1) + tail},
+      {"node line numbered 3 in position 2",
+       Header(2, 1) + Node(1, 1, 0, 0) + Node(3, 1, 6, 0) + beam + tail},
+      {"member line numbered 2 in position 1",
+       nodes + Member(2, 1, 2, 0, 1, 1, 1) + tail},
+      {"member node outside the model",
+       nodes + Member(1, 1, 3, 0, 1, 1, 1) + tail},
+      {"member node 0",
+       nodes + Member(1, 0, 2, 0, 1, 1, 1) + tail},
+      {"spring member whose node 2 is no anchor",
+       Header(2, 1) + Node(1, 1, 0, 0) + Node(2, 0, 6, 0) + Member(1, 1, 2, 5, 0, 0, 0) + tail},
+      {"foundation member running in -x",
+       nodes + FoundationMember(1, 2, 1, 1, 1, 1, 4) + tail},
+      {"foundation member not horizontal",
+       Header(2, 1) + Node(1, 1, 0, 0) + Node(2, 1, 6, 1) + FoundationMember(1, 1, 2, 1, 1, 1, 4) + tail},
+      {"unknown support code",
+       Header(2, 1) + Node(1, 7, 0, 0) + Node(2, 1, 6, 0) + beam + tail},
+      {"unknown connection code",
+       nodes + Member(1, 1, 2, 9, 1, 1, 1) + tail},
+      {"roller direction above 1",
+       Header(2, 1) + Node(1, 1, 0, 0) + Node(2, 3, 6, 0, 1.5) + beam + tail},
+      {"not a number", Header(2, 1) + Node(1, 1, 0, 0) + "    2    1     abc     0.000     0.000\n" +
+                            beam + tail},
+      {"infinite coordinate",
+       Header(2, 1) + Node(1, 1, 0, 0) + "    2    1       inf     0.000     0.000\n" + beam + tail},
+      {"file ends inside the model", Header(2, 1) + Node(1, 1, 0, 0)},
+  };
+  for (const Row& r : rows) {
+    SolverRun run = Solve(r.text, 1);
+    EXPECT_EQ(run.Result, SolverModelInvalid) << r.what;
+    EXPECT_EQ(run.Output, "") << r.what;
+  }
+}
+
+TEST_F(SolverFilesTest, BrokenLoadPartsStopTheRunWithoutEndLine) {
+  const std::string good = FixedBeamCase(1);
+  struct Row { const char* what; std::string loads; } rows[] = {
+      {"joint load on a node outside the model", CaseHeader(2, 1, 0) + JointLoadLine(2, 3, 0, -1, 0)},
+      {"joint load on node 0", CaseHeader(2, 1, 0) + JointLoadLine(2, 0, 0, -1, 0)},
+      {"member load on a member outside the model",
+       CaseHeader(2, 0, 1) + MemberLoadLine(2, 2, UniformFixedEnd)},
+      {"member load on member 0", CaseHeader(2, 0, 1) + MemberLoadLine(2, 0, UniformFixedEnd)},
+      {"case number 0", CaseHeader(0, 0, 0)},
+      {"case number -2", CaseHeader(-2, 0, 0)},
+      {"negative line count", CaseHeader(2, -1, 0)},
+      {"load line with case number 0", CaseHeader(2, 1, 0) + JointLoadLine(0, 1, 0, -1, 0)},
+      {"file ends before the end marker", CaseHeader(2, 2, 0) + JointLoadLine(2, 1, 0, -1, 0)},
+      {"file ends after a case", ""},
+  };
+  for (const Row& r : rows) {
+    SolverRun run = Solve(FixedBeamModel() + good + r.loads, 1);
+    EXPECT_EQ(run.Result, SolverLoadPartInvalid) << r.what;
+    ASSERT_EQ(run.Cases.size(), 1u) << r.what;  // the good first case stays written
+    EXPECT_FALSE(run.Ended) << r.what;
+  }
+}
+
+TEST_F(SolverFilesTest, FilesThatCannotBeOpened) {
+  // No input: 912 and an empty output file.
+  EXPECT_EQ(SolveFrame(InputPath(), OutputPath(), 0), SolverInputNotOpened);
+  EXPECT_TRUE(FileExists(OutputPath()));
+  std::string bytes = "x";
+  ReadFile(OutputPath(), bytes);
+  EXPECT_EQ(bytes, "");
+
+  // An output path in a folder that does not exist: 913.
+  ASSERT_TRUE(WriteFile(InputPath(), FixedBeamModel() + FixedBeamCase(1) + EndMarker()));
+  EXPECT_EQ(SolveFrame(InputPath(), JoinPath(WorkFolder(), "無い/frame.out"), 0),
+            SolverOutputNotOpened);
+}
+
+TEST_F(SolverFilesTest, ZeroLengthMemberGives911WithoutResults) {
+  // Nodes 2 and 3 coincide, so member 2 has no length.
+  std::string text = Header(3, 2) + Node(1, 1, 0, 0) + Node(2, 0, 6, 0) + Node(3, 1, 6, 0) +
+                     Member(1, 1, 2, 0, 2.5e7, 0.5, 0.01) + Member(2, 2, 3, 0, 2.5e7, 0.5, 0.01) +
+                     CaseHeader(1, 1, 0) + JointLoadLine(1, 2, 0, -1, 0) + EndMarker();
+  SolverRun run = Solve(text, 2);
+  EXPECT_EQ(run.Result, SolverZeroLengthMember);
+  EXPECT_EQ(run.Output, "");
+}
+
+TEST_F(SolverFilesTest, SpringMemberLineHoldsTheSpringForces) {
+  // A beam from node 1 to node 2 on two springs anchored at nodes 3 and 4 (kx = 2000,
+  // ky = 1000), loaded right over the springs with Fx = 2 and Fy = -10 at each end: each
+  // spring moves by Fx/kx = 0.001 and settles by R/ky = 0.01 without bending the beam.
+  std::string text = Header(4, 3) + Node(1, 0, 0, 0) + Node(2, 0, 6, 0) +
+                     SpringNode(3, 0, 2000, 1000) + SpringNode(4, 6, 2000, 1000) +
+                     Member(1, 1, 2, 0, 2.5e7, 0.5, 0.01) + Member(2, 1, 3, 5, 0, 0, 0) +
+                     Member(3, 2, 4, 5, 0, 0, 0) + CaseHeader(1, 2, 1) +
+                     JointLoadLine(1, 1, 2, -10, 0) + JointLoadLine(1, 2, 2, -10, 0) +
+                     MemberLoadLine(1, 1, {0, 0, 0, 0, 0, 0}) + EndMarker();
+  SolverRun run = Solve(text, 3);
+  ASSERT_EQ(run.Result, SolverOk);
+  EXPECT_NEAR(Displacement(1, 0), 2.0 / 2000, 1e-12);    // Fx / kx
+  EXPECT_NEAR(Displacement(2, 1), -10.0 / 1000, 1e-12);  // -R / ky
+  // "%4d" + " %13.5e %13.5e 0.0 0.0 0.0 0.0": -(dx) kx = -2, -(dy) ky = +10.
+  EXPECT_NE(run.Output.find("\r\n   1  -2.00000e+00   1.00000e+01 0.0 0.0 0.0 0.0\r\n"
+                            "   2  -2.00000e+00   1.00000e+01 0.0 0.0 0.0 0.0\r\n-1\r\n"),
+            std::string::npos)
+      << run.Output;
+}
+
+TEST_F(SolverFilesTest, EchoFilesBesideTheOutputNotInTheCurrentDirectory) {
+  namespace fs = std::filesystem;
+  std::string folder = JoinPath(WorkFolder(), "echo");
+  std::string elsewhere = JoinPath(WorkFolder(), "elsewhere");
+  ASSERT_TRUE(MakeFolder(folder));
+  ASSERT_TRUE(MakeFolder(elsewhere));
+  fs::path before = fs::current_path();
+  fs::current_path(ToFsPath(elsewhere));
+  std::string text = Header(2, 1) + Node(1, 1, 0, 0) + Node(2, 3, 6, 0, 0.6) +
+                     Member(1, 1, 2, 0, 2.5e7, 0.5, 0.01) + CaseHeader(1, 1, 0) +
+                     JointLoadLine(1, 2, 0, -10, 0) + EndMarker();
+  ASSERT_TRUE(WriteFile(InputPath(), text));
+  int result = SolveFrame(InputPath(), JoinPath(folder, "frame.out"), 1);
+  fs::current_path(before);
+  EXPECT_EQ(result, SolverOk);
+  EXPECT_FALSE(FileExists(JoinPath(elsewhere, "ECHO.DAT")));
+
+  std::string echo, err = "x";
+  ASSERT_TRUE(ReadFile(JoinPath(folder, "ECHO.DAT"), echo));
+  ASSERT_TRUE(ReadFile(JoinPath(folder, "ERR.DAT"), err));
+  EXPECT_EQ(err, "");
+  // Written by hand from the echo formats ("%5d%8s%10.3f%10.3f", "  Roller Direction   Sin
+  // =%8.4f", "%5d%4d%4d%8s%12.4e%12.4e%12.4e%12.4e%8.4f%8.4f", "%4d%10.2f%10.2f%10.2f").
+  std::string model =
+      "[INPUT DATA CHECK] File : " + InputPath() + "\r\n" +
+      "  Node   Num  = 2\r\n"
+      "  Member Num  = 1\r\n"
+      "  Load   Case = 1\r\n"
+      " Node Support     X-Pos     Y-Pos\r\n"
+      "    1     FIX     0.000     0.000\r\n"
+      "    2     ROL     6.000     0.000  Roller Direction   Sin =  0.6000\r\n"
+      " Memb  N1  N2 Connect           E           A           I           L     Cos     Sin\r\n"
+      "    1   1   2 FIX FIX  2.5000e+07  5.0000e-01  1.0000e-02  6.0000e+00  1.0000  0.0000\r\n"
+      "***** Total Joint Forces *****\r\n"
+      "Load NO. 1\r\n"
+      "Node        Fx        Fy         M\r\n"
+      "   1      0.00      0.00      0.00\r\n"
+      "   2      0.00    -10.00      0.00\r\n"
+      "***** Joint Displacement *****\r\n"
+      "Load NO. 1\r\n"
+      "Node            Dx            Dy            θ\r\n"
+      "   1   0.00000e+00   0.00000e+00   0.00000e+00\r\n";
+  EXPECT_EQ(echo.substr(0, model.size()), model);
+  RemoveFolder(folder);
+}
