@@ -38,6 +38,13 @@ std::string AlignmentToken(const CChartCell& cell) {
   return token;
 }
 
+// first..end (end excluded) of count rows or columns: -1 means 0 and count; clamped to the
+// table.
+void ClampRange(int& first, int& end, int count) {
+  if (first < 0) first = 0;
+  if (end == -1 || end > count) end = count;
+}
+
 }  // namespace
 
 void CRleafFile::InitChart(const int* widths, int columns, int rows) {
@@ -73,10 +80,7 @@ const CChartCell& CRleafFile::GetCell(int column, int row) const {
 void CRleafFile::SetVerticalRules(int border, int firstRow, int endRow, int value) {
   if (border < 0 || border > columns_) return;
   if (border == 0 && columns_ == 0) return;
-  if (firstRow == -1) firstRow = 0;
-  if (endRow == -1) endRow = rows_;
-  if (firstRow < 0) firstRow = 0;
-  if (endRow > rows_) endRow = rows_;
+  ClampRange(firstRow, endRow, rows_);
   for (int r = firstRow; r < endRow; ++r) {
     if (border == columns_)
       rightRule_[r] = value;
@@ -88,10 +92,7 @@ void CRleafFile::SetVerticalRules(int border, int firstRow, int endRow, int valu
 void CRleafFile::SetHorizontalRules(int border, int firstColumn, int endColumn, int value) {
   if (border < 0 || border > rows_) return;
   if (border == 0 && rows_ == 0) return;
-  if (firstColumn == -1) firstColumn = 0;
-  if (endColumn == -1) endColumn = columns_;
-  if (firstColumn < 0) firstColumn = 0;
-  if (endColumn > columns_) endColumn = columns_;
+  ClampRange(firstColumn, endColumn, columns_);
   for (int c = firstColumn; c < endColumn; ++c) {
     if (border == 0)
       topRule_[c] = value;
