@@ -1,0 +1,49 @@
+#include "report/ReportDispatch.h"
+
+namespace vek {
+
+ReportStateRecord ReportState = {};
+
+namespace {
+
+// Table rows: 0 the box report (kinds 0, 1), 1 the wing walls (kinds 2..5), 2 longitudinal,
+// 3 input-data listing, 4 design record sheet.
+constexpr int kTableCount = 5;
+ReportSectionRoutine g_routines[kTableCount][kReportCodeCount] = {};
+
+int TableOf(int kind) {
+  if (kind < 0 || kind >= kReportKindCount) return -1;
+  if (kind <= 1) return 0;
+  if (kind <= 5) return 1;
+  return kind - 4;
+}
+
+}  // namespace
+
+void SetReportSectionRoutine(int kind, int code, ReportSectionRoutine routine) {
+  int t = TableOf(kind);
+  if (t < 0 || code < 0 || code >= kReportCodeCount) return;
+  g_routines[t][code] = routine;
+}
+
+ReportSectionRoutine GetReportSectionRoutine(int kind, int code) {
+  int t = TableOf(kind);
+  if (t < 0 || code < 0 || code >= kReportCodeCount) return nullptr;
+  return g_routines[t][code];
+}
+
+void ClearReportSectionRoutines() {
+  for (auto& row : g_routines)
+    for (auto& r : row) r = nullptr;
+}
+
+bool WriteReportSection(CRleafFile& w, int kind, int code, int arg1, int arg2) {
+  ReportSectionRoutine routine = GetReportSectionRoutine(kind, code);
+  if (!routine) return false;
+  int state = 0;
+  ReportSectionCall call{w, kReportMargin, kReportColumn2, kReportColumn3, &state, arg1, arg2};
+  routine(call);
+  return true;
+}
+
+}  // namespace vek

@@ -1,0 +1,13 @@
+// The one place that installs the chapter routines of every report part into the dispatch
+// table (ReportDispatch.h).  Each chapter group has an install function of its own; add its
+// call here when the group is built.
+#include "report/ReportDispatch.h"
+
+namespace vek {
+
+void InstallReportRoutines() {
+  // Box report, wing walls, longitudinal report, input listing and record sheet: each
+  // group's install function is called here.
+}
+
+}  // namespace vek
