@@ -9,6 +9,7 @@
 #include "app/CMainFrame.h"
 #include "app/CVekDoc.h"
 #include "app/ManualMenu.h"
+#include "app/ProgramOptionDlg.h"
 #include "app/ProjectFileBinding.h"
 #include "app/CalcCommands.h"
 #include "app/CalcBinding.h"
@@ -42,6 +43,7 @@ void EnterRecentFolder() {
 static void InstallCalculation(CVekDoc& doc) {
   if (!HasProjectFileIo()) SetProjectFileIo(MakeProjectFileBinding(doc.Core()));
   InstallCalculationHooks();
+  SetSectionForceDumpWriter([](const std::string& folder) { WriteSectionForceDumps(folder); });
 }
 
 std::unique_ptr<CMainFrame> StartVek(const std::vector<std::string>& args) {
