@@ -8,6 +8,7 @@
 #include "app/AppSettings.h"
 #include "app/CMainFrame.h"
 #include "app/CVekDoc.h"
+#include "app/ExchangeCommands.h"
 #include "app/ManualMenu.h"
 #include "app/ProgramOptionDlg.h"
 #include "app/ProjectFileBinding.h"
@@ -44,6 +45,7 @@ static void InstallCalculation(CVekDoc& doc) {
   if (!HasProjectFileIo()) SetProjectFileIo(MakeProjectFileBinding(doc.Core()));
   InstallCalculationHooks();
   SetSectionForceDumpWriter([](const std::string& folder) { WriteSectionForceDumps(folder); });
+  InstallExchangeCommands();
 }
 
 std::unique_ptr<CMainFrame> StartVek(const std::vector<std::string>& args) {
