@@ -813,13 +813,17 @@ int CExchangeFile::ExportFile(std::string_view path) {
 }
 
 int CExchangeFile::ImportFile(std::string_view path) {
-  m_error.clear();
-  m_newLayout = EndsWithNoCase(path, "p2d") ? 1 : 0;
   std::string bytes;
   if (!ReadFile(path, bytes)) {
     m_error = "ﾃﾞｰﾀのｲﾝﾎﾟｰﾄができませんでした。　\n" + std::string(path) + "が開けません。";
     return 0;
   }
+  return ImportText(bytes, path);
+}
+
+int CExchangeFile::ImportText(std::string_view bytes, std::string_view path) {
+  m_error.clear();
+  m_newLayout = EndsWithNoCase(path, "p2d") ? 1 : 0;
   LineReader in(bytes);
   std::string line;
   if (m_newLayout && in.Next(line) && line.compare(0, 1, "<") != 0)

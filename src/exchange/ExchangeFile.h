@@ -48,6 +48,10 @@ class CExchangeFile {
   // ErrorMessage names the line.
   int ImportFile(std::string_view path);
 
+  // ImportFile over the bytes of a file already read; path only names the file in messages.
+  // m_newLayout is taken from path as ImportFile does.
+  int ImportText(std::string_view bytes, std::string_view path);
+
   // The message for the user after a result of 0 (CP932); empty after success.
   const std::string& ErrorMessage() const { return m_error; }
 
@@ -71,6 +75,7 @@ class ImportRecordsSnapshot {
  public:
   ImportRecordsSnapshot();   // captures the records
   void Restore() const;      // writes the captured bytes back
+  const std::string& Bytes() const { return bytes_; }
  private:
   std::string bytes_;
 };
