@@ -55,11 +55,14 @@ class ExchangeDialogsTest : public ::testing::Test {
       return path;
     });
   }
-  // Writes a screenshot of the dialog when VEK_SCREENSHOTS names a folder.
+  // Writes a screenshot of the dialog into the "dialogs" folder of VEK_SCREENSHOTS when that
+  // names a folder.
   static void Screenshot(Dialog& dlg, const char* name) {
     const char* folder = std::getenv("VEK_SCREENSHOTS");
     if (!folder || !*folder) return;
-    dlg.Widget()->grab().save(QString::fromStdString(std::string(folder) + "/" + name));
+    const std::string dir = std::string(folder) + "/dialogs";
+    MakeFolder(dir);
+    dlg.Widget()->grab().save(QString::fromStdString(dir + "/" + name));
   }
   // Every visible control lies inside the client area above the status line, and no two
   // overlap (group boxes aside).
@@ -107,7 +110,7 @@ TEST_F(ExchangeDialogsTest, ExportWritesTheChosenWingsFileAndSaysSo) {
   EXPECT_EQ(dlg.ItemText(IdcExportPath), path);
   EXPECT_TRUE(dlg.IsItemEnabled(kIdOk));
   dlg.SetCurrentItem(IdcExportWing, 2);
-  Screenshot(dlg, "export.png");
+  Screenshot(dlg, "208-export.png");
   dlg.PressButton(kIdOk);
   EXPECT_FALSE(dlg.HasEnded());  // the dialog stays open
   ASSERT_EQ(boxes_->Shown().size(), 1u);
@@ -178,7 +181,7 @@ TEST_F(ImportDialogTest, ImportButtonNeedsAPathAndASection) {
   EXPECT_TRUE(dlg_->IsItemEnabled(kIdOk));
   EXPECT_TRUE(IsListItemSelected(*dlg_, IdcImportItems, 16));
   dlg_->SetItemCheck(IdcImportMirror, 1);
-  Screenshot(*dlg_, "import.png");
+  Screenshot(*dlg_, "30798-import.png");
   dlg_->PressButton(IdcImportClear);
   EXPECT_FALSE(dlg_->IsItemEnabled(kIdOk));
   SelectListRange(*dlg_, IdcImportItems, true, 8, 8);
