@@ -42,42 +42,9 @@ constexpr ControlTemplate kControls[] = {
 
 constexpr DialogTemplate kTemplate = {"オプション", 296, 152, "ＭＳ Ｐゴシック", 9, 0, kControls};
 
-// A number of 1..max written in decimal without leading zeros, the whole of text.
-bool IsNumberUpTo(std::string_view text, int max) {
-  if (text.empty() || text.size() > 2 || text[0] == '0') return false;
-  int v = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-    v = v * 10 + (c - '0');
-  }
-  return v >= 1 && v <= max;
-}
-
-// "<prefix><e>-<n>.dat" with e 1..2 and n 1..max.
-bool IsCaseDumpName(std::string_view name, std::string_view prefix, int max) {
-  if (name.substr(0, prefix.size()) != prefix) return false;
-  name.remove_prefix(prefix.size());
-  if (name.size() < 7 || name.substr(name.size() - 4) != ".dat") return false;
-  name.remove_suffix(4);
-  if ((name[0] != '1' && name[0] != '2') || name[1] != '-') return false;
-  return IsNumberUpTo(name.substr(2), max);
-}
-
 }  // namespace
 
 void SetSectionForceDumpWriter(DumpWriter writer) { g_dumpWriter = std::move(writer); }
-
-bool IsDumpFileName(std::string_view name) {
-  return name == "momentmax.dat" || name == "momentmin.dat" || name == "shearmax.dat" ||
-         IsCaseDumpName(name, "load", 16) || IsCaseDumpName(name, "comb", 25);
-}
-
-int DeleteDumpFiles(const std::string& folder) {
-  int deleted = 0;
-  for (const std::string& name : ListFolder(folder, "*.dat"))
-    if (IsDumpFileName(name) && RemoveFile(JoinPath(folder, name))) ++deleted;
-  return deleted;
-}
 
 int RestoreDefaultsFiles(const std::string& folder) {
   int copied = 0;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "exchange/SectionForceDump.h"  // IsDumpFileName, DeleteDumpFiles
 #include "platform/gui/Dialog.h"
 
 namespace vek {
@@ -26,13 +27,6 @@ enum ProgramOptionControl : int {
 using DumpWriter = std::function<void(const std::string& folder)>;
 void SetSectionForceDumpWriter(DumpWriter writer);
 
-// True for the names of the dump files this program writes: "momentmax.dat",
-// "momentmin.dat", "shearmax.dat", "load<e>-<u>.dat" (e 1..2, u 1..16) and
-// "comb<e>-<c>.dat" (e 1..2, c 1..25).
-bool IsDumpFileName(std::string_view name);
-// Deletes the dump files of IsDumpFileName from folder; no other file is touched.  Returns
-// the number deleted.
-int DeleteDumpFiles(const std::string& folder);
 // Copies "vek75_org.def" over "vek75.def" and "vek_stl5_org.def" over "vek_stl5.def" in
 // folder; a copy whose source is missing is skipped.  Returns the number copied.
 int RestoreDefaultsFiles(const std::string& folder);

@@ -41,6 +41,7 @@ class ProjectFileBinding : public ProjectFileIo {
       message = result.Message;
       return false;
     }
+    if (!result.Notice.empty()) ShowMessageBox(result.Notice, {}, kBoxOk | kBoxIconWarning);
     return true;
   }
 

@@ -8,7 +8,9 @@
 #include "app/AppSettings.h"
 #include "app/CMainFrame.h"
 #include "app/CVekDoc.h"
+#include "app/ExchangeCommands.h"
 #include "app/ManualMenu.h"
+#include "app/ProgramOptionDlg.h"
 #include "app/ProjectFileBinding.h"
 #include "app/CalcCommands.h"
 #include "app/CalcBinding.h"
@@ -42,6 +44,8 @@ void EnterRecentFolder() {
 static void InstallCalculation(CVekDoc& doc) {
   if (!HasProjectFileIo()) SetProjectFileIo(MakeProjectFileBinding(doc.Core()));
   InstallCalculationHooks();
+  SetSectionForceDumpWriter([](const std::string& folder) { WriteSectionForceDumps(folder); });
+  InstallExchangeCommands();
 }
 
 std::unique_ptr<CMainFrame> StartVek(const std::vector<std::string>& args) {

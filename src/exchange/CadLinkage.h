@@ -1,17 +1,34 @@
 // The CAD linkage files written beside a saved project: the box file (stem + ".KMB") when the
 // box shape has been entered, and one file per existing wing wall (stem + "_左口" or "_右口"
-// + "_.KML" or ".KMR").
+// + "_.KML" or ".KMR").  They are text files (CR LF) of fixed-width records: a keyword right
+// aligned in 10 columns and its values in 10 columns each, every length in millimetres as a
+// whole number.  The program never reads them back.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace vek {
 
-// Writes the CAD linkage files of the current records beside the project file projectPath
-// (CP932; its last four characters, the extension with its dot, are replaced by the linkage
-// names).  Returns true when every file that was due was written.
-//
-// The linkage writer itself comes later: for now nothing is written and the result is true.
-bool WriteCadLinkageFiles(std::string_view projectPath);
+// The project path without its extension (the last '.' of the file name and what follows;
+// the whole path when the file name has none).
+std::string LinkageStem(std::string_view projectPath);
+
+// The name of the box file and of the file of wing w (0..3) for a project path.
+std::string BoxLinkagePath(std::string_view projectPath);
+std::string WingLinkagePath(int wing, std::string_view projectPath);
+
+// Writes the box file (54 records) to path.  Returns 1 when written, 0 when the file cannot
+// be created or written.
+int WriteBoxLinkageFile(std::string_view path);
+
+// Writes the file of wing w (0..3) to path.  Returns 1 when written, 0 otherwise.
+int WriteWingLinkageFile(int wing, std::string_view path);
+
+// Writes the box file when the box shape exists and the file of every existing wing beside
+// projectPath (CP932).  Returns true when every file that was due was written; the paths of
+// the files that could not be written go into failed (when given).
+bool WriteCadLinkageFiles(std::string_view projectPath, std::vector<std::string>* failed = nullptr);
 
 }  // namespace vek

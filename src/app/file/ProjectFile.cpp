@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 #include "app/file/LegacyProjectFile.h"
 #include "app/file/ProjectArchive.h"
@@ -894,7 +895,11 @@ ProjectFileResult SaveProject(std::string_view path, const OutputSettingsRecord&
         path, "ファイルに保存できませんでした。保存先のファイルは変更されていません。");
     return result;
   }
-  if (optD.WriteLinkage == 1) WriteCadLinkageFiles(path);  // its failure does not fail the save
+  std::vector<std::string> failed;
+  if (optD.WriteLinkage == 1 && !WriteCadLinkageFiles(path, &failed)) {
+    result.Notice = "以下の連動用ﾃﾞｰﾀﾌｧｲﾙが作成できませんでした。　\n";
+    for (const std::string& name : failed) result.Notice += "\n" + name;
+  }
   return result;
 }
 

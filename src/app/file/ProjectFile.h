@@ -44,6 +44,9 @@ struct ProjectFileResult {
   std::string Message;
   // Opening: the folder of the opened file (the application's data folder afterwards).
   std::string DataFolder;
+  // Saving: CP932 text of a message naming the CAD linkage files that could not be written
+  // (the project itself was saved); empty when there is nothing to report.
+  std::string Notice;
   bool Ok() const { return Status == ProjectFileStatus::Ok; }
 };
 
@@ -64,7 +67,8 @@ ProjectFileResult OpenProject(std::string_view path, const ResetSettings& settin
 // Saves every record and output to path (CP932) in format version 29.  The file is written
 // beside the target and renamed over it only when completely written, so a failed save leaves
 // any existing file untouched.  After a successful save with WriteLinkage of optD at 1 the
-// CAD linkage files are written beside it (their failure does not fail the save).
+// CAD linkage files are written beside it; their failure does not fail the save but fills
+// Notice.
 ProjectFileResult SaveProject(std::string_view path, const OutputSettingsRecord& output);
 
 // The bytes of a version-29 project file of the current records and output.

@@ -374,3 +374,28 @@ TEST_F(ProjectFileFixture, SaveWithTheLinkageOptionStillSavesTheProject) {
 
 }  // namespace
 }  // namespace vek
+
+namespace vek {
+namespace {
+
+TEST_F(ProjectFileFixture, SaveWritesTheLinkageFilesOnlyWithTheOptionAndReportsAFailure) {
+  DesignCond.UnitSystem = 0;
+  DimBox.Dim[0] = 0.4;  // the box shape exists
+  optD.WriteLinkage = 0;
+  ASSERT_TRUE(SaveProject(Path("plain.dvs"), output_).Ok());
+  EXPECT_FALSE(FileExists(Path("plain.KMB")));
+  optD.WriteLinkage = 1;
+  ProjectFileResult saved = SaveProject(Path("linked.dvs"), output_);
+  ASSERT_TRUE(saved.Ok());
+  EXPECT_TRUE(saved.Notice.empty());
+  EXPECT_TRUE(FileExists(Path("linked.KMB")));
+  // The box file cannot be created: the project is saved, and the notice names the file.
+  ASSERT_TRUE(MakeFolder(Path("blocked.KMB")));
+  saved = SaveProject(Path("blocked.dvs"), output_);
+  ASSERT_TRUE(saved.Ok());
+  EXPECT_TRUE(FileExists(Path("blocked.dvs")));
+  EXPECT_NE(saved.Notice.find(Path("blocked.KMB")), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vek

@@ -1,0 +1,897 @@
+#include "exchange/ExchangeFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "exchange/TextLines.h"
+#include "model/CheckMethod.h"
+#include "model/DesignCond.h"
+#include "model/ForceTable.h"
+#include "model/LoadInput.h"
+#include "model/LongData.h"
+#include "model/MaterialRecords.h"
+#include "model/ModelQueries.h"
+#include "model/RebarArrange.h"
+#include "model/SupportRecords.h"
+#include "model/WingRecords.h"
+#include "platform/core/Files.h"
+
+namespace vek {
+
+const char* const ExportSectionNames[kExportItemCount] = {
+    "ﾎﾞｯｸｽ形状\n",          "ｳｨﾝｸﾞ形状\n", "ｳｨﾝｸﾞ盛土形状\n", "許容応力度\n",
+    "単位体積重量\n",       "鉄筋緒元\n",  "配筋\n",           "ﾎﾞｯｸｽ応力度の照査方法\n",
+    "ｳｨﾝｸﾞ応力度の照査方法\n", "ｳｨﾝｸﾞ活荷重\n"};
+
+const char* const ImportSectionNames[kImportItemCount] = {
+    "ﾎﾞｯｸｽ断面寸法\n",       "ｳｨﾝｸﾞ断面寸法\n",       "ｳｨﾝｸﾞ平面寸法\n",
+    "ｳｨﾝｸﾞに作用する活荷重\n", "斜角付き荷重\n",         "盛土形状\n",
+    "剛域寸法\n",             "許容応力度\n",           "単位体積重量\n",
+    "鉄筋の配置\n",           "その他条件(本体)\n",     "その他条件(ｳｨﾝｸﾞ)\n",
+    "本体隅角部配筋\n",       "ｳｨﾝｸﾞ配筋\n",           "本体断面力(1-1断面)\n",
+    "本体断面力(11-11断面)\n", "本体断面力(柱頭せん断力)\n"};
+
+const int ExchangeEndOrder[8] = {0, 1, 10, 11, 6, 7, 8, 9};
+
+namespace {
+
+constexpr const char* kWriteMessage = "以下のファイルが作成できませんでした。　\n";
+constexpr const char* kReadMessage = "以下のファイルが読み込めませんでした。　\n";
+
+// True when the last three characters of path equal ext without regard to ASCII case.
+bool EndsWithNoCase(std::string_view path, const char* ext) {
+  const std::size_t n = std::strlen(ext);
+  if (path.size() < n) return false;
+  for (std::size_t i = 0; i < n; ++i) {
+    const unsigned char a = static_cast<unsigned char>(path[path.size() - n + i]);
+    if (std::tolower(a) != std::tolower(static_cast<unsigned char>(ext[i]))) return false;
+  }
+  return true;
+}
+
+// A section name without its line feed, as it stands on a line of the file.
+std::string_view Bare(const char* name) {
+  std::string_view s(name);
+  if (!s.empty() && s.back() == '\n') s.remove_suffix(1);
+  return s;
+}
+
+// ---- Export ------------------------------------------------------------------------------
+
+// Values joined by single commas, each with its own printf format.
+class CsvLine {
+ public:
+  CsvLine& D(double v) { return Add("%9.3lf", v); }
+  CsvLine& I(int v) { return Add("%9d", v); }
+  const std::string& Text() const { return text_; }
+
+ private:
+  template <typename T>
+  CsvLine& Add(const char* format, T v) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, format, v);
+    if (!text_.empty()) text_.push_back(',');
+    text_.append(buffer);
+    return *this;
+  }
+  std::string text_;
+};
+
+void Put(TextLines& out, const CsvLine& line) { out.Line("%s", line.Text().c_str()); }
+
+// The smaller of a and b; the second on equality.
+double MinOf(double a, double b) { return a < b ? a : b; }
+
+// The six cover minima of one layer: top slab outer and inner, bottom slab outer and inner,
+// side walls outer and inner.
+void CoverMinima(const double (&cover)[2][kEndSections], double out[6]) {
+  const double* o = cover[0];
+  const double* i = cover[1];
+  out[0] = MinOf(o[0], o[1]);
+  out[1] = MinOf(i[0], i[1]);
+  out[2] = MinOf(o[10], o[11]);
+  out[3] = MinOf(i[10], i[11]);
+  out[4] = MinOf(MinOf(o[6], o[7]), MinOf(o[8], o[9]));
+  out[5] = MinOf(MinOf(i[6], i[7]), MinOf(i[8], i[9]));
+}
+
+// A bar set as the triple (diameter, count, pitch) by the rebar input method.
+void Triple(CsvLine& line, int dia, int number) {
+  const bool byCount = RebarArrange.InputMethod == 1;
+  line.I(dia).I(byCount ? number : 0).I(byCount ? 0 : number);
+}
+
+// The two lines of a check record: layer 1 (sets 1 and 2), then layer 2.
+void BarLines(TextLines& out, const CheckSection& r) {
+  CsvLine layer1, layer2;
+  Triple(layer1, r.BarDia[0], r.BarPitch[0]);
+  Triple(layer1, r.BarDia[1], r.BarPitch[1]);
+  Triple(layer2, r.BarDia2[0], r.BarPitch2[0]);
+  Triple(layer2, r.BarDia2[1], r.BarPitch2[1]);
+  Put(out, layer1);
+  Put(out, layer2);
+}
+
+void EndValues(TextLines& out, const double* values) {
+  CsvLine line;
+  for (int id : ExchangeEndOrder) line.D(values[id]);
+  Put(out, line);
+}
+
+void WriteBoxShape(TextLines& out) {
+  const double* d = DimBox.Dim;
+  CsvLine line;
+  for (int k : {0, 2, 6, 3, 1, 10, 11, 12, 13}) line.D(d[k]);
+  Put(out, line);
+  EndValues(out, DimBox.DimRigid);
+  out.Line("%9.3lf", LongData.BlockLength[0]);
+}
+
+void WriteWingShape(TextLines& out, int wing) {
+  CsvLine line;
+  for (int k : {0, 1, 2, 3, 6, 7, 8, 11, 11, 12, 13, 14}) line.D(DimWing[wing].Dim[k]);
+  Put(out, line);
+}
+
+void WriteWingSlope(TextLines& out, int wing) {
+  const WingSlopeRecord& s = WingSlope[wing];
+  Put(out, CsvLine().D(s.FillHeight).D(s.SlopeRatio).D(s.Distance));
+}
+
+void WriteAllowStress(TextLines& out) {
+  const AllowStressRecord& a = AllowStress;
+  Put(out, CsvLine()
+               .D(a.Sck).D(a.SigCa).D(a.SigCaHaunch).D(a.SigCaNoHaunch).D(a.TauA1).D(a.TauA2)
+               .D(a.Ec).D(a.N).D(a.SigSa).D(a.SigSaLap));
+}
+
+void WriteUnitWeights(TextLines& out) {
+  Put(out, CsvLine().D(MatUnitWeight.Gamma[1]).D(MatUnitWeight.Gamma[3]));
+}
+
+void WriteRebarData(TextLines& out, int wing, bool newLayout) {
+  const RebarArrangeRecord& ra = RebarArrange;
+  CsvLine anchor, bend;
+  for (double v : ra.AnchorLen) anchor.D(v);
+  for (double v : ra.BendRadius) bend.D(v);
+  Put(out, anchor);
+  Put(out, bend);
+  CsvLine autoLine;
+  autoLine.I(ra.AutoSpec).D(ra.AutoPitch);
+  if (newLayout) autoLine.I(ra.AutoDia);
+  autoLine.I(ra.InputMethod);
+  Put(out, autoLine);
+  const double* w = DimWing[wing].Dim;
+  double minima[6];
+  CoverMinima(ra.CoverEnd, minima);
+  CsvLine first;
+  for (double v : minima) first.D(v);
+  const double corner = w[WingHaunchCover] * 1000.0;
+  first.D(corner >= 0.1 ? corner : ra.CoverHaunch);
+  first.D(w[WingCoverFront] * 1000.0).D(w[WingCoverFront] * 1000.0);
+  first.D(w[WingCoverBack] * 1000.0).D(w[WingCoverBack] * 1000.0);
+  Put(out, first);
+  CoverMinima(ra.Cover2End, minima);
+  CsvLine second;
+  for (double v : minima) second.D(v);
+  for (int k = 0; k < 4; ++k) second.D(0.0);
+  Put(out, second);
+}
+
+void WriteBars(TextLines& out, int wing) {
+  out.Line("%s%s", ">>隅角部", "外側引張");
+  for (int id : ExchangeEndOrder) BarLines(out, CheckCornerOut[id]);
+  out.Line("%s%s", ">>隅角部", "内側引張");
+  for (int id : ExchangeEndOrder) BarLines(out, CheckCornerIn[id]);
+  out.Line("%s%s", ">>隅角部", "対角線");
+  for (const CheckSection& r : CheckExtra) BarLines(out, r);
+  out.Line(">>ウィング");
+  for (const WingRebarSection& s : WingRebarUsed[wing]) {
+    CsvLine back, front;
+    Triple(back, s.BarDia1, s.BarPitch1);
+    Triple(front, s.BarDia2, s.BarPitch2);
+    Put(out, back);
+    Put(out, front);
+  }
+  const WingCornerRebar& c = WingCornerRebarUsed[wing];
+  Put(out, CsvLine().I(c.CornerBarDia[0]).I(c.CornerBarPitch[0]).I(c.CornerBarDia[1])
+               .I(c.CornerBarPitch[1]));
+}
+
+void WriteBoxCheckMethod(TextLines& out) {
+  const CndCRecord& c = cndC;
+  Put(out, CsvLine().I(c.BendPosType).I(c.AxialMode).I(c.BendHaunch).I(c.FullCompressionBars)
+               .I(c.swFukuTekkin[0]).I(c.BendDepth2));
+  EndValues(out, c.BendPos);
+  Put(out, CsvLine().I(c.swAxial[0]).I(c.swAxial[1]).I(c.swAxial[2]).I(c.swAxial[3]));
+  Put(out, CsvLine().D(c.RatioM[0]).D(c.RatioM[1]).D(c.RatioM[2]).D(c.RatioM[3]));
+  Put(out, CsvLine().I(c.ShearDepth2).I(c.ShearMethod).I(c.swShearPos[2]).I(c.swShearPos[3]));
+  EndValues(out, c.ShearPos);
+  const StirrupCondRecord& s = StirrupCond;
+  Put(out, CsvLine().I(s.StirrupRange).D(s.StirrupPitch[0]).D(s.StirrupPitch[1])
+               .D(s.StirrupPitch[2]).D(s.StirrupPitch[3]));
+  Put(out, CsvLine().D(EarthPressure.Ko[0]).D(EarthPressure.Phi));
+}
+
+void WriteWingCheckMethod(TextLines& out, int wing) {
+  const WingCondRecord& c = WingCond[wing];
+  Put(out, CsvLine().D(c.Alpha1).D(c.Alpha2).I(c.OutputRoot).I(c.OutputHaunchEnd)
+               .I(c.CornerCheck).I(c.DirectWidth).I(c.Divisions)
+               .I(c.OutputRoot + c.OutputHaunchEnd));
+  const double* e = WingSection[wing].EffWidth;
+  Put(out, CsvLine().D(e[0]).D(e[1]).D(e[2]).D(e[3]));
+}
+
+void WriteWingLiveLoad(TextLines& out) {
+  const WingLiveLoadRecord& l = WingLiveLoad;
+  Put(out, CsvLine().I(l.Kind).I(l.VehicleCount).D(l.Angle).D(l.WheelLoad[0]).D(l.WheelLoad[1])
+               .D(l.WheelGap));
+}
+
+// ---- Import ------------------------------------------------------------------------------
+
+// The records an import may change, read into a copy first and stored only when the whole
+// file has been read and checked.
+struct ImportStage {
+  DimBoxRecord Box;
+  DimWingRecord Wing[kWingCount];
+  LongDataRecord Long;
+  WingLiveLoadRecord WingLive;
+  SkewLoadRecord Skew;
+  WingSlopeRecord Slope[kWingCount];
+  AllowStressRecord Allow;
+  WingAllowRecord WingAllowS;
+  MatUnitWeightRecord Weight;
+  RebarArrangeRecord Rebar;
+  CndCRecord Cnd;
+  EarthPressureRecord Earth;
+  StirrupCondRecord Stirrup;
+  WingCondRecord WCond[kWingCount];
+  WingSectionRecord WSection[kWingCount];
+  CheckSection CornerOut[kEndSections];
+  CheckSection CornerIn[kEndSections];
+  WingRebarSection Used[kWingCount][kWingSectionMax];
+  WingRebarSection UsedAdd[kWingCount][kWingSectionMax];
+  WingCornerRebar CornerUsed[kWingCount];
+  ForceTable Forces[kImportTableCount];
+  ImportFrameRecord Frame;
+};
+
+template <typename T>
+void CopyRecord(T& dst, const T& src) {
+  std::memcpy(static_cast<void*>(&dst), static_cast<const void*>(&src), sizeof(T));
+}
+
+// Applies f(stage member, global record) to every record of the stage.
+template <typename F>
+void ForEachRecord(ImportStage& s, F f) {
+  f(s.Box, DimBox);
+  f(s.Wing, DimWing);
+  f(s.Long, LongData);
+  f(s.WingLive, WingLiveLoad);
+  f(s.Skew, SkewLoad);
+  f(s.Slope, WingSlope);
+  f(s.Allow, AllowStress);
+  f(s.WingAllowS, WingAllow);
+  f(s.Weight, MatUnitWeight);
+  f(s.Rebar, RebarArrange);
+  f(s.Cnd, cndC);
+  f(s.Earth, EarthPressure);
+  f(s.Stirrup, StirrupCond);
+  f(s.WCond, WingCond);
+  f(s.WSection, WingSection);
+  f(s.CornerOut, CheckCornerOut);
+  f(s.CornerIn, CheckCornerIn);
+  f(s.Used, WingRebarUsed);
+  f(s.UsedAdd, WingRebarUsedAdd);
+  f(s.CornerUsed, WingCornerRebarUsed);
+  f(s.Forces, ImportForce);
+  f(s.Frame, ImportFrame);
+}
+
+// Why an import is refused, and at which line (1-based; 0 for the file as a whole).
+struct ImportRefusal {
+  int line;
+  const char* reason;
+};
+
+// The lines of the file as a 1024-byte line buffer reads them: CR LF taken as LF, the line
+// feed not kept, and a line of 1023 bytes or more read in pieces of at most 1023 bytes
+// (the line feed counted), each piece a line of its own.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view bytes) {
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+      std::size_t end = bytes.find('\n', pos);
+      const bool hasFeed = end != std::string_view::npos;
+      if (!hasFeed) end = bytes.size();
+      std::string_view line = bytes.substr(pos, end - pos);
+      if (hasFeed && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+      // Pieces: up to 1023 bytes each; the last piece must leave room for the line feed.
+      while (line.size() + (hasFeed ? 1 : 0) > 1023) {
+        lines_.emplace_back(line.substr(0, 1023));
+        line.remove_prefix(1023);
+      }
+      if (!line.empty() || hasFeed) lines_.emplace_back(line);
+      pos = hasFeed ? end + 1 : bytes.size();
+    }
+  }
+  // The next line into line; false at the end of the file.
+  bool Next(std::string& line) {
+    if (next_ >= lines_.size()) return false;
+    line = lines_[next_++];
+    return true;
+  }
+  // The next line; an import section that runs out of lines is refused.
+  const std::string& Need() {
+    if (next_ >= lines_.size())
+      throw ImportRefusal{static_cast<int>(next_), "セクションの途中でファイルが終わっています。"};
+    return lines_[next_++];
+  }
+  // Number of the line read last (1-based).
+  int LineNo() const { return static_cast<int>(next_); }
+
+ private:
+  std::vector<std::string> lines_;
+  std::size_t next_ = 0;
+};
+
+// An int as atoi takes it (leading number, else 0), kept within the int range.
+int ParseInt(const char* text, const char** end = nullptr) {
+  char* stop = nullptr;
+  errno = 0;
+  const long v = std::strtol(text, &stop, 10);
+  if (end) *end = stop;
+  return static_cast<int>(std::clamp<long>(v, INT_MIN, INT_MAX));
+}
+
+// A double as atof takes it; refuses a value that is not finite.
+double ParseDouble(const char* text, int lineNo, const char** end = nullptr) {
+  char* stop = nullptr;
+  const double v = std::strtod(text, &stop);
+  if (end) *end = stop;
+  if (!std::isfinite(v)) throw ImportRefusal{lineNo, "数値が正しくありません。"};
+  return v;
+}
+
+// sscanf-like reading of comma-separated values: each target in turn takes the next number;
+// reading stops at the first number or comma that is missing, and the targets after it keep
+// their values.
+struct ScanTarget {
+  int* i = nullptr;
+  double* d = nullptr;
+};
+void Scan(const std::string& line, int lineNo, std::initializer_list<ScanTarget> targets) {
+  const char* p = line.c_str();
+  bool first = true;
+  for (const ScanTarget& t : targets) {
+    if (!first) {
+      if (*p != ',') return;
+      ++p;
+    }
+    first = false;
+    const char* end = nullptr;
+    if (t.i) {
+      const int v = ParseInt(p, &end);
+      if (end == p) return;
+      *t.i = v;
+    } else {
+      const double v = ParseDouble(p, lineNo, &end);
+      if (end == p) return;
+      *t.d = v;
+    }
+    p = end;
+  }
+}
+
+class Importer {
+ public:
+  Importer(LineReader& in, ImportStage& s, const CExchangeFile& owner)
+      : in_(in), s_(s), map_{owner.m_sideMap[0] & 1, owner.m_sideMap[1] & 1},
+        mirror_(owner.m_mirror != 0), newLayout_(owner.m_newLayout != 0),
+        wing_(std::clamp(owner.m_wing, 0, kWingCount - 1)) {}
+
+  void Section(int item) {
+    switch (item) {
+      case 0: BoxSection(); break;
+      case 1: WingSectionDims(); break;
+      case 2: s_.Long.BlockLength[0] = D(); break;
+      case 3: WingLive(); break;
+      case 4: Skew(); break;
+      case 5: Slope(); break;
+      case 6: for (int id : ExchangeEndOrder) s_.Box.DimRigid[id] = D(); break;
+      case 7: Allow(); break;
+      case 8: s_.Weight.Gamma[1] = D(); s_.Weight.Gamma[3] = D(); break;
+      case 9: Rebar(); break;
+      case 10: BoxConditions(); break;
+      case 11: WingConditions(); break;
+      case 12: CornerBars(); break;
+      case 13: WingBars(); break;
+      default: Forces(item - 14); break;
+    }
+  }
+
+ private:
+  double D() {
+    const std::string& line = in_.Need();
+    return ParseDouble(line.c_str(), in_.LineNo());
+  }
+  int I() { return ParseInt(in_.Need().c_str()); }
+  const std::string& Line() { return in_.Need(); }
+  [[noreturn]] void Refuse(const char* reason) { throw ImportRefusal{in_.LineNo(), reason}; }
+  // Pranto side of a side heading: 0 short, 1 long, -1 another line.
+  static int SideOf(std::string_view line) {
+    if (line == "短辺側") return 0;
+    if (line == "長辺側") return 1;
+    return -1;
+  }
+  // The wing side (0 left, 1 right) fed by Pranto side p.
+  int WingSideOf(int p) const { return map_[p]; }
+
+  void BoxSection() {
+    double* d = s_.Box.Dim;
+    for (int k : {0, 2, 6, 3, 1, 10, 11, 12, 13}) d[k] = D();
+    d[7] = d[6];
+    s_.Box.AxisSpan[0] = (d[6] + d[7]) / 2.0 + d[3];
+    s_.Box.AxisSpan[3] = (d[0] + d[2]) / 2.0 + d[1];
+  }
+
+  void WingSectionDims() {
+    double b[2][13] = {};
+    bool read[2] = {false, false};
+    for (int k = 0; k < 2; ++k) {
+      const int p = SideOf(Line());
+      if (p < 0) Refuse("「短辺側」または「長辺側」の見出しがありません。");
+      if (read[p]) Refuse("同じ側の見出しが二度あります。");
+      for (double& v : b[p]) v = D();
+      read[p] = true;
+    }
+    for (int w = 0; w < 2; ++w) {
+      const double* v = b[map_[w]];
+      for (int wing : {w, w + 2}) {
+        double* dim = s_.Wing[wing].Dim;
+        for (int k = 0; k < 4; ++k) dim[k] = v[k];
+        dim[WingLa] = v[4];
+        dim[WingLb] = v[5];
+        dim[WingT] = v[6];
+        dim[WingHaunch] = v[8];
+        dim[WingSlopeA] = v[10];
+        dim[WingSlopeN] = v[11];
+        dim[WingSlopeM] = v[12];
+        dim[WingHb] = s_.Box.Dim[0] + s_.Box.Dim[1] + s_.Box.Dim[2];
+        dim[WingTb] = s_.Box.Dim[w == 0 ? 6 : 7];
+      }
+    }
+  }
+
+  void WingLive() {
+    WingLiveLoadRecord& l = s_.WingLive;
+    l.Kind = I();
+    l.VehicleCount = I();
+    l.Angle = D();
+    l.WheelLoad[0] = D();
+    l.WheelLoad[1] = D();
+    l.WheelGap = D();
+  }
+
+  void Skew() {
+    static const int kMirrored[4] = {1, 0, 3, 2};
+    auto group = [&](int g) { return mirror_ ? kMirrored[g] : g; };
+    SkewLoadRecord& k = s_.Skew;
+    for (int g = 0; g < 4; ++g) {
+      Line();
+      for (int v = 0; v < 4; ++v) k.PartA[v][group(g)] = D();
+    }
+    k.Single = D();
+    for (int g = 0; g < 4; ++g)
+      for (int item = 0; item < 10; ++item) {
+        Line();
+        for (int v = 0; v < 6; ++v) k.PartB[v][group(g)][item] = D();
+      }
+    for (int g = 0; g < 4; ++g) {
+      Line();
+      for (int v = 0; v < 4; ++v) k.PartC[v][group(g)] = D();
+    }
+    for (double& v : k.PartD) v = D();
+    if (mirror_) k.PartD[3] = -k.PartD[3];
+  }
+
+  void Slope() {
+    WingSlopeRecord& s = s_.Slope[wing_];
+    s.FillHeight = D();
+    s.SlopeRatio = D();
+    s.Distance = D();
+    s.FillWidth = s.FillHeight * s.SlopeRatio;
+  }
+
+  void Allow() {
+    AllowStressRecord& a = s_.Allow;
+    a.Sck = D();
+    a.SigCa = D();
+    a.SigCaHaunch = D();
+    a.SigCaNoHaunch = D();
+    a.TauA1 = D();
+    a.TauA2 = D();
+    a.Ec = D() * 10.0;
+    a.N = D();
+    D();
+    a.SigSa = D();
+    std::fill(std::begin(a.SigSaM), std::end(a.SigSaM), a.SigSa);
+    D();
+    a.SigSaLap = D();
+    std::fill(std::begin(a.SigSaLapM), std::end(a.SigSaLapM), a.SigSaLap);
+    double* w = s_.WingAllowS.Value;
+    w[WingSigmaCk] = a.Sck;
+    w[WingSigmaCa] = a.SigCa;
+    w[WingTauA] = a.TauA1;
+    w[WingModularRatio] = a.N;
+    w[WingSigmaSa] = a.SigSa;
+    w[WingSigmaSaAnchor] = a.SigSaLap;
+    w[WingSigmaSaWind] = a.SigSa;
+  }
+
+  // A cover in mm, within 0 .. 10 m.
+  double Cover() {
+    const double v = D();
+    if (!(v >= 0.0 && v <= 10000.0)) Refuse("かぶりが 0～10000 mm の範囲にありません。");
+    return v;
+  }
+
+  void Rebar() {
+    RebarArrangeRecord& r = s_.Rebar;
+    for (double& v : r.AnchorLen) v = D();
+    for (double& v : r.BendRadius) v = D();
+    r.AutoSpec = I() == 1 ? 1 : 0;
+    r.AutoPitch = D();
+    if (newLayout_) r.AutoDia = I();
+    r.InputMethod = I();
+    double v[6][2][2];
+    for (auto& group : v)
+      for (auto& face : group)
+        for (double& layer : face) layer = Cover();
+    // Groups 0..2: the slabs and the side walls, by end sections and mid-span entries.
+    struct Group {
+      std::vector<int> ends;
+      int spanOuter[2];
+      int spanCount;
+    };
+    const Group groups[3] = {{{0, 1}, {0, 0}, 1}, {{10, 11}, {1, 1}, 1}, {{6, 7, 8, 9}, {2, 3}, 2}};
+    for (int p = 0; p < 3; ++p)
+      for (int f = 0; f < 2; ++f) {
+        for (int id : groups[p].ends) {
+          r.CoverEnd[f][id] = v[p][f][0];
+          r.Cover2End[f][id] = v[p][f][1];
+        }
+        for (int k = 0; k < groups[p].spanCount; ++k) {
+          const int span = groups[p].spanOuter[k];
+          r.CoverSpan[f][span] = v[p][f][0];
+          r.Cover2Span[f][span] = v[p][f][1];
+        }
+      }
+    r.CoverHaunch = v[3][0][0];
+    for (int wing = 0; wing < kWingCount; ++wing) {
+      double* dim = s_.Wing[wing].Dim;
+      if (newLayout_) dim[WingHaunchCover] = v[3][0][0] * 0.001;
+      const int p = map_[wing % 2];
+      dim[WingCoverFront] = v[4][p][0] * 0.001;
+      dim[WingCoverBack] = v[5][p][0] * 0.001;
+    }
+  }
+
+  void BoxConditions() {
+    CndCRecord& c = s_.Cnd;
+    c.BendPosType = I();
+    for (int id : ExchangeEndOrder) c.BendPos[id] = D();
+    c.AxialMode = I();
+    for (int m = 0; m < 4; ++m) c.swAxial[m] = I();
+    c.BendHaunch = I();
+    c.FullCompressionBars = I();
+    c.swFukuTekkin[0] = I();
+    for (int m = 0; m < 4; ++m) c.RatioM[m] = D();
+    c.BendDepth2 = I();
+    c.ShearDepth2 = I();
+    c.ShearMethod = I();
+    c.swShearPos[0] = c.swShearPos[1] = 0;
+    c.swShearPos[2] = I();
+    Line();
+    c.swShearPos[3] = I();
+    for (int id : ExchangeEndOrder) c.ShearPos[id] = D();
+    s_.Earth.Ko[1] = s_.Earth.Ko[0] = D();
+    s_.Earth.Phi = D();
+    StirrupCondRecord& st = s_.Stirrup;
+    const std::string& line = Line();
+    Scan(line, in_.LineNo(),
+         {{&st.StirrupRange, nullptr}, {nullptr, &st.StirrupPitch[0]},
+          {nullptr, &st.StirrupPitch[1]}, {nullptr, &st.StirrupPitch[2]},
+          {nullptr, &st.StirrupPitch[3]}});
+  }
+
+  void WingConditions() {
+    WingCondRecord* wc = s_.WCond;
+    const double alpha1 = D(), alpha2 = D();
+    const int root = I(), haunchEnd = I(), corner = I(), direct = I();
+    for (int w = 0; w < kWingCount; ++w) {
+      wc[w].Alpha1 = alpha1;
+      wc[w].Alpha2 = alpha2;
+      wc[w].OutputRoot = root;
+      wc[w].OutputHaunchEnd = haunchEnd;
+      wc[w].CornerCheck = corner;
+      wc[w].DirectWidth = direct;
+      wc[w].AnchorCalc = 1;
+    }
+    for (int p = 0; p < 2; ++p) {
+      double width[kWingSectionMax];
+      for (double& v : width) v = D();
+      const int side = WingSideOf(p);
+      for (int wing : {side, side + 2})
+        std::copy(std::begin(width), std::end(width), s_.WSection[wing].EffWidth);
+    }
+    for (int w = 0; w < kWingCount; ++w) {
+      double* dist = s_.WSection[w].SecDist;
+      dist[0] = dist[2] = dist[3] = 0.0;
+      dist[1] = s_.Wing[w].Dim[WingHaunch];
+    }
+    const int divisions = I();
+    for (int w = 0; w < kWingCount; ++w) wc[w].Divisions = divisions;
+    const std::string& line = Line();
+    Scan(line, in_.LineNo(),
+         {{nullptr, &wc[0].EarthCoefK}, {nullptr, &wc[0].SoilGamma}, {nullptr, &wc[0].SoilPhi}});
+    for (int w = 1; w < kWingCount; ++w) {
+      wc[w].EarthCoefK = wc[0].EarthCoefK;
+      wc[w].SoilGamma = wc[0].SoilGamma;
+      wc[w].SoilPhi = wc[0].SoilPhi;
+    }
+  }
+
+  // A triple (diameter, count, pitch): the diameter and the larger of count and pitch.
+  void BarTriple(int& dia, int& number) {
+    dia = I();
+    const int count = I();
+    const int pitch = I();
+    number = count > pitch ? count : pitch;
+  }
+
+  void CornerBars() {
+    for (int k = 0; k < 2; ++k) {
+      const std::string& heading = Line();
+      CheckSection* records = heading == "外側引張"   ? s_.CornerOut
+                              : heading == "内側引張" ? s_.CornerIn
+                                                      : nullptr;
+      if (!records) continue;
+      for (int id : ExchangeEndOrder) {
+        CheckSection& r = records[id];
+        BarTriple(r.BarDia[0], r.BarPitch[0]);
+        BarTriple(r.BarDia[1], r.BarPitch[1]);
+        BarTriple(r.BarDia2[0], r.BarPitch2[0]);
+        BarTriple(r.BarDia2[1], r.BarPitch2[1]);
+      }
+    }
+  }
+
+  // Eight blocks (two passes of positions 0..3) into the back (front false) or front bars.
+  void WingBarBlocks(bool front) {
+    for (int b = 0; b < 8; ++b) {
+      const int p = SideOf(Line());
+      if (p < 0) continue;
+      WingRebarSection& r = s_.Used[WingSideOf(p)][b % 4];
+      int dia = 0, number = 0, unusedDia = 0, unusedNumber = 0;
+      BarTriple(dia, number);
+      BarTriple(unusedDia, unusedNumber);
+      (front ? r.BarDia2 : r.BarDia1) = dia;
+      (front ? r.BarPitch2 : r.BarPitch1) = number;
+    }
+  }
+
+  void WingBars() {
+    if (Line() != "背面側") Refuse("見出し「背面側」がありません。");
+    WingBarBlocks(false);
+    if (Line() != "前面側") Refuse("見出し「前面側」がありません。");
+    WingBarBlocks(true);
+    for (int w = 0; w < 2; ++w)
+      for (int k = 0; k < kWingSectionMax; ++k) {
+        s_.Used[w + 2][k] = s_.Used[w][k];
+        s_.UsedAdd[w + 2][k] = s_.UsedAdd[w][k];
+      }
+    for (int k = 0; k < 2; ++k) {
+      const std::string& heading = Line();
+      const std::string_view prefix = "隅角部";
+      if (heading.compare(0, prefix.size(), prefix) != 0) continue;
+      const int p = SideOf(std::string_view(heading).substr(prefix.size()));
+      if (p < 0) continue;
+      WingCornerRebar& c = s_.CornerUsed[WingSideOf(p)];
+      const std::string& line = Line();
+      Scan(line, in_.LineNo(),
+           {{&c.CornerBarDia[0], nullptr}, {&c.CornerBarPitch[0], nullptr},
+            {&c.CornerBarDia[1], nullptr}, {&c.CornerBarPitch[1], nullptr}});
+    }
+    for (int w = 0; w < 2; ++w) s_.CornerUsed[w + 2] = s_.CornerUsed[w];
+  }
+
+  // The member a file member m goes to: the side walls exchange when mirrored.
+  int Member(int m) const { return mirror_ && m >= 2 ? 5 - m : m; }
+
+  void FramePoints(int t) {
+    ForceTable& f = s_.Forces[t];
+    for (int m = 0; m < 4; ++m) {
+      Line();
+      const int n = I();
+      if (n < 0 || n > kMemberPointMax) Refuse("点数が 0～109 の範囲にありません。");
+      const int g = Member(m);
+      for (int q = 0; q < n; ++q) {
+        Line();
+        const double pos = D(), moment = D(), shear = D(), axial = D();
+        s_.Frame.ImportPointPos[t][g][q] = pos;
+        const int at = mirror_ && m < 2 ? n - 1 - q : q;
+        f.Moment[g][at] = moment;
+        f.Shear[g][at] = shear;
+        f.Axial[g][at] = axial;
+      }
+    }
+  }
+
+  // Two end-value blocks into blocks[t] and blocks[3 + t].
+  void EndBlocks(double (*blocks)[3][2][6], int t) {
+    for (int b = 0; b < 2; ++b) {
+      double (*block)[2][6] = blocks[b * 3 + t];
+      for (int m = 0; m < 4; ++m)
+        for (int end = 0; end < 2; ++end) {
+          Line();
+          const int g = Member(m);
+          const int e = mirror_ && m < 2 ? 1 - end : end;
+          for (int v = 0; v < 3; ++v) block[v][e][g] = D();
+        }
+    }
+  }
+
+  void Forces(int t) {
+    if (Line() == "FrameO") FramePoints(t);
+    if (Line() == "MForce") EndBlocks(s_.Frame.ImportMForce, t);
+    if (Line() == "SForce") EndBlocks(s_.Frame.ImportSForce, t);
+    if (Line() == "MForceS") EndBlocks(s_.Frame.ImportMForceS, t);
+  }
+
+  LineReader& in_;
+  ImportStage& s_;
+  int map_[2];
+  bool mirror_;
+  bool newLayout_;
+  int wing_;
+};
+
+}  // namespace
+
+CExchangeFile::CExchangeFile(int wing, const int* items) : m_wing(wing), m_items(items) {}
+
+CExchangeFile::~CExchangeFile() = default;
+
+int CExchangeFile::ExportFile(std::string_view path) {
+  m_error.clear();
+  m_newLayout = EndsWithNoCase(path, "d2p") ? 1 : 0;
+  const int wing = std::clamp(m_wing, 0, kWingCount - 1);
+  TextLines out;
+  if (m_newLayout) out.Line("Ver %5d %5d", 1, m_wing);
+  for (int item = 0; item < kExportItemCount; ++item) {
+    m_message = kWriteMessage;
+    if (!m_items || !m_items[item]) continue;
+    if (item == 2 && GetDesignStandard(1) != StandardNexco) continue;
+    out.Line(">%s", std::string(Bare(ExportSectionNames[item])).c_str());
+    switch (item) {
+      case 0: WriteBoxShape(out); break;
+      case 1: WriteWingShape(out, wing); break;
+      case 2: WriteWingSlope(out, wing); break;
+      case 3: WriteAllowStress(out); break;
+      case 4: WriteUnitWeights(out); break;
+      case 5: WriteRebarData(out, wing, m_newLayout != 0); break;
+      case 6: WriteBars(out, wing); break;
+      case 7: WriteBoxCheckMethod(out); break;
+      case 8: WriteWingCheckMethod(out, wing); break;
+      default: WriteWingLiveLoad(out); break;
+    }
+    out.Line("<");
+  }
+  std::FILE* f = OpenFile(path, "wb");
+  if (!f) {
+    m_error = "ﾃﾞｰﾀのｴｸｽﾎﾟｰﾄができませんでした。　\n" + std::string(path) + "が開けません。";
+    return 0;
+  }
+  const std::string& bytes = out.Bytes();
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  ok = std::fclose(f) == 0 && ok;
+  if (!ok) {
+    m_error = std::string(path) + " のｸﾛｰｽﾞに失敗しました。";
+    return 0;
+  }
+  return 1;
+}
+
+int CExchangeFile::ImportFile(std::string_view path) {
+  std::string bytes;
+  if (!ReadFile(path, bytes)) {
+    m_error = "ﾃﾞｰﾀのｲﾝﾎﾟｰﾄができませんでした。　\n" + std::string(path) + "が開けません。";
+    return 0;
+  }
+  return ImportText(bytes, path);
+}
+
+int CExchangeFile::ImportText(std::string_view bytes, std::string_view path) {
+  m_error.clear();
+  m_newLayout = EndsWithNoCase(path, "p2d") ? 1 : 0;
+  LineReader in(bytes);
+  std::string line;
+  if (m_newLayout && in.Next(line) && line.compare(0, 1, "<") != 0)
+    m_version = ParseInt(line.c_str());
+  auto stage = std::make_unique<ImportStage>();
+  ForEachRecord(*stage, [](auto& staged, const auto& record) { CopyRecord(staged, record); });
+  bool anyLine = false;
+  try {
+    Importer importer(in, *stage, *this);
+    while (in.Next(line)) {
+      anyLine = true;
+      for (int item = 0; item < kImportItemCount; ++item) {
+        if (line != Bare(ImportSectionNames[item])) continue;
+        m_message = kReadMessage;
+        if (m_items && m_items[item]) importer.Section(item);
+        break;
+      }
+    }
+  } catch (const ImportRefusal& refusal) {
+    char where[64];
+    std::snprintf(where, sizeof where, "\n%d 行目：", refusal.line);
+    m_error = "ﾃﾞｰﾀのｲﾝﾎﾟｰﾄができませんでした。　\n" + std::string(path) + where + refusal.reason;
+    return 0;
+  }
+  if (!anyLine) {
+    m_error = "ﾃﾞｰﾀのｲﾝﾎﾟｰﾄができませんでした。　\n" + std::string(path) + "にﾃﾞｰﾀがありません。";
+    return 0;
+  }
+  ForEachRecord(*stage, [](const auto& staged, auto& record) { CopyRecord(record, staged); });
+  return 1;
+}
+
+// ---- Snapshot ----------------------------------------------------------------------------
+
+namespace {
+
+struct RecordSpan {
+  void* data;
+  std::size_t size;
+};
+
+// Every record an import or the NEXCO re-initialisation of the import may change.
+std::vector<RecordSpan> SnapshotRecords() {
+  std::vector<RecordSpan> spans;
+  auto add = [&spans](auto& record) { spans.push_back({&record, sizeof record}); };
+  add(DimBox); add(DimWing); add(LongData); add(WingLiveLoad); add(SkewLoad); add(WingSlope);
+  add(AllowStress); add(WingAllow); add(MatUnitWeight); add(RebarArrange); add(cndC);
+  add(EarthPressure); add(StirrupCond); add(WingCond); add(WingSection); add(CheckCornerOut);
+  add(CheckCornerIn); add(CheckSpanOut); add(CheckSpanIn); add(CheckExtra); add(CheckBarSetA);
+  add(CheckBarSetB); add(WingRebarUsed); add(WingRebarUsedAdd); add(WingCornerRebarUsed);
+  add(ImportForce); add(ImportFrame); add(DesignCond); add(optD); add(LoadCase); add(LiveLoad);
+  add(WingWind); add(WingRebar);
+  return spans;
+}
+
+}  // namespace
+
+ImportRecordsSnapshot::ImportRecordsSnapshot() {
+  for (const RecordSpan& s : SnapshotRecords())
+    bytes_.append(static_cast<const char*>(s.data), s.size);
+}
+
+void ImportRecordsSnapshot::Restore() const {
+  std::size_t at = 0;
+  for (const RecordSpan& s : SnapshotRecords()) {
+    std::memcpy(s.data, bytes_.data() + at, s.size);
+    at += s.size;
+  }
+}
+
+}  // namespace vek

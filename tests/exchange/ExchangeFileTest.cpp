@@ -1,0 +1,287 @@
+// The export file's layout written by hand, and the import reader: its sections, the mirrored
+// assignment, and the refusal of a damaged file, which leaves every record as it was.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ExchangeTestSupport.h"
+#include "exchange/ExchangeFile.h"
+#include "model/DesignCond.h"
+#include "model/ForceTable.h"
+#include "model/MaterialRecords.h"
+#include "model/RebarArrange.h"
+#include "model/WingRecords.h"
+#include "platform/core/Files.h"
+
+namespace vek::test {
+namespace {
+
+std::string Join(const std::vector<std::string>& lines, const char* end = "\r\n") {
+  std::string text;
+  for (const std::string& l : lines) text += l + end;
+  return text;
+}
+
+// n lines holding value.
+std::vector<std::string> Repeat(int n, const std::string& value) {
+  return std::vector<std::string>(n, value);
+}
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+class ExchangeFileTest : public ExchangeTest {
+ protected:
+  void SetUp() override {
+    ExchangeTest::SetUp();
+    std::fill(std::begin(exportItems_), std::end(exportItems_), 1);
+    std::fill(std::begin(importItems_), std::end(importItems_), 1);
+  }
+  std::vector<std::string> Export(const std::string& name, int wing) {
+    CExchangeFile file(wing, exportItems_);
+    EXPECT_EQ(file.ExportFile(Path(name)), 1) << file.ErrorMessage();
+    return FileLines(Path(name));
+  }
+  // Imports text from a file of the given name; returns the result and keeps the message.
+  int Import(const std::string& name, const std::string& text, bool mirror = false) {
+    EXPECT_TRUE(WriteFile(Path(name), text));
+    CExchangeFile file(0, importItems_);
+    file.m_mirror = mirror ? 1 : 0;
+    file.m_sideMap[0] = mirror ? 0 : 1;
+    file.m_sideMap[1] = mirror ? 1 : 0;
+    const int result = file.ImportFile(Path(name));
+    message_ = file.ErrorMessage();
+    return result;
+  }
+  static std::vector<std::string> Headers(const std::vector<std::string>& lines) {
+    std::vector<std::string> h;
+    for (const std::string& l : lines)
+      if (l.size() > 1 && l[0] == '>' && l[1] != '>') h.push_back(l.substr(1));
+    return h;
+  }
+
+  int exportItems_[kExportItemCount];
+  int importItems_[kImportItemCount];
+  std::string message_;
+};
+
+TEST_F(ExchangeFileTest, ExportWritesTheVersionLineSectionsAndCommaSeparatedValues) {
+  double* d = DimBox.Dim;
+  d[0] = 0.4; d[1] = 2.0; d[2] = 0.45; d[3] = 3.0; d[6] = 0.35;
+  d[10] = 0.15; d[11] = 0.15; d[12] = 0.2; d[13] = 0.2;
+  RebarArrange.AutoSpec = 1;
+  RebarArrange.AutoPitch = 125;
+  RebarArrange.AutoDia = 19;
+  RebarArrange.InputMethod = 0;
+  DesignCond.WingStandard = StandardH11;
+  std::vector<std::string> lines = Export("BOX.D2P", 3);  // the extension in upper case
+  EXPECT_EQ(lines[0], "Ver     1     3");
+  EXPECT_EQ(lines[1], ">ﾎﾞｯｸｽ形状");
+  EXPECT_EQ(lines[2],
+            "    0.400,    0.450,    0.350,    3.000,    2.000,    0.150,    0.150,    0.200,    0.200");
+  const std::vector<std::string> nine = {
+      "ﾎﾞｯｸｽ形状", "ｳｨﾝｸﾞ形状", "許容応力度", "単位体積重量", "鉄筋緒元", "配筋",
+      "ﾎﾞｯｸｽ応力度の照査方法", "ｳｨﾝｸﾞ応力度の照査方法", "ｳｨﾝｸﾞ活荷重"};
+  EXPECT_EQ(Headers(lines), nine);
+  // Every section closes with "<".
+  int closes = 0;
+  for (const std::string& l : lines) closes += l == "<";
+  EXPECT_EQ(closes, 9);
+  auto rebarLine = [&](const std::vector<std::string>& ls) {
+    for (std::size_t i = 0; i < ls.size(); ++i)
+      if (ls[i] == ">鉄筋緒元") return ls[i + 3];
+    return std::string();
+  };
+  EXPECT_EQ(rebarLine(lines), "        1,  125.000,       19,        0");
+  // Old layout: no version line and no bar size in the automatic-arrangement line; the NEXCO
+  // wing standard adds the embankment section.
+  DesignCond.WingStandard = StandardNexco;
+  lines = Export("box.dzp", 3);
+  EXPECT_EQ(lines[0], ">ﾎﾞｯｸｽ形状");
+  EXPECT_EQ(rebarLine(lines), "        1,  125.000,        0");
+  EXPECT_EQ(Headers(lines).size(), 10u);
+  EXPECT_EQ(Headers(lines)[2], "ｳｨﾝｸﾞ盛土形状");
+  lines = Export("box.txt", 0);
+  EXPECT_EQ(lines[0], ">ﾎﾞｯｸｽ形状");
+}
+
+TEST_F(ExchangeFileTest, ExportCoverLinesTakeMinimaAndTheWingCornerCoverOrTheDiagonalCover) {
+  RebarArrangeRecord& r = RebarArrange;
+  r.CoverEnd[0][0] = 70; r.CoverEnd[0][1] = 65;  // top slab outer: 65
+  r.CoverEnd[1][0] = 60; r.CoverEnd[1][1] = 60;  // equal pair
+  r.CoverEnd[0][10] = 90; r.CoverEnd[0][11] = 95;
+  r.CoverEnd[1][10] = 55; r.CoverEnd[1][11] = 50;
+  r.CoverEnd[0][6] = 80; r.CoverEnd[0][7] = 85; r.CoverEnd[0][8] = 75; r.CoverEnd[0][9] = 78;
+  r.CoverEnd[1][6] = 40; r.CoverEnd[1][7] = 45; r.CoverEnd[1][8] = 48; r.CoverEnd[1][9] = 42;
+  r.CoverHaunch = 33;
+  double* w = DimWing[2].Dim;
+  w[WingCoverFront] = 0.06;
+  w[WingCoverBack] = 0.07;
+  struct Row {
+    double cornerCover;  // m
+    const char* written;
+  };
+  const Row rows[] = {{0.00009, "   33.000"}, {0.0001, "    0.100"}, {0.05, "   50.000"}};
+  for (const Row& row : rows) {
+    w[WingHaunchCover] = row.cornerCover;
+    const std::vector<std::string> lines = Export("c.d2p", 2);
+    std::size_t at = 0;
+    while (lines[at] != ">鉄筋緒元") ++at;
+    EXPECT_EQ(lines[at + 4], "   65.000,   60.000,   90.000,   50.000,   75.000,   40.000," +
+                                 std::string(row.written) +
+                                 ",   60.000,   60.000,   70.000,   70.000")
+        << row.cornerCover;
+  }
+}
+
+TEST_F(ExchangeFileTest, ExportBarTriplesFollowTheInputMethod) {
+  CheckCornerOut[0].BarDia[0] = 16;
+  CheckCornerOut[0].BarPitch[0] = 250;
+  for (int method : {0, 1}) {
+    RebarArrange.InputMethod = method;
+    const std::vector<std::string> lines = Export("b.d2p", 0);
+    std::size_t at = 0;
+    while (lines[at] != ">>隅角部外側引張") ++at;
+    EXPECT_EQ(lines[at + 1], method == 0 ? "       16,        0,      250,        0,        0,        0"
+                                         : "       16,      250,        0,        0,        0,        0");
+  }
+}
+
+TEST_F(ExchangeFileTest, ImportReadsSectionsAcceptsLfAndSkipsWhatItMustSkip) {
+  const auto allow = std::vector<std::string>{"許容応力度", "24", "8", "8.5", "7.5", "0.39", "1.7",
+                                              "10", "15", "x", "180", "x", "160"};
+  // p2d: the first line is the version line even when it is a section name.
+  ASSERT_EQ(Import("a.p2d", Join(std::vector<std::string>{"単位体積重量", "19", "24.5"} + allow, "\n")), 1);
+  EXPECT_EQ(AllowStress.Ec, 100.0);  // line 7 times 10
+  EXPECT_EQ(AllowStress.SigSaM[5], 180.0);
+  EXPECT_EQ(AllowStress.SigSaLapM[0], 160.0);
+  EXPECT_EQ(WingAllow.Value[WingSigmaSaWind], 180.0);
+  EXPECT_NE(MatUnitWeight.Gamma[1], 19.0);  // its lines were skipped
+  // A name with a trailing blank or a ">" is no section; a deselected section is skipped.
+  ASSERT_EQ(Import("b.pzd", Join({"単位体積重量 ", "1", "2", ">単位体積重量", "3", "4", "剛域寸法",
+                                  "9", "9", "9", "9", "9", "9", "9", "9", "単位体積重量", "19", "24.5"})),
+            1);
+  EXPECT_EQ(MatUnitWeight.Gamma[1], 19.0);
+  EXPECT_EQ(MatUnitWeight.Gamma[3], 24.5);
+  EXPECT_EQ(DimBox.DimRigid[0], 9.0);
+  importItems_[6] = 0;
+  DimBox.DimRigid[0] = 0.5;
+  ASSERT_EQ(Import("c.pzd", Join({"剛域寸法", "単位体積重量", "20", "25"})), 1);
+  EXPECT_EQ(DimBox.DimRigid[0], 0.5);
+  EXPECT_EQ(MatUnitWeight.Gamma[1], 20.0);
+  // The old layout reads the rebar section without the bar size of the automatic arrangement.
+  RebarArrange.AutoDia = 22;
+  const auto rebar = Repeat(26, "100") + std::vector<std::string>{"1", "150"};
+  ASSERT_EQ(Import("d.pzd", Join(std::vector<std::string>{"鉄筋の配置"} + rebar + Repeat(1, "1") +
+                                 Repeat(24, "70"))),
+            1);
+  EXPECT_EQ(RebarArrange.AutoDia, 22);
+  EXPECT_EQ(RebarArrange.InputMethod, 1);
+  ASSERT_EQ(Import("d.p2d", Join(std::vector<std::string>{"Ver 1", "鉄筋の配置"} + rebar +
+                                 Repeat(1, "19") + Repeat(1, "0") + Repeat(24, "70"))),
+            1);
+  EXPECT_EQ(RebarArrange.AutoDia, 19);
+  EXPECT_EQ(RebarArrange.InputMethod, 0);
+}
+
+TEST_F(ExchangeFileTest, MirroredImportExchangesSidesGroupsMembersAndEnds) {
+  const std::vector<std::string> wings =
+      std::vector<std::string>{"ｳｨﾝｸﾞ断面寸法", "短辺側"} + Repeat(13, "1") +
+      std::vector<std::string>{"長辺側"} + Repeat(13, "2");
+  std::vector<std::string> skew{"斜角付き荷重"};
+  for (int g = 0; g < 4; ++g) skew = skew + std::vector<std::string>{"A"} + Repeat(4, std::to_string(g + 1));
+  skew = skew + Repeat(1, "7");
+  for (int g = 0; g < 4; ++g)
+    for (int i = 0; i < 10; ++i) skew = skew + std::vector<std::string>{"B"} + Repeat(6, "0");
+  for (int g = 0; g < 4; ++g) skew = skew + std::vector<std::string>{"C"} + Repeat(4, "0");
+  skew = skew + std::vector<std::string>{"0", "0", "0", "5"};
+  // Forces: member 0 with two points (moments 10 then 20), member 2 one point, ends of
+  // member 0 in the MForce blocks 1 and 2.
+  std::vector<std::string> forces{"本体断面力(1-1断面)", "FrameO", "member", "2", "p", "0.0", "10",
+                                  "0", "0", "p", "1.5", "20", "0", "0", "member", "0", "member",
+                                  "1", "p", "0.7", "30", "0", "0", "member", "0", "MForce"};
+  for (int b = 0; b < 2; ++b)
+    for (int m = 0; m < 4; ++m)
+      for (int e = 0; e < 2; ++e) forces = forces + std::vector<std::string>{"h", std::to_string(m * 10 + e), "0", "0"};
+  forces = forces + std::vector<std::string>{"SForce x", "MForceS x"};
+  const std::string text = Join(wings + skew + forces);
+  for (bool mirror : {false, true}) {
+    ASSERT_EQ(Import("m.pzd", text, mirror), 1) << message_;
+    // Without mirroring the long side (2) feeds the left wings 0 and 2.
+    const double left = mirror ? 1.0 : 2.0, right = mirror ? 2.0 : 1.0;
+    for (int w : {0, 2}) EXPECT_EQ(DimWing[w].Dim[WingH1], left) << mirror;
+    for (int w : {1, 3}) EXPECT_EQ(DimWing[w].Dim[WingH1], right) << mirror;
+    EXPECT_EQ(SkewLoad.PartA[0][0], mirror ? 2.0 : 1.0);
+    EXPECT_EQ(SkewLoad.PartA[0][3], mirror ? 3.0 : 4.0);
+    EXPECT_EQ(SkewLoad.Single, 7.0);
+    EXPECT_EQ(SkewLoad.PartD[3], mirror ? -5.0 : 5.0);
+    const ForceTable& f = ImportForce[0];
+    EXPECT_EQ(f.Moment[0][0], mirror ? 20.0 : 10.0);
+    EXPECT_EQ(f.Moment[0][1], mirror ? 10.0 : 20.0);
+    EXPECT_EQ(ImportFrame.ImportPointPos[0][0][1], 1.5);  // positions stay in file order
+    EXPECT_EQ(f.Moment[mirror ? 3 : 2][0], 30.0);
+    EXPECT_EQ(ImportFrame.ImportPointPos[0][mirror ? 3 : 2][0], 0.7);
+    // Member 0, end 0 of the file (value 0) and end 1 (value 1); member 2 (20, 21).
+    EXPECT_EQ(ImportFrame.ImportMForce[0][0][0][0], mirror ? 1.0 : 0.0);
+    EXPECT_EQ(ImportFrame.ImportMForce[3][0][1][0], mirror ? 0.0 : 1.0);
+    EXPECT_EQ(ImportFrame.ImportMForce[0][0][0][mirror ? 3 : 2], 20.0);
+    ClearImportForce(ImportForce[0]);
+  }
+}
+
+// A refused file changes no record, and the message names the line.
+TEST_F(ExchangeFileTest, ADamagedFileIsRefusedWholeWithItsLine) {
+  const std::vector<std::string> box{"ﾎﾞｯｸｽ断面寸法", "0.5", "0.5", "0.5", "3", "2", "0", "0", "0", "0"};
+  auto frame = [](const char* count) {
+    return std::vector<std::string>{"本体断面力(1-1断面)", "FrameO", "member", count};
+  };
+  struct Case {
+    const char* what;
+    std::vector<std::string> lines;
+    const char* line;  // "<n> 行目"
+  };
+  const Case cases[] = {
+      {"section ends early", box + std::vector<std::string>{"ﾎﾞｯｸｽ断面寸法", "1", "2"}, "13 行目"},
+      {"no side heading", box + std::vector<std::string>{"ｳｨﾝｸﾞ断面寸法", "左側"}, "12 行目"},
+      {"the same side twice",
+       box + std::vector<std::string>{"ｳｨﾝｸﾞ断面寸法", "短辺側"} + Repeat(13, "1") +
+           std::vector<std::string>{"短辺側"} + Repeat(13, "1"),
+       "26 行目"},
+      {"too many points", box + frame("110"), "14 行目"},
+      {"negative point count", box + frame("-1"), "14 行目"},
+      {"no back-face heading", box + std::vector<std::string>{"ｳｨﾝｸﾞ配筋", "前面側"}, "12 行目"},
+      {"a value that is no number", box + std::vector<std::string>{"単位体積重量", "1e999", "1"},
+       "12 行目"},
+      {"a cover out of range",
+       box + std::vector<std::string>{"鉄筋の配置"} + Repeat(29, "1") + Repeat(1, "-5"), "41 行目"},
+  };
+  for (const Case& c : cases) {
+    const DimBoxRecord box0 = DimBox;
+    ASSERT_EQ(Import("bad.pzd", Join(c.lines)), 0) << c.what;
+    EXPECT_EQ(std::memcmp(&box0, &DimBox, sizeof box0), 0) << c.what;
+    EXPECT_NE(message_.find(c.line), std::string::npos) << c.what << ": " << message_;
+    EXPECT_NE(message_.find(Path("bad.pzd")), std::string::npos) << c.what;
+  }
+  // 109 points are within bounds: the whole file is read.
+  std::vector<std::string> points;
+  for (int q = 0; q < 109; ++q) points = points + std::vector<std::string>{"p", "0", "1", "0", "0"};
+  const std::vector<std::string> empty{"member", "0"};
+  const std::vector<std::string> noBlocks{"-", "-", "-"};  // no MForce, SForce, MForceS
+  ASSERT_EQ(Import("good.pzd", Join(box + frame("109") + points + empty + empty + empty + noBlocks)), 1)
+      << message_;
+  EXPECT_EQ(DimBox.Dim[0], 0.5);
+  EXPECT_EQ(ImportForce[0].Moment[0][108], 1.0);
+}
+
+TEST_F(ExchangeFileTest, MissingOrEmptyFilesAreNotImported) {
+  CExchangeFile file(0, importItems_);
+  EXPECT_EQ(file.ImportFile(Path("none.p2d")), 0);
+  EXPECT_NE(file.ErrorMessage().find("が開けません。"), std::string::npos);
+  EXPECT_EQ(Import("empty.pzd", ""), 0);
+  EXPECT_EQ(Import("only-version.p2d", "Ver 1\r\n"), 0);
+}
+
+}  // namespace
+}  // namespace vek::test

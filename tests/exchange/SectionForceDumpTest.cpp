@@ -1,0 +1,129 @@
+// Section-force dump files: the layout of one file written by hand, the member blocks by cell
+// count, the set of files by used unit loads, load cases and earth-pressure cases, and the
+// deletion of only this program's dump files.
+#include <string>
+#include <vector>
+
+#include "ExchangeTestSupport.h"
+#include "exchange/SectionForceDump.h"
+#include "model/CheckMethod.h"
+#include "model/DesignCond.h"
+#include "model/ForceTable.h"
+#include "model/LoadInput.h"
+#include "model/RebarArrange.h"
+#include "platform/core/Files.h"
+
+namespace vek::test {
+namespace {
+
+class SectionForceDumpTest : public ExchangeTest {
+ protected:
+  void SetUp() override {
+    ExchangeTest::SetUp();
+    ClearForceResults();
+    // One cell: axis span 3.35 m, axis height 2.425 m.
+    double* d = DimBox.Dim;
+    d[0] = 0.40; d[1] = 2.0; d[2] = 0.45; d[3] = 3.0; d[6] = 0.35; d[7] = 0.35;
+    UpdateAxisSpans(DimBox, 1);
+    cndC.BendPosType = 2;  // user distances
+    for (double& x : cndC.BendPos) x = 0.5;
+  }
+};
+
+TEST_F(SectionForceDumpTest, MaximumMomentFileWritesPointsAndBendingRows) {
+  MemberPoints[0].Count = 2;
+  MemberPoints[0].Position[0] = 0.0;
+  MemberPoints[0].Position[1] = 1.675;
+  EnvMomentMax.Moment[0][1] = 12.5;
+  EnvMomentMax.Shear[0][1] = -3.25;
+  EnvMomentMax.Axial[0][1] = 40.0;
+  CheckCornerIn[0].DesignMoment = -7.0;
+  CheckCornerIn[0].DesignShear = 20.0;
+  CheckCornerIn[0].DesignAxialForce = 5.5;
+  CheckCornerIn[7].DesignMoment = 1.0;
+  const std::string path = Path("momentmax.dat");
+  ASSERT_EQ(WriteSectionForceDumpFile(path, "モーメント最大", EnvMomentMax, DumpMomentMax), 1);
+  const std::vector<std::string> lines = FileLines(path);
+  const std::vector<std::string> expected = {
+      "<<<<< モーメント最大 >>>>>",
+      "-照査位置-----モーメント-------せん断力----------軸力-----",
+      "[ 頂版 原点－左 ]",
+      "   0.00000         0.00000         0.00000         0.00000",
+      "   1.67500        12.50000        -3.25000        40.00000",
+      " 曲げ照査位置",
+      // End 0 at 0.5 m from the left; end 1 at 3.35 - 0.5 m.
+      "   0.50000        -7.00000        20.00000         5.50000",
+      "   2.85000         0.00000         0.00000         0.00000",
+      "[ 底版 原点－左 ]",
+      " 曲げ照査位置",
+      "   0.50000         0.00000         0.00000         0.00000",
+      "   2.85000         0.00000         0.00000         0.00000",
+      "[ 左側壁 原点－下 ]",
+      " 曲げ照査位置",
+      // End 7 (bottom) at 0.5 m; end 6 (top) at 2.425 - 0.5 m.
+      "   0.50000         1.00000         0.00000         0.00000",
+      "   1.92500         0.00000         0.00000         0.00000",
+      "[ 右側壁 原点－下 ]",
+      " 曲げ照査位置",
+      "   0.50000         0.00000         0.00000         0.00000",
+      "   1.92500         0.00000         0.00000         0.00000",
+  };
+  EXPECT_EQ(lines, expected);
+}
+
+TEST_F(SectionForceDumpTest, MemberBlocksFollowTheCellCountAndPlainFilesHaveNoBendingRows) {
+  struct Case {
+    int cells;
+    std::vector<std::string> names;
+  };
+  const Case cases[] = {
+      {1, {"[ 頂版 原点－左 ]", "[ 底版 原点－左 ]", "[ 左側壁 原点－下 ]", "[ 右側壁 原点－下 ]"}},
+      {2, {"[ 頂版 原点－左 ]", "[ 底版 原点－左 ]", "[ 左側壁 原点－下 ]", "[ 右側壁 原点－下 ]",
+           "[ 中壁 原点－下 ]"}},
+      {3, {"[ 頂版 原点－左 ]", "[ 底版 原点－左 ]", "[ 左側壁 原点－下 ]", "[ 右側壁 原点－下 ]",
+           "[ 左中壁 原点－下 ]", "[ 右中壁 原点－下 ]"}},
+  };
+  for (const Case& c : cases) {
+    DesignCond.CellCount = c.cells;
+    const std::string path = Path("shearmax.dat");
+    ASSERT_EQ(WriteSectionForceDumpFile(path, "せん断最大", EnvShearMax, DumpPlain), 1);
+    std::vector<std::string> lines = FileLines(path);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.end()), c.names) << c.cells;
+  }
+}
+
+TEST_F(SectionForceDumpTest, FilesFollowUsedUnitLoadsCasesAndEarthPressureCases) {
+  InitLoadCase(LoadCase);
+  LoadCase.CaseCount = 2;
+  LoadCase.UnitSel[1][0] = 0;
+  LoadCase.UnitSel[1][6] = 1;  // case 2 uses 活荷重１ (unit load 7)
+  std::vector<std::string> expected = {"comb1-1.dat", "comb1-2.dat", "load1-1.dat",
+                                       "load1-7.dat", "momentmax.dat", "momentmin.dat",
+                                       "shearmax.dat"};
+  EXPECT_EQ(WriteSectionForceDumps(folder_), 3);
+  EXPECT_EQ(ListFolder(folder_, "*.dat"), expected);
+  EXPECT_EQ(FileLines(Path("load1-7.dat"))[0], "<<<<< 土圧係数ケース１－活荷重１ >>>>>");
+  EXPECT_EQ(FileLines(Path("comb1-2.dat"))[0], "<<<<< 土圧係数ケース１－死無 >>>>>");
+  // NEXCO without silo pressure: the second earth-pressure case too.
+  DesignCond.BodyStandard = StandardNexco;
+  DesignCond.SiloPressureOn = 0;
+  EXPECT_EQ(WriteSectionForceDumps(folder_), 3);
+  EXPECT_TRUE(FileExists(Path("load2-7.dat")));
+  EXPECT_TRUE(FileExists(Path("comb2-2.dat")));
+  EXPECT_FALSE(FileExists(Path("load2-2.dat")));
+}
+
+TEST_F(SectionForceDumpTest, DeletingRemovesOnlyThisProgramsDumpFiles) {
+  const char* ours[] = {"momentmax.dat", "momentmin.dat", "shearmax.dat", "load1-16.dat",
+                        "comb2-25.dat"};
+  const char* foreign[] = {"frame.dat", "ECHO.DAT", "load3-1.dat", "comb1-26.dat",
+                           "load1-01.dat", "momentmax.dat.bak", "MOMENTMAX.DAT"};
+  for (const char* n : ours) ASSERT_TRUE(WriteFile(Path(n), "x"));
+  for (const char* n : foreign) ASSERT_TRUE(WriteFile(Path(n), "x"));
+  EXPECT_EQ(DeleteDumpFiles(folder_), 5);
+  for (const char* n : ours) EXPECT_FALSE(FileExists(Path(n))) << n;
+  for (const char* n : foreign) EXPECT_TRUE(FileExists(Path(n))) << n;
+}
+
+}  // namespace
+}  // namespace vek::test
