@@ -3,6 +3,8 @@
 #include "calc/forces/SectionForceLoads.h"
 
 #include <cassert>
+#include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +12,7 @@
 #include <string>
 
 #include "calc/box/BoxGeometry.h"
+#include "calc/box/FrameLoadCases.h"
 #include "calc/box/FrameModel.h"
 #include "calc/box/LoadTables.h"
 #include "calc/box/MemberLoads.h"
@@ -391,10 +394,13 @@ int ReadFrameResults(std::string_view path) {
   text.clear();
   if (!ReadFile(path, text)) return SectionForcesNotOpened;
   const char* p = text.c_str();
+  // A number outside int is no member or case number of ours ("4294967295" must not turn
+  // into the end marker -1).
   auto nextInt = [&p](int& v) {
     char* end = nullptr;
+    errno = 0;
     const long x = std::strtol(p, &end, 10);
-    if (end == p) return false;
+    if (end == p || errno != 0 || x < INT_MIN || x > INT_MAX) return false;
     v = static_cast<int>(x);
     p = end;
     return true;
@@ -403,11 +409,19 @@ int ReadFrameResults(std::string_view path) {
   const int members = FrameModel.MemberCount < 0 ? 0
                       : (FrameModel.MemberCount > FrameMemberMax ? FrameMemberMax : FrameModel.MemberCount);
   const int springs = SpringMemberCount();
+  // The solver writes every case of "frame.in" before its end marker; a file that ends
+  // without one of them is a failed solve, not a set of zero forces.
+  bool read[FrameLoadCaseCount] = {};
   for (int cases = 0; cases < kLoadCaseMax; ++cases) {
     int c = 0;
     if (!nextInt(c)) return SectionForcesFileShort;
-    if (c < 0) return SectionForcesOk;
-    if (c >= FrameLoadCaseCount) return SectionForcesFileShort;
+    if (c == -1) {
+      for (int u = 0; u < FrameLoadCaseCount; ++u)
+        if (IsFrameCaseUsed(u) && !read[u]) return SectionForcesFileShort;
+      return SectionForcesOk;
+    }
+    if (c < 0 || c >= FrameLoadCaseCount) return SectionForcesFileShort;
+    read[c] = true;
     ResetPointCursor();
     const int e = c >= 16 ? 1 : 0;
     const int k = FrameCaseUnitLoad(c);

@@ -194,12 +194,16 @@ void PrepareForceMatrices() {
   }
 }
 
+// Member end forces of the current case, in member axes (spring members: zeros).
+double g_memberForces[MaxSolverMembers][6];
+
 // Member end forces in member axes: the force matrix times the end displacements, plus the
-// fixed-end forces.
-void WriteMemberForces(std::FILE* out) {
+// fixed-end forces.  False when a force is not finite.
+bool ComputeMemberForces() {
   for (int i = 0; i < g_solver.MemberCount; ++i) {
     const SolverMember& m = g_solver.Members[i];
-    double f[6] = {0, 0, 0, 0, 0, 0};
+    double* f = g_memberForces[i];
+    FillDoubles(f, 0.0, 6);
     if (m.Connection != ConnectionSpring) {
       const double* K = g_forceMatrix[i];
       int dofs[6];
@@ -210,10 +214,18 @@ void WriteMemberForces(std::FILE* out) {
         double sum = 0.0;  // summed as MultiplyMatrices sums a row
         for (int b = 0; b < 6; ++b) sum += K[a * 6 + b] * u[b];
         f[a] = sum + g_solver.MemberFixedEndTable[i][a];
+        if (!std::isfinite(f[a])) return false;
       }
     }
-    WriteMemberEndForces(out, i, f);
   }
+  return true;
+}
+
+// True when every displacement of the n dofs is a finite number.
+bool DisplacementsFinite(int n) {
+  for (int k = 0; k < n; ++k)
+    if (!std::isfinite(g_solver.DisplacementVector[k])) return false;
+  return true;
 }
 
 // Zero-stiffness modes.  A dof whose pivot vanishes belongs to a mode the structure does not
@@ -335,11 +347,15 @@ int RunSolve(std::FILE* in, std::FILE* out, std::FILE* echo, std::string_view in
     }
     TakeLoadsOffHeldDofs();
     MultiplyInverseByLoads(n);
+    // A NaN fails every comparison: the finite test comes before the held-dof check.
+    if (!DisplacementsFinite(n)) return SolverResultNotFinite;
     if (!HeldDofsCarryNothing(n)) return SolverSingularMatrix;
     TurnRollerDisplacementsBack();
     EchoJointDisplacements(echo, caseNumber);
+    // The forces are formed before the case line so that a refused case leaves no trace.
+    if (!ComputeMemberForces()) return SolverResultNotFinite;
     WriteCaseLine(out, caseNumber);
-    WriteMemberForces(out);
+    for (int i = 0; i < g_solver.MemberCount; ++i) WriteMemberEndForces(out, i, g_memberForces[i]);
   }
 }
 
@@ -470,12 +486,21 @@ int InvertMatrix(double* a, int n, int stride, int* failedPivot) {
   // mode; the unpivoted elimination would otherwise run on into inf and NaN without a sign.
   // The bound lies well below the genuine small pivots of a frame (soft ground springs under
   // rigid zones of 1000-fold inertia reach 1e-11) and well above rounding (1e-16).
+  // A row's own diagonal says nothing when every stiffness of the frame is vanishingly small
+  // (E = 1e-308 next to the unit diagonals of held dofs): a pivot must also stand above
+  // 1e-30 of the largest diagonal of the whole matrix, far below any stiffness of a real
+  // frame, and its reciprocal must be finite.
   double diagonal[SolverMatrixStride];
-  for (int i = 0; i < n; ++i) diagonal[i] = std::fabs(a[i * stride + i]);
+  double largest = 0.0;
+  for (int i = 0; i < n; ++i) {
+    diagonal[i] = std::fabs(a[i * stride + i]);
+    if (diagonal[i] > largest) largest = diagonal[i];
+  }
   for (int i = 0; i < n; ++i) {
     double* rowI = a + i * stride;
     double p = rowI[i];
-    if (!std::isfinite(p) || !(std::fabs(p) > 1e-13 * diagonal[i])) {
+    if (!std::isfinite(p) || !(std::fabs(p) > 1e-13 * diagonal[i]) || !(std::fabs(p) > 1e-30 * largest) ||
+        !std::isfinite(1.0 / p)) {
       if (failedPivot != nullptr) *failedPivot = i;
       return SolverSingularMatrix;
     }

@@ -16,7 +16,9 @@ namespace vek {
 // Returns SolverOk (the end marker was reached, "frame.out" ends with "-1"),
 // SolverZeroLengthMember, SolverInputNotOpened (empty "frame.out"), SolverOutputNotOpened,
 // SolverModelInvalid (empty "frame.out"), SolverSingularMatrix (a load case sets a mechanism
-// moving; no results of that case are written) or SolverLoadPartInvalid.  After a failure
+// moving; no results of that case are written), SolverLoadPartInvalid or
+// SolverResultNotFinite (a displacement or end force of a case is not a finite number; no
+// results of that case are written).  After a failure
 // "frame.out" holds the cases finished so far and no end line.  After the call SolverData()
 // still holds the model and the displacements of the last case solved.
 int SolveFrame(std::string_view inputPath, std::string_view outputPath, int echo);
@@ -45,10 +47,11 @@ void RotateRollerDofs(int nodeIndex, double s, bool turnMatrix);
 
 // Gauss-Jordan inversion in place, without pivot search, of the leading n x n block of the
 // row-major matrix a with the given row stride (n <= stride, n <= 256).  Returns 0, or
-// SolverSingularMatrix when a pivot is zero, not finite, or no larger than 1e-13 times the
-// diagonal entry of its row before the elimination began (a mechanism or an unconnected
-// dof); the matrix is then left part-way reduced and *failedPivot (when given) names the
-// row of that pivot.
+// SolverSingularMatrix when a pivot is zero, not finite, has no finite reciprocal, or is no
+// larger than 1e-13 times the diagonal entry of its row before the elimination began (a
+// mechanism or an unconnected dof) or than 1e-30 times the largest diagonal entry of the
+// matrix (a stiffness that vanishes against the rest); the matrix is then left part-way
+// reduced and *failedPivot (when given) names the row of that pivot.
 int InvertMatrix(double* a, int n, int stride, int* failedPivot = nullptr);
 
 }  // namespace vek
