@@ -7,6 +7,7 @@
 
 #include "calc/solver/FrameSolverData.h"
 #include "calc/solver/SolverFiles.h"
+#include "calc/solver/WinklerBeam.h"
 #include "model/Numeric.h"
 #include "platform/core/Files.h"
 
@@ -53,10 +54,24 @@ void ComputeMemberGeometry() {
   }
 }
 
-// Basic stiffness and transformation of a non-spring member.
+// Basic stiffness and transformation of a non-spring member.  A member on an elastic
+// foundation takes only its axial stiffness here: its bending goes in whole through
+// AddFoundationBending.
 int BasicMatrices(const SolverMember& m, double k[9], double t[18]) {
   MemberTransformation(t, m.Length, m.Cos, m.Sin);
-  return MemberStiffness(k, m.E, m.A, m.Length, m.I, m.Connection);
+  const int connection = m.Connection == ConnectionFoundation ? ConnectionPinPin : m.Connection;
+  return MemberStiffness(k, m.E, m.A, m.Length, m.I, connection);
+}
+
+// Adds the exact bending stiffness of a member on an elastic foundation to its 6 x 6 matrix
+// at (uy1, th1, uy2, th2); the member runs in the global +x direction (the reader checks it),
+// so member and global axes agree.
+void AddFoundationBending(const SolverMember& m, double K[36]) {
+  const int at[4] = {1, 2, 4, 5};
+  double k[16];
+  WinklerBendingStiffness(k, m.EI, m.Length, m.FoundationModulus);
+  for (int a = 0; a < 4; ++a)
+    for (int b = 0; b < 4; ++b) K[at[a] * 6 + at[b]] += k[a * 4 + b];
 }
 
 // Global 6 x 6 matrix of member m: T^T k T plus the foundation terms, or the spring matrix.
@@ -71,7 +86,7 @@ int MemberGlobalMatrix(const SolverMember& m, double K[36]) {
   TransposeMatrix(t, tt, 3, 6);
   MultiplyMatrices(tt, k, tk, 6, 3, 3);
   MultiplyMatrices(tk, t, K, 6, 3, 6);
-  if (m.Connection == ConnectionFoundation) AddFoundationStiffness(K, m.Length, m.FoundationModulus);
+  if (m.Connection == ConnectionFoundation) AddFoundationBending(m, K);
   return 0;
 }
 
@@ -190,7 +205,7 @@ void PrepareForceMatrices() {
     TransposeMatrix(t0, t0t, 3, 6);
     MultiplyMatrices(t0t, k, tk, 6, 3, 3);
     MultiplyMatrices(tk, t, K, 6, 3, 6);
-    if (m.Connection == ConnectionFoundation) AddFoundationStiffness(K, m.Length, m.FoundationModulus);
+    if (m.Connection == ConnectionFoundation) AddFoundationBending(m, K);
   }
 }
 
@@ -429,19 +444,6 @@ void MemberTransformation(double* t, double L, double c, double s) {
                            s,  -c, -L,  -s, c, 0.0,
                            0.0, 0.0, -1.0, 0.0, 0.0, 1.0};
   CopyDoubles(rows, t, 18);
-}
-
-void AddFoundationStiffness(double* K, double L, double ks) {
-  // ks L / 420 [156, 22L, 54, -13L; 22L, 4L^2, 13L, -3L^2; 54, 13L, 156, -22L;
-  //             -13L, -3L^2, -22L, 4L^2] at (uy1, th1, uy2, th2).
-  const int at[4] = {1, 2, 4, 5};
-  const double kl = ks * L, kl2 = ks * L * L, kl3 = ks * L * L * L;
-  const double m[16] = {13.0 / 35.0 * kl,   11.0 / 210.0 * kl2,  9.0 / 70.0 * kl,    -13.0 / 420.0 * kl2,
-                        11.0 / 210.0 * kl2, 1.0 / 105.0 * kl3,   13.0 / 420.0 * kl2, -1.0 / 140.0 * kl3,
-                        9.0 / 70.0 * kl,    13.0 / 420.0 * kl2,  13.0 / 35.0 * kl,   -11.0 / 210.0 * kl2,
-                        -13.0 / 420.0 * kl2, -1.0 / 140.0 * kl3, -11.0 / 210.0 * kl2, 1.0 / 105.0 * kl3};
-  for (int a = 0; a < 4; ++a)
-    for (int b = 0; b < 4; ++b) K[at[a] * 6 + at[b]] += m[a * 4 + b];
 }
 
 void SpringMemberStiffness(double* K, double kx, double ky) {

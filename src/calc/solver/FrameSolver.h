@@ -25,17 +25,14 @@ int SolveFrame(std::string_view inputPath, std::string_view outputPath, int echo
 
 // Fills the 3 x 3 basic stiffness k (row-major) of a member for its three basic deformations
 // (elongation, transverse displacement of end 2 against the tangent at end 1, relative
-// rotation) by connection type.  Returns SolverZeroLengthMember with k all zero when
+// rotation) by connection type (a member on an elastic foundation as fixed at both ends; the
+// solver itself takes such a member's bending from WinklerBeam.h, exact with the foundation).  Returns SolverZeroLengthMember with k all zero when
 // |L| < 0.0001, else 0.
 int MemberStiffness(double* k, double E, double A, double L, double I, int connection);
 
 // Fills the 3 x 6 matrix T (row-major) from the global end displacements (ux1, uy1, th1, ux2,
 // uy2, th2) to the basic deformations.
 void MemberTransformation(double* t, double L, double cos, double sin);
-
-// Adds the consistent Winkler terms of foundation modulus ks to the 6 x 6 member matrix K at
-// the y and rotation dofs; exact for a member that runs in the global +x direction.
-void AddFoundationStiffness(double* K, double L, double ks);
 
 // Fills the 6 x 6 matrix of a spring member with the constants kx, ky of its anchor node.
 void SpringMemberStiffness(double* K, double kx, double ky);

@@ -383,11 +383,4 @@ TEST_F(FrameSolverTest, MemberMatricesOnHandCases) {
   EXPECT_EQ((std::vector<double>(k, k + 9)), (std::vector<double>{1, 0, 0, 0, 1.125, 0, 0, 0, 0}));
   EXPECT_EQ(MemberStiffness(k, 1, 2, 0.00005, 3, ConnectionFixFix), SolverZeroLengthMember);
   EXPECT_EQ((std::vector<double>(k, k + 9)), (std::vector<double>(9, 0.0)));
-
-  // Winkler terms: ks L/420 * 156 at (uy1, uy1) = 13/35 ks L; sum over the y rows of the
-  // consistent matrix = ks L (the whole spring of the member under a unit settlement).
-  double K[36] = {};
-  AddFoundationStiffness(K, 2, 35);
-  EXPECT_DOUBLE_EQ(K[1 * 6 + 1], 26);  // 13/35 * 35 * 2
-  EXPECT_DOUBLE_EQ(K[1 * 6 + 1] + K[1 * 6 + 4] + K[4 * 6 + 1] + K[4 * 6 + 4], 70);
 }
