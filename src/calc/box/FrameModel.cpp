@@ -2,12 +2,9 @@
 
 #include <cassert>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
-#include <string>
 
 #include "calc/box/FrameInputLines.h"
-#include "calc/solver/NumberFields.h"
 #include "model/DesignCond.h"
 #include "model/MaterialRecords.h"
 #include "model/Numeric.h"
@@ -363,23 +360,10 @@ double FoundationModulusOfMember(int m) {
   return SupportSpring.GroundKv[cell > 2 ? 2 : cell];
 }
 
-namespace {
-
-// The value as the member line of "frame.in" carries it ("%.*e"), read back: the solver
-// works with these numbers, and fixed-end forces must use the same ones.
-double AsWritten(double value, int precision) {
-  NumberLine line;
-  line.Exp(value, 1, precision);
-  const std::string text(line.View());
-  return std::strtod(text.c_str(), nullptr);
-}
-
-}  // namespace
-
 double FoundationLambdaOfMember(int m) {
-  const double ks = AsWritten(FoundationModulusOfMember(m), 3);
+  const double ks = FrameInputValue(FoundationModulusOfMember(m), 3);
   if (!(ks > 0.0)) return 0.0;
-  const double EI = AsWritten(AllowStress.Ec, 5) * AsWritten(FrameModel.MemberInertia[m], 5);
+  const double EI = FrameInputValue(AllowStress.Ec, 5) * FrameInputValue(FrameModel.MemberInertia[m], 5);
   return EI > 0.0 ? ks / EI : 0.0;
 }
 
