@@ -16,6 +16,7 @@
 #include "calc/box/FrameModel.h"
 #include "calc/box/LoadTables.h"
 #include "calc/box/MemberLoads.h"
+#include "calc/solver/WinklerBeam.h"
 #include "model/DesignCond.h"
 #include "model/ForceTable.h"
 #include "model/MaterialRecords.h"
@@ -292,12 +293,6 @@ void ElasticFoundationLoadShare(double& S, double& M, double x, const MemberLoad
   // A unit force at s adds S = Y1(beta (x - s)) and M = -Y2(beta (x - s)) / beta beyond s; a
   // clockwise moment C adds M = -C Y1 and S = -4 beta C Y4.  Distributed loads are integrated
   // with 8-point Gauss rules over the loaded part left of x (smooth integrands).
-  static constexpr double gx[8] = {-0.9602898564975363, -0.7966664774136267, -0.5255324099163290,
-                                   -0.1834346424956498, 0.1834346424956498,  0.5255324099163290,
-                                   0.7966664774136267,  0.9602898564975363};
-  static constexpr double gw[8] = {0.1012285362903763, 0.2223810344533745, 0.3137066458778873,
-                                   0.3626837833783620, 0.3626837833783620, 0.3137066458778873,
-                                   0.2223810344533745, 0.1012285362903763};
   for (int j = 0; j < count; ++j) {
     const MemberLoadPiece& p = pieces[j];
     if (x > p.Start && p.Moment != 0.0) {
@@ -317,11 +312,11 @@ void ElasticFoundationLoadShare(double& S, double& M, double x, const MemberLoad
     if (b <= p.Start) continue;
     const double half = 0.5 * (b - p.Start), mid = 0.5 * (b + p.Start);
     for (int q = 0; q < 8; ++q) {
-      const double s = mid + half * gx[q];
+      const double s = mid + half * kGauss8Nodes[q];
       const double w = p.StartIntensity + (p.EndIntensity - p.StartIntensity) * (s - p.Start) / p.Length;
       const double t = beta * (x - s);
-      S += gw[q] * half * w * KrylovY1(t);
-      M -= gw[q] * half * w * KrylovY2(t) / beta;
+      S += kGauss8Weights[q] * half * w * KrylovY1(t);
+      M -= kGauss8Weights[q] * half * w * KrylovY2(t) / beta;
     }
   }
 }

@@ -103,14 +103,8 @@ void WinklerLinearFixedEnd(double q1, double q2, double x1, double x2, double L,
                            double f[4]) {
   if (!(x2 > x1)) return;
   // u at L of the loads is the integral of q(s) Z4(L - s), its derivatives those of Z3, Z2,
-  // Z1: an 8-point Gauss rule on pieces short against 1 / beta (entire integrands, error far
+  // Z1: the 8-point Gauss rule on pieces short against 1 / beta (entire integrands, error far
   // below rounding).
-  static constexpr double gx[8] = {-0.9602898564975363, -0.7966664774136267, -0.5255324099163290,
-                                   -0.1834346424956498, 0.1834346424956498,  0.5255324099163290,
-                                   0.7966664774136267,  0.9602898564975363};
-  static constexpr double gw[8] = {0.1012285362903763, 0.2223810344533745, 0.3137066458778873,
-                                   0.3626837833783620, 0.3626837833783620, 0.3137066458778873,
-                                   0.2223810344533745, 0.1012285362903763};
   const double beta = std::sqrt(std::sqrt(lambda / 4.0));
   const int pieces = 1 + static_cast<int>(std::fmin(64.0, beta * (x2 - x1) / 0.5));
   const double h = (x2 - x1) / pieces;
@@ -118,11 +112,11 @@ void WinklerLinearFixedEnd(double q1, double q2, double x1, double x2, double L,
   for (int p = 0; p < pieces; ++p) {
     const double mid = x1 + (p + 0.5) * h;
     for (int g = 0; g < 8; ++g) {
-      const double s = mid + 0.5 * h * gx[g];
+      const double s = mid + 0.5 * h * kGauss8Nodes[g];
       const double q = q1 + (q2 - q1) * (s - x1) / (x2 - x1);
       double w[4];
       ScaledKrylovFunctions(L - s, lambda, w);
-      const double weight = 0.5 * h * gw[g] * q;
+      const double weight = 0.5 * h * kGauss8Weights[g] * q;
       up[0] += weight * w[3];
       up[1] += weight * w[2];
       up[2] += weight * w[1];

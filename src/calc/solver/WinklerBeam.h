@@ -16,6 +16,15 @@
 
 namespace vek {
 
+// Nodes and weights of the 8-point Gauss-Legendre rule on [-1, 1], for the integrals of
+// loads against these functions (smooth integrands).
+inline constexpr double kGauss8Nodes[8] = {-0.9602898564975363, -0.7966664774136267, -0.5255324099163290,
+                                           -0.1834346424956498, 0.1834346424956498,  0.5255324099163290,
+                                           0.7966664774136267,  0.9602898564975363};
+inline constexpr double kGauss8Weights[8] = {0.1012285362903763, 0.2223810344533745, 0.3137066458778873,
+                                             0.3626837833783620, 0.3626837833783620, 0.3137066458778873,
+                                             0.2223810344533745, 0.1012285362903763};
+
 // z[0..3] = Z1..Z4 of x for lambda = ks / EI >= 0.
 void ScaledKrylovFunctions(double x, double lambda, double z[4]);
 

@@ -68,8 +68,9 @@ class FrameLoadCasesTest : public BoxFrameFixture {
     return text;
   }
   // Writes the built frame and its used cases to "frame.in", solves; returns the member
-  // lines of case 1 (spring members included) and leaves the displacements in SolverData().
-  static std::vector<EndForces> Solve() {
+  // lines of case 1 (spring members included) and leaves the displacements in SolverData();
+  // with keepOutput "frame.out" stays for the section-force reader.
+  static std::vector<EndForces> Solve(bool keepOutput = false) {
     const std::string input = JoinPath(WorkFolder(), "frame.in");
     const std::string output = JoinPath(WorkFolder(), "frame.out");
     std::FILE* f = OpenFile(input, "wb");
@@ -81,7 +82,7 @@ class FrameLoadCasesTest : public BoxFrameFixture {
     std::string text;
     EXPECT_TRUE(ReadFile(output, text));
     RemoveFile(input);
-    RemoveFile(output);
+    if (!keepOutput) RemoveFile(output);
     const int springs = DesignCond.SupportType == 2 ? SupportSpring.PileCount : 0;
     std::vector<EndForces> m = FirstCase(text, FrameModel.MemberCount + springs);
     EXPECT_EQ(static_cast<int>(m.size()), FrameModel.MemberCount + springs) << text;
@@ -526,7 +527,7 @@ int SlabLoadPieces(int g, int k, int, MemberLoadPiece* out, int capacity) {
   return 2;
 }
 
-// A cell's bottom slab on stiff ground springs (one member, beta L = 3.0) against the same
+// A cell's bottom slab on stiff ground springs (one member, beta L = 4.2) against the same
 // frame with the slab divided into 64 members, its loads laid on the parts with the ordinary
 // beam's fixed-end forces (exact to (beta dx)^4 ~ 3e-6 on parts of 0.1) and the point load
 // on a node: the corner forces, every other member's end forces and the displacements of
@@ -547,10 +548,16 @@ TEST_F(BoxFrameSolveTest, SlabOnGroundSpringsMatchesA64MemberSubdivision) {
   ASSERT_GT(beta * L, 2.5);
   DeriveBoxGeometry();
   ASSERT_EQ(SetCornerNodes(), 0);
-  const std::vector<EndForces> box = Solve();
+  const std::vector<EndForces> box = Solve(true);
   std::vector<double> disp(3 * FrameModel.NodeCount);
   for (int n = 0; n < FrameModel.NodeCount; ++n)
     for (int k = 0; k < 3; ++k) disp[3 * n + k] = Disp(n, k);
+  // The section forces between the nodes, read now and compared below.
+  const SectionForceLoadSource wired = SectionForceLoads;
+  SectionForceLoads = {SlabLoadPieces, nullptr};
+  const int read = ReadFrameResults(JoinPath(WorkFolder(), "frame.out"));
+  SectionForceLoads = wired;
+  ASSERT_EQ(read, SectionForcesOk);
 
   const int parts = 64;
   std::vector<std::array<double, 7>> partLoads;
@@ -600,20 +607,6 @@ TEST_F(BoxFrameSolveTest, SlabOnGroundSpringsMatchesA64MemberSubdivision) {
   // The section forces between the slab's nodes (the closed form of the beam on the elastic
   // foundation with the loads' share) at the member points on the parts' grid: the
   // reference's moment and shear at the start of the part there.
-  const std::string boxInput = JoinPath(WorkFolder(), "frame.in");
-  std::FILE* f = OpenFile(boxInput, "wb");
-  ASSERT_NE(f, nullptr);
-  ASSERT_EQ(WriteFrameModel(f), 0);
-  WriteFrameLoadCases(f);
-  std::fclose(f);
-  ASSERT_EQ(SolveFrame(boxInput, output, 0), 0);
-  const SectionForceLoadSource wired = SectionForceLoads;
-  SectionForceLoads = {SlabLoadPieces, nullptr};
-  const int read = ReadFrameResults(output);
-  SectionForceLoads = wired;
-  RemoveFile(boxInput);
-  RemoveFile(output);
-  ASSERT_EQ(read, SectionForcesOk);
   const ForceTable& t = UnitLoadForce[0][FrameCaseUnitLoad(0)];
   int compared = 0;
   for (int p = 1; p + 1 < MemberPoints[1].Count; ++p) {
