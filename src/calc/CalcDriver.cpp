@@ -268,6 +268,7 @@ const char* CalcResultText(int code) {
     case SolverModelInvalid: return "骨組モデルが正しくありません。断面寸法と支点条件を確認してください。";
     case SolverSingularMatrix: return "骨組が不安定です（剛性行列が特異です）。支点条件とバネ定数を確認してください。";
     case SolverLoadPartInvalid: return "骨組計算の荷重データが正しくありません。";
+    case SolverResultNotFinite: return "骨組計算の結果が数値になりません。弾性係数と断面寸法を確認してください。";
     case MemberPointsOverflow: return "断面力の着目点が多すぎます。杭の本数や任意荷重の数を減らしてください。";
     case ReactionItemsOverflow: return "底版反力の荷重項目が多すぎます。";
     case LiveSiloPointsOverflow: return "活荷重のサイロ土圧の計算点が多すぎます。計算ピッチを確認してください。";

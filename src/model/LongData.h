@@ -15,6 +15,7 @@ constexpr int kLongCoverPointMax = 10;
 constexpr int kLongPileMax = 20;
 constexpr int kLongArbLoadMax = 10;
 constexpr int kLongBarFaces = 4;
+constexpr int kLongBarCountMax = 100;  // bars of one face ("本数")
 
 struct LongDataRecord {
   int BlockCount;                        // "ブロック数", stays 1

@@ -180,7 +180,9 @@ int CRebarRegistryFile::Load(std::string_view name, int byCount) {
     const std::size_t at = kHeaderBytes + kEntryBytes * static_cast<std::size_t>(i);
     const double d = GetDouble(bytes, at);
     const double v = GetDouble(bytes, at + 8);
-    ok = std::isfinite(d) && std::isfinite(v);
+    // The list texts show the diameter in two digits and the value in three: anything else
+    // (a negative or absurd diameter) is no bar set of ours.
+    ok = d >= 0.0 && d <= kMaxDiameter && v >= 0.0 && v <= kMaxValue;
     dia.push_back(d);
     value.push_back(v);
   }

@@ -46,12 +46,15 @@ enum RebarRegistryLoad : int {
   RegistryBuiltIn = 0,  // no file: the built-in list
   RegistryRead = 1,     // the file's list
   RegistryDamaged = 2,  // the file was cut short, its count out of range or a value not a
-                        // finite number: the built-in list
+                        // number within its field (diameter 0..99, value 0..999): the
+                        // built-in list
 };
 
 class CRebarRegistryFile : public CAppFolderFile {
  public:
   static constexpr int kMaxEntries = 1000;  // more entries than any list dialog shows
+  static constexpr double kMaxDiameter = 99.0;  // mm: two digits in the list texts
+  static constexpr double kMaxValue = 999.0;    // spacing mm or count: three digits
 
   explicit CRebarRegistryFile(std::string folder = {});
 

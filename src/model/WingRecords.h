@@ -19,6 +19,7 @@ constexpr int kWingCount = 4;
 constexpr int kWingSectionMax = 4;   // check sections of a wing
 constexpr int kWingDimCount = 16;
 constexpr int kWingAllowCount = 7;
+constexpr int kWingVehicleCountMax = 3;  // vehicles side by side ("横断方向併列台数")
 
 // Design conditions of one wing.
 struct WingCondRecord {

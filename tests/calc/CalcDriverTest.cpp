@@ -22,6 +22,7 @@
 #include "calc/loads/LiveLoadReactionResults.h"
 #include "calc/box/LoadTables.h"
 #include "calc/longitudinal/Longitudinal.h"
+#include "calc/box/FoundationMemberLoads.h"
 #include "calc/box/MemberLoads.h"
 #include "calc/forces/SectionForces.h"
 #include "calc/loads/SiloLoads.h"
@@ -586,13 +587,25 @@ TEST_P(ReaderLoadsTest, PiecesGiveTheLaidFixedEndForces) {
       MemberLoadPiece pieces[kMemberLoadPieceMax];
       const int n = CollectMemberLoads(m, g, k, e, pieces);
       std::memset(ScratchMemberLoad, 0, sizeof ScratchMemberLoad);
+      // A bottom-slab member on ground springs takes the fixed-end forces of the beam on
+      // the elastic foundation.
+      const double lambda = FoundationLambdaOfMember(m);
       for (int j = 0; j < n; ++j) {
         const MemberLoadPiece& p = pieces[j];
+        const double w1 = -sg * p.StartIntensity, w2 = -sg * p.EndIntensity;
+        if (lambda > 0.0) {
+          if (p.Moment != 0.0) FoundationMomentLoadFixedEnd(p.Moment, p.Start, L, lambda, -1, 0);
+          if (p.Length > 0.0)
+            FoundationTrapezoidLoadFixedEnd(w1, w2, p.Start, p.Length, L, lambda, -1, 0);
+          else if (p.StartIntensity != 0.0)
+            FoundationPointLoadFixedEnd(w1, p.Start, L, lambda, -1, 0);
+          continue;
+        }
         if (p.Moment != 0.0) MomentLoadFixedEnd(p.Moment, p.Start, L, -1, 0);
         if (p.Length > 0.0)
-          TrapezoidLoadFixedEnd(-sg * p.StartIntensity, -sg * p.EndIntensity, p.Start, p.Length, L, -1, 0);
+          TrapezoidLoadFixedEnd(w1, w2, p.Start, p.Length, L, -1, 0);
         else if (p.StartIntensity != 0.0)
-          PointLoadFixedEnd(-sg * p.StartIntensity, p.Start, L - p.Start, L, -1, 0);
+          PointLoadFixedEnd(w1, p.Start, L - p.Start, L, -1, 0);
       }
       for (int q = 2; q < 6; ++q)  // Qi, Qj, Mi, Mj
         EXPECT_NEAR(ScratchMemberLoad[0][q], MemberLoad[c][m][q], 1e-9 * (1.0 + std::fabs(MemberLoad[c][m][q])))

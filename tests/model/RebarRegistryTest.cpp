@@ -132,6 +132,12 @@ TEST_F(RebarRegistryTest, DamagedFileFallsBackToBuiltInList) {
   std::string withNan = header(1);
   withNan.append(reinterpret_cast<const char*>(&nan), 8);
   withNan.append(reinterpret_cast<const char*>(&nan), 8);
+  auto pair = [&](double d, double v) {
+    std::string b = header(1);
+    b.append(reinterpret_cast<const char*>(&d), 8);
+    b.append(reinterpret_cast<const char*>(&v), 8);
+    return b;
+  };
   struct Case {
     const char* what;
     std::string bytes;
@@ -145,6 +151,11 @@ TEST_F(RebarRegistryTest, DamagedFileFallsBackToBuiltInList) {
       {"count above the limit", header(CRebarRegistryFile::kMaxEntries + 1) +
                                     std::string(16 * (CRebarRegistryFile::kMaxEntries + 1), '\0')},
       {"not a number", withNan},
+      {"negative diameter", pair(-13, 125)},
+      {"absurd diameter", pair(1e300, 125)},
+      {"three-digit diameter", pair(100, 125)},
+      {"negative value", pair(13, -1)},
+      {"absurd value", pair(13, 1e9)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -155,6 +166,18 @@ TEST_F(RebarRegistryTest, DamagedFileFallsBackToBuiltInList) {
     EXPECT_EQ(r.Diameter(0), 13.0);
     EXPECT_EQ(r.Value(1), 250.0);
   }
+}
+
+// The ends of the fields are still bar sets: D0 (a text that gave nothing) and D99 @ 999.
+TEST_F(RebarRegistryTest, FieldLimitsAreAccepted) {
+  std::string b = std::string("\x01\0\0\0\x02\0\0\0", 8);
+  for (double x : {0.0, 0.0, 99.0, 999.0}) b.append(reinterpret_cast<const char*>(&x), 8);
+  ASSERT_TRUE(WriteFile(folder.file("tekkin.def1"), b));
+  CRebarRegistryFile r(folder.path());
+  ASSERT_EQ(r.Load("tekkin.def1", 1), RegistryRead);
+  ASSERT_EQ(r.Size(), 2);
+  EXPECT_EQ(r.Diameter(1), 99.0);
+  EXPECT_EQ(r.Value(1), 999.0);
 }
 
 TEST_F(RebarRegistryTest, SaveIntoMissingFolderFailsQuietly) {

@@ -730,6 +730,10 @@ bool CheckRecordBounds(const OutputSettingsRecord& output, std::string& item) {
   if (!InRange(ld.CoverPointCount, 0, kLongCoverPointMax)) { item = "土被りデータ数"; return false; }
   if (!InRange(ld.PileCount, 0, kLongPileMax)) { item = "杭本数（縦方向）"; return false; }
   if (!InRange(ld.ArbLoadCount, 0, kLongArbLoadMax)) { item = "任意荷重数"; return false; }
+  for (int count : ld.BarCount[0]) {
+    if (!InRange(count, 0, kLongBarCountMax)) { item = "鉄筋本数（縦方向）"; return false; }
+  }
+  if (!InRange(WingLiveLoad.VehicleCount, 0, kWingVehicleCountMax)) { item = "横断方向併列台数"; return false; }
   if (!InRange(output.PrintKind, 0, 8)) { item = "印刷の種類"; return false; }
   if (!CoversInBounds()) { item = "かぶり"; return false; }
   return true;

@@ -1,6 +1,8 @@
 #include "calc/box/FrameInputLines.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include "calc/solver/NumberFields.h"
 #include "platform/core/Files.h"
@@ -38,6 +40,13 @@ void WriteSpringNodeLine(std::FILE* f, int node, double x, double kx, double ky)
   NumberLine line;
   line.Int(node, 5).Int(4, 5).Fixed(x, 10, 3).Fixed(0.0, 10, 3).Fixed(0.0, 10, 3);
   Finish(f, line.Text(" ").Exp(kx, 10, 3).Text(" ").Exp(ky, 10, 3));
+}
+
+double FrameInputValue(double value, int precision) {
+  NumberLine line;
+  line.Exp(value, 1, precision);
+  const std::string text(line.View());
+  return std::strtod(text.c_str(), nullptr);
 }
 
 void WriteMemberLine(std::FILE* f, int member, int node1, int node2, int type, double E, double A,

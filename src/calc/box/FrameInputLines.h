@@ -17,6 +17,9 @@ void WriteSpringNodeLine(std::FILE* f, int node, double x, double kx, double ky)
 // member on an elastic foundation (type 4) carries " %10.3e" with its foundation modulus.
 void WriteMemberLine(std::FILE* f, int member, int node1, int node2, int type, double E, double A,
                      double I, double foundationModulus);
+// value as a "%.*e" field of "frame.in" with the given precision carries it, read back: the
+// number the solver works with (fixed-end forces that depend on E, I or a modulus use it).
+double FrameInputValue(double value, int precision);
 // "case %5d %5d %5d": case number, joint-load lines, member-load lines.
 void WriteCaseHeaderLine(std::FILE* f, int caseNumber, int jointLines, int memberLines);
 // "%5d%5d" and three " %25.15e": case, node, Fx, Fy, M.

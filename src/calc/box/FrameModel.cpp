@@ -340,22 +340,31 @@ int WriteFrameModel(std::FILE* file) {
   for (int i = 0; i < springs; ++i)
     WriteSpringNodeLine(file, f.NodeCount + i + 1, SpringPointX[i], SupportSpring.PileKh[i],
                         SupportSpring.PileKv[i]);
-  const int rigid = FrameHasRigidZones();
-  int foundation = 0;  // type-4 members written so far
   for (int m = 0; m < f.MemberCount; ++m) {
-    double modulus = 0.0;
-    if (f.MemberType[m] == 4) {
-      int cell = rigid ? foundation / 3 : foundation;
-      modulus = SupportSpring.GroundKv[cell > 2 ? 2 : cell];
-      ++foundation;
-    }
     WriteMemberLine(file, m + 1, f.MemberStartNode[m] + 1, f.MemberEndNode[m] + 1, f.MemberType[m], E,
-                    f.MemberArea[m], f.MemberInertia[m], modulus);
+                    f.MemberArea[m], f.MemberInertia[m], FoundationModulusOfMember(m));
   }
   for (int i = 0; i < springs; ++i)
     WriteMemberLine(file, f.MemberCount + i + 1, springNode[i] + 1, f.NodeCount + i + 1, 5, 0.0, 0.0,
                     0.0, 0.0);
   return FrameModelOk;
+}
+
+double FoundationModulusOfMember(int m) {
+  const FrameModelRecord& f = FrameModel;
+  if (m < 0 || m >= f.MemberCount || m >= FrameMemberMax || f.MemberType[m] != 4) return 0.0;
+  int foundation = 0;  // type-4 members before m: three per cell with rigid zones, else one
+  for (int i = 0; i < m; ++i)
+    if (f.MemberType[i] == 4) ++foundation;
+  const int cell = FrameHasRigidZones() ? foundation / 3 : foundation;
+  return SupportSpring.GroundKv[cell > 2 ? 2 : cell];
+}
+
+double FoundationLambdaOfMember(int m) {
+  const double ks = FrameInputValue(FoundationModulusOfMember(m), 3);
+  if (!(ks > 0.0)) return 0.0;
+  const double EI = FrameInputValue(AllowStress.Ec, 5) * FrameInputValue(FrameModel.MemberInertia[m], 5);
+  return EI > 0.0 ? ks / EI : 0.0;
 }
 
 int GetGroupMembers(int group, int& first, int& count) {

@@ -99,6 +99,13 @@ int BottomRightNode();
 // zones or for m outside the frame).
 int IsRigidZoneMember(int m);
 
+// Foundation modulus (ground spring constant per unit length) of member m: that of the cell
+// of the bottom slab it belongs to for a member on an elastic foundation (type 4), else 0.
+double FoundationModulusOfMember(int m);
+// ks / (E I) of member m with E = AllowStress.Ec; 0 for a member not on a foundation (or of
+// no bending stiffness).  The fixed-end forces of loads on the member depend on it.
+double FoundationLambdaOfMember(int m);
+
 inline double SectionArea(double t) { return t; }
 inline double SectionInertia(double t) { return t * t * t / 12.0; }
 

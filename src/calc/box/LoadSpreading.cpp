@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/box/BoxGeometry.h"
+#include "calc/box/FoundationMemberLoads.h"
 #include "calc/box/FrameModel.h"
 #include "calc/box/LoadTables.h"
 #include "calc/box/MemberLoads.h"
@@ -52,8 +53,14 @@ int SpreadPiece(int loadCase, int g, int first, int count, double w1, double w2,
         placed = true;
       } else if (t > a + 1e-6) {
         const double x = a - s;
-        result = moment ? MomentLoadFixedEnd(Mc, x, len, loadCase, m)
-                        : PointLoadFixedEnd(w1, x, len - x, len, loadCase, m);
+        const double lambda = FoundationLambdaOfMember(m);
+        if (lambda > 0.0) {
+          result = moment ? FoundationMomentLoadFixedEnd(Mc, x, len, lambda, loadCase, m)
+                          : FoundationPointLoadFixedEnd(w1, x, len, lambda, loadCase, m);
+        } else {
+          result = moment ? MomentLoadFixedEnd(Mc, x, len, loadCase, m)
+                          : PointLoadFixedEnd(w1, x, len - x, len, loadCase, m);
+        }
         placed = true;
       }
       s = t;
@@ -70,7 +77,10 @@ int SpreadPiece(int loadCase, int g, int first, int count, double w1, double w2,
         const double ll = e <= t ? e - s - ls : len - ls;
         const double ws = w1 + (w2 - w1) * (s + ls - a) / L;
         const double we = w1 + (w2 - w1) * (s + ls + ll - a) / L;
-        result = Keep(result, TrapezoidLoadFixedEnd(ws, we, ls, ll, len, loadCase, m));
+        const double lambda = FoundationLambdaOfMember(m);
+        result = Keep(result, lambda > 0.0
+                                  ? FoundationTrapezoidLoadFixedEnd(ws, we, ls, ll, len, lambda, loadCase, m)
+                                  : TrapezoidLoadFixedEnd(ws, we, ls, ll, len, loadCase, m));
       }
       s = t;
     }

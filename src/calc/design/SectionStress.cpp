@@ -91,19 +91,36 @@ bool CubicRootInRange(const double coef[4], double lo, double hi, Accept accept,
 
 bool AnyRoot(double) { return true; }
 
-// Whole section effective (uncracked, transformed with n), under N > 0 at eccentricity
-// e = M / N toward the compressed face. Writes the extreme-fibre stress and, when the
-// tension group has bars, the stress at depth ds times -n (negative while compressed).
-void WholeSectionStresses(double M, double N, double b, double h, double n, double A1,
-                          double c1, double A2, double d, double ds, int centroidOption,
-                          double& sigmaTop, double& sigmaSteel) {
+// Whole section effective (uncracked, concrete and bars transformed with n) under N at
+// eccentricity M / N from the section centre toward the compressed face. The moment is
+// moved to the centroid xg of the transformed section (M + N (xg - h/2)), so the linear
+// stress state gives back N and, about the centre, M whatever the bars. Writes the stresses
+// at the compressed and the opposite face and, when the tension group has bars, the stress
+// at depth ds times -n (negative while compressed).
+struct WholeSectionState {
+  double Top;
+  double Bottom;
+  double Steel;
+};
+
+WholeSectionState WholeSectionStresses(double M, double N, double b, double h, double n,
+                                       double A1, double c1, double A2, double d, double ds) {
   const double A = b * h + n * (A1 + A2);
-  const double xg = centroidOption == 1 ? (b * h * h / 2.0 + n * (A1 * c1 + A2 * d)) / A : h / 2.0;
+  const double xg = (b * h * h / 2.0 + n * (A1 * c1 + A2 * d)) / A;
   const double I = b * (xg * xg * xg + (h - xg) * (h - xg) * (h - xg)) / 3.0 +
                    n * A1 * (xg - c1) * (xg - c1) + n * A2 * (d - xg) * (d - xg);
-  sigmaTop = N / A + xg * M / I;
-  const double sigmaBottom = N / A - (h - xg) * M / I;
-  sigmaSteel = A2 > 0.0 ? n * ((sigmaTop - sigmaBottom) * ds / h - sigmaTop) : 0.0;
+  const double Mg = M + N * (xg - h / 2.0);
+  WholeSectionState s{};
+  s.Top = N / A + xg * Mg / I;
+  s.Bottom = N / A - (h - xg) * Mg / I;
+  s.Steel = A2 > 0.0 ? -n * (N / A - (ds - xg) * Mg / I) : 0.0;
+  return s;
+}
+
+// True when the uncracked state keeps the whole concrete section in compression, i.e. the
+// neutral axis lies at or below the face opposite the compressed one.
+bool WholeSectionCompressed(const WholeSectionState& s) {
+  return s.Bottom >= -1e-12 * std::fabs(s.Top);
 }
 
 enum CrackedOutcome { kCracked, kBarsOnly, kWholeSection, kNotCarried };
@@ -155,6 +172,33 @@ CrackedOutcome CrackedStresses(double N, double e, double A1, double c1, double 
   sigmaC = N * x / firstMoment(x);
   sigmaS = n * sigmaC * (ds - x) / x;
   return kCracked;
+}
+
+// Stresses under N != 0 at eccentricity e >= 0 from the centre: a compressive force that
+// leaves the whole section compressed acts on the uncracked transformed section
+// (kWholeSection, x untouched); otherwise the section cracks (CrackedStresses). The switch
+// lies where the neutral axis leaves the section, where both states coincide, so the
+// stresses are continuous in e.
+CrackedOutcome EccentricStresses(double N, double e, double A1, double c1, double A2, double d,
+                                 double n, double b, double h, double ds, double& sigmaC,
+                                 double& sigmaS, double& x) {
+  if (N > 0.0) {
+    const WholeSectionState w = WholeSectionStresses(N * e, N, b, h, n, A1, c1, A2, d, ds);
+    if (WholeSectionCompressed(w)) {
+      sigmaC = w.Top;
+      sigmaS = w.Steel;
+      return kWholeSection;
+    }
+  }
+  const CrackedOutcome outcome = CrackedStresses(N, e, A1, c1, A2, d, n, b, h, ds, sigmaC, sigmaS, x);
+  if (outcome == kWholeSection) {
+    // No root inside although the opposite face is (barely) in tension: the neutral axis
+    // sits at that face, where the uncracked state is the cracked one.
+    const WholeSectionState w = WholeSectionStresses(N * e, N, b, h, n, A1, c1, A2, d, ds);
+    sigmaC = w.Top;
+    sigmaS = w.Steel;
+  }
+  return outcome;
 }
 
 }  // namespace
@@ -286,7 +330,7 @@ int DoubleRebarEccentricStress(double /*M*/, double N, double AsC, double As, do
   const double force = 1000.0 * N;
   e = std::fabs(e);
   double sc = sigmaC, ss = sigmaS, xx = x;
-  switch (CrackedStresses(force, e, AsC, dC, As, d, n, b, h, d, sc, ss, xx)) {
+  switch (EccentricStresses(force, e, AsC, dC, As, d, n, b, h, d, sc, ss, xx)) {
     case kCracked:
       sigmaC = sc;
       sigmaS = ss;
@@ -296,7 +340,8 @@ int DoubleRebarEccentricStress(double /*M*/, double N, double AsC, double As, do
       sigmaS = ss;
       return 0;
     case kWholeSection:
-      WholeSectionStresses(force * e, force, b, h, n, AsC, dC, As, d, d, 1, sigmaC, sigmaS);
+      sigmaC = sc;
+      sigmaS = ss;
       x = h;
       return 0;
     case kNotCarried:
@@ -328,6 +373,7 @@ int SectionStressesMN(double M, double N, double S, double b, double h, double n
                       const double* areas1, const double* covers1, int count2,
                       const double* areas2, const double* covers2, int centroidOption,
                       int depthOption, SectionStressResult& result, int singleRebar) {
+  (void)centroidOption;  // the transformed section's own centroid serves every option
   result = SectionStressResult{};
   if (singleRebar != 0) count1 = 0;
   count1 = std::clamp(count1, 0, kMaxBarLayers);
@@ -364,18 +410,12 @@ int SectionStressesMN(double M, double N, double S, double b, double h, double n
   }
 
   const double e = std::fabs(M / N);
-  // Concrete takes no tension: only a compressive force can leave the whole section effective.
-  if (N > 0.0 && h / 6.0 >= e) {
-    WholeSectionStresses(M, N, b, h, n, A1, c1, A2, d, ds, centroidOption,
-                         result.ConcreteStress, result.SteelStress);
-    return result.Status;
-  }
   if (A2 < 1e-10 && N < 0.0) {
     result.Status = kSectionNoTensionBars;
     return result.Status;
   }
   double sigmaC = 0.0, sigmaS = 0.0, x = 0.0;
-  switch (CrackedStresses(N, e, A1, c1, A2, d, n, b, h, ds, sigmaC, sigmaS, x)) {
+  switch (EccentricStresses(N, e, A1, c1, A2, d, n, b, h, ds, sigmaC, sigmaS, x)) {
     case kCracked:
       // Without tension bars the compression zone alone balances N (cracked plain concrete).
       result.ConcreteStress = sigmaC;
@@ -386,8 +426,10 @@ int SectionStressesMN(double M, double N, double S, double b, double h, double n
       result.SteelStress = sigmaS;
       break;
     case kWholeSection:
-      WholeSectionStresses(M, N, b, h, n, A1, c1, A2, d, ds, centroidOption,
-                           result.ConcreteStress, result.SteelStress);
+      // Concrete takes no tension: only a compressive force leaves the whole section
+      // effective. NeutralAxis stays 0.
+      result.ConcreteStress = sigmaC;
+      result.SteelStress = sigmaS;
       break;
     case kNotCarried:
       result.Status = kSectionTensionNotCarried;

@@ -82,9 +82,9 @@ int DoubleRebarBendingStress(double M, double AsC, double As, double dC, double 
 // b <= 0; -2 when a tension force lies between the face of the compression bars and a single
 // tension layer (cannot be carried; outputs untouched). Under axial tension with its line of
 // action between the layers only the bars work: sigmaS is their tension (> 0) and sigmaC,
-// x are left as they were. A compressive force whose cracked neutral axis would lie below
-// the section (x > h) is taken by the whole section (x = h, sigmaS the stress at the bars
-// times n, negative while compressed).
+// x are left as they were. A compressive force that keeps the whole section compressed (the
+// neutral axis at or below the far face) is taken by the uncracked transformed section
+// (x = h, sigmaS the stress at the bars times n, negative while compressed).
 int DoubleRebarEccentricStress(double M, double N, double AsC, double As, double dC, double c,
                                double n, double b, double h, double& sigmaC, double& sigmaS,
                                double& x, double e);
@@ -102,9 +102,13 @@ void BarGroupCentroids(int count, const double* areas, const double* covers, dou
 // tension group (2), each up to kMaxBarLayers layers of areas and covers (first element of
 // the tension covers: its outermost layer), under M, N and shear S in consistent units.
 // centroidOption 1 places the centroid of an uncracked section with the bars taken into
-// account, otherwise at h/2. depthOption 1 takes the steel stress at the centroid of the
+// account, otherwise at h/2; the stresses do not depend on it: an uncracked section is the
+// transformed section (bars with n) with M moved to its own centroid, so every reported
+// state gives back N and M. depthOption 1 takes the steel stress at the centroid of the
 // tension group, 0 at its outermost layer. singleRebar != 0 ignores group 1.
-// e = |M/N| <= h/6 treats the whole section as effective. Returns result.Status.
+// A compressive force acts on the whole (uncracked) section while its far face stays
+// compressed, otherwise on the cracked section; both agree where the neutral axis reaches
+// the far face, so the stresses are continuous in e = |M/N|. Returns result.Status.
 int SectionStressesMN(double M, double N, double S, double b, double h, double n, int count1,
                       const double* areas1, const double* covers1, int count2,
                       const double* areas2, const double* covers2, int centroidOption,

@@ -3,6 +3,8 @@
 #include "calc/forces/SectionForceLoads.h"
 
 #include <cassert>
+#include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -10,9 +12,11 @@
 #include <string>
 
 #include "calc/box/BoxGeometry.h"
+#include "calc/box/FrameLoadCases.h"
 #include "calc/box/FrameModel.h"
 #include "calc/box/LoadTables.h"
 #include "calc/box/MemberLoads.h"
+#include "calc/solver/WinklerBeam.h"
 #include "model/DesignCond.h"
 #include "model/ForceTable.h"
 #include "model/MaterialRecords.h"
@@ -289,12 +293,6 @@ void ElasticFoundationLoadShare(double& S, double& M, double x, const MemberLoad
   // A unit force at s adds S = Y1(beta (x - s)) and M = -Y2(beta (x - s)) / beta beyond s; a
   // clockwise moment C adds M = -C Y1 and S = -4 beta C Y4.  Distributed loads are integrated
   // with 8-point Gauss rules over the loaded part left of x (smooth integrands).
-  static constexpr double gx[8] = {-0.9602898564975363, -0.7966664774136267, -0.5255324099163290,
-                                   -0.1834346424956498, 0.1834346424956498,  0.5255324099163290,
-                                   0.7966664774136267,  0.9602898564975363};
-  static constexpr double gw[8] = {0.1012285362903763, 0.2223810344533745, 0.3137066458778873,
-                                   0.3626837833783620, 0.3626837833783620, 0.3137066458778873,
-                                   0.2223810344533745, 0.1012285362903763};
   for (int j = 0; j < count; ++j) {
     const MemberLoadPiece& p = pieces[j];
     if (x > p.Start && p.Moment != 0.0) {
@@ -314,11 +312,11 @@ void ElasticFoundationLoadShare(double& S, double& M, double x, const MemberLoad
     if (b <= p.Start) continue;
     const double half = 0.5 * (b - p.Start), mid = 0.5 * (b + p.Start);
     for (int q = 0; q < 8; ++q) {
-      const double s = mid + half * gx[q];
+      const double s = mid + half * kGauss8Nodes[q];
       const double w = p.StartIntensity + (p.EndIntensity - p.StartIntensity) * (s - p.Start) / p.Length;
       const double t = beta * (x - s);
-      S += gw[q] * half * w * KrylovY1(t);
-      M -= gw[q] * half * w * KrylovY2(t) / beta;
+      S += kGauss8Weights[q] * half * w * KrylovY1(t);
+      M -= kGauss8Weights[q] * half * w * KrylovY2(t) / beta;
     }
   }
 }
@@ -391,10 +389,13 @@ int ReadFrameResults(std::string_view path) {
   text.clear();
   if (!ReadFile(path, text)) return SectionForcesNotOpened;
   const char* p = text.c_str();
+  // A number outside int is no member or case number of ours ("4294967295" must not turn
+  // into the end marker -1).
   auto nextInt = [&p](int& v) {
     char* end = nullptr;
+    errno = 0;
     const long x = std::strtol(p, &end, 10);
-    if (end == p) return false;
+    if (end == p || errno != 0 || x < INT_MIN || x > INT_MAX) return false;
     v = static_cast<int>(x);
     p = end;
     return true;
@@ -403,11 +404,19 @@ int ReadFrameResults(std::string_view path) {
   const int members = FrameModel.MemberCount < 0 ? 0
                       : (FrameModel.MemberCount > FrameMemberMax ? FrameMemberMax : FrameModel.MemberCount);
   const int springs = SpringMemberCount();
+  // The solver writes every case of "frame.in" before its end marker; a file that ends
+  // without one of them is a failed solve, not a set of zero forces.
+  bool read[FrameLoadCaseCount] = {};
   for (int cases = 0; cases < kLoadCaseMax; ++cases) {
     int c = 0;
     if (!nextInt(c)) return SectionForcesFileShort;
-    if (c < 0) return SectionForcesOk;
-    if (c >= FrameLoadCaseCount) return SectionForcesFileShort;
+    if (c == -1) {
+      for (int u = 0; u < FrameLoadCaseCount; ++u)
+        if (IsFrameCaseUsed(u) && !read[u]) return SectionForcesFileShort;
+      return SectionForcesOk;
+    }
+    if (c < 0 || c >= FrameLoadCaseCount) return SectionForcesFileShort;
+    read[c] = true;
     ResetPointCursor();
     const int e = c >= 16 ? 1 : 0;
     const int k = FrameCaseUnitLoad(c);

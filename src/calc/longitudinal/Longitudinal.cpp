@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "calc/box/BoxGeometry.h"
+#include "calc/box/FoundationMemberLoads.h"
 #include "calc/box/FrameInputLines.h"
 #include "calc/box/FrameModel.h"
 #include "calc/solver/FrameSolver.h"
@@ -83,10 +84,17 @@ void AddSorted(double x) {
   LongModel.NodeX[LongModel.NodeCount++] = x;
 }
 
+// A whole number of "frame.out" read as long, so that one beyond int ("4294967296") is not
+// wrapped into a member or case number.
+bool ReadLineNumber(std::FILE* f, long& value) { return std::fscanf(f, "%ld", &value) == 1; }
+
 int ReadMemberLine(std::FILE* f, int expected, double v[6]) {
-  int number = 0;
-  return std::fscanf(f, "%d %lf %lf %lf %lf %lf %lf", &number, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]) == 7 &&
-         number == expected;
+  long number = -1;
+  if (!ReadLineNumber(f, number) || number != expected) return 0;
+  if (std::fscanf(f, "%lf %lf %lf %lf %lf %lf", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]) != 6) return 0;
+  for (int k = 0; k < 6; ++k)
+    if (!std::isfinite(v[k])) return 0;
+  return 1;
 }
 
 void StorePoint(double x, double m, double s) {
@@ -197,13 +205,26 @@ int BuildLongitudinalModel() {
   return 0;
 }
 
+// ks / (E I) of the members on the elastic foundation, from the numbers "frame.in" carries;
+// 0 on piles.
+double LongFoundationLambda() {
+  if (LongData.Foundation == 2) return 0.0;
+  const double ks = FrameInputValue(LongData.BlockKv[0], 3);
+  const double EI = FrameInputValue(AllowStress.Ec, 5) * FrameInputValue(LongResult.Inertia, 5);
+  return ks > 0.0 && EI > 0.0 ? ks / EI : 0.0;
+}
+
 void PlaceLongitudinalLoad(double w1, double w2, double start, double length) {
+  const double lambda = LongFoundationLambda();
   for (int k = 0; k < LongModel.MemberCount; ++k) {
     LongLoadPiece p;
     if (!ClipToMember(w1, w2, start, length, k, p)) continue;
     const double l = LongModel.NodeX[k + 1] - LongModel.NodeX[k];
     std::memset(ScratchMemberLoad[0], 0, sizeof ScratchMemberLoad[0]);
-    if (p.Length == 0.0)
+    // Members on the elastic foundation take the fixed-end forces of that beam.
+    if (lambda > 0.0)
+      FoundationTrapezoidLoadFixedEnd(p.W1, p.W2, p.Start, p.Length, l, lambda, -1, 0);
+    else if (p.Length == 0.0)
       PointLoadFixedEnd(p.W1, p.Start, l - p.Start, l, -1, 0);
     else
       TrapezoidLoadFixedEnd(p.W1, p.W2, p.Start, p.Length, l, -1, 0);
@@ -272,8 +293,8 @@ int ReadLongitudinalResults(std::string_view outputPath) {
   if (f == nullptr) return LongResultsShort;
   const LongModelRecord& m = LongModel;
   const int lines = m.MemberCount + (LongData.Foundation == 2 ? m.PileCount : 0);
-  int c = -1;
-  int result = std::fscanf(f, "%d", &c) == 1 && c == 0 ? 0 : LongResultsShort;
+  long c = -1;
+  int result = ReadLineNumber(f, c) && c == 0 ? 0 : LongResultsShort;
   double end[kLongMemberMax][6] = {};
   for (int i = 0; i < lines && result == 0; ++i) {
     double v[6];

@@ -7,6 +7,7 @@
 
 #include "calc/solver/FrameSolverData.h"
 #include "calc/solver/SolverFiles.h"
+#include "calc/solver/WinklerBeam.h"
 #include "model/Numeric.h"
 #include "platform/core/Files.h"
 
@@ -53,10 +54,24 @@ void ComputeMemberGeometry() {
   }
 }
 
-// Basic stiffness and transformation of a non-spring member.
+// Basic stiffness and transformation of a non-spring member.  A member on an elastic
+// foundation takes only its axial stiffness here: its bending goes in whole through
+// AddFoundationBending.
 int BasicMatrices(const SolverMember& m, double k[9], double t[18]) {
   MemberTransformation(t, m.Length, m.Cos, m.Sin);
-  return MemberStiffness(k, m.E, m.A, m.Length, m.I, m.Connection);
+  const int connection = m.Connection == ConnectionFoundation ? ConnectionPinPin : m.Connection;
+  return MemberStiffness(k, m.E, m.A, m.Length, m.I, connection);
+}
+
+// Adds the exact bending stiffness of a member on an elastic foundation to its 6 x 6 matrix
+// at (uy1, th1, uy2, th2); the member runs in the global +x direction (the reader checks it),
+// so member and global axes agree.
+void AddFoundationBending(const SolverMember& m, double K[36]) {
+  const int at[4] = {1, 2, 4, 5};
+  double k[16];
+  WinklerBendingStiffness(k, m.EI, m.Length, m.FoundationModulus);
+  for (int a = 0; a < 4; ++a)
+    for (int b = 0; b < 4; ++b) K[at[a] * 6 + at[b]] += k[a * 4 + b];
 }
 
 // Global 6 x 6 matrix of member m: T^T k T plus the foundation terms, or the spring matrix.
@@ -71,7 +86,7 @@ int MemberGlobalMatrix(const SolverMember& m, double K[36]) {
   TransposeMatrix(t, tt, 3, 6);
   MultiplyMatrices(tt, k, tk, 6, 3, 3);
   MultiplyMatrices(tk, t, K, 6, 3, 6);
-  if (m.Connection == ConnectionFoundation) AddFoundationStiffness(K, m.Length, m.FoundationModulus);
+  if (m.Connection == ConnectionFoundation) AddFoundationBending(m, K);
   return 0;
 }
 
@@ -190,16 +205,20 @@ void PrepareForceMatrices() {
     TransposeMatrix(t0, t0t, 3, 6);
     MultiplyMatrices(t0t, k, tk, 6, 3, 3);
     MultiplyMatrices(tk, t, K, 6, 3, 6);
-    if (m.Connection == ConnectionFoundation) AddFoundationStiffness(K, m.Length, m.FoundationModulus);
+    if (m.Connection == ConnectionFoundation) AddFoundationBending(m, K);
   }
 }
 
+// Member end forces of the current case, in member axes (spring members: zeros).
+double g_memberForces[MaxSolverMembers][6];
+
 // Member end forces in member axes: the force matrix times the end displacements, plus the
-// fixed-end forces.
-void WriteMemberForces(std::FILE* out) {
+// fixed-end forces.  False when a force is not finite.
+bool ComputeMemberForces() {
   for (int i = 0; i < g_solver.MemberCount; ++i) {
     const SolverMember& m = g_solver.Members[i];
-    double f[6] = {0, 0, 0, 0, 0, 0};
+    double* f = g_memberForces[i];
+    FillDoubles(f, 0.0, 6);
     if (m.Connection != ConnectionSpring) {
       const double* K = g_forceMatrix[i];
       int dofs[6];
@@ -210,10 +229,18 @@ void WriteMemberForces(std::FILE* out) {
         double sum = 0.0;  // summed as MultiplyMatrices sums a row
         for (int b = 0; b < 6; ++b) sum += K[a * 6 + b] * u[b];
         f[a] = sum + g_solver.MemberFixedEndTable[i][a];
+        if (!std::isfinite(f[a])) return false;
       }
     }
-    WriteMemberEndForces(out, i, f);
   }
+  return true;
+}
+
+// True when every displacement of the n dofs is a finite number.
+bool DisplacementsFinite(int n) {
+  for (int k = 0; k < n; ++k)
+    if (!std::isfinite(g_solver.DisplacementVector[k])) return false;
+  return true;
 }
 
 // Zero-stiffness modes.  A dof whose pivot vanishes belongs to a mode the structure does not
@@ -335,11 +362,15 @@ int RunSolve(std::FILE* in, std::FILE* out, std::FILE* echo, std::string_view in
     }
     TakeLoadsOffHeldDofs();
     MultiplyInverseByLoads(n);
+    // A NaN fails every comparison: the finite test comes before the held-dof check.
+    if (!DisplacementsFinite(n)) return SolverResultNotFinite;
     if (!HeldDofsCarryNothing(n)) return SolverSingularMatrix;
     TurnRollerDisplacementsBack();
     EchoJointDisplacements(echo, caseNumber);
+    // The forces are formed before the case line so that a refused case leaves no trace.
+    if (!ComputeMemberForces()) return SolverResultNotFinite;
     WriteCaseLine(out, caseNumber);
-    WriteMemberForces(out);
+    for (int i = 0; i < g_solver.MemberCount; ++i) WriteMemberEndForces(out, i, g_memberForces[i]);
   }
 }
 
@@ -415,19 +446,6 @@ void MemberTransformation(double* t, double L, double c, double s) {
   CopyDoubles(rows, t, 18);
 }
 
-void AddFoundationStiffness(double* K, double L, double ks) {
-  // ks L / 420 [156, 22L, 54, -13L; 22L, 4L^2, 13L, -3L^2; 54, 13L, 156, -22L;
-  //             -13L, -3L^2, -22L, 4L^2] at (uy1, th1, uy2, th2).
-  const int at[4] = {1, 2, 4, 5};
-  const double kl = ks * L, kl2 = ks * L * L, kl3 = ks * L * L * L;
-  const double m[16] = {13.0 / 35.0 * kl,   11.0 / 210.0 * kl2,  9.0 / 70.0 * kl,    -13.0 / 420.0 * kl2,
-                        11.0 / 210.0 * kl2, 1.0 / 105.0 * kl3,   13.0 / 420.0 * kl2, -1.0 / 140.0 * kl3,
-                        9.0 / 70.0 * kl,    13.0 / 420.0 * kl2,  13.0 / 35.0 * kl,   -11.0 / 210.0 * kl2,
-                        -13.0 / 420.0 * kl2, -1.0 / 140.0 * kl3, -11.0 / 210.0 * kl2, 1.0 / 105.0 * kl3};
-  for (int a = 0; a < 4; ++a)
-    for (int b = 0; b < 4; ++b) K[at[a] * 6 + at[b]] += m[a * 4 + b];
-}
-
 void SpringMemberStiffness(double* K, double kx, double ky) {
   FillMatrix(K, 0.0, 6, 6);
   K[0 * 6 + 0] = K[3 * 6 + 3] = kx;
@@ -470,12 +488,21 @@ int InvertMatrix(double* a, int n, int stride, int* failedPivot) {
   // mode; the unpivoted elimination would otherwise run on into inf and NaN without a sign.
   // The bound lies well below the genuine small pivots of a frame (soft ground springs under
   // rigid zones of 1000-fold inertia reach 1e-11) and well above rounding (1e-16).
+  // A row's own diagonal says nothing when every stiffness of the frame is vanishingly small
+  // (E = 1e-308 next to the unit diagonals of held dofs): a pivot must also stand above
+  // 1e-30 of the largest diagonal of the whole matrix, far below any stiffness of a real
+  // frame, and its reciprocal must be finite.
   double diagonal[SolverMatrixStride];
-  for (int i = 0; i < n; ++i) diagonal[i] = std::fabs(a[i * stride + i]);
+  double largest = 0.0;
+  for (int i = 0; i < n; ++i) {
+    diagonal[i] = std::fabs(a[i * stride + i]);
+    if (diagonal[i] > largest) largest = diagonal[i];
+  }
   for (int i = 0; i < n; ++i) {
     double* rowI = a + i * stride;
     double p = rowI[i];
-    if (!std::isfinite(p) || !(std::fabs(p) > 1e-13 * diagonal[i])) {
+    if (!std::isfinite(p) || !(std::fabs(p) > 1e-13 * diagonal[i]) || !(std::fabs(p) > 1e-30 * largest) ||
+        !std::isfinite(1.0 / p)) {
       if (failedPivot != nullptr) *failedPivot = i;
       return SolverSingularMatrix;
     }

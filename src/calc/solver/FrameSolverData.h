@@ -30,6 +30,8 @@ constexpr int SolverModelInvalid = 914;       // the model part breaks its limit
 constexpr int SolverSingularMatrix = 915;     // a mechanism that the loads set moving
 constexpr int SolverLoadPartInvalid = 916;    // the load part is malformed or names a node or
                                               // member outside the model
+constexpr int SolverResultNotFinite = 920;    // a displacement or end force is not a finite
+                                              // number (stiffnesses at the ends of the range)
 
 // Most dofs of zero stiffness that a solve holds before it gives SolverSingularMatrix.
 constexpr int MaxHeldDofs = 16;

@@ -282,6 +282,11 @@ TEST_F(ProjectRefusalTest, CountsAndCodesOutOfBounds) {
       {"cover points 11", [] { LongData.CoverPointCount = 11; }},
       {"longitudinal piles 21", [] { LongData.PileCount = 21; }},
       {"longitudinal loads 11", [] { LongData.ArbLoadCount = 11; }},
+      {"longitudinal bars 101", [] { LongData.BarCount[0][2] = 101; }},
+      {"longitudinal bars -1", [] { LongData.BarCount[0][0] = -1; }},
+      {"longitudinal bars 2^31 - 1", [] { LongData.BarCount[0][3] = 2147483647; }},
+      {"vehicles 4", [] { WingLiveLoad.VehicleCount = 4; }},
+      {"vehicles -1", [] { WingLiveLoad.VehicleCount = -1; }},
       {"cover not a number", [] { RebarArrange.CoverEnd[1][5] = std::nan(""); }},
       {"cover 1e300", [] { RebarArrange.Cover2Span[0][9] = 1e300; }},
   };

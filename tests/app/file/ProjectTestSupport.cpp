@@ -96,6 +96,8 @@ void ScribbleRecords(OutputSettingsRecord& output, unsigned seed) {
   LongData.CoverPointCount = 10;
   LongData.PileCount = 20;
   LongData.ArbLoadCount = 10;
+  for (int& count : LongData.BarCount[0]) count = kLongBarCountMax;
+  WingLiveLoad.VehicleCount = kWingVehicleCountMax;
   LongData.Foundation = DesignCond.LongFoundation;  // the reader keeps the two equal
   output.PrintKind = 8;
   double* covers[] = {&RebarArrange.CoverEnd[0][0], &RebarArrange.CoverSpan[0][0],

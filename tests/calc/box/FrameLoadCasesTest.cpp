@@ -5,13 +5,17 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "calc/box/BoxFrameFixture.h"
 #include "calc/box/CalcPreparation.h"
+#include "calc/box/FrameInputLines.h"
 #include "calc/box/FrameLoadCases.h"
+#include "calc/box/MemberLoads.h"
+#include "calc/forces/SectionForces.h"
 #include "calc/solver/FrameSolver.h"
 #include "calc/solver/FrameSolverData.h"
 #include "calc/box/LoadSpreading.h"
@@ -64,8 +68,9 @@ class FrameLoadCasesTest : public BoxFrameFixture {
     return text;
   }
   // Writes the built frame and its used cases to "frame.in", solves; returns the member
-  // lines of case 1 (spring members included) and leaves the displacements in SolverData().
-  static std::vector<EndForces> Solve() {
+  // lines of case 1 (spring members included) and leaves the displacements in SolverData();
+  // with keepOutput "frame.out" stays for the section-force reader.
+  static std::vector<EndForces> Solve(bool keepOutput = false) {
     const std::string input = JoinPath(WorkFolder(), "frame.in");
     const std::string output = JoinPath(WorkFolder(), "frame.out");
     std::FILE* f = OpenFile(input, "wb");
@@ -77,7 +82,7 @@ class FrameLoadCasesTest : public BoxFrameFixture {
     std::string text;
     EXPECT_TRUE(ReadFile(output, text));
     RemoveFile(input);
-    RemoveFile(output);
+    if (!keepOutput) RemoveFile(output);
     const int springs = DesignCond.SupportType == 2 ? SupportSpring.PileCount : 0;
     std::vector<EndForces> m = FirstCase(text, FrameModel.MemberCount + springs);
     EXPECT_EQ(static_cast<int>(m.size()), FrameModel.MemberCount + springs) << text;
@@ -441,3 +446,178 @@ TEST_F(BoxFrameSolveTest, SupportSpringsOnTheWallAxesCarryHalfTheLoadEach) {
 }
 
 }  // namespace
+
+namespace {
+
+// The box frame of the current FrameModel written by hand with its bottom slab (one member
+// on ground springs) split into `parts` members on the same foundation; the loads of case 0
+// are copied, except the bottom slab's, which `slabLoads` lays on the parts: (part, solver-
+// order fixed-end forces) and (node, Fy) in the reference's numbering.  Interior slab nodes
+// are numbered after the frame's; the parts replace the slab member in place of its number
+// and after the last member.
+struct SplitSlab {
+  int slab = -1;      // the slab member of the box frame
+  int firstPart = 0;  // member number (from 0) of the parts after the first
+  std::vector<int> slabNodes;  // reference node numbers (from 0) along the slab
+};
+
+SplitSlab WriteSplitSlabFrame(const std::string& path, int parts, const std::vector<std::array<double, 7>>& partLoads,
+                              const std::vector<std::pair<int, double>>& nodeForces) {
+  const FrameModelRecord& f = FrameModel;
+  SplitSlab s;
+  int first = 0, count = 0;
+  EXPECT_EQ(GetGroupMembers(1, first, count), 1);
+  EXPECT_EQ(count, 1);
+  s.slab = first;
+  const int i = f.MemberStartNode[s.slab], j = f.MemberEndNode[s.slab];
+  const double x0 = f.NodeX[i], x1 = f.NodeX[j], y = f.NodeY[i];
+  s.slabNodes.push_back(i);
+  for (int k = 1; k < parts; ++k) s.slabNodes.push_back(f.NodeCount + k - 1);
+  s.slabNodes.push_back(j);
+  s.firstPart = f.MemberCount;
+  std::FILE* out = OpenFile(path, "wb");
+  EXPECT_NE(out, nullptr);
+  WriteModelHeaderLine(out, f.NodeCount + parts - 1, f.MemberCount + parts - 1);
+  for (int n = 0; n < f.NodeCount; ++n) WriteNodeLine(out, n + 1, f.SupportCode[n], f.NodeX[n], f.NodeY[n], f.SupportDirection[n]);
+  for (int k = 1; k < parts; ++k) WriteNodeLine(out, f.NodeCount + k, 0, x0 + (x1 - x0) * k / parts, y, 0.0);
+  auto part = [&](int k) { return k == 0 ? s.slab : s.firstPart + k - 1; };
+  for (int m = 0; m < f.MemberCount; ++m) {
+    if (m == s.slab) {
+      WriteMemberLine(out, m + 1, s.slabNodes[0] + 1, s.slabNodes[1] + 1, 4, AllowStress.Ec, f.MemberArea[m],
+                      f.MemberInertia[m], FoundationModulusOfMember(m));
+    } else {
+      WriteMemberLine(out, m + 1, f.MemberStartNode[m] + 1, f.MemberEndNode[m] + 1, f.MemberType[m], AllowStress.Ec,
+                      f.MemberArea[m], f.MemberInertia[m], 0.0);
+    }
+  }
+  for (int k = 1; k < parts; ++k)
+    WriteMemberLine(out, part(k) + 1, s.slabNodes[k] + 1, s.slabNodes[k + 1] + 1, 4, AllowStress.Ec, f.MemberArea[s.slab],
+                    f.MemberInertia[s.slab], FoundationModulusOfMember(s.slab));
+  const int nodes = f.NodeCount + parts - 1, members = f.MemberCount + parts - 1;
+  WriteCaseHeaderLine(out, 1, nodes, members);
+  std::vector<std::array<double, 3>> joint(nodes, {0, 0, 0});
+  for (int n = 0; n < f.NodeCount; ++n)
+    for (int c = 0; c < 3; ++c) joint[n][c] = NodeLoad[0][n][c];
+  for (const auto& [n, fy] : nodeForces) joint[n][1] += fy;
+  for (int n = 0; n < nodes; ++n) WriteJointLoadLine(out, 1, n + 1, joint[n].data());
+  std::vector<std::array<double, 6>> member(members, {0, 0, 0, 0, 0, 0});
+  for (int m = 0; m < f.MemberCount; ++m) {
+    if (m == s.slab) continue;
+    const double* e = MemberLoad[0][m];  // Ni, Nj, Qi, Qj, Mi, Mj
+    member[m] = {e[0], e[2], e[4], e[1], e[3], e[5]};
+  }
+  for (const auto& l : partLoads) {
+    const int m = part(static_cast<int>(l[0]));
+    for (int c = 0; c < 6; ++c) member[m][c] += l[c + 1];
+  }
+  for (int m = 0; m < members; ++m) WriteMemberLoadLine(out, 1, m + 1, member[m].data());
+  WriteLoadEndLine(out);
+  std::fclose(out);
+  return s;
+}
+
+}  // namespace
+
+// The bottom-slab loads of the test below as the section-force reader takes them (positive
+// into the box: the downward loads negative).
+int SlabLoadPieces(int g, int k, int, MemberLoadPiece* out, int capacity) {
+  if (g != GroupBottomSlab || k != FrameCaseUnitLoad(0) || capacity < 2) return 0;
+  out[0] = {0.5, 2.5, -20.0, -45.0, 0.0};
+  out[1] = {4.5, 0.0, -120.0, 0.0, 0.0};
+  return 2;
+}
+
+// A cell's bottom slab on stiff ground springs (one member, beta L = 4.2) against the same
+// frame with the slab divided into 64 members, its loads laid on the parts with the ordinary
+// beam's fixed-end forces (exact to (beta dx)^4 ~ 3e-6 on parts of 0.1) and the point load
+// on a node: the corner forces, every other member's end forces and the displacements of
+// the frame's nodes agree within 1e-4 (of the largest value of their kind).
+TEST_F(BoxFrameSolveTest, SlabOnGroundSpringsMatchesA64MemberSubdivision) {
+  SetBox(1, 0, 1);
+  DimBox.AxisSpan[0] = 6.4;  // parts of 0.1, exact in the node lines
+  for (double& kv : SupportSpring.GroundKv) kv = 2.0e5;
+  ASSERT_EQ(BuildFrameModel(), 0);
+  const double L = 6.4, w1 = 20, w2 = 45, a = 0.5, b = 3.0, P = 120, xp = 4.5;
+  ASSERT_EQ(SpreadGroupLoad(0, 0, 30, 30, 0.0, L, 0, 0, 0, 0, 0), 0);            // top slab
+  ASSERT_EQ(SpreadGroupLoad(0, 2, 25, 10, 0.0, kH0, 0, 0, 0, 0, 0), 0);         // left wall
+  ASSERT_EQ(SpreadGroupLoad(0, 1, w1, w2, a, b - a, 0, 0, 0, 0, 0), 0);          // bottom slab
+  ASSERT_EQ(SpreadGroupLoad(0, 1, P, P, xp, 0.0, 0, 0, 0, 0, 0), 0);             // point load
+  int slab = 0, slabCount = 0;
+  ASSERT_EQ(GetGroupMembers(1, slab, slabCount), 1);
+  const double beta = std::pow(FoundationLambdaOfMember(slab) / 4.0, 0.25);
+  ASSERT_GT(beta * L, 2.5);
+  DeriveBoxGeometry();
+  ASSERT_EQ(SetCornerNodes(), 0);
+  const std::vector<EndForces> box = Solve(true);
+  std::vector<double> disp(3 * FrameModel.NodeCount);
+  for (int n = 0; n < FrameModel.NodeCount; ++n)
+    for (int k = 0; k < 3; ++k) disp[3 * n + k] = Disp(n, k);
+  // The section forces between the nodes, read now and compared below.
+  const SectionForceLoadSource wired = SectionForceLoads;
+  SectionForceLoads = {SlabLoadPieces, nullptr};
+  const int read = ReadFrameResults(JoinPath(WorkFolder(), "frame.out"));
+  SectionForceLoads = wired;
+  ASSERT_EQ(read, SectionForcesOk);
+
+  const int parts = 64;
+  std::vector<std::array<double, 7>> partLoads;
+  for (int k = 0; k < parts; ++k) {
+    const double s = L * k / parts, t = L * (k + 1) / parts;
+    const double lo = std::fmax(s, a), hi = std::fmin(t, b);
+    if (!(hi > lo + 1e-12)) continue;
+    auto w = [&](double x) { return w1 + (w2 - w1) * (x - a) / (b - a); };
+    std::memset(ScratchMemberLoad, 0, sizeof ScratchMemberLoad);
+    ASSERT_EQ(TrapezoidLoadFixedEnd(w(lo), w(hi), lo - s, hi - lo, t - s, -1, 0), 0);
+    const double* e = ScratchMemberLoad[0];
+    partLoads.push_back({static_cast<double>(k), e[0], e[2], e[4], e[1], e[3], e[5]});
+  }
+  const std::string input = JoinPath(WorkFolder(), "frame.in"), output = JoinPath(WorkFolder(), "frame.out");
+  // Node 45 of the parts lies at 4.5: the point load acts there as a node force.
+  SplitSlab split = WriteSplitSlabFrame(input, parts, partLoads, {});
+  {
+    // Rewrite with the point load now that the node numbers are known.
+    split = WriteSplitSlabFrame(input, parts, partLoads, {{split.slabNodes[45], -P}});
+  }
+  ASSERT_EQ(SolveFrame(input, output, 0), 0);
+  std::string text;
+  ASSERT_TRUE(ReadFile(output, text));
+  RemoveFile(input);
+  RemoveFile(output);
+  const std::vector<EndForces> ref = FirstCase(text, FrameModel.MemberCount + parts - 1);
+  ASSERT_EQ(static_cast<int>(ref.size()), FrameModel.MemberCount + parts - 1);
+
+  double forceScale = 0.0, dispScale = 0.0;
+  for (const EndForces& f : ref)
+    for (double v : f) forceScale = std::fmax(forceScale, std::fabs(v));
+  for (double d : disp) dispScale = std::fmax(dispScale, std::fabs(d));
+  const double tol = 1e-4 * forceScale;
+  for (int m = 0; m < FrameModel.MemberCount; ++m) {
+    if (m == split.slab) continue;
+    for (int c = 0; c < 6; ++c) EXPECT_NEAR(box[m][c], ref[m][c], tol) << "member " << m << " component " << c;
+  }
+  const EndForces& firstPart = ref[split.slab];
+  const EndForces& lastPart = ref[split.firstPart + parts - 2];
+  for (int c = 0; c < 3; ++c) {
+    EXPECT_NEAR(box[split.slab][c], firstPart[c], tol) << "slab end 1 component " << c;
+    EXPECT_NEAR(box[split.slab][3 + c], lastPart[3 + c], tol) << "slab end 2 component " << c;
+  }
+  for (int n = 0; n < FrameModel.NodeCount; ++n)
+    for (int k = 0; k < 3; ++k)
+      EXPECT_NEAR(disp[3 * n + k], Disp(n, k), 1e-4 * dispScale) << "node " << n << " dof " << k;
+  // The section forces between the slab's nodes (the closed form of the beam on the elastic
+  // foundation with the loads' share) at the member points on the parts' grid: the
+  // reference's moment and shear at the start of the part there.
+  const ForceTable& t = UnitLoadForce[0][FrameCaseUnitLoad(0)];
+  int compared = 0;
+  for (int p = 1; p + 1 < MemberPoints[1].Count; ++p) {
+    const double x = MemberPoints[1].Position[p];
+    const double k = x / (L / parts);
+    const int kk = static_cast<int>(std::lround(k));
+    if (std::fabs(k - kk) > 1e-9 || kk <= 0 || kk >= parts) continue;
+    const EndForces& r = ref[kk == 0 ? split.slab : split.firstPart + kk - 1];
+    EXPECT_NEAR(t.Moment[1][p], r[2], tol) << "moment at " << x;
+    EXPECT_NEAR(t.Shear[1][p], r[1], tol) << "shear at " << x;
+    ++compared;
+  }
+  EXPECT_GE(compared, 3);
+}

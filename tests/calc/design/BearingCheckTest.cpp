@@ -79,5 +79,44 @@ TEST_F(BearingCheckTest, EnteredAllowableAndCheckOff) {
   EXPECT_EQ(HasBearingNg(), 0);
 }
 
+// The same box failing and passing, under an eccentric resultant, and in conventional units.
+//  - V = 2000 > Qa = 1652.25: NG; V = 1652.25 (Qa to the last digit above it): OK.
+//  - Resultant at 2.0 m from the left face: e = 0.5, Be = 5 - 2 * 0.5 = 4, Sgamma = 4^(-1/3)
+//    = 0.62996: Qu = 4 (19 * 0.5 * 4 * 15.3 * 0.62996 + 54 * 18.4 * 0.56999) = 3730.41,
+//    Qa = 1243.47; at 3.0 m (mirrored) the same.
+//  - Conventional units with the unit weights in tf/m^3 (1.9, 1.8) and the references
+//    c0 = q0 = 1 tf/m^2: q = 5.4 tf/m^2, q* = 5.4 again, so Qu = 4956.75 / 10 = 495.675 tf/m.
+TEST_F(BearingCheckTest, FailingPassingEccentricAndConventional) {
+  LoadCase.CaseCount = 1;
+  SetGround(0, 0, 2000.0, 0.0, 2.5);
+  CheckBearingCapacity();
+  EXPECT_EQ(BearingResult[0][0].BearingOk, 0);
+  EXPECT_EQ(HasBearingNg(), 1);
+  SetGround(0, 0, 1652.25, 0.0, 2.5);
+  CheckBearingCapacity();
+  EXPECT_EQ(BearingResult[0][0].BearingOk, 1);
+  EXPECT_EQ(HasBearingNg(), 0);
+
+  for (double xe : {2.0, 3.0}) {
+    SetGround(0, 0, 1000.0, 0.0, xe);
+    CheckBearingCapacity();
+    const BearingCaseResult& r = BearingResult[0][0];
+    EXPECT_NEAR(r.Eccentricity, 0.5, 1e-12) << xe;
+    EXPECT_NEAR(r.EffectiveLoadWidth, 4.0, 1e-12) << xe;
+    EXPECT_NEAR(r.UltimateBearing, 3730.41, 0.01) << xe;
+    EXPECT_NEAR(r.AllowableBearing, 1243.47, 0.01) << xe;
+    EXPECT_EQ(r.BearingOk, 1) << xe;
+  }
+
+  DesignCond.UnitSystem = UnitsConventional;
+  DirectFound.Gamma2Dry = 1.8;
+  DirectFound.GammaT = 1.9;
+  SetGround(0, 0, 150.0, 0.0, 2.5);
+  CheckBearingCapacity();
+  EXPECT_NEAR(BearingResult[0][0].UltimateBearing, 495.675, 0.001);
+  EXPECT_NEAR(BearingResult[0][0].AllowableBearing, 165.225, 0.001);
+  EXPECT_EQ(BearingResult[0][0].BearingOk, 1);
+}
+
 }  // namespace
 }  // namespace vek

@@ -115,17 +115,19 @@ TEST_F(BendingCheckTest, ConventionalUnitsAtAHaunchedEnd) {
 }
 
 // Axial compression inside the core (e = M / N = 10 / 500 m = 2 cm <= h/6 = 8.33 cm): the
-// whole section works.  Span 0 inner face, h = 50, D25 x 4 = 20.268 cm^2 at d = 45, centroid
-// at h/2: A = 5000 + 15 * 20.268 = 5304.02 cm^2, I = 100 * 2 * 25^3 / 3 + 15 * 20.268 * 20^2
-// = 1163275 cm^4; sigma_top = N/A + 25 M / I = 94.268 + 21.491 N/cm^2 = 1.1576 N/mm^2,
-// sigma_bottom = 0.7278 N/mm^2; the bars at 45 cm carry n times the concrete stress there,
-// in compression: -15 * (1.1576 - 0.9 * 0.4298) = -11.561 N/mm^2.  No neutral axis.
+// whole section works.  Span 0 inner face, h = 50, D25 x 4 = 20.268 cm^2 at d = 45; the
+// transformed section: A = 5000 + 15 * 20.268 = 5304.02 cm^2, centroid
+// xg = (125 000 + 15 * 20.268 * 45) / A = 26.1464 cm, I = 100 (xg^3 + (50 - xg)^3) / 3
+// + 15 * 20.268 (45 - xg)^2 = 1 156 309 cm^4; the moment about it Mg = 1e6 + 5e5 (xg - 25)
+// = 1 573 200 N*cm; sigma_top = N/A + xg Mg / I = 94.268 + 35.573 N/cm^2 = 1.2984 N/mm^2;
+// the bars at 45 cm carry n times the concrete stress there, in compression:
+// -15 * (94.268 - 18.8536 * 1.36054) = -1029.3 N/cm^2 = -10.293 N/mm^2.  No neutral axis.
 TEST_F(BendingCheckTest, AxialCompressionWithinTheCore) {
   SetUpSpanInnerFace(10, 500);
   CheckBendStresses();
   const CheckSection& r = CheckSpanIn[0];
-  EXPECT_NEAR(r.ConcreteStress, 1.1576, 0.00005);
-  EXPECT_NEAR(r.SteelStress, -11.561, 0.0005);
+  EXPECT_NEAR(r.ConcreteStress, 1.2984, 0.00005);
+  EXPECT_NEAR(r.SteelStress, -10.293, 0.0005);
   EXPECT_DOUBLE_EQ(r.NeutralAxis, 0.0);
   EXPECT_EQ(BendRecordNg(r), 0);
 }

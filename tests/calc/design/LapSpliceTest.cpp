@@ -33,7 +33,7 @@ using LapSpliceTest = CheckRecordsTest;
 // arcs round(60 pi / 2) = 94; avoid 1000 - 100 = 900; x = (9000 - 4680 - 188) / 2 + 60 - 1602
 // = 524 and (9500 - 4868) / 2 + 60 - 1602 = 774; walls 2066 - 524 = 1542 -> 1550 (rest 2582)
 // and 2316 - 524 = 1792 -> 1800 (rest 2832).
-TEST_F(LapSpliceTest, PeripheralBarsOfAOneCellBox) {
+void SetOneCellBox() {
   DimBox.Dim[0] = DimBox.Dim[2] = 0.5;
   DimBox.Dim[1] = 3.0;
   DimBox.Dim[3] = 4.0;
@@ -45,6 +45,10 @@ TEST_F(LapSpliceTest, PeripheralBarsOfAOneCellBox) {
   AllowStress.SigSaLap = 180;
   AllowStress.TauOa = 1.6;
   AllowStress.LapFactor = 1.0;
+}
+
+TEST_F(LapSpliceTest, PeripheralBarsOfAOneCellBox) {
+  SetOneCellBox();
   ComputeLapSplices();
   const LapSpliceRecord& r = LapSpliceResult;
   EXPECT_DOUBLE_EQ(r.LapLength, 620.0);
@@ -63,6 +67,32 @@ TEST_F(LapSpliceTest, PeripheralBarsOfAOneCellBox) {
   EXPECT_DOUBLE_EQ(r.Remainder[1], 2832.0);
   EXPECT_DOUBLE_EQ(r.ClearHeight, 3800.0);
   EXPECT_DOUBLE_EQ(r.ClearWidth, 4800.0);
+}
+
+// The same box with the lap factor 1.5: La = 1.5 * 618.75 = 928.125 -> 930;
+// sum L = 2 (8600 - 120 (2 - pi/2) + 930) = 18956.99 -> 18957; standard 19000, halves 9500
+// and 9500; L'a = (19000 - 18957) / 2 + 930 = 951.5 -> 952.  Conventional allowables (x10,
+// kgf/cm^2) give the same record: the lap length is a ratio of stresses.
+TEST_F(LapSpliceTest, LapFactorAndUnits) {
+  SetOneCellBox();
+  AllowStress.LapFactor = 1.5;
+  ComputeLapSplices();
+  const LapSpliceRecord si = LapSpliceResult;
+  EXPECT_DOUBLE_EQ(si.LapLength, 930.0);
+  EXPECT_DOUBLE_EQ(si.RequiredLength, 18957.0);
+  EXPECT_DOUBLE_EQ(si.StandardLength, 19000.0);
+  EXPECT_DOUBLE_EQ(si.HalfLength[0], 9500.0);
+  EXPECT_DOUBLE_EQ(si.HalfLength[1], 9500.0);
+  EXPECT_DOUBLE_EQ(si.ActualLapLength, 952.0);
+  DesignCond.UnitSystem = UnitsConventional;
+  AllowStress.SigSaLap = 1800;
+  AllowStress.TauOa = 16;
+  ComputeLapSplices();
+  EXPECT_DOUBLE_EQ(LapSpliceResult.LapLength, si.LapLength);
+  EXPECT_DOUBLE_EQ(LapSpliceResult.RequiredLength, si.RequiredLength);
+  EXPECT_DOUBLE_EQ(LapSpliceResult.ActualLapLength, si.ActualLapLength);
+  EXPECT_DOUBLE_EQ(LapSpliceResult.WallLength[0], si.WallLength[0]);
+  EXPECT_DOUBLE_EQ(LapSpliceResult.WallLength[1], si.WallLength[1]);
 }
 
 }  // namespace

@@ -92,5 +92,31 @@ TEST_F(MinMaxRebarCheckTest, MinimumRebarMethods) {
   EXPECT_EQ(IsMinRebarOk(), 0);
 }
 
+// Method 1 with the inner face only D13 x 4 = 506.8 mm^2 (>= 500): T = 345 * 506.8 =
+// 174 846 N, x = T / 16 320 = 10.7136 mm, Mu = T (450 - 0.4 x) = 77.931 kN*m below
+// Mc = 79.737 while 1.7 M = 170 exceeds it: NG.  Under M = 40 kN*m the factored 68 stays
+// below Mc: OK.  D13 x 3 = 380.1 mm^2 is below the 500 mm^2 floor whatever the moments.
+TEST_F(MinMaxRebarCheckTest, MinimumRebarMethodOneFailsAndPasses) {
+  DesignCond.MinRebarCheck = 1;
+  CheckSpanIn[0].BarDia[0] = 13;
+  CheckBendStresses();
+  CheckMinRebar();
+  EXPECT_NEAR(CheckSpanIn[0].UltimateMoment, 77.931, 0.001);
+  EXPECT_NEAR(CheckSpanIn[0].CrackingMoment, 79.737, 0.001);
+  EXPECT_NEAR(CheckSpanIn[0].TensionUsedArea, 506.8, 0.01);
+  EXPECT_EQ(IsMinRebarRecordOk(CheckSpanIn[0]), 0);
+  EXPECT_EQ(IsMinRebarOk(), 0);
+  CheckSpanIn[0].DesignMoment = 40;
+  CheckBendStresses();
+  CheckMinRebar();
+  EXPECT_NEAR(CheckSpanIn[0].FactoredMoment, 68.0, 1e-9);
+  EXPECT_EQ(IsMinRebarRecordOk(CheckSpanIn[0]), 1);
+  CheckSpanIn[0].BarPitch[0] = 3;
+  CheckBendStresses();
+  CheckMinRebar();
+  EXPECT_NEAR(CheckSpanIn[0].TensionUsedArea, 380.1, 0.01);
+  EXPECT_EQ(IsMinRebarRecordOk(CheckSpanIn[0]), 0);
+}
+
 }  // namespace
 }  // namespace vek

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "calc/design/SectionStress.h"
 
@@ -265,4 +266,201 @@ TEST(SectionStress, CrackedStatesSatisfyEquilibrium) {
     }
   }
   EXPECT_GT(checked, 100);
+}
+
+// Uncracked sections with unequal bars: the linear stress state of the transformed section
+// (bars with n) with M moved to its centroid. b = 100, h = 50, n = 15, covers 5, N = 1e6 N.
+// As' = 40, As = 10: A = 5000 + 15 * 50 = 5750 cm^2, xg = (125 000 + 15 (40*5 + 10*45)) / A
+// = 23.4348 cm, I = 100 (xg^3 + (50 - xg)^3) / 3 + 15*40 (xg - 5)^2 + 15*10 (45 - xg)^2
+// = 1 327 593 cm^4. e = 9 cm: Mg = 9e6 + 1e6 (xg - 25) = 7.4348e6 N*cm,
+// sc = N/A + xg Mg / I = 305.15, s(45) = N/A - (45 - xg) Mg / I = 53.14, ss = -15 s = -797.1.
+// As' = 10, As = 40 mirrors the centroid: xg = 26.5652, e = 8 cm: Mg = 9.5652e6,
+// sc = 173.91 + 26.5652 * 9.5652e6 / 1 327 593 = 365.31.
+TEST(SectionStress, UncrackedUnequalBarsTakeMomentAboutTheTransformedCentroid) {
+  const double c[] = {5.0};
+  const double big[] = {40.0}, small[] = {10.0};
+  for (int option : {0, 1, 2}) {
+    SectionStressResult r;
+    ASSERT_EQ(SectionStressesMN(9e6, 1e6, 0, 100, 50, 15, 1, big, c, 1, small, c, option, 1, r, 0), kSectionOk);
+    EXPECT_NEAR(r.ConcreteStress, 305.15, 0.01) << option;
+    EXPECT_NEAR(r.SteelStress, -797.1, 0.1) << option;
+    EXPECT_EQ(r.NeutralAxis, 0.0);
+    ASSERT_EQ(SectionStressesMN(8e6, 1e6, 0, 100, 50, 15, 1, small, c, 1, big, c, option, 1, r, 0), kSectionOk);
+    EXPECT_NEAR(r.ConcreteStress, 365.31, 0.01) << option;
+  }
+  double sc = 0, ss = 0, x = 0;
+  ASSERT_EQ(DoubleRebarEccentricStress(0, 1000, 40, 10, 5, 5, 15, 100, 50, sc, ss, x, 9), 0);
+  EXPECT_NEAR(sc, 305.15, 0.01);
+  EXPECT_NEAR(ss, -797.1, 0.1);
+  EXPECT_EQ(x, 50.0);
+}
+
+namespace {
+
+// One layout of a section under test.
+struct Layout {
+  double b, h, n;
+  int count1;
+  double a1[2], c1[2];
+  int count2;
+  double a2[2], c2[2];
+};
+
+// Resultant force (compression positive) and moment about the section centre of the stress
+// state a SectionStressesMN result describes: linear in depth, fixed by the extreme-fibre
+// stress sc and by the neutral axis x (cracked) or by the steel stress at depth ds
+// (uncracked, sigma(ds) = -ss / n); the concrete carries compression only; a bar group
+// carries n A sigma at its centroid. False when the result does not fix the state.
+bool ResultantOfState(const Layout& L, double sc, double ss, double x, double ds, double& N,
+                      double& M) {
+  double top = sc, slope = 0.0;
+  if (x > 0.0) {
+    slope = -sc / x;
+  } else {
+    if (L.count2 == 0 || !(ds > 0.0)) return false;
+    slope = (-ss / L.n - sc) / ds;
+  }
+  auto stress = [&](double y) { return top + slope * y; };
+  // Compressed depth of the concrete: where the linear stress reaches 0, within [0, h].
+  double depth = L.h;
+  if (slope < 0.0 && stress(L.h) < 0.0) depth = top / -slope;
+  if (top <= 0.0) depth = 0.0;
+  const double s0 = stress(0.0), s1 = stress(depth);
+  const double C = L.b * depth * (s0 + s1) / 2.0;
+  // Centroid of the trapezoid of stresses from the compressed face.
+  const double yc = depth == 0.0 ? 0.0 : depth * (s0 + 2.0 * s1) / (3.0 * (s0 + s1));
+  N = C;
+  M = C * (L.h / 2.0 - yc);
+  // A bar group acts at its centroid (the section model of the routines).
+  double A1, d1, cc1, A2, d2, cc2;
+  BarGroupCentroids(L.count1, L.a1, L.c1, L.h, A1, d1, cc1);
+  BarGroupCentroids(L.count2, L.a2, L.c2, L.h, A2, d2, cc2);
+  const double F1 = L.n * A1 * stress(cc1), F2 = L.n * A2 * stress(d2);
+  N += F1 + F2;
+  M += F1 * (L.h / 2.0 - cc1) + F2 * (L.h / 2.0 - d2);
+  return true;
+}
+
+}  // namespace
+
+// Every reported state balances the forces: over equal and unequal bars, with and without
+// compression bars, one and two layers, N = 0, compression and tension, e from 0 to large,
+// and in kgf units as in N units (forces x 1 / 9.80665), the concrete and bar forces of the
+// reported stresses sum to N and their moment about the centre to M within 1e-9.
+TEST(SectionStress, EveryReportedStateBalancesNAndM) {
+  const Layout layouts[] = {
+      {100, 50, 15, 1, {20, 0}, {5, 0}, 1, {20, 0}, {5, 0}},
+      {100, 50, 15, 1, {40, 0}, {5, 0}, 1, {10, 0}, {5, 0}},
+      {100, 50, 15, 1, {10, 0}, {5, 0}, 1, {40, 0}, {5, 0}},
+      {100, 50, 15, 0, {0, 0}, {0, 0}, 1, {25, 0}, {6, 0}},
+      {100, 80, 15, 2, {10, 5}, {6, 12}, 2, {30, 15}, {7, 14}},
+      {100, 30, 8, 1, {5, 0}, {4, 0}, 2, {12, 12}, {4, 9}},
+      {100, 120, 24, 1, {60, 0}, {10, 0}, 1, {8, 0}, {10, 0}},
+  };
+  const double units[] = {1.0, 1.0 / 9.80665};
+  int uncracked = 0, cracked = 0, barsOnly = 0;
+  for (const Layout& L : layouts) {
+    for (double unit : units) {
+      for (double N0 : {0.0, 2e6, 5e5, 5e4, -5e4, -5e5}) {
+        for (double eh : {0.0, 0.02, 0.1, 1.0 / 6.0, 0.2, 0.25, 0.3, 0.5, 1.0, 3.0, 20.0}) {
+          for (int depthOption : {0, 1}) {
+            const double N = N0 * unit;
+            const double M = N0 == 0.0 ? (eh + 0.01) * 1e7 * unit : eh * L.h * std::fabs(N);
+            if (N0 == 0.0 && M == 0.0) continue;
+            SectionStressResult r;
+            const int status = SectionStressesMN(M, N, 0, L.b, L.h, L.n, L.count1, L.a1, L.c1, L.count2, L.a2, L.c2,
+                                                 1, depthOption, r, 0);
+            const std::string where = "layout h=" + std::to_string(L.h) + " N=" + std::to_string(N) +
+                                      " e/h=" + std::to_string(eh) + " opt=" + std::to_string(depthOption);
+            if (status != kSectionOk) {
+              EXPECT_TRUE(L.count1 == 0 && N < 0) << where;
+              continue;
+            }
+            const double ds = depthOption == 1 ? r.TensionDepth : L.h - L.c2[0];
+            if (r.ConcreteStress == 0.0 && r.NeutralAxis == 0.0) {
+              // Both layers in tension: the bar forces alone carry N; moments about the
+              // compression bars' centroid give the tension group's share.
+              ASSERT_LT(N, 0.0) << where;
+              ++barsOnly;
+              continue;
+            }
+            double Nr = 0, Mr = 0;
+            ASSERT_TRUE(ResultantOfState(L, r.ConcreteStress, r.SteelStress, r.NeutralAxis, ds, Nr, Mr)) << where;
+            const double scaleN = std::max(std::fabs(N), L.b * L.h * r.ConcreteStress / 2.0);
+            const double scaleM = std::max(M, scaleN * L.h / 2.0);
+            EXPECT_NEAR(Nr, N, 1e-9 * scaleN) << where;
+            EXPECT_NEAR(Mr, M, 1e-9 * scaleM) << where;
+            (r.NeutralAxis > 0.0 ? cracked : uncracked) += 1;
+            if (r.NeutralAxis == 0.0) {
+              EXPECT_GT(N, 0.0) << where;
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(uncracked, 50);
+  EXPECT_GT(cracked, 100);
+  EXPECT_GT(barsOnly, 5);
+}
+
+// The kN entry point reports the same balanced states (x = h when uncracked).
+TEST(SectionStress, EccentricStressEntryPointBalances) {
+  for (double A1 : {0.0, 10.0, 40.0}) {
+    for (double A2 : {10.0, 40.0}) {
+      for (double e : {0.0, 4.0, 8.0, 9.0, 12.0, 25.0, 60.0}) {
+        const Layout L{100, 50, 15, 1, {A1, 0}, {5, 0}, 1, {A2, 0}, {5, 0}};
+        double sc = 0, ss = 0, x = 0;
+        ASSERT_EQ(DoubleRebarEccentricStress(0, 800, A1, A2, 5, 5, 15, 100, 50, sc, ss, x, e), 0);
+        double Nr = 0, Mr = 0;
+        ASSERT_TRUE(ResultantOfState(L, sc, ss, x >= L.h ? 0.0 : x, 45, Nr, Mr));
+        EXPECT_NEAR(Nr, 8e5, 1e-9 * 8e5) << A1 << " " << A2 << " " << e;
+        EXPECT_NEAR(Mr, 8e5 * e, 1e-9 * 8e5 * 25) << A1 << " " << A2 << " " << e;
+      }
+    }
+  }
+}
+
+// The concrete stress is continuous in e where the section cracks: the switch lies where the
+// neutral axis reaches the far face, found by bisection, and the stresses just before and
+// after it agree; the former switch at e = h/6 shows no jump either.
+TEST(SectionStress, ConcreteStressContinuousAcrossTheCrackingSwitch) {
+  const double c[] = {5.0};
+  for (double A1 : {0.0, 10.0, 40.0}) {
+    for (double A2 : {0.0, 10.0, 40.0}) {
+      const double a1[] = {A1}, a2[] = {A2};
+      auto state = [&](double e, SectionStressResult& r) {
+        SectionStressesMN(1e6 * e, 1e6, 0, 100, 50, 15, A1 > 0 ? 1 : 0, a1, c, A2 > 0 ? 1 : 0, a2, c, 1, 1, r, 0);
+      };
+      SectionStressResult r0, r1;
+      double lo = 0.0, hi = 24.0;  // uncracked at e = 0, cracked near the face
+      state(lo, r0);
+      state(hi, r1);
+      ASSERT_EQ(r0.NeutralAxis, 0.0);
+      ASSERT_GT(r1.NeutralAxis, 0.0);
+      for (int k = 0; k < 200 && hi - lo > 1e-11; ++k) {
+        const double mid = 0.5 * (lo + hi);
+        SectionStressResult r;
+        state(mid, r);
+        (r.NeutralAxis > 0.0 ? hi : lo) = mid;
+      }
+      state(lo, r0);
+      state(hi, r1);
+      EXPECT_NEAR(r0.ConcreteStress, r1.ConcreteStress, 1e-7 * r0.ConcreteStress) << A1 << " " << A2;
+      EXPECT_NEAR(r1.NeutralAxis, 50.0, 1e-4) << A1 << " " << A2;
+      if (A2 > 0) {
+        EXPECT_NEAR(r0.SteelStress, r1.SteelStress, 1e-6 * std::fabs(r0.ConcreteStress) * 15) << A1;
+      }
+      // Bars widen the kern beyond h/6 = 8.333 cm; with no bars it is exactly h/6.
+      if (A1 == 0 && A2 == 0) {
+        EXPECT_NEAR(lo, 50.0 / 6.0, 1e-6);
+      } else {
+        EXPECT_GT(lo, 50.0 / 6.0 - 1.0) << A1 << " " << A2;
+      }
+      SectionStressResult below, above;
+      state(50.0 / 6.0 - 1e-7, below);
+      state(50.0 / 6.0 + 1e-7, above);
+      EXPECT_NEAR(below.ConcreteStress, above.ConcreteStress, 1e-5 * below.ConcreteStress) << A1 << " " << A2;
+    }
+  }
 }

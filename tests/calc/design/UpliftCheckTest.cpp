@@ -62,5 +62,47 @@ TEST_F(UpliftCheckTest, GoverningArbitraryLoads) {
   EXPECT_DOUBLE_EQ(UpliftResult.ArbitraryLoadTotal, 0.0);
 }
 
+// The water level decides the check (Wb = 131.32, B = 4, H = 3.5, 1.0 m of fill over it):
+//  - at the ground surface, hw = 4.5: all fill submerged, Ws = 1.0 (9 + 9.8) 4 = 75.2,
+//    Pwb = 4 * 4.5 * 9.8 = 176.4, Fs = 206.52 / 176.4 = 1.17075 -> 1.171 < 1.2: NG, and OK
+//    once Fsa is 1.171 itself;
+//  - below the box top, hw = 2.0: all fill dry, Ws = 18 * 4 = 72, Pwb = 78.4,
+//    Fs = 203.32 / 78.4 = 2.59337 -> 2.593: OK;
+//  - no outer water: Fs = 0 and the check passes (it is not shown).
+// In conventional units (every unit weight / 10: 2.45, 1.8, 0.9, 0.98) Fs is the same 1.307.
+TEST_F(UpliftCheckTest, WaterLevelFailingPassingAndUnits) {
+  WaterLevel.WaterOutHeight = 4.5;
+  CheckUplift();
+  EXPECT_NEAR(UpliftResult.TopLoad, 75.2, 1e-9);
+  EXPECT_NEAR(UpliftResult.UpliftPressure, 176.4, 1e-9);
+  EXPECT_DOUBLE_EQ(UpliftResult.SafetyFactor, 1.171);
+  EXPECT_EQ(IsUpliftOk(), 0);
+  AllowStress.Fsa = 1.171;
+  EXPECT_EQ(IsUpliftOk(), 1);
+  AllowStress.Fsa = 1.2;
+
+  WaterLevel.WaterOutHeight = 2.0;
+  CheckUplift();
+  EXPECT_NEAR(UpliftResult.TopLoad, 72.0, 1e-9);
+  EXPECT_DOUBLE_EQ(UpliftResult.SafetyFactor, 2.593);
+  EXPECT_EQ(IsUpliftOk(), 1);
+
+  WaterLevel.WaterOutHeight = 0.0;
+  CheckUplift();
+  EXPECT_EQ(UpliftResult.SafetyFactor, 0.0);
+  EXPECT_EQ(IsUpliftOk(), 1);
+
+  DesignCond.UnitSystem = UnitsConventional;
+  MatUnitWeight.Gamma[1] = 1.8;
+  MatUnitWeight.Gamma[2] = 0.9;
+  MatUnitWeight.Gamma[3] = 2.45;
+  MatUnitWeight.Gamma[4] = 0.98;
+  WaterLevel.WaterOutHeight = 4.0;
+  CheckUplift();
+  EXPECT_NEAR(UpliftResult.BoxWeight, 13.132, 1e-9);
+  EXPECT_DOUBLE_EQ(UpliftResult.SafetyFactor, 1.307);
+  EXPECT_EQ(IsUpliftOk(), 1);
+}
+
 }  // namespace
 }  // namespace vek

@@ -245,6 +245,13 @@ TEST_F(SectionForcesTest, RingSectionForcesFollowTheClosedForm) {
   // A short file is a failed solve, an absent one is reported as such.
   ASSERT_TRUE(WriteFile(output, std::string("0\r\n   0 1.0 2.0\r\n")));
   EXPECT_EQ(ReadFrameResults(output), SectionForcesFileShort);
+  // Numbers beyond int are refused, not wrapped (2^32 - 1 would read as the end marker, 2^32
+  // as case 0), and an end marker before the cases of "frame.in" is a failed solve.
+  for (const char* text : {"4294967295\r\n", "4294967296\r\n", "-1\r\n", "99999999999999999999\r\n",
+                           "-4294967297\r\n"}) {
+    ASSERT_TRUE(WriteFile(output, std::string(text)));
+    EXPECT_EQ(ReadFrameResults(output), SectionForcesFileShort) << text;
+  }
   RemoveFile(input);
   RemoveFile(output);
   EXPECT_EQ(ReadFrameResults(output), SectionForcesNotOpened);

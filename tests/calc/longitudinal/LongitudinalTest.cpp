@@ -132,8 +132,8 @@ TEST_F(LongitudinalTest, UniformLoadOnAnElasticFoundationBendsNothing) {
   EXPECT_NEAR(LongResult.PointX[49], 9.8, 1e-12);
   const double w = 24.5 * 8.0;
   for (int i = 0; i < 50; ++i) {
-    EXPECT_NEAR(LongResult.PointMoment[i], 0.0, 1e-6 * w) << i;  // uniform settlement w/k
-    EXPECT_NEAR(LongResult.PointShear[i], 0.0, 1e-6 * w) << i;
+    EXPECT_NEAR(LongResult.PointMoment[i], 0.0, 1e-7 * w) << i;  // uniform settlement w/k
+    EXPECT_NEAR(LongResult.PointShear[i], 0.0, 1e-7 * w) << i;
   }
   std::string text;
   ASSERT_TRUE(ReadFile(In(), text));
@@ -141,6 +141,16 @@ TEST_F(LongitudinalTest, UniformLoadOnAnElasticFoundationBendsNothing) {
   // exactly the 50 member lines were read: a file with one more line still reads the same
   ASSERT_TRUE(ReadFile(Out(), text));
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 52);  // case line, 50 members, "-1"
+  // A case or member number beyond int is refused, not wrapped (2^32 would read as 0).
+  ASSERT_EQ(ReadLongitudinalResults(Out()), 0);
+  const std::string good = text;
+  ASSERT_TRUE(WriteFile(Out(), "4294967296" + good.substr(good.find('\r'))));
+  EXPECT_EQ(ReadLongitudinalResults(Out()), LongResultsShort);
+  // The first member line's index 0 replaced by 2^32.
+  const std::size_t digit = good.find_first_not_of(' ', good.find('\n') + 1);
+  ASSERT_EQ(good[digit], '0');
+  ASSERT_TRUE(WriteFile(Out(), good.substr(0, digit) + "4294967296" + good.substr(digit + 1)));
+  EXPECT_EQ(ReadLongitudinalResults(Out()), LongResultsShort);
 }
 
 TEST_F(LongitudinalTest, CrackedBoxSectionStresses) {

@@ -326,6 +326,51 @@ TEST_F(FrameSolverTest, InvertMatrixOnHandCases) {
   EXPECT_EQ(InvertMatrix(zeroPivot, 2, 2), SolverSingularMatrix);
 }
 
+// The pivot test is relative: a matrix scaled as a whole by 1e-200 inverts as before, but a
+// row whose stiffness is 1e-31 of the rest is a vanishing stiffness, however well it
+// compares with its own diagonal, and so is a pivot whose reciprocal overflows.
+TEST_F(FrameSolverTest, PivotTestIsRelativeToTheWholeMatrix) {
+  double scaled[4] = {4e-200, 7e-200, 2e-200, 6e-200};
+  ASSERT_EQ(InvertMatrix(scaled, 2, 2), 0);
+  EXPECT_NEAR(scaled[0] * 1e-200, 0.6, 1e-15);
+  EXPECT_NEAR(scaled[3] * 1e-200, 0.4, 1e-15);
+  double tinyRow[9] = {1, 0, 0, 0, 1e-31, 0, 0, 0, 1};
+  int failed = -1;
+  EXPECT_EQ(InvertMatrix(tinyRow, 3, 3, &failed), SolverSingularMatrix);
+  EXPECT_EQ(failed, 1);
+  double smallRow[9] = {1, 0, 0, 0, 1e-20, 0, 0, 0, 1};  // small, but a stiffness
+  EXPECT_EQ(InvertMatrix(smallRow, 3, 3), 0);
+  EXPECT_NEAR(smallRow[4], 1e20, 1e5);
+  double denormal[1] = {1e-310};  // 1 / 1e-310 overflows
+  EXPECT_EQ(InvertMatrix(denormal, 1, 1), SolverSingularMatrix);
+}
+
+// A frame whose every stiffness is vanishingly small (E = 1e-308) is refused with a code, and
+// "frame.out" holds no "nan": before, the pivots passed their own rows' test and the solve
+// reported success with "-nan" forces.
+TEST_F(FrameSolverTest, VanishingStiffnessIsRefusedNotSolvedIntoNan) {
+  for (double e : {1e-308, 1e-320}) {
+    std::string text = Header(3, 2) + Node(1, 1, 0, 0) + Node(2, 0, 3, 0) + Node(3, 1, 6, 0) +
+                       Member(1, 1, 2, 0, e, A, 0.01) + Member(2, 2, 3, 0, e, A, 0.01) +
+                       CaseHeader(1, 1, 2) + JointLoadLine(1, 2, 0, -10, 0) +
+                       MemberLoadLine(1, 1, {0, 15, 7.5, 0, 15, -7.5}) +
+                       MemberLoadLine(1, 2, {0, 15, 7.5, 0, 15, -7.5}) + EndMarker();
+    SolverRun run = Solve(text, 2);
+    EXPECT_TRUE(run.Result == SolverSingularMatrix || run.Result == SolverResultNotFinite) << e << " " << run.Result;
+    EXPECT_EQ(run.Output.find("nan"), std::string::npos) << e;
+    EXPECT_FALSE(run.Ended) << e;
+  }
+  // A free-floating member under no load whose whole matrix is tiny and not held anywhere:
+  // the displacements of a load would overflow.
+  std::string text = Header(2, 1) + Node(1, 1, 0, 0) + Node(2, 0, 3, 0) +
+                     Member(1, 1, 2, 0, 1e-300, 1e-10, 1e-10) + CaseHeader(1, 1, 0) +
+                     JointLoadLine(1, 2, 0, -1e10, 0) + EndMarker();
+  SolverRun run = Solve(text, 1);
+  EXPECT_NE(run.Result, SolverOk);
+  EXPECT_EQ(run.Output.find("nan"), std::string::npos);
+  EXPECT_EQ(run.Output.find("inf"), std::string::npos);
+}
+
 TEST_F(FrameSolverTest, MemberMatricesOnHandCases) {
   double k[9];
   // E = 1, A = 2, L = 2, I = 3: EA/L = 1, 12EI/L^3 = 4.5, 6EI/L^2 = 4.5, 4EI/L = 6.
@@ -338,11 +383,4 @@ TEST_F(FrameSolverTest, MemberMatricesOnHandCases) {
   EXPECT_EQ((std::vector<double>(k, k + 9)), (std::vector<double>{1, 0, 0, 0, 1.125, 0, 0, 0, 0}));
   EXPECT_EQ(MemberStiffness(k, 1, 2, 0.00005, 3, ConnectionFixFix), SolverZeroLengthMember);
   EXPECT_EQ((std::vector<double>(k, k + 9)), (std::vector<double>(9, 0.0)));
-
-  // Winkler terms: ks L/420 * 156 at (uy1, uy1) = 13/35 ks L; sum over the y rows of the
-  // consistent matrix = ks L (the whole spring of the member under a unit settlement).
-  double K[36] = {};
-  AddFoundationStiffness(K, 2, 35);
-  EXPECT_DOUBLE_EQ(K[1 * 6 + 1], 26);  // 13/35 * 35 * 2
-  EXPECT_DOUBLE_EQ(K[1 * 6 + 1] + K[1 * 6 + 4] + K[4 * 6 + 1] + K[4 * 6 + 4], 70);
 }

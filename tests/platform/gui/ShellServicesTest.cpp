@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCursor>
+
 #include "GuiTestSupport.h"
 #include "platform/gui/FileDialogs.h"
 #include "platform/gui/Process.h"
@@ -56,14 +59,24 @@ TEST_F(ShellServicesTest, StartingAMissingProgramFails) {
   EXPECT_FALSE(StartProgram("/nonexistent/program-that-is-not-there", {"x"}));
 }
 
+// Each WaitCursor pushes the override cursor and takes back only its own: the wait cursor
+// stays while an outer one lives and none is left after the last.
 TEST_F(ShellServicesTest, WaitCursorsNest) {
+  auto waiting = [] {
+    const QCursor* c = QApplication::overrideCursor();
+    return c != nullptr && c->shape() == Qt::WaitCursor;
+  };
+  ASSERT_EQ(QApplication::overrideCursor(), nullptr);
   {
     WaitCursor outer;
+    EXPECT_TRUE(waiting());
     {
       WaitCursor inner;
+      EXPECT_TRUE(waiting());
     }
+    EXPECT_TRUE(waiting());
   }
-  SUCCEED();
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace
