@@ -354,18 +354,23 @@ TEST_F(FullCalculationRelationsTest, RequiredAreaIsTheSameInBothUnitSystems) {
 // moment left of a pile, in kN m) the noise between the copies of the pile point is no
 // turning point; the kink at a pile that turns the diagram is one.
 TEST_F(FullCalculationRelationsTest, JointCopiesAreNoTurningPoint) {
+  // Positions in m: the two copies of a joint share one (points 2 and 3 of the rising
+  // diagram, 6 and 7 of the falling one, 5 and 6 of the kink and the peak).
+  const double at23[10] = {0.0, 0.5, 1.0, 1.0, 1.5, 2.0, 2.5, 3.0, 3.5, 4.0};
+  const double at67[10] = {0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 3.0, 3.5, 4.0};
+  const double at56[10] = {0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 2.5, 3.0, 3.5, 4.0};
   const double rising[10] = {-387.0, -328.8, -321.6, -321.6 - 1e-11, -269.3, -209.4, -193.4, -149.1, -88.5, -27.6};
   int index = -1;
-  EXPECT_EQ(FindLocalMinimum(rising, 0, 9, index), 9.9e100);
+  EXPECT_EQ(FindLocalMinimum(at23, rising, 0, 9, index), 9.9e100);
   EXPECT_EQ(index, -1);
   const double falling[10] = {27.6, 88.5, 149.1, 193.4, 209.4, 269.3, 321.6 + 1e-11, 321.6, 328.8, 387.0};
-  EXPECT_EQ(FindLocalMaximum(falling, 0, 9, index), -9.9e100);
+  EXPECT_EQ(FindLocalMaximum(at67, falling, 0, 9, index), -9.9e100);
   // -387 .. -27.6 falling again after a kink at point 5 (a twin): the kink is found.
   const double kink[10] = {-10.0, -20.0, -30.0, -40.0, -50.0, -60.0, -60.0 + 1e-11, -55.0, -50.0, -45.0};
-  EXPECT_EQ(FindLocalMinimum(kink, 0, 9, index), -60.0);
+  EXPECT_EQ(FindLocalMinimum(at56, kink, 0, 9, index), -60.0);
   EXPECT_EQ(index, 5);
   const double peak[10] = {10.0, 20.0, 30.0, 40.0, 50.0, 60.0, 60.0 - 1e-11, 55.0, 50.0, 45.0};
-  EXPECT_EQ(FindLocalMaximum(peak, 0, 9, index), 60.0);
+  EXPECT_EQ(FindLocalMaximum(at56, peak, 0, 9, index), 60.0);
   EXPECT_EQ(index, 5);
 }
 

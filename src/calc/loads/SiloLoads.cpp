@@ -72,23 +72,41 @@ double ProfileAt(const SiloProfileRecord& f, double d) {
   return pressure(n - 1);
 }
 
+// Resultant of the profile between the depths d1 < d2 below the box top: the profile is linear
+// between its points, so the trapezoids between d1, the points inside and d2 are exact.
+double ProfileResultant(const SiloProfileRecord& f, double d1, double d2) {
+  double sum = 0.0, from = d1;
+  auto add = [&](double to) {
+    if (to > from) {
+      sum += (ProfileAt(f, from) + ProfileAt(f, to)) * (to - from) / 2.0;
+      from = to;
+    }
+  };
+  for (int k = 0; k < f.count + f.count2; ++k) {
+    const double d = k < f.count ? f.depth[k] : f.depth2[k - f.count];
+    if (d > d1 && d < d2) add(d);
+  }
+  add(d2);
+  return sum;
+}
+
 // The strips between the box faces and the slab axes of a silo side as node forces (only when
 // optD.OffAxisAsNodal is 1), from the pressure that acts there: the top strip from the
 // ordinary pressure above the silo top and the silo pressure below it, the bottom strip,
-// which always lies in the silo zone, from the silo pressure.
+// which always lies in the silo zone, from the silo pressure (the resultants of the profile,
+// as the ground reaction takes them).
 int SiloStrips(const SiloSide& s) {
   if (optD.OffAxisAsNodal != 1) return 0;
   const double* D = s.D;
   const SiloProfileRecord& f = *s.fig;
   double top = s.topStrip;  // silo top at or below the top-slab axis: all ordinary
   if (D[6] < D[1]) {
-    const double p1 = ProfileAt(f, D[1] - D[0]);
     if (D[6] > D[0])
-      top = (s.p[0] + s.p[6]) * (D[6] - D[0]) / 2.0 + (s.p[6] + p1) * (D[1] - D[6]) / 2.0;
+      top = (s.p[0] + s.p[6]) * (D[6] - D[0]) / 2.0 + ProfileResultant(f, D[6] - D[0], D[1] - D[0]);
     else
-      top = (ProfileAt(f, 0.0) + p1) * (D[1] - D[0]) / 2.0;
+      top = ProfileResultant(f, 0.0, D[1] - D[0]);
   }
-  const double bottom = (ProfileAt(f, D[2] - D[0]) + ProfileAt(f, D[3] - D[0])) * (D[3] - D[2]) / 2.0;
+  const double bottom = ProfileResultant(f, D[2] - D[0], D[3] - D[0]);
   return AddGroupStretch(s.loadCase, s.group, 0.0, 0.0, 0.0, 0.0, s.sign * top, s.sign * bottom);
 }
 
@@ -114,7 +132,10 @@ int BuildLayer(SiloLayer& L, double limit, const double* extra, int extraCount, 
   (second ? f.exponent2 : f.exponent) = e;
   (second ? f.startOffset2 : f.startOffset) = s0;
   (second ? f.constant2 : f.constant) = C;
-  const double top = RoundTo(depthTop, 4);
+  // The depths are not rounded: the walls take the segments at positions from these depths
+  // and with lengths from the points, which must agree (a trench top a few hundredths of a
+  // millimetre from the top-slab axis would otherwise push a whole segment off the wall).
+  const double top = depthTop;
   for (int k = 0; k < L.count; ++k) {
     L.vertical[k] = JanssenPressure(gamma, L.z[k], s0, C, e);
     L.horizontal[k] = EarthPressure.Ka * L.vertical[k];

@@ -164,18 +164,19 @@ TEST_F(DesignForcesTest, CornerDiagonalForces) {
 TEST(FindLocalExtremes, EndsAndPlateaus) {
   // Turning minimum 1 at index 2 lies within two points of the start: ignored; the one at
   // index 5 (value 3) counts.  The maximum accepts a turning point near the start (7 at index 1) before finding 8.
+  const double x[9] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
   const double v[9] = {5, 7, 1, 6, 8, 3, 9, 10, 11};
   int j = -1;
-  EXPECT_DOUBLE_EQ(FindLocalMinimum(v, 0, 8, j), 3.0);
+  EXPECT_DOUBLE_EQ(FindLocalMinimum(x, v, 0, 8, j), 3.0);
   EXPECT_EQ(j, 5);
   j = -1;
-  EXPECT_DOUBLE_EQ(FindLocalMaximum(v, 0, 8, j), 8.0);
+  EXPECT_DOUBLE_EQ(FindLocalMaximum(x, v, 0, 8, j), 8.0);
   EXPECT_EQ(j, 4);
   // A monotone diagram has no turning point: the start values stay and the index is untouched.
   const double m[6] = {1, 2, 3, 4, 5, 6};
   j = -1;
-  EXPECT_EQ(FindLocalMinimum(m, 0, 5, j), 9.9e100);
-  EXPECT_EQ(FindLocalMaximum(m, 0, 5, j), -9.9e100);
+  EXPECT_EQ(FindLocalMinimum(x, m, 0, 5, j), 9.9e100);
+  EXPECT_EQ(FindLocalMaximum(x, m, 0, 5, j), -9.9e100);
   EXPECT_EQ(j, -1);
 }
 
