@@ -145,22 +145,24 @@ void SetAxialCaseForce(CheckSection& record, double N, int caseIndex, int member
 namespace {
 
 // Turning points of values[first..last] at positions x: the second copy of a joint (a point at
-// the position of the point before it) is left out; neighbouring points whose values differ by
-// less than 1e-6 form one level (a plateau, or a single point); a level whose slopes on either
-// side differ in sign is a turning level, and its turning point is its highest point on a
-// crest and its lowest in a trough (the first of equal ones).  visit(index, value) is called
-// for each turning point.
+// the position of the point before it with a value less than 1e-6 from its value) is left out;
+// a copy that jumps (under a concentrated moment) stays.  Neighbouring points whose values
+// differ by less than 1e-6 form one level (a plateau, or a single point); a level whose slopes
+// on either side differ in sign is a turning level, and its turning point is its highest point
+// on a crest and its lowest in a trough (the first of equal ones).  visit(index, value) is
+// called for each turning point.
 template <class Visit>
 void ForEachTurningPoint(const double* x, const double* v, int first, int last, Visit visit) {
   first = std::max(first, 0);
   last = std::min(last, kMemberPointMax - 1);
+  constexpr double kFlat = 1e-6;
   int kept[kMemberPointMax];
   int n = 0;
   for (int i = first; i <= last; ++i) {
-    if (n > 0 && std::fabs(x[i] - x[kept[n - 1]]) < 1e-9) continue;  // a joint's second copy
+    if (n > 0 && std::fabs(x[i] - x[kept[n - 1]]) < 1e-9 && std::fabs(v[i] - v[kept[n - 1]]) < kFlat)
+      continue;  // a joint's second copy
     kept[n++] = i;
   }
-  constexpr double kFlat = 1e-6;
   int k = 1;  // the first level starts at kept[0] and has no slope before it
   while (k < n && std::fabs(v[kept[k]] - v[kept[k - 1]]) < kFlat) ++k;
   while (k < n) {

@@ -44,7 +44,8 @@ void SetAxialCaseForce(CheckSection& record, double N, int caseIndex, int member
 // points from either end; 9.9e100 and index untouched when none.  A turning point is a point,
 // or a stretch of points whose values differ by less than 1e-6 (a plateau), where the slopes on
 // either side differ in sign; of a plateau the highest point on a crest, the lowest in a trough.
-// A point at the position of the point before it (the second copy of a joint) is left out.
+// A point at the position of the point before it and within 1e-6 of its value (the second copy
+// of a joint) is left out.
 double FindLocalMinimum(const double* x, const double* values, int first, int last, int& index);
 // Largest turning value (no distance condition from the ends); -9.9e100 when none.
 double FindLocalMaximum(const double* x, const double* values, int first, int last, int& index);
