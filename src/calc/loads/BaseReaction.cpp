@@ -11,6 +11,7 @@
 #include "calc/loads/DeadLoadResults.h"
 #include "calc/box/LoadSpreading.h"
 #include "calc/box/LoadTables.h"
+#include "calc/loads/SiloLoads.h"
 #include "calc/loads/WaterLoads.h"
 #include "model/ApproachSlab.h"
 #include "model/CheckMethod.h"
@@ -220,6 +221,11 @@ int AddDeadItems(int c, int j, int n) {
       slabStretch(P(s, 4), P(s, 1), D[3] - D[4] - oy, D[4] - D[1], 2 + s);
       slabStretch(P(s, 6), P(s, 4), D[3] - D[6] - oy, D[6] - D[4], 2 + s);
     }
+    // The strips the frame takes on the wall's end nodes, placed as the ordinary sides' strips.
+    double top = 0.0, bottom = 0.0;
+    SiloStripForces(c, s, top, bottom);
+    const double sigma = s == 0 ? 1.0 : -1.0;
+    if (top != 0.0 || bottom != 0.0) slab(0.0, 0.0, 0.0, 0.0, sigma * bottom, sigma * top, 2 + s, 200);
     siloDiagrams(s, 0);
   }
   slab(ve[4], ve[4], x0, L0, ve[5], ve[6], 0, 1);

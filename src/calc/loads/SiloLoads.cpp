@@ -34,7 +34,6 @@ struct SiloSide {
   double hw;        // water height above the box bottom of this variant
   const double* D;  // side depths D0..D6
   const double* p;  // ordinary active pressures at D0..D6
-  double topStrip;  // ordinary pressure between the box top and the top-slab axis
   SiloProfileRecord* fig;
 };
 
@@ -90,23 +89,10 @@ double ProfileResultant(const SiloProfileRecord& f, double d1, double d2) {
   return sum;
 }
 
-// The strips between the box faces and the slab axes of a silo side as node forces (only when
-// optD.OffAxisAsNodal is 1), from the pressure that acts there: the top strip from the
-// ordinary pressure above the silo top and the silo pressure below it, the bottom strip,
-// which always lies in the silo zone, from the silo pressure (the resultants of the profile,
-// as the ground reaction takes them).
 int SiloStrips(const SiloSide& s) {
-  if (optD.OffAxisAsNodal != 1) return 0;
-  const double* D = s.D;
-  const SiloProfileRecord& f = *s.fig;
-  double top = s.topStrip;  // silo top at or below the top-slab axis: all ordinary
-  if (D[6] < D[1]) {
-    if (D[6] > D[0])
-      top = (s.p[0] + s.p[6]) * (D[6] - D[0]) / 2.0 + ProfileResultant(f, D[6] - D[0], D[1] - D[0]);
-    else
-      top = ProfileResultant(f, 0.0, D[1] - D[0]);
-  }
-  const double bottom = ProfileResultant(f, D[2] - D[0], D[3] - D[0]);
+  double top = 0.0, bottom = 0.0;
+  SiloStripForces(s.variant, s.side, top, bottom);
+  if (top == 0.0 && bottom == 0.0) return 0;
   return AddGroupStretch(s.loadCase, s.group, 0.0, 0.0, 0.0, 0.0, s.sign * top, s.sign * bottom);
 }
 
@@ -242,6 +228,23 @@ int SiloSideWaterWithin(const SiloSide& s) {
 
 }  // namespace
 
+void SiloStripForces(int variant, int side, double& top, double& bottom) {
+  top = bottom = 0.0;
+  if (optD.OffAxisAsNodal != 1 || variant < 0 || variant > 1 || side < 0 || side > 1) return;
+  const double* D = BoxGeometry.SideDepth[side];
+  const double* w = WallPressLoad[variant];
+  const double* p = &w[WallPressValue + 7 * side];
+  const SiloProfileRecord& f = SiloLoadFig[variant][side];
+  top = w[WallPressStrip + 2 * side];  // silo top at or below the top-slab axis: all ordinary
+  if (D[6] < D[1]) {
+    if (D[6] > D[0])
+      top = (p[0] + p[6]) * (D[6] - D[0]) / 2.0 + ProfileResultant(f, D[6] - D[0], D[1] - D[0]);
+    else
+      top = ProfileResultant(f, 0.0, D[1] - D[0]);
+  }
+  bottom = ProfileResultant(f, D[2] - D[0], D[3] - D[0]);
+}
+
 double JanssenPressure(double gamma, double z, double s0, double C, double e) {
   const double u = std::fabs(z - s0);  // s0 - z: the trench width over n at depth z
   if (std::fabs(e + 1.0) < 1e-5) {
@@ -295,7 +298,7 @@ int SiloLoads() {
       std::memset(&fig, 0, sizeof fig);
       const double* w = WallPressLoad[i];
       const SiloSide side{i, i, s, s == 0 ? 2 : 3, s == 0 ? 1.0 : -1.0, i == 0 ? 0.0 : Hw,
-                          g.SideDepth[s], &w[WallPressValue + 7 * s], w[WallPressStrip + 2 * s], &fig};
+                          g.SideDepth[s], &w[WallPressValue + 7 * s], &fig};
       const double Ds = SiloPressure.TrenchHeight[s];
       int k = 0;
       if (SiloPressure.On[s] != 1) {

@@ -636,7 +636,9 @@ TEST_F(BaseReactionTest, EveryWheelPositionIsInTheReactions) {
 // ground reaction holds every load the frame carries: its horizontal sum equals the frame's,
 // its vertical sum the frame's plus the bottom slab's own weight (0.4 x 3.8 x 24.5), which the
 // frame of a direct foundation does not carry.  By hand that sum is the fill 19 x 1.5 x 3.8,
-// both slabs 2 x 0.4 x 3.8 x 24.5 and both walls 2 x 3.0 x 0.4 x 24.5: 241.58.
+// both slabs 2 x 0.4 x 3.8 x 24.5 and both walls 2 x 3.0 x 0.4 x 24.5: 241.58.  The bottom-slab
+// reaction takes the strips the frame lumps on the walls' end nodes too, so the solved frame
+// leaves its pin and roller nothing to carry vertically.
 TEST_F(BaseReactionTest, GroundReactionHoldsTheSiloLoadsForEveryTrenchDepth) {
   const double depths[] = {0.3, 0.5, 1.0, 1.9, 2.5, 3.0, 3.4, 3.5, 3.55, 3.59995, 3.6, 3.60005, 3.65,
                            3.7, 3.75, 3.79, 3.8};
@@ -673,6 +675,11 @@ TEST_F(BaseReactionTest, GroundReactionHoldsTheSiloLoadsForEveryTrenchDepth) {
     EXPECT_NEAR(g.SumH, frame.Fx, 1e-9) << "Ds " << Ds;
     EXPECT_NEAR(g.SumV, -frame.Fy + 0.4 * 3.8 * 24.5, 1e-9) << "Ds " << Ds;
     EXPECT_NEAR(g.SumV, 241.58, 1e-9) << "Ds " << Ds;
+    bool ok = false;
+    const SupportForces supports = SolveAndReadSupports(0, ok);
+    ASSERT_TRUE(ok);
+    EXPECT_NEAR(supports.pinY, 0.0, 1e-6) << "Ds " << Ds;
+    EXPECT_NEAR(supports.rollerY, 0.0, 1e-6) << "Ds " << Ds;
   }
 }
 
