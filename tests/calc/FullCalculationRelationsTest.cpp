@@ -687,10 +687,12 @@ TEST_F(FullCalculationRelationsTest, SectionForcesAreContinuousAsALevelCrossesAn
 // turns inside the span: the mid-span record of that face holds a design case.
 TEST_F(FullCalculationRelationsTest, NoMidSpanRecordIsEmptyWhereTheEnvelopeTurns) {
   int turning = 0;
+  for (int support : {0, 1, 2})
   for (int cells : {1, 2, 3})
     for (int rigid : {0, 1}) {
-      SCOPED_TRACE(testing::Message() << cells << " cells, rigid zones " << rigid);
+      SCOPED_TRACE(testing::Message() << "support " << support << ", " << cells << " cells, rigid zones " << rigid);
       RealisticBox(cells);
+      SetSupport(support);
       DesignCond.RigidZone = rigid;
       for (double& z : DimBox.DimRigid) z = 0.15;
       ASSERT_TRUE(Run());
