@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/design/CheckSupport.h"
 #include "calc/design/DesignForces.h"
 #include "calc/design/SectionStress.h"
 #include "calc/box/BoxGeometry.h"
@@ -354,18 +355,23 @@ TEST_F(FullCalculationRelationsTest, RequiredAreaIsTheSameInBothUnitSystems) {
 // moment left of a pile, in kN m) the noise between the copies of the pile point is no
 // turning point; the kink at a pile that turns the diagram is one.
 TEST_F(FullCalculationRelationsTest, JointCopiesAreNoTurningPoint) {
+  // Positions in m: the two copies of a joint share one (points 2 and 3 of the rising
+  // diagram, 6 and 7 of the falling one, 5 and 6 of the kink and the peak).
+  const double at23[10] = {0.0, 0.5, 1.0, 1.0, 1.5, 2.0, 2.5, 3.0, 3.5, 4.0};
+  const double at67[10] = {0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 3.0, 3.5, 4.0};
+  const double at56[10] = {0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 2.5, 3.0, 3.5, 4.0};
   const double rising[10] = {-387.0, -328.8, -321.6, -321.6 - 1e-11, -269.3, -209.4, -193.4, -149.1, -88.5, -27.6};
   int index = -1;
-  EXPECT_EQ(FindLocalMinimum(rising, 0, 9, index), 9.9e100);
+  EXPECT_EQ(FindLocalMinimum(at23, rising, 0, 9, index), 9.9e100);
   EXPECT_EQ(index, -1);
   const double falling[10] = {27.6, 88.5, 149.1, 193.4, 209.4, 269.3, 321.6 + 1e-11, 321.6, 328.8, 387.0};
-  EXPECT_EQ(FindLocalMaximum(falling, 0, 9, index), -9.9e100);
+  EXPECT_EQ(FindLocalMaximum(at67, falling, 0, 9, index), -9.9e100);
   // -387 .. -27.6 falling again after a kink at point 5 (a twin): the kink is found.
   const double kink[10] = {-10.0, -20.0, -30.0, -40.0, -50.0, -60.0, -60.0 + 1e-11, -55.0, -50.0, -45.0};
-  EXPECT_EQ(FindLocalMinimum(kink, 0, 9, index), -60.0);
+  EXPECT_EQ(FindLocalMinimum(at56, kink, 0, 9, index), -60.0);
   EXPECT_EQ(index, 5);
   const double peak[10] = {10.0, 20.0, 30.0, 40.0, 50.0, 60.0, 60.0 - 1e-11, 55.0, 50.0, 45.0};
-  EXPECT_EQ(FindLocalMaximum(peak, 0, 9, index), 60.0);
+  EXPECT_EQ(FindLocalMaximum(at56, peak, 0, 9, index), 60.0);
   EXPECT_EQ(index, 5);
 }
 
@@ -587,6 +593,135 @@ TEST_F(FullCalculationRelationsTest, DirectFoundationSupportsCarryOnlyTheOverhan
   }
 }
 
+
+// --- Levels crossing an axis -----------------------------------------------------------------
+
+// The forces of every unit load at the points both runs share (matched by position and by the
+// order of a joint's copies) differ by at most tol: the loads of the two runs differ only by a
+// level moved by a few hundredths of a millimetre.
+void ExpectSameUnitForces(const RunResults& a, const RunResults& b, double tol, const std::string& what) {
+  for (int k = 0; k < kUnitLoadCount; ++k)
+    for (int g = 0; g < kMemberGroupCount; ++g) {
+      const MemberPointsRecord& pa = a.Points[g];
+      const MemberPointsRecord& pb = b.Points[g];
+      const int na = std::clamp(pa.Count, 0, kMemberPointMax), nb = std::clamp(pb.Count, 0, kMemberPointMax);
+      for (int p = 0; p < na; ++p) {
+        int copy = 0;
+        for (int r = 0; r < p; ++r) copy += std::fabs(pa.Position[r] - pa.Position[p]) < 1e-9;
+        int q = -1;
+        for (int r = 0, seen = 0; r < nb && q < 0; ++r)
+          if (std::fabs(pb.Position[r] - pa.Position[p]) < 1e-9 && seen++ == copy) q = r;
+        if (q < 0) continue;
+        const ForceTable& ta = a.Unit[0][k];
+        const ForceTable& tb = b.Unit[0][k];
+        const double da[3] = {ta.Moment[g][p], ta.Shear[g][p], ta.Axial[g][p]};
+        const double db[3] = {tb.Moment[g][q], tb.Shear[g][q], tb.Axial[g][q]};
+        for (int f = 0; f < 3; ++f)
+          ASSERT_NEAR(da[f], db[f], tol) << what << ": unit load " << k << ", group " << g << ", point " << p
+                                         << " (x " << pa.Position[p] << "), force " << f;
+      }
+    }
+}
+
+// A water level, a silo trench top and the edge of a wheel strip each just below, at and just
+// above an axis or a node (2e-5 m either side): the section forces of every unit load stay
+// continuous.  Moving a level by 2e-5 m changes the loads by a few thousandths of a kN; a short
+// load piece taken as a point force of its intensity moved them by tens of kN.  Box of two
+// cells: bottom-slab axis 0.25, top-slab axis 3.925 above the bottom; the wheel strip is 0.2
+// wide and its left edge passes the end of the top slab's first member (the middle wall's axis).
+double TopSlabNodeX = 0.0;  // outer coordinate of the end node of the top slab's first member
+
+TEST_F(FullCalculationRelationsTest, SectionForcesAreContinuousAsALevelCrossesAnAxis) {
+  RealisticBox(2);
+  DeriveBoxGeometry();
+  ASSERT_EQ(BuildFrameModel(), 0);
+  int firstMember = 0, memberCount = 0;
+  ASSERT_TRUE(GetGroupMembers(0, firstMember, memberCount));
+  ASSERT_GT(memberCount, 1);
+  TopSlabNodeX = FrameModel.NodeX[FrameModel.MemberEndNode[firstMember]] -
+                 FrameModel.NodeX[FrameModel.MemberStartNode[firstMember]] + DimBox.Dim[6] / 2.0;
+  const double delta = 2e-5;
+  struct Level {
+    const char* what;
+    double axis;
+    void (*set)(double);
+  } levels[] = {
+      {"water at the bottom-slab axis", 0.25, [](double h) { WaterLevel.WaterOutHeight = h; }},
+      {"water at the top-slab axis", 3.925, [](double h) { WaterLevel.WaterOutHeight = h; }},
+      {"silo trench top at the top-slab axis", 3.925, [](double h) { SiloPressure.TrenchHeight[0] = h; }},
+      {"silo trench top at the bottom-slab axis", 0.25, [](double h) { SiloPressure.TrenchHeight[0] = h; }},
+      {"wheel strip edge at a node of the top slab", TopSlabNodeX,
+       [](double s) { LiveLoad[0].WheelX[0] = s + 0.1; }},
+  };
+  for (const Level& level : levels) {
+    std::unique_ptr<RunResults> runs[3];
+    for (int i = 0; i < 3; ++i) {
+      RealisticBox(2);
+      LiveLoad[0].WheelWidth[0] = 0.2;  // not spread: the strip is 0.2 wide
+      LiveLoad[0].WheelAngle[0] = 90.0;
+      optD.OffAxisAsNodal = 1;
+      if (std::strstr(level.what, "silo") != nullptr) {
+        DesignCond.SiloPressureOn = 1;
+        EarthPressure.Ka = 0.3;
+        EarthPressure.Phi = 30.0;
+        SiloPressure.Pitch = 0.5;
+        SiloPressure.On[0] = 1;
+        SiloPressure.On[1] = 0;
+        SiloPressure.BottomWidth[0] = 0.8;
+        SiloPressure.Slope[0] = 0.3;
+      }
+      level.set(level.axis + (i - 1) * delta);
+      if (std::strstr(level.what, "silo") != nullptr) DeriveSiloWidths(SiloPressure, 0);
+      runs[i] = Run();
+      ASSERT_NE(runs[i], nullptr) << level.what;
+    }
+    ExpectSameUnitForces(*runs[0], *runs[1], 0.02, std::string(level.what) + ", below and at");
+    ExpectSameUnitForces(*runs[1], *runs[2], 0.02, std::string(level.what) + ", at and above");
+  }
+}
+
+// --- Mid-span design forces ------------------------------------------------------------------
+
+// Where the moment envelope of a span keeps one sign and its largest (or smallest) value lies
+// at least three points from either end of the span and beyond the values there, the envelope
+// turns inside the span: the mid-span record of that face holds a design case.
+TEST_F(FullCalculationRelationsTest, NoMidSpanRecordIsEmptyWhereTheEnvelopeTurns) {
+  int turning = 0;
+  for (int support : {0, 1, 2})
+  for (int cells : {1, 2, 3})
+    for (int rigid : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << "support " << support << ", " << cells << " cells, rigid zones " << rigid);
+      RealisticBox(cells);
+      SetSupport(support);
+      DesignCond.RigidZone = rigid;
+      for (double& z : DimBox.DimRigid) z = 0.15;
+      ASSERT_TRUE(Run());
+      for (int i = 0; i < kSpanSections; ++i) {
+        if (!SpanSectionExists(i)) continue;
+        const int g = SpanGroup(i);
+        int first = 0, last = 0;
+        SpanPointRange(i, first, last);
+        for (int outer = 0; outer < 2; ++outer) {
+          const double* v = (outer ? EnvMomentMin : EnvMomentMax).Moment[g];
+          const double sign = outer ? -1.0 : 1.0;
+          bool oneSign = true;
+          for (int p = first; p <= last; ++p) oneSign = oneSign && sign * v[p] > 1e-6;
+          if (!oneSign || last - first < 7) continue;
+          double endHi = -1e300, endLo = 1e300, inHi = -1e300, inLo = 1e300;
+          for (int p = first; p <= last; ++p) {
+            const bool end = p < first + 3 || p > last - 3;
+            (end ? endHi : inHi) = std::max(end ? endHi : inHi, v[p]);
+            (end ? endLo : inLo) = std::min(end ? endLo : inLo, v[p]);
+          }
+          if (!(inHi > endHi + 1e-6 || inLo < endLo - 1e-6)) continue;
+          ++turning;
+          const CheckSection& rec = (outer ? CheckSpanOut : CheckSpanIn)[i];
+          EXPECT_NE(rec.DesignCase, 0) << "span section " << i << (outer ? " outer" : " inner");
+        }
+      }
+    }
+  EXPECT_GT(turning, 6);  // the spans' sagging moments at least
+}
 
 // --- Mirror symmetry -------------------------------------------------------------------------
 

@@ -661,6 +661,14 @@ void SerializeDesignCondPrefix(ProjectArchive& ar, int v) {
 
 bool InRange(int x, int lo, int hi) { return x >= lo && x <= hi; }
 
+// The longitudinal analysis reads its foundation from LongData; the design conditions hold the
+// project's choice.  Every open path leaves the two equal, whether the file stored the copy
+// (version 8 and later), derived it (versions 2 to 7) or lacks it (version 1, ".dvc"), so
+// that what is calculated and what a save writes are the project as opened.
+void AlignLongFoundation() {
+  if (LongData.Foundation != DesignCond.LongFoundation) LongData.Foundation = DesignCond.LongFoundation;
+}
+
 // The prefix values the rest of the reader indexes by (the cover conversion by the cell count,
 // the wing defaults by the standards).
 bool CheckDesignCondBounds(std::string& item) {
@@ -786,6 +794,7 @@ ProjectFileStatus ReadProjectBytes(std::string_view data, int allowedUnitSystems
     if (detail) *detail = item;
     return ProjectFileStatus::ValueOutOfRange;
   }
+  AlignLongFoundation();
   return ProjectFileStatus::Ok;
 }
 
@@ -860,6 +869,7 @@ ProjectFileResult OpenProject(std::string_view path, const ResetSettings& settin
       result.Message = FileMessage(path, kNotProjectFileMessage);
       return result;
     }
+    AlignLongFoundation();
   } else {
     result.Status = ReadProjectBytes(bytes, settings.AllowedUnitSystems, output, &item);
   }

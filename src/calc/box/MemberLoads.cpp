@@ -89,7 +89,13 @@ int MomentLoadFixedEnd(double M, double a, double L, int loadCase, int member) {
 
 int TrapezoidLoadFixedEnd(double w1, double w2, double start, double length, double L, int loadCase,
                           int member) {
-  if (std::fabs(length) < 0.0001) return PointLoadFixedEnd(w1, start, L - start, L, loadCase, member);
+  // A zero length is a point load of w1 (the convention of the load records); a piece of
+  // another length below 0.0001 is its resultant at its middle.
+  if (length == 0.0) return PointLoadFixedEnd(w1, start, L - start, L, loadCase, member);
+  if (std::fabs(length) < 0.0001) {
+    const double a = start + length / 2.0;
+    return PointLoadFixedEnd((w1 + w2) / 2.0 * length, a, L - a, L, loadCase, member);
+  }
   double x1 = start, x2 = start + length;
   if (w1 * w2 < 0.0) {
     // End intensities of opposite signs: the line from w1 to w2 is exactly a falling
@@ -160,7 +166,11 @@ double FallingTriangleMomentAt(double x, double w, double x1, double x2, double 
 }
 
 double TrapezoidMomentAt(double x, double w1, double w2, double x1, double x2, double L) {
-  if (std::fabs(x1 - x2) < 0.0001) return PointLoadMomentAt(x, w1, x1, L - x1, L);
+  if (x1 == x2) return PointLoadMomentAt(x, w1, x1, L - x1, L);  // a point load w1
+  if (std::fabs(x1 - x2) < 0.0001) {
+    const double a = (x1 + x2) / 2.0;  // the resultant of a very short piece at its middle
+    return PointLoadMomentAt(x, (w1 + w2) / 2.0 * (x2 - x1), a, L - a, L);
+  }
   if (w1 * w2 < 0.0) {
     // Opposite signs: the exact split, as in TrapezoidLoadFixedEnd.
     return FallingTriangleMomentAt(x, w1, x1, x2, L) + RisingTriangleMomentAt(x, w2, x1, x2, L);
@@ -192,8 +202,10 @@ double TrapezoidShearAt(double x, double w1, double w2, double x1, double x2, do
     sign = -1.0;
   }
   double v;
-  if (std::fabs(x1 - x2) < 0.0001)
-    v = PointLoadShearAt(x, w1, x1);
+  if (x1 == x2)
+    v = PointLoadShearAt(x, w1, x1);  // a point load w1
+  else if (std::fabs(x1 - x2) < 0.0001)
+    v = PointLoadShearAt(x, (w1 + w2) / 2.0 * (x2 - x1), (x1 + x2) / 2.0);
   else if (x + 0.0001 < x1)
     v = 0.0;
   else if (x + 0.0001 > x2)

@@ -33,8 +33,9 @@ int FallingTriangleLoadFixedEnd(double w, double x1, double x2, double L, int lo
 // Clockwise moment M at a: Q1 = -6abM/L^3, Q2 = -Q1, M1 = -M b (2a - b)/L^2,
 // M2 = -M a (2b - a)/L^2.
 int MomentLoadFixedEnd(double M, double a, double L, int loadCase, int member);
-// Linear load from w1 at start to w2 at start + length; a length below 0.0001 makes it the
-// point load w1 at start.  Returns the sum of the results of the routines it calls.
+// Linear load from w1 at start to w2 at start + length.  Length 0 is the point load w1 at
+// start; another length below 0.0001 makes it its resultant (w1 + w2)/2 x length as a point
+// load at start + length/2.  Returns the sum of the results of the routines it calls.
 int TrapezoidLoadFixedEnd(double w1, double w2, double start, double length, double L, int loadCase,
                           int member);
 // Axial loads (positive in +x): uniform p over the member (N1 = N2 = -pL/2, L not tested),
@@ -52,7 +53,8 @@ double PointLoadMomentAt(double x, double P, double x1, double b, double L);  //
 double UniformLoadMomentAt(double x, double w, double x1, double x2, double L);
 double RisingTriangleMomentAt(double x, double w, double x1, double x2, double L);
 double FallingTriangleMomentAt(double x, double w, double x1, double x2, double L);
-// Linear load from w1 at x1 to w2 at x2; |x1 - x2| < 0.0001 makes it the point load w1 at x1.
+// Linear load from w1 at x1 to w2 at x2; x1 == x2 is the point load w1 at x1, another
+// |x1 - x2| < 0.0001 its resultant (w1 + w2)/2 x (x2 - x1) as a point load at the middle.
 double TrapezoidMomentAt(double x, double w1, double w2, double x1, double x2, double L);
 double PointLoadShearAt(double x, double P, double x1);  // P when x > x1 (strictly)
 double TrapezoidShearAt(double x, double w1, double w2, double x1, double x2, double L);

@@ -93,13 +93,14 @@ void ForcePass(const ForceTable& t, bool outer, bool axial, const double pos[kEn
     int first = 0, last = 0;
     SpanPointRange(i, first, last);
     int j = first;
-    double M = outer ? FindLocalMinimum(t.Moment[m], first, last, j)
-                     : FindLocalMaximum(t.Moment[m], first, last, j);
+    const double* x = MemberPoints[m].Position;
+    double M = outer ? FindLocalMinimum(x, t.Moment[m], first, last, j)
+                     : FindLocalMaximum(x, t.Moment[m], first, last, j);
     if (spanEnvelope && !faceSign(M)) {
       // The case has no turning value of the face's sign: the envelope's point governs.
       j = first;
-      const double Me = outer ? FindLocalMinimum(spanEnvelope->Moment[m], first, last, j)
-                              : FindLocalMaximum(spanEnvelope->Moment[m], first, last, j);
+      const double Me = outer ? FindLocalMinimum(x, spanEnvelope->Moment[m], first, last, j)
+                              : FindLocalMaximum(x, spanEnvelope->Moment[m], first, last, j);
       if (!faceSign(Me)) continue;
       M = t.Moment[m][j];
       SetDesignForces(spans[i], M, t.Shear[m][j], t.Axial[m][j], caseAt(m, j), m);
@@ -141,39 +142,69 @@ void SetAxialCaseForce(CheckSection& record, double N, int caseIndex, int member
   record.AxialCaseNumber = caseIndex + 1;
 }
 
-double FindLocalMinimum(const double* v, int first, int last, int& index) {
-  double best = 9.9e100;
+namespace {
+
+// Turning points of values[first..last] at positions x: the second copy of a joint (a point at
+// the position of the point before it with a value less than 1e-6 from its value) is left out;
+// a copy that jumps (under a concentrated moment) stays.  Neighbouring points whose values
+// differ by less than 1e-6 form one level (a plateau, or a single point); a level whose slopes
+// on either side differ in sign is a turning level, and its turning point is its highest point
+// on a crest and its lowest in a trough (the first of equal ones).  visit(index, value) is
+// called for each turning point.
+template <class Visit>
+void ForEachTurningPoint(const double* x, const double* v, int first, int last, Visit visit) {
   first = std::max(first, 0);
   last = std::min(last, kMemberPointMax - 1);
-  for (int i = first; i < last - 2; ++i) {
-    const double d1 = v[i + 1] - v[i];
-    // Point i + 1 repeating point i is the second copy of a joint; the joint was tested at its
-    // first copy, and the rounding noise between the copies is no slope.
-    if (std::fabs(d1) < 1e-6) continue;
-    double d2 = v[i + 2] - v[i + 1];
-    if (std::fabs(d2) < 1e-6) d2 = v[i + 3] - v[i + 2];
-    if (d1 * d2 < -1e-10 && v[i + 1] < best && first + 2 < i + 1 && i + 1 < last - 2) {
-      best = v[i + 1];
-      index = i + 1;
-    }
+  constexpr double kFlat = 1e-6;
+  int kept[kMemberPointMax];
+  int n = 0;
+  for (int i = first; i <= last; ++i) {
+    if (n > 0 && std::fabs(x[i] - x[kept[n - 1]]) < 1e-9 && std::fabs(v[i] - v[kept[n - 1]]) < kFlat)
+      continue;  // a joint's second copy
+    kept[n++] = i;
   }
+  int k = 1;  // the first level starts at kept[0] and has no slope before it
+  while (k < n && std::fabs(v[kept[k]] - v[kept[k - 1]]) < kFlat) ++k;
+  while (k < n) {
+    // A level from kept[k] on, entered with the slope before it.
+    const double before = v[kept[k]] - v[kept[k - 1]];
+    int end = k;
+    while (end + 1 < n && std::fabs(v[kept[end + 1]] - v[kept[end]]) < kFlat) ++end;
+    if (end + 1 >= n) return;  // the last level has no slope after it
+    const double after = v[kept[end + 1]] - v[kept[end]];
+    if (before * after < 0.0) {
+      int best = kept[k];
+      for (int j = k + 1; j <= end; ++j) {
+        const double value = v[kept[j]];
+        if (before > 0.0 ? value > v[best] : value < v[best]) best = kept[j];
+      }
+      visit(best, v[best]);
+    }
+    k = end + 1;
+  }
+}
+
+}  // namespace
+
+double FindLocalMinimum(const double* x, const double* v, int first, int last, int& index) {
+  double best = 9.9e100;
+  ForEachTurningPoint(x, v, first, last, [&](int i, double value) {
+    if (value < best && first + 2 < i && i < last - 2) {
+      best = value;
+      index = i;
+    }
+  });
   return best;
 }
 
-double FindLocalMaximum(const double* v, int first, int last, int& index) {
+double FindLocalMaximum(const double* x, const double* v, int first, int last, int& index) {
   double best = -9.9e100;
-  first = std::max(first, 0);
-  last = std::min(last, kMemberPointMax - 1);
-  for (int i = first; i < last - 1; ++i) {
-    const double d1 = v[i + 1] - v[i];
-    if (std::fabs(d1) < 1e-6) continue;  // the second copy of a joint, as above
-    double d2 = v[i + 2] - v[i + 1];
-    if (std::fabs(d2) < 1e-6) d2 = (i + 3 <= last) ? v[i + 3] - v[i + 2] : 0.0;
-    if (d1 * d2 < -1e-10 && v[i + 1] > best) {
-      best = v[i + 1];
-      index = i + 1;
+  ForEachTurningPoint(x, v, first, last, [&](int i, double value) {
+    if (value > best) {
+      best = value;
+      index = i;
     }
-  }
+  });
   return best;
 }
 

@@ -40,13 +40,15 @@ void SetDesignForces(CheckSection& record, double M, double S, double N, int cas
 // Stores N (same axial rule) and caseIndex + 1 in the axial pair of the record.
 void SetAxialCaseForce(CheckSection& record, double N, int caseIndex, int member);
 
-// Smallest turning value of values[first..last] (a point whose neighbours' slopes change
-// sign), at least three points from either end; 9.9e100 and index untouched when none.  A
-// point repeating the one before it (within 1e-6: the second copy of a joint) is no turning
-// point of its own; a slope below 1e-6 after a point is replaced by the next one.
-double FindLocalMinimum(const double* values, int first, int last, int& index);
+// Smallest turning value of values[first..last] at the member-point positions x, at least three
+// points from either end; 9.9e100 and index untouched when none.  A turning point is a point,
+// or a stretch of points whose values differ by less than 1e-6 (a plateau), where the slopes on
+// either side differ in sign; of a plateau the highest point on a crest, the lowest in a trough.
+// A point at the position of the point before it and within 1e-6 of its value (the second copy
+// of a joint) is left out.
+double FindLocalMinimum(const double* x, const double* values, int first, int last, int& index);
 // Largest turning value (no distance condition from the ends); -9.9e100 when none.
-double FindLocalMaximum(const double* values, int first, int last, int& index);
+double FindLocalMaximum(const double* x, const double* values, int first, int last, int& index);
 
 // Geometry of corner diagonal 0..3 (0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right)
 // in cm: diagonal length, section height, effective depth, outer cover (layer 1 and layer 2)

@@ -160,15 +160,15 @@ void LiveSilo(PieceList& list, int c, int s) {
   const double sign = s == 0 ? 1.0 : -1.0;
   const LiveSiloRecord& rec = SiloLoad[c][s];
   const double Hf = g.FrameHeight;
-  if (!(Hf - g.TopSlabThickness / 2.0 <= SiloPressure.TrenchHeight[s] - 1e-10)) {
+  if (!(D[6] <= D[1] + 1e-10)) {  // trench top below the top-slab axis
     const double q = sign * EarthPressure.Ka * rec.Surcharge;
-    list.Spread(q, q, D[2] - D[6], D[6] - D[1]);
+    list.Stretch(q, q, D[2] - D[6], D[6] - D[1]);
   }
   const int n = rec.PointCount < 0 ? 0 : (rec.PointCount > kLiveSiloPointMax ? kLiveSiloPointMax : rec.PointCount);
   for (int k = 0; k + 1 < n; ++k) {
     const double len = rec.Depth[k + 1] - rec.Depth[k];
     const double a = (D[2] - D[0]) - rec.Depth[k + 1];
-    if (a > -1e-10 && a + len <= Hf + 1e-10) list.Spread(sign * rec.SigmaH[k + 1], sign * rec.SigmaH[k], a, len);
+    if (a > -1e-10 && a + len <= Hf + 1e-10) list.Stretch(sign * rec.SigmaH[k + 1], sign * rec.SigmaH[k], a, len);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "calc/loads/DeadLoadResults.h"
 #include "calc/box/LoadSpreading.h"
 #include "calc/box/LoadTables.h"
+#include "calc/loads/SiloLoads.h"
 #include "calc/loads/WaterLoads.h"
 #include "model/ApproachSlab.h"
 #include "model/CheckMethod.h"
@@ -71,9 +72,14 @@ int AddLoad(ReactionRecord (&table)[kEarthCases][kUnitLoads], double p1, double 
       std::fabs(endR) < 1e-10)
     return 0;
   double F, x;
-  if (length < 1e-6) {
+  if (length == 0.0) {
+    // A load record of zero length is a point load of p1.
     F = p1;
     x = start;
+  } else if (std::fabs(length) < 1e-6) {
+    // A very short stretch: its resultant at its middle.
+    F = (p1 + p2) * length * 0.5;
+    x = start + length / 2.0;
   } else {
     F = (p1 + p2) * length * 0.5;
     x = std::fabs(p1 + p2) < 1e-12
@@ -134,12 +140,16 @@ int AddDeadItems(int c, int j, int n) {
   const double gammaC = MatUnitWeight.Gamma[3];
   const int cells = FrameCellCount();
   int result = 0;
+  // Every line load here is a stretch: one shorter than 1e-6 carries nothing, as on the frame
+  // (its end forces still count).
   auto slab = [&](double p1, double p2, double start, double length, double e0, double eR,
                   int member, int kind) {
+    if (!(length >= 1e-6)) p1 = p2 = length = 0.0;
     result = Keep(result, AddSlabReactionLoad(p1, p2, start, length, e0, eR, member, kind, n));
   };
   auto ground = [&](double p1, double p2, double start, double length, double e0, double eR,
                     int member, int kind) {
+    if (!(length >= 1e-6)) p1 = p2 = length = 0.0;
     result = Keep(result, AddGroundReactionLoad(p1, p2, start, length, e0, eR, member, kind, n));
   };
   // A pressure stretch of the wall that must have a positive length (a trench top above the
@@ -211,6 +221,11 @@ int AddDeadItems(int c, int j, int n) {
       slabStretch(P(s, 4), P(s, 1), D[3] - D[4] - oy, D[4] - D[1], 2 + s);
       slabStretch(P(s, 6), P(s, 4), D[3] - D[6] - oy, D[6] - D[4], 2 + s);
     }
+    // The strips the frame takes on the wall's end nodes, placed as the ordinary sides' strips.
+    double top = 0.0, bottom = 0.0;
+    SiloStripForces(c, s, top, bottom);
+    const double sigma = s == 0 ? 1.0 : -1.0;
+    if (top != 0.0 || bottom != 0.0) slab(0.0, 0.0, 0.0, 0.0, sigma * bottom, sigma * top, 2 + s, 200);
     siloDiagrams(s, 0);
   }
   slab(ve[4], ve[4], x0, L0, ve[5], ve[6], 0, 1);
@@ -243,12 +258,15 @@ int AddDeadItems(int c, int j, int n) {
   for (int s = 0; s < 2; ++s) {
     if (!WallTakesSiloPressure(s)) continue;
     const double* D = g.SideDepth[s];
+    // The ordinary pressure between the box top and the trench top, whatever the level of the
+    // trench top against the top-slab axis (the frame takes the part above the axis as its
+    // top strip).
     const int code = SiloLoadFig[c][s].kind;
-    if (SiloAboveTrenchInOnePiece(code)) {
-      groundStretch(P(s, 6), P(s, 0), D[3] - D[6], D[6] - D[0], 2 + s);
-    } else if (code == 7) {
+    if (code == 7) {
       groundStretch(P(s, 4), P(s, 0), D[3] - D[4], D[4] - D[0], 2 + s);
       groundStretch(P(s, 6), P(s, 4), D[3] - D[6], D[6] - D[4], 2 + s);
+    } else {
+      groundStretch(P(s, 6), P(s, 0), D[3] - D[6], D[6] - D[0], 2 + s);
     }
     siloDiagrams(s, 1);
   }
@@ -354,19 +372,29 @@ int AddLiveItems(int c, int j, int n) {
   for (int r = 0; r < kLiveRows; ++r) {
     const LoadRecord& top = SideLoad[c][r];
     double start = 0.0, len = B;
+    // The row's intensity on the box, also where the frame has it only as a corner load (a
+    // strip between a wall's outer face and its axis leaves the record's stretch empty).
+    double w = live.SurchargeV;
+    bool onBox = true;
     if (r != kLiveSurchargeRow) {
       const double Wd = LiveLoadPlace[c].LoadedWidth[r];
       const double s1 = live.WheelX[r] - Wd / 2.0, s2 = live.WheelX[r] + Wd / 2.0;
-      if (s1 >= B) len = 0.0;
+      w = LiveLoadPlace[c].Intensity[r];
+      if (s1 >= B) len = 0.0, onBox = false;
       else if (s1 >= 0.0) start = s1, len = std::min(s2, B) - s1;
-      else len = s2 > 0.0 ? std::min(s2, B) : 0.0;
+      else if (s2 > 0.0) len = std::min(s2, B);
+      else len = 0.0, onBox = false;
     }
-    if (FullWidth())
-      result = Keep(result, AddSlabReactionLoad(f * top.w1, f * top.w2, start, len, 0.0, 0.0, 0, kind, n));
-    else
+    if (!onBox) w = 0.0;
+    if (FullWidth()) {
+      // The frame carries the parts beyond the axes as corner loads only with that option.
+      const double ws = optD.OffAxisAsNodal == 1 ? w : top.w1, we = optD.OffAxisAsNodal == 1 ? w : top.w2;
+      result = Keep(result, AddSlabReactionLoad(f * ws, f * we, start, len, 0.0, 0.0, 0, kind, n));
+    } else {
       result = Keep(result, AddSlabReactionLoad(f * top.w1, f * top.w2, top.a, top.L, f * top.P1,
                                                 f * top.P2, 0, kind, n));
-    result = Keep(result, AddGroundReactionLoad(f * top.w1, f * top.w2, start, len, 0.0, 0.0, 0, kind, n));
+    }
+    result = Keep(result, AddGroundReactionLoad(f * w, f * w, start, len, 0.0, 0.0, 0, kind, n));
 
     for (int side = 0; side < 2; ++side) {
       const int member = side == 0 ? 2 : 3;

@@ -9,6 +9,7 @@
 #include "calc/loads/LiveLoadReactionResults.h"
 #include "calc/box/LoadSpreading.h"
 #include "calc/box/LoadTables.h"
+#include "calc/loads/EarthPressureLoads.h"
 #include "model/ApproachSlab.h"
 #include "model/CheckMethod.h"
 #include "model/DesignCond.h"
@@ -79,7 +80,6 @@ int BuildLiveSilo(int c, int f, double q) {
   const int n = FrameCaseLive1 + c;
   const double step = SiloPressure.Pitch;
   const double Hf = BoxGeometry.FrameHeight;
-  const double tT = BoxGeometry.TopSlabThickness;
 
   double d[kLiveSiloPointMax];
   int count = 0;
@@ -93,11 +93,12 @@ int BuildLiveSilo(int c, int f, double q) {
   if (!InsertPoint(d, count, D[2] - D[6]) || !InsertPoint(d, count, D[3] - D[6]))
     return LiveSiloPointsOverflow;
   int result = 0;
-  if (Hf - tT / 2.0 <= SiloPressure.TrenchHeight[f] - 1e-10) {
+  // Trench top at or above the top-slab axis: the diagram reaches the axis.  Otherwise the
+  // wall above the trench top carries the surcharge pressure K q.
+  if (D[6] <= D[1] + 1e-10) {
     if (!InsertPoint(d, count, D[1] - D[6])) return LiveSiloPointsOverflow;
   } else {
-    result = SpreadGroupLoad(n, group, sigma * K * q, sigma * K * q, D[2] - D[6], D[6] - D[1], 0.0,
-                             0.0, 0.0, 0.0, 0.0);
+    result = AddGroupStretch(n, group, sigma * K * q, sigma * K * q, D[2] - D[6], D[6] - D[1], 0.0, 0.0);
   }
   const double slope = SiloPressure.Slope[f];
   const double zs = SafeDivide(SiloPressure.TopWidth[f], slope);
@@ -120,8 +121,8 @@ int BuildLiveSilo(int c, int f, double q) {
     const double len = d[k + 1] - d[k];
     const double s = (D[2] - D[0]) - rec.Depth[k + 1];
     if (s > -1e-10 && s + len <= Hf + 1e-10)
-      result = Keep(result, SpreadGroupLoad(n, group, sigma * rec.SigmaH[k + 1], sigma * rec.SigmaH[k],
-                                            s, len, 0.0, 0.0, 0.0, 0.0, 0.0));
+      result = Keep(result, AddGroupStretch(n, group, sigma * rec.SigmaH[k + 1], sigma * rec.SigmaH[k],
+                                            s, len, 0.0, 0.0));
   }
   return result;
 }

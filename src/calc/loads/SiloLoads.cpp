@@ -34,7 +34,6 @@ struct SiloSide {
   double hw;        // water height above the box bottom of this variant
   const double* D;  // side depths D0..D6
   const double* p;  // ordinary active pressures at D0..D6
-  double topStrip;  // ordinary pressure between the box top and the top-slab axis
   SiloProfileRecord* fig;
 };
 
@@ -72,23 +71,28 @@ double ProfileAt(const SiloProfileRecord& f, double d) {
   return pressure(n - 1);
 }
 
-// The strips between the box faces and the slab axes of a silo side as node forces (only when
-// optD.OffAxisAsNodal is 1), from the pressure that acts there: the top strip from the
-// ordinary pressure above the silo top and the silo pressure below it, the bottom strip,
-// which always lies in the silo zone, from the silo pressure.
-int SiloStrips(const SiloSide& s) {
-  if (optD.OffAxisAsNodal != 1) return 0;
-  const double* D = s.D;
-  const SiloProfileRecord& f = *s.fig;
-  double top = s.topStrip;  // silo top at or below the top-slab axis: all ordinary
-  if (D[6] < D[1]) {
-    const double p1 = ProfileAt(f, D[1] - D[0]);
-    if (D[6] > D[0])
-      top = (s.p[0] + s.p[6]) * (D[6] - D[0]) / 2.0 + (s.p[6] + p1) * (D[1] - D[6]) / 2.0;
-    else
-      top = (ProfileAt(f, 0.0) + p1) * (D[1] - D[0]) / 2.0;
+// Resultant of the profile between the depths d1 < d2 below the box top: the profile is linear
+// between its points, so the trapezoids between d1, the points inside and d2 are exact.
+double ProfileResultant(const SiloProfileRecord& f, double d1, double d2) {
+  double sum = 0.0, from = d1;
+  auto add = [&](double to) {
+    if (to > from) {
+      sum += (ProfileAt(f, from) + ProfileAt(f, to)) * (to - from) / 2.0;
+      from = to;
+    }
+  };
+  for (int k = 0; k < f.count + f.count2; ++k) {
+    const double d = k < f.count ? f.depth[k] : f.depth2[k - f.count];
+    if (d > d1 && d < d2) add(d);
   }
-  const double bottom = (ProfileAt(f, D[2] - D[0]) + ProfileAt(f, D[3] - D[0])) * (D[3] - D[2]) / 2.0;
+  add(d2);
+  return sum;
+}
+
+int SiloStrips(const SiloSide& s) {
+  double top = 0.0, bottom = 0.0;
+  SiloStripForces(s.variant, s.side, top, bottom);
+  if (top == 0.0 && bottom == 0.0) return 0;
   return AddGroupStretch(s.loadCase, s.group, 0.0, 0.0, 0.0, 0.0, s.sign * top, s.sign * bottom);
 }
 
@@ -114,7 +118,10 @@ int BuildLayer(SiloLayer& L, double limit, const double* extra, int extraCount, 
   (second ? f.exponent2 : f.exponent) = e;
   (second ? f.startOffset2 : f.startOffset) = s0;
   (second ? f.constant2 : f.constant) = C;
-  const double top = RoundTo(depthTop, 4);
+  // The depths are not rounded: the walls take the segments at positions from these depths
+  // and with lengths from the points, which must agree (a trench top a few hundredths of a
+  // millimetre from the top-slab axis would otherwise push a whole segment off the wall).
+  const double top = depthTop;
   for (int k = 0; k < L.count; ++k) {
     L.vertical[k] = JanssenPressure(gamma, L.z[k], s0, C, e);
     L.horizontal[k] = EarthPressure.Ka * L.vertical[k];
@@ -221,6 +228,23 @@ int SiloSideWaterWithin(const SiloSide& s) {
 
 }  // namespace
 
+void SiloStripForces(int variant, int side, double& top, double& bottom) {
+  top = bottom = 0.0;
+  if (optD.OffAxisAsNodal != 1 || variant < 0 || variant > 1 || side < 0 || side > 1) return;
+  const double* D = BoxGeometry.SideDepth[side];
+  const double* w = WallPressLoad[variant];
+  const double* p = &w[WallPressValue + 7 * side];
+  const SiloProfileRecord& f = SiloLoadFig[variant][side];
+  top = w[WallPressStrip + 2 * side];  // silo top at or below the top-slab axis: all ordinary
+  if (D[6] < D[1]) {
+    if (D[6] > D[0])
+      top = (p[0] + p[6]) * (D[6] - D[0]) / 2.0 + ProfileResultant(f, D[6] - D[0], D[1] - D[0]);
+    else
+      top = ProfileResultant(f, 0.0, D[1] - D[0]);
+  }
+  bottom = ProfileResultant(f, D[2] - D[0], D[3] - D[0]);
+}
+
 double JanssenPressure(double gamma, double z, double s0, double C, double e) {
   const double u = std::fabs(z - s0);  // s0 - z: the trench width over n at depth z
   if (std::fabs(e + 1.0) < 1e-5) {
@@ -274,7 +298,7 @@ int SiloLoads() {
       std::memset(&fig, 0, sizeof fig);
       const double* w = WallPressLoad[i];
       const SiloSide side{i, i, s, s == 0 ? 2 : 3, s == 0 ? 1.0 : -1.0, i == 0 ? 0.0 : Hw,
-                          g.SideDepth[s], &w[WallPressValue + 7 * s], w[WallPressStrip + 2 * s], &fig};
+                          g.SideDepth[s], &w[WallPressValue + 7 * s], &fig};
       const double Ds = SiloPressure.TrenchHeight[s];
       int k = 0;
       if (SiloPressure.On[s] != 1) {

@@ -28,6 +28,14 @@ constexpr int SiloProfileOverflow = 932;
 // SiloPitchInvalid (nothing added), SiloProfileOverflow or a spreading result (>= 10).
 int SiloLoads();
 
+// The strips between the box faces and the slab axes of silo side `side` (0 left, 1 right) in
+// dead-load variant `variant`, as the node forces the wall takes at its top and bottom node
+// (magnitudes, pointing into the box): the top strip from the ordinary pressure above the silo
+// top and the silo pressure below it, the bottom strip, which always lies in the silo zone,
+// from the silo pressure (the resultants of the profile between its points).  Both 0 unless
+// optD.OffAxisAsNodal is 1.  Reads WallPressLoad and SiloLoadFig.
+void SiloStripForces(int variant, int side, double& top, double& bottom);
+
 // C |z - s0|^(-e) + (z - s0) gamma / (e + 1): the vertical pressure at depth z below the
 // layer top.  Within 1e-5 of e = -1 the limit u (C + gamma ln(s0 / u)), u = |z - s0|, with
 // C = p0 / s0 as SiloLayerConstants gives it there.

@@ -93,8 +93,13 @@ TEST_F(MemberLoadsTest, CheckValuesOfTheClosedForms) {
        [&](int c, int m) { return TrapezoidLoadFixedEnd(5, 2, 0, L, L, c, m); },
        {0, 2 * L / 2 + 21 * L / 20, 2 * L * L / 12 + 3 * L * L / 20, 0, 2 * L / 2 + 9 * L / 20,
         -2 * L * L / 12 - 3 * L * L / 30}},
-      {"trapezoid of length 0.00005 is the point load w1 at its start",
+      {"trapezoid of length 0.00005 is its resultant (4 + 9)/2 x 0.00005 at its middle",
        [&](int c, int m) { return TrapezoidLoadFixedEnd(4, 9, 2, 0.00005, L, c, m); },
+       FixedEnd([&](int c, int m) {
+         return PointLoadFixedEnd(6.5 * 0.00005, 2.000025, 2.999975, L, c, m);
+       })},
+      {"trapezoid of length 0 is the point load w1 at its start",
+       [&](int c, int m) { return TrapezoidLoadFixedEnd(4, 9, 2, 0.0, L, c, m); },
        FixedEnd([&](int c, int m) { return PointLoadFixedEnd(4, 2, 3, L, c, m); })},
       {"axial uniform: -pL/2 at both ends",
        [&](int c, int m) { return AxialUniformLoadFixedEnd(3, L, c, m); }, {-7.5, 0, 0, -7.5, 0, 0}},
@@ -205,9 +210,12 @@ TEST_F(MemberLoadsTest, SectionRoutinesAtTheirEdges) {
   EXPECT_DOUBLE_EQ(TrapezoidShearAt(3.6, 2, 8, 0.5, 3.5, L), 15);
   EXPECT_NEAR(TrapezoidMomentAt(3.6, 2, 8, 0.5, 3.5, L), 15 * 3.6 - 34.5, 1e-12);
   EXPECT_NEAR(TrapezoidMomentAt(3.6, -2, -8, 0.5, 3.5, L), -(15 * 3.6 - 34.5), 1e-12);
-  // A stretch of no length is the point load w1.
-  EXPECT_EQ(TrapezoidShearAt(3, 7, 1, 2, 2.00005, L), 7);
-  EXPECT_DOUBLE_EQ(TrapezoidMomentAt(3, 7, 1, 2, 2.00005, L), 7);
+  // A stretch of no length is the point load w1; a very short one its resultant
+  // (7 + 1)/2 x 0.00005 = 0.0002 at its middle 2.000025.
+  EXPECT_EQ(TrapezoidShearAt(3, 7, 1, 2, 2, L), 7);
+  EXPECT_DOUBLE_EQ(TrapezoidMomentAt(3, 7, 1, 2, 2, L), 7);
+  EXPECT_NEAR(TrapezoidShearAt(3, 7, 1, 2, 2.00005, L), 0.0002, 1e-15);
+  EXPECT_NEAR(TrapezoidMomentAt(3, 7, 1, 2, 2.00005, L), 0.0002 * (3 - 2.000025), 1e-15);
 }
 
 TEST_F(MemberLoadsTest, SectionForcesAgreeWithFixedEndForces) {

@@ -164,19 +164,78 @@ TEST_F(DesignForcesTest, CornerDiagonalForces) {
 TEST(FindLocalExtremes, EndsAndPlateaus) {
   // Turning minimum 1 at index 2 lies within two points of the start: ignored; the one at
   // index 5 (value 3) counts.  The maximum accepts a turning point near the start (7 at index 1) before finding 8.
+  const double x[9] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
   const double v[9] = {5, 7, 1, 6, 8, 3, 9, 10, 11};
   int j = -1;
-  EXPECT_DOUBLE_EQ(FindLocalMinimum(v, 0, 8, j), 3.0);
+  EXPECT_DOUBLE_EQ(FindLocalMinimum(x, v, 0, 8, j), 3.0);
   EXPECT_EQ(j, 5);
   j = -1;
-  EXPECT_DOUBLE_EQ(FindLocalMaximum(v, 0, 8, j), 8.0);
+  EXPECT_DOUBLE_EQ(FindLocalMaximum(x, v, 0, 8, j), 8.0);
   EXPECT_EQ(j, 4);
   // A monotone diagram has no turning point: the start values stay and the index is untouched.
   const double m[6] = {1, 2, 3, 4, 5, 6};
   j = -1;
-  EXPECT_EQ(FindLocalMinimum(m, 0, 5, j), 9.9e100);
-  EXPECT_EQ(FindLocalMaximum(m, 0, 5, j), -9.9e100);
+  EXPECT_EQ(FindLocalMinimum(x, m, 0, 5, j), 9.9e100);
+  EXPECT_EQ(FindLocalMaximum(x, m, 0, 5, j), -9.9e100);
   EXPECT_EQ(j, -1);
+}
+
+// Turning points of twelve points 0..11 (positions 1 m apart unless a joint repeats one): a
+// plateau, joint copies and both.  The minimum search keeps three points from either end.
+TEST(FindLocalExtremes, PlateausAndJointCopies) {
+  const double step = 1e-10;  // a plateau rising by rounding noise
+  const double p = -5.81094;
+  struct Row {
+    const char* what;
+    double x[12];
+    double v[12];
+    double minValue;  // 9.9e100: none
+    int minIndex;
+    double maxValue;  // -9.9e100: none
+    int maxIndex;
+  } rows[] = {
+      {"crest on a plateau rising by noise: its highest point",
+       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+       {-9, -8, -7, -6, p, p + step, p + 2 * step, p + 3 * step, -7, -7.5, -7.749, -8},
+       p + 3 * step, 7, p + 3 * step, 7},
+      {"trough on a flat plateau: its first point",
+       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+       {9, 8, 7, 6, 5, 5, 5, 5, 6, 7, 8, 9},
+       5, 4, 5, 4},
+      {"flat stretch on a monotone diagram: no turning point",
+       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+       {1, 2, 3, 4, 4, 4, 4, 5, 6, 7, 8, 9},
+       9.9e100, -1, -9.9e100, -1},
+      {"joint copy at a trough: the first copy",
+       {0, 1, 2, 3, 4, 5, 5, 6, 7, 8, 9, 10},
+       {-1, -2, -3, -4, -5, -6, -6 + 1e-11, -5, -4, -3, -2, -1},
+       -6, 5, -6, 5},
+      {"joint copy on a rising diagram: no turning point",
+       {0, 1, 2, 3, 4, 4, 5, 6, 7, 8, 9, 10},
+       {1, 2, 3, 4, 5, 5 - 1e-11, 6, 7, 8, 9, 10, 11},
+       9.9e100, -1, -9.9e100, -1},
+      {"joint copies inside a plateau crest",
+       {0, 1, 2, 3, 4, 5, 5, 6, 7, 7, 8, 9},
+       {-9, -8, -7, -6, p, p + step, p + step, p + 2 * step, p + 3 * step, p + 3 * step, -7, -8},
+       p + 3 * step, 8, p + 3 * step, 8},
+      {"a joint that jumps (a concentrated moment) turns the diagram at its second copy",
+       {0, 1, 2, 3, 4, 4, 5, 6, 7, 8, 9, 10},
+       {1, 2, 3, 4, 5, 10, 9, 8, 7, 6, 5, 4},
+       10, 5, 10, 5},
+      {"two turning points: the minimum takes the smaller, the maximum the larger",
+       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+       {0, 1, 2, 3, 4, 3, 2, 1, 2, 3, 4, 5},
+       1, 7, 4, 4},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    int j = -1;
+    EXPECT_EQ(FindLocalMinimum(r.x, r.v, 0, 11, j), r.minValue);
+    EXPECT_EQ(j, r.minIndex);
+    j = -1;
+    EXPECT_EQ(FindLocalMaximum(r.x, r.v, 0, 11, j), r.maxValue);
+    EXPECT_EQ(j, r.maxIndex);
+  }
 }
 
 TEST(ValueAtDistance, InterpolatesAndGivesZeroBeyondTheMemberEnd) {

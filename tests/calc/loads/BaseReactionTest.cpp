@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "calc/box/AppliedLoads.h"
 #include "calc/loads/LiveLoadReactionFixture.h"
 #include "calc/solver/SolverTestSupport.h"
 #include "calc/loads/ApproachSlabLoads.h"
@@ -591,6 +593,94 @@ TEST_F(BaseReactionTest, LiveSiloPressureIsBalancedToo) {
   ASSERT_TRUE(ok);
   EXPECT_NEAR(live.pinY, 0.0, 1e-7);
   EXPECT_NEAR(live.rollerY, 0.0, 1e-7);
+}
+
+// A wheel strip 0.2 m wide (a right spread angle: the loaded width is the contact width) of
+// 100 kN/m, p = 500 kN/m^2, moved across the whole width of the box (B = 5.0, left wall axis
+// at 0.2, right wall axis at 4.7).  The frame carries what lies on the box, the parts beyond
+// the wall axes as corner loads; the ground and the bottom-slab reaction (both widths) carry
+// the same vertical force: 500 x the part of the strip between the outer faces.
+TEST_F(BaseReactionTest, EveryWheelPositionIsInTheReactions) {
+  const double B = 5.0;
+  const double xs[] = {-0.2, -0.1, -0.05, 0.0, 0.05, 0.099, 0.1, 0.101, 0.15, 0.2, 0.25, 0.299,
+                       0.3, 0.301, 1.0, 2.5, 4.6, 4.7, 4.8, 4.85, 4.899, 4.9, 4.901, 4.95,
+                       5.0, 5.05, 5.1, 5.2};
+  for (int width = 0; width < 2; ++width)
+    for (double x : xs) {
+      ResetLoads();
+      ClearLoadTables();
+      optD.OffAxisAsNodal = 1;
+      optD.SlabReactionPct = 100.0;
+      optD.SlabReactionWidth = width;
+      EarthPressure.Impact = 0.0;
+      ASSERT_EQ(BuildFrameModel(), 0);
+      LoadCase.UnitSel[0][6] = 1;
+      LiveLoad[0].WheelCount = 1;
+      LiveLoad[0].WheelX[0] = x;
+      LiveLoad[0].WheelP[0] = 100.0;
+      LiveLoad[0].WheelWidth[0] = 0.2;
+      LiveLoad[0].WheelAngle[0] = 90.0;
+      ASSERT_EQ(GenerateLiveLoads(), 0);
+      const Resultant frame = AppliedLoad(FrameCaseLive1);
+      ASSERT_EQ(ComputeBaseReactions(), 0);
+      const double onBox = std::max(0.0, std::min(x + 0.1, B) - std::max(x - 0.1, 0.0));
+      EXPECT_NEAR(-frame.Fy, 500.0 * onBox, 1e-9) << "x " << x;
+      EXPECT_NEAR(GroundReactionByLoad[0][6].SumV, 500.0 * onBox, 1e-9) << "x " << x;
+      EXPECT_NEAR(SlabReactionByLoad[0][6].SumV, 500.0 * onBox, 1e-9) << "x " << x << " width " << width;
+    }
+}
+
+// Silo earth pressure on both walls of one cell 3 x 3 m with members 0.4 m (H = 3.8, top-slab
+// axis 3.6 above the bottom) under 1.5 m of cover; the right trench top passes from near the
+// bottom to the top of the box, the off-axis parts of the pressure lumped on the corners.  The
+// ground reaction holds every load the frame carries: its horizontal sum equals the frame's,
+// its vertical sum the frame's plus the bottom slab's own weight (0.4 x 3.8 x 24.5), which the
+// frame of a direct foundation does not carry.  By hand that sum is the fill 19 x 1.5 x 3.8,
+// both slabs 2 x 0.4 x 3.8 x 24.5 and both walls 2 x 3.0 x 0.4 x 24.5: 241.58.  The bottom-slab
+// reaction takes the strips the frame lumps on the walls' end nodes too, so the solved frame
+// leaves its pin and roller nothing to carry vertically.
+TEST_F(BaseReactionTest, GroundReactionHoldsTheSiloLoadsForEveryTrenchDepth) {
+  const double depths[] = {0.3, 0.5, 1.0, 1.9, 2.5, 3.0, 3.4, 3.5, 3.55, 3.59995, 3.6, 3.60005, 3.65,
+                           3.7, 3.75, 3.79, 3.8};
+  for (double Ds : depths) {
+    ResetLoads();
+    ClearLoadTables();
+    const double dims[10] = {0.4, 3.0, 0.4, 3.0, 0.0, 0.0, 0.4, 0.4, 0.0, 0.0};
+    for (int k = 0; k < 10; ++k) DimBox.Dim[k] = dims[k];
+    DimBox.AxisSpan[0] = 3.4;
+    DimBox.AxisSpan[3] = 3.4;
+    EarthPressure.FillThick = 1.5;
+    EarthPressure.CoverDepth = 1.5;
+    EarthPressure.Ka = 0.3;
+    EarthPressure.Phi = 30.0;
+    optD.OffAxisAsNodal = 1;
+    optD.VertEarthWidth = 1;  // the fill over the walls on the corners
+    DesignCond.SiloPressureOn = 1;
+    SiloPressure.Pitch = 0.5;
+    const double trench[2] = {3.0, Ds};
+    for (int s = 0; s < 2; ++s) {
+      SiloPressure.On[s] = 1;
+      SiloPressure.BottomWidth[s] = 0.8;
+      SiloPressure.Slope[s] = 0.3;
+      SiloPressure.TrenchHeight[s] = trench[s];
+      DeriveSiloWidths(SiloPressure, s);
+    }
+    DeriveBoxGeometry();
+    ASSERT_EQ(BuildFrameModel(), 0);
+    ASSERT_EQ(GenerateDeadLoads(), 0);
+    ASSERT_GT(SiloLoads(), 0);
+    const Resultant frame = AppliedLoad(FrameCaseDeadDry);
+    ASSERT_EQ(ComputeBaseReactions(), 0);
+    const ReactionRecord& g = GroundReactionByLoad[0][0];
+    EXPECT_NEAR(g.SumH, frame.Fx, 1e-9) << "Ds " << Ds;
+    EXPECT_NEAR(g.SumV, -frame.Fy + 0.4 * 3.8 * 24.5, 1e-9) << "Ds " << Ds;
+    EXPECT_NEAR(g.SumV, 241.58, 1e-9) << "Ds " << Ds;
+    bool ok = false;
+    const SupportForces supports = SolveAndReadSupports(0, ok);
+    ASSERT_TRUE(ok);
+    EXPECT_NEAR(supports.pinY, 0.0, 1e-6) << "Ds " << Ds;
+    EXPECT_NEAR(supports.rollerY, 0.0, 1e-6) << "Ds " << Ds;
+  }
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
+#include "calc/box/AppliedLoads.h"
 #include "calc/loads/LiveLoadReactionFixture.h"
 #include "calc/loads/LiveLoadReactionResults.h"
 
@@ -207,6 +209,45 @@ TEST_F(LiveLoadsTest, TooManySiloPointsStopTheCalculation) {
   ASSERT_GT(s.PointCount, 30);
   EXPECT_NEAR(s.SigmaV[0], 10.0, 1e-9);  // the diagram starts at the surcharge
   EXPECT_NEAR(s.SigmaH[0], EarthPressure.Ka * 10.0, 1e-9);
+}
+
+// A live silo trench on the left whose top lies 0.1 below the top-slab axis (Ds = 3.6 of
+// H = 3.9, axis 3.7 above the bottom; cover 1.0, so the trench top is 0.3 below the box top):
+// the diagram starts at the trench top with K q and the wall above it takes K q.  K = Ka = 0.3,
+// phi = 30 degrees, q = 10, trench width 1.0 + 3.6 x 0.5 = 2.8 at the top, slope 0.5:
+// sigma_h(d) = K q (1 - d / zs)^(-beta) with zs = 2.8 / 0.5 = 5.6 and
+// beta = -2 K tan(phi) / 0.5.  The frame's horizontal sum: K q x 0.1 above the trench, the
+// diagram's trapezoids between its points 0, 0.5 .. 3.0 and the bottom-slab axis 3.35 below
+// the trench top, and on the right wall the ordinary -K q over the axis height 3.45.
+TEST_F(LiveLoadsTest, LiveSiloDiagramStartsAtTheTrenchTop) {
+  DesignCond.SiloPressureOn = 1;
+  SiloPressure.On[0] = 1;
+  SiloPressure.On[1] = 0;
+  SiloPressure.Pitch = 0.5;
+  SiloPressure.BottomWidth[0] = 1.0;
+  SiloPressure.Slope[0] = 0.5;
+  SiloPressure.TrenchHeight[0] = 3.6;
+  DeriveSiloWidths(SiloPressure, 0);
+  EarthPressure.Ka = 0.3;
+  EarthPressure.Phi = 30.0;
+  DeriveBoxGeometry();
+  ASSERT_EQ(BuildFrameModel(), 0);
+  LoadCase.UnitSel[0][6] = 1;
+  LiveLoad[0].SurchargeH = 10.0;
+  ASSERT_EQ(GenerateLiveLoads(), 0);
+  const LiveSiloRecord& r = SiloLoad[0][0];
+  ASSERT_GT(r.PointCount, 1);
+  EXPECT_NEAR(r.Depth[0], 0.3, 1e-12);
+  EXPECT_NEAR(r.SigmaH[0], 3.0, 1e-12);
+  for (int k = 0; k < r.PointCount; ++k) EXPECT_GE(r.Depth[k], 0.3 - 1e-12) << k;
+  const double beta = -2.0 * 0.3 * std::tan(30.0 * 3.14159265358979323846 / 180.0) / 0.5;
+  auto sigma = [&](double d) { return 3.0 * std::pow(1.0 - d / 5.6, -beta); };
+  double diagram = 0.0, d0 = 0.0;
+  for (double d : {0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 3.35}) {
+    diagram += (sigma(d0) + sigma(d)) / 2.0 * (d - d0);
+    d0 = d;
+  }
+  EXPECT_NEAR(AppliedLoad(FrameCaseLive1).Fx, 3.0 * 0.1 + diagram - 3.0 * 3.45, 1e-9);
 }
 
 }  // namespace

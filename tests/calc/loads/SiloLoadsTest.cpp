@@ -111,8 +111,9 @@ TEST_F(SiloLoadsTest, ClosedFormWhenTheExponentIsMinusOne) {
 // Left side silo, right side ordinary, no water: silo top D6 = 5.9 - 2.0 = 3.9 below the
 // top-slab axis.  The right wall takes the ordinary active pressure: 0.25 / 0.5 of the
 // resultant 162.5325 of the earth-pressure tests, toward -x.  The left wall: the ordinary top
-// strip (12.0625 + 12.9625) x 0.1, the bottom strip from the silo pressure at the bottom-slab
-// axis and the box bottom (3.65 and 3.9 below the box top) x 0.125, the ordinary part
+// strip (12.0625 + 12.9625) x 0.1, the bottom strip from the silo pressure between the
+// bottom-slab axis and the box bottom (3.65 to 3.9 below the box top, linear between the
+// profile's points), the ordinary part
 // (12.9625 + 20.6125) / 2 x 1.7 from the top-slab axis to the silo top, then the silo profile
 // from 3.9 to the bottom-slab axis 5.65 (trapezoids between its points), which starts from the
 // ordinary pressure 0.25 x (21.25 + 18 x 3.4) = 20.6125 at the silo top.
@@ -130,7 +131,9 @@ TEST_F(SiloLoadsTest, OneSideSiloOtherSideOrdinaryWithoutWater) {
   double silo = 0.0;
   for (int k = 0; k + 1 < f.count && f.depth[k + 1] <= 3.65 + 1e-9; ++k)
     silo += (f.horizontalPressure[k] + f.horizontalPressure[k + 1]) / 2 * (f.depth[k + 1] - f.depth[k]);
-  const double bottomStrip = (f.horizontalPressure[18] + f.horizontalPressure[f.count - 1]) * 0.125;
+  double bottomStrip = 0.0;  // the trapezoids between the points 3.65, 3.7, 3.8 and 3.9
+  for (int k = 18; k + 1 < f.count; ++k)
+    bottomStrip += (f.horizontalPressure[k] + f.horizontalPressure[k + 1]) / 2 * (f.depth[k + 1] - f.depth[k]);
   EXPECT_NEAR(f.depth[f.count - 1], 3.9, 1e-12);
   const double left = 25.025 * 0.1 + bottomStrip + 16.7875 * 1.7 + silo;
   EXPECT_NEAR(AppliedLoad(0).Fx, left - 162.5325 / 2, 1e-9);
@@ -185,15 +188,18 @@ TEST_F(SiloLoadsTest, WaterTableInsideTheSiloZone) {
   // ordinary, water table at depth 4.9: p = 12.0625, 25.1125, 27.6125 at 2.0, 4.9, 5.9;
   // (12.0625 + 25.1125) / 2 x 2.9 + (25.1125 + 27.6125) / 2 x 1.0 = 80.26625.  Left wall:
   // the ordinary top strip 25.025 x 0.1, the bottom strip from the submerged layer's pressure
-  // at 3.65 and 3.9 below the box top x 0.125, the ordinary part 16.7875 x 1.7 above the silo
+  // from 3.65 to 3.9 below the box top (between its points), the ordinary part 16.7875 x 1.7 above the silo
   // top, then both layers down to the bottom-slab axis (3.65 below the box top).
   double silo = 0.0;
   for (int k = 0; k + 1 < f.count; ++k)
     silo += (f.horizontalPressure[k] + f.horizontalPressure[k + 1]) / 2 * (f.depth[k + 1] - f.depth[k]);
   for (int k = 0; k + 1 < f.count2 && f.depth2[k + 1] <= 3.65 + 1e-9; ++k)
     silo += (f.horizontalPressure2[k] + f.horizontalPressure2[k + 1]) / 2 * (f.depth2[k + 1] - f.depth2[k]);
-  const double bottomStrip = (PointValue(f.depth2, f.horizontalPressure2, f.count2, 3.65) +
-                              PointValue(f.depth2, f.horizontalPressure2, f.count2, 3.9)) * 0.125;
+  double bottomStrip = 0.0;  // the trapezoids of the submerged layer from 3.65 to 3.9
+  for (int k = 0; k + 1 < f.count2; ++k)
+    if (f.depth2[k] >= 3.65 - 1e-9)
+      bottomStrip += (f.horizontalPressure2[k] + f.horizontalPressure2[k + 1]) / 2 * (f.depth2[k + 1] - f.depth2[k]);
+  EXPECT_FALSE(std::isnan(PointValue(f.depth2, f.horizontalPressure2, f.count2, 3.65)));
   const double left = 25.025 * 0.1 + bottomStrip + 16.7875 * 1.7 + silo;
   EXPECT_NEAR(AppliedLoad(1).Fx, left - 80.26625, 1e-9);
 }
@@ -224,8 +230,8 @@ TEST_F(SiloLoadsTest, WaterTableBelowTheBottomSlabAxis) {
 // Silo 3.8 high (top D6 = 2.1 between the box top 2.0 and the top-slab axis 2.2, width
 // 1.0 + 3.8 x 0.5 = 2.9), no water: the top strip takes the ordinary pressure 12.0625 to
 // 0.25 (21.25 + 18 x 1.6) = 12.5125 over 0.1 and then the silo pressure from 12.5125 to its
-// value 0.1 below the silo top over 0.1; the bottom strip the silo pressure 3.55 and 3.8 below
-// the silo top over 0.25.  Silo 2.0 high with the water 3.69 above the box bottom (between the
+// value 0.1 below the silo top over 0.1; the bottom strip the silo pressure from 3.55 to 3.8
+// below the silo top, linear between the profile's points 3.55, 3.6, 3.7 and 3.8.  Silo 2.0 high with the water 3.69 above the box bottom (between the
 // silo top and the top-slab axis): the top strip is ordinary and dry,
 // (12.0625 + 12.9625) x 0.1 = 2.5025, and no water reaches it.
 TEST_F(SiloLoadsTest, SiloStripsFollowThePressureAtTheFaces) {
@@ -237,7 +243,9 @@ TEST_F(SiloLoadsTest, SiloStripsFollowThePressureAtTheFaces) {
   ASSERT_GE(bottom, 0);
   auto silo = [](double z) { return 0.25 * IntegrateSlices(18.0, 2.9, 0.5, 0.25, 30.0, 50.05, z); };
   EXPECT_NEAR(NodeLoad[0][top][0], (12.0625 + 12.5125) * 0.05 + (12.5125 + silo(0.1)) * 0.05, 1e-9);
-  EXPECT_NEAR(NodeLoad[0][bottom][0], (silo(3.55) + silo(3.8)) * 0.125, 1e-9);
+  EXPECT_NEAR(NodeLoad[0][bottom][0],
+              (silo(3.55) + silo(3.6)) * 0.025 + (silo(3.6) + silo(3.7)) * 0.05 + (silo(3.7) + silo(3.8)) * 0.05,
+              1e-9);
 
   SetUp();
   WaterLevel.WaterOutHeight = 3.69;
