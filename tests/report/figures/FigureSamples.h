@@ -1,0 +1,13 @@
+// Every figure writer run once for the current (calculated) box, the files named
+// "<cells>cell_<figure>.dxf": the samples the documentation shows and the tests audit.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vek::test {
+
+// Writes the samples into folder and returns the paths of the files written.
+std::vector<std::string> WriteFigureSamples(const std::string& folder, int cells);
+
+}  // namespace vek::test
