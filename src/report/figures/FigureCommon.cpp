@@ -79,6 +79,7 @@ bool FitFrame(const FitRule& rule, int areaWidth, int areaHeight, FigureFrame& f
   }
   FigureFrame f;
   f.scale = s;
+  f.heightGoverns = heightGoverns;
   f.left = innerLeft;
   f.top = innerTop + Units(rule.topAllowance * s);
   f.right = f.left + Units(rule.frameWidth * s);

@@ -31,6 +31,7 @@ struct FigureFrame {
   int right = 0;
   int bottom = 0;
   double scale = 0;
+  bool heightGoverns = false;  // the fit's scale came from the height
   int Width() const { return right - left; }
   int Height() const { return bottom - top; }
 };

@@ -2,14 +2,37 @@
 
 #include <memory>
 
+#include "model/CheckMethod.h"
 #include "model/DesignCond.h"
 #include "model/ForceTable.h"
+#include "model/LoadInput.h"
+#include "report/figures/ArbitraryDeadLoadFigure.h"
 #include "report/figures/BoxShapeFigures.h"
+#include "report/figures/CheckPositionFigures.h"
 #include "report/figures/FigureCommon.h"
 #include "report/figures/ForceDiagramFigure.h"
 #include "report/figures/FrameDimensionFigure.h"
+#include "report/figures/SiloUpliftFigures.h"
+#include "report/figures/WingFigure.h"
 
 namespace vek::test {
+
+void SampleArbitraryLoads(ArbDeadLoadRecord& a) {
+  a.Count = 5;
+  a.Member[0] = 0, a.Direction[0] = 0, a.La[0] = 1.0, a.Lb[0] = 1.5, a.Wa[0] = 5.0, a.Wb[0] = 8.0;
+  a.Member[1] = 2, a.Direction[1] = 3, a.La[1] = 0.5, a.Lb[1] = 1.0, a.Wa[1] = a.Wb[1] = 4.0;
+  a.Member[2] = 20, a.Direction[2] = 4, a.La[2] = 2.0, a.Wa[2] = 10.0;
+  a.Member[3] = 1, a.Direction[3] = 1, a.La[3] = 1.8, a.Wa[3] = 6.0;
+  a.Member[4] = 12, a.Direction[4] = 5, a.Wa[4] = 10.0;
+}
+
+void SampleAnchorLengths(double first[20], double second[20]) {
+  for (int i = 0; i < 20; ++i) {
+    first[i] = 900 + 10 * i;
+    second[i] = 400 + 10 * i;
+    AnchorCond.AnchorOn[i] = 1;
+  }
+}
 
 std::vector<std::string> WriteFigureSamples(const std::string& folder, int cells) {
   std::vector<std::string> written;
@@ -25,6 +48,22 @@ std::vector<std::string> WriteFigureSamples(const std::string& folder, int cells
   keep(WriteForceDiagramDxf(folder, prefix + "box5.dxf", DimBox, MemberPoints, EnvMomentMin, kForceMoment), "box5.dxf");
   keep(WriteForceDiagramDxf(folder, prefix + "box6.dxf", DimBox, MemberPoints, EnvMomentMax, kForceMoment), "box6.dxf");
   keep(WriteForceDiagramDxf(folder, prefix + "box8.dxf", DimBox, MemberPoints, EnvShearMax, kForceShear), "box8.dxf");
+  ArbDeadLoadRecord loads{};
+  SampleArbitraryLoads(loads);
+  keep(WriteArbitraryDeadLoadDxf(folder, prefix + "boxninnishikajyul1.dxf", DimBox, loads), "boxninnishikajyul1.dxf");
+  keep(WriteBendingPosDxf(folder, prefix + "box4.dxf", DimBox, 1), "box4.dxf");
+  keep(WriteShearPosDxf(folder, prefix + "box7.dxf", DimBox, 3), "box7.dxf");
+  double first[20], second[20];
+  SampleAnchorLengths(first, second);
+  keep(WriteAnchorPosDxf(folder, prefix + "box9.dxf", DimBox, first, second), "box9.dxf");
+  const double silo[8] = {0.5, 1.5, 3.0, 0.6, 1.2, 2.5, 0.5, 0.4};
+  keep(WriteSiloShapeDxf(folder, prefix + "boxSilo.dxf", DimBox, silo, 2.0), "boxSilo.dxf");
+  keep(WriteUpliftFigureDxf(folder, prefix + "Ukiagari.dxf", DimBox), "Ukiagari.dxf");
+  if (cells == 1) {
+    const double wing[kWingValueCount] = {4.15, 1.5, 1.0, 0.5, 2.0, 3.0, 2.0};
+    keep(WriteWingFigureDxf(folder, prefix + "wingpaint0.dxf", wing, 0), "wingpaint0.dxf");
+    keep(WriteWingFigureDxf(folder, prefix + "wingpaint1.dxf", wing, 1), "wingpaint1.dxf");
+  }
   return written;
 }
 

@@ -7,7 +7,8 @@
 
 namespace vek::test {
 
-// Writes the samples into folder and returns the paths of the files written.
+// Writes the samples into folder and returns the paths of the files written.  Sets
+// AnchorCond to all positions on.
 std::vector<std::string> WriteFigureSamples(const std::string& folder, int cells);
 
 }  // namespace vek::test
