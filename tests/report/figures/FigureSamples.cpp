@@ -14,6 +14,14 @@
 #include "report/figures/FrameDimensionFigure.h"
 #include "report/figures/SiloUpliftFigures.h"
 #include "report/figures/WingFigure.h"
+#include "report/figures/LongitudinalFigures.h"
+#include "report/figures/WaterAndKeyFigures.h"
+#include "report/figures/WingSlopeFigure.h"
+#include "calc/design/LapSplice.h"
+#include "calc/longitudinal/Longitudinal.h"
+#include "calc/wing/WingResults.h"
+#include "model/LongData.h"
+#include "model/WingRecords.h"
 
 namespace vek::test {
 
@@ -32,6 +40,46 @@ void SampleAnchorLengths(double first[20], double second[20]) {
     second[i] = 400 + 10 * i;
     AnchorCond.AnchorOn[i] = 1;
   }
+}
+
+void SampleInnerWater() {
+  WaterLevel.InnerWater[0][0] = 1.2;   // a straight wall face
+  WaterLevel.InnerWater[0][1] = 0.1;   // inside the bottom haunch
+  WaterLevel.InnerWater[0][2] = 3.2;   // full
+}
+
+void SampleLapSplices() {
+  LapSpliceRecord& r = LapSpliceResult;
+  r.ArcLength[0] = r.ArcLength[1] = 350;
+  r.SlabLength[0] = 5200, r.SlabLength[1] = 5150;
+  r.WallLength[0] = 2100, r.WallLength[1] = 2300;
+  r.ActualLapLength = 900;
+}
+
+void SampleLongitudinal() {
+  LongData.BlockCount = 1;
+  LongData.BlockLength[0] = 20.0;
+  LongData.CoverPointCount = 4;
+  const double x[4] = {0.0, 6.0, 14.0, 20.0}, y[4] = {1.0, 2.5, 2.5, 1.5};
+  for (int i = 0; i < 4; ++i) LongData.CoverX[i] = x[i], LongData.CoverY[i] = y[i];
+  LongData.PileCount = 3;
+  LongData.PileX[0] = 3.0, LongData.PileX[1] = 10.0, LongData.PileX[2] = 17.0;
+  LongResult.PointCount = 41;
+  for (int i = 0; i <= 40; ++i) {
+    const double xi = 0.5 * i;
+    LongResult.PointX[i] = xi;
+    LongResult.PointMoment[i] = -0.8 * (xi - 4) * (xi - 16);
+    LongResult.PointShear[i] = -0.8 * (2 * xi - 20);
+  }
+}
+
+void SampleWing() {
+  DimWingRecord& d = DimWing[0];
+  d.Dim[WingH1] = 1.5, d.Dim[WingH2] = 1.0, d.Dim[WingH3] = 0.5, d.Dim[WingH4] = 2.0;
+  d.Dim[WingHb] = 4.15, d.Dim[WingLa] = 3.0, d.Dim[WingLb] = 2.0, d.Dim[WingT] = 0.4;
+  WingSlope[0].FillHeight = 1.5, WingSlope[0].FillWidth = 3.0, WingSlope[0].Distance = 0.5;
+  const double depths[6] = {0.8, 1.6, 2.6, 3.4, 5.0, 6.0};
+  for (int k = 0; k < 6; ++k) WingLiveResult[0][0].Depth[k] = depths[k];
 }
 
 std::vector<std::string> WriteFigureSamples(const std::string& folder, int cells) {
@@ -59,7 +107,22 @@ std::vector<std::string> WriteFigureSamples(const std::string& folder, int cells
   const double silo[8] = {0.5, 1.5, 3.0, 0.6, 1.2, 2.5, 0.5, 0.4};
   keep(WriteSiloShapeDxf(folder, prefix + "boxSilo.dxf", DimBox, silo, 2.0), "boxSilo.dxf");
   keep(WriteUpliftFigureDxf(folder, prefix + "Ukiagari.dxf", DimBox), "Ukiagari.dxf");
+  SampleInnerWater();
+  keep(WriteInnerWaterDxf(folder, prefix + "boxmaosioil0.dxf", DimBox, 0), "boxmaosioil0.dxf");
+  keep(WriteAnchorKeyDxf(folder, prefix + "boxteiichipos.dxf"), "boxteiichipos.dxf");
   if (cells == 1) {
+    SampleLapSplices();
+    keep(WriteLapSpliceDxf(folder, prefix + "teisyakukakou.dxf"), "teisyakukakou.dxf");
+    SampleLongitudinal();
+    DesignCond.LongFoundation = 2;
+    keep(WriteLongitudinalSoilDxf(folder, prefix + "tatesoil.dxf", LongData), "tatesoil.dxf");
+    DesignCond.LongFoundation = 1;
+    keep(WriteLongitudinalSoilDxf(folder, prefix + "tatesoil_springs.dxf", LongData), "tatesoil_springs.dxf");
+    keep(WriteLongitudinalSectionDxf(folder, prefix + "tatesec300.dxf", 0, 0), "tatesec300.dxf");
+    keep(WriteLongitudinalSectionDxf(folder, prefix + "tatesec310.dxf", 0, 1), "tatesec310.dxf");
+    SampleWing();
+    keep(WriteWingSlopeDxf(folder, prefix + "wingslope0.dxf", 0, 2, 0), "wingslope0.dxf");
+    keep(WriteWingSlopeDxf(folder, prefix + "wingslope20.dxf", 0, 2, 1), "wingslope20.dxf");
     const double wing[kWingValueCount] = {4.15, 1.5, 1.0, 0.5, 2.0, 3.0, 2.0};
     keep(WriteWingFigureDxf(folder, prefix + "wingpaint0.dxf", wing, 0), "wingpaint0.dxf");
     keep(WriteWingFigureDxf(folder, prefix + "wingpaint1.dxf", wing, 1), "wingpaint1.dxf");
