@@ -16,6 +16,12 @@ import ezdxf  # noqa: E402
 from ezdxf.addons.drawing import Frontend, RenderContext  # noqa: E402
 from ezdxf.addons.drawing.matplotlib import MatplotlibBackend  # noqa: E402
 from ezdxf.addons.drawing.properties import LayoutProperties  # noqa: E402
+from ezdxf.addons.drawing import mpl_text_renderer  # noqa: E402
+from matplotlib.font_manager import FontProperties  # noqa: E402
+
+# The drawings' texts are Japanese: draw every text in a CJK font.
+CJK_FONT = FontProperties(family="Noto Sans CJK JP")
+mpl_text_renderer._get_font_properties = lambda font: CJK_FONT
 
 
 def render(path, out_folder):
@@ -31,7 +37,7 @@ def render(path, out_folder):
     ctx = RenderContext(doc)
     props = LayoutProperties.from_layout(msp)
     props.set_colors("#ffffff")
-    Frontend(ctx, MatplotlibBackend(ax)).draw_layout(msp, finalize=False, layout_properties=props)
+    Frontend(ctx, MatplotlibBackend(ax, font=CJK_FONT)).draw_layout(msp, finalize=False, layout_properties=props)
     ax.set_xlim(lo[0] - 10, hi[0] + 10)
     ax.set_ylim(lo[1] - 10, hi[1] + 10)
     ax.set_aspect("equal", adjustable="datalim")
