@@ -16,11 +16,6 @@ namespace {
 
 constexpr int kLargestLoadLength = 80;
 
-int Trunc(double v) {
-  if (!std::isfinite(v)) return 0;
-  return static_cast<int>(std::trunc(std::clamp(v, -1e7, 1e7)));
-}
-
 int LoadCount(const ArbDeadLoadRecord& set) { return std::clamp(set.Count, 0, kArbDeadLoadMax); }
 
 }  // namespace
@@ -48,12 +43,12 @@ void DrawMemberLoad(CDxfWriter& w, const CBoxFigureDxf& figure, const ArbDeadLoa
   DxfPoint p1, p2, p3, p4;
   const bool slab = c <= 1;
   if (slab) {
-    p1 = {topLeft.x + Trunc(u * set.La[i]), figure.GetSlabAxisY(c)};
-    p2 = {p1.x, p1.y + Trunc(k * set.Wa[i] * s)};
+    p1 = {topLeft.x + TruncUnits(u * set.La[i]), figure.GetSlabAxisY(c)};
+    p2 = {p1.x, p1.y + TruncUnits(k * set.Wa[i] * s)};
   } else {
     static const int kWallAxis[4] = {0, 1, 2, 3};
-    p1 = {figure.GetAxisX(kWallAxis[c - 2]), topLeft.y - Trunc(u * set.La[i])};
-    p2 = {p1.x - Trunc(k * set.Wa[i] * s), p1.y};
+    p1 = {figure.GetAxisX(kWallAxis[c - 2]), topLeft.y - TruncUnits(u * set.La[i])};
+    p2 = {p1.x - TruncUnits(k * set.Wa[i] * s), p1.y};
   }
   if (!IsNonZero(set.Lb[i])) {
     w.LinePoints(p1, p2);
@@ -61,11 +56,11 @@ void DrawMemberLoad(CDxfWriter& w, const CBoxFigureDxf& figure, const ArbDeadLoa
     return;
   }
   if (slab) {
-    p3 = {p1.x + Trunc(u * set.Lb[i]), p1.y};
-    p4 = {p3.x, p3.y + Trunc(k * set.Wb[i] * s)};
+    p3 = {p1.x + TruncUnits(u * set.Lb[i]), p1.y};
+    p4 = {p3.x, p3.y + TruncUnits(k * set.Wb[i] * s)};
   } else {
-    p3 = {p1.x, p1.y - Trunc(u * set.Lb[i])};
-    p4 = {p3.x - Trunc(k * set.Wb[i] * s), p3.y};
+    p3 = {p1.x, p1.y - TruncUnits(u * set.Lb[i])};
+    p4 = {p3.x - TruncUnits(k * set.Wb[i] * s), p3.y};
   }
   DrawLoadBlock(w, p1, p2, p3, p4, d, 0, 20);
 }

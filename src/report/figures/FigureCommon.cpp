@@ -10,12 +10,6 @@ namespace vek {
 
 namespace {
 
-// Integer part of a non-negative length in drawing units, kept within the int range.
-int Units(double v) {
-  if (!std::isfinite(v)) return 0;
-  return static_cast<int>(std::trunc(std::clamp(v, -1e7, 1e7)));
-}
-
 // Content scale of one direction: inner / content, or 0 when the content gives none.
 double DirectionScale(int inner, double content) {
   if (!std::isfinite(content) || content <= 0) return 0;
@@ -24,6 +18,11 @@ double DirectionScale(int inner, double content) {
 }
 
 }  // namespace
+
+int TruncUnits(double v) {
+  if (!std::isfinite(v)) return 0;
+  return static_cast<int>(std::trunc(std::clamp(v, -1e7, 1e7)));
+}
 
 std::string FigurePath(std::string_view folder, std::string_view fileName) {
   std::string path(folder);
@@ -81,9 +80,9 @@ bool FitFrame(const FitRule& rule, int areaWidth, int areaHeight, FigureFrame& f
   f.scale = s;
   f.heightGoverns = heightGoverns;
   f.left = innerLeft;
-  f.top = innerTop + Units(rule.topAllowance * s);
-  f.right = f.left + Units(rule.frameWidth * s);
-  f.bottom = f.top + Units(rule.frameHeight * s);
+  f.top = innerTop + TruncUnits(rule.topAllowance * s);
+  f.right = f.left + TruncUnits(rule.frameWidth * s);
+  f.bottom = f.top + TruncUnits(rule.frameHeight * s);
   if (heightGoverns) {
     const int shift = (areaWidth - f.Width() - rule.extraWidth) / 2;
     f.left += shift;

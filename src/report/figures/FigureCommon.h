@@ -85,6 +85,9 @@ bool FitBoxFrame(int mode, const DimBoxRecord& box, int cells, double approachLe
 // side.
 bool FitForceFrame(const DimBoxRecord& box, int cells, FigureFrame& frame);
 
+// The integer part of a length in drawing units, kept within +-10,000,000 (not finite: 0).
+int TruncUnits(double v);
+
 // "%.0lf" of metres x 1000 (the real length in millimetres).
 std::string MmText(double metres);
 // A printf format of one double.

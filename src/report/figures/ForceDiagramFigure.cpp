@@ -15,11 +15,6 @@ namespace vek {
 
 namespace {
 
-int Trunc(double v) {
-  if (!std::isfinite(v)) return 0;
-  return static_cast<int>(std::trunc(std::clamp(v, -1e7, 1e7)));
-}
-
 int PointCount(const MemberPointsRecord& p) { return std::clamp(p.Count, 0, kMemberPointMax); }
 
 // Start node, end node, sign of positive moments (+1: toward smaller y on slabs, larger x on
@@ -50,8 +45,8 @@ class MemberDiagram {
     cells_ = fig.GetCellCount();
   }
 
-  int U(double position) const { return us_ + Trunc(unit_ * position); }
-  int V(double value) const { return slab_ ? axis_ - sign_ * Trunc(k_ * value) : axis_ + sign_ * Trunc(k_ * value); }
+  int U(double position) const { return us_ + TruncUnits(unit_ * position); }
+  int V(double value) const { return slab_ ? axis_ - sign_ * TruncUnits(k_ * value) : axis_ + sign_ * TruncUnits(k_ * value); }
   DxfPoint P(int u, int v) const { return slab_ ? DxfPoint{u, v} : DxfPoint{v, u}; }
   void Ordinate(int u, int v) { w_.LinePoints(P(u, axis_), P(u, v)); }
   void Label(int u, int v, double value, int shift = 0) {

@@ -3,16 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "report/figures/FigureCommon.h"
+
 namespace vek {
-
-namespace {
-
-int Trunc(double v) {
-  if (!std::isfinite(v)) return 0;
-  return static_cast<int>(std::trunc(std::fmax(-1e7, std::fmin(1e7, v))));
-}
-
-}  // namespace
 
 DxfPoint MakeSwappedPoint(int a, int b) { return {b, a}; }
 
@@ -57,7 +50,7 @@ void DrawLoadBlock(CDxfWriter& w, DxfPoint p1, DxfPoint p2, DxfPoint p3, DxfPoin
   if (withBase) w.LinePoints(p1, p3);
   w.LinePoints(p2, p4);
   auto shaft = [&](int u, bool arrow) {
-    const int v = Trunc(top(u));
+    const int v = TruncUnits(top(u));
     const DxfPoint b = point(u, base), t = point(u, v);
     w.LinePoints(b, t);
     if (arrow && std::abs(base - v) > kArrowLength) DrawArrowHead(w, b.x, b.y, direction);

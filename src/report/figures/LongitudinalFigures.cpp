@@ -16,11 +16,6 @@ namespace {
 constexpr int kSectionAreaWidth = 1700;
 constexpr int kSectionAreaHeight = 700;
 
-int Trunc(double v) {
-  if (!std::isfinite(v)) return 0;
-  return static_cast<int>(std::trunc(std::clamp(v, -1e7, 1e7)));
-}
-
 double TotalLength(const LongDataRecord& data) {
   double sum = 0;
   for (int b = 0; b < std::clamp(data.BlockCount, 0, kLongBlockMax); ++b) sum += data.BlockLength[b];
@@ -63,12 +58,12 @@ bool WriteLongitudinalSoilDxf(std::string_view folder, std::string_view fileName
   const double s = frame.scale;
   CDxfWriter w;
   BeginFigure(w, kFigureAreaHeight);
-  const int left = frame.left, right = left + Trunc(s * L);
-  const int yTop = kFigureAreaHeight - frame.top - Trunc(s * cmax);
-  const int yBottom = yTop - Trunc(s * boxHeight);
+  const int left = frame.left, right = left + TruncUnits(s * L);
+  const int yTop = kFigureAreaHeight - frame.top - TruncUnits(s * cmax);
+  const int yBottom = yTop - TruncUnits(s * boxHeight);
   w.RectangleRc(left, yTop, right, yBottom);
-  w.Line(left, yTop - Trunc(s * DimBox.Dim[0]), right, yTop - Trunc(s * DimBox.Dim[0]));
-  w.Line(left, yBottom + Trunc(s * DimBox.Dim[2]), right, yBottom + Trunc(s * DimBox.Dim[2]));
+  w.Line(left, yTop - TruncUnits(s * DimBox.Dim[0]), right, yTop - TruncUnits(s * DimBox.Dim[0]));
+  w.Line(left, yBottom + TruncUnits(s * DimBox.Dim[2]), right, yBottom + TruncUnits(s * DimBox.Dim[2]));
 
   DxfPoint profile[kLongCoverPointMax + 2];
   int n = 0;
@@ -76,7 +71,7 @@ bool WriteLongitudinalSoilDxf(std::string_view folder, std::string_view fileName
   DxfPoint highest{0, 0};
   for (int i = 0; i < covers; ++i) {
     if (CompareTol(data.CoverX[i], L) == 1 || NonZeroPairState(data.CoverX[i], data.CoverY[i]) == 0) continue;
-    const DxfPoint p{left + Trunc(s * data.CoverX[i]), yTop + Trunc(s * data.CoverY[i])};
+    const DxfPoint p{left + TruncUnits(s * data.CoverX[i]), yTop + TruncUnits(s * data.CoverY[i])};
     profile[n++] = p;
     if (p.y >= highest.y) highest = p;
   }
@@ -91,7 +86,7 @@ bool WriteLongitudinalSoilDxf(std::string_view folder, std::string_view fileName
     int k = 0;
     points[k++] = {left, yBottom};
     for (int i = 0; i < piles; ++i) {
-      const int x = left + Trunc(s * data.PileX[i]);
+      const int x = left + TruncUnits(s * data.PileX[i]);
       w.Line(x, yBottom + 10, x, yBottom - 40);
       texts[k - 1] = CDxfWriter::Format0(1000 * (i == 0 ? data.PileX[0] : data.PileX[i] - data.PileX[i - 1]));
       points[k++] = {x, yBottom - 40};
@@ -140,7 +135,7 @@ bool WriteLongitudinalSectionDxf(std::string_view folder, std::string_view fileN
     const double sx = (kSectionAreaWidth - 200) / L, sy = -200 / reference;
     DxfPoint prev = P0;
     for (int i = 0; i < count; ++i) {
-      const DxfPoint p{P0.x + Trunc(sx * r.PointX[i]), P0.y + Trunc(sy * v[i])};
+      const DxfPoint p{P0.x + TruncUnits(sx * r.PointX[i]), P0.y + TruncUnits(sy * v[i])};
       if (CompareTol(v[i], lo) == 0) {
         w.Line(p.x, p.y, p.x, P0.y);
         w.Text(p.x, p.y, label(lo), 0x10, 0);

@@ -20,16 +20,11 @@ constexpr int kLapAreaWidth = 1270;
 constexpr int kLapAreaHeight = 850;
 constexpr int kLapWallUnits = 400;  // the straight wall distance of the lap-splice figure
 
-int Trunc(double v) {
-  if (!std::isfinite(v)) return 0;
-  return static_cast<int>(std::trunc(std::clamp(v, -1e7, 1e7)));
-}
-
 }  // namespace
 
 int LevelCrossing(int x1, int y1, int x2, int y2, int y) {
   if (y1 == y2) return x1;
-  return Trunc(x1 + static_cast<double>(x2 - x1) * (y - y1) / (y2 - y1));
+  return TruncUnits(x1 + static_cast<double>(x2 - x1) * (y - y1) / (y2 - y1));
 }
 
 void DrawInnerWater(CDxfWriter& w, const CBoxFigureDxf& f, const DimBoxRecord& dims, int waterCase) {
@@ -133,8 +128,8 @@ bool WriteLapSpliceDxf(std::string_view folder, std::string_view fileName) {
   const double upperLeg = r.WallLength[0], lowerLeg = r.WallLength[1];
   const double vertical = upperLeg + lowerLeg - r.ActualLapLength;
   const double t = std::isfinite(vertical) && vertical > 0 ? kLapWallUnits / vertical : 0;
-  const int L1left = Trunc(t * lowerLeg), L4left = Trunc(t * upperLeg);
-  const int L1right = Trunc(t * upperLeg), L4right = Trunc(t * lowerLeg);
+  const int L1left = TruncUnits(t * lowerLeg), L4left = TruncUnits(t * upperLeg);
+  const int L1right = TruncUnits(t * upperLeg), L4right = TruncUnits(t * lowerLeg);
   CDxfWriter w;
   w.Create();
   w.SetExtents(0, 0, kLapAreaWidth, kLapAreaHeight);

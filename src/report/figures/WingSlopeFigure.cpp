@@ -16,13 +16,8 @@ namespace vek {
 
 namespace {
 
-int Trunc(double v) {
-  if (!std::isfinite(v)) return 0;
-  return static_cast<int>(std::trunc(std::clamp(v, -1e7, 1e7)));
-}
-
 // The integer part after adding 1e-8.
-int TruncateUp(double v) { return Trunc(v + 1e-8); }
+int TruncateUp(double v) { return TruncUnits(v + 1e-8); }
 
 }  // namespace
 
@@ -54,8 +49,8 @@ bool WriteWingSlopeDxf(std::string_view folder, std::string_view fileName, int w
   CDxfWriter w;
   BeginFigure(w, kFigureAreaHeight);
   const int yr = frame.bottom, xl = frame.left;
-  const int Tu = Trunc(s * 1000 * T), Hu = Trunc(s * Hw), Du = Trunc(s * 1000 * D), Wu = Trunc(s * 1000 * W);
-  const int Lu = Trunc(s * 1000 * L), h = Trunc(s * 500), g = Trunc(s * 1250);
+  const int Tu = TruncUnits(s * 1000 * T), Hu = TruncUnits(s * Hw), Du = TruncUnits(s * 1000 * D), Wu = TruncUnits(s * 1000 * W);
+  const int Lu = TruncUnits(s * 1000 * L), h = TruncUnits(s * 500), g = TruncUnits(s * 1250);
   const int xb = xl + Tu, yt = yr - Du, yf = yt - Hu;
   const DxfPoint surface[4] = {{xb, yf}, {xb, yt}, {xb + Wu, yr}, {frame.right, yr}};
   w.Polyline(surface, 4, 0);

@@ -51,8 +51,8 @@ TEST_P(BoxFiguresTest, BoxFigureDrawsEveryCellOnce) {
   EXPECT_EQ(Count(texts, "1450"), 1);  // fill on the right chain
   EXPECT_EQ(Count(texts, "50"), 1);    // pavement on the right chain
   EXPECT_EQ(Count(texts, "450"), 2);   // top slab and left wall
-  if (cells >= 2) EXPECT_EQ(Count(texts, "350"), 1);
-  EXPECT_EQ(Count(texts, "4500"), cells == 1 ? 1 : 1);
+  EXPECT_EQ(Count(texts, "350"), cells >= 2 ? 1 : 0);  // middle wall 1
+  EXPECT_EQ(Count(texts, "4500"), 1);                  // inner width of cell 1
   // Haunch texts: outer 200 x 200 (2 texts x 2 haunches), middle 150 x 150 with middle walls.
   EXPECT_EQ(Count(texts, "200"), 4);
   EXPECT_EQ(Count(texts, "150"), cells >= 2 ? 4 : 0);
@@ -132,10 +132,8 @@ TEST_P(BoxFiguresTest, FrameDimensionNumbersEveryNode) {
   for (int p = 1; p <= FrameModel.NodeCount; ++p) EXPECT_GE(Count(texts, std::to_string(p)), 1) << p;
   // Total span and axis height texts (axis height 3.2 + (0.45 + 0.5) / 2 = 3.675 m).
   EXPECT_EQ(Count(texts, "3675"), 1);
-  const double spans[3] = {DimBox.AxisSpan[0], DimBox.AxisSpan[1], DimBox.AxisSpan[2]};
   const int spanTexts = cells == 1 ? 0 : cells;
   EXPECT_EQ(static_cast<int>(texts.size()), FrameModel.NodeCount + 2 + spanTexts);
-  (void)spans;
 }
 
 // Moment and shear diagrams of the dead load: drawn, audited; an all-zero table draws the

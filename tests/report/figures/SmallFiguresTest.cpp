@@ -44,16 +44,6 @@ class SmallFigures : public ::testing::Test {
   std::string folder;
 };
 
-// Horizontal lines (a water surface is the only one inside a cell at its level).
-int LevelLines(const Lines& lines, int y) {
-  int n = 0;
-  for (const std::string& e : lines) {
-    int x1, y1, x2, y2;
-    if (std::sscanf(e.c_str(), "LINE %d,%d %d,%d", &x1, &y1, &x2, &y2) == 4 && y1 == y && y2 == y) ++n;
-  }
-  return n;
-}
-
 // A full cell shows only the water mark; a level within the bottom haunch gives a surface
 // line shorter than the cell width; a case without water draws the box alone.
 TEST_F(SmallFigures, InnerWaterLevels) {

@@ -17,7 +17,9 @@ namespace {
 
 TEST(StockDrawings, ShippedFilesEqualTheWriters) {
   const std::string shipped = std::string(VEK_SOURCE_DIR) + "/resources/" + kStockDrawingFolder;
-  if (std::getenv("VEK_WRITE_STOCK_DRAWINGS")) ASSERT_EQ(WriteStockDrawings(shipped), 2);
+  if (std::getenv("VEK_WRITE_STOCK_DRAWINGS")) {
+    ASSERT_EQ(WriteStockDrawings(shipped), 2);
+  }
   const std::string folder = ScratchFolder("stock");
   ASSERT_EQ(WriteStockDrawings(folder), 2);
   std::vector<std::string> paths;
