@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -207,6 +208,38 @@ TEST(ForceDiagramHelpers, LargerMagnitudeKeepsTheFirstWithinTolerance) {
   const double list[3] = {0.5, 1.25, 2.0};
   EXPECT_EQ(IsPositionInList(1.2504, list, 3), 1);
   EXPECT_EQ(IsPositionInList(1.3, list, 3), 0);
+}
+
+}  // namespace
+}  // namespace vek::test
+
+namespace vek::test {
+namespace {
+
+// A one-cell box without cover in ground mode 1: no road line, a ground line at the box top
+// from x = 0 to the top-left corner with its mark at x = 0, no cover dimension.
+TEST_F(BoxFiguresTest, GroundLineWithoutCover) {
+  EnterTestBox(1);
+  EarthPressure.PavementThick = EarthPressure.FillThick = EarthPressure.CoverDepth = 0;
+  const std::string folder = ScratchFolder("nocover");
+  ASSERT_TRUE(WriteBoxFigureDxf(folder, "box1.dxf", DimBox, 1));
+  const auto entities = FigureEntities(FigurePath(folder, "box1.dxf"));
+  FigureFrame frame;
+  ASSERT_TRUE(FitBoxFrame(1, DimBox, 1, 0, 0, 0, nullptr, 0, frame));
+  const int top = 1100 - frame.top;
+  const std::string ground = "LINE 0," + std::to_string(top) + " " + std::to_string(frame.left) + "," + std::to_string(top);
+  EXPECT_EQ(Count(entities, ground), 1);
+  // Nothing is drawn above the box top.
+  for (const std::string& e : entities) {
+    int x1, y1, x2, y2;
+    if (std::sscanf(e.c_str(), "LINE %d,%d %d,%d", &x1, &y1, &x2, &y2) == 4) {
+      // A short span of the right chain draws its line 20 beyond; a road line would stand 200.
+      EXPECT_LE(std::max(y1, y2), top + 20) << e;
+    }
+  }
+  const auto texts = FigureTexts(entities);
+  EXPECT_EQ(Count(texts, "1500"), 0);
+  EXPECT_EQ(Count(texts, "4150"), 1);
 }
 
 }  // namespace
