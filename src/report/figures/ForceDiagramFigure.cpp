@@ -136,8 +136,8 @@ class MemberDiagram {
     bool lastAtEnd = false;  // the previous label stood at an ordinate end
     for (int s = 0; s < spans; ++s) {
       int iMin = -1, iMax = -1;
-      FindLocalMinimum(values, first[s], last[s], iMin);
-      FindLocalMaximum(values, first[s], last[s], iMax);
+      FindLocalMinimum(pts.Position, values, first[s], last[s], iMin);
+      FindLocalMaximum(pts.Position, values, first[s], last[s], iMax);
       int chosen[2] = {-1, -1};
       if (iMin >= 0 && iMin == iMax) {
         chosen[0] = iMin;
