@@ -22,6 +22,11 @@ TEST_F(ShellServicesTest, FiltersBecomeQtFilters) {
   std::string expected(reinterpret_cast<const char*>(u8"SI単位 (*.dvs);;すべて (*.*)"));
   EXPECT_EQ(QtFilterText("SI単位 (*.dvs)|*.dvs|すべて (*.*)|*.*||"), expected);
   EXPECT_EQ(QtFilterText("Text|*.txt;*.out||"), "Text (*.txt *.out)");
+  // A description that shows a ';' list gets the blank-separated list Qt reads; a bracket
+  // of words in the description stays.
+  EXPECT_EQ(QtFilterText("Box Files (*.dvs;*.dvm)|*.dvs;*.dvm||"), "Box Files (*.dvs *.dvm)");
+  EXPECT_EQ(QtFilterText("Box(SI) Files|*.dvs||"), "Box(SI) Files (*.dvs)");
+  EXPECT_EQ(QtFilterText("Box(SI) Files (*.dvs) |*.dvs||"), "Box(SI) Files (*.dvs)");
 }
 
 TEST_F(ShellServicesTest, FileDialogResponderAnswersAndSeesTheRequest) {
