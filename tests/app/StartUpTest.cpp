@@ -1,6 +1,10 @@
 // Start-up with and without defaults files and with a project on the command line, window
 // placement saved and restored, the manual item, and the program options.
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 #include "ShellTestSupport.h"
 #include "app/AboutDlg.h"
@@ -88,8 +92,10 @@ TEST_F(StartUpTest, UnreadableProjectOnTheCommandLineStartsANewDocument) {
 }
 
 TEST_F(StartUpTest, PlacementIsRestoredAndSavedOnlyInTheNormalState) {
-  EXPECT_EQ(DefaultPlacement(1920, 1080), (Rect{660, 300, 1260, 780}));  // (1920-600)/2
-  EXPECT_EQ(DefaultPlacement(1025, 769), (Rect{212, 144, 812, 624}));    // truncated halves
+  EXPECT_EQ(DefaultPlacement(1920, 1080, 600), (Rect{448, 190, 1472, 890}));  // (1920-1024)/2
+  EXPECT_EQ(DefaultPlacement(1025, 769, 600), (Rect{0, 34, 1024, 734}));      // truncated halves
+  EXPECT_EQ(DefaultPlacement(1920, 1080, 1184), (Rect{360, 190, 1560, 890}));  // menu bar + 16
+  EXPECT_EQ(DefaultPlacement(800, 600, 900), (Rect{0, 0, 800, 600}));         // the whole screen
 
   WriteProfileInt("FrameSize", "Left", 40);
   WriteProfileInt("FrameSize", "Top", 50);
@@ -115,6 +121,15 @@ TEST_F(StartUpTest, PlacementIsRestoredAndSavedOnlyInTheNormalState) {
       EXPECT_EQ(GetProfileInt("FrameSize", "Width", 0), 800);  // kept from the normal close
     }
   }
+}
+
+TEST_F(StartUpTest, TheFirstStartShowsTheWholeMenuBar) {
+  auto frame = StartVek({});
+  const QSize size = frame->Widget()->size();
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_GE(size.width(), std::min(frame->MenuBarWidth(), screen.width()));
+  EXPECT_GE(size.width(), std::min(1024, screen.width()));
+  EXPECT_GE(size.height(), std::min(700, screen.height()));
 }
 
 TEST_F(StartUpTest, DataPathAndRecentFolder) {

@@ -185,6 +185,10 @@ bool FrameWindow::IsNormalState() const {
   return widget_ && !(widget_->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
+int FrameWindow::MenuBarWidth() const {
+  return widget_ ? widget_->menuBar()->sizeHint().width() : 0;
+}
+
 void FrameWindow::SetMinimumSize(int width, int height) {
   if (widget_) widget_->setMinimumSize(width, height);
 }

@@ -72,6 +72,9 @@ class FrameWindow {
   void SetPlacement(const Rect& r);
   bool IsNormalState() const;
   void SetMinimumSize(int width, int height);
+  // Width in pixels the menu bar needs to show every menu (none hidden behind its overflow
+  // button).
+  int MenuBarWidth() const;
   void Show();
   void Close();
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include "GuiTestSupport.h"
 #include "platform/gui/FileDialogs.h"
 #include "platform/gui/Process.h"
@@ -27,6 +29,12 @@ TEST_F(ShellServicesTest, FiltersBecomeQtFilters) {
   EXPECT_EQ(QtFilterText("Box Files (*.dvs;*.dvm)|*.dvs;*.dvm||"), "Box Files (*.dvs *.dvm)");
   EXPECT_EQ(QtFilterText("Box(SI) Files|*.dvs||"), "Box(SI) Files (*.dvs)");
   EXPECT_EQ(QtFilterText("Box(SI) Files (*.dvs) |*.dvs||"), "Box(SI) Files (*.dvs)");
+}
+
+TEST_F(ShellServicesTest, QtsOwnDialogsSpeakJapanese) {
+  // Qt's file dialog and message-box buttons come translated (scripts/setup installs them).
+  EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
+  EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 }
 
 TEST_F(ShellServicesTest, FileDialogResponderAnswersAndSeesTheRequest) {
