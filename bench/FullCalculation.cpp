@@ -137,11 +137,11 @@ BENCHMARK(BM_ReadFrameResults)->Unit(benchmark::kMillisecond);
 namespace {
 
 // The sample projects: 0 one cell on a direct foundation, 1 two cells on ground springs with
-// wings, 2 three cells on piles with silo pressure (conventional units).
+// wings and silo pressure, 2 three cells on piles (conventional units).
 void BM_SampleProject(benchmark::State& state) {
   static const char* const kFiles[] = {"one-cell-direct-foundation.dvs",
-                                       "two-cells-ground-springs-wings.dvs",
-                                       "three-cells-piles-silo.dvm"};
+                                       "two-cells-ground-springs-wings-silo.dvs",
+                                       "three-cells-piles.dvm"};
   const std::string path = std::string(VEK_SOURCE_DIR) + "/examples/" + kFiles[state.range(0)];
   ResetSettings settings;
   OutputSettingsRecord output{};

@@ -14,6 +14,7 @@
 #include "app/CalcCommands.h"
 #include "app/file/ProjectFile.h"
 #include "calc/CalcDriver.h"
+#include "calc/loads/DeadLoadResults.h"
 #include "calc/loads/LiveLoadReactionResults.h"
 #include "model/ApproachSlab.h"
 #include "model/CheckMethod.h"
@@ -153,13 +154,19 @@ void SetWings(double boxHeight, double f) {
 }
 
 // Two cells 2 x 3.0 m by 2.5 m on ground springs, outer water 1.5 m above the bottom, water
-// in the first cell, wing walls.  SI units.
-void TwoCellsSpringsWings() {
+// in the first cell, wing walls, and silo earth pressure from trenches on both sides (which
+// the program calculates for boxes of up to two cells under NEXCO with rigid zones and no
+// approach slab).  SI units.
+void TwoCellsSpringsWingsSilo() {
   ResetAllInput(2);
   DesignCond.UnitSystem = UnitsSI;
-  SetTitle("2連ボックス 地盤バネ支持 水位・ウィング付き");
+  SetTitle("2連ボックス 地盤バネ支持 水位・ウィング・サイロ土圧");
+  DesignCond.BodyStandard = StandardNexco;
+  DesignCond.RigidZone = 1;
   const double spans[3] = {3.0, 3.0, 0.0}, mids[2] = {0.3, 0.0};
   SetBox(2, 0.4, 2.5, 0.45, spans, 0.4, 0.4, mids, 0.2);
+  // Rigid zones: from the joint to a quarter of the member depth inside the face.
+  for (double& r : DimBox.DimRigid) r = 0.1;
   DesignCond.SupportType = 1;
   for (double& k : SupportSpring.GroundKv) k = 3.0e4;
   SetCover(0.05, 1.45);
@@ -168,15 +175,23 @@ void TwoCellsSpringsWings() {
   SetLiveLoads(1.5, 1.0);
   SetCombinations();
   SetWings(0.4 + 2.5 + 0.45, 1.0);
+  DesignCond.SiloPressureOn = 1;
+  SiloPressure.Pitch = 0.5;
+  for (int s = 0; s < 2; ++s) {
+    SiloPressure.On[s] = 1;
+    SiloPressure.BottomWidth[s] = 1.0;
+    SiloPressure.Slope[s] = 0.3;
+    SiloPressure.TrenchHeight[s] = 0.4 + 2.5 + 0.45;  // the trench reaches the box top
+  }
 }
 
-// Three cells 3 x 2.5 m by 2.0 m on eight piles, silo earth pressure from trenches on both
-// sides, 2.0 m of cover.  Conventional units (tf, m).
-void ThreeCellsPilesSilo() {
+// Three cells 3 x 2.5 m by 2.0 m on eight piles (support springs), 2.0 m of cover.
+// Conventional units (tf, m).
+void ThreeCellsPiles() {
   ResetAllInput(1);
   DesignCond.UnitSystem = UnitsConventional;
   const double f = 1.0 / kGravity;
-  SetTitle("3連ボックス 杭基礎 鉛直土圧(ｻｲﾛ)考慮 従来単位系");
+  SetTitle("3連ボックス 杭基礎 従来単位系");
   const double spans[3] = {2.5, 2.5, 2.5}, mids[2] = {0.3, 0.3};
   SetBox(3, 0.45, 2.0, 0.5, spans, 0.45, 0.45, mids, 0.2);
   DesignCond.SupportType = 2;
@@ -192,14 +207,6 @@ void ThreeCellsPilesSilo() {
   SetLiveLoads(2.0, f);
   SetCombinations();
   LoadCase.CaseCount = 3;
-  DesignCond.SiloPressureOn = 1;
-  SiloPressure.Pitch = 0.5;
-  for (int s = 0; s < 2; ++s) {
-    SiloPressure.On[s] = 1;
-    SiloPressure.BottomWidth[s] = 1.0;
-    SiloPressure.Slope[s] = 0.3;
-    SiloPressure.TrenchHeight[s] = 0.45 + 2.0 + 0.5;  // the trench reaches the box top
-  }
 }
 
 struct Sample {
@@ -210,8 +217,8 @@ struct Sample {
 
 const Sample kSamples[] = {
     {"one-cell-direct-foundation.dvs", &OneCellDirect, false},
-    {"two-cells-ground-springs-wings.dvs", &TwoCellsSpringsWings, true},
-    {"three-cells-piles-silo.dvm", &ThreeCellsPilesSilo, false},
+    {"two-cells-ground-springs-wings-silo.dvs", &TwoCellsSpringsWingsSilo, true},
+    {"three-cells-piles.dvm", &ThreeCellsPiles, false},
 };
 
 class SampleProjectsTest : public ShellTest {
@@ -233,7 +240,7 @@ class SampleProjectsTest : public ShellTest {
     EXPECT_EQ(CalculateBox(host, CalcFullAutoRebar), 1) << Cp932ToUtf8(boxes_->LastText());
     if (wings) EXPECT_EQ(CalculateWings(host, 0), 1) << Cp932ToUtf8(boxes_->LastText());
     EXPECT_TRUE(boxes_->Shown().empty()) << Cp932ToUtf8(boxes_->LastText());
-    EXPECT_TRUE(host.posted.empty());
+    EXPECT_TRUE(host.posted.empty()) << (host.posted.empty() ? 0 : host.posted[0]);
   }
 
   // The automatic bars keep every checked section within its allowables, and the box carries
@@ -311,6 +318,11 @@ TEST_F(SampleProjectsTest, EachSampleOpensChecksAndCalculates) {
     ExpectMemberChecksWithinAllowables();
     if (DesignCond.SupportType == 0) ExpectGroundReactionBalancesTheLoads();
     if (s.wings) ExpectWingStressesWithinAllowables();
+    // The silo earth pressure was laid on the walls.
+    if (DesignCond.SiloPressureOn == 1) {
+      EXPECT_GT(SiloLoadFig[0][0].count, 0);
+      EXPECT_GT(SiloLoadFig[0][1].count, 0);
+    }
   }
 }
 
