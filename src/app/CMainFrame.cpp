@@ -151,6 +151,7 @@ void CMainFrame::RefreshStatus() {
   if (const char* name = StandardPaneText(DesignCond.BodyStandard)) SetPaneText(PaneStandard, name);
   EnablePane(PaneStandard, true);
   RefreshRecentItems();
+  UpdateToolBar();
 }
 
 // The recent-file items show "&n path" and are hidden while the list has no such entry.

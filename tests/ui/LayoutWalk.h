@@ -140,6 +140,8 @@ inline void CheckText(QWidget* w, std::vector<std::string>& problems) {
     if (l->textFormat() == Qt::RichText || l->text().isEmpty()) return;
     QRect area = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
     int flags = static_cast<int>(l->alignment());
+    // A label with a buddy shows '&' as the underline of its access key.
+    if (l->buddy()) flags |= Qt::TextShowMnemonic;
     if (l->wordWrap()) flags |= Qt::TextWordWrap;
     report(TextFit(fm, area, flags, l->text()), l->text());
   } else if (auto* t = qobject_cast<QToolButton*>(w)) {
