@@ -14,8 +14,8 @@ namespace fs = std::filesystem;
 
 namespace vek {
 
-std::string ToFsPath(std::string_view cp932Path) { return Cp932ToUtf8(cp932Path); }
-std::string FromFsPath(std::string_view fsPath) { return Utf8ToCp932(fsPath); }
+std::string ToFsPath(std::string_view cp932Path) { return Cp932PathToUtf8(cp932Path); }
+std::string FromFsPath(std::string_view fsPath) { return Utf8PathToCp932(fsPath); }
 
 namespace {
 fs::path FsPath(std::string_view cp932Path) { return fs::path(ToFsPath(cp932Path)); }

@@ -73,7 +73,7 @@ std::string AskFileName(const FileDialogRequest& request, Dialog* owner) {
   } else {
     chosen = QFileDialog::getOpenFileName(parent, title, start, filter);
   }
-  return FromQString(chosen);
+  return PathFromQString(chosen);
 }
 
 void SetFileDialogResponder(FileDialogResponder responder) { Responder() = std::move(responder); }

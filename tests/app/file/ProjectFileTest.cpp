@@ -391,6 +391,20 @@ TEST_F(ProjectFileFixture, AFailedSaveSaysWhy) {
       << Cp932ToUtf8(missing.Message);
 }
 
+TEST_F(ProjectFileFixture, AProjectInAFolderNamedOutsideCp932SavesAndOpens) {
+  // The folder "café" as the file dialog names it (UTF-8 from the file system).
+  const std::string fsFolder = ToFsPath(Path("")) + "caf\xC3\xA9";
+  ASSERT_TRUE(MakeFolder(FromFsPath(fsFolder)));
+  const std::string path = FromFsPath(fsFolder + "/" + ToFsPath("盛土.dvs"));
+  ASSERT_TRUE(SaveProject(path, output_).Ok());
+  struct stat st {};
+  EXPECT_EQ(::stat((fsFolder + "/" + ToFsPath("盛土.dvs")).c_str(), &st), 0);
+  ResetProjectRecords(settings_, output_);
+  const ProjectFileResult opened = OpenProject(path, settings_, output_);
+  ASSERT_TRUE(opened.Ok()) << Cp932ToUtf8(opened.Message);
+  EXPECT_EQ(ToFsPath(opened.DataFolder).find(fsFolder), 0u);
+}
+
 TEST_F(ProjectFileFixture, SaveIntoAMissingFolderFails) {
   const ProjectFileResult r = SaveProject(Path("missing/project.dvs"), output_);
   EXPECT_EQ(r.Status, ProjectFileStatus::CannotWrite);

@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 
 #include "GuiTestSupport.h"
+#include "platform/core/Files.h"
 #include "platform/gui/FileDialogs.h"
 #include "platform/gui/Process.h"
+#include "platform/gui/QtBridge.h"
 
 namespace vek {
 namespace {
@@ -29,6 +31,13 @@ TEST_F(ShellServicesTest, FiltersBecomeQtFilters) {
   EXPECT_EQ(QtFilterText("Box Files (*.dvs;*.dvm)|*.dvs;*.dvm||"), "Box Files (*.dvs *.dvm)");
   EXPECT_EQ(QtFilterText("Box(SI) Files|*.dvs||"), "Box(SI) Files (*.dvs)");
   EXPECT_EQ(QtFilterText("Box(SI) Files (*.dvs) |*.dvs||"), "Box(SI) Files (*.dvs)");
+}
+
+TEST_F(ShellServicesTest, APathFromQtKeepsEveryCharacterAndShowsAsItIs) {
+  const QString chosen = QString::fromUtf8(reinterpret_cast<const char*>(u8"/home/u/café/盛土.dvs"));
+  const std::string path = PathFromQString(chosen);
+  EXPECT_EQ(ToQString(path), chosen);
+  EXPECT_EQ(QString::fromStdString(ToFsPath(path)), chosen);
 }
 
 TEST_F(ShellServicesTest, QtsOwnDialogsSpeakJapanese) {
