@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 #include "app/AboutDlg.h"
 #include "app/AppSettings.h"
 #include "app/CVekDoc.h"
@@ -83,10 +85,14 @@ const char* StandardPaneText(int standard) {
   return standard >= 0 && standard < 5 ? kNames[standard] : nullptr;
 }
 
-Rect DefaultPlacement(int screenWidth, int screenHeight) {
-  const int left = (screenWidth - 600) / 2;
-  const int top = (screenHeight - 480) / 2;
-  return {left, top, left + 600, top + 480};
+Rect DefaultPlacement(int screenWidth, int screenHeight, int menuBarWidth) {
+  // Large enough for the whole menu bar and for work (1024 x 700), as far as the screen
+  // allows, and centred on it.
+  const int width = std::min(std::max(1024, menuBarWidth + 16), screenWidth);
+  const int height = std::min(700, screenHeight);
+  const int left = (screenWidth - width) / 2;
+  const int top = (screenHeight - height) / 2;
+  return {left, top, left + width, top + height};
 }
 
 CMainFrame::CMainFrame() : doc_(std::make_unique<CVekDoc>()) {
@@ -111,10 +117,12 @@ void CMainFrame::Build(bool withManual) {
   SetMinimumSize(300, 240);
 
   const Rect screen = ScreenWorkArea();
-  const Rect def = DefaultPlacement(screen.Width(), screen.Height());
+  const Rect def = DefaultPlacement(screen.Width(), screen.Height(), MenuBarWidth());
   const int left = GetProfileInt(kFrameSection, "Left", def.left);
   const int top = GetProfileInt(kFrameSection, "Top", def.top);
-  const int width = GetProfileInt(kFrameSection, "Width", def.Width());
+  // A stored width too narrow for the menu bar is widened where the screen allows.
+  const int width = std::max(GetProfileInt(kFrameSection, "Width", def.Width()),
+                             std::min(MenuBarWidth() + 16, screen.Width()));
   const int height = GetProfileInt(kFrameSection, "Height", def.Height());
   SetPlacement({left, top, left + width, top + height});
 
@@ -143,6 +151,7 @@ void CMainFrame::RefreshStatus() {
   if (const char* name = StandardPaneText(DesignCond.BodyStandard)) SetPaneText(PaneStandard, name);
   EnablePane(PaneStandard, true);
   RefreshRecentItems();
+  UpdateToolBar();
 }
 
 // The recent-file items show "&n path" and are hidden while the list has no such entry.

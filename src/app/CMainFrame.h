@@ -26,8 +26,9 @@ void WinHelp(unsigned context);
 // The name of a body design standard in the status bar; null for an unknown value.
 const char* StandardPaneText(int standard);
 
-// The default placement: 600 x 480, centred in a screen of the given size.
-Rect DefaultPlacement(int screenWidth, int screenHeight);
+// The default placement, centred in a screen of the given size: 1024 x 700, wider when the
+// menu bar needs it, never larger than the screen.
+Rect DefaultPlacement(int screenWidth, int screenHeight, int menuBarWidth);
 
 class CMainFrame : public FrameWindow, public CalcCommandHost {
  public:

@@ -50,7 +50,7 @@ std::string CSaveDialog::DoModal(QWidget* parent) {
   std::unique_ptr<QFileDialog> dialog = CreateQtDialog(parent);
   const bool ok = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
   if (QCheckBox* box = LinkageBox(*dialog)) LinkageChecked = box->isChecked() ? 1 : 0;
-  return ok ? FromQString(dialog->selectedFiles().front()) : std::string();
+  return ok ? PathFromQString(dialog->selectedFiles().front()) : std::string();
 }
 
 }  // namespace vek

@@ -169,13 +169,13 @@ const MenuEntry kMenu[] = {
 };
 
 const ToolButton kToolBar[] = {
-    {kCmdFileNew, "", "新規作成"},
-    {kCmdFileOpen, "", "開く"},
-    {kCmdFileSave, "", "上書き保存"},
+    {kCmdFileNew, "icons/new.svg", "新規作成", "document-new"},
+    {kCmdFileOpen, "icons/open.svg", "開く", "document-open"},
+    {kCmdFileSave, "icons/save.svg", "上書き保存", "document-save"},
     {0, "", ""},
-    {kCmdOutputReport, "", "R-Leaf出力"},
+    {kCmdOutputReport, "icons/report.svg", "R-Leaf出力", "document-print"},
     {0, "", ""},
-    {kCmdAppAbout, "", "バージョン情報"},
+    {kCmdAppAbout, "icons/about.svg", "バージョン情報"},
 };
 
 bool BoxValid() { return ResultFlags.BoxResultsValid != 0; }

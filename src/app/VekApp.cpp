@@ -76,7 +76,8 @@ std::unique_ptr<CMainFrame> StartVek(const std::vector<std::string>& args) {
 int RunVek(int argc, char** argv) {
   return RunApplication(argc, argv, [argc, argv]() -> std::unique_ptr<FrameWindow> {
     std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i) args.push_back(FromQString(QString::fromLocal8Bit(argv[i])));
+    // Arguments are file-system names: kept whole, characters outside CP932 included.
+    for (int i = 1; i < argc; ++i) args.push_back(FromFsPath(argv[i]));
     return StartVek(args);
   });
 }

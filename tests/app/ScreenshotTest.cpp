@@ -1,5 +1,6 @@
 // Pictures of the main window for the documentation, taken only when VEK_SCREENSHOTS names
-// the folder to write them to: the empty window, and a project with calculated results.
+// the folder to write them to: the empty window at its first-start size, a project with
+// calculated results, and the options dialog.
 #include <QPixmap>
 #include <QWidget>
 
@@ -9,6 +10,7 @@
 #include "app/CMainFrame.h"
 #include "app/CVekDoc.h"
 #include "app/CVekView.h"
+#include "app/ProgramOptionDlg.h"
 #include "app/VekApp.h"
 #include "model/LongData.h"
 #include "model/ResultFlags.h"
@@ -30,7 +32,7 @@ TEST_F(ScreenshotTest, MainWindow) {
   const std::string dir = folder;
 
   auto frame = StartVek({});
-  frame->SetPlacement({0, 0, 600, 480});
+  frame->Show();
   DispatchPostedMessages();
   ASSERT_TRUE(frame->Widget()->grab().save(QString::fromStdString(dir + "/main-window-empty.png")));
 
@@ -52,6 +54,17 @@ TEST_F(ScreenshotTest, MainWindow) {
   frame->RefreshStatus();
   DispatchPostedMessages();
   ASSERT_TRUE(frame->Widget()->grab().save(QString::fromStdString(dir + "/main-window-results.png")));
+}
+
+TEST_F(ScreenshotTest, OptionsDialog) {
+  const char* folder = std::getenv("VEK_SCREENSHOTS");
+  if (!folder || !*folder) GTEST_SKIP() << "VEK_SCREENSHOTS is not set";
+  CProgramOptionDlg dlg(nullptr);
+  dlg.Create();
+  dlg.ShowWindow(true);
+  DispatchPostedMessages();
+  ASSERT_TRUE(dlg.Widget()->grab().save(QString::fromStdString(std::string(folder) + "/options-dialog.png")));
+  dlg.ShowWindow(false);
 }
 
 }  // namespace

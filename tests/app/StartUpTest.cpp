@@ -1,12 +1,20 @@
 // Start-up with and without defaults files and with a project on the command line, window
 // placement saved and restored, the manual item, and the program options.
+#include <QGuiApplication>
+#include <QScreen>
+#include <QToolBar>
 #include <QWidget>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "ShellTestSupport.h"
 #include "app/AboutDlg.h"
 #include "app/CMainFrame.h"
 #include "app/CVekDoc.h"
 #include "app/CommandIds.h"
+#include "app/CommandTable.h"
 #include "app/ManualMenu.h"
 #include "app/ProgramOptionDlg.h"
 #include "app/VekApp.h"
@@ -88,8 +96,10 @@ TEST_F(StartUpTest, UnreadableProjectOnTheCommandLineStartsANewDocument) {
 }
 
 TEST_F(StartUpTest, PlacementIsRestoredAndSavedOnlyInTheNormalState) {
-  EXPECT_EQ(DefaultPlacement(1920, 1080), (Rect{660, 300, 1260, 780}));  // (1920-600)/2
-  EXPECT_EQ(DefaultPlacement(1025, 769), (Rect{212, 144, 812, 624}));    // truncated halves
+  EXPECT_EQ(DefaultPlacement(1920, 1080, 600), (Rect{448, 190, 1472, 890}));  // (1920-1024)/2
+  EXPECT_EQ(DefaultPlacement(1025, 769, 600), (Rect{0, 34, 1024, 734}));      // truncated halves
+  EXPECT_EQ(DefaultPlacement(1920, 1080, 1184), (Rect{360, 190, 1560, 890}));  // menu bar + 16
+  EXPECT_EQ(DefaultPlacement(800, 600, 900), (Rect{0, 0, 800, 600}));         // the whole screen
 
   WriteProfileInt("FrameSize", "Left", 40);
   WriteProfileInt("FrameSize", "Top", 50);
@@ -115,6 +125,53 @@ TEST_F(StartUpTest, PlacementIsRestoredAndSavedOnlyInTheNormalState) {
       EXPECT_EQ(GetProfileInt("FrameSize", "Width", 0), 800);  // kept from the normal close
     }
   }
+}
+
+TEST_F(StartUpTest, TheFirstStartShowsTheWholeMenuBar) {
+  auto frame = StartVek({});
+  const QSize size = frame->Widget()->size();
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_GE(size.width(), std::min(frame->MenuBarWidth(), screen.width()));
+  EXPECT_GE(size.width(), std::min(1024, screen.width()));
+  EXPECT_GE(size.height(), std::min(700, screen.height()));
+}
+
+TEST_F(StartUpTest, ToolbarButtonsHaveIconsAndShowTheStateOfTheirCommands) {
+  auto frame = StartVek({});
+  QToolBar* bar = frame->Widget()->findChild<QToolBar*>();
+  ASSERT_NE(bar, nullptr);
+  std::vector<std::pair<int, QAction*>> buttons;
+  const QList<QAction*> actions = bar->actions();
+  int k = 0;
+  for (const ToolButton& b : MainToolBar()) {
+    ASSERT_LT(k, actions.size());
+    QAction* a = actions[k++];
+    if (b.id == 0) {
+      EXPECT_TRUE(a->isSeparator());
+      continue;
+    }
+    EXPECT_FALSE(a->icon().isNull()) << b.id;
+    EXPECT_FALSE(a->icon().pixmap(24, 24).isNull()) << b.id;
+    buttons.push_back({b.id, a});
+  }
+  // Without any menu opened, each button shows what its menu item would: first for a new
+  // document, then once the document has a file and results and the report output is there.
+  auto expectMenuState = [&](const char* when) {
+    for (auto [id, a] : buttons) EXPECT_EQ(a->isEnabled(), frame->IsCommandAvailable(id)) << when << " " << id;
+  };
+  expectMenuState("new document");
+  std::vector<bool> before;
+  for (auto [id, a] : buttons) before.push_back(a->isEnabled());
+  FakeFiles()["/data/culvert.dvs"] = {0, 0};
+  ASSERT_TRUE(frame->Document().OpenDocumentFile("/data/culvert.dvs"));
+  ResultFlags.BoxResultsValid = 1;
+  SetCommandHandler(kCmdOutputReport, [](CMainFrame&) {});
+  frame->RefreshStatus();
+  expectMenuState("calculated project");
+  std::vector<bool> after;
+  for (auto [id, a] : buttons) after.push_back(a->isEnabled());
+  EXPECT_NE(before, after);  // some button changed with the document
+  ResultFlags.BoxResultsValid = 0;
 }
 
 TEST_F(StartUpTest, DataPathAndRecentFolder) {

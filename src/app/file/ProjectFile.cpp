@@ -1,5 +1,7 @@
 #include "app/file/ProjectFile.h"
 
+#include <cerrno>
+
 #include <cassert>
 #include <cctype>
 #include <cstdio>
@@ -891,23 +893,43 @@ ProjectFileResult OpenProject(std::string_view path, const ResetSettings& settin
 
 ProjectFileResult SaveProject(std::string_view path, const OutputSettingsRecord& output) {
   ProjectFileResult result;
+  auto fail = [&](const std::string& reason) {
+    result.Status = ProjectFileStatus::CannotWrite;
+    result.Message = FileMessage(path, reason);
+    return result;
+  };
+  // A file the user made read-only is not replaced behind the user's back.
+  if (IsReadOnlyFile(path))
+    return fail("読み取り専用のファイルには保存できません。保存先のファイルは変更されていません。"
+                "別の名前で保存してください。");
   const std::string bytes = WriteProjectBytes(output);
   // Written beside the target, then renamed over it: the old project stays whole until the
   // new one is complete on disk.
   const std::string temp = std::string(path) + ".saving";
-  bool written = false;
-  if (std::FILE* f = OpenFile(temp, "wb")) {
-    written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    written = std::fflush(f) == 0 && written;
-    written = ::fsync(::fileno(f)) == 0 && written;
-    written = std::fclose(f) == 0 && written;
+  std::FILE* f = OpenFile(temp, "wb");
+  if (!f) {
+    const int err = errno;
+    return fail("保存先のフォルダに一時ファイルを作れないため、保存できませんでした（" +
+                SystemErrorText(err) + "）。保存先のファイルは変更されていません。");
   }
-  if (!written || !RenameFile(temp, path)) {
+  errno = 0;
+  bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  written = std::fflush(f) == 0 && written;
+  written = ::fsync(::fileno(f)) == 0 && written;
+  int err = errno;
+  written = std::fclose(f) == 0 && written;
+  if (err == 0) err = errno;
+  // The saved project keeps the permissions of the file it replaces.
+  if (written && FileExists(path)) CopyFileMode(path, temp);
+  if (written && !RenameFile(temp, path)) {
+    written = false;
+    err = errno;
+  }
+  if (!written) {
     RemoveFile(temp);
-    result.Status = ProjectFileStatus::CannotWrite;
-    result.Message = FileMessage(
-        path, "ファイルに保存できませんでした。保存先のファイルは変更されていません。");
-    return result;
+    std::string reason = "ファイルに保存できませんでした";
+    if (err != 0) reason += "（" + SystemErrorText(err) + "）";
+    return fail(reason + "。保存先のファイルは変更されていません。");
   }
   std::vector<std::string> failed;
   if (optD.WriteLinkage == 1 && !WriteCadLinkageFiles(path, &failed)) {

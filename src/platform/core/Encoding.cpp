@@ -1,5 +1,6 @@
 #include "platform/core/Encoding.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <iconv.h>
@@ -112,6 +113,104 @@ void CopyToBuffer(char* dst, std::size_t dstSize, std::string_view src) {
   std::size_t n = CutLength(src, dstSize - 1);
   std::memcpy(dst, src.data(), n);
   std::memset(dst + n, 0, dstSize - n);
+}
+
+namespace {
+
+constexpr unsigned char kPathEscapeLead = 0xF0;
+
+// The trail byte that carries raw byte b (0x80-0xFF), and back (-1: not such a trail).
+unsigned char EscapeTrail(unsigned char b) {
+  const int i = b - 0x80;
+  return static_cast<unsigned char>(i < 63 ? 0x40 + i : 0x80 + (i - 63));
+}
+int EscapedByte(unsigned char trail) {
+  if (trail >= 0x40 && trail <= 0x7E) return 0x80 + (trail - 0x40);
+  if (trail >= 0x80 && trail <= 0xC0) return 0x80 + 63 + (trail - 0x80);
+  return -1;
+}
+
+// Length of the UTF-8 sequence that starts with c (1 for a byte that starts none).
+std::size_t Utf8Length(unsigned char c) {
+  if (c >= 0xF0 && c <= 0xF4) return 4;
+  if (c >= 0xE0) return c <= 0xEF ? 3 : 1;
+  if (c >= 0xC2) return 2;
+  return 1;
+}
+
+}  // namespace
+
+std::string Utf8PathToCp932(std::string_view utf8Path) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < utf8Path.size()) {
+    const auto c = static_cast<unsigned char>(utf8Path[i]);
+    if (c < 0x80) {
+      out.push_back(static_cast<char>(c));
+      ++i;
+      continue;
+    }
+    // One character: its lead byte and the continuation bytes that follow; a byte that
+    // starts no complete sequence stands alone.
+    std::size_t n = std::min(Utf8Length(c), utf8Path.size() - i);
+    for (std::size_t k = 1; k < n; ++k) {
+      const auto t = static_cast<unsigned char>(utf8Path[i + k]);
+      if (t < 0x80 || t > 0xBF) {
+        n = 1;
+        break;
+      }
+    }
+    const std::string_view one = utf8Path.substr(i, n);
+    // A character CP932 holds (and gives back unchanged) goes as CP932; any other, and the
+    // user-defined area itself, goes as escaped bytes.
+    std::string cp = n > 1 ? Utf8ToCp932(one) : std::string();
+    const bool exact = !cp.empty() && cp != "?" &&
+                       static_cast<unsigned char>(cp[0]) != kPathEscapeLead &&
+                       Cp932ToUtf8(cp) == one;
+    if (exact) {
+      out += cp;
+    } else {
+      for (char b : one) {
+        out.push_back(static_cast<char>(kPathEscapeLead));
+        out.push_back(static_cast<char>(EscapeTrail(static_cast<unsigned char>(b))));
+      }
+    }
+    i += n;
+  }
+  return out;
+}
+
+std::string Cp932PathToUtf8(std::string_view cp932Path) {
+  std::string out;
+  std::size_t run = 0;  // start of the plain CP932 text not yet converted
+  std::size_t i = 0;
+  while (i < cp932Path.size()) {
+    const auto c = static_cast<unsigned char>(cp932Path[i]);
+    if (c == kPathEscapeLead && i + 1 < cp932Path.size()) {
+      const int b = EscapedByte(static_cast<unsigned char>(cp932Path[i + 1]));
+      if (b >= 0) {
+        out += Cp932ToUtf8(cp932Path.substr(run, i - run));
+        out.push_back(static_cast<char>(b));
+        i += 2;
+        run = i;
+        continue;
+      }
+    }
+    i += (IsLeadByte(c) && i + 1 < cp932Path.size()) ? 2 : 1;
+  }
+  out += Cp932ToUtf8(cp932Path.substr(run));
+  return out;
+}
+
+bool HasForeignPathChars(std::string_view cp932Path) {
+  for (std::size_t i = 0; i < cp932Path.size();) {
+    const auto c = static_cast<unsigned char>(cp932Path[i]);
+    if (c == kPathEscapeLead && i + 1 < cp932Path.size() &&
+        EscapedByte(static_cast<unsigned char>(cp932Path[i + 1])) >= 0)
+      return true;
+    i += (IsLeadByte(c) && i + 1 < cp932Path.size()) ? 2 : 1;
+  }
+  return false;
 }
 
 }  // namespace vek

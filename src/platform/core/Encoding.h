@@ -18,6 +18,17 @@ std::string Cp932ToUtf8(std::string_view cp932);
 // UTF-8 -> CP932.  Characters that CP932 cannot hold become '?'; never fails.
 std::string Utf8ToCp932(std::string_view utf8);
 
+// Paths: a file-system name may hold characters that CP932 cannot ("café").  Such a
+// character travels through the program's CP932 strings as its UTF-8 bytes, each carried by
+// a two-byte code of the CP932 user-defined area (lead byte 0xF0, trail 0x40-0x7E, 0x80-0xC0;
+// the user-defined characters of that row are not available in paths), and comes back byte
+// for byte at the file system.  Utf8PathToCp932 never loses a character; Cp932PathToUtf8
+// restores the name exactly.  Such a path written into a CP932 file or text shows the
+// user-defined codes there: HasForeignPathChars tells when that would happen.
+std::string Utf8PathToCp932(std::string_view utf8Path);
+std::string Cp932PathToUtf8(std::string_view cp932Path);
+bool HasForeignPathChars(std::string_view cp932Path);
+
 // CP932 <-> UTF-16, with the same replacement rules.
 std::u16string Cp932ToUtf16(std::string_view cp932);
 std::string Utf16ToCp932(std::u16string_view utf16);

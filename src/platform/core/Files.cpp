@@ -5,14 +5,17 @@
 #include <filesystem>
 #include <system_error>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/core/Encoding.h"
 
 namespace fs = std::filesystem;
 
 namespace vek {
 
-std::string ToFsPath(std::string_view cp932Path) { return Cp932ToUtf8(cp932Path); }
-std::string FromFsPath(std::string_view fsPath) { return Utf8ToCp932(fsPath); }
+std::string ToFsPath(std::string_view cp932Path) { return Cp932PathToUtf8(cp932Path); }
+std::string FromFsPath(std::string_view fsPath) { return Utf8PathToCp932(fsPath); }
 
 namespace {
 fs::path FsPath(std::string_view cp932Path) { return fs::path(ToFsPath(cp932Path)); }
@@ -68,6 +71,25 @@ bool RenameFile(std::string_view from, std::string_view to) {
   std::error_code ec;
   fs::rename(FsPath(from), FsPath(to), ec);
   return !ec;
+}
+
+bool IsReadOnlyFile(std::string_view cp932Path) {
+  if (cp932Path.empty()) return false;
+  const std::string name = ToFsPath(cp932Path);
+  struct stat st {};
+  if (::stat(name.c_str(), &st) != 0) return false;
+  // The superuser may write any file, so the mode is asked as well as access().
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(name.c_str(), W_OK) != 0;
+}
+
+bool CopyFileMode(std::string_view from, std::string_view to) {
+  struct stat st {};
+  if (::stat(ToFsPath(from).c_str(), &st) != 0) return false;
+  return ::chmod(ToFsPath(to).c_str(), st.st_mode & 07777) == 0;
+}
+
+std::string SystemErrorText(int err) {
+  return Utf8ToCp932(std::generic_category().message(err));
 }
 
 bool MakeFolder(std::string_view cp932Path) {

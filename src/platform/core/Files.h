@@ -31,6 +31,13 @@ bool FolderExists(std::string_view cp932Path);
 bool RemoveFile(std::string_view cp932Path);      // true when it is gone afterwards
 bool CopyFile(std::string_view from, std::string_view to, bool overwrite = true);
 bool RenameFile(std::string_view from, std::string_view to);  // replaces `to`
+// True for an existing file that may not be written: no write permission for anyone in its
+// mode, or none for this user.
+bool IsReadOnlyFile(std::string_view cp932Path);
+// Gives `to` the permission bits of `from`; false when either cannot be reached.
+bool CopyFileMode(std::string_view from, std::string_view to);
+// The system's reason for the error number err (CP932), e.g. "Permission denied".
+std::string SystemErrorText(int err);
 bool MakeFolder(std::string_view cp932Path);      // with parents; true when it exists afterwards
 bool RemoveFolder(std::string_view cp932Path);    // recursively
 

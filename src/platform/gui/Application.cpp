@@ -1,6 +1,9 @@
 #include "platform/gui/Application.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "platform/core/Folders.h"
 #include "platform/gui/FrameWindow.h"
@@ -10,9 +13,25 @@ namespace vek {
 
 namespace {
 
+// Qt's own dialogs and buttons (file dialogs, overwrite questions) speak Japanese, as the
+// program does: Qt's Japanese translations, when installed.
+void LoadQtTranslations() {
+  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  for (const char* name : {"qtbase_ja", "qt_ja"}) {
+    auto* t = new QTranslator(QCoreApplication::instance());
+    if (t->load(QString::fromLatin1(name), folder)) {
+      QCoreApplication::installTranslator(t);
+      return;
+    }
+    delete t;
+  }
+}
+
 void SetIdentity() {
   QApplication::setOrganizationName(QStringLiteral("Kemra"));
   QApplication::setApplicationName(QStringLiteral("vek"));
+  QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+  LoadQtTranslations();
 }
 
 }  // namespace

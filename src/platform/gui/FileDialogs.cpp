@@ -16,11 +16,26 @@ FileDialogResponder& Responder() {
   return responder;
 }
 
+// The description without a bracketed pattern list at its end ("Box Files (*.dvs;*.dvm)"
+// gives "Box Files"); a bracket that holds words, such as "(SI単位)", stays.
+std::string WithoutPatternList(std::string desc) {
+  while (!desc.empty() && desc.back() == ' ') desc.pop_back();
+  if (desc.empty() || desc.back() != ')') return desc;
+  const std::size_t open = desc.rfind('(');
+  if (open == std::string::npos) return desc;
+  const std::string inside = desc.substr(open + 1, desc.size() - open - 2);
+  if (inside.find('*') == std::string::npos && inside.find('?') == std::string::npos) return desc;
+  desc.erase(open);
+  while (!desc.empty() && desc.back() == ' ') desc.pop_back();
+  return desc;
+}
+
 }  // namespace
 
 std::string QtFilterText(std::string_view filter) {
-  // Pairs of description|pattern; the description already names the pattern, so it alone
-  // is kept, with the pattern appended in brackets when the description lacks it.
+  // Pairs of description|pattern.  Qt reads the patterns from the brackets at the end of
+  // each description, separated by blanks, so the brackets are written from the pattern
+  // field ("*.dvs;*.dvm" becomes "(*.dvs *.dvm)"), whatever the description shows.
   std::string out;
   std::size_t pos = 0;
   while (pos < filter.size()) {
@@ -34,9 +49,8 @@ std::string QtFilterText(std::string_view filter) {
     for (auto& c : pat)
       if (c == ';') c = ' ';
     if (!out.empty()) out += ";;";
-    std::string d = Cp932ToUtf8(desc);
-    if (d.find('(') == std::string::npos) d += " (" + pat + ")";
-    out += d;
+    std::string d = WithoutPatternList(Cp932ToUtf8(desc));
+    out += d + " (" + pat + ")";
     if (bar2 == std::string_view::npos) break;
     pos = bar2 + 1;
   }
@@ -59,7 +73,7 @@ std::string AskFileName(const FileDialogRequest& request, Dialog* owner) {
   } else {
     chosen = QFileDialog::getOpenFileName(parent, title, start, filter);
   }
-  return FromQString(chosen);
+  return PathFromQString(chosen);
 }
 
 void SetFileDialogResponder(FileDialogResponder responder) { Responder() = std::move(responder); }

@@ -10,10 +10,13 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <map>
 #include <vector>
 
+#include "platform/core/Files.h"
+#include "platform/core/Folders.h"
 #include "platform/gui/DialogWidgets.h"
 #include "platform/gui/QtBridge.h"
 
@@ -25,6 +28,8 @@ class FrameWidget : public QMainWindow {
   FrameWindow* owner_;
   std::map<int, QAction*> actions;
   std::vector<QLabel*> panes;
+  std::vector<int> toolIds;  // command ids of the toolbar buttons
+  QTimer* idle = nullptr;    // updates the toolbar while the program waits for the user
 
  protected:
   bool event(QEvent* e) override {
@@ -125,10 +130,26 @@ void FrameWindow::AddToolBar(std::span<const ToolButton> buttons) {
       continue;
     }
     QAction* a = widget_->actions.count(b.id) ? widget_->actions[b.id] : MakeAction(widget_, this, b.id, ToQString(b.tip ? b.tip : ""));
-    if (b.icon && *b.icon) a->setIcon(QIcon(ToQString(b.icon)));
+    QIcon icon;
+    if (b.icon && *b.icon) {
+      const std::string path = b.icon[0] == '/' ? std::string(b.icon) : JoinPath(ResourceFolder(), b.icon);
+      icon = QIcon(QString::fromStdString(ToFsPath(path)));
+    }
+    if (b.themeIcon && *b.themeIcon) icon = QIcon::fromTheme(QString::fromLatin1(b.themeIcon), icon);
+    if (!icon.isNull()) a->setIcon(icon);
     if (b.tip) a->setToolTip(ToQString(b.tip));
     bar->addAction(a);
+    widget_->toolIds.push_back(b.id);
   }
+  // The buttons show the state the menus would show: asked for now, after every command, and
+  // at each moment the program becomes idle (the timer fires once the event queue is empty).
+  if (!widget_->idle) {
+    widget_->idle = new QTimer(widget_);
+    widget_->idle->setInterval(200);
+    QObject::connect(widget_->idle, &QTimer::timeout, widget_, [this] { UpdateToolBar(); });
+    widget_->idle->start();
+  }
+  UpdateToolBar();
 }
 
 void FrameWindow::SetStatusPanes(std::span<const int> indicatorWidths) {
@@ -185,6 +206,10 @@ bool FrameWindow::IsNormalState() const {
   return widget_ && !(widget_->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
+int FrameWindow::MenuBarWidth() const {
+  return widget_ ? widget_->menuBar()->sizeHint().width() : 0;
+}
+
 void FrameWindow::SetMinimumSize(int width, int height) {
   if (widget_) widget_->setMinimumSize(width, height);
 }
@@ -200,6 +225,13 @@ void FrameWindow::Close() {
 void FrameWindow::InvokeCommand(int id) {
   CommandState state = QueryCommand(id);
   if (state.enabled) OnCommand(id);
+  UpdateToolBar();
+}
+
+void FrameWindow::UpdateToolBar() {
+  if (!widget_) return;
+  const std::vector<int> ids = widget_->toolIds;  // a handler may rebuild the toolbar
+  for (int id : ids) QueryCommand(id);
 }
 
 void FrameWindow::PostCommand(int id) {

@@ -28,12 +28,14 @@ struct MenuEntry {
   const char* text;  // CP932
 };
 
-// One toolbar button: command id, icon file (SVG or PNG, CP932 path; may be empty) and tip.
-// Id 0 is a separator.
+// One toolbar button: command id, icon file (SVG or PNG, CP932 path, relative to the
+// installed data folder unless absolute; may be empty) and tip, and the name of the desktop
+// theme's icon that takes the file's place where the theme has one.  Id 0 is a separator.
 struct ToolButton {
   int id;
   const char* icon;
   const char* tip;
+  const char* themeIcon = nullptr;
 };
 
 struct CommandState {
@@ -72,6 +74,9 @@ class FrameWindow {
   void SetPlacement(const Rect& r);
   bool IsNormalState() const;
   void SetMinimumSize(int width, int height);
+  // Width in pixels the menu bar needs to show every menu (none hidden behind its overflow
+  // button).
+  int MenuBarWidth() const;
   void Show();
   void Close();
 
@@ -80,6 +85,9 @@ class FrameWindow {
   void PostCommand(int id);
   // The state the menu shows for command id (asks OnUpdateCommand).
   CommandState QueryCommand(int id);
+  // Asks for the state of every toolbar button now (the menus ask when they open).  Runs
+  // after every command and whenever the program is idle.
+  void UpdateToolBar();
   bool HasCommand(int id) const;
 
   QWidget* Widget() const;

@@ -39,7 +39,8 @@ std::string GetProfileString(std::string_view section, std::string_view key, std
   QSettings s = OpenProfile();
   QVariant v = s.value(KeyPath(section, key));
   if (!v.isValid()) return std::string(def);
-  return FromQString(v.toString());
+  // Profile strings are mostly paths: every character is kept.
+  return PathFromQString(v.toString());
 }
 
 bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value) {
@@ -49,6 +50,6 @@ bool WriteProfileString(std::string_view section, std::string_view key, std::str
   return s.status() == QSettings::NoError;
 }
 
-std::string ProfilePath() { return FromQString(OpenProfile().fileName()); }
+std::string ProfilePath() { return PathFromQString(OpenProfile().fileName()); }
 
 }  // namespace vek

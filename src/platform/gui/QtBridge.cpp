@@ -8,6 +8,8 @@
 namespace vek {
 
 QString ToQString(std::string_view cp932) {
+  // A path that carries characters outside CP932 shows them as they are.
+  if (HasForeignPathChars(cp932)) return QString::fromStdString(Cp932PathToUtf8(cp932));
   std::u16string wide = Cp932ToUtf16(cp932);
   return QString::fromUtf16(wide.data(), static_cast<qsizetype>(wide.size()));
 }
@@ -16,6 +18,8 @@ std::string FromQString(const QString& text) {
   return Utf16ToCp932(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
                                           static_cast<std::size_t>(text.size())));
 }
+
+std::string PathFromQString(const QString& path) { return Utf8PathToCp932(path.toStdString()); }
 
 QString FontFamily(std::string_view cp932Face) {
   QString face = ToQString(cp932Face);

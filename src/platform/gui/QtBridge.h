@@ -16,6 +16,9 @@ namespace vek {
 
 QString ToQString(std::string_view cp932);
 std::string FromQString(const QString& text);
+// A file-system path from Qt (a file dialog's choice) as a program path, every character
+// kept (see Utf8PathToCp932); ToQString shows such a path with its own characters.
+std::string PathFromQString(const QString& path);
 
 // The installed family that stands in for a face name of the program (CP932):
 // "ＭＳ ゴシック" and the other gothic faces -> "Noto Sans CJK JP", "ＭＳ 明朝" and the

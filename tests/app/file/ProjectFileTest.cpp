@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -346,6 +347,67 @@ TEST_F(ProjectFileFixture, SaveIntoAnUnwritableFolderKeepsTheOldFile) {
   std::string now;
   ASSERT_TRUE(ReadFile(path, now));
   EXPECT_TRUE(now == old);
+}
+
+TEST_F(ProjectFileFixture, SaveRefusesAReadOnlyFileAndKeepsTheModeOfOthers) {
+  const std::string path = Path("project.dvs");
+  CopyToBuffer(DesignCond.Title, kTitleSize, "old");
+  ASSERT_TRUE(SaveProject(path, output_).Ok());
+  std::string old;
+  ASSERT_TRUE(ReadFile(path, old));
+  const std::string fsPath = ToFsPath(path);
+
+  // Read-only: refused with a message that says so; file and mode stay as they were.
+  ASSERT_EQ(::chmod(fsPath.c_str(), 0444), 0);
+  CopyToBuffer(DesignCond.Title, kTitleSize, "new");
+  const ProjectFileResult refused = SaveProject(path, output_);
+  EXPECT_EQ(refused.Status, ProjectFileStatus::CannotWrite);
+  EXPECT_NE(refused.Message.find("読み取り専用"), std::string::npos) << Cp932ToUtf8(refused.Message);
+  std::string now;
+  ASSERT_TRUE(ReadFile(path, now));
+  EXPECT_TRUE(now == old);
+  struct stat st {};
+  ASSERT_EQ(::stat(fsPath.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0444u);
+
+  // A writable file with a mode of its own keeps that mode when it is replaced.
+  ASSERT_EQ(::chmod(fsPath.c_str(), 0604), 0);
+  ASSERT_TRUE(SaveProject(path, output_).Ok());
+  ASSERT_TRUE(ReadFile(path, now));
+  EXPECT_TRUE(now == WriteProjectBytes(output_));
+  ASSERT_EQ(::stat(fsPath.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0604u);
+}
+
+TEST_F(ProjectFileFixture, AFailedSaveSaysWhy) {
+  const std::string path = Path("project.dvs");
+  // No temporary file can be made beside the target (a folder holds its name): the message
+  // says so and gives the system's reason.
+  ASSERT_TRUE(MakeFolder(path + ".saving"));
+  const ProjectFileResult r = SaveProject(path, output_);
+  EXPECT_EQ(r.Status, ProjectFileStatus::CannotWrite);
+  EXPECT_NE(r.Message.find("一時ファイル"), std::string::npos) << Cp932ToUtf8(r.Message);
+  EXPECT_NE(r.Message.find(SystemErrorText(EISDIR)), std::string::npos) << Cp932ToUtf8(r.Message);
+  RemoveFolder(path + ".saving");
+
+  // A missing folder: the system's reason is given.
+  const ProjectFileResult missing = SaveProject(Path("missing/project.dvs"), output_);
+  EXPECT_NE(missing.Message.find(SystemErrorText(ENOENT)), std::string::npos)
+      << Cp932ToUtf8(missing.Message);
+}
+
+TEST_F(ProjectFileFixture, AProjectInAFolderNamedOutsideCp932SavesAndOpens) {
+  // The folder "café" as the file dialog names it (UTF-8 from the file system).
+  const std::string fsFolder = ToFsPath(Path("")) + "caf\xC3\xA9";
+  ASSERT_TRUE(MakeFolder(FromFsPath(fsFolder)));
+  const std::string path = FromFsPath(fsFolder + "/" + ToFsPath("盛土.dvs"));
+  ASSERT_TRUE(SaveProject(path, output_).Ok());
+  struct stat st {};
+  EXPECT_EQ(::stat((fsFolder + "/" + ToFsPath("盛土.dvs")).c_str(), &st), 0);
+  ResetProjectRecords(settings_, output_);
+  const ProjectFileResult opened = OpenProject(path, settings_, output_);
+  ASSERT_TRUE(opened.Ok()) << Cp932ToUtf8(opened.Message);
+  EXPECT_EQ(ToFsPath(opened.DataFolder).find(fsFolder), 0u);
 }
 
 TEST_F(ProjectFileFixture, SaveIntoAMissingFolderFails) {

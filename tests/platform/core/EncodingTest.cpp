@@ -69,3 +69,34 @@ TEST(Encoding, CutNeverSplitsADoubleByteCharacter) {
   EXPECT_EQ(buffer[49], '\0');
   EXPECT_EQ(buffer[50], '\0');
 }
+
+namespace vek {
+namespace {
+
+// File-system names (UTF-8) through the program's CP932 paths and back: whatever CP932 holds
+// stays CP932, every other character comes back byte for byte.
+TEST(Encoding, PathsKeepEveryCharacter) {
+  const char* const names[] = {
+      "/home/u/caf\xC3\xA9/x.dvs",               // é, not in CP932
+      "/data/\xE7\x9B\x9B\xE5\x9C\x9F.dvs",      // 盛土, in CP932
+      "/a/\xF0\x9F\x98\x80/\xE2\x82\xAC",        // an emoji and the euro sign
+      "/a/\xEE\x80\x80",                         // U+E000, the user-defined area itself
+      "/a/bad\xFF\xC3.dvs",                      // bytes that are no UTF-8
+      "plain/ascii.dvs",
+  };
+  for (const char* name : names) {
+    const std::string cp = Utf8PathToCp932(name);
+    EXPECT_EQ(Cp932PathToUtf8(cp), name) << name;
+  }
+  // CP932 characters stay as they are; the others are marked.
+  EXPECT_EQ(Utf8PathToCp932("/data/\xE7\x9B\x9B\xE5\x9C\x9F.dvs"), "/data/盛土.dvs");
+  EXPECT_FALSE(HasForeignPathChars("/data/盛土.dvs"));
+  EXPECT_TRUE(HasForeignPathChars(Utf8PathToCp932("/home/u/caf\xC3\xA9/x.dvs")));
+  // A marked path is still a well-formed CP932 text: cutting it never splits a character.
+  const std::string cp = Utf8PathToCp932("caf\xC3\xA9");
+  EXPECT_EQ(cp.size(), 3u + 4u);
+  EXPECT_EQ(CutLength(cp, 6), 5u);
+}
+
+}  // namespace
+}  // namespace vek

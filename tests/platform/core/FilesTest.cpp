@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "platform/core/Clock.h"
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
@@ -36,6 +40,30 @@ TEST_F(FilesTest, JapaneseFolderAndFileNames) {
   EXPECT_TRUE(RemoveFile(copy));
   EXPECT_FALSE(FileExists(copy));
   EXPECT_TRUE(RemoveFile(copy));  // already gone is fine
+}
+
+// A folder named with a character CP932 lacks ("café"): its path comes from the file system
+// (as a file dialog or the command line gives it), is used to write, list and read, and
+// reaches the very same file.
+TEST_F(FilesTest, NamesOutsideCp932StayExact) {
+  const std::string fsFolder = ToFsPath(root_) + "/caf\xC3\xA9";  // "café" in UTF-8
+  ASSERT_TRUE(std::filesystem::create_directory(fsFolder));
+  const std::string folder = FromFsPath(fsFolder);
+  EXPECT_EQ(ToFsPath(folder), fsFolder);
+  EXPECT_TRUE(FolderExists(folder));
+  const std::string path = JoinPath(folder, "盛土.dvs");
+  ASSERT_TRUE(WriteFile(path, "abc"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(fsFolder + "/" + ToFsPath("盛土.dvs")));
+  std::string bytes;
+  ASSERT_TRUE(ReadFile(path, bytes));
+  EXPECT_EQ(bytes, "abc");
+  EXPECT_EQ(ListFolder(folder, "*.dvs"), std::vector<std::string>{"盛土.dvs"});
+  // A file name of its own outside CP932 lists under the name that opens it.
+  ASSERT_TRUE(WriteFile(JoinPath(folder, FromFsPath("na\xC3\xAFve.dvs")), "x"));
+  const std::vector<std::string> names = ListFolder(folder, "na*.dvs");
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_TRUE(FileExists(JoinPath(folder, names[0])));
+  EXPECT_EQ(ToFsPath(names[0]), "na\xC3\xAFve.dvs");
 }
 
 TEST_F(FilesTest, TextLinesEndWithCrLfAndReadersAcceptBoth) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
 
 #include "GuiTestSupport.h"
+#include "platform/core/Files.h"
 #include "platform/gui/FileDialogs.h"
 #include "platform/gui/Process.h"
+#include "platform/gui/QtBridge.h"
 
 namespace vek {
 namespace {
@@ -25,6 +28,24 @@ TEST_F(ShellServicesTest, FiltersBecomeQtFilters) {
   std::string expected(reinterpret_cast<const char*>(u8"SI単位 (*.dvs);;すべて (*.*)"));
   EXPECT_EQ(QtFilterText("SI単位 (*.dvs)|*.dvs|すべて (*.*)|*.*||"), expected);
   EXPECT_EQ(QtFilterText("Text|*.txt;*.out||"), "Text (*.txt *.out)");
+  // A description that shows a ';' list gets the blank-separated list Qt reads; a bracket
+  // of words in the description stays.
+  EXPECT_EQ(QtFilterText("Box Files (*.dvs;*.dvm)|*.dvs;*.dvm||"), "Box Files (*.dvs *.dvm)");
+  EXPECT_EQ(QtFilterText("Box(SI) Files|*.dvs||"), "Box(SI) Files (*.dvs)");
+  EXPECT_EQ(QtFilterText("Box(SI) Files (*.dvs) |*.dvs||"), "Box(SI) Files (*.dvs)");
+}
+
+TEST_F(ShellServicesTest, APathFromQtKeepsEveryCharacterAndShowsAsItIs) {
+  const QString chosen = QString::fromUtf8(reinterpret_cast<const char*>(u8"/home/u/café/盛土.dvs"));
+  const std::string path = PathFromQString(chosen);
+  EXPECT_EQ(ToQString(path), chosen);
+  EXPECT_EQ(QString::fromStdString(ToFsPath(path)), chosen);
+}
+
+TEST_F(ShellServicesTest, QtsOwnDialogsSpeakJapanese) {
+  // Qt's file dialog and message-box buttons come translated (scripts/setup installs them).
+  EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
+  EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 }
 
 TEST_F(ShellServicesTest, FileDialogResponderAnswersAndSeesTheRequest) {

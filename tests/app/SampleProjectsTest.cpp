@@ -1,0 +1,330 @@
+// The sample projects of examples/: each opens, passes every check before a calculation and
+// calculates cleanly through the program's own commands (no message shown), with results that
+// hold together.  With VEK_WRITE_EXAMPLES=1 the samples are first written again from the
+// records set up below (by the program's own SaveProject), so they can be regenerated.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "ShellTestSupport.h"
+#include "app/CalcBinding.h"
+#include "app/CalcCommands.h"
+#include "app/file/ProjectFile.h"
+#include "calc/CalcDriver.h"
+#include "calc/loads/DeadLoadResults.h"
+#include "calc/loads/LiveLoadReactionResults.h"
+#include "model/ApproachSlab.h"
+#include "model/CheckMethod.h"
+#include "model/DesignCond.h"
+#include "model/ForceTable.h"
+#include "model/LoadInput.h"
+#include "model/MaterialRecords.h"
+#include "model/ModelQueries.h"
+#include "model/ResetInput.h"
+#include "model/RebarArrange.h"
+#include "model/ResultFlags.h"
+#include "model/SupportRecords.h"
+#include "model/WingRecords.h"
+#include "platform/core/Encoding.h"
+#include "platform/core/Files.h"
+
+namespace vek::test {
+namespace {
+
+constexpr double kGravity = 9.80665;
+
+std::string ExamplesFolder() { return std::string(VEK_SOURCE_DIR) + "/examples"; }
+
+// Box section: top slab t0, height h (inner), bottom slab t2, spans, outer walls, middle walls
+// and the four haunches of the outer corners and the middle-wall haunches.
+void SetBox(int cells, double top, double height, double bottom, const double spans[3],
+            double leftWall, double rightWall, const double midWalls[2], double haunch) {
+  DesignCond.CellCount = cells;
+  double dims[kDimCount] = {top, height, bottom, spans[0], spans[1], spans[2], leftWall, rightWall,
+                            midWalls[0], midWalls[1]};
+  for (int k = 10; k < kDimCount; ++k) dims[k] = k < 14 ? haunch : (cells > 1 ? haunch : 0.0);
+  std::memcpy(DimBox.Dim, dims, sizeof dims);
+  UpdateAxisSpans(DimBox, cells);
+  // Bottom-slab cover for all its sections and the mid-spans of every cell.
+  for (auto& face : RebarArrange.CoverEnd) face[15] = face[10];
+  for (auto& face : RebarArrange.CoverSpan) face[5] = face[8] = face[1];
+}
+
+// Cover of hp pavement and hs fill; earth-pressure coefficient 0.5 at rest on both sides.
+void SetCover(double pavement, double fill) {
+  EarthPressure.PavementThick = pavement;
+  EarthPressure.FillThick = fill;
+  EarthPressure.CoverDepth = pavement + fill;
+  for (double& k : EarthPressure.Ko) k = 0.5;
+}
+
+// One T-load case with the rear wheel over the top slab at x (m from the left outer face) and
+// a surcharge; f is 1 in SI (kN) and 1/g in conventional units (tf).
+void SetLiveLoads(double x, double f) {
+  LiveLoad[0].SurchargeV = LiveLoad[0].SurchargeH = 10.0 * f;
+  LiveLoad[0].WheelCount = 1;
+  LiveLoad[0].WheelX[0] = x;
+  LiveLoad[0].WheelP[0] = 100.0 * f;
+  LiveLoad[1].SurchargeV = LiveLoad[1].SurchargeH = 10.0 * f;
+  LiveLoad[1].WheelCount = 2;
+  LiveLoad[1].WheelX[0] = x + 0.5;
+  LiveLoad[1].WheelP[0] = 100.0 * f;
+  LiveLoad[1].WheelX[1] = x + 2.25;
+  LiveLoad[1].WheelP[1] = 25.0 * f;
+}
+
+// Load combinations: dead loads alone, with each live-load case, with outer water and
+// with inner water (unit loads 0 dead, 1 dead with buoyancy, 6 and 7 live-load cases,
+// 2 and 3 the water loads).
+void SetCombinations() {
+  LoadCase.CaseCount = 5;
+  std::memset(LoadCase.UnitSel, 0, sizeof LoadCase.UnitSel);
+  const int sel[5][3] = {{0, -1, -1}, {0, 6, -1}, {0, 7, -1}, {1, 2, 6}, {0, 3, 7}};
+  for (int c = 0; c < 5; ++c) {
+    for (int k : sel[c])
+      if (k >= 0) LoadCase.UnitSel[c][k] = 1;
+    LoadCase.Factor[c] = 1.0;
+  }
+}
+
+void SetTitle(const char* title) {
+  std::memset(DesignCond.Title, 0, sizeof DesignCond.Title);
+  std::strncpy(DesignCond.Title, title, sizeof DesignCond.Title - 1);
+}
+
+// One cell 3.0 x 2.5 m, slabs and walls 0.35-0.4 m, 1.2 m of cover, on a direct foundation
+// with a bearing check, approach slabs on both sides.  SI units.
+void OneCellDirect() {
+  ResetAllInput(2);
+  DesignCond.UnitSystem = UnitsSI;
+  SetTitle("1連ボックス 直接基礎 踏掛版付き");
+  const double spans[3] = {3.0, 0.0, 0.0}, mids[2] = {0.0, 0.0};
+  SetBox(1, 0.35, 2.5, 0.4, spans, 0.35, 0.35, mids, 0.15);
+  DesignCond.SupportType = 0;
+  SetCover(0.05, 1.15);
+  WaterLevel.WaterOutHeight = 0.0;
+  SetLiveLoads(1.0, 1.0);
+  SetCombinations();
+  LoadCase.CaseCount = 3;
+  DirectFound.BearingCheck = 1;
+  DirectFound.Qa = 300.0;
+  DesignCond.ApproachSlabOn = 1;
+  for (int side = 0; side < 2; ++side) {
+    ApproachSlabRecord& slab = ApproachSlab[side];
+    slab.Present = 1;
+    slab.L0 = 5.0;
+    slab.SeatLen = 0.4;
+    slab.SlabThick = 0.3;
+    slab.SeatH1 = 0.3;
+    slab.SeatH2 = 0.2;
+    slab.Surcharge = 10.0;
+    slab.LiveCase[0] = 1;
+  }
+}
+
+// Wing walls at the four corners: 3.0 m root height, 2.0 + 1.5 m long, 0.4 m thick.
+void SetWings(double boxHeight, double f) {
+  DesignCond.WingStandard = StandardH11;
+  double* a = WingAllow.Value;
+  a[WingSigmaCa] = 8.0 * (f == 1.0 ? 1.0 : 100.0 * f);
+  a[WingModularRatio] = 15.0;
+  a[WingSigmaSa] = a[WingSigmaSaAnchor] = a[WingSigmaSaWind] = 180.0 * (f == 1.0 ? 1.0 : 100.0 * f);
+  for (int i = 0; i < kWingCount; ++i) {
+    double* d = DimWing[i].Dim;
+    for (int k = 0; k < kWingDimCount; ++k) d[k] = 0.0;
+    d[WingHb] = boxHeight;
+    d[WingH1] = 2.0;
+    d[WingH2] = 1.0;
+    d[WingH3] = 0.3;
+    d[WingLa] = 2.0;
+    d[WingLb] = 1.5;
+    d[WingT] = 0.4;
+    d[WingCoverBack] = 0.1;
+    WingCondRecord& c = WingCond[i];
+    c.EarthCoefK = 0.5;
+    c.SoilGamma = 19.0 * f;
+    c.Surcharge = 10.0 * f;
+    c.Alpha1 = c.Alpha2 = 1.0;
+    c.ArbPosCount = 0;
+    WingSection[i].Beta = 1.5;
+  }
+}
+
+// Two cells 2 x 3.0 m by 2.5 m on ground springs, outer water 1.5 m above the bottom, water
+// in the first cell, wing walls, and silo earth pressure from trenches on both sides (which
+// the program calculates for boxes of up to two cells under NEXCO with rigid zones and no
+// approach slab).  SI units.
+void TwoCellsSpringsWingsSilo() {
+  ResetAllInput(2);
+  DesignCond.UnitSystem = UnitsSI;
+  SetTitle("2連ボックス 地盤バネ支持 水位・ウィング・サイロ土圧");
+  DesignCond.BodyStandard = StandardNexco;
+  DesignCond.RigidZone = 1;
+  const double spans[3] = {3.0, 3.0, 0.0}, mids[2] = {0.3, 0.0};
+  SetBox(2, 0.4, 2.5, 0.45, spans, 0.4, 0.4, mids, 0.2);
+  // Rigid zones: from the joint to a quarter of the member depth inside the face.
+  for (double& r : DimBox.DimRigid) r = 0.1;
+  DesignCond.SupportType = 1;
+  for (double& k : SupportSpring.GroundKv) k = 3.0e4;
+  SetCover(0.05, 1.45);
+  WaterLevel.WaterOutHeight = 1.5;
+  WaterLevel.InnerWater[0][0] = 1.0;
+  SetLiveLoads(1.5, 1.0);
+  SetCombinations();
+  SetWings(0.4 + 2.5 + 0.45, 1.0);
+  DesignCond.SiloPressureOn = 1;
+  SiloPressure.Pitch = 0.5;
+  for (int s = 0; s < 2; ++s) {
+    SiloPressure.On[s] = 1;
+    SiloPressure.BottomWidth[s] = 1.0;
+    SiloPressure.Slope[s] = 0.3;
+    SiloPressure.TrenchHeight[s] = 0.4 + 2.5 + 0.45;  // the trench reaches the box top
+  }
+}
+
+// Three cells 3 x 2.5 m by 2.0 m on eight piles (support springs), 2.0 m of cover.
+// Conventional units (tf, m).
+void ThreeCellsPiles() {
+  ResetAllInput(1);
+  DesignCond.UnitSystem = UnitsConventional;
+  const double f = 1.0 / kGravity;
+  SetTitle("3連ボックス 杭基礎 従来単位系");
+  const double spans[3] = {2.5, 2.5, 2.5}, mids[2] = {0.3, 0.3};
+  SetBox(3, 0.45, 2.0, 0.5, spans, 0.45, 0.45, mids, 0.2);
+  DesignCond.SupportType = 2;
+  const double width = 0.45 + 2.5 * 3 + 0.3 * 2 + 0.45;  // 9.0 m
+  SupportSpring.PileCount = 8;
+  for (int i = 0; i < 8; ++i) {
+    SupportSpring.PileX[i] = 0.5 + i * (width - 1.0) / 7.0;
+    SupportSpring.PileKv[i] = 2.0e5 * f;
+    SupportSpring.PileKh[i] = 3.0e4 * f;
+  }
+  SetCover(0.05, 1.95);
+  WaterLevel.WaterOutHeight = 0.0;
+  SetLiveLoads(2.0, f);
+  SetCombinations();
+  LoadCase.CaseCount = 3;
+}
+
+struct Sample {
+  const char* file;
+  void (*build)();
+  bool wings;
+};
+
+const Sample kSamples[] = {
+    {"one-cell-direct-foundation.dvs", &OneCellDirect, false},
+    {"two-cells-ground-springs-wings-silo.dvs", &TwoCellsSpringsWingsSilo, true},
+    {"three-cells-piles.dvm", &ThreeCellsPiles, false},
+};
+
+class SampleProjectsTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    InstallCalculationHooks();
+    boxes_ = std::make_unique<MessageBoxRecorder>();
+  }
+  void TearDown() override {
+    boxes_.reset();
+    SetCalcResultAccess({});
+    ShellTest::TearDown();
+  }
+
+  // Runs the pre-calculation checks and the calculations as the program's commands do.
+  void Calculate(bool wings) {
+    RecordingHost host;
+    EXPECT_EQ(CalculateBox(host, CalcFullAutoRebar), 1) << Cp932ToUtf8(boxes_->LastText());
+    if (wings) EXPECT_EQ(CalculateWings(host, 0), 1) << Cp932ToUtf8(boxes_->LastText());
+    EXPECT_TRUE(boxes_->Shown().empty()) << Cp932ToUtf8(boxes_->LastText());
+    EXPECT_TRUE(host.posted.empty()) << (host.posted.empty() ? 0 : host.posted[0]);
+  }
+
+  // The automatic bars keep every checked section within its allowables, and the box carries
+  // real moments at its corners and mid-spans.
+  static void ExpectMemberChecksWithinAllowables() {
+    int loaded = 0;
+    auto check = [&](const CheckSection* set, int n, const char* what) {
+      for (int k = 0; k < n; ++k) {
+        const CheckSection& x = set[k];
+        if (std::fabs(x.DesignMoment) > 1e-3) ++loaded;
+        EXPECT_TRUE(std::isfinite(x.ConcreteStress) && std::isfinite(x.SteelStress)) << what << k;
+        if (x.AllowConcreteStress > 0.0) EXPECT_LE(x.ConcreteStress, x.AllowConcreteStress * 1.001) << what << k;
+        if (x.AllowSteelStress > 0.0) EXPECT_LE(x.SteelStress, x.AllowSteelStress * 1.001) << what << k;
+      }
+    };
+    check(CheckCornerOut, kEndSections, "corner outside ");
+    check(CheckCornerIn, kEndSections, "corner inside ");
+    check(CheckSpanOut, kSpanSections, "span outside ");
+    check(CheckSpanIn, kSpanSections, "span inside ");
+    EXPECT_GE(loaded, 4 * DesignCond.CellCount);
+  }
+
+  // On a direct foundation the linear ground pressure from Q1 at the left edge to Q2 at the
+  // right one carries the vertical loads: (Q1 + Q2) / 2 B = V, and its centroid
+  // B (Q1 + 2 Q2) / (3 (Q1 + Q2)) is the resultant's position.  The box and its dead loads
+  // are symmetric, so the dead-load combination presses evenly.
+  static void ExpectGroundReactionBalancesTheLoads() {
+    const double* d = DimBox.Dim;
+    double width = d[6] + d[7];
+    for (int c = 0; c < DesignCond.CellCount; ++c) width += d[3 + c] + (c > 0 ? d[7 + c] : 0.0);
+    for (int c = 0; c < LoadCase.CaseCount; ++c) {
+      const ReactionRecord& r = GroundReaction[0][c];
+      EXPECT_GT(r.SumV, 0.0) << c;
+      EXPECT_GT(r.Q1, 0.0) << c;  // full contact
+      EXPECT_GT(r.Q2, 0.0) << c;
+      EXPECT_NEAR((r.Q1 + r.Q2) / 2.0 * width, r.SumV, 1e-6 * r.SumV) << c;
+      EXPECT_NEAR(width * (r.Q1 + 2.0 * r.Q2) / (3.0 * (r.Q1 + r.Q2)), r.E, 1e-6 * width) << c;
+    }
+    EXPECT_NEAR(GroundReaction[0][0].Q1, GroundReaction[0][0].Q2, 1e-9 * GroundReaction[0][0].Q1);
+  }
+
+  // Each wing's root section is reinforced and within the wing's allowables.
+  static void ExpectWingStressesWithinAllowables() {
+    for (int w = 0; w < kWingCount; ++w) {
+      const WingRebarSection& r = WingRebarUsed[w][0];
+      EXPECT_GT(r.SteelStress, 0.0) << w;
+      EXPECT_LE(r.SteelStress, WingAllow.Value[WingSigmaSa] * 1.001) << w;
+      EXPECT_GT(r.ConcreteStress, 0.0) << w;
+      EXPECT_LE(r.ConcreteStress, WingAllow.Value[WingSigmaCa] * 1.001) << w;
+    }
+  }
+
+  std::unique_ptr<MessageBoxRecorder> boxes_;
+};
+
+TEST_F(SampleProjectsTest, EachSampleOpensChecksAndCalculates) {
+  const bool write = std::getenv("VEK_WRITE_EXAMPLES") && std::string(std::getenv("VEK_WRITE_EXAMPLES")) == "1";
+  for (const Sample& s : kSamples) {
+    SCOPED_TRACE(s.file);
+    const std::string path = ExamplesFolder() + "/" + s.file;
+    if (write) {
+      s.build();
+      OutputSettingsRecord output{};
+      ASSERT_TRUE(SaveProject(path, output).Ok());
+    }
+    ResetSettings settings;
+    OutputSettingsRecord output{};
+    const ProjectFileResult opened = OpenProject(path, settings, output);
+    ASSERT_TRUE(opened.Ok()) << Cp932ToUtf8(opened.Message);
+    EXPECT_EQ(DesignCond.UnitSystem, s.file[std::strlen(s.file) - 1] == 'm' ? 1 : 0);
+    Calculate(s.wings);
+    EXPECT_EQ(ResultFlags.BoxResultsValid, 1);
+    EXPECT_EQ(ResultFlags.StressCheckPending, 0);
+    if (s.wings) EXPECT_EQ(ResultFlags.WingResultsValid, 1);
+    ExpectMemberChecksWithinAllowables();
+    if (DesignCond.SupportType == 0) ExpectGroundReactionBalancesTheLoads();
+    if (s.wings) ExpectWingStressesWithinAllowables();
+    // The silo earth pressure was laid on the walls.
+    if (DesignCond.SiloPressureOn == 1) {
+      EXPECT_GT(SiloLoadFig[0][0].count, 0);
+      EXPECT_GT(SiloLoadFig[0][1].count, 0);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vek::test
