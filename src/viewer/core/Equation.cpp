@@ -301,12 +301,12 @@ class Typesetter {
         DrawItem p;
         p.kind = ItemKind::Polyline;
         p.lineWidth = lw * 1.5;
-        for (int k = 0; k <= 20; ++k) {
-          const double t = k / 20.0;
-          const double y = top + (bottom - top) * t;
-          const double x = sw * 0.5 + sw * 0.25 * std::cos(t * M_PI) * (t < 0.1 || t > 0.9 ? 1.6 : 0.2);
-          p.points.push_back({x, y});
-        }
+        // An integral sign: a long stroke leaning right, a hook to the right at the top and
+        // one to the left at the bottom.
+        const double cx = sw * 0.5, h2 = bottom - top;
+        p.points = {{cx + sw * 0.45, top + h2 * 0.06}, {cx + sw * 0.35, top},         {cx + sw * 0.2, top + h2 * 0.01},
+                    {cx + sw * 0.1, top + h2 * 0.08},  {cx - sw * 0.1, bottom - h2 * 0.08},
+                    {cx - sw * 0.2, bottom - h2 * 0.01}, {cx - sw * 0.35, bottom},   {cx - sw * 0.45, bottom - h2 * 0.06}};
         box.items.push_back(std::move(p));
         const double lx = sw;
         PlaceItems(upper.items, lx, top + upper.ascent, box.items);
