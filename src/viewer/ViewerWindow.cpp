@@ -144,6 +144,7 @@ void ViewerWindow::BuildUi() {
   dock->setWidget(tabs);
   dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
   addDockWidget(Qt::LeftDockWidgetArea, dock);
+  resizeDocks({dock}, {170}, Qt::Horizontal);
   connect(pageList_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0) GoToPage(row);
   });
@@ -248,7 +249,8 @@ bool ViewerWindow::FindNext(const QString& text) {
       const QRectF rect(d.x - 1, d.y - d.font.size, w + 2, d.font.size * 1.25);
       pages_->SetMark(pi, rect);
       const QPointF at = pages_->ToWidget(pi, d.x, d.y);
-      scroll_->ensureVisible(static_cast<int>(at.x()), static_cast<int>(at.y()), 50, 100);
+      scroll_->verticalScrollBar()->setValue(static_cast<int>(at.y()) - scroll_->viewport()->height() / 3);
+      scroll_->ensureVisible(static_cast<int>(at.x()), static_cast<int>(at.y()), 50, 50);
       statusBar()->clearMessage();
       return true;
     }

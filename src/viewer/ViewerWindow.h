@@ -73,6 +73,7 @@ class ViewerWindow : public QMainWindow {
   // Finds the next text item holding text (after the current find position); false when
   // there is none.
   bool FindNext(const QString& text);
+  int FoundPage() const { return findPage_; }
   bool ExportPdf(std::string_view path);
 
  private slots:
