@@ -202,6 +202,11 @@ bool ViewerWindow::OpenReport(std::string_view path) {
   else
     statusBar()->clearMessage();
   pageLabel_->setText(QStringLiteral("1 / %1").arg(layout_.pages.size()));
+  // Pages wider than the view are shown at the view's width.
+  double widest = 0;
+  for (const Page& p : layout_.pages) widest = std::max(widest, p.width);
+  const double fit = (scroll_->viewport()->width() - 2 * kGap - scroll_->verticalScrollBar()->sizeHint().width()) / widest;
+  if (fit < pages_->Zoom()) pages_->SetZoom(fit);
   return true;
 }
 

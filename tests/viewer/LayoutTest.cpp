@@ -189,6 +189,15 @@ TEST(Layout, TextBlockMovesWholeToTheNextPageAndBreaksWhenAllowed) {
   EXPECT_EQ(PageOf(l2, "B3"), 2);
 }
 
+TEST(Layout, HeadingGoesToTheNextPageWithTheLineAfterIt) {
+  // Room for one more line: the heading and its first line move on together.
+  const ReportLayout l = Lay(FillPage(16) + Title(2, "見出し") + TextLine(0, "first"));
+  ASSERT_EQ(l.pages.size(), 2u);
+  EXPECT_EQ(PageOf(l, "見出し"), 2);
+  EXPECT_EQ(PageOf(l, "first"), 2);
+  EXPECT_EQ(l.contents[0].page, 2);
+}
+
 TEST(Layout, TableBreaksAcrossPagesWithItsHeaderRepeated) {
   std::string chart = "@Chart_Begin;Header=2;SplitLine=1;" + kStyle +
                       "LeftMargin=4;VAlign=center;TableBorder=0.4;CellBorder=0.4;\r\nColumn=2;10;8;Switch=4;\r\n"

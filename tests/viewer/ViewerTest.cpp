@@ -3,7 +3,9 @@
 // status bar's report of a malformed line, lazy painting).
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
@@ -80,6 +82,26 @@ TEST_F(Viewer, HeadlessPdfHasThePagesAndItsTextExtractsBack) {
   EXPECT_TRUE(firstPage.contains(Nfkc("一覧表") + "3"));
 }
 
+TEST_F(Viewer, PrintsTheChosenPagesInTheirOrientation) {
+  LoadedReport r;
+  std::string error;
+  ASSERT_TRUE(LoadReport(kSample, r, error));
+  const ReportLayout layout = LayoutReport(r.doc, ViewerMetrics(), r.figures);
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  const std::string out = JoinPath(ProgramFolder(), "printed.pdf");
+  printer.setOutputFileName(QString::fromStdString(ToFsPath(out)));
+  printer.setFullPage(true);
+  ASSERT_TRUE(PaintPages(printer, layout, r.figures, 1, 2));
+  std::string bytes;
+  ASSERT_TRUE(ReadFile(out, bytes));
+  EXPECT_EQ(PdfPageCount(bytes), 2);
+  const QString text = WithoutBlanks(ExtractText(out));
+  if (text.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+  EXPECT_FALSE(text.contains(Nfkc("目")));  // page 1 (the contents) not printed
+  EXPECT_TRUE(text.contains(Nfkc("横置きのページ")));
+}
+
 #ifdef VEKVIEW_PROGRAM
 int RunProgram(const QStringList& args) {
   QProcess p;
@@ -110,6 +132,7 @@ TEST_F(Viewer, WindowShowsContentsFindsTextAndReportsTheMalformedLineOnce) {
   EXPECT_TRUE(w.StatusText().contains(QStringLiteral("line 34"))) << w.StatusText().toStdString();
   EXPECT_TRUE(w.StatusText().contains(QStringLiteral("@Bogus")));
 
+  QCoreApplication::processEvents();
   const QImage shot = w.grab().toImage();
   EXPECT_FALSE(shot.isNull());
   // Only the pages in view are painted.

@@ -103,6 +103,14 @@ class Layouter {
           break;
         }
         case BlockKind::Contents: Contents(); break;
+        case BlockKind::Title:
+          // A heading never stands alone at the foot of a page: it goes with the block after it.
+          if (i + 1 < blocks.size()) {
+            const double together = FlowHeight(b) + FlowHeight(blocks[i + 1]);
+            if (together <= Bottom() - Top() + kEps) Ensure(together);
+          }
+          Flow(b);
+          break;
         default: Flow(b); break;
       }
     }
