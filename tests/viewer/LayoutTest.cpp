@@ -235,6 +235,18 @@ TEST(Layout, TableBreaksAcrossPagesWithItsHeaderRepeated) {
   EXPECT_EQ(PageOf(l, "after"), static_cast<int>(l.pages.size()));
 }
 
+TEST(Layout, SpreadCellsSpaceTheirCharactersAcrossTheCell) {
+  const ReportLayout l = Lay("@Chart_Begin;" + kStyle +
+                             "LeftMargin=0;VAlign=center;TableBorder=0.4;CellBorder=0.4;\r\nColumn=1;12;Switch=4;\r\n"
+                             "4;部材名@e;\r\n@Chart_End;\r\n");
+  const auto t = Texts(l.pages[0]);
+  ASSERT_EQ(t.size(), 3u);
+  // A cell of 60 pt: 2.5 pt pads, three characters of 10 pt, two equal gaps of 12.5 pt.
+  EXPECT_NEAR(t[0]->x, 20 * kMm + 2.5, 1e-9);
+  EXPECT_NEAR(t[1]->x, 20 * kMm + 2.5 + 10 + 12.5, 1e-9);
+  EXPECT_NEAR(t[2]->x + t[2]->w, 20 * kMm + 60 - 2.5, 1e-9);
+}
+
 TEST(Layout, ContentsListsHeadingsWithTheirPageNumbers) {
   const std::string contents =
       "@Contents_Begin;FontName=ＭＳ ゴシック;FontSize=12.0;\r\n@Head=目　次;\r\n"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "viewer/core/Equation.h"
+#include "platform/core/Encoding.h"
 #include "viewer/core/InlineText.h"
 
 namespace vek::view {
@@ -527,6 +528,27 @@ class Layouter {
     }
     const double width = RunPositions(runs) * unit;
     const double pad = unit * 0.5;
+    const double asc0 = m_.Ascent(font), desc0 = m_.Descent(font);
+    if (cell.align == 'e' && runs.size() == 1 && runs[0].shift == RunShift::Normal && !runs[0].strike &&
+        width < x2 - x1 - 2 * pad) {
+      // Spread: the characters spaced evenly from one side of the cell to the other.
+      std::vector<std::string> chars;
+      const std::string& t = runs[0].text;
+      for (std::size_t i = 0; i < t.size();) {
+        const std::size_t n = IsLeadByte(static_cast<unsigned char>(t[i])) && i + 1 < t.size() ? 2 : 1;
+        chars.push_back(t.substr(i, n));
+        i += n;
+      }
+      if (chars.size() >= 2) {
+        const double gap = (x2 - x1 - 2 * pad - width) / static_cast<double>(chars.size() - 1);
+        double x = x1 + pad;
+        const double base = top + (bottom - top - asc0 - desc0) / 2 + asc0;
+        for (const std::string& c : chars) {
+          x += EmitRuns({TextRun{c, RunShift::Normal, false, false}}, font, x, base, false, items) + gap;
+        }
+        return;
+      }
+    }
     double x = x1 + pad;
     if (cell.align == 'c' || cell.align == 'e') x = (x1 + x2 - width) / 2;
     if (cell.align == 'r') x = x2 - pad - width;
