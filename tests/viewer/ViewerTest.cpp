@@ -120,6 +120,31 @@ TEST_F(Viewer, ProgramWritesThePdfAndExitsWithAClearStatus) {
   EXPECT_EQ(RunProgram({"--pdf", out, "/nonexistent/report.out"}), 3);       // unreadable
   EXPECT_EQ(RunProgram({"--pdf", "/nonexistent/dir/x.pdf", QString::fromStdString(ToFsPath(kSample))}), 4);
 }
+
+TEST_F(Viewer, AssemblyRequestMakesADocumentThatOpensOnItsOwn) {
+  const std::string work = JoinPath(ProgramFolder(), "assembly");
+  RemoveFolder(work);
+  ASSERT_TRUE(MakeFolder(work));
+  for (const char* name : {"sample.out", "box1.dxf", "pic.bmp"})
+    ASSERT_TRUE(CopyFile(JoinPath(VEK_TEST_DATA "/viewer", name), JoinPath(work, name)));
+  const auto fs = [](const std::string& p) { return QString::fromStdString(ToFsPath(p)); };
+  const std::string target = JoinPath(ProgramFolder(), "box1.rlb");
+  // The argument list as the summary-table run builds it, quotes included.
+  EXPECT_EQ(RunProgram({"a", "\"" + fs(target) + "\"", "\"" + fs(work + "/sample.out") + "\"",
+                        "\"" + fs(work + "/CmnDxf/*.dxf") + "\"", "\"\"", "\"" + fs(work + "/*.dxf") + "\"",
+                        "\"" + fs(work + "/*.bmp") + "\"", "\"" + fs(work + "/rleaf.ini") + "\"",
+                        "\"-w" + fs(work + "/") + "\""}),
+            0);
+  RemoveFolder(work);  // the working files go once the request has ended
+  const std::string pdf = JoinPath(ProgramFolder(), "assembled.pdf");
+  EXPECT_EQ(RunProgram({"--pdf", fs(pdf), fs(target)}), 0);
+  const QString text = WithoutBlanks(ExtractText(pdf));
+  if (text.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+  EXPECT_TRUE(text.contains(QStringLiteral("3500")));          // the figure's text: bundled
+  EXPECT_TRUE(text.contains(QStringLiteral("missing.dxf")));   // still missing: a placeholder
+  EXPECT_FALSE(text.contains(QStringLiteral("box1.dxf")));
+  EXPECT_EQ(RunProgram({"a", fs(target), fs(work + "/gone.out")}), 3);
+}
 #endif
 
 TEST_F(Viewer, WindowShowsContentsFindsTextAndReportsTheMalformedLineOnce) {
