@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -157,12 +158,12 @@ void ViewerWindow::BuildUi() {
 
   QToolBar* bar = addToolBar(ToQString("ツールバー"));
   bar->setMovable(false);
-  bar->addAction(ToQString("開く"), this, &ViewerWindow::onOpen);
-  bar->addAction(ToQString("印刷"), this, &ViewerWindow::onPrint);
+  bar->addAction(ToQString("開く"), this, &ViewerWindow::onOpen)->setShortcut(QKeySequence::Open);
+  bar->addAction(ToQString("印刷"), this, &ViewerWindow::onPrint)->setShortcut(QKeySequence::Print);
   bar->addAction(ToQString("PDF出力"), this, &ViewerWindow::onExportPdf);
   bar->addSeparator();
-  bar->addAction(ToQString("縮小"), this, &ViewerWindow::onZoomOut);
-  bar->addAction(ToQString("拡大"), this, &ViewerWindow::onZoomIn);
+  bar->addAction(ToQString("縮小"), this, &ViewerWindow::onZoomOut)->setShortcut(QKeySequence::ZoomOut);
+  bar->addAction(ToQString("拡大"), this, &ViewerWindow::onZoomIn)->setShortcut(QKeySequence::ZoomIn);
   bar->addAction(ToQString("幅に合わせる"), this, &ViewerWindow::onFitWidth);
   bar->addSeparator();
   find_ = new QLineEdit;
@@ -171,6 +172,10 @@ void ViewerWindow::BuildUi() {
   bar->addWidget(find_);
   bar->addAction(ToQString("次を検索"), this, &ViewerWindow::onFind);
   connect(find_, &QLineEdit::returnPressed, this, &ViewerWindow::onFind);
+  auto* focusFind = new QAction(this);
+  focusFind->setShortcut(QKeySequence::Find);
+  connect(focusFind, &QAction::triggered, find_, [this] { find_->setFocus(); find_->selectAll(); });
+  addAction(focusFind);
 
   pageLabel_ = new QLabel;
   statusBar()->addPermanentWidget(pageLabel_);
