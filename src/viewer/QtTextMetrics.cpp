@@ -30,9 +30,12 @@ double QtTextMetrics::Width(const FontSpec& font, std::string_view cp932) const 
   return w * font.size / 100.0 * font.scale;
 }
 
-double QtTextMetrics::Ascent(const FontSpec& font) const { return RawFont(font).ascent() * font.size / 100.0; }
+// The vertical extent is the ideographic em box of the CJK faces (their typographic ascender
+// 0.88 em and descender 0.12 em), not their wider line-spacing metrics: lines are spaced by
+// the markup's size and extra spacing, and the full-width characters fill exactly this box.
+double QtTextMetrics::Ascent(const FontSpec& font) const { return font.size * 0.88; }
 
-double QtTextMetrics::Descent(const FontSpec& font) const { return RawFont(font).descent() * font.size / 100.0; }
+double QtTextMetrics::Descent(const FontSpec& font) const { return font.size * 0.12; }
 
 QtTextMetrics& ViewerMetrics() {
   static QtTextMetrics metrics;

@@ -14,6 +14,7 @@ namespace vek::view {
 class QtTextMetrics : public TextMetrics {
  public:
   double Width(const FontSpec& font, std::string_view cp932) const override;
+  // The em box: 0.88 and 0.12 of the size (see the .cpp).
   double Ascent(const FontSpec& font) const override;
   double Descent(const FontSpec& font) const override;
 

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPaintEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -95,6 +96,15 @@ void PagesWidget::SetMark(int page, QRectF rect) {
   update();
 }
 
+void PagesWidget::wheelEvent(QWheelEvent* event) {
+  if (event->modifiers() & Qt::ControlModifier) {
+    emit zoomRequested(event->angleDelta().y() > 0 ? 1.25 : 0.8);
+    event->accept();
+    return;
+  }
+  QWidget::wheelEvent(event);
+}
+
 void PagesWidget::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   lastPainted_ = 0;
@@ -130,6 +140,7 @@ void ViewerWindow::BuildUi() {
   scroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   pages_ = new PagesWidget;
   scroll_->setWidget(pages_);
+  connect(pages_, &PagesWidget::zoomRequested, this, [this](double k) { pages_->SetZoom(pages_->Zoom() * k); });
   scroll_->setBackgroundRole(QPalette::Dark);
   setCentralWidget(scroll_);
 

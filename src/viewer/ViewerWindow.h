@@ -40,8 +40,13 @@ class PagesWidget : public QWidget {
   // Pages painted by the last paint event (for tests of the lazy painting).
   int LastPaintedPages() const { return lastPainted_; }
 
+ signals:
+  // Ctrl + wheel: zoom by the given factor.
+  void zoomRequested(double factor);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   void Relayout();

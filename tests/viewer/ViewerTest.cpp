@@ -54,6 +54,16 @@ class Viewer : public ::testing::Test {
   void SetUp() override { EnsureApplication(); }
 };
 
+// The faces the layout relies on are installed: a full-width character of either face is an
+// em wide (so the half-width grid and the faces agree), at every horizontal scale.
+TEST_F(Viewer, InstalledFacesHaveTheMetricsTheGridAssumes) {
+  for (const char* face : {"ＭＳ 明朝", "ＭＳ ゴシック"}) {
+    const FontSpec f{face, 10.0, 1.0};
+    EXPECT_NEAR(ViewerMetrics().Width(f, "目次"), 20.0, 0.01) << Cp932ToUtf8(face);
+    EXPECT_NEAR(ViewerMetrics().Width(FontSpec{face, 10.0, 0.5}, "目"), 5.0, 0.01);
+  }
+}
+
 TEST_F(Viewer, HeadlessPdfHasThePagesAndItsTextExtractsBack) {
   LoadedReport r;
   std::string error;

@@ -20,6 +20,7 @@ double ChartRowHeight(const TextStyle& style) {
 namespace {
 
 constexpr double kEps = 1e-6;
+constexpr double kChartGap = 4.0;  // points below a table in the flow, so the next line clears its rule
 
 FontSpec FontOf(const TextStyle& s) {
   FontSpec f;
@@ -166,7 +167,7 @@ class Layouter {
       case BlockKind::Chart: {
         if (b.chart->left >= 0) return 0;
         const std::vector<double> heights = RowHeights(*b.chart);
-        double h = b.chart->caption.empty() ? 0 : LineHeight(b.chart->style);
+        double h = (b.chart->caption.empty() ? 0 : LineHeight(b.chart->style)) + kChartGap;
         for (double r : heights) h += r;
         return h;
       }
@@ -421,7 +422,7 @@ class Layouter {
       r = end;
     }
     if (!onPage.empty()) flush(false);
-    y_ = y;
+    y_ = std::min(y + kChartGap, Bottom());
     hasContent_ = true;
   }
 
