@@ -141,17 +141,6 @@ FontSpec Scaled(const FontSpec& f, double k) {
   return g;
 }
 
-DrawItem LineItem(double x1, double y1, double x2, double y2, double width) {
-  DrawItem d;
-  d.kind = ItemKind::Line;
-  d.x = x1;
-  d.y = y1;
-  d.w = x2 - x1;
-  d.h = y2 - y1;
-  d.lineWidth = width;
-  return d;
-}
-
 class Typesetter {
  public:
   explicit Typesetter(const TextMetrics& m) : m_(m) {}

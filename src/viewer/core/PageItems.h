@@ -36,6 +36,18 @@ struct DrawItem {
   std::vector<PointF> points;
 };
 
+// A line item from (x1, y1) to (x2, y2) of the given width in points.
+inline DrawItem LineItem(double x1, double y1, double x2, double y2, double width) {
+  DrawItem d;
+  d.kind = ItemKind::Line;
+  d.x = x1;
+  d.y = y1;
+  d.w = x2 - x1;
+  d.h = y2 - y1;
+  d.lineWidth = width;
+  return d;
+}
+
 struct Page {
   double width = 0, height = 0;  // points
   bool landscape = false;

@@ -32,14 +32,14 @@ FontSpec FontOf(const TextStyle& s) {
 
 double LineHeight(const TextStyle& s) { return FontOf(s).size + s.leading; }
 
-DrawItem Rule(double x1, double y1, double x2, double y2, double width = 0.4 * kPointsPerMm * 1.0) {
+// An item of the given kind over the millimetre box of a positioned block.
+DrawItem BoxItem(ItemKind kind, const Block& b) {
   DrawItem d;
-  d.kind = ItemKind::Line;
-  d.x = x1;
-  d.y = y1;
-  d.w = x2 - x1;
-  d.h = y2 - y1;
-  d.lineWidth = width;
+  d.kind = kind;
+  d.x = b.left * kPointsPerMm;
+  d.y = b.top * kPointsPerMm;
+  d.w = b.width * kPointsPerMm;
+  d.h = b.height * kPointsPerMm;
   return d;
 }
 
@@ -253,12 +253,7 @@ class Layouter {
       }
       case BlockKind::TextBox: TextBox(b); break;
       case BlockKind::Circle: {
-        DrawItem e;
-        e.kind = ItemKind::Ellipse;
-        e.x = b.left * kPointsPerMm;
-        e.y = b.top * kPointsPerMm;
-        e.w = b.width * kPointsPerMm;
-        e.h = b.height * kPointsPerMm;
+        DrawItem e = BoxItem(ItemKind::Ellipse, b);
         e.dashed = b.lineStyle != 0;
         e.lineWidth = std::max(0.3, b.lineWidth * kPointsPerMm);
         Cur().items.push_back(std::move(e));
@@ -300,12 +295,7 @@ class Layouter {
   }
 
   void TextBox(const Block& b) {
-    DrawItem frame;
-    frame.kind = ItemKind::Rect;
-    frame.x = b.left * kPointsPerMm;
-    frame.y = b.top * kPointsPerMm;
-    frame.w = b.width * kPointsPerMm;
-    frame.h = b.height * kPointsPerMm;
+    DrawItem frame = BoxItem(ItemKind::Rect, b);
     frame.lineWidth = 0.5;
     const FontSpec font = FontOf(b.style);
     double y = frame.y + 1.0 * kPointsPerMm;
@@ -471,12 +461,12 @@ class Layouter {
         const std::size_t own = owner[r * n + k];
         // Left border.
         if (cell.leftRule && (k == 0 || owner[r * n + k - 1] != own))
-          items.push_back(Rule(colX[k], top, colX[k], bottom, lw));
+          items.push_back(LineItem(colX[k], top, colX[k], bottom, lw));
         // Right edge.
-        if (k + 1 == n && c.rightRule[r]) items.push_back(Rule(colX[n], top, colX[n], bottom, lw));
+        if (k + 1 == n && c.rightRule[r]) items.push_back(LineItem(colX[n], top, colX[n], bottom, lw));
         // Top edge of the table and of the first row of a continuation page.
         if (i == 0 && (r == 0 ? c.topRule[k] : closeSplit))
-          items.push_back(Rule(colX[k], top, colX[k + 1], top, lw));
+          items.push_back(LineItem(colX[k], top, colX[k + 1], top, lw));
         // Bottom border; where the table is split, the last row shown closes it when asked,
         // and a header row above a continuation keeps its own rule.
         bool bottomRule = cell.bottomRule && (r + 1 == rows || owner[(r + 1) * n + k] != own);
@@ -486,7 +476,7 @@ class Layouter {
           else
             bottomRule = bottomRule || cell.bottomRule;
         }
-        if (bottomRule) items.push_back(Rule(colX[k], bottom, colX[k + 1], bottom, lw));
+        if (bottomRule) items.push_back(LineItem(colX[k], bottom, colX[k + 1], bottom, lw));
       }
     }
     // Cell contents, each in the area its spans cover (clipped to the rows shown).
@@ -613,7 +603,7 @@ class Layouter {
       t.y = base;
       t.w = nw;
       page.items.push_back(t);
-      DrawItem leader = Rule(x + tw + f.size * 0.5, base, right - nw - f.size * 0.5, base, 0.6);
+      DrawItem leader = LineItem(x + tw + f.size * 0.5, base, right - nw - f.size * 0.5, base, 0.6);
       leader.dashed = true;
       if (leader.w > 0) page.items.push_back(leader);
     }
