@@ -1,0 +1,47 @@
+// libFuzzer target of the report viewer's readers: every input is read as report markup and
+// laid out into pages (with the input also standing for every figure it names), as a DXF
+// drawing and as a viewer document.  None of them may crash, hang or read out of bounds.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "viewer/core/DxfReader.h"
+#include "viewer/core/Figures.h"
+#include "viewer/core/InlineText.h"
+#include "viewer/core/Markup.h"
+#include "viewer/core/PageLayout.h"
+#include "viewer/core/ReportSource.h"
+#include "viewer/core/TextMetrics.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace vek::view;
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+
+  const MarkupDocument doc = ParseMarkup(bytes);
+  FigureStore figures;  // no folder: only bundled figures exist
+  for (const Block& b : doc.blocks) {
+    if (b.kind == BlockKind::Graphic || b.kind == BlockKind::GraphicBox) figures.AddBundled(b.text, std::string(bytes));
+    if (b.kind == BlockKind::Chart)
+      for (const auto& row : b.chart->rows)
+        for (const ChartCell& cell : row)
+          for (const TextRun& r : ParseInline(cell.text))
+            if (r.figure) figures.AddBundled(r.text, std::string(bytes));
+  }
+  FixedMetrics metrics;
+  const ReportLayout layout = LayoutReport(doc, metrics, figures);
+  if (layout.pages.empty()) __builtin_trap();
+
+  const DxfDrawing drawing = ReadDxf(bytes);
+  if (drawing.hasExtents && !(drawing.maxX > drawing.minX && drawing.maxY > drawing.minY)) __builtin_trap();
+
+  RlbContents rlb;
+  if (ReadRlbBytes(bytes, rlb)) {
+    // What a document holds survives writing it again.
+    RlbContents again;
+    if (!ReadRlbBytes(WriteRlbBytes(rlb), again) || again.markup != rlb.markup ||
+        again.figures.size() != rlb.figures.size())
+      __builtin_trap();
+  }
+  return 0;
+}

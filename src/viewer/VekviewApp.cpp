@@ -1,0 +1,72 @@
+#include "viewer/VekviewApp.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/core/Encoding.h"
+#include "platform/core/Files.h"
+#include "viewer/PdfExport.h"
+#include "viewer/QtTextMetrics.h"
+#include "viewer/ViewerWindow.h"
+#include "viewer/core/CommandLine.h"
+#include "viewer/core/ReportSource.h"
+
+namespace vek::view {
+namespace {
+
+void Complain(const std::string& cp932) { std::fprintf(stderr, "vekview: %s\n", Cp932ToUtf8(cp932).c_str()); }
+
+int WritePdfAndExit(int argc, char** argv, const ViewerCommand& cmd) {
+  // No window is needed: without a platform chosen, use the offscreen one so the PDF is
+  // written on a machine without a display too.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  LoadedReport report;
+  std::string error;
+  if (!LoadReport(cmd.document, report, error)) {
+    Complain(error);
+    return kExitUnreadable;
+  }
+  if (!report.doc.problem.empty())
+    Complain("markup: " + report.doc.problem + " (" + std::to_string(report.doc.problemCount) + ")");
+  const ReportLayout layout = LayoutReport(report.doc, ViewerMetrics(), report.figures);
+  if (!WritePdf(layout, report.figures, cmd.pdf, report.title)) {
+    Complain("\"" + cmd.pdf + "\" を書き込めません。");
+    return kExitNotWritten;
+  }
+  std::fprintf(stdout, "%zu pages\n", layout.pages.size());
+  return kExitOk;
+}
+
+}  // namespace
+
+int RunVekview(int argc, char** argv) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.push_back(FromFsPath(argv[i]));
+  const ViewerCommand cmd = ParseCommandLine(args);
+  switch (cmd.kind) {
+    case CommandKind::Usage:
+      Complain(cmd.error);
+      return kExitUsage;
+    case CommandKind::Assemble: {
+      std::string error;
+      if (!AssembleRlb(cmd.document, cmd.markup, cmd.patterns, error)) {
+        Complain(error);
+        return kExitUnreadable;
+      }
+      return kExitOk;
+    }
+    case CommandKind::Pdf: return WritePdfAndExit(argc, argv, cmd);
+    case CommandKind::Show: break;
+  }
+  QApplication app(argc, argv);
+  ViewerWindow window;
+  window.resize(1000, 800);
+  window.show();
+  if (!cmd.document.empty()) window.OpenReport(cmd.document);
+  return app.exec();
+}
+
+}  // namespace vek::view

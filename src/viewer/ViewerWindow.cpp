@@ -1,0 +1,332 @@
+#include "viewer/ViewerWindow.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPaintEvent>
+#include <QWheelEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <algorithm>
+
+#include "platform/gui/FileDialogs.h"
+#include "platform/gui/QtBridge.h"
+#include "viewer/PagePainter.h"
+#include "viewer/PdfExport.h"
+#include "viewer/QtTextMetrics.h"
+#include "viewer/core/InlineText.h"
+
+namespace vek::view {
+namespace {
+
+constexpr int kGap = 12;  // pixels between pages
+
+// The text of a heading without its inline markup.
+QString PlainText(const std::string& markup) {
+  std::string s;
+  for (const TextRun& r : ParseInline(markup))
+    if (!r.figure) s += r.text;
+  return ToQString(s);
+}
+
+}  // namespace
+
+PagesWidget::PagesWidget(QWidget* parent) : QWidget(parent) {
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, QColor(128, 128, 128));
+  setPalette(pal);
+}
+
+PagesWidget::~PagesWidget() = default;
+
+void PagesWidget::SetReport(const ReportLayout* layout, FigureStore* figures) {
+  layout_ = layout;
+  figures_ = figures;
+  painter_ = figures ? std::make_unique<PagePainter>(*figures) : nullptr;
+  markPage_ = -1;
+  Relayout();
+}
+
+void PagesWidget::SetZoom(double z) {
+  zoom_ = std::clamp(z, 0.2, 6.0);
+  Relayout();
+}
+
+void PagesWidget::Relayout() {
+  tops_.clear();
+  int y = kGap, width = 0;
+  if (layout_) {
+    for (const Page& p : layout_->pages) {
+      tops_.push_back(y);
+      y += static_cast<int>(p.height * zoom_) + kGap;
+      width = std::max(width, static_cast<int>(p.width * zoom_));
+    }
+  }
+  setFixedSize(width + 2 * kGap, y);
+  update();
+}
+
+int PagesWidget::PageTop(int i) const { return i >= 0 && i < static_cast<int>(tops_.size()) ? tops_[i] : 0; }
+
+QPointF PagesWidget::ToWidget(int page, double x, double y) const {
+  const double left = (width() - layout_->pages[page].width * zoom_) / 2;
+  return QPointF(left + x * zoom_, PageTop(page) + y * zoom_);
+}
+
+int PagesWidget::PageAt(int y) const {
+  const auto it = std::upper_bound(tops_.begin(), tops_.end(), y);
+  return std::max(0, static_cast<int>(it - tops_.begin()) - 1);
+}
+
+void PagesWidget::SetMark(int page, QRectF rect) {
+  markPage_ = page;
+  mark_ = rect;
+  update();
+}
+
+void PagesWidget::wheelEvent(QWheelEvent* event) {
+  if (event->modifiers() & Qt::ControlModifier) {
+    emit zoomRequested(event->angleDelta().y() > 0 ? 1.25 : 0.8);
+    event->accept();
+    return;
+  }
+  QWidget::wheelEvent(event);
+}
+
+void PagesWidget::paintEvent(QPaintEvent* event) {
+  QPainter p(this);
+  lastPainted_ = 0;
+  if (!layout_ || !painter_) return;
+  const QRect area = event->rect();
+  for (int i = PageAt(area.top()); i < static_cast<int>(layout_->pages.size()); ++i) {
+    const Page& page = layout_->pages[i];
+    const QPointF origin = ToWidget(i, 0, 0);
+    const QRectF box(origin, QSizeF(page.width * zoom_, page.height * zoom_));
+    if (box.top() > area.bottom()) break;
+    if (!box.intersects(area)) continue;
+    p.save();
+    p.fillRect(box.translated(3, 3), QColor(60, 60, 60));
+    p.setClipRect(box);
+    p.translate(origin);
+    p.scale(zoom_, zoom_);
+    painter_->Paint(p, page);
+    if (i == markPage_) p.fillRect(mark_, QColor(255, 220, 0, 110));
+    p.restore();
+    ++lastPainted_;
+  }
+}
+
+ViewerWindow::ViewerWindow(QWidget* parent) : QMainWindow(parent) {
+  BuildUi();
+  setWindowTitle(QStringLiteral("vekview"));
+}
+
+ViewerWindow::~ViewerWindow() = default;
+
+void ViewerWindow::BuildUi() {
+  scroll_ = new QScrollArea(this);
+  scroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  pages_ = new PagesWidget;
+  scroll_->setWidget(pages_);
+  connect(pages_, &PagesWidget::zoomRequested, this, [this](double k) { pages_->SetZoom(pages_->Zoom() * k); });
+  scroll_->setBackgroundRole(QPalette::Dark);
+  setCentralWidget(scroll_);
+
+  auto* tabs = new QTabWidget;
+  pageList_ = new QListWidget;
+  contents_ = new QTreeWidget;
+  contents_->setHeaderLabels({ToQString("見出し"), ToQString("頁")});
+  contents_->header()->setStretchLastSection(false);
+  contents_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  tabs->addTab(pageList_, ToQString("ページ"));
+  tabs->addTab(contents_, ToQString("目次"));
+  auto* dock = new QDockWidget(ToQString("一覧"), this);
+  dock->setWidget(tabs);
+  dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+  addDockWidget(Qt::LeftDockWidgetArea, dock);
+  resizeDocks({dock}, {170}, Qt::Horizontal);
+  connect(pageList_, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0) GoToPage(row);
+  });
+  connect(contents_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item, int) {
+    GoToPage(item->data(0, Qt::UserRole).toInt());
+  });
+  connect(contents_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
+    GoToPage(item->data(0, Qt::UserRole).toInt());
+  });
+
+  QToolBar* bar = addToolBar(ToQString("ツールバー"));
+  bar->setMovable(false);
+  bar->addAction(ToQString("開く"), this, &ViewerWindow::onOpen)->setShortcut(QKeySequence::Open);
+  bar->addAction(ToQString("印刷"), this, &ViewerWindow::onPrint)->setShortcut(QKeySequence::Print);
+  bar->addAction(ToQString("PDF出力"), this, &ViewerWindow::onExportPdf);
+  bar->addSeparator();
+  bar->addAction(ToQString("縮小"), this, &ViewerWindow::onZoomOut)->setShortcut(QKeySequence::ZoomOut);
+  bar->addAction(ToQString("拡大"), this, &ViewerWindow::onZoomIn)->setShortcut(QKeySequence::ZoomIn);
+  bar->addAction(ToQString("幅に合わせる"), this, &ViewerWindow::onFitWidth);
+  bar->addSeparator();
+  find_ = new QLineEdit;
+  find_->setPlaceholderText(ToQString("検索"));
+  find_->setMaximumWidth(200);
+  bar->addWidget(find_);
+  bar->addAction(ToQString("次を検索"), this, &ViewerWindow::onFind);
+  connect(find_, &QLineEdit::returnPressed, this, &ViewerWindow::onFind);
+  auto* focusFind = new QAction(this);
+  focusFind->setShortcut(QKeySequence::Find);
+  connect(focusFind, &QAction::triggered, find_, [this] { find_->setFocus(); find_->selectAll(); });
+  addAction(focusFind);
+
+  pageLabel_ = new QLabel;
+  statusBar()->addPermanentWidget(pageLabel_);
+  connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int) {
+    if (!layout_.pages.empty())
+      pageLabel_->setText(QStringLiteral("%1 / %2").arg(CurrentPage() + 1).arg(layout_.pages.size()));
+  });
+}
+
+bool ViewerWindow::OpenReport(std::string_view path) {
+  auto report = std::make_unique<LoadedReport>();
+  std::string error;
+  if (!LoadReport(path, *report, error)) {
+    statusBar()->showMessage(ToQString(error));
+    return false;
+  }
+  pages_->SetReport(nullptr, nullptr);
+  report_ = std::move(report);
+  layout_ = LayoutReport(report_->doc, ViewerMetrics(), report_->figures);
+  pages_->SetReport(&layout_, &report_->figures);
+  setWindowTitle(ToQString(report_->title) + QStringLiteral(" - vekview"));
+  FillLists();
+  findPage_ = 0;
+  findItem_ = -1;
+  // A malformed line is reported once, naming the first one.
+  if (!report_->doc.problem.empty())
+    statusBar()->showMessage(ToQString("書式の誤り (" + std::to_string(report_->doc.problemCount) +
+                                       " 行): " + report_->doc.problem));
+  else
+    statusBar()->clearMessage();
+  pageLabel_->setText(QStringLiteral("1 / %1").arg(layout_.pages.size()));
+  // Pages wider than the view are shown at the view's width.
+  double widest = 0;
+  for (const Page& p : layout_.pages) widest = std::max(widest, p.width);
+  const double fit = (scroll_->viewport()->width() - 2 * kGap - scroll_->verticalScrollBar()->sizeHint().width()) / widest;
+  if (fit < pages_->Zoom()) pages_->SetZoom(fit);
+  return true;
+}
+
+QString ViewerWindow::StatusText() const { return statusBar()->currentMessage(); }
+
+void ViewerWindow::FillLists() {
+  pageList_->clear();
+  for (const Page& p : layout_.pages)
+    pageList_->addItem(ToQString(std::to_string(p.number) + (p.landscape ? " (横)" : "")));
+  contents_->clear();
+  QTreeWidgetItem* parents[3] = {nullptr, nullptr, nullptr};
+  for (const ContentsEntry& e : layout_.contents) {
+    const int level = std::clamp(e.level, 1, 3);
+    QTreeWidgetItem* parent = nullptr;
+    for (int l = level - 2; l >= 0 && !parent; --l) parent = parents[l];
+    auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(contents_);
+    item->setText(0, PlainText(e.text));
+    item->setText(1, QString::number(e.page));
+    item->setData(0, Qt::UserRole, e.page - 1);
+    parents[level - 1] = item;
+    for (int l = level; l < 3; ++l) parents[l] = nullptr;
+  }
+  contents_->expandAll();
+}
+
+void ViewerWindow::GoToPage(int index) {
+  if (index < 0 || index >= static_cast<int>(layout_.pages.size())) return;
+  scroll_->verticalScrollBar()->setValue(pages_->PageTop(index) - kGap / 2);
+}
+
+int ViewerWindow::CurrentPage() const { return pages_->PageAt(scroll_->verticalScrollBar()->value() + kGap); }
+
+bool ViewerWindow::FindNext(const QString& text) {
+  if (text.isEmpty() || layout_.pages.empty()) return false;
+  const int pages = static_cast<int>(layout_.pages.size());
+  for (int step = 0; step <= pages; ++step) {
+    const int pi = (findPage_ + step) % pages;
+    const auto& items = layout_.pages[pi].items;
+    for (int k = step == 0 ? findItem_ + 1 : 0; k < static_cast<int>(items.size()); ++k) {
+      const DrawItem& d = items[k];
+      if (d.kind != ItemKind::Text || !ToQString(d.text).contains(text, Qt::CaseInsensitive)) continue;
+      findPage_ = pi;
+      findItem_ = k;
+      const double w = d.w > 0 ? d.w : ViewerMetrics().Width(d.font, d.text);
+      const QRectF rect(d.x - 1, d.y - d.font.size, w + 2, d.font.size * 1.25);
+      pages_->SetMark(pi, rect);
+      const QPointF at = pages_->ToWidget(pi, d.x, d.y);
+      scroll_->verticalScrollBar()->setValue(static_cast<int>(at.y()) - scroll_->viewport()->height() / 3);
+      scroll_->ensureVisible(static_cast<int>(at.x()), static_cast<int>(at.y()), 50, 50);
+      statusBar()->clearMessage();
+      return true;
+    }
+  }
+  statusBar()->showMessage(ToQString("見つかりません: ") + text);
+  return false;
+}
+
+bool ViewerWindow::ExportPdf(std::string_view path) {
+  if (!report_) return false;
+  const bool ok = WritePdf(layout_, report_->figures, path, report_->title);
+  statusBar()->showMessage(ToQString(ok ? "PDFを書き出しました: " + std::string(path)
+                                        : "PDFを書き込めません: " + std::string(path)));
+  return ok;
+}
+
+void ViewerWindow::onOpen() {
+  FileDialogRequest req;
+  req.filter = "レポート (*.out;*.rlb)|*.out;*.rlb|すべて (*.*)|*.*||";
+  const std::string path = AskFileName(req);
+  if (!path.empty()) OpenReport(path);
+}
+
+void ViewerWindow::onExportPdf() {
+  if (!report_) return;
+  FileDialogRequest req;
+  req.save = true;
+  req.filter = "PDF (*.pdf)|*.pdf||";
+  req.defaultExt = "pdf";
+  const std::string path = AskFileName(req);
+  if (!path.empty()) ExportPdf(path);
+}
+
+void ViewerWindow::onPrint() {
+  if (!report_) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setFullPage(true);
+  printer.setFromTo(1, static_cast<int>(layout_.pages.size()));
+  QPrintDialog dialog(&printer, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  int from = printer.fromPage(), to = printer.toPage();
+  if (from <= 0) from = 1;
+  if (to <= 0) to = static_cast<int>(layout_.pages.size());
+  PaintPages(printer, layout_, report_->figures, from - 1, to - 1);
+}
+
+void ViewerWindow::onZoomIn() { pages_->SetZoom(pages_->Zoom() * 1.25); }
+void ViewerWindow::onZoomOut() { pages_->SetZoom(pages_->Zoom() / 1.25); }
+
+void ViewerWindow::onFitWidth() {
+  double widest = 0;
+  for (const Page& p : layout_.pages) widest = std::max(widest, p.width);
+  if (widest > 0) pages_->SetZoom((scroll_->viewport()->width() - 2 * kGap) / widest);
+}
+
+void ViewerWindow::onFind() { FindNext(find_->text()); }
+
+}  // namespace vek::view

@@ -1,0 +1,109 @@
+// The viewer's window: the pages as they will print in a scrolling column, a page list and
+// the contents to jump from, zoom, find, print and PDF export.  Pages are painted only when
+// they come into view.
+#pragma once
+
+#include <QMainWindow>
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "viewer/core/PageLayout.h"
+#include "viewer/core/ReportSource.h"
+
+class QLineEdit;
+class QListWidget;
+class QTreeWidget;
+class QScrollArea;
+class QLabel;
+
+namespace vek::view {
+
+class PagePainter;
+
+// The column of pages.
+class PagesWidget : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PagesWidget(QWidget* parent = nullptr);
+  ~PagesWidget() override;
+  void SetReport(const ReportLayout* layout, FigureStore* figures);
+  void SetZoom(double pixelsPerPoint);
+  double Zoom() const { return zoom_; }
+  // Top of page i (0-based) and the widget position of a page point.
+  int PageTop(int i) const;
+  QPointF ToWidget(int page, double x, double y) const;
+  int PageAt(int y) const;
+  // A rectangle (page points) to mark, e.g. a found text; page -1 for none.
+  void SetMark(int page, QRectF rect);
+  // Pages painted by the last paint event (for tests of the lazy painting).
+  int LastPaintedPages() const { return lastPainted_; }
+
+ signals:
+  // Ctrl + wheel: zoom by the given factor.
+  void zoomRequested(double factor);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  void Relayout();
+  const ReportLayout* layout_ = nullptr;
+  FigureStore* figures_ = nullptr;
+  std::unique_ptr<PagePainter> painter_;
+  std::vector<int> tops_;
+  double zoom_ = 1.0;
+  int markPage_ = -1;
+  QRectF mark_;
+  int lastPainted_ = 0;
+};
+
+class ViewerWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit ViewerWindow(QWidget* parent = nullptr);
+  ~ViewerWindow() override;
+
+  // Reads and lays out a report (CP932 path); false after a message in the status bar when
+  // the file cannot be read.
+  bool OpenReport(std::string_view path);
+  const ReportLayout& Layout() const { return layout_; }
+  PagesWidget* Pages() const { return pages_; }
+  QString StatusText() const;
+
+  void GoToPage(int index);
+  int CurrentPage() const;
+  // Finds the next text item holding text (after the current find position); false when
+  // there is none.
+  bool FindNext(const QString& text);
+  int FoundPage() const { return findPage_; }
+  bool ExportPdf(std::string_view path);
+
+ private slots:
+  void onOpen();
+  void onExportPdf();
+  void onPrint();
+  void onZoomIn();
+  void onZoomOut();
+  void onFitWidth();
+  void onFind();
+
+ private:
+  void BuildUi();
+  void FillLists();
+
+  std::unique_ptr<LoadedReport> report_;
+  ReportLayout layout_;
+  PagesWidget* pages_ = nullptr;
+  QScrollArea* scroll_ = nullptr;
+  QListWidget* pageList_ = nullptr;
+  QTreeWidget* contents_ = nullptr;
+  QLineEdit* find_ = nullptr;
+  QLabel* pageLabel_ = nullptr;
+  int findPage_ = 0;
+  int findItem_ = -1;
+};
+
+}  // namespace vek::view

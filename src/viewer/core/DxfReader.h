@@ -1,0 +1,38 @@
+// Reads the ASCII DXF drawings the report refers to: the files our DXF writer produces
+// (see draw/DxfDocument.h) and the stock drawings.  Entities LINE, POLYLINE (+ VERTEX,
+// SEQEND), LWPOLYLINE, CIRCLE, ARC and TEXT are kept; every other entity, section or group is
+// skipped, and a damaged file yields what was read before the damage.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "viewer/core/PageItems.h"
+
+namespace vek::view {
+
+enum class DxfKind { Line, Polyline, Circle, Arc, Text };
+
+struct DxfEntity {
+  DxfKind kind = DxfKind::Line;
+  int color = 7;            // AutoCAD colour number; 7 and 256 (by layer) draw black
+  std::string lineType;     // LTYPE name; empty or CONTINUOUS: solid
+  std::vector<PointF> points;  // Line: 2; Polyline: its vertices; Circle/Arc/Text: 1
+  bool closed = false;
+  double radius = 0;        // Circle, Arc
+  double start = 0, end = 360;  // Arc, degrees counter-clockwise
+  double height = 0;        // Text
+  double angle = 0;         // Text, degrees
+  std::string text;         // Text, CP932
+};
+
+struct DxfDrawing {
+  bool hasExtents = false;
+  double minX = 0, minY = 0, maxX = 0, maxY = 0;  // from the header, else from the entities
+  std::vector<DxfEntity> entities;
+};
+
+DxfDrawing ReadDxf(std::string_view bytes);
+
+}  // namespace vek::view

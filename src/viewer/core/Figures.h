@@ -1,0 +1,54 @@
+// The figures a report refers to by bare file name: DXF drawings and BMP pictures, read from
+// the report's folder or from the figures bundled in a viewer document (.rlb).  Each file is
+// read once and kept.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "viewer/core/DxfReader.h"
+
+namespace vek::view {
+
+class FigureStore {
+ public:
+  // Figures are looked up in folder (CP932 path); bundled figures come first.
+  void SetFolder(std::string folder) { folder_ = std::move(folder); }
+  void AddBundled(std::string name, std::string bytes);
+
+  // The file's bytes, or nullptr when it is missing.  Names holding a path separator or
+  // ".." are refused: a report only reaches the figures beside it.  A name that differs
+  // from the file's only in ASCII case is found too.
+  const std::string* Bytes(std::string_view name);
+  // The drawing of a DXF figure; nullptr when the file is missing or is no drawing.
+  std::shared_ptr<const DxfDrawing> Drawing(std::string_view name);
+  // Natural width and height of a figure (drawing units or pixels); false when missing or
+  // unreadable.
+  bool Size(std::string_view name, double& w, double& h);
+
+  // Names of every figure read or bundled so far, with their bytes (for a viewer document).
+  std::vector<std::pair<std::string, std::string>> Loaded() const;
+
+ private:
+  struct Entry {
+    bool present = false;
+    std::string name;
+    std::string bytes;
+    std::shared_ptr<const DxfDrawing> drawing;
+    bool drawingRead = false;
+  };
+  Entry& Find(std::string_view name);
+
+  std::string folder_;
+  std::map<std::string, Entry> entries_;  // by upper-cased name
+};
+
+// True when bytes look like a Windows bitmap; w and h its size in pixels.
+bool BitmapSize(std::string_view bytes, double& w, double& h);
+// True when the file name ends in ".dxf" (ASCII case ignored).
+bool IsDxfName(std::string_view name);
+
+}  // namespace vek::view

@@ -1,0 +1,28 @@
+// The inline markup of text lines, headings and chart cells taken apart into runs:
+// "@_{x}" subscript, "@^{x}" superscript, "{@StrikeOut=single;text}" struck-through text,
+// "{@Grap=file;}" a figure (chart cells).  Anything else, unmatched braces included, is text.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vek::view {
+
+enum class RunShift { Normal, Sub, Super };
+
+struct TextRun {
+  std::string text;  // CP932, without markup
+  RunShift shift = RunShift::Normal;
+  bool strike = false;
+  bool figure = false;  // text is a figure file name
+};
+
+std::vector<TextRun> ParseInline(std::string_view text);
+
+// Width of a run list in half-width character positions: a byte of normal text counts one,
+// the n bytes of a sub- or superscript count n - n/2 (so column alignment by blanks, which
+// the report writer counts that way, holds on the page).
+double RunPositions(const std::vector<TextRun>& runs);
+
+}  // namespace vek::view

@@ -1,0 +1,650 @@
+#include "viewer/core/PageLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "viewer/core/Equation.h"
+#include "platform/core/Encoding.h"
+#include "viewer/core/InlineText.h"
+
+namespace vek::view {
+
+const char* const kBodyFace = "ＭＳ 明朝";
+const char* const kGothicFace = "ＭＳ ゴシック";
+
+double ChartRowHeight(const TextStyle& style) {
+  return std::max(style.size + style.leading, style.size * 1.4);
+}
+
+namespace {
+
+constexpr double kEps = 1e-6;
+constexpr double kChartGap = 4.0;  // points below a table in the flow, so the next line clears its rule
+
+FontSpec FontOf(const TextStyle& s) {
+  FontSpec f;
+  f.face = s.face.empty() ? kBodyFace : s.face;
+  f.size = s.size > 0 ? s.size : 10.0;
+  f.scale = s.scale;
+  return f;
+}
+
+double LineHeight(const TextStyle& s) { return FontOf(s).size + s.leading; }
+
+// An item of the given kind over the millimetre box of a positioned block.
+DrawItem BoxItem(ItemKind kind, const Block& b) {
+  DrawItem d;
+  d.kind = kind;
+  d.x = b.left * kPointsPerMm;
+  d.y = b.top * kPointsPerMm;
+  d.w = b.width * kPointsPerMm;
+  d.h = b.height * kPointsPerMm;
+  return d;
+}
+
+// Sets the runs of an inline text with its first character at x and its baseline at y;
+// returns the width taken.  Half-width characters advance half an em, full-width ones an em;
+// sub- and superscripts take the positions the report writer counts for them.
+double EmitRuns(const std::vector<TextRun>& runs, const FontSpec& font, double x, double y, bool underline,
+                std::vector<DrawItem>& out) {
+  const double unit = font.size * 0.5 * font.scale;  // one half-width position
+  double cx = x;
+  for (const TextRun& r : runs) {
+    if (r.figure || r.text.empty()) continue;
+    DrawItem t;
+    t.kind = ItemKind::Text;
+    t.text = r.text;
+    t.font = font;
+    t.strike = r.strike;
+    t.underline = underline;
+    t.x = cx;
+    t.y = y;
+    const double bytes = static_cast<double>(r.text.size());
+    if (r.shift == RunShift::Normal) {
+      t.w = bytes * unit;
+    } else {
+      t.font.size = font.size * 0.6;
+      const double allotted = (bytes - static_cast<int>(bytes) / 2) * unit;
+      const double natural = bytes * t.font.size * 0.5 * font.scale;
+      if (natural > allotted) t.font.scale = font.scale * allotted / natural;
+      t.w = allotted;
+      t.y = y + (r.shift == RunShift::Sub ? font.size * 0.2 : -font.size * 0.4);
+      t.underline = false;
+    }
+    cx += t.w;
+    out.push_back(std::move(t));
+  }
+  return cx - x;
+}
+
+class Layouter {
+ public:
+  Layouter(const MarkupDocument& doc, const TextMetrics& m, FigureStore& f) : doc_(doc), m_(m), figs_(f) {}
+
+  ReportLayout Run() {
+    NewPage();
+    const auto& blocks = doc_.blocks;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+      const Block& b = blocks[i];
+      switch (b.kind) {
+        case BlockKind::TextBegin: KeepTogether(i); break;
+        case BlockKind::TextEnd: break;
+        case BlockKind::PageBreak:
+          if (hasContent_) NewPage();
+          break;
+        case BlockKind::Page: {
+          const bool landscape = b.orientation == 2;
+          if (hasContent_) {
+            landscape_ = landscape;
+            NewPage();
+          } else if (landscape != landscape_) {
+            landscape_ = landscape;
+            SizePage(out_.pages.back());
+          }
+          break;
+        }
+        case BlockKind::Contents: Contents(); break;
+        case BlockKind::Title:
+          // A heading never stands alone at the foot of a page: it goes with the block after it.
+          if (i + 1 < blocks.size()) {
+            const double together = FlowHeight(b) + FlowHeight(blocks[i + 1]);
+            if (together <= Bottom() - Top() + kEps) Ensure(together);
+          }
+          Flow(b);
+          break;
+        default: Flow(b); break;
+      }
+    }
+    FillContents();
+    if (out_.pages.size() > 1 && !hasContent_) out_.pages.pop_back();
+    Footers();
+    return std::move(out_);
+  }
+
+ private:
+  double Left() const { return kMarginLeft; }
+  double Right() const { return (landscape_ ? kA4Long : kA4Short) - kMarginRight; }
+  double Top() const { return kMarginTop; }
+  double Bottom() const { return (landscape_ ? kA4Short : kA4Long) - kMarginBottom; }
+  Page& Cur() { return out_.pages.back(); }
+
+  void SizePage(Page& p) const {
+    p.landscape = landscape_;
+    p.width = landscape_ ? kA4Long : kA4Short;
+    p.height = landscape_ ? kA4Short : kA4Long;
+  }
+
+  void NewPage() {
+    Page& p = out_.pages.emplace_back();
+    SizePage(p);
+    p.number = static_cast<int>(out_.pages.size());
+    y_ = Top();
+    hasContent_ = false;
+  }
+
+  // Starts a new page when h does not fit below the flow and the page holds something.
+  void Ensure(double h) {
+    if (hasContent_ && y_ + h > Bottom() + kEps) NewPage();
+  }
+
+  // Height a block takes in the flow (0 for blocks placed on the page).
+  double FlowHeight(const Block& b) {
+    switch (b.kind) {
+      case BlockKind::Text:
+      case BlockKind::Title: return LineHeight(b.style);
+      case BlockKind::Plain: return LineHeight(TextStyle{});
+      case BlockKind::Blank: return kBlankLine;
+      case BlockKind::Equation: {
+        const EquationBox box = LayoutEquation(b.text, FontOf(b.style), m_);
+        return box.ascent + box.descent + b.style.leading;
+      }
+      case BlockKind::Graphic: {
+        double w = 0, h = 0;
+        GraphicSize(b, w, h);
+        return h + b.leading;
+      }
+      case BlockKind::Chart: {
+        if (b.chart->left >= 0) return 0;
+        const std::vector<double> heights = RowHeights(*b.chart);
+        double h = (b.chart->caption.empty() ? 0 : LineHeight(b.chart->style)) + kChartGap;
+        for (double r : heights) h += r;
+        return h;
+      }
+      default: return 0;
+    }
+  }
+
+  // A text block stays on one page when it fits on one: it moves whole to the next page
+  // when it does not fit below the flow.  "Paging=0" lets it break.
+  void KeepTogether(std::size_t begin) {
+    if (doc_.blocks[begin].paging == 0) return;
+    double h = 0;
+    for (std::size_t j = begin + 1; j < doc_.blocks.size(); ++j) {
+      const Block& b = doc_.blocks[j];
+      if (b.kind == BlockKind::TextEnd) break;
+      if (b.kind == BlockKind::PageBreak || b.kind == BlockKind::Page || b.kind == BlockKind::TextBegin) return;
+      h += FlowHeight(b);
+    }
+    if (h <= Bottom() - Top() + kEps) Ensure(h);
+  }
+
+  void Flow(const Block& b) {
+    switch (b.kind) {
+      case BlockKind::Text:
+      case BlockKind::Title:
+      case BlockKind::Plain: {
+        const TextStyle style = b.kind == BlockKind::Plain ? TextStyle{} : b.style;
+        const double h = LineHeight(style);
+        Ensure(h);
+        const FontSpec font = FontOf(style);
+        std::vector<TextRun> runs;
+        if (b.kind == BlockKind::Plain) {
+          runs.push_back(TextRun{b.text, RunShift::Normal, false, false});
+        } else {
+          runs = ParseInline(b.text);
+        }
+        EmitRuns(runs, font, Left() + style.margin * kCharPosition, y_ + m_.Ascent(font),
+                 style.underline != 0, Cur().items);
+        if (b.kind == BlockKind::Title) {
+          out_.contents.push_back(ContentsEntry{b.level, b.text, Cur().number});
+        }
+        y_ += h;
+        hasContent_ = true;
+        break;
+      }
+      case BlockKind::Blank:
+        Ensure(kBlankLine);
+        y_ += kBlankLine;
+        hasContent_ = true;
+        break;
+      case BlockKind::Equation: {
+        const EquationBox box = LayoutEquation(b.text, FontOf(b.style), m_);
+        const double h = box.ascent + box.descent + b.style.leading;
+        Ensure(h);
+        PlaceItems(box.items, Left() + b.style.margin * kCharPosition, y_ + box.ascent, Cur().items);
+        y_ += h;
+        hasContent_ = true;
+        break;
+      }
+      case BlockKind::Graphic: {
+        double w = 0, h = 0;
+        const bool found = GraphicSize(b, w, h);
+        Ensure(h + b.leading);
+        const double x0 = Left() + b.style.margin * kCharPosition;
+        const double x = x0 + std::max(0.0, (Right() - x0 - w) / 2);
+        Cur().items.push_back(FigureItem(b.text, found, x, y_, w, h));
+        y_ += h + b.leading;
+        hasContent_ = true;
+        break;
+      }
+      case BlockKind::GraphicBox: {
+        const double x = b.left * kPointsPerMm, y = b.top * kPointsPerMm;
+        const double w = b.width * kPointsPerMm, h = b.height * kPointsPerMm;
+        double nw = 0, nh = 0;
+        if (figs_.Size(b.text, nw, nh) && nw > 0 && nh > 0) {
+          const double k = std::min(w / nw, h / nh);
+          Cur().items.push_back(FigureItem(b.text, true, x + (w - nw * k) / 2, y + (h - nh * k) / 2, nw * k, nh * k));
+        } else {
+          Cur().items.push_back(FigureItem(b.text, false, x, y, w, h));
+        }
+        hasContent_ = true;
+        break;
+      }
+      case BlockKind::TextBox: TextBox(b); break;
+      case BlockKind::Circle: {
+        DrawItem e = BoxItem(ItemKind::Ellipse, b);
+        e.dashed = b.lineStyle != 0;
+        e.lineWidth = std::max(0.3, b.lineWidth * kPointsPerMm);
+        Cur().items.push_back(std::move(e));
+        hasContent_ = true;
+        break;
+      }
+      case BlockKind::Chart: LayoutChart(*b.chart); break;
+      default: break;
+    }
+  }
+
+  // Size of a figure in the flow: "Width=" centimetres wide (at most the text width), as
+  // high as its proportions make it (at most the text height).  A missing figure keeps a
+  // frame half as high as it is wide.
+  bool GraphicSize(const Block& b, double& w, double& h) {
+    w = std::min(b.width * 10.0 * kPointsPerMm, Right() - Left());
+    double nw = 0, nh = 0;
+    const bool found = figs_.Size(b.text, nw, nh) && nw > 0 && nh > 0;
+    h = found ? w * nh / nw : w * 0.5;
+    const double maxH = Bottom() - Top() - b.leading;
+    if (h > maxH) {
+      w *= maxH / h;
+      h = maxH;
+    }
+    return found;
+  }
+
+  static DrawItem FigureItem(const std::string& file, bool found, double x, double y, double w, double h) {
+    DrawItem d;
+    d.kind = found ? ItemKind::Figure : ItemKind::Placeholder;
+    d.text = file;
+    d.x = x;
+    d.y = y;
+    d.w = w;
+    d.h = h;
+    d.font.face = kGothicFace;
+    d.font.size = 9;
+    return d;
+  }
+
+  void TextBox(const Block& b) {
+    DrawItem frame = BoxItem(ItemKind::Rect, b);
+    frame.lineWidth = 0.5;
+    const FontSpec font = FontOf(b.style);
+    double y = frame.y + 1.0 * kPointsPerMm;
+    std::string_view rest = b.text;
+    while (true) {
+      const std::size_t br = rest.find("\\n");
+      const std::string_view line = rest.substr(0, br);
+      EmitRuns(ParseInline(line), font, frame.x + 1.0 * kPointsPerMm, y + m_.Ascent(font), false, Cur().items);
+      y += font.size + 2;
+      if (br == std::string_view::npos) break;
+      rest.remove_prefix(br + 2);
+    }
+    Cur().items.push_back(std::move(frame));
+    hasContent_ = true;
+  }
+
+  // ---- Charts ----
+
+  std::vector<double> RowHeights(const Chart& c) {
+    const std::size_t n = c.widths.size();
+    const FontSpec font = FontOf(c.style);
+    const double unit = font.size * 0.5 * font.scale;
+    std::vector<double> h(c.rows.size(), ChartRowHeight(c.style));
+    for (std::size_t r = 0; r < c.rows.size(); ++r) {
+      for (std::size_t col = 0; col < n; ++col) {
+        const ChartCell& cell = c.rows[r][col];
+        const std::vector<TextRun> runs = ParseInline(cell.text);
+        if (runs.size() != 1 || !runs[0].figure) continue;
+        double cw = 0;
+        for (std::size_t k = col; k < std::min(n, col + cell.colSpan); ++k) cw += c.widths[k] * unit;
+        double nw = 0, nh = 0;
+        const double need = (figs_.Size(runs[0].text, nw, nh) && nw > 0 ? cw * nh / nw : cw * 0.5) + 4;
+        const std::size_t last = std::min(c.rows.size(), r + cell.rowSpan) - 1;
+        double have = 0;
+        for (std::size_t k = r; k <= last; ++k) have += h[k];
+        if (need > have) h[last] += std::min(need - have, Bottom() - Top() - have);
+      }
+    }
+    return h;
+  }
+
+  void LayoutChart(const Chart& c) {
+    const std::size_t rows = c.rows.size();
+    if (rows == 0) return;
+    const std::vector<double> heights = RowHeights(c);
+    const double x0 = c.left >= 0 ? c.left * kPointsPerMm : Left() + c.style.margin * kCharPosition;
+    const double captionH = c.caption.empty() ? 0 : LineHeight(c.style);
+
+    if (c.left >= 0) {  // placed on the page, outside the flow
+      std::vector<std::size_t> all(rows);
+      for (std::size_t r = 0; r < rows; ++r) all[r] = r;
+      EmitChartRows(c, heights, all, x0, c.top * kPointsPerMm, false);
+      hasContent_ = true;
+      return;
+    }
+
+    // Rows that must stay together: a row span never breaks.
+    std::vector<std::size_t> groupEnd(rows);
+    for (std::size_t r = 0; r < rows;) {
+      std::size_t end = r + 1;
+      for (std::size_t k = r; k < end && k < rows; ++k)
+        for (const ChartCell& cell : c.rows[k]) end = std::max(end, std::min(rows, k + std::max(1, cell.rowSpan)));
+      for (std::size_t k = r; k < end; ++k) groupEnd[k] = end;
+      r = end;
+    }
+    const std::size_t header = std::min<std::size_t>(rows, static_cast<std::size_t>(c.header));
+    double headerH = 0;
+    for (std::size_t r = 0; r < header; ++r) headerH += heights[r];
+    double total = captionH;
+    for (double h : heights) total += h;
+
+    if (c.paging == 1 && total <= Bottom() - Top() + kEps) Ensure(total);
+    // The caption and the header rows with the first group below them start together.
+    double firstH = captionH + headerH;
+    if (header < rows)
+      for (std::size_t k = header; k < groupEnd[header]; ++k) firstH += heights[k];
+    Ensure(std::min(firstH, Bottom() - Top()));
+    if (!c.caption.empty()) {
+      const FontSpec font = FontOf(c.style);
+      EmitRuns(ParseInline(c.caption), font, x0, y_ + m_.Ascent(font), false, Cur().items);
+      y_ += captionH;
+    }
+
+    std::vector<std::size_t> onPage;
+    double pageTop = y_;
+    double y = y_;
+    bool continued = false;
+    auto flush = [&](bool split) {
+      EmitChartRows(c, heights, onPage, x0, pageTop, split || continued ? c.splitLine : false);
+      onPage.clear();
+    };
+    for (std::size_t r = 0; r < rows;) {
+      const std::size_t end = groupEnd[r];
+      double gh = 0;
+      for (std::size_t k = r; k < end; ++k) gh += heights[k];
+      const bool onlyHeader = onPage.size() <= (continued ? header : 0);
+      if (y + gh > Bottom() + kEps && !(onlyHeader && (continued || !hasContent_))) {
+        // Break before this group; repeat the header rows on the next page.
+        if (!onPage.empty()) flush(true);
+        NewPage();
+        continued = true;
+        pageTop = y = y_;
+        for (std::size_t k = 0; k < header && k < r; ++k) {
+          onPage.push_back(k);
+          y += heights[k];
+        }
+        hasContent_ = true;
+        continue;
+      }
+      for (std::size_t k = r; k < end; ++k) {
+        onPage.push_back(k);
+        y += heights[k];
+      }
+      r = end;
+    }
+    if (!onPage.empty()) flush(false);
+    y_ = std::min(y + kChartGap, Bottom());
+    hasContent_ = true;
+  }
+
+  // Draws the rows `list` (table row indices, in order) from y downward.  closeTop/closeBottom:
+  // rules across the whole table at the top of the first and the bottom of the last row
+  // shown, where the table is split across pages.
+  void EmitChartRows(const Chart& c, const std::vector<double>& heights, const std::vector<std::size_t>& list,
+                     double x0, double y0, bool closeSplit) {
+    const std::size_t n = c.widths.size();
+    const std::size_t rows = c.rows.size();
+    const FontSpec font = FontOf(c.style);
+    const double unit = font.size * 0.5 * font.scale;
+    std::vector<double> colX(n + 1, x0);
+    for (std::size_t k = 0; k < n; ++k) colX[k + 1] = colX[k] + c.widths[k] * unit;
+
+    // owner[r][col]: index r * n + col of the cell whose span covers (col, r).
+    std::vector<std::size_t> owner(rows * n);
+    for (std::size_t r = 0; r < rows; ++r)
+      for (std::size_t k = 0; k < n; ++k) owner[r * n + k] = r * n + k;
+    for (std::size_t r = 0; r < rows; ++r)
+      for (std::size_t k = 0; k < n; ++k) {
+        const ChartCell& cell = c.rows[r][k];
+        if (cell.colSpan <= 1 && cell.rowSpan <= 1) continue;
+        if (owner[r * n + k] != r * n + k) continue;  // itself covered
+        for (std::size_t rr = r; rr < std::min(rows, r + cell.rowSpan); ++rr)
+          for (std::size_t kk = k; kk < std::min(n, k + cell.colSpan); ++kk) owner[rr * n + kk] = r * n + k;
+      }
+
+    std::vector<double> rowY(rows, 0.0);
+    std::vector<bool> shown(rows, false);
+    double y = y0;
+    for (std::size_t r : list) {
+      rowY[r] = y;
+      shown[r] = true;
+      y += heights[r];
+    }
+    const double lw = 0.4 * kPointsPerMm * 0.5;
+    auto& items = Cur().items;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const std::size_t r = list[i];
+      const double top = rowY[r], bottom = top + heights[r];
+      const bool lastShown = i + 1 == list.size();
+      const bool nextIsNext = !lastShown && list[i + 1] == r + 1;
+      for (std::size_t k = 0; k < n; ++k) {
+        const ChartCell& cell = c.rows[r][k];
+        const std::size_t own = owner[r * n + k];
+        // Left border.
+        if (cell.leftRule && (k == 0 || owner[r * n + k - 1] != own))
+          items.push_back(LineItem(colX[k], top, colX[k], bottom, lw));
+        // Right edge.
+        if (k + 1 == n && c.rightRule[r]) items.push_back(LineItem(colX[n], top, colX[n], bottom, lw));
+        // Top edge of the table and of the first row of a continuation page.
+        if (i == 0 && (r == 0 ? c.topRule[k] : closeSplit))
+          items.push_back(LineItem(colX[k], top, colX[k + 1], top, lw));
+        // Bottom border; where the table is split, the last row shown closes it when asked,
+        // and a header row above a continuation keeps its own rule.
+        bool bottomRule = cell.bottomRule && (r + 1 == rows || owner[(r + 1) * n + k] != own);
+        if (!nextIsNext) {
+          if (lastShown)
+            bottomRule = bottomRule || (r + 1 < rows && closeSplit);
+          else
+            bottomRule = bottomRule || cell.bottomRule;
+        }
+        if (bottomRule) items.push_back(LineItem(colX[k], bottom, colX[k + 1], bottom, lw));
+      }
+    }
+    // Cell contents, each in the area its spans cover (clipped to the rows shown).
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const std::size_t r = list[i];
+      for (std::size_t k = 0; k < n; ++k) {
+        const ChartCell& cell = c.rows[r][k];
+        const std::size_t own = owner[r * n + k];
+        // Draw a spanning cell once: in its top-left cell, or in the first shown row it covers.
+        const std::size_t ownRow = own / n, ownCol = own % n;
+        if (ownCol != k) continue;
+        if (ownRow != r && (i > 0 && owner[list[i - 1] * n + k] == own)) continue;
+        const ChartCell& src = c.rows[ownRow][ownCol];
+        if (src.text.empty()) continue;
+        const std::size_t lastCol = std::min(n, ownCol + std::max(1, src.colSpan));
+        double bottom = rowY[r];
+        for (std::size_t j = i; j < list.size() && owner[list[j] * n + k] == own; ++j)
+          bottom = rowY[list[j]] + heights[list[j]];
+        CellContent(src, font, unit, colX[ownCol], colX[lastCol], rowY[r], bottom, items);
+        (void)cell;
+      }
+    }
+  }
+
+  void CellContent(const ChartCell& cell, const FontSpec& font, double unit, double x1, double x2, double top,
+                   double bottom, std::vector<DrawItem>& items) {
+    const std::vector<TextRun> runs = ParseInline(cell.text);
+    if (runs.size() == 1 && runs[0].figure) {
+      const double pad = 2;
+      const double w = x2 - x1 - 2 * pad, h = bottom - top - 2 * pad;
+      double nw = 0, nh = 0;
+      if (figs_.Size(runs[0].text, nw, nh) && nw > 0 && nh > 0 && w > 0 && h > 0) {
+        const double k = std::min(w / nw, h / nh);
+        items.push_back(FigureItem(runs[0].text, true, x1 + pad + (w - nw * k) / 2, top + pad + (h - nh * k) / 2,
+                                   nw * k, nh * k));
+      } else {
+        items.push_back(FigureItem(runs[0].text, false, x1 + pad, top + pad, std::max(w, 1.0), std::max(h, 1.0)));
+      }
+      return;
+    }
+    const double width = RunPositions(runs) * unit;
+    const double pad = unit * 0.5;
+    const double asc0 = m_.Ascent(font), desc0 = m_.Descent(font);
+    if (cell.align == 'e' && runs.size() == 1 && runs[0].shift == RunShift::Normal && !runs[0].strike &&
+        width < x2 - x1 - 2 * pad) {
+      // Spread: the characters spaced evenly from one side of the cell to the other.
+      std::vector<std::string> chars;
+      const std::string& t = runs[0].text;
+      for (std::size_t i = 0; i < t.size();) {
+        const std::size_t n = IsLeadByte(static_cast<unsigned char>(t[i])) && i + 1 < t.size() ? 2 : 1;
+        chars.push_back(t.substr(i, n));
+        i += n;
+      }
+      if (chars.size() >= 2) {
+        const double gap = (x2 - x1 - 2 * pad - width) / static_cast<double>(chars.size() - 1);
+        double x = x1 + pad;
+        const double base = top + (bottom - top - asc0 - desc0) / 2 + asc0;
+        for (const std::string& c : chars) {
+          x += EmitRuns({TextRun{c, RunShift::Normal, false, false}}, font, x, base, false, items) + gap;
+        }
+        return;
+      }
+    }
+    double x = x1 + pad;
+    if (cell.align == 'c' || cell.align == 'e') x = (x1 + x2 - width) / 2;
+    if (cell.align == 'r') x = x2 - pad - width;
+    const double asc = m_.Ascent(font), desc = m_.Descent(font);
+    const double base = top + (bottom - top - asc - desc) / 2 + asc;
+    EmitRuns(runs, font, x, base, false, items);
+  }
+
+  // ---- Contents ----
+
+  void Contents() {
+    const ContentsSpec& spec = doc_.contents;
+    TextStyle head = spec.headStyle;
+    if (head.face.empty()) head.face = kGothicFace;
+    const FontSpec hf = FontOf(head);
+    const double hh = hf.size * 2.5;
+    Ensure(hh);
+    const std::vector<TextRun> runs = ParseInline(spec.head);
+    const double w = RunPositions(runs) * hf.size * 0.5 * hf.scale;
+    EmitRuns(runs, hf, (Left() + Right() - w) / 2, y_ + hf.size * 1.2, false, Cur().items);
+    y_ += hh;
+    hasContent_ = true;
+    std::size_t count = 0;
+    for (const Block& b : doc_.blocks)
+      if (b.kind == BlockKind::Title) ++count;
+    for (std::size_t k = 0; k < count; ++k) {
+      // The level is known only when the entry is filled; every entry takes the height of
+      // the level-1 line, so the page numbers do not depend on the entries' text.
+      const double h = EntryHeight();
+      Ensure(h);
+      pending_.push_back({out_.pages.size() - 1, y_, landscape_});
+      y_ += h;
+    }
+  }
+
+  double EntryHeight() const {
+    const FontSpec f = FontOf(doc_.contents.levels[0]);
+    return f.size + 8;
+  }
+
+  void FillContents() {
+    const std::size_t n = std::min(pending_.size(), out_.contents.size());
+    for (std::size_t k = 0; k < n; ++k) {
+      const ContentsEntry& e = out_.contents[k];
+      const Pending& p = pending_[k];
+      Page& page = out_.pages[p.page];
+      TextStyle s = doc_.contents.levels[std::clamp(e.level, 1, 3) - 1];
+      if (s.face.empty()) s.face = kGothicFace;
+      const FontSpec f = FontOf(s);
+      const double right = page.width - kMarginRight;
+      const double x = kMarginLeft + (e.level - 1) * 2 * kCharPosition;
+      const double base = p.y + m_.Ascent(f) + 4;
+      const double tw = EmitRuns(ParseInline(e.text), f, x, base, false, page.items);
+      const std::string num = std::to_string(e.page);
+      const double nw = static_cast<double>(num.size()) * f.size * 0.5 * f.scale;
+      DrawItem t;
+      t.kind = ItemKind::Text;
+      t.font = f;
+      t.text = num;
+      t.x = right - nw;
+      t.y = base;
+      t.w = nw;
+      page.items.push_back(t);
+      DrawItem leader = LineItem(x + tw + f.size * 0.5, base, right - nw - f.size * 0.5, base, 0.6);
+      leader.dashed = true;
+      if (leader.w > 0) page.items.push_back(leader);
+    }
+  }
+
+  void Footers() {
+    const bool cover = std::any_of(doc_.blocks.begin(), doc_.blocks.end(),
+                                   [](const Block& b) { return b.kind == BlockKind::Contents; });
+    for (Page& p : out_.pages) {
+      if (cover && p.number == 1) continue;
+      DrawItem t;
+      t.kind = ItemKind::Text;
+      t.font = FontSpec{kBodyFace, 9.0, 1.0};
+      t.text = "- " + std::to_string(p.number) + " -";
+      t.w = static_cast<double>(t.text.size()) * 4.5;
+      t.x = (p.width - t.w) / 2;
+      t.y = p.height - kMarginBottom / 2;
+      p.items.push_back(std::move(t));
+    }
+  }
+
+  struct Pending {
+    std::size_t page;
+    double y;
+    bool landscape;
+  };
+
+  const MarkupDocument& doc_;
+  const TextMetrics& m_;
+  FigureStore& figs_;
+  ReportLayout out_;
+  std::vector<Pending> pending_;
+  double y_ = 0;
+  bool hasContent_ = false;
+  bool landscape_ = false;
+};
+
+}  // namespace
+
+ReportLayout LayoutReport(const MarkupDocument& doc, const TextMetrics& metrics, FigureStore& figures) {
+  return Layouter(doc, metrics, figures).Run();
+}
+
+}  // namespace vek::view

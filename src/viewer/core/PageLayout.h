@@ -1,0 +1,46 @@
+// Lays a report out into pages.  Units (fixed here, described in docs/viewer.md):
+//   - pages are A4, portrait 210 x 297 mm or landscape 297 x 210 mm; the text area leaves
+//     20 mm on the left, 15 mm on the right, 15 mm at the top and 20 mm at the bottom, where
+//     the page number stands;
+//   - one character position (left margins) is 5 pt, the width of a half-width character of
+//     the 10 pt body font; chart column widths count half-width characters of the chart font;
+//   - a text line is its font size plus its extra spacing high; an empty line 10 pt;
+//   - a figure in the flow is "Width=" cm wide, its height from the figure's proportions;
+//   - positioned figures, text boxes, circles and charts with "Left=" and "Top=" are
+//     placed in millimetres from the paper's top-left corner and do not move the flow.
+#pragma once
+
+#include <vector>
+
+#include "viewer/core/Figures.h"
+#include "viewer/core/Markup.h"
+#include "viewer/core/PageItems.h"
+#include "viewer/core/TextMetrics.h"
+
+namespace vek::view {
+
+constexpr double kPointsPerMm = 72.0 / 25.4;
+constexpr double kCharPosition = 5.0;  // points
+constexpr double kBlankLine = 10.0;    // points
+constexpr double kA4Short = 210.0 * kPointsPerMm;
+constexpr double kA4Long = 297.0 * kPointsPerMm;
+constexpr double kMarginLeft = 20.0 * kPointsPerMm;
+constexpr double kMarginRight = 15.0 * kPointsPerMm;
+constexpr double kMarginTop = 15.0 * kPointsPerMm;
+constexpr double kMarginBottom = 20.0 * kPointsPerMm;
+
+// The face of texts whose style names none.
+extern const char* const kBodyFace;   // "ＭＳ 明朝"
+extern const char* const kGothicFace; // "ＭＳ ゴシック"
+
+struct ReportLayout {
+  std::vector<Page> pages;               // at least one
+  std::vector<ContentsEntry> contents;   // every heading, in order, with its page
+};
+
+ReportLayout LayoutReport(const MarkupDocument& doc, const TextMetrics& metrics, FigureStore& figures);
+
+// Row height of a chart row of text in the given style (points).
+double ChartRowHeight(const TextStyle& style);
+
+}  // namespace vek::view

@@ -1,0 +1,148 @@
+#include "viewer/core/ReportSource.h"
+
+#include <algorithm>
+#include <charconv>
+#include <set>
+
+#include "platform/core/Files.h"
+#include "viewer/core/InlineText.h"
+
+namespace vek::view {
+namespace {
+
+constexpr std::string_view kMagic = "VEKVIEW-RLB 1\r\n";
+
+std::string Upper(std::string_view s) {
+  std::string u(s);
+  for (char& c : u)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return u;
+}
+
+// Every figure file name the markup refers to (graphic lines and chart cells), upper-cased.
+std::set<std::string> ReferencedFigures(const MarkupDocument& doc) {
+  std::set<std::string> names;
+  for (const Block& b : doc.blocks) {
+    if (b.kind == BlockKind::Graphic || b.kind == BlockKind::GraphicBox) names.insert(Upper(b.text));
+    if (b.kind == BlockKind::Chart)
+      for (const auto& row : b.chart->rows)
+        for (const ChartCell& cell : row)
+          for (const TextRun& r : ParseInline(cell.text))
+            if (r.figure) names.insert(Upper(r.text));
+  }
+  return names;
+}
+
+}  // namespace
+
+std::string FileNameOf(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::string FolderOf(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));
+}
+
+bool IsRlb(std::string_view bytes) { return bytes.substr(0, kMagic.size()) == kMagic; }
+
+std::string WriteRlbBytes(const RlbContents& c) {
+  std::string out(kMagic);
+  auto part = [&out](std::string_view kind, std::string_view name, std::string_view bytes) {
+    out += kind;
+    out += ' ';
+    out += std::to_string(bytes.size());
+    out += ' ';
+    out += name;
+    out += "\r\n";
+    out += bytes;
+    out += "\r\n";
+  };
+  part("MARKUP", c.markupName, c.markup);
+  for (const auto& [name, bytes] : c.figures) part("FIGURE", name, bytes);
+  out += "END\r\n";
+  return out;
+}
+
+bool ReadRlbBytes(std::string_view bytes, RlbContents& out) {
+  if (!IsRlb(bytes)) return false;
+  out = RlbContents{};
+  std::string_view rest = bytes.substr(kMagic.size());
+  while (!rest.empty()) {
+    const std::size_t eol = rest.find("\r\n");
+    if (eol == std::string_view::npos) break;
+    const std::string_view head = rest.substr(0, eol);
+    rest.remove_prefix(eol + 2);
+    if (head == "END") break;
+    const std::size_t sp1 = head.find(' ');
+    const std::size_t sp2 = sp1 == std::string_view::npos ? sp1 : head.find(' ', sp1 + 1);
+    if (sp2 == std::string_view::npos) break;
+    const std::string_view kind = head.substr(0, sp1);
+    std::size_t size = 0;
+    const std::string_view num = head.substr(sp1 + 1, sp2 - sp1 - 1);
+    auto [p, ec] = std::from_chars(num.data(), num.data() + num.size(), size);
+    if (ec != std::errc() || p != num.data() + num.size() || size > rest.size()) break;
+    std::string name(head.substr(sp2 + 1));
+    std::string data(rest.substr(0, size));
+    rest.remove_prefix(size);
+    if (rest.substr(0, 2) == "\r\n") rest.remove_prefix(2);
+    if (kind == "MARKUP") {
+      out.markupName = std::move(name);
+      out.markup = std::move(data);
+    } else if (kind == "FIGURE") {
+      out.figures.emplace_back(std::move(name), std::move(data));
+    }
+  }
+  return true;
+}
+
+bool LoadReport(std::string_view path, LoadedReport& out, std::string& error) {
+  std::string bytes;
+  if (!ReadFile(path, bytes)) {
+    error = "\"" + std::string(path) + "\" を読み込めません。";
+    return false;
+  }
+  out.title = FileNameOf(path);
+  RlbContents rlb;
+  if (ReadRlbBytes(bytes, rlb)) {
+    out.doc = ParseMarkup(rlb.markup);
+    for (auto& [name, data] : rlb.figures) out.figures.AddBundled(std::move(name), std::move(data));
+  } else {
+    out.doc = ParseMarkup(bytes);
+    std::string folder = FolderOf(path);
+    out.figures.SetFolder(folder.empty() ? std::string(".") : folder);
+  }
+  return true;
+}
+
+bool AssembleRlb(std::string_view target, std::string_view markup, const std::vector<std::string>& figurePatterns,
+                 std::string& error) {
+  RlbContents c;
+  if (!ReadFile(markup, c.markup)) {
+    error = "\"" + std::string(markup) + "\" を読み込めません。";
+    return false;
+  }
+  c.markupName = FileNameOf(markup);
+  const std::set<std::string> wanted = ReferencedFigures(ParseMarkup(c.markup));
+  std::set<std::string> taken;
+  for (const std::string& pattern : figurePatterns) {
+    if (pattern.empty()) continue;
+    const std::string folder = FolderOf(pattern);
+    for (const std::string& name : ListFolder(folder.empty() ? "." : folder, FileNameOf(pattern))) {
+      const std::string key = Upper(name);
+      if (!wanted.count(key) || taken.count(key)) continue;
+      std::string data;
+      if (!ReadFile(JoinPath(folder.empty() ? "." : folder, name), data)) continue;
+      taken.insert(key);
+      c.figures.emplace_back(name, std::move(data));
+    }
+  }
+  if (!WriteFile(target, WriteRlbBytes(c))) {
+    error = "\"" + std::string(target) + "\" を書き込めません。";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace vek::view

@@ -1,0 +1,56 @@
+// Where a report comes from: a markup file with its figures beside it, or a viewer document
+// (".rlb") that holds the markup and its figures in one file.
+//
+// Viewer document form (all numbers decimal ASCII, line ends CR LF):
+//   "VEKVIEW-RLB 1"                          first line
+//   "MARKUP <bytes> <name>"                 then exactly <bytes> bytes of markup, CR LF
+//   "FIGURE <bytes> <name>"                 then the figure's bytes, CR LF (any number)
+//   "END"
+// Names are CP932 file names without folders.  A truncated document yields the parts it
+// holds whole.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "viewer/core/Figures.h"
+#include "viewer/core/Markup.h"
+
+namespace vek::view {
+
+struct RlbContents {
+  std::string markupName;
+  std::string markup;
+  std::vector<std::pair<std::string, std::string>> figures;  // name, bytes
+};
+
+bool IsRlb(std::string_view bytes);
+std::string WriteRlbBytes(const RlbContents& contents);
+// False when bytes are no viewer document; otherwise what it holds (whole parts only).
+bool ReadRlbBytes(std::string_view bytes, RlbContents& out);
+
+struct LoadedReport {
+  MarkupDocument doc;
+  FigureStore figures;
+  std::string title;  // file name of the document, for the window title
+};
+
+// Reads a markup file or a viewer document (CP932 path).  False with error filled when the
+// file cannot be read; bad content never fails (see Markup.h).
+bool LoadReport(std::string_view path, LoadedReport& out, std::string& error);
+
+// The assembly request: builds the viewer document `target` from the markup file `markup`
+// and every file matching one of the wildcard paths `figurePatterns` (a folder and a file
+// pattern such as "/x/CmnDxf/*.dxf"; empty items are skipped), so the document needs
+// nothing beside it.  The markup is stored whole; figures it does not name are left out.
+// False with error filled when the markup cannot be read or the document not written.
+bool AssembleRlb(std::string_view target, std::string_view markup, const std::vector<std::string>& figurePatterns,
+                 std::string& error);
+
+// The file part of a path (after the last '/'), and the folder part with its '/'.
+std::string FileNameOf(std::string_view path);
+std::string FolderOf(std::string_view path);
+
+}  // namespace vek::view

@@ -1,0 +1,125 @@
+// Reading the figures: DXF drawings in our writer's subset (hand-written bytes and the
+// writer's own output), unknown entities skipped, damaged files read up to the damage, and
+// the bitmap header.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "draw/DxfDocument.h"
+#include "viewer/core/DxfReader.h"
+#include "viewer/core/Figures.h"
+
+namespace vek::view {
+namespace {
+
+std::string G(int code, const std::string& value) {
+  std::string c = std::to_string(code);
+  return std::string(3 - c.size(), ' ') + c + "\r\n" + value + "\r\n";
+}
+
+std::string Entity(const char* kind, const char* lt = "CONTINUOUS", int color = 7) {
+  return G(0, kind) + G(8, "0") + G(6, lt) + G(62, std::to_string(color));
+}
+
+const std::string kHeader = G(0, "SECTION") + G(2, "HEADER") + G(9, "$ACADVER") + G(1, "AC1009") + G(9, "$EXTMIN") +
+                            G(10, "0.0") + G(20, "0.0") + G(30, "0.0") + G(9, "$EXTMAX") + G(10, "1500.0") +
+                            G(20, "1100.0") + G(30, "0.0") + G(0, "ENDSEC");
+
+TEST(DxfReader, ReadsEveryEntityOfTheSubsetAndSkipsOthers) {
+  const std::string entities =
+      Entity("LINE", "AXIS", 1) + G(10, "1.0") + G(20, "2.0") + G(30, "0.0") + G(11, "3.0") + G(21, "4.0") + G(31, "0.0") +
+      Entity("POLYLINE") + G(66, "1") + G(10, "0.0") + G(20, "0.0") + G(30, "0.0") + G(70, "1") + G(0, "VERTEX") +
+      G(8, "0") + G(10, "10.0") + G(20, "20.0") + G(30, "0.0") + G(0, "VERTEX") + G(8, "0") + G(10, "30.0") +
+      G(20, "40.0") + G(30, "0.0") + G(0, "SEQEND") + G(8, "0") +
+      G(0, "SPLINE") + G(8, "0") + G(10, "9.0") + G(20, "9.0") +  // not ours: skipped
+      Entity("CIRCLE", "CONTINUOUS", 5) + G(10, "50.0") + G(20, "60.0") + G(30, "0.0") + G(40, "7.5") +
+      Entity("ARC", "DASHED") + G(10, "5.0") + G(20, "6.0") + G(30, "0.0") + G(40, "2.0") + G(50, "90.0") + G(51, "180.0") +
+      Entity("TEXT") + G(10, "100.0") + G(20, "200.0") + G(30, "0.0") + G(40, "25.0") + G(1, "内空幅 3500") + G(50, "90.0");
+  const DxfDrawing d = ReadDxf(kHeader + G(0, "SECTION") + G(2, "ENTITIES") + entities + G(0, "ENDSEC") + G(0, "EOF"));
+  ASSERT_TRUE(d.hasExtents);
+  EXPECT_DOUBLE_EQ(d.maxX, 1500);
+  EXPECT_DOUBLE_EQ(d.maxY, 1100);
+  ASSERT_EQ(d.entities.size(), 5u);
+  const DxfEntity& line = d.entities[0];
+  EXPECT_EQ(line.kind, DxfKind::Line);
+  EXPECT_EQ(line.lineType, "AXIS");
+  EXPECT_EQ(line.color, 1);
+  EXPECT_DOUBLE_EQ(line.points[1].y, 4.0);
+  const DxfEntity& poly = d.entities[1];
+  EXPECT_EQ(poly.kind, DxfKind::Polyline);
+  EXPECT_TRUE(poly.closed);
+  ASSERT_EQ(poly.points.size(), 2u);  // the polyline's own dummy point is not a vertex
+  EXPECT_DOUBLE_EQ(poly.points[1].x, 30.0);
+  EXPECT_EQ(d.entities[2].kind, DxfKind::Circle);
+  EXPECT_DOUBLE_EQ(d.entities[2].radius, 7.5);
+  EXPECT_DOUBLE_EQ(d.entities[3].start, 90.0);
+  EXPECT_DOUBLE_EQ(d.entities[3].end, 180.0);
+  EXPECT_EQ(d.entities[4].text, "内空幅 3500");
+  EXPECT_DOUBLE_EQ(d.entities[4].height, 25.0);
+  EXPECT_DOUBLE_EQ(d.entities[4].angle, 90.0);
+}
+
+TEST(DxfReader, ReadsWhatOurWriterWrites) {
+  DxfDocument doc;
+  doc.AddExtentPoint(0, 0);
+  doc.AddExtentPoint(1500, 1100);
+  doc.SetLineType(kLineTypeAxis);
+  doc.AddLine(10, 20, 30, 40);
+  doc.SetLineType(0);
+  const double xs[] = {0, 100, 100}, ys[] = {0, 0, 50};
+  doc.AddPolyline(xs, ys, 3, false);
+  doc.AddArc(1, 2, 3, 0, 270);
+  doc.AddText(5, 6, "Ｈ=1.5", 25, 0);
+  const DxfDrawing d = ReadDxf(doc.FileText());
+  ASSERT_EQ(d.entities.size(), 4u);
+  EXPECT_EQ(d.entities[0].lineType, "AXIS");
+  EXPECT_DOUBLE_EQ(d.entities[0].points[1].x, 30);
+  EXPECT_EQ(d.entities[1].points.size(), 3u);
+  EXPECT_FALSE(d.entities[1].closed);
+  EXPECT_DOUBLE_EQ(d.entities[2].end, 270);
+  EXPECT_EQ(d.entities[3].text, "Ｈ=1.5");
+  EXPECT_DOUBLE_EQ(d.maxX, 1500);
+}
+
+TEST(DxfReader, DamagedFilesYieldWhatPrecedesTheDamage) {
+  const std::string good = kHeader + G(0, "SECTION") + G(2, "ENTITIES") + Entity("LINE") + G(10, "0.0") + G(20, "0.0") +
+                           G(11, "1.0") + G(21, "1.0");
+  // Cut in the middle of the next entity, a code line that is no number, and garbage.
+  for (const std::string& tail : {std::string("  0\r\nCIRC"), std::string("abc\r\n1.0\r\n"), std::string("\x81")}) {
+    const DxfDrawing d = ReadDxf(good + tail);
+    ASSERT_GE(d.entities.size(), 1u) << tail;
+    EXPECT_EQ(d.entities[0].kind, DxfKind::Line);
+  }
+  // No header extents: the extents come from the entities.
+  const DxfDrawing e = ReadDxf(G(0, "SECTION") + G(2, "ENTITIES") + Entity("CIRCLE") + G(10, "10.0") + G(20, "10.0") +
+                               G(40, "5.0") + G(0, "ENDSEC") + G(0, "EOF"));
+  ASSERT_TRUE(e.hasExtents);
+  EXPECT_DOUBLE_EQ(e.minX, 5);
+  EXPECT_DOUBLE_EQ(e.maxY, 15);
+  EXPECT_TRUE(ReadDxf("").entities.empty());
+}
+
+TEST(Figures, BitmapSizeAndSafeNames) {
+  std::string bmp(54, '\0');
+  bmp[0] = 'B';
+  bmp[1] = 'M';
+  bmp[18] = 40;    // width 40
+  bmp[22] = -30;   // height -30 (top-down), as little-endian 0xFFFFFFE2
+  bmp[23] = bmp[24] = bmp[25] = static_cast<char>(0xFF);
+  double w = 0, h = 0;
+  ASSERT_TRUE(BitmapSize(bmp, w, h));
+  EXPECT_DOUBLE_EQ(w, 40);
+  EXPECT_DOUBLE_EQ(h, 30);
+  EXPECT_FALSE(BitmapSize("BM", w, h));
+
+  FigureStore store;
+  store.SetFolder(VEK_TEST_DATA "/viewer");
+  EXPECT_NE(store.Bytes("BOX1.DXF"), nullptr);  // found whatever its case
+  ASSERT_TRUE(store.Size("pic.bmp", w, h));
+  EXPECT_DOUBLE_EQ(w, 40);
+  EXPECT_EQ(store.Bytes("../viewer/box1.dxf"), nullptr);  // no way out of the folder
+  EXPECT_EQ(store.Bytes("nothing.dxf"), nullptr);
+}
+
+}  // namespace
+}  // namespace vek::view

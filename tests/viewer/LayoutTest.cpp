@@ -1,0 +1,325 @@
+// Page layout of each directive kind against boxes computed from the fixed units: A4, text
+// area from 20 mm left and 15 mm top, a character position of 5 pt, a text line of its size
+// plus its extra spacing, and the fixed-width metrics (half-width character half an em,
+// ascent 0.88 em).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "viewer/core/Equation.h"
+#include "viewer/core/PageLayout.h"
+
+namespace vek::view {
+namespace {
+
+constexpr double kMm = 72.0 / 25.4;
+const std::string kStyle = "Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=6;";
+
+std::string TextLine(int margin, const std::string& text) {
+  return "@Font;" + kStyle + "LeftMargin=" + std::to_string(margin) + ";UnderLine=0;Text=" + text + "\r\n";
+}
+
+std::string Title(int level, const std::string& text) {
+  return "@Title;Name=ＭＳ ゴシック;FontSize=10.0;Scale=1.0;ExternalLeading=6;LeftMargin=0;UnderLine=0;Section=" +
+         std::to_string(level) + ";Text=" + text + ";\r\n";
+}
+
+// A DXF drawing with extents 1500 x 1100 and one line.
+const char* const kDxf =
+    "0\r\nSECTION\r\n2\r\nHEADER\r\n9\r\n$EXTMIN\r\n10\r\n0.0\r\n20\r\n0.0\r\n9\r\n$EXTMAX\r\n10\r\n1500.0\r\n20\r\n"
+    "1100.0\r\n0\r\nENDSEC\r\n0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLINE\r\n8\r\n0\r\n10\r\n0.0\r\n20\r\n0.0\r\n11\r\n"
+    "1500.0\r\n21\r\n1100.0\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n";
+
+struct Laid {
+  FigureStore figures;
+  ReportLayout layout;
+};
+
+ReportLayout Lay(const std::string& markup, FigureStore* figures = nullptr) {
+  FigureStore own;
+  FixedMetrics m;
+  return LayoutReport(ParseMarkup(markup), m, figures ? *figures : own);
+}
+
+std::vector<const DrawItem*> Texts(const Page& p) {
+  std::vector<const DrawItem*> out;
+  for (const DrawItem& d : p.items)
+    if (d.kind == ItemKind::Text && d.text.rfind("- ", 0) != 0) out.push_back(&d);
+  return out;
+}
+
+const DrawItem* FindText(const Page& p, const std::string& text) {
+  for (const DrawItem& d : p.items)
+    if (d.kind == ItemKind::Text && d.text == text) return &d;
+  return nullptr;
+}
+
+int PageOf(const ReportLayout& l, const std::string& text) {
+  for (const Page& p : l.pages)
+    if (FindText(p, text)) return p.number;
+  return 0;
+}
+
+TEST(Layout, TextLinesStackFromTheTopAtTheirMargins) {
+  const ReportLayout l = Lay(TextLine(8, "ab") + TextLine(0, "cd") + "\r\n" + TextLine(2, "ef"));
+  ASSERT_EQ(l.pages.size(), 1u);
+  const Page& p = l.pages[0];
+  EXPECT_NEAR(p.width, 210 * kMm, 1e-9);
+  EXPECT_NEAR(p.height, 297 * kMm, 1e-9);
+  const auto t = Texts(p);
+  ASSERT_EQ(t.size(), 3u);
+  // x: 20 mm + margin x 5 pt; baseline: top + 0.88 x 10 pt; lines 16 pt apart, the empty
+  // line 10 pt.
+  EXPECT_NEAR(t[0]->x, 20 * kMm + 40, 1e-9);
+  EXPECT_NEAR(t[0]->y, 15 * kMm + 8.8, 1e-9);
+  EXPECT_NEAR(t[1]->x, 20 * kMm, 1e-9);
+  EXPECT_NEAR(t[1]->y, 15 * kMm + 16 + 8.8, 1e-9);
+  EXPECT_NEAR(t[2]->x, 20 * kMm + 10, 1e-9);
+  EXPECT_NEAR(t[2]->y, 15 * kMm + 32 + 10 + 8.8, 1e-9);
+  EXPECT_NEAR(t[0]->w, 10, 1e-9);  // two half-width characters of 10 pt
+}
+
+TEST(Layout, SubscriptFollowsItsBaseSmallerAndLower) {
+  const ReportLayout l = Lay(TextLine(0, "Ｈ@_{r}＝"));
+  const auto t = Texts(l.pages[0]);
+  ASSERT_EQ(t.size(), 3u);
+  EXPECT_NEAR(t[1]->x, t[0]->x + 10, 1e-9);  // after one full-width character
+  EXPECT_LT(t[1]->font.size, 10);
+  EXPECT_GT(t[1]->y, t[0]->y);               // below the baseline
+  EXPECT_NEAR(t[2]->x, t[1]->x + 5, 1e-9);   // the one-byte script takes one position
+}
+
+TEST(Layout, PageBreakOrientationAndCollapsedBreaks) {
+  const ReportLayout l =
+      Lay(TextLine(0, "a") + "@f;\r\n@f;\r\n@Page;Orientation=2\r\n" + TextLine(0, "b") + "@f;\r\n");
+  ASSERT_EQ(l.pages.size(), 2u);  // the second break on an empty page and the last one add none
+  EXPECT_FALSE(l.pages[0].landscape);
+  EXPECT_TRUE(l.pages[1].landscape);
+  EXPECT_NEAR(l.pages[1].width, 297 * kMm, 1e-9);
+  EXPECT_EQ(PageOf(l, "b"), 2);
+}
+
+TEST(Layout, FiguresInTheFlowArePlacedByWidthAndProportion) {
+  FigureStore figs;
+  figs.AddBundled("box1.dxf", kDxf);
+  const ReportLayout l =
+      Lay(TextLine(0, "a") + "@Grap=BOX1.DXF;Width=10;FontName=ＭＳ 明朝;ExternalLeading=6;Align=center\r\n" +
+              "@Grap=none.dxf;Width=8;LeftMargin=10;FontName=ＭＳ 明朝;ExternalLeading=6;Align=center\r\n" +
+              TextLine(0, "z"),
+          &figs);
+  const Page& p = l.pages[0];
+  const DrawItem* fig = nullptr;
+  const DrawItem* missing = nullptr;
+  for (const DrawItem& d : p.items) {
+    if (d.kind == ItemKind::Figure) fig = &d;
+    if (d.kind == ItemKind::Placeholder) missing = &d;
+  }
+  ASSERT_TRUE(fig && missing);
+  const double w = 100 * kMm, h = w * 1100 / 1500;
+  const double left = 20 * kMm, right = 195 * kMm;
+  EXPECT_NEAR(fig->w, w, 1e-9);
+  EXPECT_NEAR(fig->h, h, 1e-9);
+  EXPECT_NEAR(fig->x, left + (right - left - w) / 2, 1e-9);  // centred
+  EXPECT_NEAR(fig->y, 15 * kMm + 16, 1e-9);
+  EXPECT_EQ(missing->text, "none.dxf");
+  EXPECT_NEAR(missing->w, 80 * kMm, 1e-9);
+  EXPECT_NEAR(missing->x, left + 50 + (right - left - 50 - 80 * kMm) / 2, 1e-9);
+  EXPECT_NEAR(missing->y, fig->y + h + 6, 1e-9);
+  EXPECT_NEAR(FindText(p, "z")->y, missing->y + missing->h + 6 + 8.8, 1e-9);
+}
+
+TEST(Layout, PositionedItemsInMillimetresFromThePaperCorner) {
+  const ReportLayout l = Lay(
+      "@Grap=gone.bmp;Width=100;Height=50;Top=35;Left=150;FontName=ＭＳ 明朝;Align=center\r\n"
+      "@Textbox;@Font;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=2;Top=77.00;Left=205.00;Height=30.00;"
+      "Width=70.00;Text=注\\n道示\r\n"
+      "@Circle;Top=10.0;Left=20.0;Height=5.0;Width=6.0;BStile=1.0;BWidth=0.3;\r\n" +
+      TextLine(0, "a"));
+  const Page& p = l.pages[0];
+  bool box = false, frame = false, circle = false;
+  for (const DrawItem& d : p.items) {
+    if (d.kind == ItemKind::Placeholder) {
+      box = true;
+      EXPECT_NEAR(d.x, 150 * kMm, 1e-9);
+      EXPECT_NEAR(d.y, 35 * kMm, 1e-9);
+      EXPECT_NEAR(d.w, 100 * kMm, 1e-9);
+      EXPECT_NEAR(d.h, 50 * kMm, 1e-9);
+    }
+    if (d.kind == ItemKind::Rect) {
+      frame = true;
+      EXPECT_NEAR(d.x, 205 * kMm, 1e-9);
+      EXPECT_NEAR(d.h, 30 * kMm, 1e-9);
+    }
+    if (d.kind == ItemKind::Ellipse) {
+      circle = true;
+      EXPECT_NEAR(d.y, 10 * kMm, 1e-9);
+      EXPECT_NEAR(d.w, 6 * kMm, 1e-9);
+      EXPECT_TRUE(d.dashed);
+    }
+  }
+  EXPECT_TRUE(box && frame && circle);
+  // The text box breaks its text at the two characters backslash n.
+  EXPECT_NE(FindText(p, "注"), nullptr);
+  EXPECT_NEAR(FindText(p, "道示")->y - FindText(p, "注")->y, 12, 1e-9);
+  // None of them moves the flow.
+  EXPECT_NEAR(FindText(p, "a")->y, 15 * kMm + 8.8, 1e-9);
+}
+
+// Lines that fill a page so that between `free` and `free` + 16 points stay below them.
+std::string FillPage(double free) {
+  const double area = (297 - 15 - 20) * kMm;
+  const int lines = static_cast<int>((area - free) / 16);
+  std::string s;
+  for (int i = 0; i < lines; ++i) s += TextLine(0, "L" + std::to_string(i));
+  return s;
+}
+
+TEST(Layout, TextBlockMovesWholeToTheNextPageAndBreaksWhenAllowed) {
+  const std::string block = "@Text_Begin;\r\n" + TextLine(0, "B1") + TextLine(0, "B2") + TextLine(0, "B3") + "@Text_End;\r\n";
+  const ReportLayout l = Lay(FillPage(32) + block);  // room for two lines, not three
+  ASSERT_EQ(l.pages.size(), 2u);
+  EXPECT_EQ(PageOf(l, "B1"), 2);
+  EXPECT_NEAR(FindText(l.pages[1], "B1")->y, 15 * kMm + 8.8, 1e-9);
+  EXPECT_EQ(PageOf(l, "B3"), 2);
+
+  const std::string loose = "@Text_Begin;Paging=0;\r\n" + TextLine(0, "B1") + TextLine(0, "B2") + TextLine(0, "B3") +
+                            "@Text_End;\r\n";
+  const ReportLayout l2 = Lay(FillPage(32) + loose);
+  EXPECT_EQ(PageOf(l2, "B1"), 1);
+  EXPECT_EQ(PageOf(l2, "B3"), 2);
+}
+
+TEST(Layout, HeadingGoesToTheNextPageWithTheLineAfterIt) {
+  // Room for one more line: the heading and its first line move on together.
+  const ReportLayout l = Lay(FillPage(16) + Title(2, "見出し") + TextLine(0, "first"));
+  ASSERT_EQ(l.pages.size(), 2u);
+  EXPECT_EQ(PageOf(l, "見出し"), 2);
+  EXPECT_EQ(PageOf(l, "first"), 2);
+  EXPECT_EQ(l.contents[0].page, 2);
+}
+
+TEST(Layout, TableBreaksAcrossPagesWithItsHeaderRepeated) {
+  std::string chart = "@Chart_Begin;Header=2;SplitLine=1;" + kStyle +
+                      "LeftMargin=4;VAlign=center;TableBorder=0.4;CellBorder=0.4;\r\nColumn=2;10;8;Switch=4;\r\n"
+                      "4,1,3;H1@2c;;\r\n4;H2a@c;H2b@c;\r\n";
+  for (int r = 0; r < 60; ++r) chart += "4,1,2,3;D" + std::to_string(r) + "@l;" + std::to_string(r) + "@r;\r\n";
+  chart += "4,2;END@l;;\r\n@Chart_End;\r\n";
+  const ReportLayout l = Lay(TextLine(0, "before") + chart + TextLine(0, "after"));
+  ASSERT_GE(l.pages.size(), 2u);
+  // 16 pt rows: every data row is on a page, the header on each page above them.
+  const double area = (297 - 15 - 20) * kMm;
+  const int perFirst = static_cast<int>((area - 16) / 16) - 2;
+  EXPECT_EQ(PageOf(l, "D" + std::to_string(perFirst - 1)), 1);
+  EXPECT_EQ(PageOf(l, "D" + std::to_string(perFirst)), 2);
+  const Page& p2 = l.pages[1];
+  ASSERT_NE(FindText(p2, "H1"), nullptr);
+  ASSERT_NE(FindText(p2, "H2b"), nullptr);
+  const double top = 15 * kMm;
+  EXPECT_NEAR(FindText(p2, "H1")->y, top + 8 + (16 - 10) / 2.0 + 8.8 - 8, 1e-9);
+  EXPECT_LT(FindText(p2, "H2a")->y, FindText(p2, "D" + std::to_string(perFirst))->y);
+  // The cells: column 0 of 10 characters of 5 pt from margin 4; right-aligned numbers end
+  // half a position before the right border.
+  const DrawItem* d0 = FindText(l.pages[0], "D0");
+  const DrawItem* n0 = FindText(l.pages[0], "0");
+  EXPECT_NEAR(d0->x, 20 * kMm + 20 + 2.5, 1e-9);
+  EXPECT_NEAR(n0->x + n0->w, 20 * kMm + 20 + 50 + 40 - 2.5, 1e-9);
+  // The centred heading spans both columns.
+  const DrawItem* h1 = FindText(l.pages[0], "H1");
+  EXPECT_NEAR(h1->x + h1->w / 2, 20 * kMm + 20 + 45, 1e-9);
+  // The split page ends with a rule across the table below its last row.
+  bool closing = false;
+  const double lastBottom = FindText(l.pages[0], "D" + std::to_string(perFirst - 1))->y - 8.8 - 3 + 16;
+  for (const DrawItem& d : l.pages[0].items)
+    if (d.kind == ItemKind::Line && d.h == 0 && std::abs(d.y - lastBottom) < 1e-6 && d.x > 20 * kMm + 60) closing = true;
+  EXPECT_TRUE(closing);
+  EXPECT_EQ(PageOf(l, "after"), static_cast<int>(l.pages.size()));
+}
+
+TEST(Layout, SpreadCellsSpaceTheirCharactersAcrossTheCell) {
+  const ReportLayout l = Lay("@Chart_Begin;" + kStyle +
+                             "LeftMargin=0;VAlign=center;TableBorder=0.4;CellBorder=0.4;\r\nColumn=1;12;Switch=4;\r\n"
+                             "4;部材名@e;\r\n@Chart_End;\r\n");
+  const auto t = Texts(l.pages[0]);
+  ASSERT_EQ(t.size(), 3u);
+  // A cell of 60 pt: 2.5 pt pads, three characters of 10 pt, two equal gaps of 12.5 pt.
+  EXPECT_NEAR(t[0]->x, 20 * kMm + 2.5, 1e-9);
+  EXPECT_NEAR(t[1]->x, 20 * kMm + 2.5 + 10 + 12.5, 1e-9);
+  EXPECT_NEAR(t[2]->x + t[2]->w, 20 * kMm + 60 - 2.5, 1e-9);
+}
+
+TEST(Layout, ContentsListsHeadingsWithTheirPageNumbers) {
+  const std::string contents =
+      "@Contents_Begin;FontName=ＭＳ ゴシック;FontSize=12.0;\r\n@Head=目　次;\r\n"
+      "@Section1;FontName=ＭＳ ゴシック;FontSize=11.0;Line=1;\r\n"
+      "@Section2;FontName=ＭＳ ゴシック;FontSize=10.0;Line=3;\r\n"
+      "@Section3;FontName=ＭＳ ゴシック;FontSize=10.0;Line=3;\r\n@Contents_End;\r\n\r\n";
+  const ReportLayout l = Lay(TextLine(0, "cover") + "@f;\r\n" + contents + "@f;\r\n" + Title(1, "１．設計条件") +
+                             TextLine(0, "x") + "@f;\r\n" + TextLine(0, "y") + Title(2, "１．１　荷重") + "@f;\r\n" +
+                             "@Page;Orientation=2\r\n" + Title(3, "(1) 表") + "@f;\r\n");
+  ASSERT_EQ(l.pages.size(), 5u);
+  ASSERT_EQ(l.contents.size(), 3u);
+  EXPECT_EQ(l.contents[0].page, 3);
+  EXPECT_EQ(l.contents[1].page, 4);
+  EXPECT_EQ(l.contents[2].page, 5);
+  const Page& c = l.pages[1];
+  ASSERT_NE(FindText(c, "目　次"), nullptr);
+  const DrawItem* e1 = FindText(c, "１．設計条件");
+  const DrawItem* e2 = FindText(c, "１．１　荷重");
+  ASSERT_TRUE(e1 && e2);
+  EXPECT_NEAR(e2->x - e1->x, 10, 1e-9);  // level 2 two positions further in
+  // Each entry's page number stands on its line, right-aligned at the text area's edge.
+  for (const auto& [entry, page] : {std::pair{e1, "3"}, std::pair{e2, "4"}}) {
+    bool found = false;
+    for (const DrawItem& d : c.items)
+      if (d.kind == ItemKind::Text && d.text == page && std::abs(d.y - entry->y) < 1e-9) {
+        found = true;
+        EXPECT_NEAR(d.x + d.w, 195 * kMm, 1e-9);
+      }
+    EXPECT_TRUE(found) << page;
+  }
+  // The cover carries no page number, the other pages do.
+  EXPECT_EQ(FindText(l.pages[0], "- 1 -"), nullptr);
+  EXPECT_NE(FindText(l.pages[2], "- 3 -"), nullptr);
+}
+
+TEST(Equation, FractionIsTallerThanItsPartsAndRootCoversItsRadicand) {
+  FixedMetrics m;
+  const FontSpec f{"ＭＳ 明朝", 10, 1};
+  const EquationBox a = LayoutEquation("a", f, m);
+  const EquationBox frac = LayoutEquation("@frac{a}{b}", f, m);
+  EXPECT_GT(frac.ascent + frac.descent, 2 * (a.ascent + a.descent) * 0.9);
+  EXPECT_GT(frac.ascent, a.ascent);
+  const EquationBox nested = LayoutEquation("@frac{@frac{a}{b}}{c}", f, m);
+  EXPECT_GT(nested.ascent + nested.descent, frac.ascent + frac.descent);
+
+  const EquationBox root = LayoutEquation("@sqrt{@frac{x}{y}}", f, m);
+  // The radicand's items lie under the root's top stroke, which reaches past them.
+  double top = 1e9, right = -1e9, radLeft = 1e9, radRight = -1e9, radTop = 1e9;
+  for (const DrawItem& d : root.items) {
+    if (d.kind == ItemKind::Polyline) {
+      for (const PointF& p : d.points) {
+        top = std::min(top, p.y);
+        right = std::max(right, p.x);
+      }
+    } else if (d.kind == ItemKind::Text) {
+      radLeft = std::min(radLeft, d.x);
+      radRight = std::max(radRight, d.x + m.Width(d.font, d.text));
+      radTop = std::min(radTop, d.y - m.Ascent(d.font));
+    }
+  }
+  EXPECT_LT(top, radTop);
+  EXPECT_GE(right, radRight);
+  EXPECT_GT(radLeft, 0);
+  EXPECT_GE(root.ascent, -top);
+
+  // Sized parentheses and the integral grow with their contents.
+  const EquationBox paren = LayoutEquation("@(@frac{a}{b}@)", f, m);
+  EXPECT_GE(paren.ascent + paren.descent, frac.ascent + frac.descent);
+  EXPECT_GT(paren.width, frac.width);
+  const EquationBox integral = LayoutEquation("@int{l;0}{Ｐ_{ah }･ｄ_{x}}", f, m);
+  EXPECT_GT(integral.ascent + integral.descent, a.ascent + a.descent);
+  EXPECT_GT(integral.width, m.Width(f, "Ｐ･ｄ"));
+}
+
+}  // namespace
+}  // namespace vek::view

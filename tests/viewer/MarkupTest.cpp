@@ -1,0 +1,202 @@
+// Reading the report markup: each directive form as the report writer produces it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "viewer/core/InlineText.h"
+#include "viewer/core/Markup.h"
+
+namespace vek::view {
+namespace {
+
+TEST(Markup, TextLineCarriesStyleMarginUnderlineAndText) {
+  const MarkupDocument d = ParseMarkup(
+      "@Font;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=6;LeftMargin=8;UnderLine=1;Text=a;b=c\r\n");
+  ASSERT_EQ(d.blocks.size(), 1u);
+  const Block& b = d.blocks[0];
+  EXPECT_EQ(b.kind, BlockKind::Text);
+  EXPECT_EQ(b.style.face, "ＭＳ 明朝");
+  EXPECT_DOUBLE_EQ(b.style.size, 10.0);
+  EXPECT_EQ(b.style.leading, 6);
+  EXPECT_EQ(b.style.margin, 8);
+  EXPECT_EQ(b.style.underline, 1);
+  EXPECT_EQ(b.text, "a;b=c");  // the text runs to the end of the line
+  EXPECT_TRUE(d.problem.empty());
+}
+
+TEST(Markup, OmittedStyleAttributesTakeTheBodyDefaults) {
+  const MarkupDocument d = ParseMarkup("@Font;Scale=1.0;LeftMargin=0;UnderLine=0;Text=\n");
+  ASSERT_EQ(d.blocks.size(), 1u);
+  EXPECT_TRUE(d.blocks[0].style.face.empty());
+  EXPECT_DOUBLE_EQ(d.blocks[0].style.size, 10.0);
+  EXPECT_EQ(d.blocks[0].style.leading, 0);
+  EXPECT_EQ(d.blocks[0].text, "");
+}
+
+TEST(Markup, EveryDirectiveKind) {
+  const std::string text =
+      "@Title;Name=ＭＳ ゴシック;FontSize=10.0;Scale=1.0;ExternalLeading=6;LeftMargin=0;UnderLine=0;Section=2;Text=２．荷重;\r\n"
+      "@equation_Begin;Scale=1.0;LeftMargin=10;\r\n"
+      "Ｐ_{h1} ＝ @frac{a}{b}\r\n"
+      "@equation_End;\r\n"
+      "@Text_Begin;Paging=1;\r\n"
+      "@Text_End;\r\n"
+      "@f;\r\n"
+      "@Page;Orientation=2\r\n"
+      "@Grap=box1.dxf;Width=12;LeftMargin=6;FontName=ＭＳ 明朝;ExternalLeading=6;Align=center\r\n"
+      "@Grap=ChosyoB02.bmp;Width=100;Height=100;Top=35;Left=150;FontName=ＭＳ 明朝;Align=center\r\n"
+      "@Textbox;@Font;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=2;Top=77.00;Left=205.00;Height=30.00;Width=70.00;Text=注\\n道示\r\n"
+      "@Circle;Top=10.000000;Left=20.000000;Height=5.000000;Width=6.000000;BStile=0.000000;BWidth=0.300000;\r\n"
+      "\r\n";
+  const MarkupDocument d = ParseMarkup(text);
+  ASSERT_EQ(d.blocks.size(), 11u) << d.problem;
+  EXPECT_TRUE(d.problem.empty()) << d.problem;
+  const BlockKind kinds[] = {BlockKind::Title,   BlockKind::Equation,   BlockKind::TextBegin, BlockKind::TextEnd,
+                             BlockKind::PageBreak, BlockKind::Page,    BlockKind::Graphic,   BlockKind::GraphicBox,
+                             BlockKind::TextBox, BlockKind::Circle,     BlockKind::Blank};
+  for (std::size_t i = 0; i < 11; ++i) EXPECT_EQ(d.blocks[i].kind, kinds[i]) << i;
+  EXPECT_EQ(d.blocks[0].level, 2);
+  EXPECT_EQ(d.blocks[0].text, "２．荷重");
+  EXPECT_EQ(d.blocks[1].text, "Ｐ_{h1} ＝ @frac{a}{b}");
+  EXPECT_EQ(d.blocks[1].style.margin, 10);
+  EXPECT_EQ(d.blocks[2].paging, 1);
+  EXPECT_EQ(d.blocks[5].orientation, 2);
+  EXPECT_EQ(d.blocks[6].text, "box1.dxf");
+  EXPECT_DOUBLE_EQ(d.blocks[6].width, 12);
+  EXPECT_EQ(d.blocks[6].style.margin, 6);
+  EXPECT_EQ(d.blocks[6].leading, 6);
+  EXPECT_DOUBLE_EQ(d.blocks[7].top, 35);
+  EXPECT_DOUBLE_EQ(d.blocks[7].left, 150);
+  EXPECT_DOUBLE_EQ(d.blocks[8].left, 205);
+  EXPECT_EQ(d.blocks[8].text, "注\\n道示");
+  EXPECT_DOUBLE_EQ(d.blocks[9].width, 6);
+  EXPECT_DOUBLE_EQ(d.blocks[9].lineWidth, 0.3);
+}
+
+// A two-column, two-row chart as the writer produces it after InitChart with an inner
+// rule, a span and a figure cell.
+TEST(Markup, ChartRulesSpansAndFigureCells) {
+  const std::string text =
+      "@Chart_Begin;Scale=1.0;LeftMargin=4;VAlign=center;TableBorder=0.4;CellBorder=0.4;Paging=1;Header=1;Caption=表;\r\n"
+      "Column=3;10;8;6;Switch=4;1;\r\n"
+      "4,1,2,5,6;項目@2c;;{@Grap=a.dxf;}@r/2;\r\n"
+      "4,2;Ｈ@_{r}@l;1.50@r;;\r\n"
+      "@Chart_End;\r\n";
+  const MarkupDocument d = ParseMarkup(text);
+  ASSERT_EQ(d.blocks.size(), 1u) << d.problem;
+  const Chart& c = *d.blocks[0].chart;
+  EXPECT_EQ(c.widths, (std::vector<int>{10, 8, 6}));
+  EXPECT_EQ(c.topRule, (std::vector<bool>{true, false, true}));
+  EXPECT_EQ(c.paging, 1);
+  EXPECT_EQ(c.header, 1);
+  EXPECT_EQ(c.caption, "表");
+  ASSERT_EQ(c.rows.size(), 2u);
+  // Row 0: 1 bottom of column 0, 2 left of column 1, 5 bottom of column 2, 6 the right edge.
+  EXPECT_TRUE(c.rows[0][0].leftRule);
+  EXPECT_FALSE(c.rows[0][0].bottomRule);
+  EXPECT_FALSE(c.rows[0][1].leftRule);
+  EXPECT_TRUE(c.rows[0][1].bottomRule);
+  EXPECT_FALSE(c.rows[0][2].bottomRule);
+  EXPECT_FALSE(c.rightRule[0]);
+  EXPECT_TRUE(c.rightRule[1]);
+  EXPECT_EQ(c.rows[0][0].text, "項目");
+  EXPECT_EQ(c.rows[0][0].align, 'c');
+  EXPECT_EQ(c.rows[0][0].colSpan, 2);
+  EXPECT_EQ(c.rows[0][1].text, "");
+  EXPECT_EQ(c.rows[0][2].text, "{@Grap=a.dxf;}");
+  EXPECT_EQ(c.rows[0][2].align, 'r');
+  EXPECT_EQ(c.rows[0][2].rowSpan, 2);
+  EXPECT_EQ(c.rows[1][0].text, "Ｈ@_{r}");
+  EXPECT_EQ(c.rows[1][1].text, "1.50");
+}
+
+TEST(Markup, AlignmentTokens) {
+  struct Row {
+    const char* field;
+    const char* text;
+    char align;
+    int cols, rows;
+  } rows[] = {
+      {"a@l", "a", 'l', 1, 1},     {"a@3c/2", "a", 'c', 3, 2}, {"a@e/4", "a", 'e', 1, 4},
+      {"a@12r", "a", 'r', 12, 1}, {"ａ@c", "ａ", 'c', 1, 1},
+  };
+  for (const Row& r : rows) {
+    std::string f = r.field;
+    char a = 'x';
+    int c = 0, s = 0;
+    ASSERT_TRUE(SplitAlignmentToken(f, a, c, s)) << r.field;
+    EXPECT_EQ(f, r.text);
+    EXPECT_EQ(a, r.align);
+    EXPECT_EQ(c, r.cols);
+    EXPECT_EQ(s, r.rows);
+  }
+  // "ソ" is 0x83 0x5C and "@" 0x40 may be a second byte: "\x83\x40" is "ァ", not a marker.
+  std::string f = "\x83\x40l";
+  char a;
+  int c, s;
+  EXPECT_FALSE(SplitAlignmentToken(f, a, c, s));
+}
+
+TEST(Markup, ContentsBlock) {
+  const MarkupDocument d = ParseMarkup(
+      "@Contents_Begin;FontName=ＭＳ ゴシック;FontSize=12.0;\n@Head=目　次;\n"
+      "@Section1;FontName=ＭＳ ゴシック;FontSize=11.0;Line=1;\n"
+      "@Section2;FontName=ＭＳ ゴシック;FontSize=10.0;Line=3;\n"
+      "@Section3;FontName=ＭＳ ゴシック;FontSize=10.0;Line=3;\n@Contents_End;\n\n");
+  ASSERT_EQ(d.blocks.size(), 2u);
+  EXPECT_EQ(d.blocks[0].kind, BlockKind::Contents);
+  EXPECT_EQ(d.contents.head, "目　次");
+  EXPECT_DOUBLE_EQ(d.contents.headStyle.size, 12.0);
+  EXPECT_DOUBLE_EQ(d.contents.levels[0].size, 11.0);
+  EXPECT_EQ(d.contents.lineKind[1], 3);
+  EXPECT_TRUE(d.problem.empty());
+}
+
+TEST(Markup, MalformedLinesAreShownAsTextAndReportedOnce) {
+  const MarkupDocument d = ParseMarkup(
+      "@Font;FontSize=abc;Scale=1.0;LeftMargin=0;UnderLine=0;Text=x\n@Unknown;a=b\n@Grap=;Width=0;\n");
+  ASSERT_EQ(d.blocks.size(), 3u);
+  for (const Block& b : d.blocks) EXPECT_EQ(b.kind, BlockKind::Plain);
+  EXPECT_EQ(d.blocks[1].text, "@Unknown;a=b");
+  EXPECT_EQ(d.problemCount, 3);
+  EXPECT_EQ(d.problem.rfind("line 1:", 0), 0u) << d.problem;
+}
+
+TEST(Markup, TruncatedFileKeepsWhatItHolds) {
+  const MarkupDocument d = ParseMarkup(
+      "@Font;Scale=1.0;LeftMargin=0;UnderLine=0;Text=a\n"
+      "@Chart_Begin;Scale=1.0;LeftMargin=0;VAlign=center;TableBorder=0.4;CellBorder=0.4;\n"
+      "Column=2;4;4;Switch=4;\n4,1;x@l;y@l;\n4,2;z@l;");
+  ASSERT_EQ(d.blocks.size(), 2u);
+  ASSERT_EQ(d.blocks[1].kind, BlockKind::Chart);
+  EXPECT_EQ(d.blocks[1].chart->rows.size(), 2u);
+  EXPECT_EQ(d.blocks[1].chart->rows[1][0].text, "z");
+}
+
+TEST(InlineText, ScriptsStrikeOutAndFigures) {
+  const std::vector<TextRun> runs = ParseInline("σ@_{ca}x@^{2}{@StrikeOut=single;有}{@Grap=f.dxf;}");
+  ASSERT_EQ(runs.size(), 6u);
+  EXPECT_EQ(runs[0].text, "σ");
+  EXPECT_EQ(runs[1].shift, RunShift::Sub);
+  EXPECT_EQ(runs[1].text, "ca");
+  EXPECT_EQ(runs[2].text, "x");
+  EXPECT_EQ(runs[3].shift, RunShift::Super);
+  EXPECT_TRUE(runs[4].strike);
+  EXPECT_EQ(runs[4].text, "有");
+  EXPECT_TRUE(runs[5].figure);
+  EXPECT_EQ(runs[5].text, "f.dxf");
+}
+
+// The positions a text takes agree with the report writer's display width, which the
+// column alignment of its text lines relies on.
+TEST(InlineText, PositionsFollowTheDisplayWidth) {
+  struct Row {
+    const char* text;
+    double width;
+  } rows[] = {{"目　次", 6}, {"Ｈ@_{r}", 3}, {"（kN/m@^{2}）@^{  }", 10}, {"σ@_{ca}x@_{s}", 5},
+              {"σ@_{ca}@^{2}", 4}};
+  for (const Row& r : rows) EXPECT_DOUBLE_EQ(RunPositions(ParseInline(r.text)), r.width) << r.text;
+}
+
+}  // namespace
+}  // namespace vek::view

@@ -1,0 +1,104 @@
+// Command lines of the viewer and its self-contained document (.rlb).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/core/Files.h"
+#include "platform/core/Folders.h"
+#include "viewer/core/CommandLine.h"
+#include "viewer/core/ReportSource.h"
+
+namespace vek::view {
+namespace {
+
+TEST(CommandLine, TheFormsTheLaunchersBuild) {
+  ViewerCommand c = ParseCommandLine({"/ini\"/p/rleaf.ini\"", "\"/t/box1.out\""});
+  EXPECT_EQ(c.kind, CommandKind::Show);
+  EXPECT_EQ(c.settings, "/p/rleaf.ini");
+  EXPECT_EQ(c.document, "/t/box1.out");
+
+  c = ParseCommandLine({"/ini/p/rleaf.ini", "/t/box1.out"});  // quotes already removed
+  EXPECT_EQ(c.settings, "/p/rleaf.ini");
+  EXPECT_EQ(c.document, "/t/box1.out");
+
+  c = ParseCommandLine({"/t/レポート.out"});
+  EXPECT_EQ(c.kind, CommandKind::Show);
+  EXPECT_TRUE(c.settings.empty());
+
+  c = ParseCommandLine({"--pdf", "o.pdf", "r.out"});
+  EXPECT_EQ(c.kind, CommandKind::Pdf);
+  EXPECT_EQ(c.pdf, "o.pdf");
+  EXPECT_EQ(c.document, "r.out");
+
+  // The assembly list, as separate items and as one text.
+  for (const auto& args : {std::vector<std::string>{"a", "\"/d/box1.rlb\"", "\"/e/Connect.out\"", "\"/e/CmnDxf/*.dxf\"",
+                                                    "\"\"", "\"/e/*.dxf\"", "\"/e/rleaf.ini\"", "\"-w/e/\""},
+                           std::vector<std::string>{"a \"/d/box1.rlb\" \"/e/Connect.out\" \"/e/CmnDxf/*.dxf\" \"\" "
+                                                    "\"/e/*.dxf\" \"/e/rleaf.ini\" \"-w/e/\""}}) {
+    c = ParseCommandLine(args);
+    EXPECT_EQ(c.kind, CommandKind::Assemble);
+    EXPECT_EQ(c.document, "/d/box1.rlb");
+    EXPECT_EQ(c.markup, "/e/Connect.out");
+    EXPECT_EQ(c.patterns, (std::vector<std::string>{"/e/CmnDxf/*.dxf", "", "/e/*.dxf", "/e/rleaf.ini"}));
+    EXPECT_EQ(c.workFolder, "/e/");
+  }
+
+  for (const auto& bad : {std::vector<std::string>{"--pdf", "o.pdf"}, std::vector<std::string>{"a", "x"},
+                          std::vector<std::string>{"x", "y"}}) {
+    EXPECT_EQ(ParseCommandLine(bad).kind, CommandKind::Usage);
+  }
+  EXPECT_EQ(ParseCommandLine({}).kind, CommandKind::Show);
+}
+
+TEST(Rlb, BytesOfTheDocumentForm) {
+  RlbContents c;
+  c.markupName = "C.out";
+  c.markup = "@f;\r\n";
+  c.figures = {{"a.dxf", "xy"}};
+  const std::string expected =
+      "VEKVIEW-RLB 1\r\nMARKUP 5 C.out\r\n@f;\r\n\r\nFIGURE 2 a.dxf\r\nxy\r\nEND\r\n";
+  EXPECT_EQ(WriteRlbBytes(c), expected);
+  RlbContents back;
+  ASSERT_TRUE(ReadRlbBytes(expected, back));
+  EXPECT_EQ(back.markup, "@f;\r\n");
+  ASSERT_EQ(back.figures.size(), 1u);
+  EXPECT_EQ(back.figures[0].second, "xy");
+  // Truncated inside the figure: the markup is kept, the cut figure is not.
+  ASSERT_TRUE(ReadRlbBytes(expected.substr(0, expected.find("xy") + 1), back));
+  EXPECT_EQ(back.markup, "@f;\r\n");
+  EXPECT_TRUE(back.figures.empty());
+  EXPECT_FALSE(ReadRlbBytes("@f;\r\n", back));
+}
+
+TEST(Rlb, AssemblyBundlesTheMarkupWithTheFiguresItNames) {
+  const std::string work = JoinPath(ProgramFolder(), "rlbtest");
+  RemoveFolder(work);
+  ASSERT_TRUE(MakeFolder(work + "/CmnDxf"));
+  const std::string markup = "@Grap=box1.dxf;Width=10;FontName=ＭＳ 明朝;ExternalLeading=6;Align=center\r\n"
+                             "@Chart_Begin;Scale=1.0;LeftMargin=0;VAlign=center;TableBorder=0.4;CellBorder=0.4;\r\n"
+                             "Column=1;10;Switch=4;\r\n4;{@Grap=STOCK.DXF;}@c;\r\n@Chart_End;\r\n";
+  ASSERT_TRUE(WriteFile(work + "/Connect.out", markup));
+  ASSERT_TRUE(WriteFile(work + "/box1.dxf", "B"));
+  ASSERT_TRUE(WriteFile(work + "/other.dxf", "O"));        // named by no line: left out
+  ASSERT_TRUE(WriteFile(work + "/CmnDxf/stock.dxf", "S"));
+  std::string error;
+  const std::string target = work + "/box1.rlb";
+  ASSERT_TRUE(AssembleRlb(target, work + "/Connect.out", {work + "/CmnDxf/*.dxf", "", work + "/*.dxf"}, error)) << error;
+  // The document opens again on its own, after the working files are gone.
+  RemoveFile(work + "/box1.dxf");
+  RemoveFile(work + "/CmnDxf/stock.dxf");
+  LoadedReport r;
+  ASSERT_TRUE(LoadReport(target, r, error)) << error;
+  EXPECT_EQ(r.doc.blocks.size(), 2u);
+  ASSERT_NE(r.figures.Bytes("box1.dxf"), nullptr);
+  EXPECT_EQ(*r.figures.Bytes("box1.dxf"), "B");
+  EXPECT_EQ(*r.figures.Bytes("stock.dxf"), "S");
+  EXPECT_EQ(r.figures.Bytes("other.dxf"), nullptr);
+
+  EXPECT_FALSE(AssembleRlb(target, work + "/missing.out", {}, error));
+  EXPECT_FALSE(error.empty());
+  RemoveFolder(work);
+}
+
+}  // namespace
+}  // namespace vek::view
