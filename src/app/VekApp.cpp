@@ -9,6 +9,7 @@
 #include "app/CMainFrame.h"
 #include "app/CVekDoc.h"
 #include "app/ManualMenu.h"
+#include "app/OutputCommands.h"
 #include "app/ProjectFileBinding.h"
 #include "app/CalcCommands.h"
 #include "app/CalcBinding.h"
@@ -58,6 +59,7 @@ std::unique_ptr<CMainFrame> StartVek(const std::vector<std::string>& args) {
   // keeps the check method, options and rebar arrangement it was saved with.
   doc.Core().LoadDefaultTables();
   InstallCalculation(doc);
+  InstallOutputCommands();
 
   frame->Build(HasManual());
   const std::string project = ProjectArgument(args);

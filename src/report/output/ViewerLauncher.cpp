@@ -42,16 +42,18 @@ bool CViewerLauncher::BuildArguments(const char* document, const char* settings,
     ShowMessageBox(Quoted(settings) + "のﾌｫﾙﾀﾞが見つかりません。" + Failed(), {}, kBoxOk);
     return false;
   }
-  const std::string viewer = ViewerPath();
-  if (!FileExists(viewer)) {
-    ShowMessageBox(Quoted(viewer) + "の位置に" + ViewerName() + "の実行ﾌｧｲﾙが見つかりません。" +
-                       Failed(),
-                   {}, kBoxOk);
-    return false;
-  }
+  if (!CheckViewer()) return false;
   if (settings) args.push_back(std::string("/ini") + settings);
   args.push_back(document);
   return true;
+}
+
+bool CViewerLauncher::CheckViewer() {
+  const std::string viewer = ViewerPath();
+  if (FileExists(viewer)) return true;
+  ShowMessageBox(Quoted(viewer) + "の位置に" + ViewerName() + "の実行ﾌｧｲﾙが見つかりません。" + Failed(),
+                 {}, kBoxOk);
+  return false;
 }
 
 std::string CViewerLauncher::BuildCommandLine(const char* document, const char* settings) {

@@ -31,6 +31,9 @@ class CViewerLauncher {
   static bool BuildArguments(const char* document, const char* settings,
                              std::vector<std::string>& args);
 
+  // True when the viewer's executable exists; else false after its message box.
+  static bool CheckViewer();
+
   // Starts the viewer on document (no settings file).  1 when it was started; 0 after a
   // message box when a check failed or the process could not be started.
   static int Launch(const std::string& document);
