@@ -51,10 +51,20 @@ std::string CreateFailedMessage(const std::string& name) {
   return name + " のファイルを作成できません。計算書の出力を中止します。";
 }
 
-// The report styles: text "ＭＳ 明朝" 10 pt, the title style of the run.
-void SetRunStyles(CRleafFile& w, const CFontStyle& title) {
+// Makes the run's private folder and points the writer at it with the run's styles (text
+// "ＭＳ 明朝" 10 pt, headings in title).  False after a message when no folder can be made.
+bool StartRun(CRleafFile& w, const CFontStyle& title, ReportRunResult& result,
+              ReportRunHost& host) {
+  const std::string folder = CreateReportTempFolder();
+  if (folder.empty()) {
+    host.ShowMessage(kFolderFailed, true);
+    return false;
+  }
+  result.Folder = CRleafFile::AddBackslash(folder);
+  w.SetOutputFolder(result.Folder);
   const CFontStyle text("ＭＳ 明朝", 10.0, 1.0, 6);
   w.SetStyles(title, text, text, text);
+  return true;
 }
 
 // One run's writing state: the writer, the file list, the sections met without a routine.
@@ -277,21 +287,14 @@ ReportRunResult RunReportOutput(DocumentCore& doc, const std::string& projectPat
                                 const std::string& projectTitle,
                                 const std::string& programFolder, ReportRunHost& host) {
   ReportRunResult result;
-  const std::string folder = CreateReportTempFolder();
-  if (folder.empty()) {
-    host.ShowMessage(kFolderFailed, true);
-    return result;
-  }
-  result.Folder = CRleafFile::AddBackslash(folder);
   CRleafFile w;
-  w.SetOutputFolder(result.Folder);
-  SetRunStyles(w, CFontStyle("ＭＳ ゴシック", 10.0, 1.0, 6));
+  if (!StartRun(w, CFontStyle("ＭＳ ゴシック", 10.0, 1.0, 6), result, host)) return result;
 
   const OutputSettingsRecord& out = doc.OutputSettings;
   PartWriter parts(&doc, w, host, result);
   ReportState.BarTableFlag = ComputeBarTableFlag();
 
-  if (out.PartFlags[3]) {
+  if (out.PartFlags[kInputPartFlag]) {
     ReportState.PartCode = kReportPartInputList;
     if (!parts.WritePart(ReportKindInputList, "INPUT.OUT", "入力データ")) return result;
   }
@@ -300,16 +303,14 @@ ReportRunResult RunReportOutput(DocumentCore& doc, const std::string& projectPat
     ReportState.BarTableFlag = ComputeBarTableFlag();
     if (!parts.WriteBox()) return result;
   }
-  // Wing w is part flag 0, 1, 4, 5.
-  static constexpr int kWingFlag[4] = {0, 1, 4, 5};
   for (int wing = 0; wing < 4; ++wing) {
-    if (!out.PartFlags[kWingFlag[wing]]) continue;
+    if (!out.PartFlags[kWingPartFlag[wing]]) continue;
     ReportState.PartCode = ReportPartCodeOfWing(wing);
     ReportState.Wing = wing;
     const std::string name = GetWingName(wing);
     if (!parts.WritePart(ReportKindWing0 + wing, name, name)) return result;
   }
-  if (out.PartFlags[2]) {
+  if (out.PartFlags[kLongitudinalPartFlag]) {
     ReportState.PartCode = kReportPartLongitudinal;
     if (!parts.WritePart(ReportKindLongitudinal, "BOXTATE.OUT", "縦データ")) return result;
   }
@@ -328,15 +329,8 @@ ReportRunResult RunReportOutput(DocumentCore& doc, const std::string& projectPat
 
 ReportRunResult RunSummaryTableOutput(const std::string& projectPath, ReportRunHost& host) {
   ReportRunResult result;
-  const std::string folder = CreateReportTempFolder();
-  if (folder.empty()) {
-    host.ShowMessage(kFolderFailed, true);
-    return result;
-  }
-  result.Folder = CRleafFile::AddBackslash(folder);
   CRleafFile w;
-  w.SetOutputFolder(result.Folder);
-  SetRunStyles(w, CFontStyle("ＭＳ 明朝", 18.0, 1.0, 6));
+  if (!StartRun(w, CFontStyle("ＭＳ 明朝", 18.0, 1.0, 6), result, host)) return result;
   PartWriter parts(nullptr, w, host, result);
   if (!parts.WriteRecordSheetPart("一覧表")) return result;
   result.JoinedReport = WriteLandscapeReport(w, "Connect.out", result.Files, kSummaryTitle,

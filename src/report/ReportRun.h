@@ -50,6 +50,11 @@ struct ReportRunResult {
   std::vector<MissingSection> Missing;  // each (kind, code) once, in the order met
 };
 
+// The part flags of OutputSettings.PartFlags: wings 0..3, longitudinal report, input data.
+constexpr int kWingPartFlag[4] = {0, 1, 4, 5};
+constexpr int kLongitudinalPartFlag = 2;
+constexpr int kInputPartFlag = 3;
+
 // Box chapter file of running chapter number n (1..19); empty for another number.
 const char* BoxChapterFileName(int n);
 

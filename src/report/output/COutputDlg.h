@@ -8,6 +8,7 @@
 
 #include "model/DocumentCore.h"
 #include "platform/gui/Dialog.h"
+#include "report/ReportRun.h"
 #include "ui/CHintControl.h"
 
 namespace vek {
@@ -29,11 +30,8 @@ enum OutputDlgControl : int {
   IdcOutHelp = 3,           // "ﾍﾙﾌﾟ(&H)"
 };
 
-// The check boxes of the wings 0..3 and their part flags in OutputSettings.PartFlags.
+// The check boxes of the wings 0..3 (their part flags: kWingPartFlag of ReportRun.h).
 constexpr int kWingPartControl[4] = {IdcOutWing0, IdcOutWing1, IdcOutWing2, IdcOutWing3};
-constexpr int kWingPartFlag[4] = {0, 1, 4, 5};
-constexpr int kLongitudinalPartFlag = 2;
-constexpr int kInputPartFlag = 3;
 
 class COutputDlg : public Dialog {
  public:
