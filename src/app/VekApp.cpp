@@ -10,6 +10,7 @@
 #include "app/CVekDoc.h"
 #include "app/ExchangeCommands.h"
 #include "app/ManualMenu.h"
+#include "app/OutputCommands.h"
 #include "app/ProgramOptionDlg.h"
 #include "app/ProjectFileBinding.h"
 #include "app/CalcCommands.h"
@@ -62,6 +63,7 @@ std::unique_ptr<CMainFrame> StartVek(const std::vector<std::string>& args) {
   // keeps the check method, options and rebar arrangement it was saved with.
   doc.Core().LoadDefaultTables();
   InstallCalculation(doc);
+  InstallOutputCommands();
 
   frame->Build(HasManual());
   const std::string project = ProjectArgument(args);

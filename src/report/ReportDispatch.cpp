@@ -1,5 +1,7 @@
 #include "report/ReportDispatch.h"
 
+#include "model/ModelQueries.h"
+
 namespace vek {
 
 ReportStateRecord ReportState = {};
@@ -44,6 +46,18 @@ bool WriteReportSection(CRleafFile& w, int kind, int code, int arg1, int arg2) {
   ReportSectionCall call{w, kReportMargin, kReportColumn2, kReportColumn3, &state, arg1, arg2};
   routine(call);
   return true;
+}
+
+bool WriteRecordSheet(CRleafFile& w, std::vector<int>* missing) {
+  w.WritePage(2);
+  const int last = GetCellCount() == 3 ? kRecordSheetSection4ThreeCells : kRecordSheetSection4;
+  bool complete = true;
+  for (int code : {kRecordSheetSection1, kRecordSheetSection2, kRecordSheetSection3, last}) {
+    if (WriteReportSection(w, 8, code, 0, 0)) continue;
+    complete = false;
+    if (missing) missing->push_back(code);
+  }
+  return complete;
 }
 
 }  // namespace vek

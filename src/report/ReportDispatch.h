@@ -20,6 +20,8 @@
 // what is missing instead of leaving a silent gap.
 #pragma once
 
+#include <vector>
+
 #include "report/RleafFile.h"
 
 namespace vek {
@@ -47,10 +49,19 @@ using ReportSectionRoutine = void (*)(ReportSectionCall& call);
 // The report state the output run sets for the routines.
 struct ReportStateRecord {
   int Wing;          // wing wall 0..3 of the wing part
-  int PartCode;      // code of the part being written
-  int BarTableFlag;  // 1 while the bar table of the box report is pending
+  int PartCode;      // code of the part being written (kReportPart... below)
+  int BarTableFlag;  // 1 when a check section has a second bar layer: two-layer bar tables
+  int SectionCount;  // items of the last list built (ReportSections.h)
+  int NextPage;      // page counter after the last item of that list
 };
 extern ReportStateRecord ReportState;
+
+// ReportState.PartCode of each part; every part has its own code.
+constexpr int kReportPartBox = 0;
+constexpr int kReportPartLongitudinal = 3;
+constexpr int kReportPartInputList = 4;
+// Wing walls 0..3: 1, 2, 5, 6.
+constexpr int ReportPartCodeOfWing(int wing) { return wing < 2 ? wing + 1 : wing + 3; }
 
 // Installs routine for (kind, code); kinds 0 and 1 share one table, and so do kinds 2..5.
 // Out-of-range kinds or codes are ignored.  nullptr removes a routine.
@@ -63,6 +74,18 @@ void ClearReportSectionRoutines();
 // Writes one item through its routine.  false (nothing written) when kind or code is out of
 // range or the code has no routine for the kind.
 bool WriteReportSection(CRleafFile& w, int kind, int code, int arg1, int arg2);
+
+// The design record sheet (kind 8) is written whole: "@Page;Orientation=2", then the
+// routines of kind 8 with codes 1, 2 and 3, then code 5 for a box of three cells
+// (DesignCond.CellCount 3), else code 4.  Each routine gets the writer only.
+constexpr int kRecordSheetSection1 = 1;
+constexpr int kRecordSheetSection2 = 2;
+constexpr int kRecordSheetSection3 = 3;
+constexpr int kRecordSheetSection4 = 4;
+constexpr int kRecordSheetSection4ThreeCells = 5;
+// Writes the whole sheet; the codes of kind 8 that have no routine are appended to missing
+// (when given).  Returns true when every routine was there.
+bool WriteRecordSheet(CRleafFile& w, std::vector<int>* missing = nullptr);
 
 // Installs the routines of every chapter group; safe to call more than once.
 void InstallReportRoutines();

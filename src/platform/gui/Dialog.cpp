@@ -451,6 +451,7 @@ void Dialog::BuildControls() {
       case ControlKind::ListBox: {
         auto* l = new QListWidget(widget_);
         if (t.style & kStyleSort) l->setSortingEnabled(true);
+        if (t.style & kStyleMultiSelect) l->setSelectionMode(QAbstractItemView::MultiSelection);
         int id = t.id;
         QObject::connect(l, &QListWidget::itemClicked, widget_, [this, id](QListWidgetItem*) {
           SendMessage(kMsgCommand, MakeLong(id, kNotifySelChange), 0);
@@ -919,6 +920,21 @@ void Dialog::SetListRowCheck(int id, int row, int check) {
   QTreeWidgetItem* item = v->topLevelItem(row);
   item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
   item->setCheckState(0, check ? Qt::Checked : Qt::Unchecked);
+}
+
+bool Dialog::IsItemSelected(int id, int index) const {
+  const Control* c = Find(id);
+  auto* l = c ? qobject_cast<QListWidget*>(c->widget) : nullptr;
+  if (!l || index < 0 || index >= l->count()) return false;
+  return l->item(index)->isSelected();
+}
+
+void Dialog::SetItemSelected(int id, int index, bool selected) {
+  const Control* c = Find(id);
+  auto* l = c ? qobject_cast<QListWidget*>(c->widget) : nullptr;
+  if (!l || index < 0 || index >= l->count()) return;
+  QSignalBlocker block(l);
+  l->item(index)->setSelected(selected);
 }
 
 bool Dialog::IsListDropped(int id) const {

@@ -107,6 +107,7 @@ constexpr unsigned kStyleCenter = 0x0040;     // text centred
 constexpr unsigned kStyleBorder = 0x0080;     // sunken border (labels, frames)
 constexpr unsigned kStyleNoTabStop = 0x0100;  // Tab skips the control
 constexpr unsigned kStyleSort = 0x0200;       // list and combo items kept sorted
+constexpr unsigned kStyleMultiSelect = 0x0400;  // list box: each click toggles a row's selection
 
 struct ControlTemplate {
   int id;                // 0 or negative for controls that are never addressed
@@ -250,6 +251,9 @@ class Dialog {
   std::string ItemString(int id, int index) const;
   int CurrentItem(int id) const;
   void SetCurrentItem(int id, int index);  // no notification
+  // List boxes with kStyleMultiSelect: whether row index is selected; set without notification.
+  bool IsItemSelected(int id, int index) const;
+  void SetItemSelected(int id, int index, bool selected);
   bool IsListDropped(int id) const;
   void DropList(int id, bool open);
 

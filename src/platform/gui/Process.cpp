@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QUrl>
 
@@ -28,6 +29,30 @@ bool StartProgram(const std::string& program, const std::vector<std::string>& ar
   QStringList args;
   for (const auto& a : arguments) args << ToQString(a);
   return QProcess::startDetached(ToQString(program), args);
+}
+
+int RunProgramAndWait(const std::string& program, const std::vector<std::string>& arguments,
+                      int timeoutMs) {
+  if (Starter()) return Starter()(program, arguments) ? 0 : -1;
+  QStringList args;
+  for (const auto& a : arguments) args << ToQString(a);
+  QProcess process;
+  process.setProcessChannelMode(QProcess::ForwardedChannels);
+  process.start(ToQString(program), args);
+  if (!process.waitForStarted()) return -1;
+  QElapsedTimer timer;
+  timer.start();
+  // Short waits with the event loop served in between, so the windows stay responsive.
+  while (!process.waitForFinished(50)) {
+    if (process.state() == QProcess::NotRunning) break;
+    QCoreApplication::processEvents();
+    if (timer.elapsed() > timeoutMs) {
+      process.kill();
+      process.waitForFinished(1000);
+      return -2;
+    }
+  }
+  return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
 bool OpenDocument(const std::string& path) {

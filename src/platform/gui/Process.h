@@ -11,6 +11,12 @@ namespace vek {
 // (no shell, no quoting needed).  True when the program was started.
 bool StartProgram(const std::string& program, const std::vector<std::string>& arguments);
 
+// Starts program as StartProgram does and waits for it to end, keeping the program's own
+// events flowing meanwhile.  Returns its exit code; -1 when it could not be started, -2 when
+// it did not end within timeoutMs (it is then stopped).  With a starter set (tests) the
+// starter runs instead and the result is 0 when it reports success, else -1.
+int RunProgramAndWait(const std::string& program, const std::vector<std::string>& arguments,
+                      int timeoutMs);
 // Opens a document (CP932 path) with the desktop's handler for its type.  True on success.
 bool OpenDocument(const std::string& path);
 

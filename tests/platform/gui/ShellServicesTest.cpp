@@ -76,6 +76,11 @@ TEST_F(ShellServicesTest, ProgramStarterGetsTheArgumentsUnquoted) {
   EXPECT_EQ(args, (std::vector<std::string>{"/ini", "/tmp/a b.ini", "/tmp/報告.out"}));
 }
 
+TEST_F(ShellServicesTest, RunProgramAndWaitGivesTheExitCode) {
+  EXPECT_EQ(RunProgramAndWait("/bin/sh", {"-c", "exit 3"}, 60000), 3);
+  EXPECT_EQ(RunProgramAndWait("/nonexistent/program-that-is-not-there", {}, 60000), -1);
+}
+
 TEST_F(ShellServicesTest, StartingAMissingProgramFails) {
   EXPECT_FALSE(StartProgram("/nonexistent/program-that-is-not-there", {"x"}));
 }

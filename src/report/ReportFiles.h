@@ -1,0 +1,37 @@
+// The file chores of the report output runs: a fresh private folder for the chapter files,
+// copying files by wildcard, and the names of the joined report and of the summary table's
+// viewer document.  All paths are program (CP932) paths with the separator '/'.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vek {
+
+// Creates a new, empty folder only this user can enter, under the system's temporary folder
+// ($TMPDIR, else /tmp), named "QPL" and six unique characters.  Returns its path without a
+// trailing separator, or an empty string when it cannot be made.  Two calls never return
+// the same folder.
+std::string CreateReportTempFolder();
+
+// Copies every regular file matching pattern (a folder, '/', then a wildcard with '*' and
+// '?' in the file-name part only) into folder under its own name, replacing a file of that
+// name.  Sub-folders are skipped; a failed copy of one file is skipped silently.  Returns the
+// number of files copied.
+int CopyMatchingFiles(std::string_view pattern, std::string_view folder);
+
+// The path up to and including its last '/'; empty when it holds none.
+std::string GetFolderOfPath(std::string_view path);
+
+// Name (not path) of the joined report of a project: the project file's name without its
+// extension (the part after the last '.' of the file name) plus ".out"; when the project path
+// holds no '.', title plus ".out"; "Connect.out" when both are empty.
+std::string JoinedReportName(std::string_view projectPath, std::string_view title);
+
+// The summary table's viewer document beside the project: the project path with its real
+// extension (after the last '.' of the file name) replaced by "rlb", or ".rlb" appended when
+// the file name has none; empty for an empty path.
+std::string SummaryDocumentPath(std::string_view projectPath);
+
+}  // namespace vek

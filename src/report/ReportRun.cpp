@@ -1,0 +1,342 @@
+#include "report/ReportRun.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdio>
+
+#include "model/DesignCond.h"
+#include "model/ModelQueries.h"
+#include "model/RebarArrange.h"
+#include "model/StringTable.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Files.h"
+#include "report/ReportDispatch.h"
+#include "report/ReportFiles.h"
+#include "report/ReportSections.h"
+
+namespace vek {
+
+namespace {
+
+// Box chapter files by running chapter number; the nineteenth has a name of its own.
+constexpr const char* kBoxChapterFiles[kReportChapters] = {
+    "BOX_SEKKEI.OUT", "BOX_SUNPOU.OUT", "BOX_LOADNO.OUT", "BOX_LOADOK.OUT", "BOX_LOADDD.OUT",
+    "BOX_LOADLF.OUT", "BOX_LOADIN.OUT", "BOX___KUMI.OUT", "BOX_TEKKIN.OUT", "BOX_TEIBAN.OUT",
+    "BOX__JIBAN.OUT", "BOX_SYUKEI.OUT", "BOX__SYOSA.OUT", "BOX_STARRP.OUT", "BOX_TEIICI.OUT",
+    "BOX_DANMEN.OUT", "BOX___FUMI.OUT", "BOX_UKIAGA.OUT", "BOX_CHAP19.OUT"};
+
+constexpr const char* kReportTitle = "ボックスカルバートの設計";
+constexpr const char* kSummaryTitle = "ボックスカルバート計算結果一覧表";
+constexpr const char* kFolderFailed =
+    "作業フォルダを作成できません。計算書の出力を中止します。";
+constexpr const char* kListOverflow =
+    "出力項目が多すぎるため、計算書を作成できません。";
+
+// Part names for the messages, by report kind.
+std::string PartName(int kind) {
+  switch (kind) {
+    case ReportKindBoxAll:
+    case ReportKindBox: return "ボックス";
+    case ReportKindLongitudinal: return "縦データ";
+    case ReportKindInputList: return "入力データ";
+    case ReportKindRecordSheet: return "設計調書";
+    default:
+      if (kind >= ReportKindWing0 && kind < ReportKindWing0 + 4)
+        return GetWingName(kind - ReportKindWing0);
+      return {};
+  }
+}
+
+std::string CreateFailedMessage(const std::string& name) {
+  return name + " のファイルを作成できません。計算書の出力を中止します。";
+}
+
+// Makes the run's private folder and points the writer at it with the run's styles (text
+// "ＭＳ 明朝" 10 pt, headings in title).  False after a message when no folder can be made.
+bool StartRun(CRleafFile& w, const CFontStyle& title, ReportRunResult& result,
+              ReportRunHost& host) {
+  const std::string folder = CreateReportTempFolder();
+  if (folder.empty()) {
+    host.ShowMessage(kFolderFailed, true);
+    return false;
+  }
+  result.Folder = CRleafFile::AddBackslash(folder);
+  w.SetOutputFolder(result.Folder);
+  const CFontStyle text("ＭＳ 明朝", 10.0, 1.0, 6);
+  w.SetStyles(title, text, text, text);
+  return true;
+}
+
+// One run's writing state: the writer, the file list, the sections met without a routine.
+class PartWriter {
+ public:
+  PartWriter(DocumentCore* doc, CRleafFile& w, ReportRunHost& host, ReportRunResult& result)
+      : doc_(doc), w_(w), host_(host), result_(result) {}
+
+  // Opens name as the next chapter file; false after a message when it cannot be created.
+  bool Open(const std::string& name, const std::string& progress) {
+    const std::string path = w_.OpenOutput(name);
+    if (path.empty()) {
+      host_.ShowMessage(CreateFailedMessage(name), true);
+      return false;
+    }
+    host_.ShowProgress(progress);
+    result_.Files.push_back(path);
+    return true;
+  }
+  bool Close(const std::string& name) {
+    if (w_.CloseOutput()) return true;
+    host_.ShowMessage(CreateFailedMessage(name), true);
+    return false;
+  }
+
+  // Writes items first..end-1 of the table for kind; a page break before every item whose
+  // page differs from the one before (none before the file's first item).
+  void WriteItems(int kind, int first, int end) {
+    const ReportSectionEntry* e = doc_->ReportSectionTable.Entries;
+    for (int i = first; i < end; ++i) {
+      if (i > first && e[i].Page != e[i - 1].Page) w_.PageBreaks(1);
+      // With silo pressure the buoyancy chapter's item 32 is not written; its page still
+      // counts for the page-break test.
+      if (e[i].Code == 32 && (kind == ReportKindBox || kind == ReportKindBoxAll) &&
+          DesignCond.SiloPressureOn == 1)
+        continue;
+      if (!WriteReportSection(w_, kind, e[i].Code, e[i].Arg1, e[i].Arg2))
+        NoteMissing(kind, e[i].Code);
+    }
+  }
+
+  void NoteMissing(int kind, int code) {
+    const MissingSection m{kind, code};
+    if (std::find(result_.Missing.begin(), result_.Missing.end(), m) == result_.Missing.end())
+      result_.Missing.push_back(m);
+  }
+
+  // Builds the list of kind and writes it into one file; true when the run goes on.
+  bool WritePart(int kind, const std::string& name, const std::string& progress) {
+    ReportListInfo info;
+    if (!BuildReportSections(*doc_, kind, kSelectionRun, &info)) {
+      if (info.Overflow) host_.ShowMessage(kListOverflow, true);
+      return !info.Overflow;
+    }
+    if (!Open(name, progress)) return false;
+    WriteItems(kind, 0, doc_->ReportSectionTable.Count);
+    return Close(name);
+  }
+
+  // The box report: one file per running chapter.
+  bool WriteBox() {
+    ReportListInfo info;
+    if (!BuildReportSections(*doc_, ReportKindBox, kSelectionRun, &info)) {
+      if (info.Overflow) host_.ShowMessage(kListOverflow, true);
+      return !info.Overflow;
+    }
+    const ReportSectionEntry* e = doc_->ReportSectionTable.Entries;
+    const int count = doc_->ReportSectionTable.Count;
+    for (int first = 0; first < count;) {
+      int end = first + 1;
+      while (end < count && e[end].Chapter == e[first].Chapter) ++end;
+      const int chapter = e[first].Chapter;
+      const char* name = BoxChapterFileName(chapter);
+      assert(name[0] != '\0');
+      const std::string title =
+          BoxChapterTitle(chapter >= 1 && chapter <= kReportChapters ? info.BoxChapterOf[chapter] : 0);
+      if (!Open(name, title)) return false;
+      WriteItems(ReportKindBox, first, end);
+      if (!Close(name)) return false;
+      first = end;
+    }
+    return true;
+  }
+
+  bool WriteRecordSheetPart(const std::string& progress) {
+    const char* name = "CHOSYO.OUT";
+    if (!Open(name, progress)) return false;
+    std::vector<int> missing;
+    WriteRecordSheet(w_, &missing);
+    for (int code : missing) NoteMissing(ReportKindRecordSheet, code);
+    return Close(name);
+  }
+
+ private:
+  DocumentCore* doc_;  // the document whose lists are written; null for the record sheet only
+  CRleafFile& w_;
+  ReportRunHost& host_;
+  ReportRunResult& result_;
+};
+
+// Cover line of the joins in the gothic face.
+std::string CoverLine(const char* size, int margin, const std::string& text) {
+  char head[160];
+  std::snprintf(head, sizeof head,
+                "@Font;Name=ＭＳ ゴシック;FontSize=%s;Scale=1.0;ExternalLeading=6;LeftMargin=%d;"
+                "UnderLine=0;Text=",
+                size, margin);
+  return head + text;
+}
+
+// The cover's spacing: lines with nothing on them.
+void EmptyLines(CRleafFile& w, int n) {
+  for (int i = 0; i < n; ++i) w.WriteLine("");
+}
+
+std::string TodayText() {
+  const DateTime now = Now();
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d/%02d/%02d", now.year, now.month, now.day);
+  return text;
+}
+
+// The data lines of the cover: data file, data title and today's date.
+void WriteCoverData(CRleafFile& w, int margin, const std::string& dataFile,
+                    const std::string& dataTitle) {
+  w.WriteLine(CoverLine("10.0", margin, "データファイル：" + CRleafFile::UserText(dataFile)));
+  w.WriteLine(CoverLine("10.0", margin, "データタイトル：" + CRleafFile::UserText(dataTitle)));
+  w.WriteLine(CoverLine("10.0", margin, "作成日　　　　：" + TodayText()));
+}
+
+// Every line of every file unchanged, each file followed by "@f;".
+void AppendFiles(CRleafFile& w, const std::vector<std::string>& files, ReportRunHost& host) {
+  for (const std::string& path : files) {
+    if (std::FILE* f = OpenFile(path, "rb")) {
+      std::string line;
+      while (ReadLine(f, line)) w.WriteLine(line);
+      std::fclose(f);
+    } else {
+      host.ShowMessage(FileOpenFailedMessage(path), true);
+    }
+    w.PageBreaks(1);
+  }
+}
+
+std::string CloseJoin(CRleafFile& w, const std::string& path) {
+  return w.CloseOutput() ? path : std::string();
+}
+
+}  // namespace
+
+const char* BoxChapterFileName(int n) {
+  if (n < 1 || n > kReportChapters) return "";
+  return kBoxChapterFiles[n - 1];
+}
+
+int ComputeBarTableFlag() {
+  auto layered = [](const CheckSection* s, int n) {
+    for (int i = 0; i < n; ++i)
+      if (s[i].BarDia2[0] != 0 || s[i].BarDia2[1] != 0) return true;
+    return false;
+  };
+  return (layered(CheckCornerOut, kEndSections) || layered(CheckCornerIn, kEndSections) ||
+          layered(CheckSpanOut, kSpanSections) || layered(CheckSpanIn, kSpanSections))
+             ? 1
+             : 0;
+}
+
+std::string FileOpenFailedMessage(const std::string& path) {
+  return path + " のファイルを開くことが出来ません。";
+}
+
+std::string MissingSectionsMessage(const std::vector<MissingSection>& missing) {
+  std::string text = "次の項目は出力処理がないため、計算書に含まれていません。\n";
+  int kind = -1;
+  for (const MissingSection& m : missing) {
+    const int shown = m.Kind == ReportKindBoxAll ? ReportKindBox : m.Kind;
+    if (shown != kind) {
+      kind = shown;
+      text += "\n" + PartName(kind) + "：項目";
+    } else {
+      text += ",";
+    }
+    text += " " + std::to_string(m.Code);
+  }
+  return text;
+}
+
+std::string WriteJoinedReport(CRleafFile& w, const std::string& name,
+                              const std::vector<std::string>& files, const std::string& title,
+                              const std::string& dataFile, const std::string& dataTitle,
+                              ReportRunHost& host) {
+  const std::string path = w.OpenOutput(name);
+  if (path.empty()) return {};
+  EmptyLines(w, 13);
+  w.WriteLine(CoverLine("22.0", 22, CRleafFile::UserText(title)));
+  EmptyLines(w, 40);
+  WriteCoverData(w, 15, dataFile, dataTitle);
+  w.PageBreaks(1);
+  w.WriteContents();
+  AppendFiles(w, files, host);
+  return CloseJoin(w, path);
+}
+
+std::string WriteLandscapeReport(CRleafFile& w, const std::string& name,
+                                 const std::vector<std::string>& files,
+                                 const std::string& title, const std::string& dataFile,
+                                 const std::string& dataTitle, ReportRunHost& host) {
+  const std::string path = w.OpenOutput(name);
+  if (path.empty()) return {};
+  w.WritePage(2);
+  EmptyLines(w, 10);
+  w.WriteLine(CoverLine("22.0", 30, CRleafFile::UserText(title)));
+  EmptyLines(w, 20);
+  WriteCoverData(w, 32, dataFile, dataTitle);
+  AppendFiles(w, files, host);
+  return CloseJoin(w, path);
+}
+
+ReportRunResult RunReportOutput(DocumentCore& doc, const std::string& projectPath,
+                                const std::string& projectTitle,
+                                const std::string& programFolder, ReportRunHost& host) {
+  ReportRunResult result;
+  CRleafFile w;
+  if (!StartRun(w, CFontStyle("ＭＳ ゴシック", 10.0, 1.0, 6), result, host)) return result;
+
+  const OutputSettingsRecord& out = doc.OutputSettings;
+  PartWriter parts(&doc, w, host, result);
+  ReportState.BarTableFlag = ComputeBarTableFlag();
+
+  if (out.PartFlags[kInputPartFlag]) {
+    ReportState.PartCode = kReportPartInputList;
+    if (!parts.WritePart(ReportKindInputList, "INPUT.OUT", "入力データ")) return result;
+  }
+  if (out.BoxPart != 0) {
+    ReportState.PartCode = kReportPartBox;
+    ReportState.BarTableFlag = ComputeBarTableFlag();
+    if (!parts.WriteBox()) return result;
+  }
+  for (int wing = 0; wing < 4; ++wing) {
+    if (!out.PartFlags[kWingPartFlag[wing]]) continue;
+    ReportState.PartCode = ReportPartCodeOfWing(wing);
+    ReportState.Wing = wing;
+    const std::string name = GetWingName(wing);
+    if (!parts.WritePart(ReportKindWing0 + wing, name, name)) return result;
+  }
+  if (out.PartFlags[kLongitudinalPartFlag]) {
+    ReportState.PartCode = kReportPartLongitudinal;
+    if (!parts.WritePart(ReportKindLongitudinal, "BOXTATE.OUT", "縦データ")) return result;
+  }
+  if (out.RecordSheetPart) {
+    if (!parts.WriteRecordSheetPart("設計調書")) return result;
+  }
+
+  result.JoinedReport = WriteJoinedReport(w, JoinedReportName(projectPath, projectTitle),
+                                          result.Files, kReportTitle, projectPath,
+                                          DesignCond.Title, host);
+  CopyMatchingFiles(programFolder + "CmnDxf/*.dxf", result.Folder);
+  CopyMatchingFiles(programFolder + "rleaf.ini", result.Folder);
+  result.Completed = true;
+  return result;
+}
+
+ReportRunResult RunSummaryTableOutput(const std::string& projectPath, ReportRunHost& host) {
+  ReportRunResult result;
+  CRleafFile w;
+  if (!StartRun(w, CFontStyle("ＭＳ 明朝", 18.0, 1.0, 6), result, host)) return result;
+  PartWriter parts(nullptr, w, host, result);
+  if (!parts.WriteRecordSheetPart("一覧表")) return result;
+  result.JoinedReport = WriteLandscapeReport(w, "Connect.out", result.Files, kSummaryTitle,
+                                             projectPath, DesignCond.Title, host);
+  result.Completed = true;
+  return result;
+}
+
+}  // namespace vek

@@ -1,0 +1,194 @@
+#include "report/output/COutputDlg.h"
+
+#include "model/CheckMethod.h"
+#include "model/DesignCond.h"
+#include "model/ModelQueries.h"
+#include "model/ResultFlags.h"
+#include "report/ReportSections.h"
+#include "ui/UiMessages.h"
+
+namespace vek {
+
+namespace {
+
+constexpr int kSectionCheckChapter = 14;  // "設計断面の照査"
+
+constexpr ControlTemplate kControls[] = {
+    {-1, ControlKind::GroupBox, "出力設定", 0, 7, 5, 290, 154},
+    {IdcOutInput, ControlKind::CheckBox, "入力ﾃﾞｰﾀ", kStyleGroup, 15, 21, 84, 10},
+    {IdcOutBox, ControlKind::CheckBox, "ボックス", 0, 15, 35, 84, 10},
+    {IdcOutBoxAll, ControlKind::RadioButton, "全項目印刷", kStyleGroup, 27, 48, 72, 10},
+    {IdcOutBoxPartial, ControlKind::RadioButton, "部分印刷", 0, 27, 61, 72, 10},
+    {IdcOutWing0, ControlKind::CheckBox, "左口-左ウィング", kStyleGroup, 15, 77, 84, 10},
+    {IdcOutWing1, ControlKind::CheckBox, "左口-右ウィング", 0, 15, 91, 84, 10},
+    {IdcOutWing2, ControlKind::CheckBox, "右口-左ウィング", 0, 15, 105, 84, 10},
+    {IdcOutWing3, ControlKind::CheckBox, "右口-右ウィング", 0, 15, 119, 84, 10},
+    {IdcOutLongitudinal, ControlKind::CheckBox, "縦方向", 0, 15, 135, 84, 10},
+    {IdcOutChapters, ControlKind::ListBox, "", kStyleMultiSelect, 106, 20, 184, 132},
+    {IdcOutDetailGroup, ControlKind::GroupBox, "詳細出力設定", 0, 7, 163, 290, 44},
+    {IdcOutAllCases, ControlKind::CheckBox, "全検討ケースの応力度結果を出力する", 0, 15, 177, 270, 10},
+    {IdcOutBendDetail, ControlKind::CheckBox, "設計断面の照査で曲げ応力度の詳細を出力する", 0, 15,
+     191, 270, 10},
+    {kIdOk, ControlKind::DefaultButton, "計算書出力", 0, 127, 213, 56, 14},
+    {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 187, 213, 52, 14},
+    {IdcOutHelp, ControlKind::PushButton, "ﾍﾙﾌﾟ(&H)", 0, 243, 213, 52, 14},
+};
+
+constexpr DialogTemplate kTemplate = {"出力", 304, 234, "ＭＳ Ｐゴシック", 9, 0, kControls};
+
+}  // namespace
+
+COutputDlg::COutputDlg(DocumentCore& doc, Dialog* parent) : Dialog(kTemplate, parent), doc_(doc) {}
+
+void COutputDlg::OnInitDialog() {
+  hintAll_.Attach(*this, IdcOutBoxAll);
+  hintPartial_.Attach(*this, IdcOutBoxPartial);
+  hintHelp_.Attach(*this, IdcOutHelp);
+  doc_.UpdateAvailableChapters();
+  const OutputSettingsRecord& out = doc_.OutputSettings;
+  SetItemCheck(IdcOutBoxAll, out.BoxPart == 2 ? 0 : 1);
+  SetItemCheck(IdcOutBoxPartial, out.BoxPart == 2 ? 1 : 0);
+
+  rowChapter_.clear();
+  ClearItems(IdcOutChapters);
+  for (int ch = 1; ch <= kReportChapters; ++ch) {
+    if (!out.Chapters[ch - 1].Available) continue;
+    const int row = AddItemString(IdcOutChapters, BoxChapterTitle(ch));
+    rowChapter_.push_back(ch);
+    SetItemSelected(IdcOutChapters, row, out.Chapters[ch - 1].Selected == 1);
+  }
+
+  SetItemCheck(IdcOutInput, out.PartFlags[kInputPartFlag] ? 1 : 0);
+  if (ResultFlags.BoxResultsValid)
+    SetItemCheck(IdcOutBox, out.BoxPart != 0 ? 1 : 0);
+  else
+    EnableItem(IdcOutBox, false);
+  for (int w = 0; w < 4; ++w) {
+    if (ResultFlags.WingResultsValid && HasWing(w))
+      SetItemCheck(kWingPartControl[w], out.PartFlags[kWingPartFlag[w]] ? 1 : 0);
+    else
+      EnableItem(kWingPartControl[w], false);
+  }
+  if (ResultFlags.LongitudinalResultsValid)
+    SetItemCheck(IdcOutLongitudinal, out.PartFlags[kLongitudinalPartFlag] ? 1 : 0);
+  else
+    EnableItem(IdcOutLongitudinal, false);
+  EnableItem(IdcOutDetailGroup, ResultFlags.BoxResultsValid != 0);
+  SetItemCheck(IdcOutAllCases, out.DetailAllCases ? 1 : 0);
+  SetItemCheck(IdcOutBendDetail, out.DetailBendStress ? 1 : 0);
+  OnBoxPart();
+}
+
+void COutputDlg::OnCommand(int id, int code) {
+  switch (id) {
+    case IdcOutBox:
+      OnBoxPart();
+      return;
+    case IdcOutInput:
+    case IdcOutWing0:
+    case IdcOutWing1:
+    case IdcOutWing2:
+    case IdcOutWing3:
+    case IdcOutLongitudinal:
+      UpdateOkButton();
+      return;
+    case IdcOutBoxAll:
+    case IdcOutBoxPartial:
+      if (code == kNotifyClicked) {
+        EnableItem(IdcOutChapters, ItemCheck(IdcOutBox) != 0 && Partial());
+        UpdateOptions();
+      }
+      return;
+    case IdcOutChapters:
+      if (code == kNotifySelChange) UpdateOptions();
+      return;
+    case IdcOutHelp:
+      // The context help of the dialog has no help file behind it: nothing happens.
+      return;
+    default:
+      Dialog::OnCommand(id, code);
+  }
+}
+
+std::intptr_t COutputDlg::OnMessage(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) {
+  if (msg == UM_FOCUSHINT) {
+    // A radio button taking the focus previews its choice on the chapter list.
+    if (ResultFlags.BoxResultsValid && ItemCheck(IdcOutBox)) {
+      if (static_cast<int>(wParam) == IdcOutBoxPartial) EnableItem(IdcOutChapters, true);
+      if (static_cast<int>(wParam) == IdcOutBoxAll) EnableItem(IdcOutChapters, false);
+    }
+    return 0;
+  }
+  return Dialog::OnMessage(msg, wParam, lParam);
+}
+
+void COutputDlg::OnBoxPart() {
+  const bool box = ItemCheck(IdcOutBox) != 0;
+  EnableItem(IdcOutBoxAll, box);
+  EnableItem(IdcOutBoxPartial, box);
+  EnableItem(IdcOutChapters, box && Partial());
+  UpdateOkButton();
+  UpdateOptions();
+}
+
+void COutputDlg::UpdateOkButton() {
+  bool any = false;
+  for (int id : {IdcOutInput, IdcOutBox, IdcOutWing0, IdcOutWing1, IdcOutWing2, IdcOutWing3,
+                 IdcOutLongitudinal})
+    any = any || ItemCheck(id) != 0;
+  EnableItem(kIdOk, any);
+}
+
+void COutputDlg::DisableAndClear(int id) {
+  EnableItem(id, false);
+  SetItemCheck(id, 0);
+}
+
+void COutputDlg::UpdateOptions() {
+  if (!ResultFlags.BoxResultsValid || !ItemCheck(IdcOutBox)) {
+    DisableAndClear(IdcOutAllCases);
+    DisableAndClear(IdcOutBendDetail);
+    return;
+  }
+  bool apply = !Partial();
+  if (!apply) {
+    for (size_t row = 0; row < rowChapter_.size(); ++row)
+      if (rowChapter_[row] == kSectionCheckChapter &&
+          IsItemSelected(IdcOutChapters, static_cast<int>(row)))
+        apply = true;
+  }
+  if (apply) {
+    EnableItem(IdcOutAllCases, true);
+    EnableItem(IdcOutBendDetail, true);
+  } else {
+    DisableAndClear(IdcOutAllCases);
+    DisableAndClear(IdcOutBendDetail);
+  }
+  // The all-case stress results exist only when the check options produce the all-case lists.
+  if (!(optD.BendAllCases != 0 || (DesignCond.BodyStandard == 2 && optD.ShearAllCases != 0)))
+    DisableAndClear(IdcOutAllCases);
+}
+
+void COutputDlg::OnOK() {
+  OutputSettingsRecord& out = doc_.OutputSettings;
+  if (IsItemEnabled(IdcOutBox))
+    out.BoxPart = ItemCheck(IdcOutBox) ? (Partial() ? 2 : 1) : 0;
+  else
+    out.BoxPart = 0;
+  for (int w = 0; w < 4; ++w)
+    out.PartFlags[kWingPartFlag[w]] =
+        IsItemEnabled(kWingPartControl[w]) ? ItemCheck(kWingPartControl[w]) : 0;
+  out.PartFlags[kLongitudinalPartFlag] = ItemCheck(IdcOutLongitudinal);
+  out.PartFlags[kInputPartFlag] = ItemCheck(IdcOutInput);
+  for (ReportChapterFlags& ch : out.Chapters) ch.Selected = 0;
+  if (out.BoxPart == 2) {
+    for (size_t row = 0; row < rowChapter_.size(); ++row)
+      if (IsItemSelected(IdcOutChapters, static_cast<int>(row)))
+        out.Chapters[rowChapter_[row] - 1].Selected = 1;
+  }
+  out.DetailAllCases = ItemCheck(IdcOutAllCases);
+  out.DetailBendStress = ItemCheck(IdcOutBendDetail);
+  EndDialog(kIdOk);
+}
+
+}  // namespace vek

@@ -1,0 +1,323 @@
+// The report output run: chapter files in a private folder, the joined report with its cover,
+// contents block and order, the landscape join, missing sections, failures that stop the run,
+// and the file chores (temporary folder, copies, names).
+#include "report/ReportRun.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "calc/loads/DeadLoadResults.h"
+#include "model/DesignCond.h"
+#include "model/LongData.h"
+#include "model/RebarArrange.h"
+#include "model/ResetInput.h"
+#include "model/TestFolder.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Files.h"
+#include "report/ReportDispatch.h"
+#include "report/ReportFiles.h"
+#include "report/ReportSections.h"
+
+namespace vek {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The lines of a CR LF text file.
+Lines FileLines(const std::string& path) {
+  std::string bytes;
+  EXPECT_TRUE(ReadFile(path, bytes)) << path;
+  Lines lines;
+  size_t start = 0;
+  while (start < bytes.size()) {
+    size_t end = bytes.find("\r\n", start);
+    if (end == std::string::npos) {
+      ADD_FAILURE() << "line without CR LF in " << path;
+      break;
+    }
+    lines.push_back(bytes.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
+// Records what the run showed.
+struct RecordingHost : ReportRunHost {
+  void ShowProgress(const std::string& text) override { progress.push_back(text); }
+  void ShowMessage(const std::string& text, bool) override { messages.push_back(text); }
+  std::vector<std::string> progress, messages;
+};
+
+// Writes one line naming the code and its arguments.
+void Stub(ReportSectionCall& c) {
+  c.W.WriteLine("item " + std::to_string(c.Arg1) + " " + std::to_string(c.Arg2));
+}
+void StubRecordSheet(ReportSectionCall& c) { c.W.WriteLine("sheet"); }
+
+// A routine that blocks the next chapter file: a folder where the file would go.
+void BlockSekkei(ReportSectionCall& c) {
+  MakeFolder(c.W.GetOutputFolder() + "BOX_SEKKEI.OUT");
+  c.W.WriteLine("input");
+}
+
+const DateTime kToday = {2026, 3, 7, 10, 0, 0};
+
+class ReportRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetAllInput(2);
+    std::memset(ArbLoadCount, 0, sizeof ArbLoadCount);
+    ClearReportSectionRoutines();
+    ReportState = {};
+    SetFixedNow(&kToday);
+    std::memcpy(DesignCond.Title, "暗渠;A_1", sizeof "暗渠;A_1");
+    doc.OutputSettings = {};
+  }
+  void TearDown() override {
+    ClearReportSectionRoutines();
+    SetFixedNow(nullptr);
+    if (!result.Folder.empty()) RemoveFolder(result.Folder);
+  }
+  ReportRunResult Run(const std::string& project = "/p/box1.dvs") {
+    result = RunReportOutput(doc, project, "box1.dvs", program.path(), host);
+    return result;
+  }
+
+  DocumentCore doc;
+  RecordingHost host;
+  test::TestFolder program;
+  ReportRunResult result;
+};
+
+// The cover, contents block and data lines of the joined report, as the format describes them.
+Lines PortraitHead(const std::string& dataFile, const std::string& dataTitle) {
+  Lines l(13, "");
+  l.push_back("@Font;Name=ＭＳ ゴシック;FontSize=22.0;Scale=1.0;ExternalLeading=6;LeftMargin=22;"
+              "UnderLine=0;Text=ボックスカルバートの設計");
+  l.insert(l.end(), 40, "");
+  const std::string data =
+      "@Font;Name=ＭＳ ゴシック;FontSize=10.0;Scale=1.0;ExternalLeading=6;LeftMargin=15;"
+      "UnderLine=0;Text=";
+  l.push_back(data + "データファイル：" + dataFile);
+  l.push_back(data + "データタイトル：" + dataTitle);
+  l.push_back(data + "作成日　　　　：2026/03/07");
+  l.push_back("@f;");
+  l.push_back("@Contents_Begin;FontName=ＭＳ ゴシック;FontSize=12.0;");
+  l.push_back("@Head=目　次;");
+  l.push_back("@Section1;FontName=ＭＳ ゴシック;FontSize=11.0;Line=1;");
+  l.push_back("@Section2;FontName=ＭＳ ゴシック;FontSize=10.0;Line=3;");
+  l.push_back("@Section3;FontName=ＭＳ ゴシック;FontSize=10.0;Line=3;");
+  l.push_back("@Contents_End;");
+  l.push_back("");
+  return l;
+}
+
+TEST_F(ReportRunTest, ChaptersAreJoinedBehindCoverAndContents) {
+  // Input listing, box chapters 1 and 2, the record sheet; routines for some codes only.
+  for (int code = 1; code <= 11; ++code) SetReportSectionRoutine(ReportKindInputList, code, Stub);
+  for (int code : {1, 2, 3, 5, 6}) SetReportSectionRoutine(ReportKindBox, code, Stub);
+  for (int code = 1; code <= 5; ++code)
+    SetReportSectionRoutine(ReportKindRecordSheet, code, StubRecordSheet);
+  doc.OutputSettings.PartFlags[3] = 1;
+  doc.OutputSettings.BoxPart = 2;
+  doc.OutputSettings.Chapters[0] = {1, 1};
+  doc.OutputSettings.Chapters[1] = {1, 1};
+  doc.OutputSettings.RecordSheetPart = 1;
+  Run("/data/my.box.v2.dvs");
+  ASSERT_TRUE(result.Completed);
+  EXPECT_EQ(host.progress,
+            (std::vector<std::string>{"入力データ", "設計条件", "ラーメン寸法図・形状データ",
+                                      "設計調書"}));
+  const std::vector<std::string> names = {"INPUT.OUT", "BOX_SEKKEI.OUT", "BOX_SUNPOU.OUT",
+                                          "CHOSYO.OUT"};
+  ASSERT_EQ(result.Files.size(), names.size());
+  for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(result.Files[i], result.Folder + names[i]);
+
+  // The private folder: made for this run, nobody else may enter it.
+  struct stat st {};
+  ASSERT_EQ(stat(ToFsPath(result.Folder).c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+  // Chapter 1: items 1 to 4 on four pages, item 4 has no routine and writes nothing.
+  EXPECT_EQ(FileLines(result.Files[1]),
+            (Lines{"item 0 0", "@f;", "item 0 0", "@f;", "item 0 0", "@f;"}));
+  EXPECT_EQ(FileLines(result.Files[3]),
+            (Lines{"@Page;Orientation=2", "sheet", "sheet", "sheet", "sheet"}));
+  EXPECT_EQ(result.Missing, (std::vector<MissingSection>{{ReportKindBox, 4}}));
+  EXPECT_EQ(MissingSectionsMessage(result.Missing),
+            "次の項目は出力処理がないため、計算書に含まれていません。\n\nボックス：項目 4");
+
+  // Joined report: name from the project file, cover, contents, every file and its "@f;".
+  EXPECT_EQ(result.JoinedReport, result.Folder + "my.box.v2.out");
+  Lines want = PortraitHead("/data/my.box.v2.dvs", "暗渠；A＿1");
+  for (const std::string& f : result.Files) {
+    for (const std::string& line : FileLines(f)) want.push_back(line);
+    want.push_back("@f;");
+  }
+  EXPECT_EQ(FileLines(result.JoinedReport), want);
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(ReportRunTest, PartsInOrderWithTheirNamesAndCodes) {
+  static std::vector<int> codes;
+  codes.clear();
+  auto probe = [](ReportSectionCall& c) {
+    codes.push_back(ReportState.PartCode * 100 + ReportState.Wing);
+    c.W.WriteLine("x");
+  };
+  SetReportSectionRoutine(ReportKindInputList, 1, probe);
+  SetReportSectionRoutine(ReportKindWing0, 1, probe);
+  SetReportSectionRoutine(ReportKindLongitudinal, 1, probe);
+  doc.OutputSettings.PartFlags[0] = 1;  // wing 0
+  doc.OutputSettings.PartFlags[2] = 1;  // longitudinal
+  doc.OutputSettings.PartFlags[3] = 1;  // input data
+  doc.OutputSettings.PartFlags[5] = 1;  // wing 3
+  DesignCond.WingStandard = 0;
+  LongData.BlockCount = 1;
+  Run();
+  ASSERT_TRUE(result.Completed);
+  EXPECT_EQ(host.progress, (std::vector<std::string>{"入力データ", "左口-左ｳｨﾝｸﾞ",
+                                                     "右口-右ｳｨﾝｸﾞ", "縦データ"}));
+  ASSERT_EQ(result.Files.size(), 4u);
+  EXPECT_EQ(result.Files[1], result.Folder + "左口-左ｳｨﾝｸﾞ");
+  EXPECT_EQ(result.Files[3], result.Folder + "BOXTATE.OUT");
+  // Part codes: input 4, wing 0 code 1, wing 3 code 6, longitudinal 3 (every part its own).
+  EXPECT_EQ(codes, (std::vector<int>{400, 100, 603, 303}));
+}
+
+TEST_F(ReportRunTest, SiloSkipsItem32ButKeepsItsPage) {
+  for (int code : {40, 7, 8, 31, 32, 33}) SetReportSectionRoutine(ReportKindBox, code, Stub);
+  doc.OutputSettings.BoxPart = 1;
+  doc.OutputSettings.Chapters[3] = {1, 0};  // chapter 4 only
+  DesignCond.SiloPressureOn = 1;
+  Run();
+  ASSERT_EQ(result.Files.size(), 1u);
+  EXPECT_EQ(result.Files[0], result.Folder + "BOX_SEKKEI.OUT");
+  // 40, 7, 8 one page each, 31 and (skipped) 32 on one page, 33 on a new page.
+  EXPECT_EQ(FileLines(result.Files[0]),
+            (Lines{"item 1 0", "@f;", "item 1 0", "@f;", "item 1 0", "@f;", "item 1 0", "@f;",
+                   "item 1 0"}));
+}
+
+TEST_F(ReportRunTest, AChapterFileThatCannotBeCreatedStopsTheRun) {
+  SetReportSectionRoutine(ReportKindInputList, 1, BlockSekkei);
+  doc.OutputSettings.PartFlags[3] = 1;
+  doc.OutputSettings.BoxPart = 1;
+  doc.OutputSettings.Chapters[0] = {1, 0};
+  Run();
+  EXPECT_FALSE(result.Completed);
+  EXPECT_TRUE(result.JoinedReport.empty());
+  EXPECT_EQ(host.messages,
+            (std::vector<std::string>{
+                "BOX_SEKKEI.OUT のファイルを作成できません。計算書の出力を中止します。"}));
+}
+
+TEST_F(ReportRunTest, StockDrawingsAndViewerSettingsGoBesideTheReport) {
+  MakeFolder(program.file("CmnDxf"));
+  WriteFile(program.file("CmnDxf/a.dxf"), "A");
+  WriteFile(program.file("CmnDxf/B.DXF"), "B");
+  WriteFile(program.file("CmnDxf/note.txt"), "N");
+  MakeFolder(program.file("CmnDxf/sub.dxf"));
+  WriteFile(program.file("rleaf.ini"), "I");
+  WriteFile(program.file("stray.dxf"), "S");
+  Run("");
+  ASSERT_TRUE(result.Completed);
+  EXPECT_EQ(result.JoinedReport, result.Folder + "box1.dvs.out");
+  EXPECT_EQ(ListFolder(result.Folder, "*"),
+            (std::vector<std::string>{"B.DXF", "a.dxf", "box1.dvs.out", "rleaf.ini"}));
+}
+
+TEST_F(ReportRunTest, JoinReportsAnUnreadableFileAndGoesOn) {
+  test::TestFolder out;
+  WriteFile(out.file("one.out"), "a\r\nb\n");
+  CRleafFile w;
+  w.SetOutputFolder(out.path());
+  const std::string missing = out.file("gone.out");
+  const std::string path = WriteLandscapeReport(w, "Connect.out", {out.file("one.out"), missing},
+                                                "ボックスカルバート計算結果一覧表", "/p/x.dvs",
+                                                "T", host);
+  ASSERT_EQ(path, out.file("Connect.out"));
+  EXPECT_EQ(host.messages, (std::vector<std::string>{missing + " のファイルを開くことが出来ません。"}));
+  const std::string font = "@Font;Name=ＭＳ ゴシック;FontSize=";
+  Lines want = {"@Page;Orientation=2"};
+  want.insert(want.end(), 10, "");
+  want.push_back(font + "22.0;Scale=1.0;ExternalLeading=6;LeftMargin=30;UnderLine=0;"
+                        "Text=ボックスカルバート計算結果一覧表");
+  want.insert(want.end(), 20, "");
+  const std::string data = font + "10.0;Scale=1.0;ExternalLeading=6;LeftMargin=32;UnderLine=0;Text=";
+  want.push_back(data + "データファイル：/p/x.dvs");
+  want.push_back(data + "データタイトル：T");
+  want.push_back(data + "作成日　　　　：2026/03/07");
+  for (const char* l : {"a", "b", "@f;", "@f;"}) want.push_back(l);
+  EXPECT_EQ(FileLines(path), want);
+}
+
+TEST_F(ReportRunTest, SummaryTableRunWritesTheSheetInItsOwnFolder) {
+  for (int code = 1; code <= 5; ++code)
+    SetReportSectionRoutine(ReportKindRecordSheet, code, StubRecordSheet);
+  result = RunSummaryTableOutput("/p/box1.dvs", host);
+  ASSERT_TRUE(result.Completed);
+  EXPECT_EQ(host.progress, (std::vector<std::string>{"一覧表"}));
+  EXPECT_EQ(result.Files, (std::vector<std::string>{result.Folder + "CHOSYO.OUT"}));
+  EXPECT_EQ(result.JoinedReport, result.Folder + "Connect.out");
+  EXPECT_EQ(result.Folder.substr(result.Folder.rfind('/', result.Folder.size() - 2) + 1, 3), "QPL");
+  const Lines joined = FileLines(result.JoinedReport);
+  ASSERT_GE(joined.size(), 5u);
+  EXPECT_EQ(Lines(joined.end() - 6, joined.end()),
+            (Lines{"@Page;Orientation=2", "sheet", "sheet", "sheet", "sheet", "@f;"}));
+}
+
+TEST(ReportFiles, TemporaryFoldersAreFreshAndPrivate) {
+  const std::string a = CreateReportTempFolder();
+  const std::string b = CreateReportTempFolder();
+  ASSERT_FALSE(a.empty());
+  EXPECT_NE(a, b);
+  EXPECT_NE(a.back(), '/');
+  EXPECT_EQ(a.substr(a.rfind('/') + 1, 3), "QPL");
+  EXPECT_TRUE(FolderExists(a));
+  EXPECT_TRUE(ListFolder(a, "*").empty());
+  RemoveFolder(a);
+  RemoveFolder(b);
+}
+
+TEST(ReportFiles, Names) {
+  struct Case { const char* path; const char* title; const char* joined; const char* summary; };
+  const Case cases[] = {
+      {"/home/u/box1.dvs", "box1.dvs", "box1.out", "/home/u/box1.rlb"},
+      {"/home/u/a.b.c.dvs", "a.b.c.dvs", "a.b.c.out", "/home/u/a.b.c.rlb"},
+      {"/home/u/box1", "box1", "box1.out", "/home/u/box1.rlb"},
+      {"/home/u.v/box1", "box1", "box1.out", "/home/u.v/box1.rlb"},
+      {"/home/u/box1.longext", "box1.longext", "box1.out", "/home/u/box1.rlb"},
+      {"", "", "Connect.out", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(JoinedReportName(c.path, c.title), c.joined) << c.path;
+    EXPECT_EQ(SummaryDocumentPath(c.path), c.summary) << c.path;
+  }
+  EXPECT_EQ(GetFolderOfPath("/a/b/c.out"), "/a/b/");
+  EXPECT_EQ(GetFolderOfPath("c.out"), "");
+  EXPECT_EQ(std::string(BoxChapterFileName(18)), "BOX_UKIAGA.OUT");
+  // Nineteen chapters, nineteen different file names.
+  for (int i = 1; i <= 19; ++i)
+    for (int j = i + 1; j <= 19; ++j)
+      EXPECT_STRNE(BoxChapterFileName(i), BoxChapterFileName(j)) << i << " " << j;
+}
+
+TEST(ReportFiles, BarTableFlagFollowsTheSecondLayer) {
+  ResetAllInput(2);
+  for (auto* s : {CheckCornerOut, CheckCornerIn}) std::memset(s, 0, sizeof(CheckSection) * kEndSections);
+  for (auto* s : {CheckSpanOut, CheckSpanIn}) std::memset(s, 0, sizeof(CheckSection) * kSpanSections);
+  EXPECT_EQ(ComputeBarTableFlag(), 0);
+  CheckSpanIn[9].BarDia2[1] = 16;
+  EXPECT_EQ(ComputeBarTableFlag(), 1);
+  CheckSpanIn[9].BarDia2[1] = 0;
+  CheckCornerOut[19].BarDia2[0] = 13;
+  EXPECT_EQ(ComputeBarTableFlag(), 1);
+}
+
+}  // namespace
+}  // namespace vek

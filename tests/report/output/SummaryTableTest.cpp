@@ -1,0 +1,130 @@
+// The summary-table run as the command starts it: the viewer's assembly request, the target
+// beside the project (box1.dvs gives box1.rlb), the working files kept until the viewer has
+// ended and then removed, and nothing else touched.
+#include <gtest/gtest.h>
+
+#include "model/ResetInput.h"
+#include "model/TestFolder.h"
+#include "platform/core/Files.h"
+#include "platform/core/Folders.h"
+#include "platform/gui/GuiTestSupport.h"
+#include "platform/gui/Process.h"
+#include "platform/gui/Profile.h"
+#include "report/ReportDispatch.h"
+#include "report/ReportFiles.h"
+#include "report/output/OutputRuns.h"
+
+namespace vek {
+namespace {
+
+void Sheet(ReportSectionCall& c) { c.W.WriteLine("sheet"); }
+
+// A program folder of this test process, so the run never sees the user's.
+void UseOwnProgramFolder() {
+  static test::TestFolder folder;
+  setenv("VEK_PROGRAM_FOLDER", folder.path().c_str(), 1);
+}
+
+class SummaryTableTest : public test::GuiTest {
+ protected:
+  void SetUp() override {
+    UseOwnProgramFolder();
+    test::GuiTest::SetUp();
+    ResetAllInput(2);
+    ClearReportSectionRoutines();
+    for (int code = 1; code <= 5; ++code) SetReportSectionRoutine(8, code, Sheet);
+    viewer = dir.file("vekview");
+    WriteFile(viewer, "");
+    WriteProfileString("Viewer", "Path", viewer);
+    project = dir.file("box1.dvs");
+    WriteFile(project, "p");
+  }
+  void TearDown() override {
+    ClearReportSectionRoutines();
+    SetProgramStarter({});
+    WriteProfileString("Viewer", "Path", "");
+    test::GuiTest::TearDown();
+  }
+  test::TestFolder dir;
+  std::string viewer, project;
+};
+
+TEST_F(SummaryTableTest, AssemblyRequestOrder) {
+  EXPECT_EQ(SummaryAssemblyArguments("/p/box1.rlb", "/t/QPL1/Connect.out", "/prog/", "/t/QPL1/"),
+            (std::vector<std::string>{"a", "/p/box1.rlb", "/t/QPL1/Connect.out",
+                                      "/prog/CmnDxf/*.dxf", "", "/t/QPL1/*.dxf",
+                                      "/prog/rleaf.ini", "-w/t/QPL1/"}));
+}
+
+TEST_F(SummaryTableTest, TheViewerAssemblesBesideTheProjectBeforeTheFilesGo) {
+  const std::string target = dir.file("box1.rlb");
+  WriteFile(target, "old");
+  const std::string programDxf = JoinPath(ProgramFolder(), "user-figure.dxf");
+  WriteFile(programDxf, "mine");
+  std::vector<std::vector<std::string>> calls;
+  bool filesThere = false, oldTargetGone = false;
+  SetProgramStarter([&](const std::string& p, const std::vector<std::string>& a) {
+    calls.push_back(a);
+    calls.back().insert(calls.back().begin(), p);
+    if (a.size() == 8) {
+      filesThere = FileExists(a[2]) && FileExists(GetFolderOfPath(a[2]) + "CHOSYO.OUT");
+      oldTargetGone = !FileExists(target);
+      WriteFile(a[1], "rlb");  // the assembly writes the document
+    }
+    return true;
+  });
+  MessageBoxRecorder boxes;
+  EXPECT_EQ(OutputSummaryTable(project), target);
+  ASSERT_EQ(calls.size(), 2u);
+  const std::vector<std::string>& a = calls[0];
+  ASSERT_EQ(a.size(), 9u);
+  EXPECT_EQ(a[0], viewer);
+  EXPECT_EQ(a[1], "a");
+  EXPECT_EQ(a[2], target);
+  const std::string work = a[3].substr(0, a[3].rfind('/') + 1);
+  EXPECT_EQ(a[3], work + "Connect.out");
+  EXPECT_NE(work, ProgramFolder());
+  EXPECT_EQ(a[8], "-w" + work);
+  EXPECT_TRUE(filesThere);
+  EXPECT_TRUE(oldTargetGone);
+  // Then the working folder is gone, the user's drawing in the program folder is not, and the
+  // viewer shows the new document.
+  EXPECT_FALSE(FolderExists(work));
+  EXPECT_TRUE(FileExists(programDxf));
+  EXPECT_EQ(calls[1], (std::vector<std::string>{viewer, target}));
+  EXPECT_TRUE(boxes.Shown().empty());
+  RemoveFile(programDxf);
+}
+
+TEST_F(SummaryTableTest, AViewerThatCannotStartIsReported) {
+  SetProgramStarter([](const std::string&, const std::vector<std::string>&) { return false; });
+  MessageBoxRecorder boxes;
+  EXPECT_EQ(OutputSummaryTable(project), "");
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.LastText(), "vekviewの起動に失敗しました。");
+  EXPECT_EQ(boxes.Shown()[0].caption, "vekview起動");
+  EXPECT_EQ(boxes.Shown()[0].flags, kBoxOk | kBoxIconStop);
+}
+
+TEST_F(SummaryTableTest, AMissingViewerIsNamed) {
+  RemoveFile(viewer);
+  MessageBoxRecorder boxes;
+  EXPECT_EQ(OutputSummaryTable(project), "");
+  EXPECT_EQ(boxes.LastText(), "\"" + viewer +
+                                  "\"の位置にvekviewの実行ﾌｧｲﾙが見つかりません。"
+                                  "vekviewの起動に失敗しました。");
+}
+
+TEST_F(SummaryTableTest, APathWithoutFolderIsRefused) {
+  bool started = false;
+  SetProgramStarter([&](const std::string&, const std::vector<std::string>&) {
+    return started = true;
+  });
+  MessageBoxRecorder boxes;
+  EXPECT_EQ(OutputSummaryTable("box1.dvs"), "");
+  EXPECT_EQ(boxes.LastText(), "ファイル名を正常に取得できませんでした。");
+  EXPECT_FALSE(started);
+}
+
+}  // namespace
+}  // namespace vek
