@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "app/AppSettings.h"
+#include "app/BoxInputRouting.h"
 #include "app/CMainFrame.h"
 #include "app/CVekDoc.h"
 #include "app/ManualMenu.h"
@@ -58,6 +59,7 @@ std::unique_ptr<CMainFrame> StartVek(const std::vector<std::string>& args) {
   // keeps the check method, options and rebar arrangement it was saved with.
   doc.Core().LoadDefaultTables();
   InstallCalculation(doc);
+  InstallBoxInputCommands();
 
   frame->Build(HasManual());
   const std::string project = ProjectArgument(args);

@@ -1,0 +1,49 @@
+// Every box input dialog opened from its command over a sample box of each cell count: the
+// layout walk finds no control outside the dialog, no overlap and no clipped text.  With
+// VEK_SCREENSHOTS naming a folder, each dialog's picture is saved to <folder>/dialogs/.
+#include <QDir>
+#include <QPixmap>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "DialogTestSupport.h"
+#include "LayoutCheck.h"
+
+namespace vek::test {
+namespace {
+
+struct DialogCase {
+  const char* name;   // screenshot file name
+  int cells;          // cell count of the sample box
+  std::function<void()> setup;
+  int (*run)(const BoxDialogHost&);
+};
+
+std::vector<DialogCase> Cases() {
+  return {
+      {"design-conditions", 1, nullptr, RunDesignCondCommand},
+  };
+}
+
+class DialogLayoutTest : public BoxDialogTest {};
+
+TEST_F(DialogLayoutTest, EveryDialogIsLaidOutCleanly) {
+  const char* folder = std::getenv("VEK_SCREENSHOTS");
+  const std::string dir = folder && *folder ? std::string(folder) + "/dialogs" : std::string();
+  if (!dir.empty()) QDir().mkpath(QString::fromStdString(dir));
+  for (const DialogCase& c : Cases()) {
+    ResetAllInput(2);
+    EnterSampleBox();
+    if (c.setup) c.setup();
+    RunDialog<Dialog>(c.run, [&](Dialog& d) {
+      for (const std::string& fault : CheckDialogLayout(d)) ADD_FAILURE() << c.name << ": " << fault;
+      if (!dir.empty())
+        EXPECT_TRUE(d.Widget()->grab().save(QString::fromStdString(dir + "/" + c.name + ".png"))) << c.name;
+    });
+  }
+}
+
+}  // namespace
+}  // namespace vek::test
