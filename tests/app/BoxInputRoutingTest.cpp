@@ -55,8 +55,10 @@ TEST_F(BoxInputRoutingTest, MenuCommandOpensTheDialogAndNextOpensTheNeighbour) {
   EXPECT_TRUE(frame.Document().IsModified());
   DispatchPostedMessages();
   SetModalHook({});
-  ASSERT_GE(opened.size(), 1u);
+  // The section dimensions opened after the conditions were stored.
+  ASSERT_EQ(opened.size(), 2u);
   EXPECT_EQ(opened[0], "設計条件");
+  EXPECT_EQ(opened[1], "連ボックスの断面寸法");
 }
 
 }  // namespace

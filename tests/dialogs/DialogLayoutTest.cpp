@@ -24,6 +24,9 @@ struct DialogCase {
 std::vector<DialogCase> Cases() {
   return {
       {"design-conditions", 1, nullptr, RunDesignCondCommand},
+      {"section-dimensions-1", 1, nullptr, RunDimBoxCommand},
+      {"section-dimensions-2", 2, nullptr, RunDimBoxCommand},
+      {"section-dimensions-3", 3, nullptr, RunDimBoxCommand},
   };
 }
 
@@ -36,6 +39,7 @@ TEST_F(DialogLayoutTest, EveryDialogIsLaidOutCleanly) {
   for (const DialogCase& c : Cases()) {
     ResetAllInput(2);
     EnterSampleBox();
+    DesignCond.CellCount = c.cells;
     if (c.setup) c.setup();
     RunDialog<Dialog>(c.run, [&](Dialog& d) {
       for (const std::string& fault : CheckDialogLayout(d)) ADD_FAILURE() << c.name << ": " << fault;

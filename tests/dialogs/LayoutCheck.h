@@ -37,8 +37,9 @@ inline std::vector<std::string> CheckDialogLayout(Dialog& dlg) {
     auto* w = qobject_cast<QWidget*>(o);
     if (!w || w->isHidden() || w->isWindow()) continue;
     controls.push_back(w);
-    if (std::string(w->metaObject()->className()) == "vek::PictureWidget") pictures.push_back(w->geometry());
   }
+  for (int id : dlg.ItemIds())
+    if (dlg.ItemKind(id) == ControlKind::Picture && dlg.ItemWidget(id)) pictures.push_back(dlg.ItemWidget(id)->geometry());
   auto onPicture = [&](const QWidget* w) {
     if (!qobject_cast<const QLabel*>(w)) return false;
     for (const QRect& p : pictures)

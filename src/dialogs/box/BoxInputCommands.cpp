@@ -4,6 +4,7 @@
 
 #include "dialogs/box/BoxCommands.h"
 #include "dialogs/box/DesignCondDlg.h"
+#include "dialogs/box/SectionDimDlg.h"
 #include "model/CheckMethod.h"
 #include "model/DocumentCore.h"
 #include "model/LoadInput.h"
@@ -14,6 +15,7 @@
 #include "model/RebarArrange.h"
 #include "model/SectionGeometry.h"
 #include "model/SupportRecords.h"
+#include "model/Tolerance.h"
 #include "model/ApproachSlab.h"
 #include "model/WingRecords.h"
 
@@ -152,9 +154,23 @@ int RunDesignCondCommand(const BoxDialogHost& host) {
   return result;
 }
 
+int RunDimBoxCommand(const BoxDialogHost& host) {
+  CSectionDimDlg dlg(host);
+  dlg.m_data = DimBox;
+  const int result = dlg.RunModal();
+  if (result != kIdOk) return result;
+  if (dlg.m_data.CoverLink != DimBox.CoverLink) DimBox.CoverLink = dlg.m_data.CoverLink;
+  if (DoublesDiffer(dlg.m_data.Dim, DimBox.Dim, kDimCount)) {
+    DimBox = dlg.m_data;
+    ApplyDimensionCascade(host.hasPath, host.doc);
+  }
+  return result;
+}
+
 const std::vector<BoxCommandEntry>& BoxInputCommandTable() {
   static const std::vector<BoxCommandEntry> table = {
       {boxcmd::kDesignCond, RunDesignCondCommand},
+      {boxcmd::kDimBox, RunDimBoxCommand},
   };
   return table;
 }
