@@ -27,6 +27,7 @@ std::vector<DialogCase> Cases() {
       {"section-dimensions-1", 1, nullptr, RunDimBoxCommand},
       {"section-dimensions-2", 2, nullptr, RunDimBoxCommand},
       {"section-dimensions-3", 3, nullptr, RunDimBoxCommand},
+      {"unit-weights", 1, nullptr, RunUnitWeightCommand},
   };
 }
 

@@ -5,6 +5,7 @@
 #include "dialogs/box/BoxCommands.h"
 #include "dialogs/box/DesignCondDlg.h"
 #include "dialogs/box/SectionDimDlg.h"
+#include "dialogs/box/UnitWeightDlg.h"
 #include "model/CheckMethod.h"
 #include "model/DocumentCore.h"
 #include "model/LoadInput.h"
@@ -40,6 +41,16 @@ void ResetRigidZonesAndShifts() {
     FacePositions(DimBox.MomentShift);
     std::memset(DimBox.DimRigid, 0, sizeof DimBox.DimRigid);
   }
+}
+
+// The plain pattern: the record into the dialog, back on OK, no cascade.
+template <class Dlg, class Rec>
+int RunRecordDialog(const BoxDialogHost& host, Rec& rec) {
+  Dlg dlg(host);
+  dlg.m_data = rec;
+  const int result = dlg.RunModal();
+  if (result == kIdOk) rec = dlg.m_data;
+  return result;
 }
 
 void InitAllLiveLoads() {
@@ -167,10 +178,15 @@ int RunDimBoxCommand(const BoxDialogHost& host) {
   return result;
 }
 
+int RunUnitWeightCommand(const BoxDialogHost& host) {
+  return RunRecordDialog<CUnitWeightDlg>(host, MatUnitWeight);
+}
+
 const std::vector<BoxCommandEntry>& BoxInputCommandTable() {
   static const std::vector<BoxCommandEntry> table = {
       {boxcmd::kDesignCond, RunDesignCondCommand},
       {boxcmd::kDimBox, RunDimBoxCommand},
+      {boxcmd::kUnitWeight, RunUnitWeightCommand},
   };
   return table;
 }

@@ -25,6 +25,7 @@ const std::vector<BoxCommandEntry>& BoxInputCommandTable();
 // The handlers; each returns the dialog's end code.
 int RunDesignCondCommand(const BoxDialogHost& host);
 int RunDimBoxCommand(const BoxDialogHost& host);
+int RunUnitWeightCommand(const BoxDialogHost& host);
 
 // What changed in a design-conditions OK, as the dialog reported it.
 struct DesignCondChanges {

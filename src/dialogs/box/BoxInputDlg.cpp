@@ -122,6 +122,24 @@ CNumEdit& CBoxInputDlg::NumEdit(int id) {
   return ref;
 }
 
+void CBoxInputDlg::SetFormula(int id, const char* text) {
+  auto it = handlers_.find(id);
+  CFormulaStatic* formula = it == handlers_.end() ? nullptr : dynamic_cast<CFormulaStatic*>(it->second.get());
+  if (!formula) {
+    auto created = std::make_unique<CFormulaStatic>();
+    created->Attach(*this, id);
+    formula = created.get();
+    handlers_[id] = std::move(created);
+  }
+  formula->SetText(text);
+}
+
+int CBoxInputDlg::ValidateEdit(int id, const char* caption, int focusId) {
+  if (NumEdit(id).Validate(caption)) return 1;
+  SetFocusItem(focusId ? focusId : id);
+  return 0;
+}
+
 int CBoxInputDlg::Ask(const std::string& text, const std::string& caption, unsigned flags) {
   return ShowMessageBox(text, caption, flags, this);
 }

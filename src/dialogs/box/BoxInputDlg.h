@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "ui/CFormulaStatic.h"
 #include "ui/CHintControl.h"
 #include "ui/CNumEdit.h"
 #include "ui/CStatusDlg.h"
@@ -77,6 +78,11 @@ class CBoxInputDlg : public CStatusDlg {
   void AttachButton(int id, const std::string& hint);
   // A numeric edit of the dialog (created and attached on first use).
   CNumEdit& NumEdit(int id);
+  // A label drawn with markup ("kN/m^3"), attached on first use; shows text.
+  void SetFormula(int id, const char* text);
+  // Range check of numeric edit id with caption; on failure the focus goes to focusId (0:
+  // the edit itself).  1 when within range.
+  int ValidateEdit(int id, const char* caption, int focusId = 0);
   // A message box owned by the dialog; returns the answer.
   int Ask(const std::string& text, const std::string& caption, unsigned flags);
   // A warning with caption, then the focus to id (0: none).
