@@ -21,11 +21,11 @@ constexpr ControlTemplate kControls[] = {
     {IdcScaleOn, ControlKind::RadioButton, "ｽｹｰﾘﾝｸﾞする", 0, 15, 32, 100, 10},
     {-1, ControlKind::GroupBox, "照査位置・ｵﾌﾟｼｮﾝの初期ﾃﾞｰﾀ(&C)", kStyleGroup, 7, 54, 124, 32},
     {IdcRestoreDefaults, ControlKind::PushButton, "出荷時の値に戻す", 0, 15, 66, 100, 14},
-    {-1, ControlKind::GroupBox, "リターン[enter]キーの処理(&E)", 0, 7, 91, 124, 54},
+    {-1, ControlKind::GroupBox, "リターン[enter]キーの処理(&E)", 0, 7, 91, 124, 62},
     {IdcEnterKey, ControlKind::ComboList, "", 0, 15, 103, 108, 60},
     {IdcEnterNote, ControlKind::Label, "[OK]・[ｷｬﾝｾﾙ] ボタン上ではボタンを押す処理となります。",
-     kStyleMultiLine, 15, 119, 108, 22},
-    {-1, ControlKind::GroupBox, "断面力のﾌｧｲﾙ出力(&D)", 0, 138, 7, 150, 100},
+     kStyleMultiLine, 15, 121, 108, 28},
+    {-1, ControlKind::GroupBox, "断面力のﾌｧｲﾙ出力(&D)", 0, 138, 7, 150, 110},
     {IdcWriteDumps, ControlKind::PushButton, "断面力ﾃﾞｰﾀのﾌｧｲﾙ出力", kStyleDisabled, 146, 19, 100,
      14},
     {-1, ControlKind::Label,
@@ -35,12 +35,12 @@ constexpr ControlTemplate kControls[] = {
      "　せん断最大　　：shearmax.dat\n"
      "　単体断面力　　：load*-*.dat\n"
      "　組合せ断面力　：comb*-*.dat",
-     kStyleMultiLine, 146, 38, 138, 64},
-    {kIdOk, ControlKind::DefaultButton, "OK", 0, 180, 131, 50, 14},
-    {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 238, 131, 50, 14},
+     kStyleMultiLine, 146, 38, 138, 74},
+    {kIdOk, ControlKind::DefaultButton, "OK", 0, 180, 139, 50, 14},
+    {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 238, 139, 50, 14},
 };
 
-constexpr DialogTemplate kTemplate = {"オプション", 296, 152, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kTemplate = {"オプション", 296, 160, "ＭＳ Ｐゴシック", 9, 0, kControls};
 
 // A number of 1..max written in decimal without leading zeros, the whole of text.
 bool IsNumberUpTo(std::string_view text, int max) {

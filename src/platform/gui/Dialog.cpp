@@ -37,6 +37,16 @@ const char* const kIdProperty = "vekId";
 // A label's text as the program gave it, '&' marks included (the label shows it without).
 const char* const kTextProperty = "vekText";
 
+// Height of a combo box: one line of its font inside the box's frame.
+int ComboLineHeight(const QComboBox& c) { return QFontMetrics(c.font()).height() + 6; }
+
+// Items the dropped list shows: as many as the template's list height holds below the box,
+// and never fewer than eight, so that a short template list does not scroll in steps of one.
+int DroppedItems(const QComboBox& c, int listHeight) {
+  const int item = QFontMetrics(c.font()).height() + 2;
+  return std::max(8, (listHeight - ComboLineHeight(c)) / item);
+}
+
 ModalHook& Hook() {
   static ModalHook hook;
   return hook;
@@ -380,7 +390,7 @@ void Dialog::BuildControls() {
         break;
       }
       case ControlKind::GroupBox: {
-        auto* g = new QGroupBox(label, widget_);
+        auto* g = new GroupFrame(label, widget_);
         g->setFocusPolicy(Qt::NoFocus);
         w = g;
         break;
@@ -391,6 +401,8 @@ void Dialog::BuildControls() {
         Qt::Alignment a = (t.style & kStyleRight) ? Qt::AlignRight : (t.style & kStyleCenter) ? Qt::AlignHCenter : Qt::AlignLeft;
         l->setAlignment(a | Qt::AlignTop);
         if (t.style & kStyleBorder) l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        // A label of several lines breaks its lines at its width, as well as at '\n'.
+        if (t.style & kStyleMultiLine) l->setWordWrap(true);
         w = l;
         break;
       }
@@ -495,6 +507,12 @@ void Dialog::BuildControls() {
     }
     previous = t.kind;
     Rect r = DialogUnitsToPixels(t.x, t.y, t.cx, t.cy);
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+      // The template's height is the dropped list's; the box itself is one line.
+      c->setFont(widget_->font());
+      c->setMaxVisibleItems(DroppedItems(*c, r.Height()));
+      r.bottom = r.top + ComboLineHeight(*c);
+    }
     w->setGeometry(r.left, r.top, r.Width(), r.Height());
     w->setProperty(kIdProperty, t.id);
     if (t.style & kStyleNoTabStop && w->focusPolicy() != Qt::NoFocus) w->setFocusPolicy(Qt::ClickFocus);
@@ -1024,7 +1042,9 @@ Rect Dialog::ItemRect(int id) const {
 void Dialog::MoveItem(int id, const Rect& r, bool repaint) {
   const Control* c = Find(id);
   if (!c) return;
-  c->widget->setGeometry(ToQRect(r));
+  QRect to = ToQRect(r);
+  if (auto* cb = qobject_cast<QComboBox*>(c->widget)) to.setHeight(ComboLineHeight(*cb));
+  c->widget->setGeometry(to);
   if (repaint) c->widget->update();
 }
 

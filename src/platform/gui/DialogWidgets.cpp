@@ -1,12 +1,15 @@
 #include "platform/gui/DialogWidgets.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QPainter>
 #include <QStyleOption>
 #include <QStylePainter>
+
+#include <algorithm>
 
 #include "platform/gui/Dialog.h"
 #include "platform/gui/PainterDC.h"
@@ -142,6 +145,40 @@ TabFrame::TabFrame(QWidget* parent) : QWidget(parent) {
 constexpr int kTabRowHeight = 20;
 
 void TabFrame::resizeEvent(QResizeEvent*) { bar_->setGeometry(0, 0, width(), kTabRowHeight); }
+
+GroupFrame::GroupFrame(const QString& title, QWidget* parent) : QGroupBox(title, parent) {
+  setProperty("vekRoomTop", RoomTop());
+}
+
+int GroupFrame::RoomTop() const {
+  // Below the title's base line and the short descent of its glyphs.
+  const QFontMetrics fm(font());
+  return fm.ascent() + (fm.descent() + 1) / 2;
+}
+
+void GroupFrame::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const QFontMetrics fm(font());
+  // An etched frame: a shadow line with a light line inside it.
+  const int line = fm.height() / 2;
+  const QRect frame(0, line, width() - 2, height() - line - 2);
+  p.setPen(palette().color(QPalette::Mid));
+  p.drawRect(frame);
+  p.setPen(palette().color(QPalette::Light));
+  p.drawRect(frame.translated(1, 1));
+  if (title().isEmpty()) return;
+  const int indent = fm.averageCharWidth();
+  const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic;
+  const QRect text = fm.boundingRect(QRect(indent, 0, std::max(0, width() - 2 * indent), fm.height()),
+                                     flags, title());
+  p.fillRect(text.adjusted(-2, 0, 2, 0), palette().brush(backgroundRole()));
+  style()->drawItemText(&p, text, flags, palette(), isEnabled(), title(), QPalette::WindowText);
+}
+
+void GroupFrame::changeEvent(QEvent* e) {
+  QGroupBox::changeEvent(e);
+  if (e->type() == QEvent::FontChange) setProperty("vekRoomTop", RoomTop());
+}
 
 void TabFrame::paintEvent(QPaintEvent*) {
   QStylePainter p(this);

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QEvent>
+#include <QGroupBox>
 #include <QSvgRenderer>
 #include <QTabBar>
 #include <QToolButton>
@@ -77,6 +78,21 @@ class PictureWidget : public QWidget {
  private:
   QSvgRenderer renderer_;
   bool has_ = false;
+};
+
+// A group box drawn as dialog templates are laid out: the frame's top line runs through the
+// middle of the title, and the group's controls start just below the title's text, inside
+// the frame.  The dynamic property "vekRoomTop" holds how far below the box's top that is,
+// for the layout checks of the tests.
+class GroupFrame : public QGroupBox {
+ public:
+  GroupFrame(const QString& title, QWidget* parent);
+  // Distance in pixels from the box's top to where its controls may start.
+  int RoomTop() const;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void changeEvent(QEvent* e) override;
 };
 
 // A tab control: the row of tabs over a framed page area.

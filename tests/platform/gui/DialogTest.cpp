@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QFontMetrics>
+
 #include <string>
 #include <vector>
 
@@ -114,6 +117,29 @@ TEST_F(DialogTest, DialogUnitsScaleWithTheDialogFont) {
   // character height, so 100 units are 150 pixels (within the rounding of the font size).
   EXPECT_NEAR(client.Height(), 150, 15);
   EXPECT_GT(name.Width(), 80);
+}
+
+TEST_F(DialogTest, AComboBoxIsOneLineTallAndItsTemplateHeightIsTheDroppedList) {
+  ProbeDialog d;
+  d.Create();
+  // The template gives 80 x 60 units at (7, 40): the box takes the place and width, one
+  // line of the font in height; the 60 units are the list's.
+  const Rect given = d.DialogUnitsToPixels(7, 40, 80, 60);
+  const Rect combo = d.ItemRect(kIdCombo);
+  EXPECT_EQ(combo.left, given.left);
+  EXPECT_EQ(combo.top, given.top);
+  EXPECT_EQ(combo.Width(), given.Width());
+  const QFontMetrics fm(d.ItemWidget(kIdCombo)->font());
+  EXPECT_GE(combo.Height(), fm.height());
+  // It fits a template row of 16 units, where the next control usually starts.
+  EXPECT_LE(combo.Height(), d.DialogUnitsToPixels(0, 0, 0, 16).Height());
+  // The dropped list shows at least what the 60 units hold.
+  auto* box = qobject_cast<QComboBox*>(d.ItemWidget(kIdCombo));
+  ASSERT_NE(box, nullptr);
+  EXPECT_GE(box->maxVisibleItems(), (given.Height() - combo.Height()) / (fm.height() + 2));
+  // A move keeps it one line tall.
+  d.MoveItem(kIdCombo, {10, 20, 200, 300});
+  EXPECT_EQ(d.ItemRect(kIdCombo), (Rect{10, 20, 200, 20 + combo.Height()}));
 }
 
 TEST_F(DialogTest, PostedMessageRunsAfterTheCurrentHandlerReturns) {
