@@ -33,8 +33,9 @@ struct BoxDialogHost {
   bool hasPath = false;                   // the project has a file (it was saved or opened)
 };
 
-// Height in dialog units of the drop-down list controls in the templates.
-constexpr int kComboCy = 12;
+// Height in dialog units of the dropped lists of the drop-down list controls (the closed
+// control is one line tall).
+constexpr int kComboCy = 80;
 
 // Ids of the common buttons of the box input dialogs.
 struct BoxButtonIds {

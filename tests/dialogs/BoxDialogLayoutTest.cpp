@@ -31,9 +31,9 @@ std::vector<DialogCase> Cases() {
   };
 }
 
-class DialogLayoutTest : public BoxDialogTest {};
+class BoxDialogLayoutTest : public BoxDialogTest {};
 
-TEST_F(DialogLayoutTest, EveryDialogIsLaidOutCleanly) {
+TEST_F(BoxDialogLayoutTest, EveryDialogIsLaidOutCleanly) {
   const char* folder = std::getenv("VEK_SCREENSHOTS");
   const std::string dir = folder && *folder ? std::string(folder) + "/dialogs" : std::string();
   if (!dir.empty()) QDir().mkpath(QString::fromStdString(dir));
