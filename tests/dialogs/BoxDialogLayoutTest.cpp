@@ -28,6 +28,8 @@ std::vector<DialogCase> Cases() {
       {"section-dimensions-2", 2, nullptr, RunDimBoxCommand},
       {"section-dimensions-3", 3, nullptr, RunDimBoxCommand},
       {"unit-weights", 1, nullptr, RunUnitWeightCommand},
+      {"earth-pressure", 1, nullptr, RunEarthPressureCommand},
+      {"earth-pressure-nexco", 1, [] { DesignCond.BodyStandard = StandardNexco; }, RunEarthPressureCommand},
   };
 }
 

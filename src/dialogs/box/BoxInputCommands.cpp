@@ -4,6 +4,7 @@
 
 #include "dialogs/box/BoxCommands.h"
 #include "dialogs/box/DesignCondDlg.h"
+#include "dialogs/box/EarthPressureDlg.h"
 #include "dialogs/box/SectionDimDlg.h"
 #include "dialogs/box/UnitWeightDlg.h"
 #include "model/CheckMethod.h"
@@ -135,9 +136,14 @@ void ApplyDimensionCascade(bool hasPath, DocumentCore* doc) {
   std::memset(cndC.ShearPos, 0, sizeof cndC.ShearPos);
   DefaultBendCheckPositions(cndC.BendPos);
   DefaultShearCheckPositions(cndC.ShearPos);
-  if (!hasPath) {
+  if (!hasPath)
     LoadCase.LiveLoadManual = 1;
-  } else if (LoadCase.RegenOnShapeChange) {
+  else
+    RegenerateLiveLoadsAfterShapeChange(doc);
+}
+
+void RegenerateLiveLoadsAfterShapeChange(DocumentCore* doc) {
+  if (LoadCase.RegenOnShapeChange) {
     RegenerateTLoadWheels(1);
     UpdateLiveLoadWheels();
     if (doc) doc->InvalidateBoxResults(BoxChangeResults);
@@ -182,11 +188,28 @@ int RunUnitWeightCommand(const BoxDialogHost& host) {
   return RunRecordDialog<CUnitWeightDlg>(host, MatUnitWeight);
 }
 
+int RunEarthPressureCommand(const BoxDialogHost& host) {
+  CEarthPressureDlg dlg(host);
+  dlg.m_data = EarthPressure;
+  const int result = dlg.RunModal();
+  if (result != kIdOk) return result;
+  const bool coverChanged = CompareTol(dlg.m_data.PavementThick, EarthPressure.PavementThick) != 0 ||
+                            CompareTol(dlg.m_data.FillThick, EarthPressure.FillThick) != 0;
+  EarthPressure = dlg.m_data;
+  if (dlg.m_copySurcharge) {
+    const double total = EarthPressure.Surcharge[0] + EarthPressure.Surcharge[1] + EarthPressure.Surcharge[2];
+    for (ApproachSlabRecord& slab : ApproachSlab) slab.Surcharge = total;
+  }
+  if (coverChanged) RegenerateLiveLoadsAfterShapeChange(host.doc);
+  return result;
+}
+
 const std::vector<BoxCommandEntry>& BoxInputCommandTable() {
   static const std::vector<BoxCommandEntry> table = {
       {boxcmd::kDesignCond, RunDesignCondCommand},
       {boxcmd::kDimBox, RunDimBoxCommand},
       {boxcmd::kUnitWeight, RunUnitWeightCommand},
+      {boxcmd::kEarthPressure, RunEarthPressureCommand},
   };
   return table;
 }

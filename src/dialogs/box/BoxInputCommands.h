@@ -26,6 +26,7 @@ const std::vector<BoxCommandEntry>& BoxInputCommandTable();
 int RunDesignCondCommand(const BoxDialogHost& host);
 int RunDimBoxCommand(const BoxDialogHost& host);
 int RunUnitWeightCommand(const BoxDialogHost& host);
+int RunEarthPressureCommand(const BoxDialogHost& host);
 
 // What changed in a design-conditions OK, as the dialog reported it.
 struct DesignCondChanges {
@@ -41,5 +42,10 @@ void ApplyDesignCondCascade(const DesignCondRecord& old, const DesignCondChanges
 // The dependent records after the 18 dimensions of DimBox changed: moment shifts or rigid
 // zones, check positions and the generated live loads.  hasPath: the project has a file.
 void ApplyDimensionCascade(bool hasPath, DocumentCore* doc);
+
+// After a change of the box shape or of the cover: the automatically generated live loads
+// are regenerated (and the box results invalidated) when the load cases ask for it, else the
+// live loads are marked as entered by hand.
+void RegenerateLiveLoadsAfterShapeChange(DocumentCore* doc);
 
 }  // namespace vek
