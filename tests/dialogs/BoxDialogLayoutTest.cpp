@@ -10,6 +10,7 @@
 
 #include "DialogTestSupport.h"
 #include "LayoutCheck.h"
+#include "model/MaterialRecords.h"
 
 namespace vek::test {
 namespace {
@@ -29,6 +30,11 @@ std::vector<DialogCase> Cases() {
       {"section-dimensions-3", 3, nullptr, RunDimBoxCommand},
       {"unit-weights", 1, nullptr, RunUnitWeightCommand},
       {"earth-pressure", 1, nullptr, RunEarthPressureCommand},
+      {"allowable-stresses", 1, nullptr, RunAllowStressCommand},
+      {"allowable-stresses-conventional", 1, [] {
+         DesignCond.UnitSystem = UnitsConventional;
+         InitAllowStress(AllowStress, 0);
+       }, RunAllowStressCommand},
       {"earth-pressure-nexco", 1, [] { DesignCond.BodyStandard = StandardNexco; }, RunEarthPressureCommand},
   };
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "dialogs/box/BoxCommands.h"
+#include "dialogs/box/AllowStressDlg.h"
 #include "dialogs/box/DesignCondDlg.h"
 #include "dialogs/box/EarthPressureDlg.h"
 #include "dialogs/box/SectionDimDlg.h"
@@ -204,12 +205,17 @@ int RunEarthPressureCommand(const BoxDialogHost& host) {
   return result;
 }
 
+int RunAllowStressCommand(const BoxDialogHost& host) {
+  return RunRecordDialog<CAllowStressDlg>(host, AllowStress);
+}
+
 const std::vector<BoxCommandEntry>& BoxInputCommandTable() {
   static const std::vector<BoxCommandEntry> table = {
       {boxcmd::kDesignCond, RunDesignCondCommand},
       {boxcmd::kDimBox, RunDimBoxCommand},
       {boxcmd::kUnitWeight, RunUnitWeightCommand},
       {boxcmd::kEarthPressure, RunEarthPressureCommand},
+      {boxcmd::kAllowStress, RunAllowStressCommand},
   };
   return table;
 }

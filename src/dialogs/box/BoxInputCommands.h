@@ -27,6 +27,7 @@ int RunDesignCondCommand(const BoxDialogHost& host);
 int RunDimBoxCommand(const BoxDialogHost& host);
 int RunUnitWeightCommand(const BoxDialogHost& host);
 int RunEarthPressureCommand(const BoxDialogHost& host);
+int RunAllowStressCommand(const BoxDialogHost& host);
 
 // What changed in a design-conditions OK, as the dialog reported it.
 struct DesignCondChanges {
