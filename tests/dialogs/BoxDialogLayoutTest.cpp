@@ -35,6 +35,8 @@ std::vector<DialogCase> Cases() {
          DesignCond.UnitSystem = UnitsConventional;
          InitAllowStress(AllowStress, 0);
        }, RunAllowStressCommand},
+      {"ground-springs-1", 1, nullptr, RunGroundSpringCommand},
+      {"ground-springs-3", 3, nullptr, RunGroundSpringCommand},
       {"earth-pressure-nexco", 1, [] { DesignCond.BodyStandard = StandardNexco; }, RunEarthPressureCommand},
   };
 }

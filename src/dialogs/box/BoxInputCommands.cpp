@@ -6,6 +6,7 @@
 #include "dialogs/box/AllowStressDlg.h"
 #include "dialogs/box/DesignCondDlg.h"
 #include "dialogs/box/EarthPressureDlg.h"
+#include "dialogs/box/GroundSpringDlg.h"
 #include "dialogs/box/SectionDimDlg.h"
 #include "dialogs/box/UnitWeightDlg.h"
 #include "model/CheckMethod.h"
@@ -209,6 +210,15 @@ int RunAllowStressCommand(const BoxDialogHost& host) {
   return RunRecordDialog<CAllowStressDlg>(host, AllowStress);
 }
 
+int RunGroundSpringCommand(const BoxDialogHost& host) {
+  CGroundSpringDlg dlg(host);
+  for (int i = 0; i < 3; ++i) dlg.m_data.Kv[i] = SupportSpring.GroundKv[i];
+  const int result = dlg.RunModal();
+  if (result == kIdOk)
+    for (int i = 0; i < 3; ++i) SupportSpring.GroundKv[i] = dlg.m_data.Kv[i];
+  return result;
+}
+
 const std::vector<BoxCommandEntry>& BoxInputCommandTable() {
   static const std::vector<BoxCommandEntry> table = {
       {boxcmd::kDesignCond, RunDesignCondCommand},
@@ -216,6 +226,7 @@ const std::vector<BoxCommandEntry>& BoxInputCommandTable() {
       {boxcmd::kUnitWeight, RunUnitWeightCommand},
       {boxcmd::kEarthPressure, RunEarthPressureCommand},
       {boxcmd::kAllowStress, RunAllowStressCommand},
+      {boxcmd::kGroundSpring, RunGroundSpringCommand},
   };
   return table;
 }

@@ -28,6 +28,7 @@ int RunDimBoxCommand(const BoxDialogHost& host);
 int RunUnitWeightCommand(const BoxDialogHost& host);
 int RunEarthPressureCommand(const BoxDialogHost& host);
 int RunAllowStressCommand(const BoxDialogHost& host);
+int RunGroundSpringCommand(const BoxDialogHost& host);
 
 // What changed in a design-conditions OK, as the dialog reported it.
 struct DesignCondChanges {
