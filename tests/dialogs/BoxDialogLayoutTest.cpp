@@ -37,6 +37,13 @@ std::vector<DialogCase> Cases() {
        }, RunAllowStressCommand},
       {"ground-springs-1", 1, nullptr, RunGroundSpringCommand},
       {"ground-springs-3", 3, nullptr, RunGroundSpringCommand},
+      {"direct-foundation", 1, [] { DirectFound.BearingCheck = 2; DirectFound.InputDf = 1; }, RunDirectFoundationCommand},
+      {"direct-foundation-conventional", 1, [] {
+         DesignCond.UnitSystem = UnitsConventional;
+         InitMatUnitWeight(MatUnitWeight);
+         InitDirectFound(DirectFound, 0);
+         DirectFound.BearingCheck = 1;
+       }, RunDirectFoundationCommand},
       {"earth-pressure-nexco", 1, [] { DesignCond.BodyStandard = StandardNexco; }, RunEarthPressureCommand},
   };
 }

@@ -5,6 +5,7 @@
 #include "dialogs/box/BoxCommands.h"
 #include "dialogs/box/AllowStressDlg.h"
 #include "dialogs/box/DesignCondDlg.h"
+#include "dialogs/box/DirectFoundationDlg.h"
 #include "dialogs/box/EarthPressureDlg.h"
 #include "dialogs/box/GroundSpringDlg.h"
 #include "dialogs/box/SectionDimDlg.h"
@@ -219,6 +220,10 @@ int RunGroundSpringCommand(const BoxDialogHost& host) {
   return result;
 }
 
+int RunDirectFoundationCommand(const BoxDialogHost& host) {
+  return RunRecordDialog<CDirectFoundationDlg>(host, DirectFound);
+}
+
 const std::vector<BoxCommandEntry>& BoxInputCommandTable() {
   static const std::vector<BoxCommandEntry> table = {
       {boxcmd::kDesignCond, RunDesignCondCommand},
@@ -227,6 +232,7 @@ const std::vector<BoxCommandEntry>& BoxInputCommandTable() {
       {boxcmd::kEarthPressure, RunEarthPressureCommand},
       {boxcmd::kAllowStress, RunAllowStressCommand},
       {boxcmd::kGroundSpring, RunGroundSpringCommand},
+      {boxcmd::kDirectFound, RunDirectFoundationCommand},
   };
   return table;
 }

@@ -29,6 +29,7 @@ int RunUnitWeightCommand(const BoxDialogHost& host);
 int RunEarthPressureCommand(const BoxDialogHost& host);
 int RunAllowStressCommand(const BoxDialogHost& host);
 int RunGroundSpringCommand(const BoxDialogHost& host);
+int RunDirectFoundationCommand(const BoxDialogHost& host);
 
 // What changed in a design-conditions OK, as the dialog reported it.
 struct DesignCondChanges {
