@@ -44,6 +44,7 @@ std::vector<DialogCase> Cases() {
          InitDirectFound(DirectFound, 0);
          DirectFound.BearingCheck = 1;
        }, RunDirectFoundationCommand},
+      {"silo-pressure", 1, [] { InitSiloPressure(SiloPressure); }, RunSiloPressureCommand},
       {"earth-pressure-nexco", 1, [] { DesignCond.BodyStandard = StandardNexco; }, RunEarthPressureCommand},
   };
 }

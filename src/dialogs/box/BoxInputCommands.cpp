@@ -9,6 +9,7 @@
 #include "dialogs/box/EarthPressureDlg.h"
 #include "dialogs/box/GroundSpringDlg.h"
 #include "dialogs/box/SectionDimDlg.h"
+#include "dialogs/box/SiloPressureDlg.h"
 #include "dialogs/box/UnitWeightDlg.h"
 #include "model/CheckMethod.h"
 #include "model/DocumentCore.h"
@@ -224,6 +225,10 @@ int RunDirectFoundationCommand(const BoxDialogHost& host) {
   return RunRecordDialog<CDirectFoundationDlg>(host, DirectFound);
 }
 
+int RunSiloPressureCommand(const BoxDialogHost& host) {
+  return RunRecordDialog<CSiloPressureDlg>(host, SiloPressure);
+}
+
 const std::vector<BoxCommandEntry>& BoxInputCommandTable() {
   static const std::vector<BoxCommandEntry> table = {
       {boxcmd::kDesignCond, RunDesignCondCommand},
@@ -233,6 +238,7 @@ const std::vector<BoxCommandEntry>& BoxInputCommandTable() {
       {boxcmd::kAllowStress, RunAllowStressCommand},
       {boxcmd::kGroundSpring, RunGroundSpringCommand},
       {boxcmd::kDirectFound, RunDirectFoundationCommand},
+      {boxcmd::kSiloPressure, RunSiloPressureCommand},
   };
   return table;
 }

@@ -30,6 +30,7 @@ int RunEarthPressureCommand(const BoxDialogHost& host);
 int RunAllowStressCommand(const BoxDialogHost& host);
 int RunGroundSpringCommand(const BoxDialogHost& host);
 int RunDirectFoundationCommand(const BoxDialogHost& host);
+int RunSiloPressureCommand(const BoxDialogHost& host);
 
 // What changed in a design-conditions OK, as the dialog reported it.
 struct DesignCondChanges {
