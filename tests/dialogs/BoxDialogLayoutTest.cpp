@@ -45,6 +45,7 @@ std::vector<DialogCase> Cases() {
          DirectFound.BearingCheck = 1;
        }, RunDirectFoundationCommand},
       {"silo-pressure", 1, [] { InitSiloPressure(SiloPressure); }, RunSiloPressureCommand},
+      {"frame-data-3", 3, [] { FrameEdit.UseMidWallProps = 1; }, RunFrameDataCommand},
       {"earth-pressure-nexco", 1, [] { DesignCond.BodyStandard = StandardNexco; }, RunEarthPressureCommand},
   };
 }

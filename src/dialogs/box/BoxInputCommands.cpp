@@ -7,6 +7,7 @@
 #include "dialogs/box/DesignCondDlg.h"
 #include "dialogs/box/DirectFoundationDlg.h"
 #include "dialogs/box/EarthPressureDlg.h"
+#include "dialogs/box/FrameDataDlg.h"
 #include "dialogs/box/GroundSpringDlg.h"
 #include "dialogs/box/SectionDimDlg.h"
 #include "dialogs/box/SiloPressureDlg.h"
@@ -229,6 +230,32 @@ int RunSiloPressureCommand(const BoxDialogHost& host) {
   return RunRecordDialog<CSiloPressureDlg>(host, SiloPressure);
 }
 
+int RunFrameDataCommand(const BoxDialogHost& host) {
+  CFrameDataDlg dlg(host);
+  FrameDataValues& v = dlg.m_data;
+  v.Area[0] = FrameEdit.MidWall1A;
+  v.Area[1] = FrameEdit.MidWall2A;
+  v.Inertia[0] = FrameEdit.MidWall1I;
+  v.Inertia[1] = FrameEdit.MidWall2I;
+  v.Override = FrameEdit.UseMidWallProps;
+  v.Restraint = FrameEdit.HorzRestraint;
+  const int result = dlg.RunModal();
+  if (result != kIdOk) return result;
+  const FrameEditRecord old = FrameEdit;
+  FrameEdit.MidWall1A = v.Area[0];
+  FrameEdit.MidWall2A = v.Area[1];
+  FrameEdit.MidWall1I = v.Inertia[0];
+  FrameEdit.MidWall2I = v.Inertia[1];
+  FrameEdit.UseMidWallProps = v.Override;
+  FrameEdit.HorzRestraint = v.Restraint;
+  const double a[] = {old.MidWall1A, old.MidWall2A, old.MidWall1I, old.MidWall2I};
+  const double b[] = {FrameEdit.MidWall1A, FrameEdit.MidWall2A, FrameEdit.MidWall1I, FrameEdit.MidWall2I};
+  if ((DoublesDiffer(a, b, 4) || old.UseMidWallProps != FrameEdit.UseMidWallProps ||
+       old.HorzRestraint != FrameEdit.HorzRestraint) && host.doc)
+    host.doc->InvalidateBoxResults(BoxChangeResults);
+  return result;
+}
+
 const std::vector<BoxCommandEntry>& BoxInputCommandTable() {
   static const std::vector<BoxCommandEntry> table = {
       {boxcmd::kDesignCond, RunDesignCondCommand},
@@ -239,6 +266,7 @@ const std::vector<BoxCommandEntry>& BoxInputCommandTable() {
       {boxcmd::kGroundSpring, RunGroundSpringCommand},
       {boxcmd::kDirectFound, RunDirectFoundationCommand},
       {boxcmd::kSiloPressure, RunSiloPressureCommand},
+      {boxcmd::kFrameData, RunFrameDataCommand},
   };
   return table;
 }

@@ -31,6 +31,7 @@ int RunAllowStressCommand(const BoxDialogHost& host);
 int RunGroundSpringCommand(const BoxDialogHost& host);
 int RunDirectFoundationCommand(const BoxDialogHost& host);
 int RunSiloPressureCommand(const BoxDialogHost& host);
+int RunFrameDataCommand(const BoxDialogHost& host);
 
 // What changed in a design-conditions OK, as the dialog reported it.
 struct DesignCondChanges {
