@@ -43,6 +43,37 @@ std::string FormatString(int id, ...) {
   return buf;
 }
 
+void DimensionLabels::Attach(Dialog& dlg, int firstId, int count) {
+  dialog_ = &dlg;
+  first_ = firstId;
+  labels_.clear();
+  for (int i = 0; i < count; ++i) {
+    auto label = std::make_unique<CSubLabelStatic>();
+    label->Attach(dlg, firstId + i);
+    dlg.ShowItem(firstId + i, true);
+    labels_.push_back(std::move(label));
+  }
+}
+
+void DimensionLabels::Highlight(int index) {
+  if (index == highlight_ || !dialog_) return;
+  const int count = static_cast<int>(labels_.size());
+  if (highlight_ >= 0 && highlight_ < count) {
+    labels_[highlight_]->SetSelected(0);
+    dialog_->RepaintItem(first_ + highlight_);
+  }
+  highlight_ = index >= 0 && index < count ? index : -1;
+  if (highlight_ >= 0) {
+    labels_[highlight_]->SetSelected(1);
+    dialog_->RepaintItem(first_ + highlight_);
+  }
+}
+
+int DimensionLabels::IndexOf(int id) const {
+  const int index = id - first_;
+  return index >= 0 && index < static_cast<int>(labels_.size()) ? index : -1;
+}
+
 CBoxInputDlg::CBoxInputDlg(const DialogTemplate& tmpl, const BoxDialogHost& host, BoxButtonIds buttons)
     : CStatusDlg(tmpl, nullptr), host_(host), buttons_(buttons) {}
 

@@ -15,11 +15,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/CFormulaStatic.h"
 #include "ui/CHintControl.h"
 #include "ui/CNumEdit.h"
 #include "ui/CStatusDlg.h"
+#include "ui/CSubLabelStatic.h"
 
 namespace vek {
 
@@ -97,6 +99,25 @@ class CBoxInputDlg : public CStatusDlg {
   BoxDialogHost host_;
   BoxButtonIds buttons_;
   std::map<int, std::unique_ptr<ControlHandler>> handlers_;
+};
+
+// The dimension labels a dialog places on its picture (ids first .. first + count - 1), at
+// most one of them highlighted.
+class DimensionLabels {
+ public:
+  // Attaches the labels and shows them.
+  void Attach(Dialog& dlg, int firstId, int count);
+  // Highlights label index (-1: none) and clears the one highlighted before.
+  void Highlight(int index);
+  int Highlighted() const { return highlight_; }
+  // The index of label id; -1 when it is not one of them.
+  int IndexOf(int id) const;
+
+ private:
+  Dialog* dialog_ = nullptr;
+  int first_ = 0;
+  int highlight_ = -1;
+  std::vector<std::unique_ptr<CSubLabelStatic>> labels_;
 };
 
 // Formats a string-table text by id with printf arguments (CP932).

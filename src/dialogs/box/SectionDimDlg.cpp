@@ -149,10 +149,7 @@ CSectionDimDlg::CSectionDimDlg(const BoxDialogHost& host)
     : CBoxInputDlg(kTemplate, host, {IdcDimPrev, IdcDimNext, IdcDimReset}),
       cells_(GetCellCount()) {}
 
-CSectionDimDlg::~CSectionDimDlg() {
-  labels_.clear();
-  grid_.reset();
-}
+CSectionDimDlg::~CSectionDimDlg() { grid_.reset(); }
 
 int CSectionDimDlg::PrevCommand() { return boxcmd::kDesignCond; }
 int CSectionDimDlg::NextCommand() { return boxcmd::AfterDimensionsCommand(); }
@@ -167,12 +164,7 @@ void CSectionDimDlg::OnInitDialog() {
   Widget()->setWindowTitle(ToQString(std::string(kCellWord[cells_ - 1]) + kTemplate.title));
   AttachButton(IdcDimScaling, LoadStr(61552));
   const int rows = static_cast<int>(DimensionRows(cells_).size());
-  for (int i = 0; i < rows; ++i) {
-    auto label = std::make_unique<CSubLabelStatic>();
-    label->Attach(*this, FirstLabelId() + i);
-    Dialog::ShowItem(FirstLabelId() + i, true);
-    labels_.push_back(std::move(label));
-  }
+  labels_.Attach(*this, FirstLabelId(), rows);
   BuildGrid();
   picture_.Attach(*this, IdcDimPicture);
   picture_.LoadMetafile("METAFILE", 139 + cells_);
@@ -247,20 +239,7 @@ void CSectionDimDlg::SelectRow(int row) {
   SetFocusItem(IdcDimGrid);
   grid_->Controller().GoToCell(2, row);
   grid_->Refresh();
-  Highlight(row - 1);
-}
-
-void CSectionDimDlg::Highlight(int index) {
-  if (index == highlight_) return;
-  if (highlight_ >= 0 && highlight_ < static_cast<int>(labels_.size())) {
-    labels_[highlight_]->SetSelected(0);
-    RepaintItem(FirstLabelId() + highlight_);
-  }
-  highlight_ = index;
-  if (index >= 0 && index < static_cast<int>(labels_.size())) {
-    labels_[index]->SetSelected(1);
-    RepaintItem(FirstLabelId() + index);
-  }
+  labels_.Highlight(row - 1);
 }
 
 std::intptr_t CSectionDimDlg::OnMessage(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) {
@@ -274,12 +253,12 @@ std::intptr_t CSectionDimDlg::OnMessage(unsigned msg, std::uintptr_t wParam, std
     else
       hint = LoadStr(61556);
     SetHintText(hint.c_str());
-    Highlight(row - 1);
+    labels_.Highlight(row - 1);
     return 0;
   }
   if (msg == UM_LABELCLICK) {
-    const int index = static_cast<int>(wParam) - FirstLabelId();
-    if (index >= 0 && index < static_cast<int>(labels_.size())) SelectRow(index + 1);
+    const int index = labels_.IndexOf(static_cast<int>(wParam));
+    if (index >= 0) SelectRow(index + 1);
     return 0;
   }
   return CBoxInputDlg::OnMessage(msg, wParam, lParam);

@@ -10,7 +10,6 @@
 #include "dialogs/box/BoxInputDlg.h"
 #include "model/DesignCond.h"
 #include "ui/CMetafileStatic.h"
-#include "ui/CSubLabelStatic.h"
 #include "ui/CellGridEx.h"
 
 namespace vek {
@@ -56,7 +55,7 @@ class CSectionDimDlg : public CBoxInputDlg {
   int SaveAndClose(int endCode) override;
   CCellGridEx& Grid() { return *grid_; }
   // The label of row (1-based) that is highlighted; 0 when none.
-  int HighlightedRow() const { return highlight_ + 1; }
+  int HighlightedRow() const { return labels_.Highlighted() + 1; }
 
  protected:
   void OnInitDialog() override;
@@ -71,14 +70,12 @@ class CSectionDimDlg : public CBoxInputDlg {
   void ReadControls();
   int ValidateInput();
   void SelectRow(int row);  // focus to the grid, row's dimension cell current
-  void Highlight(int index);
   int FirstLabelId() const;
 
   std::unique_ptr<CCellGridEx> grid_;
   CMetafileStatic picture_;
-  std::vector<std::unique_ptr<CSubLabelStatic>> labels_;
+  DimensionLabels labels_;
   int cells_ = 1;
-  int highlight_ = -1;
   int linkPossible_ = 0;
   double linkConstant_ = 0.0;
 };

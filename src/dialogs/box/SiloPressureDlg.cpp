@@ -72,10 +72,7 @@ bool SiloPressureDiffers(const SiloPressureRecord& a, const SiloPressureRecord& 
 CSiloPressureDlg::CSiloPressureDlg(const BoxDialogHost& host)
     : CBoxInputDlg(kTemplate, host, {IdcSiloPrev, IdcSiloNext, IdcSiloReset}) {}
 
-CSiloPressureDlg::~CSiloPressureDlg() {
-  labels_.clear();
-  grid_.reset();
-}
+CSiloPressureDlg::~CSiloPressureDlg() { grid_.reset(); }
 
 int CSiloPressureDlg::PrevCommand() { return boxcmd::kDimBox; }
 int CSiloPressureDlg::NextCommand() { return boxcmd::SupportDialogCommand(GetSupportType()); }
@@ -84,11 +81,7 @@ void CSiloPressureDlg::OnInitDialog() {
   CBoxInputDlg::OnInitDialog();
   m_dataAtInit = m_data;
   SetHint(IdcSiloPitch, FormatString(65010, "土圧算出ピッチ", kMin, kMax));
-  for (int i = 0; i < 8; ++i) {
-    auto label = std::make_unique<CSubLabelStatic>();
-    label->Attach(*this, IdcSiloLabelFirst + i);
-    labels_.push_back(std::move(label));
-  }
+  labels_.Attach(*this, IdcSiloLabelFirst, 8);
   BuildGrid();
   ShowValues();
   picture_.Attach(*this, IdcSiloPicture);
@@ -161,19 +154,6 @@ void CSiloPressureDlg::SelectCell(int col, int row) {
   grid_->Refresh();
 }
 
-void CSiloPressureDlg::Highlight(int index) {
-  if (index == highlight_) return;
-  if (highlight_ >= 0) {
-    labels_[highlight_]->SetSelected(0);
-    RepaintItem(IdcSiloLabelFirst + highlight_);
-  }
-  highlight_ = index;
-  if (index >= 0) {
-    labels_[index]->SetSelected(1);
-    RepaintItem(IdcSiloLabelFirst + index);
-  }
-}
-
 std::intptr_t CSiloPressureDlg::OnMessage(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) {
   if (msg == UM_GRIDCELLLEAVE && static_cast<int>(wParam) == IdcSiloGrid) {
     ShowDerivedRows();
@@ -190,12 +170,12 @@ std::intptr_t CSiloPressureDlg::OnMessage(unsigned msg, std::uintptr_t wParam, s
       hint = text;
     }
     SetHintText(hint.c_str());
-    Highlight(col >= 3 && row >= 2 && row <= 5 ? (col - 3) * 4 + row - 2 : -1);
+    labels_.Highlight(col >= 3 && row >= 2 && row <= 5 ? (col - 3) * 4 + row - 2 : -1);
     return 0;
   }
   if (msg == UM_LABELCLICK) {
-    const int index = static_cast<int>(wParam) - IdcSiloLabelFirst;
-    if (index >= 0 && index < 8) SelectCell(3 + index / 4, 2 + index % 4);
+    const int index = labels_.IndexOf(static_cast<int>(wParam));
+    if (index >= 0) SelectCell(3 + index / 4, 2 + index % 4);
     return 0;
   }
   return CBoxInputDlg::OnMessage(msg, wParam, lParam);

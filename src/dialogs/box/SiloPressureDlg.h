@@ -10,7 +10,6 @@
 #include "dialogs/box/BoxInputDlg.h"
 #include "model/SupportRecords.h"
 #include "ui/CMetafileStatic.h"
-#include "ui/CSubLabelStatic.h"
 #include "ui/CellGridEx.h"
 
 namespace vek {
@@ -35,7 +34,7 @@ class CSiloPressureDlg : public CBoxInputDlg {
 
   int SaveAndClose(int endCode) override;
   CCellGridEx& Grid() { return *grid_; }
-  int HighlightedLabel() const { return highlight_ < 0 ? 0 : IdcSiloLabelFirst + highlight_; }
+  int HighlightedLabel() const { return labels_.Highlighted() < 0 ? 0 : IdcSiloLabelFirst + labels_.Highlighted(); }
 
  protected:
   void OnInitDialog() override;
@@ -51,12 +50,10 @@ class CSiloPressureDlg : public CBoxInputDlg {
   int ValidateInput();
   void ShowDerivedRows();
   void SelectCell(int col, int row);
-  void Highlight(int index);
 
   std::unique_ptr<CCellGridEx> grid_;
   CMetafileStatic picture_;
-  std::vector<std::unique_ptr<CSubLabelStatic>> labels_;
-  int highlight_ = -1;
+  DimensionLabels labels_;
 };
 
 // Field by field with the dialogs' tolerance.
