@@ -9,9 +9,10 @@ namespace vek {
 namespace {
 
 constexpr ControlTemplate kControls[] = {
-    {IdcAboutName, ControlKind::Label, "Dravik(Ⅱ)", 0, 12, 10, 180, 10},
-    {IdcAboutVersion, ControlKind::Label, "Version %d.%02d", 0, 12, 23, 180, 10},
-    {IdcAboutNote, ControlKind::Label, "ボックスカルバートの設計計算", 0, 12, 36, 180, 10},
+    {IdcAboutIcon, ControlKind::Picture, "", 0, 8, 9, 20, 20},
+    {IdcAboutName, ControlKind::Label, "Dravik(Ⅱ)", 0, 36, 10, 160, 10},
+    {IdcAboutVersion, ControlKind::Label, "Version %d.%02d", 0, 36, 23, 160, 10},
+    {IdcAboutNote, ControlKind::Label, "ボックスカルバートの設計計算", 0, 36, 36, 160, 10},
     {kIdOk, ControlKind::DefaultButton, "OK", 0, 202, 7, 50, 14},
 };
 
@@ -38,6 +39,8 @@ CAboutDlg::CAboutDlg(Dialog* parent) : CVersionDlg(kTemplate, parent, IdcAboutVe
 void CAboutDlg::OnInitDialog() {
   CVersionDlg::OnInitDialog();
   SetItemText(IdcAboutName, ProgramTitle());
+  icon_.Attach(*this, IdcAboutIcon);
+  icon_.LoadMetafile("ICON", kProgramIconPicture);
 }
 
 void RunAboutDialog() {

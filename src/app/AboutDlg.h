@@ -5,13 +5,17 @@
 #include <string>
 
 #include "platform/gui/Dialog.h"
+#include "ui/CMetafileStatic.h"
 
 namespace vek {
 
 constexpr int kProgramVersionMajor = 1;
 constexpr int kProgramVersionMinor = 0;
 
-enum AboutControl : int { IdcAboutName = 1486, IdcAboutVersion = 1200, IdcAboutNote = 1001 };
+enum AboutControl : int { IdcAboutName = 1486, IdcAboutVersion = 1200, IdcAboutNote = 1001, IdcAboutIcon = 1485 };
+
+// The program's icon among the pictures ("128.svg").
+constexpr int kProgramIconPicture = 128;
 
 // A version label text formatted with major and minor ("Version %d.%02d" -> "Version 3.05").
 std::string FormatVersionLabel(const std::string& label, int major, int minor);
@@ -35,6 +39,9 @@ class CAboutDlg : public CVersionDlg {
 
  protected:
   void OnInitDialog() override;
+
+ private:
+  CMetafileStatic icon_;
 };
 
 // Runs the About box modally.

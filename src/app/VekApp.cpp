@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "app/AppSettings.h"
+#include "app/BoxInputRouting.h"
 #include "app/CMainFrame.h"
 #include "app/CVekDoc.h"
 #include "app/ExchangeCommands.h"
@@ -64,6 +65,7 @@ std::unique_ptr<CMainFrame> StartVek(const std::vector<std::string>& args) {
   doc.Core().LoadDefaultTables();
   InstallCalculation(doc);
   InstallOutputCommands();
+  InstallBoxInputCommands();
 
   frame->Build(HasManual());
   const std::string project = ProjectArgument(args);

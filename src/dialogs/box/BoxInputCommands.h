@@ -1,0 +1,56 @@
+// The command handlers of the box input dialogs: each copies the records its dialog edits
+// into the dialog, runs it modally and, only when it ends with OK, copies them back and
+// derives the dependent data (the cascades).  A cancelled dialog leaves every record as it
+// was.  The main window installs them by command id (BoxInputCommandTable).
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "dialogs/box/BoxInputDlg.h"
+#include "model/DesignCond.h"
+
+namespace vek {
+
+using BoxCommandRunner = std::function<int(const BoxDialogHost&)>;
+
+struct BoxCommandEntry {
+  int id;
+  BoxCommandRunner run;
+};
+
+// Every box input command built so far, with its handler.
+const std::vector<BoxCommandEntry>& BoxInputCommandTable();
+
+// The handlers; each returns the dialog's end code.
+int RunDesignCondCommand(const BoxDialogHost& host);
+int RunDimBoxCommand(const BoxDialogHost& host);
+int RunUnitWeightCommand(const BoxDialogHost& host);
+int RunEarthPressureCommand(const BoxDialogHost& host);
+int RunAllowStressCommand(const BoxDialogHost& host);
+int RunGroundSpringCommand(const BoxDialogHost& host);
+int RunDirectFoundationCommand(const BoxDialogHost& host);
+int RunSiloPressureCommand(const BoxDialogHost& host);
+int RunFrameDataCommand(const BoxDialogHost& host);
+
+// What changed in a design-conditions OK, as the dialog reported it.
+struct DesignCondChanges {
+  int standard = 0;
+  int cellCount = 0;
+  int support = 0;
+  int rigid = 0;
+};
+
+// The dependent records after DesignCond changed from old (DesignCond holds the new values).
+void ApplyDesignCondCascade(const DesignCondRecord& old, const DesignCondChanges& changes, DocumentCore* doc);
+
+// The dependent records after the 18 dimensions of DimBox changed: moment shifts or rigid
+// zones, check positions and the generated live loads.  hasPath: the project has a file.
+void ApplyDimensionCascade(bool hasPath, DocumentCore* doc);
+
+// After a change of the box shape or of the cover: the automatically generated live loads
+// are regenerated (and the box results invalidated) when the load cases ask for it, else the
+// live loads are marked as entered by hand.
+void RegenerateLiveLoadsAfterShapeChange(DocumentCore* doc);
+
+}  // namespace vek

@@ -1,0 +1,183 @@
+#include "dialogs/box/BoxInputDlg.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "dialogs/box/BoxCommands.h"
+#include "model/DesignCond.h"
+#include "model/DocumentCore.h"
+#include "model/ModelQueries.h"
+#include "model/StringTable.h"
+#include "platform/gui/MessageBox.h"
+
+namespace vek {
+
+namespace boxcmd {
+
+int SupportDialogCommand(int supportType) {
+  if (supportType == 1) return kGroundSpring;
+  if (supportType == 2) return kSupportSpring;
+  return kDirectFound;
+}
+
+int AfterDimensionsCommand() {
+  if (DesignCond.ApproachSlabOn != 0) return kApproachSlab;
+  if (DesignCond.SiloPressureOn == 1) return kSiloPressure;
+  return SupportDialogCommand(GetSupportType());
+}
+
+int BeforeSupportCommand() {
+  if (DesignCond.ApproachSlabOn != 0) return kApproachSlab;
+  if (DesignCond.SiloPressureOn == 1) return kSiloPressure;
+  return kDimBox;
+}
+
+}  // namespace boxcmd
+
+std::string FormatString(int id, ...) {
+  char buf[1024];
+  va_list args;
+  va_start(args, id);
+  std::vsnprintf(buf, sizeof buf, LoadStr(id).c_str(), args);
+  va_end(args);
+  return buf;
+}
+
+void DimensionLabels::Attach(Dialog& dlg, int firstId, int count) {
+  dialog_ = &dlg;
+  first_ = firstId;
+  labels_.clear();
+  for (int i = 0; i < count; ++i) {
+    auto label = std::make_unique<CSubLabelStatic>();
+    label->Attach(dlg, firstId + i);
+    dlg.ShowItem(firstId + i, true);
+    labels_.push_back(std::move(label));
+  }
+}
+
+void DimensionLabels::Highlight(int index) {
+  if (index == highlight_ || !dialog_) return;
+  const int count = static_cast<int>(labels_.size());
+  if (highlight_ >= 0 && highlight_ < count) {
+    labels_[highlight_]->SetSelected(0);
+    dialog_->RepaintItem(first_ + highlight_);
+  }
+  highlight_ = index >= 0 && index < count ? index : -1;
+  if (highlight_ >= 0) {
+    labels_[highlight_]->SetSelected(1);
+    dialog_->RepaintItem(first_ + highlight_);
+  }
+}
+
+int DimensionLabels::IndexOf(int id) const {
+  const int index = id - first_;
+  return index >= 0 && index < static_cast<int>(labels_.size()) ? index : -1;
+}
+
+CBoxInputDlg::CBoxInputDlg(const DialogTemplate& tmpl, const BoxDialogHost& host, BoxButtonIds buttons)
+    : CStatusDlg(tmpl, nullptr), host_(host), buttons_(buttons) {}
+
+CBoxInputDlg::~CBoxInputDlg() = default;
+
+void CBoxInputDlg::OnInitDialog() {
+  CStatusDlg::OnInitDialog();
+  AttachButton(kIdOk, LoadStr(62500));
+  AttachButton(kIdCancel, LoadStr(62501));
+  if (buttons_.prev) AttachButton(buttons_.prev, PrevCommand() ? LoadStr(62502) : std::string());
+  if (buttons_.next) AttachButton(buttons_.next, NextCommand() ? LoadStr(62503) : std::string());
+  if (buttons_.reset) AttachButton(buttons_.reset, LoadStr(62504));
+  // A screen without a neighbour has its button disabled.
+  if (buttons_.prev && !PrevCommand()) Dialog::EnableItem(buttons_.prev, false);
+  if (buttons_.next && !NextCommand()) Dialog::EnableItem(buttons_.next, false);
+}
+
+void CBoxInputDlg::OnCommand(int id, int code) {
+  if (code == kNotifyClicked && id != 0) {
+    if (id == buttons_.prev && PrevCommand()) {
+      if (SaveAndClose(kIdOk)) PostNeighbour(PrevCommand());
+      return;
+    }
+    if (id == buttons_.next && NextCommand()) {
+      if (SaveAndClose(kIdOk)) PostNeighbour(NextCommand());
+      return;
+    }
+    if (id == buttons_.reset) {
+      OnReset();
+      return;
+    }
+  }
+  CStatusDlg::OnCommand(id, code);
+}
+
+void CBoxInputDlg::PostNeighbour(int command) {
+  if (host_.postCommand) host_.postCommand(command);
+}
+
+void CBoxInputDlg::InvalidateAll() {
+  if (host_.doc) host_.doc->InvalidateAllResults(0);
+}
+void CBoxInputDlg::InvalidateBox(int kind) {
+  if (host_.doc) host_.doc->InvalidateBoxResults(kind);
+}
+void CBoxInputDlg::InvalidateWing() {
+  if (host_.doc) host_.doc->InvalidateWingResults(0);
+}
+void CBoxInputDlg::InvalidateLongitudinal() {
+  if (host_.doc) host_.doc->InvalidateLongitudinalResults(0);
+}
+
+void CBoxInputDlg::AttachCombo(int id, std::initializer_list<const char*> items, const std::string& hint) {
+  auto combo = std::make_unique<CHintComboBox>();
+  combo->Attach(*this, id);
+  ClearItems(id);
+  for (const char* item : items) AddItemString(id, item);
+  SetHint(id, hint);
+  handlers_[id] = std::move(combo);
+}
+
+void CBoxInputDlg::AttachButton(int id, const std::string& hint) {
+  auto button = std::make_unique<CHintButton>();
+  button->Attach(*this, id);
+  SetHint(id, hint);
+  handlers_[id] = std::move(button);
+}
+
+CNumEdit& CBoxInputDlg::NumEdit(int id) {
+  auto it = handlers_.find(id);
+  if (it != handlers_.end())
+    if (auto* edit = dynamic_cast<CNumEdit*>(it->second.get())) return *edit;
+  auto edit = std::make_unique<CNumEdit>();
+  edit->Attach(*this, id);
+  CNumEdit& ref = *edit;
+  handlers_[id] = std::move(edit);
+  return ref;
+}
+
+void CBoxInputDlg::SetFormula(int id, const char* text) {
+  auto it = handlers_.find(id);
+  CFormulaStatic* formula = it == handlers_.end() ? nullptr : dynamic_cast<CFormulaStatic*>(it->second.get());
+  if (!formula) {
+    auto created = std::make_unique<CFormulaStatic>();
+    created->Attach(*this, id);
+    formula = created.get();
+    handlers_[id] = std::move(created);
+  }
+  formula->SetText(text);
+}
+
+int CBoxInputDlg::ValidateEdit(int id, const char* caption, int focusId) {
+  if (NumEdit(id).Validate(caption)) return 1;
+  SetFocusItem(focusId ? focusId : id);
+  return 0;
+}
+
+int CBoxInputDlg::Ask(const std::string& text, const std::string& caption, unsigned flags) {
+  return ShowMessageBox(text, caption, flags, this);
+}
+
+void CBoxInputDlg::Warn(const std::string& text, const std::string& caption, int focusId) {
+  ShowMessageBox(text, caption, kBoxIconWarning, this);
+  if (focusId && HasItem(focusId)) SetFocusItem(focusId);
+}
+
+}  // namespace vek

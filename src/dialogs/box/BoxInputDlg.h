@@ -1,0 +1,126 @@
+// The common protocol of the box input dialogs.
+//
+// A box input dialog edits private copies of one or a few global records.  The command
+// handler (BoxInputCommands.h) copies the records in, runs the dialog modally and copies the
+// copies back only when the dialog ended with OK; Cancel therefore leaves every record as it
+// was.  The dialog reads and validates its controls in SaveAndClose, compares its copy with
+// the values it showed at the start and calls the document's invalidation operations for
+// the result kinds a change affects.  前 and 次 save exactly as OK does and then post the
+// neighbouring screen's menu command to the main window, so the neighbour opens once this
+// dialog's handler has copied the data back.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/CFormulaStatic.h"
+#include "ui/CHintControl.h"
+#include "ui/CNumEdit.h"
+#include "ui/CStatusDlg.h"
+#include "ui/CSubLabelStatic.h"
+
+namespace vek {
+
+class DocumentCore;
+
+// What a box input dialog needs of the program around it.
+struct BoxDialogHost {
+  DocumentCore* doc = nullptr;            // invalidation operations (null: none)
+  std::function<void(int)> postCommand;   // posts a menu command to the main window
+  int allowedUnits = 2;                   // unit systems of the application: 0 SI, 1 conv., 2 both
+  bool hasPath = false;                   // the project has a file (it was saved or opened)
+};
+
+// Height in dialog units of the dropped lists of the drop-down list controls (the closed
+// control is one line tall).
+constexpr int kComboCy = 80;
+
+// Ids of the common buttons of the box input dialogs.
+struct BoxButtonIds {
+  int prev = 0;   // 前(&<); 0: none
+  int next = 0;   // 次(&>); 0: none
+  int reset = 0;  // ﾘｾｯﾄ(&R); 0: none
+};
+
+class CBoxInputDlg : public CStatusDlg {
+ public:
+  CBoxInputDlg(const DialogTemplate& tmpl, const BoxDialogHost& host, BoxButtonIds buttons);
+  ~CBoxInputDlg() override;
+
+  // Reads, validates and compares; ends the dialog with endCode and returns 1, or returns 0
+  // with the dialog left open.
+  virtual int SaveAndClose(int endCode) = 0;
+
+ protected:
+  void OnInitDialog() override;
+  void OnCommand(int id, int code) override;
+  void OnOK() override { SaveAndClose(kIdOk); }
+
+  // The neighbouring screens' commands (0: the button has no handler).
+  virtual int PrevCommand() { return 0; }
+  virtual int NextCommand() { return 0; }
+  // ﾘｾｯﾄ.
+  virtual void OnReset() {}
+  // Fills the controls from the record copy.
+  virtual void ShowValues() = 0;
+
+  // Invalidation operations of the document (nothing without one).
+  void InvalidateAll();
+  void InvalidateBox(int kind);
+  void InvalidateWing();
+  void InvalidateLongitudinal();
+  void MarkModified() { InvalidateBox(1); }
+
+  // Attaches a hint combo box id and fills it with items.
+  void AttachCombo(int id, std::initializer_list<const char*> items, const std::string& hint);
+  // Attaches a hint button (or check box) with its hint.
+  void AttachButton(int id, const std::string& hint);
+  // A numeric edit of the dialog (created and attached on first use).
+  CNumEdit& NumEdit(int id);
+  // A label drawn with markup ("kN/m^3"), attached on first use; shows text.
+  void SetFormula(int id, const char* text);
+  // Range check of numeric edit id with caption; on failure the focus goes to focusId (0:
+  // the edit itself).  1 when within range.
+  int ValidateEdit(int id, const char* caption, int focusId = 0);
+  // A message box owned by the dialog; returns the answer.
+  int Ask(const std::string& text, const std::string& caption, unsigned flags);
+  // A warning with caption, then the focus to id (0: none).
+  void Warn(const std::string& text, const std::string& caption, int focusId);
+
+  const BoxDialogHost& Host() const { return host_; }
+
+ private:
+  void PostNeighbour(int command);
+
+  BoxDialogHost host_;
+  BoxButtonIds buttons_;
+  std::map<int, std::unique_ptr<ControlHandler>> handlers_;
+};
+
+// The dimension labels a dialog places on its picture (ids first .. first + count - 1), at
+// most one of them highlighted.
+class DimensionLabels {
+ public:
+  // Attaches the labels and shows them.
+  void Attach(Dialog& dlg, int firstId, int count);
+  // Highlights label index (-1: none) and clears the one highlighted before.
+  void Highlight(int index);
+  int Highlighted() const { return highlight_; }
+  // The index of label id; -1 when it is not one of them.
+  int IndexOf(int id) const;
+
+ private:
+  Dialog* dialog_ = nullptr;
+  int first_ = 0;
+  int highlight_ = -1;
+  std::vector<std::unique_ptr<CSubLabelStatic>> labels_;
+};
+
+// Formats a string-table text by id with printf arguments (CP932).
+std::string FormatString(int id, ...);
+
+}  // namespace vek

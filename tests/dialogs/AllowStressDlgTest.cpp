@@ -1,0 +1,196 @@
+#include "dialogs/box/AllowStressDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "DialogTestSupport.h"
+#include "dialogs/box/BoxCommands.h"
+#include "model/MaterialRecords.h"
+
+namespace vek::test {
+namespace {
+
+using Dlg = CAllowStressDlg;
+
+class AllowStressDlgTest : public BoxDialogTest {
+ protected:
+  void UseStandard(int standard, int units) {
+    ResetAllInput(2);
+    DesignCond.BodyStandard = standard;
+    DesignCond.UnitSystem = units;
+    InitAllowStress(AllowStress, 0);
+    SetAllResultsValid();
+  }
+};
+
+TEST_F(AllowStressDlgTest, StrengthListsPerStandardAndUnitSystem) {
+  struct Case {
+    int standard, units;
+    std::vector<std::string> items;
+  } cases[] = {
+      {StandardNexco, 0, {"24.0", "30.0"}},
+      {StandardNexco, 1, {"240.0", "300.0"}},
+      {StandardH11, 0, {"21.0", "24.0", "27.0", "30.0", "35.0", "40.0"}},
+      {StandardH21, 0, {"21.0", "24.0", "27.0", "30.0", "36.0", "40.0", "50.0"}},
+      // The last strength of the conventional list is the 500 class.
+      {StandardH21, 1, {"210.0", "240.0", "270.0", "300.0", "350.0", "400.0", "500.0"}},
+  };
+  for (const Case& c : cases) {
+    UseStandard(c.standard, c.units);
+    RunDialog<Dlg>(RunAllowStressCommand, [&](Dlg& d) {
+      std::vector<std::string> items;
+      for (int i = 0; i < d.ItemCount(IdcStressSck); ++i) items.push_back(d.ItemString(IdcStressSck, i));
+      EXPECT_EQ(items, c.items) << c.standard << " " << c.units;
+      EXPECT_EQ(d.IsItemVisible(IdcStressEcTimes), c.units == 1);
+    });
+  }
+}
+
+TEST_F(AllowStressDlgTest, PickingAStrengthRederivesTypingOneDoesNot) {
+  UseStandard(StandardH11, 0);
+  AllowStressRecord expected;
+  InitAllowStress(expected, 5);
+  RunDialog<Dlg>(RunAllowStressCommand, [](Dlg& d) {
+    d.SetItemText(IdcStressSck, "45.0");
+    d.PressButton(kIdOk);
+  });
+  EXPECT_DOUBLE_EQ(AllowStress.Sck, 45.0);
+  AllowStressRecord first;
+  InitAllowStress(first, 0);
+  EXPECT_DOUBLE_EQ(AllowStress.SigCa, first.SigCa);
+
+  RunDialog<Dlg>(RunAllowStressCommand, [](Dlg& d) {
+    Choose(d, IdcStressSck, 5);
+    d.PressButton(kIdOk);
+  });
+  EXPECT_DOUBLE_EQ(AllowStress.Sck, expected.Sck);
+  EXPECT_DOUBLE_EQ(AllowStress.SigCa, expected.SigCa);
+  EXPECT_DOUBLE_EQ(AllowStress.TauA1, expected.TauA1);
+  EXPECT_DOUBLE_EQ(AllowStress.Ec, expected.Ec);
+}
+
+TEST_F(AllowStressDlgTest, ResetTakesTheStandardsDefaultStrength) {
+  struct Case {
+    int standard, index;
+  } cases[] = {{StandardTypical, 1}, {StandardH11, 0}, {StandardNexco, 1}};
+  for (const Case& c : cases) {
+    UseStandard(c.standard, 0);
+    AllowStress.SigCa = 3.0;
+    AllowStress.Sck = 27.0;
+    AllowStressRecord expected;
+    InitAllowStress(expected, c.index);
+    RunDialog<Dlg>(RunAllowStressCommand, [](Dlg& d) {
+      d.PressButton(IdcStressReset);
+      d.PressButton(kIdOk);
+    });
+    EXPECT_DOUBLE_EQ(AllowStress.Sck, expected.Sck) << c.standard;
+    EXPECT_DOUBLE_EQ(AllowStress.SigCa, expected.SigCa) << c.standard;
+  }
+}
+
+TEST_F(AllowStressDlgTest, RangesScaleWithTheUnitSystem) {
+  struct Case {
+    const char* name;
+    int units, id;
+    const char* value;
+    bool accepted;
+    const char* caption;
+  } cases[] = {
+      {"sck SI", 0, IdcStressSck, "100.1", false, "設計基準強度"},
+      {"sck conventional", 1, IdcStressSck, "1000.0", true, nullptr},
+      {"tau alone SI", 0, IdcStressTauA1, "0.19", false, "許容せん断応力度(コンクのみ)"},
+      {"axial conventional", 1, IdcStressSigCaAxial, "400.00", true, nullptr},
+      {"axial conventional over", 1, IdcStressSigCaAxial, "400.01", false, "コンクリート許容軸圧縮応力度"},
+      {"axial SI over", 0, IdcStressSigCaAxial, "40.01", false, "コンクリート許容軸圧縮応力度"},
+      {"rebar compression conventional", 1, IdcStressSigSaComp, "9000.0", true, nullptr},
+      {"rebar compression SI over", 0, IdcStressSigSaComp, "900.1", false, "鉄筋許容圧縮応力度"},
+      {"lap", 0, IdcStressSigSaLap, "0.9", false, "入力値"},
+      {"fsa", 0, IdcStressFsa, "10.00", false, "入力値"},
+  };
+  for (const Case& c : cases) {
+    UseStandard(StandardH11, c.units);
+    const AllowStressRecord before = AllowStress;
+    boxes->Clear();
+    RunDialog<Dlg>(RunAllowStressCommand, [&](Dlg& d) {
+      d.SetItemText(c.id, c.value);
+      d.PressButton(kIdOk);
+      EXPECT_EQ(d.HasEnded(), c.accepted) << c.name;
+      if (!c.accepted) EXPECT_EQ(d.FocusItem(), c.id) << c.name;
+    });
+    if (c.accepted) {
+      EXPECT_TRUE(boxes->Shown().empty()) << c.name;
+    } else {
+      ASSERT_FALSE(boxes->Shown().empty()) << c.name;
+      EXPECT_EQ(boxes->Shown().back().caption, c.caption) << c.name;
+      EXPECT_EQ(std::memcmp(&before, &AllowStress, sizeof before), 0) << c.name;
+    }
+  }
+}
+
+TEST_F(AllowStressDlgTest, InvalidationKindsOfTheFields) {
+  struct Case {
+    const char* name;
+    std::function<void(Dlg&)> edit;
+    int box, longitudinal;
+  } cases[] = {
+      {"corner sigma ca", [](Dlg& d) { d.SetItemText(IdcStressSigCaHaunch, "5.00"); }, 0, 1},
+      {"general sigma ca", [](Dlg& d) { d.SetItemText(IdcStressSigCa, "5.00"); }, 0, 0},
+      {"sck and Ec", [](Dlg& d) {
+         d.SetItemText(IdcStressSck, "33.0");
+         d.SetItemText(IdcStressEc, "30.00");
+       }, 0, 0},
+      {"axial sigma ca", [](Dlg& d) { d.SetItemText(IdcStressSigCaAxial, "5.00"); }, 0, 1},
+      {"rebar compression", [](Dlg& d) { d.SetItemText(IdcStressSigSaComp, "150.0"); }, 0, 1},
+      {"bar tension", [](Dlg& d) { d.SetItemText(IdcStressSigSa, "150.0"); }, 0, 0},
+      {"uplift factor", [](Dlg& d) { d.SetItemText(IdcStressFsa, "1.50"); }, 0, 0},
+      {"setting only", [](Dlg& d) { d.SetCurrentItem(IdcStressPerMember, 1); }, 1, 1},
+      {"nothing", [](Dlg&) {}, 1, 1},
+  };
+  for (const Case& c : cases) {
+    UseStandard(StandardH11, 0);
+    RunDialog<Dlg>(RunAllowStressCommand, [&](Dlg& d) {
+      c.edit(d);
+      d.PressButton(kIdOk);
+      EXPECT_TRUE(d.HasEnded()) << c.name;
+    });
+    EXPECT_EQ(ResultFlags.BoxResultsValid, c.box) << c.name;
+    EXPECT_EQ(ResultFlags.LongitudinalResultsValid, c.longitudinal) << c.name;
+  }
+}
+
+TEST_F(AllowStressDlgTest, PerMemberSettingLocksTheRebarEditsAndKeepsTheArrays) {
+  UseStandard(StandardH11, 0);
+  AllowStress.SigSaM[3] = 123.0;
+  RunDialog<Dlg>(RunAllowStressCommand, [](Dlg& d) {
+    Choose(d, IdcStressPerMember, 1);
+    EXPECT_FALSE(d.IsItemEnabled(IdcStressSigSa));
+    EXPECT_FALSE(d.IsItemEnabled(IdcStressSigSaComp));
+    d.PressButton(kIdOk);
+  });
+  EXPECT_EQ(AllowStress.PerMember, 1);
+  EXPECT_DOUBLE_EQ(AllowStress.SigSaM[3], 123.0);
+  // Back to all members: each array takes the edit's value.
+  RunDialog<Dlg>(RunAllowStressCommand, [](Dlg& d) {
+    Choose(d, IdcStressPerMember, 0);
+    d.SetItemText(IdcStressSigSa, "170.0");
+    d.PressButton(kIdOk);
+  });
+  for (double v : AllowStress.SigSaM) EXPECT_DOUBLE_EQ(v, 170.0);
+}
+
+TEST_F(AllowStressDlgTest, CancelAndChain) {
+  UseStandard(StandardH11, 0);
+  const AllowStressRecord before = AllowStress;
+  RunDialog<Dlg>(RunAllowStressCommand, [](Dlg& d) {
+    Choose(d, IdcStressSck, 3);
+    d.PressButton(kIdCancel);
+  });
+  EXPECT_EQ(std::memcmp(&before, &AllowStress, sizeof before), 0);
+  RunDialog<Dlg>(RunAllowStressCommand, [](Dlg& d) { d.PressButton(IdcStressPrev); });
+  RunDialog<Dlg>(RunAllowStressCommand, [](Dlg& d) { d.PressButton(IdcStressNext); });
+  EXPECT_EQ(posted, (std::vector<int>{boxcmd::kEarthPressure, boxcmd::kUnitWeight}));
+}
+
+}  // namespace
+}  // namespace vek::test

@@ -1,0 +1,73 @@
+// Every box input dialog opened from its command over a sample box of each cell count: the
+// layout walk finds no control outside the dialog, no overlap and no clipped text.  With
+// VEK_SCREENSHOTS naming a folder, each dialog's picture is saved to <folder>/dialogs/.
+#include <QDir>
+#include <QPixmap>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "DialogTestSupport.h"
+#include "LayoutCheck.h"
+#include "model/MaterialRecords.h"
+
+namespace vek::test {
+namespace {
+
+struct DialogCase {
+  const char* name;   // screenshot file name
+  int cells;          // cell count of the sample box
+  std::function<void()> setup;
+  int (*run)(const BoxDialogHost&);
+};
+
+std::vector<DialogCase> Cases() {
+  return {
+      {"design-conditions", 1, nullptr, RunDesignCondCommand},
+      {"section-dimensions-1", 1, nullptr, RunDimBoxCommand},
+      {"section-dimensions-2", 2, nullptr, RunDimBoxCommand},
+      {"section-dimensions-3", 3, nullptr, RunDimBoxCommand},
+      {"unit-weights", 1, nullptr, RunUnitWeightCommand},
+      {"earth-pressure", 1, nullptr, RunEarthPressureCommand},
+      {"allowable-stresses", 1, nullptr, RunAllowStressCommand},
+      {"allowable-stresses-conventional", 1, [] {
+         DesignCond.UnitSystem = UnitsConventional;
+         InitAllowStress(AllowStress, 0);
+       }, RunAllowStressCommand},
+      {"ground-springs-1", 1, nullptr, RunGroundSpringCommand},
+      {"ground-springs-3", 3, nullptr, RunGroundSpringCommand},
+      {"direct-foundation", 1, [] { DirectFound.BearingCheck = 2; DirectFound.InputDf = 1; }, RunDirectFoundationCommand},
+      {"direct-foundation-conventional", 1, [] {
+         DesignCond.UnitSystem = UnitsConventional;
+         InitMatUnitWeight(MatUnitWeight);
+         InitDirectFound(DirectFound, 0);
+         DirectFound.BearingCheck = 1;
+       }, RunDirectFoundationCommand},
+      {"silo-pressure", 1, [] { InitSiloPressure(SiloPressure); }, RunSiloPressureCommand},
+      {"frame-data-3", 3, [] { FrameEdit.UseMidWallProps = 1; }, RunFrameDataCommand},
+      {"earth-pressure-nexco", 1, [] { DesignCond.BodyStandard = StandardNexco; }, RunEarthPressureCommand},
+  };
+}
+
+class BoxDialogLayoutTest : public BoxDialogTest {};
+
+TEST_F(BoxDialogLayoutTest, EveryDialogIsLaidOutCleanly) {
+  const char* folder = std::getenv("VEK_SCREENSHOTS");
+  const std::string dir = folder && *folder ? std::string(folder) + "/dialogs" : std::string();
+  if (!dir.empty()) QDir().mkpath(QString::fromStdString(dir));
+  for (const DialogCase& c : Cases()) {
+    ResetAllInput(2);
+    EnterSampleBox();
+    DesignCond.CellCount = c.cells;
+    if (c.setup) c.setup();
+    RunDialog<Dialog>(c.run, [&](Dialog& d) {
+      for (const std::string& fault : CheckDialogLayout(d)) ADD_FAILURE() << c.name << ": " << fault;
+      if (!dir.empty())
+        EXPECT_TRUE(d.Widget()->grab().save(QString::fromStdString(dir + "/" + c.name + ".png"))) << c.name;
+    });
+  }
+}
+
+}  // namespace
+}  // namespace vek::test

@@ -1,0 +1,87 @@
+// Shared set-up of the box input dialog tests: the offscreen application, every record reset
+// for a new SI project, message boxes recorded, a document core whose invalidations clear the
+// result flags, and a host that records the commands a dialog posts.  RunDialog opens a
+// dialog through its command handler and lets a function act on it as the user would.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "dialogs/box/BoxInputCommands.h"
+#include "model/DesignCond.h"
+#include "model/DocumentCore.h"
+#include "model/ResetInput.h"
+#include "model/ResultFlags.h"
+#include "model/SupportRecords.h"
+#include "platform/gui/GuiTestSupport.h"
+#include "platform/gui/Dialog.h"
+#include "platform/gui/MessageBox.h"
+#include "platform/gui/Profile.h"
+
+namespace vek::test {
+
+class BoxDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    StartGuiForTests();
+    SetModalHook({});
+    WriteProfileInt("Ini", "enterbutton", 0);
+    ResetAllInput(2);
+    boxes = std::make_unique<MessageBoxRecorder>();
+    host.doc = &doc;
+    host.postCommand = [this](int id) { posted.push_back(id); };
+  }
+  void TearDown() override {
+    SetModalHook({});
+    DispatchPostedMessages();
+    boxes.reset();
+  }
+
+  // A one-cell box of 2.0 x 2.0 m with 0.3 m members and 0.2 m haunches under 1.0 m of
+  // cover, every result valid.
+  static void EnterSampleBox() {
+    DesignCond.CellCount = 1;
+    const double dims[kDimCount] = {0.3, 2.0, 0.3, 2.0, 0, 0, 0.3, 0.3, 0, 0, 0.2, 0.2, 0.2, 0.2};
+    for (int i = 0; i < kDimCount; ++i) DimBox.Dim[i] = dims[i];
+    UpdateAxisSpans(DimBox, 1);
+    EarthPressure.PavementThick = 0.1;
+    EarthPressure.FillThick = 0.9;
+    EarthPressure.CoverDepth = 1.0;
+    SetAllResultsValid();
+  }
+  static void SetAllResultsValid() {
+    ResultFlags.BoxResultsValid = 1;
+    ResultFlags.WingResultsValid = 1;
+    ResultFlags.LongitudinalResultsValid = 1;
+  }
+
+  // Runs command handler `run` with the dialog handed to act (as type D); the dialog is
+  // cancelled when act leaves it open.  Returns the handler's end code.
+  template <class D>
+  int RunDialog(int (*run)(const BoxDialogHost&), std::function<void(D&)> act) {
+    SetModalHook([act](Dialog& d) {
+      auto* dlg = dynamic_cast<D*>(&d);
+      if (dlg && act) act(*dlg);
+      return kIdCancel;
+    });
+    const int result = run(host);
+    SetModalHook({});
+    return result;
+  }
+
+  // Chooses item index of combo id as the user does (selection notice included).
+  static void Choose(Dialog& dlg, int id, int index) {
+    dlg.SetCurrentItem(id, index);
+    dlg.SendMessage(kMsgCommand, MakeLong(id, kNotifySelChange), 0);
+  }
+
+  DocumentCore doc;
+  BoxDialogHost host;
+  std::vector<int> posted;
+  std::unique_ptr<MessageBoxRecorder> boxes;
+};
+
+}  // namespace vek::test
