@@ -159,6 +159,10 @@ TEST_F(StartUpTest, ToolbarButtonsHaveIconsAndShowTheStateOfTheirCommands) {
   auto expectMenuState = [&](const char* when) {
     for (auto [id, a] : buttons) EXPECT_EQ(a->isEnabled(), frame->IsCommandAvailable(id)) << when << " " << id;
   };
+  // The report command starts without its handler here, so its button must follow the
+  // command when the handler comes.
+  SetCommandHandler(kCmdOutputReport, {});
+  frame->RefreshStatus();
   expectMenuState("new document");
   std::vector<bool> before;
   for (auto [id, a] : buttons) before.push_back(a->isEnabled());

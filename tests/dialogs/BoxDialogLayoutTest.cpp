@@ -46,6 +46,15 @@ std::vector<DialogCase> Cases() {
        }, RunDirectFoundationCommand},
       {"silo-pressure", 1, [] { InitSiloPressure(SiloPressure); }, RunSiloPressureCommand},
       {"frame-data-3", 3, [] { FrameEdit.UseMidWallProps = 1; }, RunFrameDataCommand},
+      {"support-springs", 2, [] {
+         DesignCond.SupportType = 2;
+         SupportSpring.PileCount = 3;
+         const double xs[] = {0.5, 1.0, 2.0};
+         for (int i = 0; i < 3; ++i) {
+           SupportSpring.PileX[i] = xs[i];
+           SupportSpring.PileKv[i] = SupportSpring.PileKh[i] = 50000.0;
+         }
+       }, RunSupportSpringCommand},
       {"earth-pressure-nexco", 1, [] { DesignCond.BodyStandard = StandardNexco; }, RunEarthPressureCommand},
   };
 }

@@ -11,6 +11,7 @@
 #include "dialogs/box/GroundSpringDlg.h"
 #include "dialogs/box/SectionDimDlg.h"
 #include "dialogs/box/SiloPressureDlg.h"
+#include "dialogs/box/SupportSpringDlg.h"
 #include "dialogs/box/UnitWeightDlg.h"
 #include "model/CheckMethod.h"
 #include "model/DocumentCore.h"
@@ -256,6 +257,10 @@ int RunFrameDataCommand(const BoxDialogHost& host) {
   return result;
 }
 
+int RunSupportSpringCommand(const BoxDialogHost& host) {
+  return RunRecordDialog<CSupportSpringDlg>(host, SupportSpring);
+}
+
 const std::vector<BoxCommandEntry>& BoxInputCommandTable() {
   static const std::vector<BoxCommandEntry> table = {
       {boxcmd::kDesignCond, RunDesignCondCommand},
@@ -267,6 +272,7 @@ const std::vector<BoxCommandEntry>& BoxInputCommandTable() {
       {boxcmd::kDirectFound, RunDirectFoundationCommand},
       {boxcmd::kSiloPressure, RunSiloPressureCommand},
       {boxcmd::kFrameData, RunFrameDataCommand},
+      {boxcmd::kSupportSpring, RunSupportSpringCommand},
   };
   return table;
 }

@@ -32,6 +32,7 @@ int RunGroundSpringCommand(const BoxDialogHost& host);
 int RunDirectFoundationCommand(const BoxDialogHost& host);
 int RunSiloPressureCommand(const BoxDialogHost& host);
 int RunFrameDataCommand(const BoxDialogHost& host);
+int RunSupportSpringCommand(const BoxDialogHost& host);
 
 // What changed in a design-conditions OK, as the dialog reported it.
 struct DesignCondChanges {

@@ -1,0 +1,154 @@
+#include "dialogs/box/SupportSpringDlg.h"
+
+#include <gtest/gtest.h>
+
+#include "DialogTestSupport.h"
+#include "dialogs/box/BoxCommands.h"
+#include "ui/CellGridController.h"
+#include "ui/CellGridModel.h"
+#include "ui/UiMessages.h"
+
+namespace vek::test {
+namespace {
+
+using Dlg = CSupportSpringDlg;
+
+// Pile rows start at grid row 3.
+constexpr int kRow1 = 3;
+
+class SupportSpringDlgTest : public BoxDialogTest {
+ protected:
+  void SetUp() override {
+    BoxDialogTest::SetUp();
+    EnterSampleBox();  // wall axes at 0.15 and 2.45 m
+    DesignCond.SupportType = 2;
+    SetAllResultsValid();
+  }
+  static void EnterCount(Dlg& d, const char* count) {
+    d.SetFocusItem(IdcPileCount);
+    d.SetItemText(IdcPileCount, count);
+    d.SendMessage(UM_EDITLEAVE, IdcPileCount, IdcPileGrid);
+  }
+  static void SetPile(Dlg& d, int pile, const char* x, const char* kv, const char* kh) {
+    d.Grid().Model().SetCellText(1, kRow1 + pile, x);
+    d.Grid().Model().SetCellText(2, kRow1 + pile, kv);
+    d.Grid().Model().SetCellText(3, kRow1 + pile, kh);
+  }
+  static void StorePiles(std::initializer_list<double> xs) {
+    SupportSpring.PileCount = static_cast<int>(xs.size());
+    int i = 0;
+    for (double x : xs) {
+      SupportSpring.PileX[i] = x;
+      SupportSpring.PileKv[i] = 1000.0 + i;
+      SupportSpring.PileKh[i] = 500.0 + i;
+      ++i;
+    }
+  }
+};
+
+TEST_F(SupportSpringDlgTest, NewProjectStartsEmptyAndTheCountOpensTheRows) {
+  RunDialog<Dlg>(RunSupportSpringCommand, [](Dlg& d) {
+    EXPECT_EQ(d.ItemText(IdcPileCount), "");
+    EXPECT_FALSE(d.IsItemEnabled(IdcPileGrid));
+    EXPECT_FALSE(d.IsItemEnabled(IdcPileInsert));
+    EXPECT_FALSE(d.IsItemEnabled(IdcPileDelete));
+    EnterCount(d, "3");
+    EXPECT_TRUE(d.IsItemEnabled(IdcPileGrid));
+    EXPECT_EQ(d.Grid().Model().CellText(0, kRow1 + 2), "3");
+    EXPECT_EQ(d.Grid().Model().CellText(0, kRow1 + 3), "");
+    EXPECT_EQ(d.Grid().Model().IsEditableCell(1, kRow1 + 2), 1);
+    EXPECT_EQ(d.Grid().Model().IsEditableCell(1, kRow1 + 3), 0);
+    // A vertical spring of 0.0 is refused, a horizontal one of 0.0 accepted.
+    SetPile(d, 0, "0.500", "1000.0", "0.0");
+    SetPile(d, 1, "1.000", "0.0", "0.0");
+    SetPile(d, 2, "2.000", "1000.0", "0.0");
+    d.PressButton(kIdOk);
+    EXPECT_FALSE(d.HasEnded());
+    EXPECT_EQ(d.Grid().Controller().GetCurrentCell().row, kRow1 + 1);
+    EXPECT_EQ(d.Grid().Controller().GetCurrentCell().col, 2);
+    SetPile(d, 1, "1.000", "1000.0", "0.0");
+    d.PressButton(kIdOk);
+    EXPECT_TRUE(d.HasEnded());
+  });
+  EXPECT_EQ(SupportSpring.PileCount, 3);
+  EXPECT_DOUBLE_EQ(SupportSpring.PileX[2], 2.0);
+  EXPECT_EQ(ResultFlags.BoxResultsValid, 0);
+}
+
+TEST_F(SupportSpringDlgTest, ANewProjectClosesWithOkWithoutPiles) {
+  RunDialog<Dlg>(RunSupportSpringCommand, [](Dlg& d) {
+    d.PressButton(kIdOk);
+    EXPECT_TRUE(d.HasEnded());
+  });
+  EXPECT_EQ(SupportSpring.PileCount, 0);
+  EXPECT_TRUE(boxes->Shown().empty());
+  EXPECT_EQ(ResultFlags.BoxResultsValid, 1);
+}
+
+TEST_F(SupportSpringDlgTest, UnorderedPilesAreSortedOnYesAndKeptOpenOnNo) {
+  StorePiles({2.0, 1.0, 2.3});
+  boxes->Answer("いいえ");
+  RunDialog<Dlg>(RunSupportSpringCommand, [](Dlg& d) {
+    d.PressButton(kIdOk);
+    EXPECT_FALSE(d.HasEnded());
+    EXPECT_EQ(d.Grid().Controller().GetCurrentCell().row, kRow1);
+    EXPECT_EQ(d.Grid().Controller().GetCurrentCell().col, 1);
+  });
+  EXPECT_DOUBLE_EQ(SupportSpring.PileX[0], 2.0);
+  boxes->Clear();
+  RunDialog<Dlg>(RunSupportSpringCommand, [](Dlg& d) { d.PressButton(kIdOk); });
+  EXPECT_DOUBLE_EQ(SupportSpring.PileX[0], 1.0);
+  EXPECT_DOUBLE_EQ(SupportSpring.PileKv[0], 1001.0);  // the springs moved with the distance
+  EXPECT_DOUBLE_EQ(SupportSpring.PileX[1], 2.0);
+  EXPECT_EQ(boxes->LastText(), "データの順序を昇順に並び替えて保存します。");
+}
+
+TEST_F(SupportSpringDlgTest, LoweringAndRaisingTheCountBringsHiddenPilesBack) {
+  StorePiles({0.5, 1.0, 1.5, 2.0, 2.3});
+  RunDialog<Dlg>(RunSupportSpringCommand, [](Dlg& d) {
+    EnterCount(d, "3");
+    EXPECT_EQ(d.Grid().Model().CellText(1, kRow1 + 3), "");
+    EnterCount(d, "5");
+    EXPECT_EQ(d.Grid().Model().CellText(1, kRow1 + 4), "2.300");
+    EnterCount(d, "3");
+    d.PressButton(kIdOk);
+  });
+  EXPECT_EQ(SupportSpring.PileCount, 3);
+  EXPECT_DOUBLE_EQ(SupportSpring.PileX[3], 0.0);
+  EXPECT_DOUBLE_EQ(SupportSpring.PileKv[4], 0.0);
+}
+
+TEST_F(SupportSpringDlgTest, DeleteMovesThePilesUpAndInsertMakesRoom) {
+  StorePiles({0.5, 1.0, 1.5, 2.0});
+  RunDialog<Dlg>(RunSupportSpringCommand, [](Dlg& d) {
+    d.Grid().Controller().GoToCell(1, kRow1 + 1);
+    d.PressButton(IdcPileDelete);
+    EXPECT_EQ(d.Grid().Model().CellText(1, kRow1 + 1), "1.500");
+    EXPECT_EQ(d.Grid().Model().CellText(1, kRow1 + 3), "0.000");
+    EXPECT_EQ(d.ItemText(IdcPileCount), "4");
+    d.Grid().Controller().GoToCell(1, kRow1 + 3);
+    EXPECT_FALSE(d.IsItemEnabled(IdcPileInsert));  // on the last pile row
+    d.Grid().Controller().GoToCell(1, kRow1);
+    d.PressButton(IdcPileInsert);
+    EXPECT_EQ(d.Grid().Model().CellText(1, kRow1), "0.000");
+    EXPECT_EQ(d.Grid().Model().CellText(1, kRow1 + 1), "0.500");
+    d.PressButton(kIdCancel);
+  });
+  EXPECT_DOUBLE_EQ(SupportSpring.PileX[1], 1.0);
+}
+
+TEST_F(SupportSpringDlgTest, HintsNameTheHorizontalSpringAndItsRange) {
+  StorePiles({0.5});
+  RunDialog<Dlg>(RunSupportSpringCommand, [](Dlg& d) {
+    d.SetFocusItem(IdcPileGrid);
+    d.Grid().Controller().GoToCell(3, kRow1);
+    EXPECT_EQ(d.HintText(), "水平支点ﾊﾞﾈ定数を 0.0～999999.9 の範囲で入力してください。");
+    d.Grid().Controller().GoToCell(1, kRow1);
+    EXPECT_EQ(d.HintText(), "ﾎﾞｯｸｽ左外側を原点として  0.150～ 2.450 の範囲で入力してください。");
+    d.PressButton(IdcPileNext);
+  });
+  EXPECT_EQ(posted, std::vector<int>{boxcmd::kEarthPressure});
+}
+
+}  // namespace
+}  // namespace vek::test
