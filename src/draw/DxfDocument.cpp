@@ -33,6 +33,13 @@ constexpr LineTypeDef kLineTypes[] = {
 // The second byte of a two-byte CP932 character.
 bool IsTrailByte(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); }
 
+// 1 when the two bytes form a character that CP932 assigns.
+bool IsAssignedPair(unsigned char lead, unsigned char trail) {
+  const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+  const std::u16string decoded = Cp932ToUtf16(std::string_view(pair, 2));
+  return decoded.size() == 1 && decoded[0] != u'\uFFFD';
+}
+
 double PatternLength(const LineTypeDef& def) {
   double total = 0;
   for (int i = 0; i < def.count; ++i) total += std::fabs(def.elements[i]);
@@ -97,7 +104,23 @@ void DxfDocument::BeginEntity(const char* kind) {
   Group(62, std::to_string(color_));
 }
 
+void DxfDocument::Include(double x, double y) {
+  if (!std::isfinite(x) || !std::isfinite(y)) return;
+  if (!hasEntities_) {
+    entityMinX_ = entityMaxX_ = x;
+    entityMinY_ = entityMaxY_ = y;
+    hasEntities_ = true;
+    return;
+  }
+  entityMinX_ = std::min(entityMinX_, x);
+  entityMinY_ = std::min(entityMinY_, y);
+  entityMaxX_ = std::max(entityMaxX_, x);
+  entityMaxY_ = std::max(entityMaxY_, y);
+}
+
 void DxfDocument::AddLine(double x1, double y1, double x2, double y2) {
+  Include(x1, y1);
+  Include(x2, y2);
   BeginEntity("LINE");
   Group(10, x1);
   Group(20, y1);
@@ -109,6 +132,7 @@ void DxfDocument::AddLine(double x1, double y1, double x2, double y2) {
 
 void DxfDocument::AddPolyline(const double* xs, const double* ys, int n, bool closed) {
   if (n < 1 || xs == nullptr || ys == nullptr) return;
+  for (int i = 0; i < n; ++i) Include(xs[i], ys[i]);
   BeginEntity("POLYLINE");
   Group(66, "1");
   Group(10, 0.0);
@@ -127,6 +151,8 @@ void DxfDocument::AddPolyline(const double* xs, const double* ys, int n, bool cl
 }
 
 void DxfDocument::AddCircle(double cx, double cy, double r) {
+  Include(cx - r, cy - r);
+  Include(cx + r, cy + r);
   BeginEntity("CIRCLE");
   Group(10, cx);
   Group(20, cy);
@@ -135,6 +161,8 @@ void DxfDocument::AddCircle(double cx, double cy, double r) {
 }
 
 void DxfDocument::AddArc(double cx, double cy, double r, double startDeg, double endDeg) {
+  Include(cx - r, cy - r);  // the whole circle: enough for the extents
+  Include(cx + r, cy + r);
   BeginEntity("ARC");
   Group(10, cx);
   Group(20, cy);
@@ -147,20 +175,37 @@ void DxfDocument::AddArc(double cx, double cy, double r, double startDeg, double
 void DxfDocument::AddText(double x, double y, std::string_view text, double height, double angleDeg) {
   if (text.empty()) return;
   std::string clean(text);
-  for (std::size_t i = 0; i < clean.size(); ++i) {
+  int characters = 0;
+  for (std::size_t i = 0; i < clean.size(); ++i, ++characters) {
     const auto c = static_cast<unsigned char>(clean[i]);
     if (IsLeadByte(c)) {
-      // A lead byte without its second byte (a text cut inside a character) would join
-      // with whatever follows, in some readers with the line end: it becomes a space.
       const auto next = i + 1 < clean.size() ? static_cast<unsigned char>(clean[i + 1]) : 0;
-      if (IsTrailByte(next))
-        ++i;
-      else
+      if (i + 1 >= clean.size() || next < 0x20 || next == 0x7F) {
+        // A lead byte without its second byte (a text cut inside a character, or one before
+        // a control character) would join with whatever follows, in some readers with the
+        // line end: it becomes a space.
         clean[i] = ' ';
+      } else if (IsTrailByte(next) && IsAssignedPair(c, next)) {
+        ++i;
+      } else {
+        // A lead byte whose second byte is no trail byte or names no character: "?", and
+        // the second byte is looked at on its own.
+        clean[i] = '?';
+      }
     } else if (c < 0x20 || c == 0x7F) {
       clean[i] = ' ';
+    } else if (c == 0x80 || c == 0xA0 || c >= 0xFD) {
+      clean[i] = '?';  // no character of its own in CP932
     }
   }
+  // Bounds of the text for the extents: each character one cell of the height.
+  const double length = characters * height;
+  const double rad = angleDeg * 3.14159265358979323846 / 180.0;
+  const double ux = std::cos(rad), uy = std::sin(rad);
+  Include(x, y);
+  Include(x + length * ux, y + length * uy);
+  Include(x - height * uy, y + height * ux);
+  Include(x + length * ux - height * uy, y + length * uy + height * ux);
   BeginEntity("TEXT");
   Group(10, x);
   Group(20, y);
@@ -171,6 +216,16 @@ void DxfDocument::AddText(double x, double y, std::string_view text, double heig
 }
 
 std::string DxfDocument::FileText() const {
+  // The extents given, widened to the entities where they leave them.
+  double minX = minX_, minY = minY_, maxX = maxX_, maxY = maxY_;
+  if (hasEntities_) {
+    if (!hasExtents_) {
+      minX = entityMinX_, minY = entityMinY_, maxX = entityMaxX_, maxY = entityMaxY_;
+    } else {
+      minX = std::min(minX, entityMinX_), minY = std::min(minY, entityMinY_);
+      maxX = std::max(maxX, entityMaxX_), maxY = std::max(maxY, entityMaxY_);
+    }
+  }
   std::string out;
   auto group = [&out](int code, std::string_view value) { AppendDxfGroup(out, code, value); };
   auto point = [&](int code, double x, double y, bool withZ) {
@@ -186,13 +241,13 @@ std::string DxfDocument::FileText() const {
   group(9, "$DWGCODEPAGE");
   group(3, "ANSI_932");
   group(9, "$EXTMIN");
-  point(10, minX_, minY_, true);
+  point(10, minX, minY, true);
   group(9, "$EXTMAX");
-  point(10, maxX_, maxY_, true);
+  point(10, maxX, maxY, true);
   group(9, "$LIMMIN");
-  point(10, minX_, minY_, false);
+  point(10, minX, minY, false);
   group(9, "$LIMMAX");
-  point(10, maxX_, maxY_, false);
+  point(10, maxX, maxY, false);
   group(0, "ENDSEC");
 
   group(0, "SECTION");

@@ -40,7 +40,9 @@ class DxfDocument {
   DxfDocument();
 
   // Widens the extents to include (x, y).  $EXTMIN/$EXTMAX and $LIMMIN/$LIMMAX are the
-  // smallest and greatest coordinates given; (0, 0) for both when none was given.
+  // smallest and greatest coordinates given, widened to the entities where these reach
+  // beyond them (texts counted one cell of their height a character); the entities' bounds
+  // when none was given; (0, 0) for both in an empty drawing without extents.
   void AddExtentPoint(double x, double y);
 
   // Attributes of the entities added after the call.
@@ -57,7 +59,9 @@ class DxfDocument {
   void AddArc(double cx, double cy, double r, double startDeg, double endDeg);
   // Text (CP932) with its lower-left corner at (x, y), character height and angle in
   // degrees.  Control characters become spaces (they would break the file's line
-  // structure), and so does a lead byte without its second byte; an empty text adds nothing.
+  // structure), and so does a lead byte without its second byte; a byte that starts no
+  // character (0x80, 0xA0, 0xFD-0xFF, a lead byte whose second byte is no trail byte or
+  // names no character) becomes "?", so every text decodes; an empty text adds nothing.
   void AddText(double x, double y, std::string_view text, double height, double angleDeg);
 
   // The whole file as it will be written.
@@ -69,12 +73,15 @@ class DxfDocument {
 
  private:
   void BeginEntity(const char* kind);
+  void Include(double x, double y);
   void Group(int code, std::string_view value);
   void Group(int code, double value);
 
   std::string entities_;  // the ENTITIES section's groups, built as entities arrive
   bool hasExtents_ = false;
   double minX_ = 0, minY_ = 0, maxX_ = 0, maxY_ = 0;
+  bool hasEntities_ = false;  // bounds of the entities added
+  double entityMinX_ = 0, entityMinY_ = 0, entityMaxX_ = 0, entityMaxY_ = 0;
   int color_ = 7;
   int lineType_ = 0;
 };

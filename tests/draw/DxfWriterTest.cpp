@@ -535,3 +535,25 @@ TEST(DxfWriterNumbers, ReverseInPlace) {
   CDxfWriter::ReverseTexts(one, 1);
   EXPECT_EQ(one[0], "a");
 }
+
+// Bytes that start no CP932 character become "?" so every text decodes: a lone 0x80, 0xA0
+// or 0xFD, a lead byte before a byte that cannot follow it (0x82 0x30), and a lead byte whose
+// pair names no character (0x85 0x40, an unassigned row); a valid pair and a half-width
+// katakana stay.
+TEST_F(DxfWriterTest, BytesThatStartNoCharacterBecomeQuestionMarks) {
+  writer.Text(0, 0, "a\x80" "b\xA0" "c\xFD", 0x02, 0);
+  writer.Text(0, 0, "\x82\x30" "\x85\x40" "\xB1" "盛", 0x02, 0);
+  const Lines drawn = Drawn();
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_EQ(drawn[0], "TEXT 5,-12 a0 a?b?c?");
+  EXPECT_EQ(drawn[1], "TEXT 5,-12 a0 ?0?@\xB1盛");
+}
+
+// The extents given are widened to entities that reach beyond them, and only then.
+TEST_F(DxfWriterTest, ExtentsWidenToEntitiesOutsideTheArea) {
+  writer.Line(-100, 50, 1600, 50);
+  writer.Circle(700, 1150, 10);
+  const std::string file = SaveToText(writer);
+  EXPECT_NE(file.find("$EXTMIN\r\n 10\r\n-100.0\r\n 20\r\n0.0\r\n"), std::string::npos);
+  EXPECT_NE(file.find("$EXTMAX\r\n 10\r\n1600.0\r\n 20\r\n1160.0\r\n"), std::string::npos);
+}

@@ -1,0 +1,262 @@
+#include "report/figures/ForceDiagramFigure.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "calc/design/DesignForces.h"
+#include "model/CheckMethod.h"
+#include "model/ModelQueries.h"
+#include "model/SectionGeometry.h"
+#include "model/Tolerance.h"
+#include "report/figures/FigureCommon.h"
+
+namespace vek {
+
+namespace {
+
+int PointCount(const MemberPointsRecord& p) { return std::clamp(p.Count, 0, kMemberPointMax); }
+
+// Start node, end node, sign of positive moments (+1: toward smaller y on slabs, larger x on
+// walls) and text alignment of each member.
+struct MemberBase {
+  int start, end, sign, alignment;
+};
+constexpr MemberBase kMembers[kMemberGroupCount] = {
+    {0, 2, +1, 8}, {1, 3, -1, 4}, {1, 0, +1, 4}, {3, 2, -1, 8}, {5, 4, +1, 4}, {7, 6, +1, 4},
+};
+
+// Draws one member's diagram.  Works in (u along the member, v across it): on slabs u = x and
+// v = y, on walls u = y and v = x; an ordinate of value v lies at axis - sign x k x v on slabs
+// and at axis + sign x k x v on walls.
+class MemberDiagram {
+ public:
+  MemberDiagram(CDxfWriter& w, const CBoxFigureDxf& fig, const DimBoxRecord& dims, int member, int kind, double k)
+      : w_(w), fig_(fig), dims_(dims), member_(member), kind_(kind), k_(k) {
+    const MemberBase& b = kMembers[member];
+    slab_ = member <= 1;
+    const DxfPoint s = fig.GetNodePoint(b.start), e = fig.GetNodePoint(b.end);
+    us_ = slab_ ? s.x : s.y;
+    ue_ = slab_ ? e.x : e.y;
+    axis_ = slab_ ? s.y : s.x;
+    sign_ = kind == kForceShear ? -b.sign : b.sign;
+    alignment_ = b.alignment;
+    unit_ = fig.GetScale() * 1000;
+    cells_ = fig.GetCellCount();
+  }
+
+  int U(double position) const { return us_ + TruncUnits(unit_ * position); }
+  int V(double value) const { return slab_ ? axis_ - sign_ * TruncUnits(k_ * value) : axis_ + sign_ * TruncUnits(k_ * value); }
+  DxfPoint P(int u, int v) const { return slab_ ? DxfPoint{u, v} : DxfPoint{v, u}; }
+  void Ordinate(int u, int v) { w_.LinePoints(P(u, axis_), P(u, v)); }
+  void Label(int u, int v, double value, int shift = 0) {
+    const DxfPoint p = P(u + shift, v);
+    w_.Text(p.x, p.y, FormatValue("%4.2f", value), alignment_, slab_ ? 1 : 0);
+  }
+  // The anchor of an end value: moments at the axis when positive, shear at the ordinate end.
+  int EndAnchor(double value, int v) const {
+    const bool positive = value > 0;
+    return (kind_ == kForceMoment) == positive ? axis_ : v;
+  }
+
+  void Draw(const MemberPointsRecord& pts, const double* values, const double* checks, int checkCount) {
+    const int n = PointCount(pts);
+    if (n < 1) return;
+    const bool outer = member_ <= 3;
+    const double* x = pts.Position;
+    auto uAt = [&](int i) { return i == n - 1 ? ue_ : U(x[i]); };
+    // Middle-wall positions along a slab.
+    double wallPos[2] = {ExistingAxisSpan(dims_, cells_, 0),
+                         ExistingAxisSpan(dims_, cells_, 0) + ExistingAxisSpan(dims_, cells_, 1)};
+    int nextWall = 0;
+    const int walls = slab_ ? cells_ - 1 : 0;
+
+    int prevU = us_, prevV = V(values[0]);
+    w_.LinePoints(P(us_, axis_), P(us_, prevV));
+    if (outer) Label(us_, EndAnchor(values[0], prevV), values[0]);
+    for (int i = 1; i < n; ++i) {
+      int u = uAt(i);
+      const int v = V(values[i]);
+      const bool doublePoint = CompareTol(x[i], x[i - 1]) == 0;
+      if (nextWall < walls && CompareTol(x[i], wallPos[nextWall]) == 0) {
+        u = fig_.GetAxisX(2 + nextWall);
+        Ordinate(u, v);
+        if (doublePoint) {
+          const double a = values[i], b = values[i - 1];
+          const double shown = LargerMagnitude(a, b);
+          const int va = v, vb = V(b);
+          int anchor;
+          if (kind_ == kForceMoment)
+            anchor = (a > 0 && b > 0) ? axis_ : (a < b ? va : vb);
+          else
+            anchor = (a < 0 && b < 0) ? axis_ : (a > b ? va : vb);
+          Label(u, anchor, shown);
+          ++nextWall;
+        }
+      } else if (kind_ == kForceShear && GetShearCheckKind() > 1 && doublePoint) {
+        if (IsPositionInList(x[i], checks, checkCount)) Ordinate(u, v);
+        const double shown = LargerMagnitude(values[i], values[i - 1]);
+        const bool positive = shown > 0;
+        const int anchor = member_ >= 4 ? (positive ? axis_ : V(shown)) : (positive ? V(shown) : axis_);
+        Label(u, anchor, shown);
+      }
+      w_.LinePoints(P(prevU, prevV), P(u, v));
+      prevU = u, prevV = v;
+    }
+    Ordinate(prevU, prevV);
+    if (outer) Label(prevU, EndAnchor(values[n - 1], prevV), values[n - 1]);
+    if (kind_ == kForceMoment && outer) DrawExtremes(pts, values, wallPos);
+  }
+
+ private:
+  // The point ranges of the spans of the member (slabs: one per cell, split at the middle
+  // walls' double points; walls: the whole wall).
+  int SpanRanges(const MemberPointsRecord& pts, const double wallPos[2], int first[3], int last[3]) const {
+    const int n = PointCount(pts);
+    if (!slab_) {
+      first[0] = 0, last[0] = n - 1;
+      return 1;
+    }
+    int spans = 0, start = 0, wall = 0;
+    for (int i = 1; i < n && wall < cells_ - 1; ++i) {
+      if (CompareTol(pts.Position[i], wallPos[wall]) == 0 && CompareTol(pts.Position[i - 1], wallPos[wall]) == 0) {
+        first[spans] = start, last[spans++] = i - 1;
+        start = i;
+        ++wall;
+      }
+    }
+    first[spans] = start, last[spans++] = n - 1;
+    return spans;
+  }
+
+  void DrawExtremes(const MemberPointsRecord& pts, const double* values, const double wallPos[2]) {
+    int first[3], last[3];
+    const int spans = SpanRanges(pts, wallPos, first, last);
+    const double end = slab_ ? ExistingTotalSpan(dims_, cells_) : dims_.AxisSpan[3];
+    bool lastAtEnd = false;  // the previous label stood at an ordinate end
+    for (int s = 0; s < spans; ++s) {
+      int iMin = -1, iMax = -1;
+      FindLocalMinimum(values, first[s], last[s], iMin);
+      FindLocalMaximum(values, first[s], last[s], iMax);
+      int chosen[2] = {-1, -1};
+      if (iMin >= 0 && iMin == iMax) {
+        chosen[0] = iMin;
+      } else if (iMin < 0 || iMax < 0) {
+        chosen[0] = iMin < 0 ? iMax : iMin;
+      } else if (values[iMin] * values[iMax] < 0) {
+        chosen[0] = iMin, chosen[1] = iMax;
+      } else {
+        chosen[0] = std::fabs(values[iMin]) > std::fabs(values[iMax]) ? iMin : iMax;
+      }
+      for (int i : chosen) {
+        if (i < 0) continue;
+        const double x = pts.Position[i];
+        if (!IsNonZero(x) || CompareTol(x, end) == 0) continue;
+        if (slab_ && ((cells_ >= 2 && CompareTol(x, wallPos[0]) == 0) || (cells_ == 3 && CompareTol(x, wallPos[1]) == 0)))
+          continue;
+        const int u = U(x), v = V(values[i]);
+        Ordinate(u, v);
+        if (values[i] > 0) {
+          Label(u, axis_, values[i], lastAtEnd ? 40 : 0);
+          lastAtEnd = false;
+        } else {
+          Label(u, v, values[i]);
+          lastAtEnd = true;
+        }
+      }
+    }
+  }
+
+  CDxfWriter& w_;
+  const CBoxFigureDxf& fig_;
+  const DimBoxRecord& dims_;
+  int member_, kind_;
+  double k_;
+  bool slab_ = true;
+  int us_ = 0, ue_ = 0, axis_ = 0, sign_ = 1, alignment_ = 4, cells_ = 1;
+  double unit_ = 0;
+};
+
+}  // namespace
+
+double LargerMagnitude(double a, double b) { return CompareTol(std::fabs(b), std::fabs(a)) > 0 ? b : a; }
+
+int IsPositionInList(double x, const double* list, int n) {
+  for (int i = 0; i < n; ++i)
+    if (CompareTol(x, list[i]) == 0) return 1;
+  return 0;
+}
+
+double MaxAbsForce(const double (*values)[kMemberPointMax], const MemberPointsRecord* points) {
+  double m = 0;
+  for (int g = 0; g < kMemberGroupCount; ++g)
+    for (int i = 0; i < PointCount(points[g]); ++i)
+      if (std::isfinite(values[g][i])) m = std::max(m, std::fabs(values[g][i]));
+  return m;
+}
+
+int ShearCheckPositions(double out[6], const double p[20], int member, const DimBoxRecord& dims, int cells) {
+  cells = std::clamp(cells, 1, 3);
+  if (member == 0 || member == 1) {
+    const int m = member;
+    const double total = ExistingTotalSpan(dims, cells);
+    out[0] = p[10 * m];
+    for (int j = 1; j <= 2 * cells - 1; ++j) {
+      if (j == 2 * cells - 1) {
+        out[j] = total - p[10 * m + 1];
+        break;
+      }
+      double support = 0;
+      for (int c = 0; c < (j + 1) / 2; ++c) support += ExistingAxisSpan(dims, cells, c);
+      out[j] = j % 2 == 1 ? support - p[10 * m + j + 1] : support + p[10 * m + j + 1];
+    }
+    return 2 * cells;
+  }
+  static const int kFromBottom[4] = {7, 9, 17, 19};
+  static const int kFromTop[4] = {6, 8, 16, 18};
+  if (member < 2 || member > 5) return 0;
+  out[0] = p[kFromBottom[member - 2]];
+  out[1] = dims.AxisSpan[3] - p[kFromTop[member - 2]];
+  return 2;
+}
+
+bool WriteForceDiagramDxf(std::string_view folder, std::string_view fileName, const DimBoxRecord& dims,
+                          const MemberPointsRecord* points, const ForceTable& table, int kind) {
+  const std::string path = FigurePath(folder, fileName);
+  if (!HasFigureBox(dims) || points == nullptr) return false;
+  const int cells = GetCellCount();
+  FigureFrame frame;
+  if (!FitForceFrame(dims, cells, frame)) return false;
+  CDxfWriter writer;
+  BeginFigure(writer, kFigureAreaHeight);
+  double d[kDimCount];
+  ExistingCellDims(dims, cells, d);
+  CBoxFigureDxf figure;
+  figure.SetUp(frame.left, frame.top, frame.right, frame.bottom, cells, frame.scale, d, kFigureAreaHeight);
+  figure.Draw(writer, 0x20);
+
+  const double(*values)[kMemberPointMax] = kind == kForceShear ? table.Shear : table.Moment;
+  const double largest = MaxAbsForce(values, points);
+  const int margin = std::min(frame.left, frame.top);
+  const double k = largest > 0 ? margin / (3 * largest) : 0;
+  if (k > 0 && std::isfinite(k)) {
+    double positions[20] = {};
+    if (kind == kForceShear) {
+      if (cndC.swShearPos[ShearAt2d])
+        TwoDPositions(positions);
+      else if (cndC.swShearPos[ShearAtHalfH])
+        HalfHeightPositions(positions);
+      else if (cndC.swShearPos[ShearArbitrary])
+        std::copy(cndC.ShearPos, cndC.ShearPos + 20, positions);
+    }
+    for (int m = 0; m < cells + 3; ++m) {
+      double checks[6] = {};
+      const int count = kind == kForceShear ? ShearCheckPositions(checks, positions, m, dims, cells) : 0;
+      MemberDiagram diagram(writer, figure, dims, m, kind, k);
+      diagram.Draw(points[m], values[m], checks, count);
+    }
+  }
+  return writer.Save(path);
+}
+
+}  // namespace vek

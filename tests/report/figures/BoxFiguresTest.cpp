@@ -1,0 +1,213 @@
+// The box shape, frame dimension and section-force figures of a calculated box of one, two
+// and three cells: what each draws, where the fit puts the box, and that every file reads
+// back cleanly in ezdxf.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "calc/box/FrameModel.h"
+#include "model/DesignCond.h"
+#include "model/ForceTable.h"
+#include "model/SupportRecords.h"
+#include "platform/core/Files.h"
+#include "report/figures/BoxShapeFigures.h"
+#include "report/figures/FigureCommon.h"
+#include "report/figures/ForceDiagramFigure.h"
+#include "report/figures/FrameDimensionFigure.h"
+#include "report/figures/FigureTestSupport.h"
+
+namespace vek::test {
+namespace {
+
+class BoxFiguresTest : public ::testing::TestWithParam<int> {
+ protected:
+  void TearDown() override { EnterTestBox(1); }
+};
+
+int Count(const std::vector<std::string>& texts, const std::string& t) {
+  return static_cast<int>(std::count(texts.begin(), texts.end(), t));
+}
+
+// The box figure of n cells: the bottom chain has a text for each wall and inner width, the
+// dimensions read the real millimetres, the ground lines and cover dimension appear in mode
+// 1, and the file audits cleanly.
+TEST_P(BoxFiguresTest, BoxFigureDrawsEveryCellOnce) {
+  const int cells = GetParam();
+  EnterTestBox(cells);
+  const std::string folder = ScratchFolder("box");
+  ASSERT_TRUE(WriteBoxFigureDxf(folder, "box1.dxf", DimBox, 1));
+  const auto entities = FigureEntities(FigurePath(folder, "box1.dxf"));
+  const auto texts = FigureTexts(entities);
+  const auto counts = EntityCounts(entities);
+  // Outline plus one cavity per cell.
+  EXPECT_EQ(counts.at("POLYLINE"), 1 + cells);
+  const char* widths[3][2] = {{"5450", "4500"}, {"9300", "3500"}, {"12600", "3000"}};  // total width, last cell
+  EXPECT_EQ(Count(texts, widths[cells - 1][0]), 1);
+  EXPECT_EQ(Count(texts, "4150"), 1);  // total height 0.45 + 3.2 + 0.5
+  EXPECT_EQ(Count(texts, "1500"), 1);  // cover depth
+  EXPECT_EQ(Count(texts, "1450"), 1);  // fill on the right chain
+  EXPECT_EQ(Count(texts, "50"), 1);    // pavement on the right chain
+  EXPECT_EQ(Count(texts, "450"), 2);   // top slab and left wall
+  EXPECT_EQ(Count(texts, "350"), cells >= 2 ? 1 : 0);  // middle wall 1
+  EXPECT_EQ(Count(texts, "4500"), 1);                  // inner width of cell 1
+  // Haunch texts: outer 200 x 200 (2 texts x 2 haunches), middle 150 x 150 with middle walls.
+  EXPECT_EQ(Count(texts, "200"), 4);
+  EXPECT_EQ(Count(texts, "150"), cells >= 2 ? 4 : 0);
+}
+
+// A box that used to have three cells keeps the widths of cells 2 and 3 in its record: the
+// one-cell figure is the same as that of a clean one-cell record.
+TEST_F(BoxFiguresTest, AbsentCellsTakeNoPartInTheFigure) {
+  EnterTestBox(1);
+  const std::string folder = ScratchFolder("stale");
+  ASSERT_TRUE(WriteBoxFigureDxf(folder, "clean.dxf", DimBox, 0));
+  DimBox.Dim[4] = 3.5, DimBox.Dim[5] = 3.0, DimBox.Dim[8] = 0.35, DimBox.Dim[9] = 0.3;
+  DimBox.AxisSpan[1] = 3.8, DimBox.AxisSpan[2] = 3.3;
+  ASSERT_TRUE(WriteBoxFigureDxf(folder, "stale.dxf", DimBox, 0));
+  EXPECT_EQ(FigureEntities(FigurePath(folder, "clean.dxf")), FigureEntities(FigurePath(folder, "stale.dxf")));
+}
+
+// Mode 0 of a one-cell box 5450 x 4150 mm: the inner area is 1140 x 750, sx = 0.2092,
+// sy = 0.1807 governs, the frame 984 x 750 units is centred: left 60 + (1500 - 984 - 330) / 2
+// = 153, top 50.
+TEST_F(BoxFiguresTest, HeightGovernedFitCentresTheFrame) {
+  EnterTestBox(1);
+  FigureFrame frame;
+  ASSERT_TRUE(FitBoxFrame(0, DimBox, 1, 0, 0, 0, nullptr, 0, frame));
+  EXPECT_NEAR(frame.scale, 750.0 / 4150.0, 1e-12);
+  EXPECT_EQ(frame.Width(), static_cast<int>(5450 * 750.0 / 4150.0));
+  EXPECT_EQ(frame.left, 60 + (1500 - frame.Width() - 330) / 2);
+  EXPECT_EQ(frame.top, 50);
+  EXPECT_EQ(frame.bottom, 50 + static_cast<int>(4150 * frame.scale));
+  // A wide box: the width governs and the frame stays at the left margin.
+  DimBox.Dim[3] = 40.0;
+  ASSERT_TRUE(FitBoxFrame(0, DimBox, 1, 0, 0, 0, nullptr, 0, frame));
+  EXPECT_EQ(frame.left, 60);
+}
+
+// A top slab of 0.0004 m counts as none: no file, for every writer of this file.
+TEST_F(BoxFiguresTest, BoxWithoutTopSlabWritesNothing) {
+  EnterTestBox(2);
+  DimBox.Dim[0] = 0.0004;
+  const std::string folder = ScratchFolder("none");
+  ForceTable* table = new ForceTable();
+  const double approach[10] = {5.0, 0.4, 0.3, 0.3, 0.2, 0, 0, 0, 0, 0};
+  EXPECT_FALSE(WriteBoxFigureDxf(folder, "a.dxf", DimBox, 1));
+  EXPECT_FALSE(WriteBoxShapeDxf(folder, "b.dxf", DimBox, approach, 1));
+  EXPECT_FALSE(WriteFrameDimensionDxf(folder, "c.dxf", DimBox));
+  EXPECT_FALSE(WriteForceDiagramDxf(folder, "d.dxf", DimBox, MemberPoints, *table, kForceMoment));
+  delete table;
+  for (const char* name : {"a.dxf", "b.dxf", "c.dxf", "d.dxf"}) EXPECT_FALSE(FigureExists(FigurePath(folder, name)));
+}
+
+// With approach slabs the shape shows the slabs and corbels and their dimensions only.
+TEST_F(BoxFiguresTest, ApproachSlabsReplaceTheBoxChains) {
+  EnterTestBox(1);
+  const std::string folder = ScratchFolder("slab");
+  const double approach[10] = {5.0, 0.4, 0.3, 0.3, 0.2, 4.0, 0.4, 0.3, 0.3, 0.2};
+  ASSERT_TRUE(WriteBoxShapeDxf(folder, "boxFumi.dxf", DimBox, approach, 0));
+  const auto entities = FigureEntities(FigurePath(folder, "boxFumi.dxf"));
+  const auto texts = FigureTexts(entities);
+  EXPECT_EQ(Count(texts, "5000"), 1);
+  EXPECT_EQ(Count(texts, "4000"), 1);
+  EXPECT_EQ(Count(texts, "400"), 2);  // corbel widths b
+  EXPECT_EQ(Count(texts, "5450"), 0);  // no box width chain
+  EXPECT_EQ(EntityCounts(entities).at("POLYLINE"), 1 + 1 + 2);  // outline, cavity, two slabs
+}
+
+// The frame dimension figure numbers every node of the frame model, with one circle each; a
+// one-cell box has no span chain.
+TEST_P(BoxFiguresTest, FrameDimensionNumbersEveryNode) {
+  const int cells = GetParam();
+  ASSERT_TRUE(CalculateTestBox(cells));
+  const std::string folder = ScratchFolder("frame");
+  ASSERT_TRUE(WriteFrameDimensionDxf(folder, "box2.dxf", DimBox));
+  const auto entities = FigureEntities(FigurePath(folder, "box2.dxf"));
+  const auto counts = EntityCounts(entities);
+  EXPECT_EQ(counts.at("CIRCLE"), FrameModel.NodeCount);
+  const auto texts = FigureTexts(entities);
+  for (int p = 1; p <= FrameModel.NodeCount; ++p) EXPECT_GE(Count(texts, std::to_string(p)), 1) << p;
+  // Total span and axis height texts (axis height 3.2 + (0.45 + 0.5) / 2 = 3.675 m).
+  EXPECT_EQ(Count(texts, "3675"), 1);
+  const int spanTexts = cells == 1 ? 0 : cells;
+  EXPECT_EQ(static_cast<int>(texts.size()), FrameModel.NodeCount + 2 + spanTexts);
+}
+
+// Moment and shear diagrams of the dead load: drawn, audited; an all-zero table draws the
+// member axes only (no diagram, no label, no coordinate from a zero scale).
+TEST_P(BoxFiguresTest, ForceDiagramsAndAZeroTable) {
+  const int cells = GetParam();
+  ASSERT_TRUE(CalculateTestBox(cells));
+  const std::string folder = ScratchFolder("force");
+  ASSERT_TRUE(WriteForceDiagramDxf(folder, "box5.dxf", DimBox, MemberPoints, EnvMomentMin, kForceMoment));
+  ASSERT_TRUE(WriteForceDiagramDxf(folder, "box8.dxf", DimBox, MemberPoints, EnvShearMax, kForceShear));
+  auto zero = std::make_unique<ForceTable>();
+  ASSERT_TRUE(WriteForceDiagramDxf(folder, "zero.dxf", DimBox, MemberPoints, *zero, kForceMoment));
+  const auto moment = FigureEntities(FigurePath(folder, "box5.dxf"));
+  EXPECT_GT(static_cast<int>(FigureTexts(moment).size()), 4);
+  const auto zeroEntities = FigureEntities(FigurePath(folder, "zero.dxf"));
+  EXPECT_EQ(EntityCounts(zeroEntities).count("TEXT"), 0u);
+  EXPECT_EQ(EntityCounts(zeroEntities).at("LINE"), 2 + cells + 1);  // two slab axes, the walls
+  bool skipped = false;
+  const std::string audit = AuditFigures({FigurePath(folder, "box5.dxf"), FigurePath(folder, "box8.dxf"),
+                                          FigurePath(folder, "zero.dxf")},
+                                         skipped);
+  EXPECT_EQ(audit, "");
+}
+
+// Every figure of this file for the box, audited by ezdxf.
+TEST_P(BoxFiguresTest, EveryFigureAudits) {
+  const int cells = GetParam();
+  ASSERT_TRUE(CalculateTestBox(cells));
+  const std::string folder = ScratchFolder("audit");
+  const double approach[10] = {5.0, 0.4, 0.3, 0.3, 0.2, 4.0, 0.4, 0.3, 0.3, 0.2};
+  std::vector<std::string> paths;
+  for (int mode = 0; mode < 3; ++mode) {
+    const std::string name = "box" + std::to_string(mode) + ".dxf";
+    ASSERT_TRUE(WriteBoxFigureDxf(folder, name, DimBox, mode));
+    paths.push_back(FigurePath(folder, name));
+  }
+  ASSERT_TRUE(WriteBoxShapeDxf(folder, "fumi.dxf", DimBox, approach, 1));
+  paths.push_back(FigurePath(folder, "fumi.dxf"));
+  ASSERT_TRUE(WriteFrameDimensionDxf(folder, "box2.dxf", DimBox));
+  paths.push_back(FigurePath(folder, "box2.dxf"));
+  bool skipped = false;
+  EXPECT_EQ(AuditFigures(paths, skipped), "");
+  if (skipped) GTEST_SKIP() << "python3-ezdxf is not installed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, BoxFiguresTest, ::testing::Values(1, 2, 3));
+
+// The shear check positions of the slabs: the first from the left wall, then around each
+// middle wall, the last from the right wall; walls from the bottom and from the top.
+TEST(ShearCheckPositions, SlabsAndWalls) {
+  DimBoxRecord dims{};
+  dims.AxisSpan[0] = 4.0, dims.AxisSpan[1] = 3.0, dims.AxisSpan[2] = 9.0;  // 9.0: a stale span
+  dims.AxisSpan[3] = 3.5;
+  double p[20];
+  for (int s = 0; s < 20; ++s) p[s] = 0.1 * (s + 1);
+  double out[6];
+  ASSERT_EQ(ShearCheckPositions(out, p, 0, dims, 2), 4);
+  EXPECT_DOUBLE_EQ(out[0], 0.1);        // p[0]
+  EXPECT_DOUBLE_EQ(out[1], 4.0 - 0.3);  // span 1 - p[2]
+  EXPECT_DOUBLE_EQ(out[2], 4.0 + 0.4);  // span 1 + p[3]
+  EXPECT_DOUBLE_EQ(out[3], 7.0 - 0.2);  // total (two cells) - p[1]
+  ASSERT_EQ(ShearCheckPositions(out, p, 3, dims, 2), 2);
+  EXPECT_DOUBLE_EQ(out[0], 1.0);        // p[9]
+  EXPECT_DOUBLE_EQ(out[1], 3.5 - 0.9);  // height - p[8]
+}
+
+TEST(ForceDiagramHelpers, LargerMagnitudeKeepsTheFirstWithinTolerance) {
+  EXPECT_EQ(LargerMagnitude(-12.5, 8.0), -12.5);
+  EXPECT_EQ(LargerMagnitude(8.0, -12.5), -12.5);
+  EXPECT_EQ(LargerMagnitude(8.0, -8.0005), 8.0);
+  const double list[3] = {0.5, 1.25, 2.0};
+  EXPECT_EQ(IsPositionInList(1.2504, list, 3), 1);
+  EXPECT_EQ(IsPositionInList(1.3, list, 3), 0);
+}
+
+}  // namespace
+}  // namespace vek::test

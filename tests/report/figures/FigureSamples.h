@@ -1,0 +1,15 @@
+// Every figure writer run once for the current (calculated) box, the files named
+// "<cells>cell_<figure>.dxf": the samples the documentation shows and the tests audit.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vek::test {
+
+// Writes the samples into folder and returns the paths of the files written.  Sets
+// AnchorCond to all positions on, internal water in case 1, and for one cell the lap
+// splices, the longitudinal data and results and wing 0 with its slope.
+std::vector<std::string> WriteFigureSamples(const std::string& folder, int cells);
+
+}  // namespace vek::test
