@@ -1,0 +1,26 @@
+// The section routines of the box report's first chapters: design conditions (codes 1-4),
+// frame dimensions and shape data (codes 5-6).  Each routine follows the section-routine
+// convention of report/ReportDispatch.h and reads the input records and the frame model of
+// the last calculation; nothing is computed here.
+#pragma once
+
+#include "report/ReportDispatch.h"
+
+namespace vek {
+
+// Chapter 1 "設計条件".
+void BoxSection1(ReportSectionCall& call);  // heading and the six condition blocks
+void BoxSection2(ReportSectionCall& call);  // water levels, covers, axial force, double bars
+void BoxSection3(ReportSectionCall& call);  // approach slabs, bearing, calculation conditions
+void BoxSection4(ReportSectionCall& call);  // box shape, silo or approach-slab figure
+// Chapter 2 "ラーメン寸法図・形状データ".
+void BoxSection5(ReportSectionCall& call);  // heading, frame figure, restraint, node table
+void BoxSection6(ReportSectionCall& call);  // member table
+
+// The coordinate table of every node of the frame model, in blocks of 20 nodes side by side.
+void WriteNodeTable(CRleafFile& f, int margin);
+
+// Installs the routines above into the box report's dispatch table.
+void InstallBoxLoadSections();
+
+}  // namespace vek
