@@ -1,5 +1,7 @@
 // The section routines of the box report's first chapters: design conditions (codes 1-4),
-// frame dimensions and shape data (codes 5-6).  Each routine follows the section-routine
+// frame dimensions and shape data (codes 5-6), the dead loads (codes 40, 7, 8, 9, 31-33, 50,
+// 51), the arbitrary dead loads (13, 14), the live loads (35-39, 52), the internal water (26)
+// and the load combinations (10, 81, 93).  Each routine follows the section-routine
 // convention of report/ReportDispatch.h and reads the input records and the frame model of
 // the last calculation; nothing is computed here.
 #pragma once
@@ -16,6 +18,12 @@ void BoxSection4(ReportSectionCall& call);  // box shape, silo or approach-slab 
 // Chapter 2 "ラーメン寸法図・形状データ".
 void BoxSection5(ReportSectionCall& call);  // heading, frame figure, restraint, node table
 void BoxSection6(ReportSectionCall& call);  // member table
+
+// Chapters 3 and 4, the dead loads without (Arg1 0) and with (Arg1 1) buoyancy.
+void BoxSection40(ReportSectionCall& call);  // chapter heading and the load-action figure
+void BoxSection7(ReportSectionCall& call);   // vertical earth pressure (Arg1 the variant)
+void BoxSection8(ReportSectionCall& call);   // self weight
+void BoxSection9(ReportSectionCall& call);   // horizontal earth pressure of chapter 3
 
 // The coordinate table of every node of the frame model, in blocks of 20 nodes side by side.
 void WriteNodeTable(CRleafFile& f, int margin);
