@@ -104,6 +104,7 @@ void InstallBoxLoadSections() {
       {1, BoxSection1}, {2, BoxSection2}, {3, BoxSection3},
       {4, BoxSection4}, {5, BoxSection5}, {6, BoxSection6},
       {40, BoxSection40}, {7, BoxSection7}, {8, BoxSection8}, {9, BoxSection9},
+      {31, BoxSection31}, {32, BoxSection32}, {33, BoxSection33},
   };
   for (const auto& r : routines) SetReportSectionRoutine(0, r.code, r.routine);
 }

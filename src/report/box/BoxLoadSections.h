@@ -24,6 +24,9 @@ void BoxSection40(ReportSectionCall& call);  // chapter heading and the load-act
 void BoxSection7(ReportSectionCall& call);   // vertical earth pressure (Arg1 the variant)
 void BoxSection8(ReportSectionCall& call);   // self weight
 void BoxSection9(ReportSectionCall& call);   // horizontal earth pressure of chapter 3
+void BoxSection31(ReportSectionCall& call);  // earth and water pressure, coefficient case 1
+void BoxSection32(ReportSectionCall& call);  // the same for case 2 (NEXCO only)
+void BoxSection33(ReportSectionCall& call);  // buoyancy
 
 // The coordinate table of every node of the frame model, in blocks of 20 nodes side by side.
 void WriteNodeTable(CRleafFile& f, int margin);

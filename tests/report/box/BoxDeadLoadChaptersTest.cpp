@@ -3,6 +3,7 @@
 // under it, and the earth-pressure tables follow the printed formula.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -65,22 +66,38 @@ TEST_F(BoxDeadLoadChapters, PrintedLoadsAreTheSolverLoadsAndFormulasAddUp) {
         ReportFile file;
         for (int code : {40, 7, 8}) ASSERT_TRUE(WriteReportSection(file.writer, 0, code, v, 0));
         if (v == 0) ASSERT_TRUE(WriteReportSection(file.writer, 0, 9, 0, 0));
+        if (v == 1)
+          for (int code : {31, 32, 33}) ASSERT_TRUE(WriteReportSection(file.writer, 0, code, v, 0));
         lines = file.Lines();
       }
       ExpectNoBadNumbers(lines, CaseName(c));
       std::vector<std::string> expected = {v == 0 ? "死荷重(浮力無し)の荷重計算" : "死荷重(浮力有り)の荷重計算",
                                            "鉛直土圧", "躯体自重"};
       if (v == 0) expected.push_back("水平土圧");
+      if (v == 1) {
+        expected.push_back("水平土圧・外水圧");
+        expected.push_back("浮力");
+      }
       EXPECT_EQ(Headings(lines), expected);
       EXPECT_TRUE(Has(lines, v == 0 ? "boxshikajyul0.dxf" : "boxshikajyul1.dxf"));
       EXPECT_GE(CheckFormulaLines(lines), 8);
-      // The printed top-slab loads times the frame span are the load the solver got (a
-      // submerged box also carries the water on its top in chapter 4, printed with the water).
-      if (v == 1 && c.cells == 3) continue;
+      // The printed top-slab loads times the frame span are the load the solver got; a
+      // submerged box also carries the water on its top, printed in the uplift block.
       const double earth = ValueAfter(lines, "3 ）頂版に作用する荷重", 2);
       const double self = ValueAfter(lines, "1 ）頂版自重", 2);
+      const bool submerged = v == 1 && c.cells == 3;
+      EXPECT_EQ(Has(lines, "２）頂版・揚圧力"), submerged);
+      const double water = submerged ? ValueAfter(lines, "　_{   } ＝", 0) : 0.0;
       const double L = BoxGeometry.AxisSpanTotal;
-      EXPECT_NEAR((earth + self) * L, TopSlabLoad(v), 0.001 * L * 2) << earth << " " << self;
+      EXPECT_NEAR((earth + self + water) * L, TopSlabLoad(v), 0.001 * L * 3) << earth << " " << self;
+      if (v == 1) {
+        // The buoyancy: W1 + W2 over the width is γw times the wet section of the box.
+        const double w1 = ValueAfter(lines, "１）内空部", 2), w2 = ValueAfter(lines, "２）躯体部", 2);
+        const double B = BoxGeometry.TotalWidth, H = BoxGeometry.TotalHeight;
+        const double wet = B * std::min(H, WaterLevel.WaterOutHeight);
+        const double width = optD.BuoyancyWidth == 1 ? L : B;
+        EXPECT_NEAR((w1 + w2) * width, MatUnitWeight.Gamma[4] * wet, 0.002 * width);
+      }
     }
   }
 }
@@ -174,6 +191,40 @@ TEST_F(BoxDeadLoadChapters, SiloBlockOfChapterThree) {
   ASSERT_EQ(charts[1].size(), static_cast<std::size_t>(3 + fig.count));
   for (int i = 0; i < fig.count; ++i)
     EXPECT_NEAR(std::stod(charts[1][3 + i][2]), fig.horizontalPressure[i], 0.0005);
+}
+
+}  // namespace
+
+namespace {
+
+// Chapter 4's earth and water pressure: a box below the water table gets the submerged form
+// (side-wall heading, position case 2, the uplift on the top slab), a box above it the two
+// position cases; the water table row appears when the water stands below the top-slab axis.
+TEST_F(BoxDeadLoadChapters, ChapterFourFormsByWaterLevel) {
+  struct Case {
+    double water;
+    bool submerged, waterRow;
+  } cases[] = {{2.0, false, true}, {6.0, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.water);
+    SetLoadedBox({2, 0, 0});
+    WaterLevel.WaterOutHeight = c.water;
+    optD.OffAxisAsNodal = 1;
+    ASSERT_TRUE(RunBox());
+    const auto lines = WriteCodes({31, 32, 33});
+    ExpectNoBadNumbers(lines, "chapter 4");
+    EXPECT_EQ(Has(lines, "１）側壁"), c.submerged);
+    EXPECT_EQ(Has(lines, "外水位より着目点が上の場合"), !c.submerged);
+    EXPECT_EQ(Has(lines, "２）頂版・揚圧力"), c.submerged);
+    EXPECT_GE(CheckFormulaLines(lines), 3);
+    const auto charts = Charts(lines);
+    ASSERT_EQ(charts.size(), 1u);
+    EXPECT_EQ(charts[0].size(), c.waterRow ? 14u : 11u);
+    if (c.waterRow) {
+      EXPECT_EQ(charts[0][9][0], "外水位");
+      EXPECT_EQ(charts[0][6][4], "―――");
+    }
+  }
 }
 
 }  // namespace
