@@ -6,6 +6,8 @@
 // the last calculation; nothing is computed here.
 #pragma once
 
+#include <string>
+
 #include "report/ReportDispatch.h"
 
 namespace vek {
@@ -27,6 +29,16 @@ void BoxSection9(ReportSectionCall& call);   // horizontal earth pressure of cha
 void BoxSection31(ReportSectionCall& call);  // earth and water pressure, coefficient case 1
 void BoxSection32(ReportSectionCall& call);  // the same for case 2 (NEXCO only)
 void BoxSection33(ReportSectionCall& call);  // buoyancy
+
+// Chapter 8, the load combinations.
+void BoxSection10(ReportSectionCall& call);  // heading and the unit-load table
+void BoxSection81(ReportSectionCall& call);  // the load cases with their loads and factors
+void BoxSection93(ReportSectionCall& call);  // one load case's figure (Arg1 coefficient case,
+                                             // Arg2 load case)
+// The name of unit load i (0..18): the user's name of an arbitrary dead load, live load or
+// internal water case when it has one of 1 to 29 bytes, else the fixed text; "―――" for an
+// unknown number.
+std::string UnitLoadName(int i);
 
 // The coordinate table of every node of the frame model, in blocks of 20 nodes side by side.
 void WriteNodeTable(CRleafFile& f, int margin);
