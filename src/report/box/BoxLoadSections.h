@@ -30,6 +30,10 @@ void BoxSection31(ReportSectionCall& call);  // earth and water pressure, coeffi
 void BoxSection32(ReportSectionCall& call);  // the same for case 2 (NEXCO only)
 void BoxSection33(ReportSectionCall& call);  // buoyancy
 
+// Chapter 5, the arbitrary dead loads (Arg1 the set).
+void BoxSection13(ReportSectionCall& call);  // one set as entered (Arg2 the printed-set number)
+void BoxSection14(ReportSectionCall& call);  // its loads on one member (Arg2 low 16 bits)
+
 // Chapter 8, the load combinations.
 void BoxSection10(ReportSectionCall& call);  // heading and the unit-load table
 void BoxSection81(ReportSectionCall& call);  // the load cases with their loads and factors
