@@ -34,6 +34,9 @@ void BoxSection33(ReportSectionCall& call);  // buoyancy
 void BoxSection13(ReportSectionCall& call);  // one set as entered (Arg2 the printed-set number)
 void BoxSection14(ReportSectionCall& call);  // its loads on one member (Arg2 low 16 bits)
 
+// Chapter 7, the internal water (Arg1 the water case, Arg2 the number of cases printed before).
+void BoxSection26(ReportSectionCall& call);
+
 // Chapter 8, the load combinations.
 void BoxSection10(ReportSectionCall& call);  // heading and the unit-load table
 void BoxSection81(ReportSectionCall& call);  // the load cases with their loads and factors
