@@ -34,6 +34,13 @@ void BoxSection33(ReportSectionCall& call);  // buoyancy
 void BoxSection13(ReportSectionCall& call);  // one set as entered (Arg2 the printed-set number)
 void BoxSection14(ReportSectionCall& call);  // its loads on one member (Arg2 low 16 bits)
 
+// Chapter 6, the arbitrary live loads (Arg1 the live-load case).
+void BoxSection35(ReportSectionCall& call);  // heading (Arg2 0), case header, figure line
+void BoxSection36(ReportSectionCall& call);  // surcharges and wheel table (Arg2 1: surcharges only)
+// 0 when wheel row j of live-load case L is a T-load rear wheel standing at the tip of an
+// approach-slab seat, else -1.
+int IsWheelAtSlabSeatTip(int L, int j);
+
 // Chapter 7, the internal water (Arg1 the water case, Arg2 the number of cases printed before).
 void BoxSection26(ReportSectionCall& call);
 
