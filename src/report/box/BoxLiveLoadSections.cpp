@@ -19,6 +19,7 @@
 #include "report/box/ChapterHeadings.h"
 #include "report/box/DeadLoadLines.h"
 #include "report/box/LabelTables.h"
+#include "report/box/LiveLoadLines.h"
 
 namespace vek {
 
@@ -165,6 +166,50 @@ void BoxSection36(ReportSectionCall& call) {
   for (int b = 1; b < columns; ++b) f.SetVerticalRules(b, -1, -1, 1);
   for (int r = 4; r < rows + 4; ++r) f.SetHorizontalRules(r, -1, -1, 1);
   f.WriteChart(m);
+}
+
+}  // namespace vek
+
+namespace vek {
+
+void BoxSection37(ReportSectionCall& call) {
+  CRleafFile& f = call.W;
+  const int L = call.Arg1;
+  if (L < 0 || L >= kLiveLoadCaseCount) return;
+  const int m = call.Margin;
+  const int c = call.Col2;
+  const int units = ReportUnits();
+  const bool surchargeOnly = call.Arg2 == 1;
+  const bool nodal = optD.OffAxisAsNodal == 1;
+  const std::string pressure = CRleafFile::UnitPressure(units);
+  const double qv = LiveLoad[L].SurchargeV;
+  f.WriteTitle(3, m, "頂版に作用する荷重");
+  if (surchargeOnly) f.WriteColumns(m, "Ｗ@_{  }", c, "：荷重強度" + pressure);
+  if (nodal) {
+    WriteNodalLoadSymbols(f, m, c, 0);
+    WriteThicknessSymbols(f, m, c, 0);
+  }
+  if (!surchargeOnly) {
+    f.BlankLines(1);
+    f.WriteText(6, "1 ）載荷重");
+  }
+  if (nodal && surchargeOnly) {
+    f.WriteColumns(m, "Ｗ@_{  }", c, "＝ Ｑ@_{v}" + CRleafFile::Fmt(" ＝ %.3lf ", qv) + UnitPairPressure[units]);
+  } else {
+    f.WriteColumns(m, "Ｗ@_{  }", c, "＝ Ｑ@_{v}");
+    f.WriteColumns(m, "  @_{  }", c, CRleafFile::Fmt(ValueFormat73_63[units], qv) + pressure);
+  }
+  if (nodal) WriteNodalLoadValues(f, m, c, 0, surchargeOnly, qv);
+  if (!surchargeOnly) {
+    f.WriteColumns(15, "Ｗ@_{  }", 20, "：荷重強度" + pressure);
+    f.WriteColumns(15, "Ｑ@_{v }", 20, "：頂版に作用する鉛直荷重" + pressure);
+    f.BlankLines(1);
+    f.WriteText(6, "2 ）輪荷重");
+    WriteWheelLoadFormulas(f, m, c, 0, 0);
+    f.BlankLines(1);
+    WriteLiveLoadTable(f, 8, 0, SideLoad[L], WheelRows(L), L);
+  }
+  f.BlankLines(1);
 }
 
 }  // namespace vek

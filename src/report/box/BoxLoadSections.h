@@ -37,6 +37,7 @@ void BoxSection14(ReportSectionCall& call);  // its loads on one member (Arg2 lo
 // Chapter 6, the arbitrary live loads (Arg1 the live-load case).
 void BoxSection35(ReportSectionCall& call);  // heading (Arg2 0), case header, figure line
 void BoxSection36(ReportSectionCall& call);  // surcharges and wheel table (Arg2 1: surcharges only)
+void BoxSection37(ReportSectionCall& call);  // the loads on the top slab
 // 0 when wheel row j of live-load case L is a T-load rear wheel standing at the tip of an
 // approach-slab seat, else -1.
 int IsWheelAtSlabSeatTip(int L, int j);

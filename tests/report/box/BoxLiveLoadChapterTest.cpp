@@ -6,7 +6,11 @@
 #include <cmath>
 #include <string>
 
+#include "calc/box/BoxGeometry.h"
+#include "calc/box/FrameModel.h"
+#include "calc/box/LoadTables.h"
 #include "calc/loads/LiveLoadReactionResults.h"
+#include "model/CheckMethod.h"
 #include "model/LoadInput.h"
 #include "model/SupportRecords.h"
 #include "report/box/BoxReportTestSupport.h"
@@ -65,6 +69,53 @@ TEST_F(BoxLiveLoadChapter, SurchargeOnlyCase) {
   EXPECT_FALSE(Has(lines, "2 ）輪荷重"));
   EXPECT_TRUE(Charts(lines).empty());
   EXPECT_TRUE(Has(lines, "＝ 10.000（kN/m@^{2}）"));
+}
+
+}  // namespace
+
+namespace {
+
+// The top-slab loads: the table's intensities are the placed Pvl, and the surcharge plus the
+// wheel stretches give the load the solver received in the live-load case.
+TEST_F(BoxLiveLoadChapter, TopSlabTableIsTheSolverLoad) {
+  SetLoadedBox({2, 1, 0});
+  ASSERT_TRUE(RunBox());
+  const auto lines = WriteCodes({37}, 0, 0);
+  ExpectNoBadNumbers(lines, "top slab");
+  const auto charts = Charts(lines);
+  ASSERT_EQ(charts.size(), 1u);
+  const ChartRows& t = charts[0];
+  ASSERT_EQ(t.size(), 5u);
+  const double W = std::stod(t[4][3]), Lb = std::stod(t[4][2]);
+  EXPECT_NEAR(W, LiveLoadPlace[0].Intensity[0], 0.0005);
+  double qv = NAN;
+  for (std::size_t k = 0; k + 1 < lines.size(); ++k)
+    if (lines[k].find("＝ Ｑ@_{v}") != std::string::npos) {
+      qv = LastNumber(lines[k + 1]);
+      break;
+    }
+  EXPECT_NEAR(qv, 10.0, 1e-9);
+  int first = 0, count = 0;
+  GetGroupMembers(0, first, count);
+  double sum = 0.0;
+  for (int m = first; m < first + count; ++m) sum += MemberLoad[FrameCaseLive1][m][2] + MemberLoad[FrameCaseLive1][m][3];
+  EXPECT_NEAR(std::fabs(sum), qv * BoxGeometry.AxisSpanTotal + W * Lb, 0.01);
+}
+
+// With the nodal option a wheel spreading past the left wall axis puts P1 = W･L1 on the node.
+TEST_F(BoxLiveLoadChapter, NodalLoadIsIntensityTimesOverhang) {
+  SetLoadedBox({1, 1, 0});
+  optD.OffAxisAsNodal = 1;
+  LiveLoad[0].WheelX[0] = 0.3;
+  ASSERT_TRUE(RunBox());
+  const auto charts = Charts(WriteCodes({37}, 0, 0));
+  ASSERT_EQ(charts.size(), 1u);
+  const auto& row = charts[0][4];
+  ASSERT_EQ(row.size(), 8u);
+  ASSERT_NE(row[4], "―――");
+  const double W = std::stod(row[3]), P1 = std::stod(row[4]), L1 = std::stod(row[5]);
+  EXPECT_NEAR(P1, W * L1, 0.002 * std::max(1.0, P1));
+  EXPECT_EQ(row[6], "―――");
 }
 
 }  // namespace
