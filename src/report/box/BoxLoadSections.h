@@ -38,6 +38,8 @@ void BoxSection14(ReportSectionCall& call);  // its loads on one member (Arg2 lo
 void BoxSection35(ReportSectionCall& call);  // heading (Arg2 0), case header, figure line
 void BoxSection36(ReportSectionCall& call);  // surcharges and wheel table (Arg2 1: surcharges only)
 void BoxSection37(ReportSectionCall& call);  // the loads on the top slab
+void BoxSection38(ReportSectionCall& call);  // the loads on the left wall
+void BoxSection39(ReportSectionCall& call);  // the loads on the right wall
 // 0 when wheel row j of live-load case L is a T-load rear wheel standing at the tip of an
 // approach-slab seat, else -1.
 int IsWheelAtSlabSeatTip(int L, int j);

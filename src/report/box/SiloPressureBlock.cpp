@@ -7,6 +7,7 @@
 
 #include "calc/box/BoxGeometry.h"
 #include "calc/loads/DeadLoadResults.h"
+#include "calc/loads/LiveLoadReactionResults.h"
 #include "model/CheckMethod.h"
 #include "model/DesignCond.h"
 #include "model/LoadInput.h"
@@ -246,9 +247,35 @@ void WriteSiloSidePressure(CRleafFile& f, int margin, int column, int* state, in
   f.WriteChart(10);
 }
 
+namespace {
+
+// The silo depth tables of one profile: the first layer, and the second below the water table
+// when the profile is split there.
+struct SiloTableData {
+  double p0;
+  int count;
+  const double* depth;
+  const double* ph;
+  bool split;
+  int count2;
+  const double* depth2;
+  const double* ph2;
+};
+
+}  // namespace
+
 void WriteSiloPressureTable(CRleafFile& f, int margin, int column, int* /*state*/, int side, int selector,
                             int buoyancy) {
-  const SiloProfileRecord& R = SiloLoadFig[selector == 1 ? 1 : 0][side];
+  SiloTableData R{};
+  if (selector >= 2) {
+    const LiveSiloRecord& live = SiloLoad[(selector - 2) % kLiveCases][side];
+    const int n = live.PointCount < 0 ? 0 : (live.PointCount > kLiveSiloPointMax ? kLiveSiloPointMax : live.PointCount);
+    R = {n > 0 ? live.SigmaV[0] : 0.0, n, live.Depth, live.SigmaH, false, 0, nullptr, nullptr};
+  } else {
+    const SiloProfileRecord& fig = SiloLoadFig[selector == 1 ? 1 : 0][side];
+    R = {fig.count > 0 ? fig.verticalPressure[0] : 0.0, fig.count, fig.depth, fig.horizontalPressure,
+         buoyancy == 1 && fig.kind > 7, fig.count2, fig.depth2, fig.horizontalPressure2};
+  }
   const double H = TotalHeight();
   const double Ds = SiloPressure.TrenchHeight[side];
   f.WriteColumns(margin, "Ｄ@_{s}", column, "：サイロ土圧を考慮する高さ ＝ " + CRleafFile::Fmt("%.3lf m", Ds));
@@ -258,12 +285,12 @@ void WriteSiloPressureTable(CRleafFile& f, int margin, int column, int* /*state*
                  "：サイロ下面の幅 ＝ " + CRleafFile::Fmt("%.3lf m", SiloPressure.BottomWidth[side]));
   f.WriteColumns(margin, "ｎ@_{ }", column,
                  "：掘削勾配 ＝ " + CRleafFile::Fmt("%.3lf", SiloPressure.Slope[side]) + "（１：ｎ）");
-  const double p0 = R.count > 0 ? R.verticalPressure[0] : 0.0;
+  const double p0 = R.p0;
   f.WriteColumns(margin, "ｐ@_{0}", column,
                  "：サイロ上面での鉛直土圧 ＝ " + CRleafFile::Fmt("%.3lf ", p0) + PressureUnit());
   f.WriteColumns(margin, "Ｐ@_{h}", column, "：水平土圧強度" + PressureUnit());
   f.BlankLines(1);
-  const bool split = buoyancy == 1 && R.kind > 7;
+  const bool split = R.split;
   if (split) f.WriteText(margin, "(１)水位より上");
   const std::string pu = UnitPairPressure[ReportUnits()];
   auto table = [&](int count, const double* depth, const double* ph, bool absolute) {
@@ -280,11 +307,11 @@ void WriteSiloPressureTable(CRleafFile& f, int margin, int column, int* /*state*
     }
     f.WriteChartWithHeader(margin, 3);
   };
-  table(R.count, R.depth, R.horizontalPressure, true);
+  table(R.count, R.depth, R.ph, true);
   if (split && R.count2 != 0) {
     f.BlankLines(1);
     f.WriteText(margin, "(２)水位より下");
-    table(R.count2, R.depth2, R.horizontalPressure2, false);
+    table(R.count2, R.depth2, R.ph2, false);
   }
 }
 

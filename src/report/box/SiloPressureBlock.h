@@ -23,7 +23,7 @@ void WriteSiloPressure(CRleafFile& f, int indent, int column, int* state, int bu
 void WriteSiloAssumptions(CRleafFile& f, int indent, int column, int* state);
 void WriteSiloSidePressure(CRleafFile& f, int margin, int column, int* state, int side, int buoyancy);
 // The silo data and the depth table of one side: selector 0 or 1 the dead-load profile of
-// that variant (SiloLoadFig).
+// that variant (SiloLoadFig), 2 + L the live-load diagram of live-load case L (SiloLoad).
 void WriteSiloPressureTable(CRleafFile& f, int margin, int column, int* state, int side, int selector,
                             int buoyancy);
 

@@ -119,3 +119,36 @@ TEST_F(BoxLiveLoadChapter, NodalLoadIsIntensityTimesOverhang) {
 }
 
 }  // namespace
+
+namespace {
+
+// The side walls: every form writes its loads without a dash left where a value belongs, the
+// surcharge intensity is K･Qh as the run applied it, and the surcharge-only form with nodal
+// loads and the silo option prints loads instead of a placeholder.
+TEST_F(BoxLiveLoadChapter, SideWallForms) {
+  struct Case {
+    int standard, nodal, silo, surchargeOnly;
+  } cases[] = {{0, 0, 0, 0}, {0, 1, 0, 0}, {2, 0, 0, 0}, {2, 1, 0, 0}, {0, 0, 0, 1},
+               {2, 1, 0, 1}, {0, 1, 1, 1}, {0, 0, 1, 0}, {0, 0, 1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.standard * 1000 + c.nodal * 100 + c.silo * 10 + c.surchargeOnly);
+    SetLoadedBox({1, 1, 0});
+    DesignCond.BodyStandard = c.standard;
+    optD.OffAxisAsNodal = c.nodal;
+    DesignCond.SiloPressureOn = c.silo;
+    EarthPressure.Ko[0] = 0.5;
+    EarthPressure.Ko[1] = 0.4;
+    if (c.surchargeOnly) LiveLoad[0].WheelCount = 0;
+    ASSERT_TRUE(RunBox());
+    const auto lines = WriteCodes({38, 39}, 0, c.surchargeOnly);
+    ExpectNoBadNumbers(lines, "walls");
+    EXPECT_FALSE(Has(lines, "未対応"));
+    EXPECT_GE(CheckFormulaLines(lines), 0);
+    // The surcharge the run applied on each wall is K･Qh.
+    const double K = c.silo ? EarthPressure.Ka : 0.5;
+    EXPECT_NEAR(std::fabs(EarthLoad[kEarthLoadLeft][0][0][kLiveSurchargeRow].w1), K * 10.0, 1e-6);
+    if (!c.surchargeOnly) EXPECT_GE(Charts(lines).size(), c.standard == 2 ? 4u : 2u);
+  }
+}
+
+}  // namespace
