@@ -29,6 +29,8 @@ void BoxSection9(ReportSectionCall& call);   // horizontal earth pressure of cha
 void BoxSection31(ReportSectionCall& call);  // earth and water pressure, coefficient case 1
 void BoxSection32(ReportSectionCall& call);  // the same for case 2 (NEXCO only)
 void BoxSection33(ReportSectionCall& call);  // buoyancy
+void BoxSection50(ReportSectionCall& call);  // approach-slab reaction and moment on the walls
+void BoxSection51(ReportSectionCall& call);  // approach-slab seat weight and moment
 
 // Chapter 5, the arbitrary dead loads (Arg1 the set).
 void BoxSection13(ReportSectionCall& call);  // one set as entered (Arg2 the printed-set number)
