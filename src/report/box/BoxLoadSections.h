@@ -42,6 +42,9 @@ void BoxSection36(ReportSectionCall& call);  // surcharges and wheel table (Arg2
 void BoxSection37(ReportSectionCall& call);  // the loads on the top slab
 void BoxSection38(ReportSectionCall& call);  // the loads on the left wall
 void BoxSection39(ReportSectionCall& call);  // the loads on the right wall
+void BoxSection52(ReportSectionCall& call);  // the approach slabs' live-load reactions
+// 0 when a wheel row of live-load case L is a rear wheel at an approach-slab seat tip, else -1.
+int HasRearWheelAtSeatTip(int L);
 // 0 when wheel row j of live-load case L is a T-load rear wheel standing at the tip of an
 // approach-slab seat, else -1.
 int IsWheelAtSlabSeatTip(int L, int j);

@@ -68,3 +68,38 @@ TEST_F(BoxApproachSlabChapter, OnlyTheSlabThatExistsAndFormulasAddUp) {
 }
 
 }  // namespace
+
+namespace {
+
+// The live load on the approach slab: the surcharge reaction is w･L/2 of the printed w and
+// span, the moment R･lx, and an absent slab prints no block of its own.
+TEST_F(BoxApproachSlabChapter, LiveLoadReactionsOfThePresentSlab) {
+  SetLoadedBox({1, 0, 0});
+  AddApproachSlab(1);
+  ApproachSlab[0].Present = 0;
+  ApproachSlab[0].LiveCase[0] = 1;
+  LiveLoad[0].WheelX[0] = 5.5;  // on the right slab
+  ASSERT_TRUE(RunBox());
+  const auto lines = WriteCodes({52}, 0, 0);
+  ExpectNoBadNumbers(lines, "approach live");
+  EXPECT_FALSE(Has(lines, "Text=左側"));
+  EXPECT_FALSE(Has(lines, "左側："));
+  EXPECT_TRUE(Has(lines, "右側：3.500（m）"));
+  const auto bodies = EquationBodies(lines);
+  // R = (1/L)･w･L･(L − 0 − L/2) = w･L/2 with w = α･Qh = 10 and L = 0.7 x 5.
+  double R = NAN, M = NAN;
+  for (std::size_t k = 0; k + 1 < bodies.size(); ++k) {
+    if (bodies[k].find("Ｒ_{r } ＝") == 0) R = LastNumber(bodies[k + 1]);
+    if (bodies[k].find("Ｍ_{r } ＝") == 0) M = LastNumber(bodies[k + 1]);
+  }
+  EXPECT_NEAR(R, 10.0 * 3.5 / 2.0, 0.0005);
+  EXPECT_NEAR(M, R * GenLoad[1].LeverR, 0.002);
+  EXPECT_GE(CheckEquations(bodies), 1);
+  const auto charts = Charts(lines);
+  ASSERT_EQ(charts.size(), 1u);
+  EXPECT_EQ(charts[0].size(), 5u);
+  EXPECT_EQ(charts[0][3][2], "---");
+  EXPECT_EQ(charts[0][4][5], CRleafFile::Fmt("%.3lf", GenLoad[1].LeverR));
+}
+
+}  // namespace
