@@ -105,7 +105,7 @@ void InstallBoxLoadSections() {
       {4, BoxSection4}, {5, BoxSection5}, {6, BoxSection6},
       {40, BoxSection40}, {7, BoxSection7}, {8, BoxSection8}, {9, BoxSection9},
       {31, BoxSection31}, {32, BoxSection32}, {33, BoxSection33}, {50, BoxSection50}, {51, BoxSection51},
-      {35, BoxSection35}, {36, BoxSection36}, {37, BoxSection37}, {38, BoxSection38}, {39, BoxSection39}, {52, BoxSection52}, {26, BoxSection26}, {13, BoxSection13}, {14, BoxSection14}, {10, BoxSection10}, {81, BoxSection81}, {93, BoxSection93},
+      {35, BoxSection35}, {36, BoxSection36}, {37, BoxSection37}, {38, BoxSection38}, {39, BoxSection39}, {52, BoxSection52}, {94, BoxSection94}, {95, BoxSection95}, {26, BoxSection26}, {13, BoxSection13}, {14, BoxSection14}, {10, BoxSection10}, {81, BoxSection81}, {93, BoxSection93},
   };
   for (const auto& r : routines) SetReportSectionRoutine(0, r.code, r.routine);
 }

@@ -49,6 +49,10 @@ int HasRearWheelAtSeatTip(int L);
 // approach-slab seat, else -1.
 int IsWheelAtSlabSeatTip(int L, int j);
 
+// Chapter 18, the approach-slab design (Arg1 the slab, Arg2 the number designed before).
+void BoxSection94(ReportSectionCall& call);  // design moment
+void BoxSection95(ReportSectionCall& call);  // stress check table
+
 // Chapter 7, the internal water (Arg1 the water case, Arg2 the number of cases printed before).
 void BoxSection26(ReportSectionCall& call);
 

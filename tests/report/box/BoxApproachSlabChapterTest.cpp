@@ -3,6 +3,7 @@
 // only the slabs that exist are printed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -100,6 +101,54 @@ TEST_F(BoxApproachSlabChapter, LiveLoadReactionsOfThePresentSlab) {
   EXPECT_EQ(charts[0].size(), 5u);
   EXPECT_EQ(charts[0][3][2], "---");
   EXPECT_EQ(charts[0][4][5], CRleafFile::Fmt("%.3lf", GenLoad[1].LeverR));
+}
+
+}  // namespace
+
+namespace {
+
+// The approach-slab design: M = MD + ML and MD = (W1 + W2 + W3 + W4)･l²/8 of the printed
+// terms; the heading belongs to the first designed slab, whichever side it is.
+TEST_F(BoxApproachSlabChapter, DesignMomentFollowsThePrintedTerms) {
+  SetLoadedBox({1, 0, 0});
+  ApproachSlabRecord& slab = AddApproachSlab(1);
+  ApproachSlab[0].Present = 0;
+  slab.DesignSlab = 1;
+  slab.BarDia[0] = slab.BarDia[1] = 16;
+  slab.BarPitch[0] = slab.BarPitch[1] = 250;
+  slab.BarCover[0] = slab.BarCover[1] = 70;
+  ASSERT_TRUE(RunBox());
+  const auto lines = WriteCodes({94, 95}, 1, 0);
+  ExpectNoBadNumbers(lines, "approach design");
+  EXPECT_EQ(Headings(lines)[0], "踏掛版の設計");
+  EXPECT_TRUE(Has(lines, "右側踏掛版"));
+  const auto bodies = EquationBodies(lines);
+  ASSERT_GE(bodies.size(), 4u);
+  const double md = LastNumber(bodies[3]);
+  // ML: the last value line of the moment equations (before the legend's W_L line).
+  double ml = NAN;
+  for (const std::string& b : bodies) {
+    if (b.find("Ｗ_{L} ＝") == 0) break;
+    if (b.find("　_{ } ＝ ") == 0) ml = LastNumber(b);
+  }
+  EXPECT_NEAR(LastNumber(bodies[1]), md + ml, 0.002);
+  // MD from its own printed line: 1/8 x (terms) x l^2.
+  std::string dead = bodies[2].substr(bodies[2].rfind(" ＝ ") + 4);
+  const std::string eighth = "@frac{1}{8}";
+  dead.replace(dead.find(eighth), eighth.size(), "0.125");
+  const std::size_t sq = dead.find("^{2}");
+  const double l = std::stod(dead.substr(dead.rfind("×", sq) + 2, sq));
+  dead = dead.substr(0, sq);
+  dead = dead.substr(0, dead.rfind("×"));
+  double terms = 0.0;
+  ASSERT_TRUE(FormulaEvaluator::Evaluate(dead, terms)) << dead;
+  EXPECT_NEAR(md, terms * l * l, 0.002 * std::max(1.0, md));
+  const auto charts = Charts(lines);
+  ASSERT_EQ(charts.size(), 1u);
+  EXPECT_EQ(charts[0].size(), 17u);
+  EXPECT_EQ(charts[0][7][3], "D16");
+  EXPECT_EQ(charts[0][8][3], "@250");
+  EXPECT_EQ(charts[0][9][3], CRleafFile::Fmt("%.3lf", 1.986 * 4.0));
 }
 
 }  // namespace
