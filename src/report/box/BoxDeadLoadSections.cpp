@@ -194,8 +194,7 @@ void BoxSection9(ReportSectionCall& call) {
   } else {
     f.WriteColumns(m, "Ｋ@_{o }", c, "：水平土圧係数");
     if (!nexco) {
-      WriteWallCoefficient(f, m, c, 15, call.State, EarthPressure.Ko[0], 1, 0);
-      WriteWallCoefficient(f, m, c, 15, call.State, EarthPressure.Ko[1], 0, 0);
+      WriteWallCoefficients(f, m, c, call.State, 0);
     }
   }
   f.WriteColumns(m, "Ｐ@_{h }", c, "：水平土圧強度" + PressureUnit());
@@ -215,16 +214,14 @@ void BoxSection9(ReportSectionCall& call) {
   const bool twoCases = !silo && nexco;
   if (twoCases) {
     f.WriteText(6, "１）水平土圧ケース番号 １");
-    WriteWallCoefficient(f, m, c, 15, call.State, EarthPressure.Ko[0], 1, 0);
-    WriteWallCoefficient(f, m, c, 15, call.State, EarthPressure.Ko[1], 0, 0);
+    WriteWallCoefficients(f, m, c, call.State, 0);
     f.BlankLines(1);
   }
   WriteEarthPressureTables(f, m, call.State, 0, 0);
   f.BlankLines(1);
   if (twoCases) {
     f.WriteText(6, "２）水平土圧ケース番号 ２");
-    WriteWallCoefficient(f, m, c, 15, call.State, EarthPressure.Ko[2], 1, 0);
-    WriteWallCoefficient(f, m, c, 15, call.State, EarthPressure.Ko[3], 0, 0);
+    WriteWallCoefficients(f, m, c, call.State, 1);
     f.BlankLines(1);
     WriteEarthPressureTables(f, m, call.State, 0, 1);
   }

@@ -73,8 +73,7 @@ void BoxSection31(ReportSectionCall& call) {
   } else {
     f.WriteColumns(m, "Ｋ@_{o }", c, "：水平土圧係数");
     if (!Nexco()) {
-      WriteWallCoefficient(f, m, c, 15, call.State, EarthPressure.Ko[0], 1, 0);
-      WriteWallCoefficient(f, m, c, 15, call.State, EarthPressure.Ko[1], 0, 0);
+      WriteWallCoefficients(f, m, c, call.State, 0);
     }
   }
   const std::string lineLoad = UnitPairLineLoad[ReportUnits()];
@@ -115,8 +114,7 @@ void BoxSection31(ReportSectionCall& call) {
   }
   if (!silo && Nexco()) {
     f.WriteText(6, "①  水平土圧係数ケース番号 １");
-    WriteWallCoefficient(f, m, c, 15, call.State, EarthPressure.Ko[0], 1, 0);
-    WriteWallCoefficient(f, m, c, 15, call.State, EarthPressure.Ko[1], 0, 0);
+    WriteWallCoefficients(f, m, c, call.State, 0);
     f.BlankLines(1);
   }
   WriteEarthPressureTables(f, m, call.State, 1, 0);
@@ -129,8 +127,7 @@ void BoxSection32(ReportSectionCall& call) {
   const int m = call.Margin;
   const int c = call.Col2;
   f.WriteText(6, "②  水平土圧係数ケース番号 ２");
-  WriteWallCoefficient(f, m, c, 15, call.State, EarthPressure.Ko[2], 1, 0);
-  WriteWallCoefficient(f, m, c, 15, call.State, EarthPressure.Ko[3], 0, 0);
+  WriteWallCoefficients(f, m, c, call.State, 1);
   f.BlankLines(1);
   WriteEarthPressureTables(f, m, call.State, 1, 1);
   if (IsBoxSubmerged() == 1) WriteTopSlabUplift(f, m, c, call.State);

@@ -12,6 +12,7 @@
 #include "model/DesignCond.h"
 #include "model/MaterialRecords.h"
 #include "model/ModelQueries.h"
+#include "model/SupportRecords.h"
 #include "report/box/LabelTables.h"
 
 namespace vek {
@@ -102,6 +103,12 @@ void WriteWallCoefficient(CRleafFile& f, int margin, int column, int valueMargin
     f.WriteColumns(margin, label, column, text);
     f.WriteText(valueMargin, value);
   }
+}
+
+void WriteWallCoefficients(CRleafFile& f, int margin, int column, int* state, int earthCase) {
+  const int e = earthCase == 1 ? 1 : 0;
+  WriteWallCoefficient(f, margin, column, 15, state, EarthPressure.Ko[2 * e], 1, 0);
+  WriteWallCoefficient(f, margin, column, 15, state, EarthPressure.Ko[2 * e + 1], 0, 0);
 }
 
 namespace {

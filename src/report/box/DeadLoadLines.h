@@ -34,6 +34,8 @@ void WriteSlabAreaLegend(CRleafFile& f, int margin, int column, int* state, int 
 // value as a line of its own at valueMargin (separate 1).
 void WriteWallCoefficient(CRleafFile& f, int margin, int column, int valueMargin, int* state, double K,
                           int left, int separate);
+// Both walls' coefficient lines of earth-pressure case earthCase (joined form, value margin 15).
+void WriteWallCoefficients(CRleafFile& f, int margin, int column, int* state, int earthCase);
 // The table of depths and pressures at the characteristic positions of both walls for
 // earth-pressure case earthCase; water 1 adds the water pressure (chapter 4).
 void WriteEarthPressureTables(CRleafFile& f, int margin, int* state, int water, int earthCase);
