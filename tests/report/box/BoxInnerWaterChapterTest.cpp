@@ -26,7 +26,9 @@ class BoxInnerWaterChapter : public ::testing::Test {
 TEST_F(BoxInnerWaterChapter, CellLoadsAreTheSolverLoads) {
   for (int units : {0, 1}) {
     SCOPED_TRACE(units);
-    SetLoadedBox({3, 1, units});  // springs: the bottom slab is a plain frame member
+    // On piles the bottom slab is a plain frame member (on ground springs it is a beam on an
+    // elastic foundation, whose end forces carry only part of the load).
+    SetLoadedBox({3, 2, units});
     WaterLevel.InnerWater[0][2] = 0.8;
     std::strcpy(WaterLevel.InnerName[0], "常時満水");
     ASSERT_TRUE(RunBox());
