@@ -1,0 +1,293 @@
+// The wing-wall report: design conditions, shape and the arbitrary-load tables.
+#include "report/other/WingReport.h"
+
+#include <cstring>
+#include <string>
+
+#include "model/DesignCond.h"
+#include "model/ModelQueries.h"
+#include "model/StringTable.h"
+#include "model/Tolerance.h"
+#include "report/figures/WingFigure.h"
+#include "report/figures/WingSlopeFigure.h"
+
+namespace vek {
+
+namespace {
+
+const char* const kWingNumberTexts[] = {
+    "１", "２", "３", "４", "５", "６", "７", "８", "９", "１０"};
+const char* const kPositionNamesNexco[] = {"付け根", "ﾊﾝﾁ端", "１断面", "２断面", "３断面"};
+const char* const kPositionNamesGuide[] = {"付け根", "１断面", "２断面", "３断面", "ﾊﾝﾁ端"};
+const int kWingColumnWidths[] = {21, 7, 10, 10, 10, 10, 10};
+
+bool Conventional() { return DesignCond.UnitSystem == UnitsConventional; }
+bool IsNexcoWing() { return GetDesignStandard(1) == 2; }
+
+// The wing of the chapter being written, kept inside 0..3.
+int CurrentWing() {
+  const int w = ReportState.Wing;
+  return w >= 0 && w < kWingCount ? w : 0;
+}
+
+// Value formats of the earth-pressure values and factors (C) and of the stresses (D).
+const char* FormatC() { return Conventional() ? "＝ %5.3lf" : "＝ %6.3lf"; }
+const char* FormatD() { return Conventional() ? "＝ %7.2lf" : "＝ %6.2lf"; }
+
+// Number of check positions of wing w: guideline wings 1 + ArbPosCount (<= 4), NEXCO wings
+// 2 + ArbPosCount (<= 4).  A count out of range in a damaged file is held to the range.
+int PositionCount(int w) {
+  int arb = WingCond[w].ArbPosCount;
+  const int extra = IsNexcoWing() ? 2 : 1;
+  if (arb < 0) arb = 0;
+  if (arb > kWingSectionMax - extra) arb = kWingSectionMax - extra;
+  return arb + extra;
+}
+
+std::string WingTitle(int w) {
+  const char* title = WingCond[w].Title;
+  return CRleafFile::UserText(std::string(title, strnlen(title, kTitleSize)));
+}
+
+void ConditionLine(CRleafFile& W, int margin, int col1, int col2, const char* symbol,
+                   const std::string& value, const char* description) {
+  W.WriteColumns(margin, symbol, col1, value, col2, description);
+}
+
+// Heading of a wing chapter: the wing name, the data title.
+void WriteWingHead(CRleafFile& W, int w) {
+  W.WriteTitle(1, 0, GetWingName(w) + "の設計");
+  W.BlankLines(1);
+  W.WriteText(4, "データタイトル：" + WingTitle(w));
+  W.BlankLines(1);
+}
+
+const char* PositionName(int p) {
+  if (p < 0 || p > 4) return "";
+  return IsNexcoWing() ? kPositionNamesNexco[p] : kPositionNamesGuide[p];
+}
+
+// Common part of both arbitrary-load tables: rules, header row and unit column.
+void SetUpArbitraryTable(CRleafFile& W, const int* positions, int count, bool width) {
+  const int columns = 3 + count;
+  const int rows = width ? 5 : 4;
+  W.InitChart(kWingColumnWidths, columns, rows);
+  for (int c = 2; c < columns; ++c) W.SetVerticalRules(c, -1, -1, 1);
+  for (int r = 1; r < rows; ++r) W.SetHorizontalRules(r, -1, -1, 1);
+  W.SetCell(0, 0, "項目", AlignCenter, 1);
+  W.SetCell(2, 0, "単位", AlignCenter);
+  for (int i = 0; i < count; ++i) W.SetCell(3 + i, 0, PositionName(positions[i]), AlignCenter);
+  const bool conv = Conventional();
+  const char* momentUnit = conv ? "tf･m/m" : "kN･m/m";
+  const char* forceUnit = conv ? "tf" : "kN";
+  int r = 1;
+  W.SetCell(0, r, "位置");
+  W.SetCell(2, r++, "m", AlignCenter);
+  if (width) {
+    W.SetCell(0, r, "有効幅");
+    W.SetCell(2, r++, "m", AlignCenter);
+  }
+  W.SetCell(0, r, "曲げモーメント");
+  W.SetCell(1, r, "Ｍ@_{f }");
+  W.SetCell(2, r++, momentUnit, AlignCenter);
+  W.SetCell(0, r, "せん断力");
+  W.SetCell(1, r, "Ｓ@_{f }");
+  W.SetCell(2, r, forceUnit, AlignCenter);
+}
+
+void FillArbitraryColumn(CRleafFile& W, int w, int column, int p, bool width) {
+  const WingSectionRecord& s = WingSection[w];
+  const int rows = width ? 5 : 4;
+  if (IsNexcoWing() && p == 1 && !IsNonZero(s.SecDist[1])) {
+    for (int r = 1; r < rows; ++r) W.SetCell(column, r, "―――", AlignCenter);
+    return;
+  }
+  int r = 1;
+  W.SetCell(column, r++, CRleafFile::F3(s.SecDist[p]), AlignRight);
+  if (width) W.SetCell(column, r++, CRleafFile::F3(s.EffWidth[p]), AlignRight);
+  W.SetCell(column, r++, CRleafFile::F3(s.ArbMoment[p]), AlignRight);
+  W.SetCell(column, r, CRleafFile::F3(s.ArbShear[p]), AlignRight);
+}
+
+void WriteArbitraryLoadBlock(CRleafFile& W, int w) {
+  if (WingCond[w].DirectWidth == 1)
+    WriteWingArbitraryLoadsWithWidth(W, w);
+  else
+    WriteWingArbitraryLoads(W, w);
+}
+
+// ---- Section 1: guideline design conditions and shape ----
+void WingSection1(ReportSectionCall& call) {
+  CRleafFile& W = call.W;
+  const int w = CurrentWing();
+  const WingCondRecord& cond = WingCond[w];
+  const int conv = Conventional() ? 1 : 0;
+  const int margin = 4, col1 = 9, col2 = call.Col3;
+  WriteWingHead(W, w);
+  W.WriteTitle(2, 0, "設計条件");
+  W.BlankLines(1);
+  ConditionLine(W, margin, col1, col2, "Ｋ@_{  }", CRleafFile::Fmt(FormatC(), cond.EarthCoefK),
+                "静止土圧係数");
+  ConditionLine(W, margin, col1, col2, "γ@_{  }",
+                CRleafFile::Fmt(FormatC(), cond.SoilGamma) + CRleafFile::UnitWeight(conv),
+                "土の単位重量");
+  ConditionLine(W, margin, col1, col2, "ｑ@_{  }",
+                CRleafFile::Fmt(FormatC(), cond.Surcharge) + CRleafFile::UnitPressure(conv),
+                "載荷重");
+  ConditionLine(W, margin, col1, col2, "ｈ@_{0 }", "＝ ｑ／γ", "載荷重換算高さ");
+  // The input check keeps γ well above zero; a damaged file still must not divide by zero.
+  const double h0 = IsNonZero(cond.SoilGamma) ? cond.Surcharge / cond.SoilGamma : 0.0;
+  W.WriteColumns(margin, "  @_{  }", col1, CRleafFile::Fmt("＝ %6.3lf（m）", h0));
+  WriteWingAllowables(W, margin, col1, col2);
+  W.BlankLines(1);
+  W.WriteText(margin, "任意荷重");
+  WriteArbitraryLoadBlock(W, w);
+  W.BlankLines(1);
+  W.WriteTitle(2, 0, "形状寸法");
+  W.WriteText(80, "（mm）");
+  const std::string name = "wingpaint" + std::to_string(w) + ".dxf";
+  const double* d = DimWing[w].Dim;
+  const double values[kWingValueCount] = {d[WingHb], d[WingH1], d[WingH2], d[WingH3],
+                                          d[WingH4], d[WingLa], d[WingLb]};
+  WriteWingFigureDxf(W.GetOutputFolder(), name, values, w);
+  W.WriteGraphic(name, 18, 10, 6);
+}
+
+// ---- Section 8: NEXCO design conditions ----
+void WingSection8(ReportSectionCall& call) {
+  CRleafFile& W = call.W;
+  const int w = CurrentWing();
+  const WingCondRecord& cond = WingCond[w];
+  const WingSlopeRecord& slope = WingSlope[w];
+  const int conv = Conventional() ? 1 : 0;
+  const int margin = call.Margin, col1 = call.Col2, col2 = call.Col3;
+  WriteWingHead(W, w);
+  W.WriteTitle(2, 0, "設計条件");
+  W.WriteText(6, "１）背面盛土");
+  ConditionLine(W, margin, col1, col2, "γ@_{  }",
+                CRleafFile::Fmt(FormatC(), cond.SoilGamma) + CRleafFile::UnitWeight(conv),
+                "土の単位重量");
+  ConditionLine(W, margin, col1, col2, "φ@_{  }", CRleafFile::Fmt("＝ %5.2lf（度）", cond.SoilPhi),
+                "土の内部摩擦角");
+  ConditionLine(W, margin, col1, col2, "Ｄ@_{  }",
+                CRleafFile::Fmt("＝ %6.3lf（m）", slope.FillHeight), "法面の鉛直距離");
+  ConditionLine(W, margin, col1, col2, "Ｗ@_{  }",
+                CRleafFile::Fmt("＝ %6.3lf（m）", slope.FillWidth), "法面の水平距離");
+  if (NonZeroPairState(slope.FillHeight, slope.FillWidth) != 0) {
+    ConditionLine(W, margin, col1, col2, "ｎ@_{  }", CRleafFile::Fmt("＝ %6.3lf", slope.SlopeRatio),
+                  "法面の勾配比");
+    W.WriteEquation(42, "@(@frac{" + CRleafFile::Fmt("%5.3lf", slope.FillWidth) + "}{" +
+                            CRleafFile::Fmt("%5.3lf", slope.FillHeight) + "}@)");
+  }
+  W.BlankLines(1);
+  W.WriteText(6, "２）許容応力度");
+  WriteWingAllowables(W, margin, col1, col2);
+  W.BlankLines(1);
+  int next = 3;
+  if (cond.LiveLoadOn != 0) {
+    W.WriteText(6, "３）活荷重");
+    W.WriteText(margin, WingLiveLoad.Kind == 1 ? "ＴＴ－４３荷重" : "Ｔ－荷重");
+    int vehicles = WingLiveLoad.VehicleCount;
+    if (vehicles < 1) vehicles = 1;
+    if (vehicles > kWingVehicleCountMax) vehicles = kWingVehicleCountMax;
+    W.WriteText(margin, std::string(kWingNumberTexts[vehicles - 1]) + "台併列載荷");
+    next = 4;
+  }
+  W.BlankLines(1);
+  if (cond.OtherLoad == 2) {
+    W.WriteText(6, std::string(kWingNumberTexts[next - 1]) + "）任意荷重");
+    WriteArbitraryLoadBlock(W, w);
+  }
+}
+
+// ---- Section 9: NEXCO shape and slope ----
+void WingSection9(ReportSectionCall& call) {
+  CRleafFile& W = call.W;
+  const int w = CurrentWing();
+  W.WriteTitle(2, 0, "形状寸法");
+  W.WriteText(80, "（mm）");
+  W.BlankLines(1);
+  const std::string name = "wingpaintA" + std::to_string(w) + ".dxf";
+  const double* d = DimWing[w].Dim;
+  const double values[kWingValueCount] = {d[WingHb], d[WingH1], d[WingH2], d[WingH3],
+                                          d[WingH4], d[WingLa], d[WingLb]};
+  WriteWingFigureDxf(W.GetOutputFolder(), name, values, w);
+  W.WriteGraphic(name, 15, 7, 6);
+  W.WriteText(6, "法面形状");
+  const std::string slopeName = "wingslope" + std::to_string(w) + ".dxf";
+  int vehicles = WingLiveLoad.VehicleCount;
+  if (vehicles < 1) vehicles = 1;
+  if (vehicles > kWingVehicleCountMax) vehicles = kWingVehicleCountMax;
+  WriteWingSlopeDxf(W.GetOutputFolder(), slopeName, w, vehicles, 0);
+  W.WriteGraphic(slopeName, 15, 7, 6);
+}
+
+}  // namespace
+
+int WingArbitraryTablePositions(int w, int out[kWingSectionMax]) {
+  if (w < 0 || w >= kWingCount) return 0;
+  const WingCondRecord& cond = WingCond[w];
+  const bool nexco = IsNexcoWing();
+  const int count = PositionCount(w);
+  int n = 0;
+  for (int p = 0; p < count; ++p) {
+    if (p == 0 && cond.OutputRoot == 0) continue;
+    // Only NEXCO wings have a haunch-end position; on guideline wings position 1 is the first
+    // arbitrary section and is always listed.
+    if (nexco && p == 1 && cond.OutputHaunchEnd == 0) continue;
+    out[n++] = p;
+  }
+  return n;
+}
+
+void WriteWingAllowables(CRleafFile& W, int margin, int col1, int col2) {
+  const int w = CurrentWing();
+  const int conv = Conventional() ? 1 : 0;
+  const double* a = WingAllow.Value;
+  const std::string unit = CRleafFile::UnitStress(conv);
+  auto stress = [&](const char* symbol, const char* description, double value) {
+    ConditionLine(W, margin, col1, col2, symbol, CRleafFile::Fmt(FormatD(), value) + unit,
+                  description);
+  };
+  stress("σ@_{ck}", "コンクリートの設計基準強度", a[WingSigmaCk]);
+  stress("σ@_{ca}", "コンクリートの許容曲げ圧縮応力度", a[WingSigmaCa]);
+  stress("σ@_{sa}", "鉄筋の許容曲げ引張応力度(常時)", a[WingSigmaSa]);
+  stress("σ@_{sa}", "鉄筋の許容曲げ引張応力度(風・衝突時)", a[WingSigmaSaWind]);
+  stress("σ@_{sa}", "鉄筋の許容曲げ引張応力度(定着)", a[WingSigmaSaAnchor]);
+  stress("τ@_{a }", "コンクリートの許容せん断応力度", a[WingTauA]);
+  const WingCondRecord& cond = WingCond[w];
+  ConditionLine(W, margin, col1, col2, "α@_{1 }", CRleafFile::Fmt(FormatC(), cond.Alpha1),
+                "曲げモーメントの割増し係数");
+  ConditionLine(W, margin, col1, col2, "α@_{2 }", CRleafFile::Fmt(FormatC(), cond.Alpha2),
+                "せん断力の割増し係数");
+  if (!IsNexcoWing() || cond.OtherLoad == 2)
+    ConditionLine(W, margin, col1, col2, "β@_{  }", CRleafFile::Fmt(FormatC(), WingSection[w].Beta),
+                  "任意荷重作用時の許容応力度の割増し係数");
+}
+
+void WriteWingArbitraryLoads(CRleafFile& W, int w) {
+  int positions[kWingSectionMax];
+  const int count = WingArbitraryTablePositions(w, positions);
+  SetUpArbitraryTable(W, positions, count, false);
+  for (int i = 0; i < count; ++i) FillArbitraryColumn(W, w, 3 + i, positions[i], false);
+  W.WriteChart(10);
+}
+
+void WriteWingArbitraryLoadsWithWidth(CRleafFile& W, int w) {
+  if (w < 0 || w >= kWingCount) return;
+  int positions[kWingSectionMax];
+  const int count = PositionCount(w);
+  for (int p = 0; p < count; ++p) positions[p] = p;
+  SetUpArbitraryTable(W, positions, count, true);
+  for (int p = 0; p < count; ++p) FillArbitraryColumn(W, w, 3 + p, p, true);
+  W.WriteChart(10);
+}
+
+void InstallWingReportSections() {
+  const int kind = 2;
+  SetReportSectionRoutine(kind, 1, WingSection1);
+  SetReportSectionRoutine(kind, 8, WingSection8);
+  SetReportSectionRoutine(kind, 9, WingSection9);
+}
+
+}  // namespace vek

@@ -1,0 +1,168 @@
+// The wing-wall report's condition sections: the printed values are the records', the
+// arbitrary-load table lists the check positions each method has, and damaged counts stay
+// inside their arrays.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "../../calc/wing/GuidelineWings.h"
+#include "../../calc/wing/WingTestFixture.h"
+#include "../ReportTestSupport.h"
+#include "model/WingRecords.h"
+#include "report/ReportDispatch.h"
+#include "report/other/WingReport.h"
+
+namespace vek::test {
+namespace {
+
+class WingReportTest : public WingTest {
+ protected:
+  void SetUp() override {
+    WingTest::SetUp();
+    InstallReportRoutines();
+    ReportState.Wing = 1;
+  }
+  std::string Section(int code) {
+    ReportFile f;
+    EXPECT_TRUE(WriteReportSection(f.writer, 2 + ReportState.Wing, code, 0, 0));
+    return f.Bytes();
+  }
+  static bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+  }
+  // Wing 1 as a NEXCO wing with a slope, sections at 0.0 (haunch end) 1.5 and 2.5 m.
+  static void NexcoWing() {
+    GuidelineWings();
+    DesignCond.WingStandard = 2;
+    WingCondRecord& c = WingCond[1];
+    c.SoilPhi = 30.0;
+    c.ArbPosCount = 2;
+    c.OutputRoot = 1;
+    c.OutputHaunchEnd = 1;
+    c.OtherLoad = 2;
+    WingSection[1].SecDist[2] = 1.5;
+    WingSection[1].SecDist[3] = 2.5;
+    WingSection[1].ArbMoment[2] = 12.25;
+    WingSection[1].ArbShear[3] = 7.5;
+    WingSlope[1].FillHeight = 2.0;
+    WingSlope[1].FillWidth = 3.0;
+    WingSlope[1].SlopeRatio = 1.5;
+  }
+};
+
+TEST_F(WingReportTest, GuidelineConditionsPrintTheRecordsValues) {
+  GuidelineWings();
+  std::strcpy(WingCond[1].Title, "A;B");
+  WingCond[1].ArbPosCount = 1;
+  WingCond[1].OutputRoot = 1;
+  WingSection[1].SecDist[1] = 1.25;
+  WingSection[1].ArbMoment[1] = 3.5;
+  const std::string s = Section(1);
+  EXPECT_TRUE(Has(s, "左口-右ｳｨﾝｸﾞの設計"));
+  EXPECT_TRUE(Has(s, "データタイトル：A；B"));
+  EXPECT_TRUE(Has(s, "＝  0.500")) << "K";
+  EXPECT_TRUE(Has(s, "＝ 19.000（kN/m@^{3}）"));
+  // h0 = q / gamma = 10 / 19 = 0.5263
+  EXPECT_TRUE(Has(s, "＝  0.526（m）"));
+  EXPECT_TRUE(Has(s, "＝ 180.00（N/mm@^{2}）"));
+  EXPECT_TRUE(Has(s, "任意荷重作用時の許容応力度の割増し係数")) << "beta row of guideline wings";
+  EXPECT_TRUE(Has(s, "＝  1.500"));
+  EXPECT_TRUE(Has(s, "1.250"));
+  EXPECT_TRUE(Has(s, "3.500"));
+  EXPECT_TRUE(Has(s, "wingpaint1.dxf"));
+}
+
+TEST_F(WingReportTest, ConventionalUnitsChangeFormatsAndUnits) {
+  GuidelineWings();
+  DesignCond.UnitSystem = UnitsConventional;
+  WingCond[1].SoilGamma = 1.9;
+  WingCond[1].Surcharge = 1.0;
+  const std::string s = Section(1);
+  EXPECT_TRUE(Has(s, "＝ 1.900（tf/m@^{3}）"));
+  EXPECT_TRUE(Has(s, "（kgf/cm@^{2}）"));
+  EXPECT_TRUE(Has(s, "tf･m/m"));
+  EXPECT_FALSE(Has(s, "kN"));
+}
+
+// Guideline wings have no haunch-end position: position 1 is arbitrary section 1 and stays in
+// the table whatever the haunch-end flag says.
+TEST_F(WingReportTest, ArbitraryTablePositionsByMethodAndFlags) {
+  struct Case {
+    int standard, arb, root, haunch;
+    std::vector<int> expected;
+  } cases[] = {
+      {0, 2, 1, 0, {0, 1, 2}},
+      {0, 2, 0, 0, {1, 2}},
+      {0, 0, 0, 1, {}},
+      {0, 9, 1, 1, {0, 1, 2, 3}},  // a damaged count keeps to the four positions
+      {0, -3, 1, 1, {0}},
+      {2, 2, 1, 1, {0, 1, 2, 3}},
+      {2, 2, 0, 0, {2, 3}},
+      {2, 2, 1, 0, {0, 2, 3}},
+      {2, 2, 0, 1, {1, 2, 3}},
+      {2, 7, 1, 1, {0, 1, 2, 3}},
+  };
+  for (const Case& c : cases) {
+    DesignCond.WingStandard = c.standard;
+    WingCond[1].ArbPosCount = c.arb;
+    WingCond[1].OutputRoot = c.root;
+    WingCond[1].OutputHaunchEnd = c.haunch;
+    int out[kWingSectionMax];
+    const int n = WingArbitraryTablePositions(1, out);
+    EXPECT_EQ(std::vector<int>(out, out + n), c.expected)
+        << c.standard << " " << c.arb << " " << c.root << " " << c.haunch;
+  }
+}
+
+TEST_F(WingReportTest, NexcoConditionsWithoutLiveLoad) {
+  NexcoWing();
+  const std::string s = Section(8);
+  EXPECT_TRUE(Has(s, "＝ 30.00（度）"));
+  EXPECT_TRUE(Has(s, "＝  1.500")) << "slope ratio";
+  EXPECT_TRUE(Has(s, "@(@frac{3.000}{2.000}@)"));
+  EXPECT_FALSE(Has(s, "活荷重"));
+  EXPECT_TRUE(Has(s, "３）任意荷重"));
+  EXPECT_TRUE(Has(s, "ﾊﾝﾁ端"));
+  EXPECT_TRUE(Has(s, "―――")) << "haunch end without distance";
+  EXPECT_TRUE(Has(s, "12.250"));
+  EXPECT_TRUE(Has(s, "7.500"));
+  EXPECT_TRUE(Has(s, "任意荷重作用時の許容応力度の割増し係数"));
+}
+
+TEST_F(WingReportTest, NexcoConditionsWithLiveLoadAndWind) {
+  NexcoWing();
+  WingCond[1].LiveLoadOn = 1;
+  WingCond[1].OtherLoad = 1;  // wind or collision: no arbitrary table, no beta row
+  WingLiveLoad.Kind = 1;
+  WingLiveLoad.VehicleCount = 2;
+  WingSlope[1].FillHeight = WingSlope[1].FillWidth = 0.0;
+  const std::string s = Section(8);
+  EXPECT_TRUE(Has(s, "３）活荷重"));
+  EXPECT_TRUE(Has(s, "ＴＴ－４３荷重"));
+  EXPECT_TRUE(Has(s, "２台併列載荷"));
+  EXPECT_FALSE(Has(s, "任意荷重"));
+  EXPECT_FALSE(Has(s, "法面の勾配比"));
+  EXPECT_FALSE(Has(s, "@frac"));
+
+  WingCond[1].OtherLoad = 2;
+  WingLiveLoad.VehicleCount = 40;  // damaged: held to three vehicles
+  const std::string t = Section(8);
+  EXPECT_TRUE(Has(t, "３台併列載荷"));
+  EXPECT_TRUE(Has(t, "４）任意荷重"));
+}
+
+TEST_F(WingReportTest, NexcoShapeWritesBothFigures) {
+  NexcoWing();
+  ReportFile f;
+  ASSERT_TRUE(WriteReportSection(f.writer, 3, 9, 0, 0));
+  const std::string folder = f.writer.GetOutputFolder();
+  const std::string s = f.Bytes();
+  EXPECT_TRUE(Has(s, "wingpaintA1.dxf"));
+  EXPECT_TRUE(Has(s, "wingslope1.dxf"));
+  EXPECT_TRUE(Has(s, "法面形状"));
+}
+
+}  // namespace
+}  // namespace vek::test
