@@ -8,6 +8,7 @@
 #include "model/ModelQueries.h"
 #include "model/StringTable.h"
 #include "model/Tolerance.h"
+#include "calc/wing/WingResults.h"
 #include "report/figures/WingFigure.h"
 #include "report/figures/WingSlopeFigure.h"
 
@@ -222,6 +223,139 @@ void WingSection9(ReportSectionCall& call) {
   W.WriteGraphic(slopeName, 15, 7, 6);
 }
 
+
+// ---- Sections 2..5: guideline section forces at one check position ----
+
+int PositionArg(int arg) { return arg >= 0 && arg < kWingSectionMax ? arg : 0; }
+
+// A result: "＝ %9.3lf" (SI) or "＝ %8.3lf" (conventional) and its unit.
+std::string ForceResult(double value, bool moment) {
+  const int conv = Conventional() ? 1 : 0;
+  return "　_{ } " + CRleafFile::Fmt(conv ? "＝ %8.3lf" : "＝ %9.3lf", value) +
+         (moment ? CRleafFile::UnitMoment(conv) : CRleafFile::UnitForce(conv));
+}
+
+std::string GammaK(int w) {
+  return CRleafFile::Fmt2("×%5.3lf×%5.3lf×", WingCond[w].SoilGamma, WingCond[w].EarthCoefK);
+}
+
+double SurchargeHeight(int w) {
+  const WingCondRecord& c = WingCond[w];
+  return IsNonZero(c.SoilGamma) ? c.Surcharge / c.SoilGamma : 0.0;
+}
+
+void WingSection2(ReportSectionCall& call) {
+  CRleafFile& W = call.W;
+  const int w = CurrentWing();
+  const int L = PositionArg(call.Arg1);
+  const WingForceRecord& f = WingForceResult[w][L];
+  if (call.Arg2 == 0) {
+    W.WriteTitle(2, 0, "断面力計算");
+    W.WriteTitle(3, 0, "土圧による断面力");
+  }
+  W.WriteText(6, std::string("位置：") + kPositionNamesGuide[L]);
+  if (!IsNonZero(f.Ma)) return;
+  W.WriteText(6, "１）台形部の断面力");
+  const int m = call.Margin;
+  const double a = DimWing[w].Dim[WingSlopeA], h1 = DimWing[w].Dim[WingH1];
+  const double h0 = SurchargeHeight(w), La = f.LaX;
+  W.WriteEquation(m,
+                  "Ｍ_{a} ＝ @frac{1}{2}･γ･Ｋ･@{@frac{ａ^{2}･Ｌ_{a}^{4}}{12}＋@frac{ａ･(ｈ_{1}＋ｈ_{0})･"
+                  "Ｌ_{a}^{3}}{3}＋@frac{ｈ_{1}･(ｈ_{1}＋2ｈ_{0})･Ｌ_{a}^{2}}{2}@}");
+  W.WriteEquation(m, "　_{ } ＝ @frac{1}{2}" + GammaK(w) + "(@frac" +
+                         CRleafFile::Fmt2("{%5.3lf^{2}×%5.3lf^{4}}", a, La) + "{12}＋@frac" +
+                         CRleafFile::Fmt4("{%5.3lf×(%5.3lf＋%5.3lf)×%5.3lf^{3}}", a, h1, h0, La) +
+                         "{3}");
+  W.WriteEquation(m, "　_{ } 　 ＋@frac" +
+                         CRleafFile::Fmt4("{%5.3lf×(%5.3lf＋2×%5.3lf)×%5.3lf^{2}}", h1, h1, h0, La) +
+                         "{2})");
+  W.WriteEquation(m, ForceResult(f.Ma, true));
+  W.WriteEquation(m,
+                  "Ｓ_{a} ＝ @frac{1}{2}･γ･Ｋ･@{@frac{ａ^{2}･Ｌ_{a}^{3}}{3}＋ａ･(ｈ_{1}＋ｈ_{0})･Ｌ_{a}^{2}"
+                  "＋ｈ_{1}･(ｈ_{1}＋2ｈ_{0})･Ｌ_{a}@}");
+  W.WriteEquation(m, "　_{ } ＝ @frac{1}{2}" + GammaK(w) + "(@frac" +
+                         CRleafFile::Fmt2("{%5.3lf^{2}×%5.3lf^{3}}{3}", a, La) +
+                         CRleafFile::Fmt4("＋%5.3lf×(%5.3lf＋%5.3lf)×%5.3lf^{2}", a, h1, h0, La));
+  W.WriteEquation(m, CRleafFile::Fmt4("　_{ } 　 ＋%5.3lf×(%5.3lf＋2×%5.3lf)×%5.3lf)", h1, h1, h0, La));
+  W.WriteEquation(m, ForceResult(f.Sa, false));
+  W.BlankLines(1);
+}
+
+void WingSection3(ReportSectionCall& call) {
+  CRleafFile& W = call.W;
+  const int w = CurrentWing();
+  const WingForceRecord& f = WingForceResult[w][PositionArg(call.Arg1)];
+  if (!IsNonZero(f.Mb)) return;
+  W.WriteText(6, std::string(IsNonZero(f.Ma) ? "２）" : "１）") + "矩形部の断面力");
+  const int mg = call.Margin;
+  const double m = DimWing[w].Dim[WingSlopeM];
+  const double h0 = SurchargeHeight(w), h2 = f.H2x, Lb = f.LbX;
+  if (IsNonZero(m)) {
+    W.WriteEquation(mg,
+                    "Ｍ_{b} ＝ @frac{1}{2}･γ･Ｋ･@{@frac{Ｌ_{b}^{4}}{12･ｍ^{2}}－@frac{(ｈ_{2}＋ｈ_{0})･Ｌ_{b}"
+                    "^{3}}{3･ｍ}＋@frac{ｈ_{2}･(ｈ_{2}＋2ｈ_{0})･Ｌ_{b}^{2}}{2}@}");
+    W.WriteEquation(mg, "　_{ } ＝ @frac{1}{2}" + GammaK(w) + "(@frac" +
+                            CRleafFile::Fmt("{%5.3lf^{4}}", Lb) + CRleafFile::Fmt("{12×%5.3lf^{2}}", m) +
+                            "－@frac" + CRleafFile::Fmt3("{(%5.3lf＋%5.3lf)×%5.3lf^{3}}", h2, h0, Lb) +
+                            CRleafFile::Fmt("{3×%5.3lf}", m));
+    W.WriteEquation(mg, "　_{ } 　 ＋@frac" +
+                            CRleafFile::Fmt4("{%5.3lf×(%5.3lf＋2×%5.3lf)×%5.3lf^{2}}", h2, h2, h0, Lb) +
+                            "{2})");
+    W.WriteEquation(mg, ForceResult(f.Mb, true));
+    W.WriteEquation(mg,
+                    "Ｓ_{b} ＝ @frac{1}{2}･γ･Ｋ･@{@frac{Ｌ_{b}^{3}}{3･ｍ^{2}}－@frac{(ｈ_{2}＋ｈ_{0})･Ｌ_{b}"
+                    "^{2}}{ｍ}＋ｈ_{2}･(ｈ_{2}＋2ｈ_{0})･Ｌ_{b}@}");
+    W.WriteEquation(mg, "　_{ } ＝ @frac{1}{2}" + GammaK(w) + "(@frac" +
+                            CRleafFile::Fmt("{%5.3lf^{3}}", Lb) + CRleafFile::Fmt("{3×%5.3lf^{2}}", m) +
+                            "－@frac" + CRleafFile::Fmt3("{(%5.3lf＋%5.3lf)×%5.3lf^{2}}", h2, h0, Lb) +
+                            CRleafFile::Fmt("{%5.3lf}", m));
+    W.WriteEquation(mg, "　_{ } 　 " +
+                            CRleafFile::Fmt4("＋%5.3lf×(%5.3lf＋2×%5.3lf)×%5.3lf)", h2, h2, h0, Lb));
+    W.WriteEquation(mg, ForceResult(f.Sb, false));
+    return;
+  }
+  W.WriteEquation(mg, "Ｍ_{b} ＝ @frac{1}{4}･γ･Ｋ･ｈ_{2}･(ｈ_{2}＋2ｈ_{0})･Ｌ_{b}^{2}");
+  W.WriteEquation(mg, "　_{ } ＝ @frac{1}{4}" + GammaK(w) +
+                          CRleafFile::Fmt4("%5.3lf×(%5.3lf＋2×%5.3lf)×%5.3lf^{2}", h2, h2, h0, Lb));
+  W.WriteEquation(mg, ForceResult(f.Mb, true));
+  W.WriteEquation(mg, "Ｓ_{b} ＝ @frac{1}{2}･γ･Ｋ･ｈ_{2}･(ｈ_{2}＋2ｈ_{0})･Ｌ_{b}");
+  W.WriteEquation(mg, "　_{ } ＝ @frac{1}{2}" + GammaK(w) +
+                          CRleafFile::Fmt4("%5.3lf×(%5.3lf＋2×%5.3lf)×%5.3lf", h2, h2, h0, Lb));
+  W.WriteEquation(mg, ForceResult(f.Sb, false));
+  W.BlankLines(1);
+}
+
+void WingSection4(ReportSectionCall& call) {
+  CRleafFile& W = call.W;
+  const int w = CurrentWing();
+  const WingForceRecord& f = WingForceResult[w][PositionArg(call.Arg1)];
+  W.WriteText(6, std::string(NonZeroPairState(f.Ma, f.Mb) == 1 ? "３）" : "２）") + "合成断面力");
+  const int m = call.Margin;
+  W.WriteEquation(m, "Ｍ_{d} ＝ Ｍ_{a}＋Ｓ_{a}･Ｌ_{b}＋Ｍ_{b}" +
+                         CRleafFile::Fmt4("＝ %5.3lf＋%5.3lf×%5.3lf＋%5.3lf", f.Ma, f.Sa, f.LbX, f.Mb));
+  W.WriteEquation(m, ForceResult(f.Md, true));
+  W.WriteEquation(m, "Ｓ_{d} ＝ Ｓ_{a}＋Ｓ_{b}" + CRleafFile::Fmt2("＝ %5.3lf＋%5.3lf", f.Sa, f.Sb));
+  W.WriteEquation(m, ForceResult(f.Sd, false));
+  W.BlankLines(1);
+}
+
+void WingSection5(ReportSectionCall& call) {
+  CRleafFile& W = call.W;
+  const int conv = Conventional() ? 1 : 0;
+  const std::string mu = CRleafFile::UnitMoment(conv), fu = CRleafFile::UnitForce(conv);
+  const int m = call.Margin;
+  W.WriteText(m, "Ｌ@_{a }：台形部ウィング長（m）             ａ：1／n － 1／m");
+  W.WriteText(m, "Ｌ@_{b }：矩形部ウィング長（m）             ｎ：下端テーパ部の勾配");
+  W.WriteText(m, "ｈ@_{1 }：台形部ウィング先端高（m）         ｍ：天端部の勾配比");
+  W.WriteText(m, "ｈ@_{2 }：矩形部ウィング高（m）");
+  W.WriteText(m, "Ｍ@_{a }：台形部の曲げモーメント" + mu);
+  W.WriteText(m, "Ｓ@_{a }：台形部のせん断力" + fu);
+  W.WriteText(m, "Ｍ@_{b }：矩形部の曲げモーメント" + mu);
+  W.WriteText(m, "Ｓ@_{b }：矩形部のせん断力" + fu);
+  W.WriteText(m, "Ｍ@_{d }：合成曲げモーメント" + mu);
+  W.WriteText(m, "Ｓ@_{d }：合成せん断力" + fu);
+}
+
 }  // namespace
 
 int WingArbitraryTablePositions(int w, int out[kWingSectionMax]) {
@@ -286,6 +420,10 @@ void WriteWingArbitraryLoadsWithWidth(CRleafFile& W, int w) {
 void InstallWingReportSections() {
   const int kind = 2;
   SetReportSectionRoutine(kind, 1, WingSection1);
+  SetReportSectionRoutine(kind, 2, WingSection2);
+  SetReportSectionRoutine(kind, 3, WingSection3);
+  SetReportSectionRoutine(kind, 4, WingSection4);
+  SetReportSectionRoutine(kind, 5, WingSection5);
   SetReportSectionRoutine(kind, 8, WingSection8);
   SetReportSectionRoutine(kind, 9, WingSection9);
 }

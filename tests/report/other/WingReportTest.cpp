@@ -10,6 +10,7 @@
 #include "../../calc/wing/GuidelineWings.h"
 #include "../../calc/wing/WingTestFixture.h"
 #include "../ReportTestSupport.h"
+#include "calc/wing/WingCalc.h"
 #include "model/WingRecords.h"
 #include "report/ReportDispatch.h"
 #include "report/other/WingReport.h"
@@ -162,6 +163,42 @@ TEST_F(WingReportTest, NexcoShapeWritesBothFigures) {
   EXPECT_TRUE(Has(s, "wingpaintA1.dxf"));
   EXPECT_TRUE(Has(s, "wingslope1.dxf"));
   EXPECT_TRUE(Has(s, "法面形状"));
+}
+
+// The guideline root of the whole-outline case: Md = 405.2917 kN*m, Sd = 234.9583 kN (the
+// integrals of the pressure over the outline); the section at 3 m lies in the trapezoid,
+// Ma = gamma K / 2 (a^2/12 + a (h1 + h0)/3 + h1 (h1 + 2 h0)/2) at La = 1 = 17.155 kN*m and
+// carries no rectangle moment.
+TEST_F(WingReportTest, GuidelineSectionForcesAreTheCalculations) {
+  GuidelineWings();
+  WingCond[1].ArbPosCount = 1;
+  WingCond[1].OutputRoot = 1;
+  WingSection[1].SecDist[1] = 3.0;
+  RunWingCalculation(1);
+  auto forces = [&](int L, int before) {
+    ReportFile f;
+    for (int code = 2; code <= 5; ++code) WriteReportSection(f.writer, 3, code, L, before);
+    return f.Bytes();
+  };
+  const std::string root = forces(0, 0);
+  EXPECT_TRUE(Has(root, "断面力計算"));
+  EXPECT_TRUE(Has(root, "位置：付け根"));
+  EXPECT_TRUE(Has(root, "＝   405.292（kN･m）"));
+  EXPECT_TRUE(Has(root, "＝   234.958（kN）"));
+  EXPECT_TRUE(Has(root, "３）合成断面力"));
+  EXPECT_TRUE(Has(root, "@frac{1}{2}×19.000×0.500×")) << "gamma and K in the formulas";
+
+  const std::string one = forces(1, 1);
+  EXPECT_FALSE(Has(one, "断面力計算")) << "headings only before the first position";
+  EXPECT_TRUE(Has(one, "位置：１断面"));
+  EXPECT_TRUE(Has(one, "１）台形部の断面力"));
+  EXPECT_FALSE(Has(one, "矩形部の断面力"));
+  EXPECT_TRUE(Has(one, "２）合成断面力"));
+  EXPECT_TRUE(Has(one, "＝    17.155（kN･m）"));
+
+  // A damaged position argument stays inside the result arrays.
+  ReportFile f;
+  EXPECT_TRUE(WriteReportSection(f.writer, 3, 4, 99, 0));
 }
 
 }  // namespace
