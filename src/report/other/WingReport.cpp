@@ -356,6 +356,242 @@ void WingSection5(ReportSectionCall& call) {
   W.WriteText(m, "Ｓ@_{d }：合成せん断力" + fu);
 }
 
+// ---- Sections 6 and 15: design section forces ----
+
+// One row of a design-force table: item, symbol, units (SI, conventional) and the value of a
+// position: the section's distance, a force record field, or nothing (a group row).
+struct ForceRow {
+  const char* item;
+  const char* symbol;
+  const char* unitSI;
+  const char* unitConv;
+  int source;  // 0 none, 1 the check distance, 2 the field
+  double WingForceRecord::*field;
+  bool ruleAbove;
+};
+
+bool HasArbitraryLoad(int w) {
+  const int n = PositionCount(w);
+  for (int p = 0; p < n; ++p)
+    if (IsNonZero(WingSection[w].ArbMoment[p]) || IsNonZero(WingSection[w].ArbShear[p])) return true;
+  return false;
+}
+
+bool DashedHaunchEnd(int w, int p) {
+  return IsNexcoWing() && p == 1 && !IsNonZero(WingSection[w].SecDist[1]);
+}
+
+void WriteForceTable(CRleafFile& W, int w, const ForceRow* rows, int rowCount) {
+  int positions[kWingSectionMax];
+  const int count = WingArbitraryTablePositions(w, positions);
+  const int columns = 3 + count;
+  const int chartRows = rowCount + 1;
+  W.InitChart(kWingColumnWidths, columns, chartRows);
+  for (int c = 2; c < columns; ++c) W.SetVerticalRules(c, -1, -1, 1);
+  W.SetCell(0, 0, "項目", AlignCenter, 1);
+  W.SetCell(2, 0, "単位", AlignCenter);
+  for (int i = 0; i < count; ++i) W.SetCell(3 + i, 0, PositionName(positions[i]), AlignCenter);
+  const bool conv = Conventional();
+  for (int r = 0; r < rowCount; ++r) {
+    const ForceRow& row = rows[r];
+    const int cr = r + 1;
+    if (row.ruleAbove) W.SetHorizontalRules(cr, -1, -1, 1);
+    W.SetCell(0, cr, row.item);
+    W.SetCell(1, cr, row.symbol);
+    if (row.unitSI != nullptr) W.SetCell(2, cr, conv ? row.unitConv : row.unitSI, AlignCenter);
+    if (row.source == 0) continue;
+    for (int i = 0; i < count; ++i) {
+      const int p = positions[i];
+      if (DashedHaunchEnd(w, p)) {
+        W.SetCell(3 + i, cr, "―――", AlignCenter);
+        continue;
+      }
+      const double v = row.source == 1 ? WingSection[w].SecDist[p] : WingForceResult[w][p].*row.field;
+      W.SetCell(3 + i, cr, CRleafFile::F3(v), AlignRight);
+    }
+  }
+  W.WriteChart(10);
+}
+
+void WriteForceLegend(CRleafFile& W, int stop, int mode) {
+  const int conv = Conventional() ? 1 : 0;
+  const std::string mu = CRleafFile::UnitMomentPerM(conv), fu = CRleafFile::UnitLineLoad(conv);
+  if (mode == 0) {
+    W.WriteColumns(stop, "Ｍ @_{  }", stop, "：ウィング付け根からｘ位置における曲げモーメント" + mu);
+    W.WriteColumns(stop, "Ｓ @_{  }", stop, "：ウィング付け根からｘ位置におけるせん断力" + fu);
+    W.WriteColumns(stop, "ｈ @_{  }", stop, "：ウィング付け根からｘ位置におけるウィング高（m）");
+  } else {
+    W.WriteColumns(stop, "Ｍ @_{  }", stop, "：ウィング付け根位置上端における曲げモーメント" + mu);
+    W.WriteColumns(stop, "Ｍ'@_{  }", stop, "：ウィング付け根位置下端における曲げモーメント" + mu);
+    W.WriteColumns(stop, "Ｓ @_{  }", stop, "：ウィング付け根位置におけるせん断力" + fu);
+  }
+  W.WriteColumns(stop, "α @_{1 }", stop, "：曲げモーメントの割増し係数");
+  W.WriteColumns(stop, "α @_{2 }", stop, "：せん断力の割増し係数");
+}
+
+const ForceRow kArbForceRows[] = {
+    {"付け根からの距離 ", "ｘ", "m", "m", 1, nullptr, true},
+    {"ウィング高", "ｈ", "m", "m", 2, &WingForceRecord::Width, false},
+    {"曲げモーメント", "", nullptr, nullptr, 0, nullptr, true},
+    {"  単位幅当たり", "Ｍ", "kN･m/m", "tf･m/m", 2, &WingForceRecord::MAdd, false},
+    {"せん断力", "", nullptr, nullptr, 0, nullptr, true},
+    {"  単位幅当たり", "Ｓ", "kN/m", "tf/m", 2, &WingForceRecord::SAdd, false},
+};
+
+void WingSection6(ReportSectionCall& call) {
+  CRleafFile& W = call.W;
+  const int w = CurrentWing();
+  W.WriteTitle(2, 0, "設計断面力");
+  W.WriteEquation(call.Margin, "Ｍ ＝ @frac{1}{ｈ}･Ｍ_{d }･α_{1}＋Ｍ_{f}");
+  W.WriteEquation(call.Margin, "Ｓ ＝ @frac{1}{ｈ}･(Ｓ_{d}＋Ｓ_{f})･α_{2}");
+  W.BlankLines(1);
+  WriteForceLegend(W, call.Col2, 0);
+  W.BlankLines(1);
+  W.WriteTitle(3, 0, "常時");
+  static const ForceRow rows[] = {
+      {"付け根からの距離", "ｘ", "m", "m", 1, nullptr, true},
+      {"ウィング高", "ｈ", "m", "m", 2, &WingForceRecord::Width, false},
+      {"曲げモーメント", "", nullptr, nullptr, 0, nullptr, true},
+      {"  土圧", "Ｍ@_{d}", "kN･m", "tf･m", 2, &WingForceRecord::Md, false},
+      {"  単位幅当たり", "Ｍ", "kN･m/m", "tf･m/m", 2, &WingForceRecord::M, false},
+      {"せん断力", "", nullptr, nullptr, 0, nullptr, true},
+      {"  土圧", "Ｓ@_{d}", "kN", "tf", 2, &WingForceRecord::Sd, false},
+      {"  単位幅当たり", "Ｓ", "kN/m", "tf/m", 2, &WingForceRecord::S, false},
+  };
+  WriteForceTable(W, w, rows, 8);
+  if (HasArbitraryLoad(w)) {
+    W.BlankLines(1);
+    W.WriteTitle(3, 0, "任意荷重時");
+    WriteForceTable(W, w, kArbForceRows, 6);
+  }
+}
+
+// The NEXCO formulas of one case: 1 normal, 2 arbitrary load, 3 wind or collision.
+void WriteNexcoForceFormulas(CRleafFile& W, int w, int loadCase) {
+  const bool live = WingCond[w].LiveLoadOn != 0;
+  std::string mNum = live ? "Ｍ_{D }＋Ｍ_{L }" : "Ｍ_{D }";
+  std::string sNum = live ? "Ｓ_{D }＋Ｓ_{L }" : "Ｓ_{D }";
+  std::string tail = "･α_{1 }";
+  if (loadCase == 2) {
+    tail += "＋Ｍ_{f }";
+    sNum += "＋Ｓ_{f }";
+  } else if (loadCase == 3) {
+    tail += "±Ｍ_{wa}";
+    sNum += "±Ｓ_{wa}";
+  }
+  W.WriteEquation(6, "Ｍ  ＝ @frac{" + mNum + "}{ｈ}" + tail);
+  if (loadCase == 3) W.WriteEquation(6, "Ｍ' ＝ @frac{" + mNum + "}{ｈ}･α_{1 } ± Ｍ'_{wa}");
+  W.WriteEquation(6, "Ｓ  ＝ @frac{" + sNum + "}{ｈ}･α_{2 }");
+}
+
+void WriteNexcoWindForces(CRleafFile& W, int w) {
+  const WingCondRecord& cond = WingCond[w];
+  const bool root = cond.OutputRoot != 0, haunch = cond.OutputHaunchEnd != 0;
+  int shown[2], n = 0;
+  if (root) shown[n++] = 0;
+  if (haunch) shown[n++] = 1;
+  const int columns = 3 + 2 * n;
+  W.InitChart(kWingColumnWidths, columns, 7);
+  for (int c = 2; c < columns; ++c) W.SetVerticalRules(c, (c - 3) % 2 == 1 ? 1 : 0, -1, 1);
+  W.SetHorizontalRules(1, 3, -1, 1);
+  W.SetHorizontalRules(2, -1, -1, 1);
+  W.SetHorizontalRules(5, -1, -1, 1);
+  W.SetCell(0, 0, "項目", AlignCenter, 1);
+  W.SetCell(2, 0, "単位", AlignCenter);
+  const int conv = Conventional() ? 1 : 0;
+  const char* mu = conv ? "tf･m/m" : "kN･m/m";
+  const char* fu = conv ? "tf/m" : "kN/m";
+  W.SetCell(0, 2, "曲げモーメント");
+  W.SetCell(1, 2, "   ");
+  W.SetCell(0, 3, "  単位幅当たり");
+  W.SetCell(1, 3, "Ｍ ");
+  W.SetCell(2, 3, mu, AlignCenter);
+  W.SetCell(0, 4, "  単位幅当たり");
+  W.SetCell(1, 4, "Ｍ'");
+  W.SetCell(2, 4, mu, AlignCenter);
+  W.SetCell(0, 5, "せん断力");
+  W.SetCell(1, 5, "   ");
+  W.SetCell(0, 6, "  単位幅当たり");
+  W.SetCell(1, 6, "Ｓ ");
+  W.SetCell(2, 6, fu, AlignCenter);
+  const WingWindRecord& wind = WingWind[w];
+  for (int i = 0; i < n; ++i) {
+    const int p = shown[i];
+    const int c = 3 + 2 * i;
+    W.SetCell(c, 0, p == 0 ? "付け根" : "ﾊﾝﾁ端", AlignCenter, c + 1);
+    W.SetCell(c, 1, "背面側", AlignCenter);
+    W.SetCell(c + 1, 1, "前面側", AlignCenter);
+    if (DashedHaunchEnd(w, p)) {
+      for (int r : {3, 4, 6}) {
+        W.SetCell(c, r, "―――", AlignCenter);
+        W.SetCell(c + 1, r, "―――", AlignCenter);
+      }
+      continue;
+    }
+    const double m = WingForceResult[w][p].M;
+    W.SetCell(c, 3, CRleafFile::F3(m + wind.MomentTop[p]), AlignRight);
+    W.SetCell(c + 1, 3, CRleafFile::F3(m - wind.MomentTop[p]), AlignRight);
+    W.SetCell(c, 4, CRleafFile::F3(m + wind.MomentBottom[p]), AlignRight);
+    W.SetCell(c + 1, 4, CRleafFile::F3(m - wind.MomentBottom[p]), AlignRight);
+    // The additional-case shears of records 0..3 hold root back, root front, haunch-end
+    // back and haunch-end front.
+    W.SetCell(c, 6, CRleafFile::F3(WingForceResult[w][2 * p].SAdd), AlignRight);
+    W.SetCell(c + 1, 6, CRleafFile::F3(WingForceResult[w][2 * p + 1].SAdd), AlignRight);
+  }
+  W.WriteChart(10);
+}
+
+void WingSection15(ReportSectionCall& call) {
+  CRleafFile& W = call.W;
+  const int w = CurrentWing();
+  W.WriteTitle(2, 0, "設計断面力");
+  W.WriteTitle(3, 0, "常時");
+  WriteNexcoForceFormulas(W, w, 1);
+  W.BlankLines(1);
+  WriteForceLegend(W, call.Col2, 0);
+  W.BlankLines(1);
+  static const ForceRow withLive[] = {
+      {"付け根からの距離", "ｘ@_{ }", "m", "m", 1, nullptr, true},
+      {"ウィング高", "ｈ@_{ }", "m", "m", 2, &WingForceRecord::Width, false},
+      {"曲げモーメント", "  @_{ }", nullptr, nullptr, 0, nullptr, true},
+      {"  土圧", "Ｍ@_{D}", "kN･m", "tf･m", 2, &WingForceRecord::Ma, false},
+      {"  活荷重", "Ｍ@_{L}", "kN･m", "tf･m", 2, &WingForceRecord::Mb, false},
+      {"  合計", "  @_{ }", "kN･m", "tf･m", 2, &WingForceRecord::Md, false},
+      {"  単位幅当たり", "Ｍ@_{ }", "kN･m/m", "tf･m/m", 2, &WingForceRecord::M, false},
+      {"せん断力", "  @_{ }", nullptr, nullptr, 0, nullptr, true},
+      {"  土圧", "Ｓ@_{D}", "kN", "tf", 2, &WingForceRecord::Sa, false},
+      {"  活荷重", "Ｓ@_{L}", "kN", "tf", 2, &WingForceRecord::Sb, false},
+      {"  合計", "  @_{ }", "kN", "tf", 2, &WingForceRecord::Sd, false},
+      {"  単位幅当たり", "Ｓ@_{ }", "kN/m", "tf/m", 2, &WingForceRecord::S, false},
+  };
+  static const ForceRow withoutLive[] = {
+      withLive[0], withLive[1], withLive[2], withLive[3], withLive[6],
+      withLive[7], withLive[8], withLive[11],
+  };
+  if (WingCond[w].LiveLoadOn != 0)
+    WriteForceTable(W, w, withLive, 12);
+  else
+    WriteForceTable(W, w, withoutLive, 8);
+  const int other = WingCond[w].OtherLoad;
+  if (other == 1 || other == 3) {
+    W.BlankLines(1);
+    W.WriteTitle(3, 0, "風・衝突荷重時");
+    WriteNexcoForceFormulas(W, w, 3);
+    W.BlankLines(1);
+    WriteForceLegend(W, call.Col2, 1);
+    W.BlankLines(1);
+    WriteNexcoWindForces(W, w);
+  } else if (other == 2) {
+    W.BlankLines(1);
+    W.WriteTitle(3, 0, "任意荷重時");
+    WriteNexcoForceFormulas(W, w, 2);
+    W.BlankLines(1);
+    WriteForceLegend(W, call.Col2, 0);
+    W.BlankLines(1);
+    WriteForceTable(W, w, kArbForceRows, 6);
+  }
+}
+
 }  // namespace
 
 int WingArbitraryTablePositions(int w, int out[kWingSectionMax]) {
@@ -424,8 +660,10 @@ void InstallWingReportSections() {
   SetReportSectionRoutine(kind, 3, WingSection3);
   SetReportSectionRoutine(kind, 4, WingSection4);
   SetReportSectionRoutine(kind, 5, WingSection5);
+  SetReportSectionRoutine(kind, 6, WingSection6);
   SetReportSectionRoutine(kind, 8, WingSection8);
   SetReportSectionRoutine(kind, 9, WingSection9);
+  SetReportSectionRoutine(kind, 15, WingSection15);
 }
 
 }  // namespace vek

@@ -196,9 +196,45 @@ TEST_F(WingReportTest, GuidelineSectionForcesAreTheCalculations) {
   EXPECT_TRUE(Has(one, "２）合成断面力"));
   EXPECT_TRUE(Has(one, "＝    17.155（kN･m）"));
 
+  ReportFile design;
+  ASSERT_TRUE(WriteReportSection(design.writer, 3, 6, 0, 0));
+  const std::string d = design.Bytes();
+  EXPECT_TRUE(Has(d, "設計断面力"));
+  EXPECT_TRUE(Has(d, "115.798")) << "405.2917 / 3.5 per unit width";
+  EXPECT_TRUE(Has(d, "67.131")) << "234.9583 / 3.5";
+  EXPECT_TRUE(Has(d, "3.500")) << "wing height at the root";
+  EXPECT_FALSE(Has(d, "任意荷重時")) << "no arbitrary load entered";
+
   // A damaged position argument stays inside the result arrays.
   ReportFile f;
   EXPECT_TRUE(WriteReportSection(f.writer, 3, 4, 99, 0));
+}
+
+// NEXCO design forces print the result records as they stand; the wind table adds and
+// subtracts the post moments on the back and front face.
+TEST_F(WingReportTest, NexcoDesignForcesWithWindAndWithoutLiveLoad) {
+  NexcoWing();
+  WingCond[1].OtherLoad = 3;
+  WingSection[1].SecDist[1] = 0.8;
+  WingForceRecord* f = WingForceResult[1];
+  f[0].M = 20.0, f[0].Ma = 31.25, f[0].Width = 3.25;
+  f[1].M = 10.0;
+  for (int k = 0; k < 4; ++k) f[k].SAdd = 1.5 + k;
+  WingWind[1].MomentTop[0] = 2.5, WingWind[1].MomentBottom[0] = -1.25;
+  WingWind[1].MomentTop[1] = 0.5, WingWind[1].MomentBottom[1] = 0.25;
+  ReportFile file;
+  ASSERT_TRUE(WriteReportSection(file.writer, 3, 15, 0, 0));
+  const std::string s = file.Bytes();
+  EXPECT_TRUE(Has(s, "@frac{Ｍ_{D }}{ｈ}･α_{1 }±Ｍ_{wa}"));
+  EXPECT_FALSE(Has(s, "Ｍ_{L }")) << "no live load";
+  EXPECT_FALSE(Has(s, "活荷重"));
+  EXPECT_TRUE(Has(s, "31.250"));
+  EXPECT_TRUE(Has(s, "風・衝突荷重時"));
+  EXPECT_TRUE(Has(s, "背面側"));
+  // root: 20 + 2.5, 20 - 2.5, 20 - 1.25, 20 + 1.25; haunch end 10.5, 9.5, 10.25, 9.75
+  for (const char* v : {"22.500", "17.500", "18.750", "21.250", "10.500", "9.500", "10.250",
+                        "9.750", "1.500", "2.500", "3.500", "4.500"})
+    EXPECT_TRUE(Has(s, v)) << v;
 }
 
 }  // namespace
