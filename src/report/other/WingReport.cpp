@@ -6,6 +6,8 @@
 
 #include "model/DesignCond.h"
 #include "model/ModelQueries.h"
+#include "model/RebarArrange.h"
+#include "model/RebarTable.h"
 #include "model/StringTable.h"
 #include "model/Tolerance.h"
 #include "calc/wing/WingResults.h"
@@ -592,6 +594,336 @@ void WingSection15(ReportSectionCall& call) {
   }
 }
 
+// ---- Sections 7, 16, 17 and 19: stresses ----
+
+enum StressKind { StressGuide = 0, StressNexco = 1, StressCorner = 2, StressGuideFactors = 3 };
+
+// What a stress-table row shows.
+enum StressValue {
+  SvDistance, SvMoment, SvShear, SvWidth, SvHeight, SvEffective, SvCoverBack, SvCoverFront,
+  SvBackDia, SvBackPitch, SvBackArea, SvFrontDia, SvFrontPitch, SvFrontArea, SvSigmaC,
+  SvSigmaS, SvTau, SvAllowC, SvAllowS, SvAllowTau, SvCe, SvCpt
+};
+
+struct StressRow {
+  const char* item;
+  const char* symbol;
+  int unit;  // 0 none, 1 m, 2 mm, 3 moment per width, 4 force per width, 5 stress, 6 area
+  StressValue value;
+  bool ruleAbove;
+};
+
+const char* StressUnit(int unit) {
+  const bool conv = Conventional();
+  switch (unit) {
+    case 1: return "m";
+    case 2: return "mm";
+    case 3: return conv ? "tf･m/m" : "kN･m/m";
+    case 4: return conv ? "tf/m" : "kN/m";
+    case 5: return conv ? "kgf/cm@^{2}" : "N/mm@^{2}";
+    case 6: return "cm@^{2}";
+    default: return "";
+  }
+}
+
+const StressRow kGuideStressRows[] = {
+    {"付け根からの距離", "ｘ", 1, SvDistance, true},
+    {"曲げモーメント", "Ｍ", 3, SvMoment, true},
+    {"せん断力", "Ｓ", 4, SvShear, false},
+    {"部材幅", "ｂ", 1, SvWidth, true},
+    {"部材高", "ｈ", 1, SvHeight, false},
+    {"有効高", "Ｄ", 1, SvEffective, false},
+    {"かぶり", "ｄ'", 1, SvCoverBack, false},
+    {"　　　　　　　径", "", 2, SvBackDia, true},
+    {"使用鉄筋　　　間隔", "", 2, SvBackPitch, false},
+    {"　　　　　　　鉄筋量", "Ａ@_{s}", 6, SvBackArea, false},
+    {"", "σ@_{c}", 5, SvSigmaC, true},
+    {"実応力度", "σ@_{s}", 5, SvSigmaS, false},
+    {"", "τ", 5, SvTau, false},
+    {"", "σ@_{ca}", 5, SvAllowC, true},
+    {"許容応力度", "σ@_{sa}", 5, SvAllowS, false},
+    {"", "τ@_{a}", 5, SvAllowTau, false},
+    {"補正係数", "Ｃ@_{e}", 0, SvCe, true},
+    {"", "Ｃ@_{pt}", 0, SvCpt, false},
+};
+
+const StressRow kNexcoStressRows[] = {
+    {"付け根からの距離", "ｘ", 1, SvDistance, true},
+    {"曲げモーメント", "Ｍ", 3, SvMoment, true},
+    {"せん断力", "Ｓ", 4, SvShear, false},
+    {"部材幅", "ｂ", 1, SvWidth, true},
+    {"部材高", "ｈ", 1, SvHeight, false},
+    {"有効高", "Ｄ", 1, SvEffective, false},
+    {"背面側かぶり", "ｄ'", 1, SvCoverBack, false},
+    {"前面側かぶり", "ｄ", 1, SvCoverFront, false},
+    {"　　　　　　　径", "", 2, SvBackDia, true},
+    {"背面使用鉄筋　間隔", "", 2, SvBackPitch, false},
+    {"　　　　　　　鉄筋量", "Ａ@_{s}", 6, SvBackArea, false},
+    {"　　　　　　　径", "", 2, SvFrontDia, true},
+    {"前面使用鉄筋　間隔", "", 2, SvFrontPitch, false},
+    {"　　　　　　　鉄筋量", "Ａ@_{s}", 6, SvFrontArea, false},
+    {"", "σ@_{c}", 5, SvSigmaC, true},
+    {"実応力度", "σ@_{s}", 5, SvSigmaS, false},
+    {"", "τ", 5, SvTau, false},
+    {"", "σ@_{ca}", 5, SvAllowC, true},
+    {"許容応力度", "σ@_{sa}", 5, SvAllowS, false},
+    {"", "τ@_{a}", 5, SvAllowTau, false},
+    {"補正係数", "Ｃ@_{e}", 0, SvCe, true},
+    {"", "Ｃ@_{pt}", 0, SvCpt, false},
+};
+
+// One value column of a stress table.
+struct StressColumn {
+  int record;    // force and used-rebar record 0..3
+  int distance;  // the check distance shown
+  bool front;    // front face of a wind/collision pair
+  bool dashed;   // the whole column is dashes
+};
+
+std::string StressText(double v) { return CRleafFile::Fmt(Conventional() ? "%4.2lf" : "%5.3lf", v); }
+
+// The pitch text of a bar set: "@%3d", or "%3d本" when bars are given by count.
+std::string PitchText(int pitch) {
+  return RebarArrange.InputMethod == 1 ? CRleafFile::FmtInt("%3d本", pitch)
+                                       : CRleafFile::FmtInt("@%3d", pitch);
+}
+
+void WriteWindTableHead(CRleafFile& W, int w, int columns) {
+  const WingCondRecord& cond = WingCond[w];
+  for (int c = 2; c < columns; ++c) W.SetVerticalRules(c, (c - 3) % 2 == 1 ? 1 : 0, -1, 1);
+  W.SetHorizontalRules(1, 3, -1, 1);
+  W.SetCell(0, 0, "項目", AlignCenter, 1);
+  W.SetCell(2, 0, "単位", AlignCenter);
+  int c = 3;
+  for (int p = 0; p < 2; ++p) {
+    if ((p == 0 ? cond.OutputRoot : cond.OutputHaunchEnd) == 0) continue;
+    W.SetCell(c, 0, p == 0 ? "付け根" : "ﾊﾝﾁ端", AlignCenter, c + 1);
+    W.SetCell(c, 1, "背面側", AlignCenter);
+    W.SetCell(c + 1, 1, "前面側", AlignCenter);
+    c += 2;
+  }
+}
+
+void WriteStressTable(CRleafFile& W, int w, int loadCase, int kind) {
+  const WingCondRecord& cond = WingCond[w];
+  const bool windHead = kind == StressNexco && loadCase == 1 && HasWingWindLoad(w) == 1;
+  const double hc = DimWing[w].Dim[WingHaunch];
+  StressColumn cols[kWingSectionMax];
+  int n = 0;
+  if (windHead) {
+    for (int p = 0; p < 2; ++p) {
+      if ((p == 0 ? cond.OutputRoot : cond.OutputHaunchEnd) == 0) continue;
+      for (int face = 0; face < 2; ++face)
+        cols[n++] = {2 * p + face, p, face == 1, p == 1 && !IsNonZero(hc)};
+    }
+  } else {
+    int positions[kWingSectionMax];
+    const int count = WingArbitraryTablePositions(w, positions);
+    for (int i = 0; i < count; ++i) {
+      const int p = positions[i];
+      cols[n++] = {p, p, false, kind == StressNexco && p == 1 && !IsNonZero(hc)};
+    }
+  }
+  const StressRow* rows = kind == StressNexco ? kNexcoStressRows : kGuideStressRows;
+  const int rowCount = kind == StressNexco ? 22 : kind == StressGuideFactors ? 18 : 16;
+  const int top = windHead ? 2 : 1;
+  const int columns = 3 + n;
+  W.InitChart(kWingColumnWidths, columns, top + rowCount);
+  if (windHead) {
+    WriteWindTableHead(W, w, columns);
+  } else {
+    for (int c = 2; c < columns; ++c) W.SetVerticalRules(c, -1, -1, 1);
+    W.SetCell(0, 0, "項目", AlignCenter, 1);
+    W.SetCell(2, 0, "単位", AlignCenter);
+    for (int i = 0; i < n; ++i) W.SetCell(3 + i, 0, PositionName(cols[i].record), AlignCenter);
+  }
+  const double* allow = WingAllow.Value;
+  const double* d = DimWing[w].Dim;
+  const bool f4 = kind == StressNexco;
+  auto length = [&](double v) { return f4 ? CRleafFile::F4(v) : CRleafFile::F3(v); };
+  for (int r = 0; r < rowCount; ++r) {
+    const StressRow& row = rows[r];
+    const int cr = top + r;
+    if (row.ruleAbove) W.SetHorizontalRules(cr, -1, -1, 1);
+    if (*row.item) W.SetCell(0, cr, row.item);
+    if (*row.symbol) W.SetCell(1, cr, row.symbol);
+    if (row.unit != 0) W.SetCell(2, cr, StressUnit(row.unit), AlignCenter);
+    for (int i = 0; i < n; ++i) {
+      const StressColumn& col = cols[i];
+      const int cc = 3 + i;
+      if (col.dashed) {
+        W.SetCell(cc, cr, "―――", AlignCenter);
+        continue;
+      }
+      const WingForceRecord& f = WingForceResult[w][col.record];
+      const WingRebarSection& bars =
+          loadCase == 0 ? WingRebarUsed[w][col.record] : WingRebarUsedAdd[w][col.record];
+      const double M = loadCase == 0 ? f.M : f.MAdd;
+      const double S = loadCase == 0 ? f.S : f.SAdd;
+      double factor = 1.0;
+      if (windHead)
+        factor = WingWind[w].Alpha;
+      else if (loadCase == 1)
+        factor = WingSection[w].Beta;
+      double tauA = allow[WingTauA] * factor;
+      if (bars.Ce > 0.00001) tauA = bars.Ce * bars.Cpt * tauA;
+      // A front face is in tension only under a negative moment.
+      const bool noFrontStress = col.front && !(M < 0.0 && IsNonZero(M));
+      std::string text;
+      switch (row.value) {
+        case SvDistance: text = CRleafFile::F3(WingSection[w].SecDist[col.distance]); break;
+        case SvMoment: text = CRleafFile::F3(M); break;
+        case SvShear: text = CRleafFile::F3(S); break;
+        case SvWidth: text = length(1.0); break;
+        case SvHeight: text = length(d[WingT]); break;
+        case SvEffective: text = length(d[WingT] - d[WingCoverBack]); break;
+        case SvCoverBack: text = length(d[WingCoverBack]); break;
+        case SvCoverFront: text = CRleafFile::F4(d[WingCoverFront]); break;
+        case SvBackDia: text = CRleafFile::FmtInt("D%2d", bars.BarDia1); break;
+        case SvBackPitch: text = PitchText(bars.BarPitch1); break;
+        case SvBackArea: text = CRleafFile::F3(BarSetArea(bars.BarDia1, bars.BarPitch1)); break;
+        case SvFrontDia: text = CRleafFile::FmtInt("D%2d", bars.BarDia2); break;
+        case SvFrontPitch: text = PitchText(bars.BarPitch2); break;
+        case SvFrontArea: text = CRleafFile::F3(BarSetArea(bars.BarDia2, bars.BarPitch2)); break;
+        case SvSigmaC: text = noFrontStress ? "" : StressText(bars.ConcreteStress); break;
+        case SvSigmaS: text = noFrontStress ? "" : StressText(bars.SteelStress); break;
+        case SvTau: text = StressText(bars.ShearStress); break;
+        case SvAllowC: text = StressText(allow[WingSigmaCa] * factor); break;
+        case SvAllowS:
+          text = StressText(allow[windHead ? WingSigmaSaWind : WingSigmaSa] * factor);
+          break;
+        case SvAllowTau: text = StressText(tauA); break;
+        case SvCe: text = StressText(bars.Ce); break;
+        case SvCpt: text = StressText(bars.Cpt); break;
+      }
+      if (text.empty())
+        W.SetCell(cc, cr, "―――", AlignCenter);
+      else
+        W.SetCell(cc, cr, text, AlignRight);
+    }
+  }
+  W.WriteChart(10);
+}
+
+void WriteCornerTable(CRleafFile& W, int w) {
+  const WingCondRecord& cond = WingCond[w];
+  const WingCornerRebar& corner = WingCornerRebarUsed[w];
+  const int cases = cond.OtherLoad != 0 ? 2 : 1;
+  const int columns = 3 + cases;
+  W.InitChart(kWingColumnWidths, columns, 13);
+  for (int c = 2; c < columns; ++c) W.SetVerticalRules(c, -1, -1, 1);
+  for (int r : {1, 2, 6, 9, 11}) W.SetHorizontalRules(r, -1, -1, 1);
+  W.SetCell(0, 0, "項目", AlignCenter, 1);
+  W.SetCell(2, 0, "単位", AlignCenter);
+  W.SetCell(3, 0, "常時", AlignCenter);
+  if (cases == 2) W.SetCell(4, 0, cond.OtherLoad == 2 ? "任意荷重" : "風・衝突", AlignCenter);
+  static const StressRow rows[] = {
+      {"曲げモーメント", "Ｍ", 3, SvMoment, false},
+      {"部材幅", "ｂ", 1, SvWidth, false},
+      {"部材高", "ｈ", 1, SvHeight, false},
+      {"有効高", "Ｄ", 1, SvEffective, false},
+      {"かぶり", "ｄ'", 1, SvCoverBack, false},
+      {"　　　　　　　径", "", 2, SvBackDia, false},
+      {"使用鉄筋　　　間隔", "", 2, SvBackPitch, false},
+      {"　　　　　　　鉄筋量", "Ａ@_{s}", 6, SvBackArea, false},
+      {"実応力度", "σ@_{c}", 5, SvSigmaC, false},
+      {"", "σ@_{s}", 5, SvSigmaS, false},
+      {"許容応力度", "σ@_{ca}", 5, SvAllowC, false},
+      {"", "σ@_{sa}", 5, SvAllowS, false},
+  };
+  const double cover = DimWing[w].Dim[WingHaunchCover];
+  const double* allow = WingAllow.Value;
+  for (int r = 0; r < 12; ++r) {
+    const StressRow& row = rows[r];
+    const int cr = r + 1;
+    if (*row.item) W.SetCell(0, cr, row.item);
+    if (*row.symbol) W.SetCell(1, cr, row.symbol);
+    W.SetCell(2, cr, StressUnit(row.unit), AlignCenter);
+    for (int c = 0; c < cases; ++c) {
+      double factor = 1.0;
+      double sigmaSa = allow[WingSigmaSa];
+      if (c == 1 && HasWingWindLoad(w) == 1) {
+        sigmaSa = allow[WingSigmaSaWind];
+        factor = WingWind[w].Alpha;
+      } else if (c == 1 && cond.OtherLoad == 2) {
+        factor = WingSection[w].Beta;
+      }
+      std::string text;
+      switch (row.value) {
+        case SvMoment: text = CRleafFile::F3(corner.Moment[c]); break;
+        case SvWidth: text = CRleafFile::F4(1.0); break;
+        case SvHeight: text = CRleafFile::F4(corner.Height); break;
+        case SvEffective: text = CRleafFile::F4(corner.Height - cover); break;
+        case SvCoverBack: text = CRleafFile::F4(cover); break;
+        case SvBackDia: text = CRleafFile::FmtInt("D%2d", corner.CornerBarDia[c]); break;
+        // The corner bars follow the bar input form like every other bar set.
+        case SvBackPitch: text = PitchText(corner.CornerBarPitch[c]); break;
+        case SvBackArea:
+          text = CRleafFile::F3(BarSetArea(corner.CornerBarDia[c], corner.CornerBarPitch[c]));
+          break;
+        case SvSigmaC: text = StressText(corner.ConcreteStress[c]); break;
+        case SvSigmaS: text = StressText(corner.SteelStress[c]); break;
+        case SvAllowC: text = StressText(allow[WingSigmaCa] * factor); break;
+        case SvAllowS: text = StressText(sigmaSa * factor); break;
+        default: break;
+      }
+      W.SetCell(3 + c, cr, text, AlignRight);
+    }
+  }
+  W.WriteChart(10);
+}
+
+void WingSection7(ReportSectionCall& call) {
+  CRleafFile& W = call.W;
+  const int w = CurrentWing();
+  const int kind = GetDesignStandard(1) == 4 ? StressGuideFactors : StressGuide;
+  W.WriteTitle(2, 0, "応力度計算");
+  W.WriteTitle(3, 0, "常時");
+  WriteStressTable(W, w, 0, kind);
+  if (HasArbitraryLoad(w)) {
+    W.BlankLines(1);
+    W.WriteTitle(3, 0, "任意荷重時");
+    WriteStressTable(W, w, 1, kind);
+  }
+}
+
+void WingSection16(ReportSectionCall& call) {
+  CRleafFile& W = call.W;
+  W.WriteTitle(2, 0, "応力度計算");
+  W.WriteTitle(3, 0, "常時");
+  WriteStressTable(W, CurrentWing(), 0, StressNexco);
+}
+
+void WingSection19(ReportSectionCall& call) {
+  CRleafFile& W = call.W;
+  const int w = CurrentWing();
+  const int other = WingCond[w].OtherLoad;
+  if (other != 1 && other != 2 && other != 3) return;
+  W.BlankLines(1);
+  W.WriteTitle(3, 0, other == 2 ? "任意荷重時" : "風・衝突荷重時");
+  WriteStressTable(W, w, 1, StressNexco);
+}
+
+void WingSection17(ReportSectionCall& call) {
+  CRleafFile& W = call.W;
+  const int w = CurrentWing();
+  const int conv = Conventional() ? 1 : 0;
+  const int stop = call.Col2;
+  W.WriteTitle(3, 0, "隅角部の応力度計算");
+  W.WriteEquation(call.Margin, "Ｍ_{  }＝ Ｍ_{A}＋Ｓ_{A }･Ｌ");
+  W.WriteEquation(call.Margin, "Ｄ_{  }＝ (0.6_{ }･Ｒ－ｄ')／0.875");
+  W.BlankLines(1);
+  W.WriteEquation(stop, "Ｍ_{A   }：ウィング付け根の曲げモーメント" + CRleafFile::UnitMomentPerM(conv));
+  W.WriteEquation(stop, "Ｓ_{A   }：ウィング付け根のせん断力" + CRleafFile::UnitLineLoad(conv));
+  W.WriteEquation(stop, "Ｌ_{    }：ウィング付け根から隅角部格点までの距離");
+  W.WriteEquation(stop, "  _{        }" + CRleafFile::Fmt("＝ %6.3lf（m）", 0.5 * DimWing[w].Dim[WingTb]));
+  W.WriteEquation(stop, "Ｄ_{    }：対角線断面の有効高（m）");
+  W.WriteEquation(stop, "Ｒ_{    }：隅角部対角線長");
+  W.WriteEquation(stop, "  _{        }" + CRleafFile::Fmt("＝ %6.3lf（m）", WingCornerRebarUsed[w].Diagonal));
+  W.BlankLines(1);
+  WriteCornerTable(W, w);
+}
+
 }  // namespace
 
 int WingArbitraryTablePositions(int w, int out[kWingSectionMax]) {
@@ -661,9 +993,13 @@ void InstallWingReportSections() {
   SetReportSectionRoutine(kind, 4, WingSection4);
   SetReportSectionRoutine(kind, 5, WingSection5);
   SetReportSectionRoutine(kind, 6, WingSection6);
+  SetReportSectionRoutine(kind, 7, WingSection7);
   SetReportSectionRoutine(kind, 8, WingSection8);
   SetReportSectionRoutine(kind, 9, WingSection9);
   SetReportSectionRoutine(kind, 15, WingSection15);
+  SetReportSectionRoutine(kind, 16, WingSection16);
+  SetReportSectionRoutine(kind, 17, WingSection17);
+  SetReportSectionRoutine(kind, 19, WingSection19);
 }
 
 }  // namespace vek

@@ -237,5 +237,71 @@ TEST_F(WingReportTest, NexcoDesignForcesWithWindAndWithoutLiveLoad) {
     EXPECT_TRUE(Has(s, v)) << v;
 }
 
+// Guideline stresses under wing standard 4 carry the correction factors, and the allowable
+// shear stress is Ce x Cpt x tau_a only when Ce is given.
+TEST_F(WingReportTest, GuidelineStressTableWithCorrectionFactors) {
+  GuidelineWings();
+  DesignCond.WingStandard = 4;
+  WingAllow.Value[WingTauA] = 0.36;
+  WingCond[1].OutputRoot = 1;
+  WingCond[1].ArbPosCount = 1;
+  WingRebarUsed[1][0] = {};
+  WingRebarUsed[1][0].BarDia1 = 19, WingRebarUsed[1][0].BarPitch1 = 125;
+  WingRebarUsed[1][0].ConcreteStress = 4.321, WingRebarUsed[1][0].Ce = 0.8;
+  WingRebarUsed[1][0].Cpt = 1.5;  // tau_a = 0.8 x 1.5 x 0.36 = 0.432
+  WingRebarUsed[1][1].BarDia1 = 16, WingRebarUsed[1][1].BarPitch1 = 250;  // Ce 0: 0.360
+  const std::string s = Section(7);
+  EXPECT_TRUE(Has(s, "補正係数"));
+  EXPECT_TRUE(Has(s, "0.432"));
+  EXPECT_TRUE(Has(s, "0.360"));
+  EXPECT_TRUE(Has(s, "4.321"));
+  EXPECT_TRUE(Has(s, "D19"));
+  EXPECT_TRUE(Has(s, "@125"));
+  EXPECT_TRUE(Has(s, "22.920")) << "D19 at 125 mm: 2.865 cm2 x 8 bars per metre";
+}
+
+// NEXCO wind and collision: a front face shows stresses only under a negative moment; the
+// allowables are raised by the wind factor.
+TEST_F(WingReportTest, NexcoWindStressFrontFaces) {
+  NexcoWing();
+  WingCond[1].OtherLoad = 1;
+  WingCond[1].OutputHaunchEnd = 0;
+  WingWind[1].Alpha = 1.5;
+  WingAllow.Value[WingSigmaSaWind] = 200.0;  // 300 raised
+  WingForceResult[1][0].MAdd = 12.3;   // back face
+  WingForceResult[1][1].MAdd = 12.3;   // front face, positive: no stresses
+  WingRebarUsedAdd[1][0].ConcreteStress = 5.111;
+  WingRebarUsedAdd[1][1].ConcreteStress = 6.222;
+  std::string s = Section(19);
+  EXPECT_TRUE(Has(s, "風・衝突荷重時"));
+  EXPECT_TRUE(Has(s, "5.111"));
+  EXPECT_FALSE(Has(s, "6.222"));
+  EXPECT_TRUE(Has(s, "300.000"));
+  WingForceResult[1][1].MAdd = -0.5;
+  s = Section(19);
+  EXPECT_TRUE(Has(s, "6.222"));
+}
+
+// The corner bars follow the bar input form: bars by count print as a count.
+TEST_F(WingReportTest, CornerTableFollowsTheBarInputForm) {
+  NexcoWing();
+  WingCond[1].CornerCheck = 1;
+  WingCond[1].OtherLoad = 0;
+  WingCornerRebarUsed[1].CornerBarDia[0] = 16;
+  WingCornerRebarUsed[1].CornerBarPitch[0] = 5;
+  WingCornerRebarUsed[1].Height = 0.75;
+  DimWing[1].Dim[WingHaunchCover] = 0.1;
+  RebarArrange.InputMethod = 1;
+  std::string s = Section(17);
+  EXPECT_TRUE(Has(s, "  5本"));
+  EXPECT_TRUE(Has(s, "9.930")) << "5 x D16 (1.986 cm2)";
+  EXPECT_TRUE(Has(s, "0.6500")) << "effective height 0.75 - 0.10";
+  EXPECT_FALSE(Has(s, "任意荷重"));
+  RebarArrange.InputMethod = 0;
+  WingCornerRebarUsed[1].CornerBarPitch[0] = 200;
+  s = Section(17);
+  EXPECT_TRUE(Has(s, "@200"));
+}
+
 }  // namespace
 }  // namespace vek::test
