@@ -924,6 +924,195 @@ void WingSection17(ReportSectionCall& call) {
   WriteCornerTable(W, w);
 }
 
+// ---- Sections 18 and 20: main-bar anchorage and side-wall reinforcement ----
+
+// A label table of four columns (item, symbol, unit, "計算値").
+void InitValueTable(CRleafFile& W, int rows) {
+  W.InitChart(kWingColumnWidths, 4, rows);
+  W.SetVerticalRules(2, -1, -1, 1);
+  W.SetVerticalRules(3, -1, -1, 1);
+  W.SetCell(0, 0, "項目", AlignCenter, 1);
+  W.SetCell(2, 0, "単位", AlignCenter);
+  W.SetCell(3, 0, "計算値", AlignCenter);
+}
+
+void ValueRow(CRleafFile& W, int row, const char* item, const char* symbol, const char* unit,
+              const std::string& value) {
+  if (*item) W.SetCell(0, row, item);
+  if (*symbol) W.SetCell(1, row, symbol);
+  if (*unit) W.SetCell(2, row, unit, AlignCenter);
+  W.SetCell(3, row, value, AlignRight);
+}
+
+void WriteResistMomentTable(CRleafFile& W, int w) {
+  const bool conv = Conventional();
+  const double* d = DimWing[w].Dim;
+  const WingRebarSection& root = WingRebarUsed[w][0];
+  const bool byCount = RebarArrange.InputMethod == 1;
+  // The resisting moment takes half the root bars: twice the pitch, or half the count.
+  const int spacing = byCount ? root.BarPitch1 / 2 : 2 * root.BarPitch1;
+  const char* lengthFormat = GetDesignStandard(0) == 2 ? "%.4f" : "%.3f";
+  const char* stress = conv ? "kgf/cm@^{2}" : "N/mm@^{2}";
+  InitValueTable(W, 11);
+  for (int r : {1, 5, 8, 10}) W.SetHorizontalRules(r, -1, -1, 1);
+  ValueRow(W, 1, "部材幅", "ｂ", "m", CRleafFile::Fmt(lengthFormat, 1.0));
+  ValueRow(W, 2, "部材高", "ｈ", "m", CRleafFile::Fmt(lengthFormat, d[WingT]));
+  ValueRow(W, 3, "有効高", "Ｄ", "m", CRleafFile::Fmt(lengthFormat, d[WingT] - d[WingCoverBack]));
+  ValueRow(W, 4, "ヤング係数比", "ｎ", "", CRleafFile::F3(WingAllow.Value[WingModularRatio]));
+  ValueRow(W, 5, "　　　　　　径", "", "mm", CRleafFile::FmtInt("D%2d", root.BarDia1));
+  ValueRow(W, 6, "使用鉄筋　　間隔", "", "mm",
+           byCount ? CRleafFile::FmtInt("%3d本", spacing) : CRleafFile::FmtInt("＠%3d", spacing));
+  ValueRow(W, 7, "　　　　　　鉄筋量", "Ａ@_{s}", "cm@^{2}", CRleafFile::F3(RebarArea(root.BarDia1, spacing)));
+  ValueRow(W, 8, "許容応力度", "σ@_{ca}", stress, CRleafFile::F3(WingAllow.Value[WingSigmaCa]));
+  ValueRow(W, 9, "", "σ@_{sa}", stress, CRleafFile::F3(WingAllow.Value[WingSigmaSaAnchor]));
+  ValueRow(W, 10, "抵抗曲げモーメント", "Ｍ@_{R}", conv ? "tf･m" : "kN･m",
+           CRleafFile::F3(WingAnchorResult[w].ResistingMoment));
+  W.WriteChart(10);
+}
+
+void WriteCrossPointTable(CRleafFile& W, int w) {
+  const bool conv = Conventional();
+  const WingAnchorRecord& a = WingAnchorResult[w];
+  InitValueTable(W, 7);
+  for (int r : {1, 3, 5}) W.SetHorizontalRules(r, -1, -1, 1);
+  ValueRow(W, 1, "付け根からの距離", "ｘ", "m", CRleafFile::F3(a.Crossing));
+  ValueRow(W, 2, "有効幅", "ｈ", "m", CRleafFile::F3(a.Height));
+  ValueRow(W, 3, "曲げモーメント", "Ｍ", conv ? "tf･m" : "kN･m", CRleafFile::F3(a.MomentTotal));
+  ValueRow(W, 4, "　単位幅当たり", "Ｍ@_{U}", conv ? "tf･m/m" : "kN･m/m", CRleafFile::F3(a.Moment));
+  ValueRow(W, 5, "せん断力", "Ｓ", conv ? "tf" : "kN", CRleafFile::F3(a.ShearTotal));
+  ValueRow(W, 6, "　単位幅当たり", "Ｓ@_{U}", conv ? "tf/m" : "kN/m", CRleafFile::F3(a.Shear));
+  W.WriteChart(10);
+}
+
+void WingSection18(ReportSectionCall& call) {
+  CRleafFile& W = call.W;
+  const int w = CurrentWing();
+  W.WriteTitle(2, 0, "主鉄筋定着位置");
+  W.WriteText(2, "　主鉄筋の定着位置は、抵抗曲げモーメントと設計曲げモーメントとの交点から定着長を加えた長さとする。");
+  W.BlankLines(1);
+  W.WriteTitle(3, 0, "抵抗曲げモーメント");
+  W.BlankLines(1);
+  WriteResistMomentTable(W, w);
+  W.BlankLines(1);
+  W.WriteTitle(3, 0, "抵抗曲げモーメントと設計曲げモーメントとの交点");
+  W.BlankLines(1);
+  WriteCrossPointTable(W, w);
+  W.BlankLines(1);
+  W.WriteTitle(3, 0, "定着位置");
+  const WingAnchorRecord& a = WingAnchorResult[w];
+  // The anchored bar is the root's back-face bar the anchorage length was taken for.
+  W.WriteColumns(call.Margin, "定着鉄筋", 22, CRleafFile::FmtInt("D%d", WingRebarUsed[w][0].BarDia1));
+  W.WriteColumns(call.Margin, "定着長", 22, CRleafFile::Fmt("Ｌ@_{o }＝ %.3lf（m）", a.AnchorageLength));
+  W.WriteColumns(call.Margin, "定着位置", 22,
+                 CRleafFile::Fmt("Ｌ@_{  }＝ ｘ＋Ｌ@_{o} ＝ %.3lf（m）", a.AnchoragePosition));
+}
+
+void WriteSideWallRebar(CRleafFile& W, int w) {
+  const WingRebarRecord& r = WingRebar[w];
+  const WingCondRecord& cond = WingCond[w];
+  const bool conv = Conventional();
+  const int cases = cond.OtherLoad != 0 ? 2 : 1;
+  const int widths[] = {32, 8, 11, 14, 14};
+  const int columns = 3 + cases;
+  W.InitChart(widths, columns, 20);
+  for (int c = 2; c < columns; ++c) W.SetVerticalRules(c, -1, -1, 1);
+  for (int row : {1, 2, 3, 4, 5, 9, 10, 13, 15, 16, 18}) W.SetHorizontalRules(row, -1, -1, 1);
+  W.SetCell(0, 0, "項目", AlignCenter, 1);
+  W.SetCell(2, 0, "単位", AlignCenter);
+  W.SetCell(3, 0, "常時", AlignCenter);
+  if (cases == 2) W.SetCell(4, 0, cond.OtherLoad == 2 ? "任意荷重" : "風・衝突", AlignCenter);
+  const bool byCount = RebarArrange.InputMethod == 1;
+  const char* stress = conv ? "kgf/cm@^{2}" : "N/mm@^{2}";
+  const char* barUnit = byCount ? "径-本数" : "径-間隔";
+  const char* depth = IsNexcoWing() ? "%6.2lf" : "%5.1lf";
+  struct Row {
+    const char* item;
+    const char* symbol;
+    const char* unit;
+  };
+  const Row rows[] = {
+      {"付け根の曲げモーメント", "Ｍ@_{A}", conv ? "tf･m" : "kN･m"},
+      {"軸力", "Ｎ@_{A}", conv ? "tf" : "kN"},
+      {"部材幅", "ｂ", "cm"},
+      {"部材高", "ｈ", "cm"},
+      {"有効高　引張側補強鉄筋", "ｄ", "cm"},
+      {"　　　　引張側配力鉄筋", "ｄ", "cm"},
+      {"　　　　引張側鉄筋重心", "ｄ", "cm"},
+      {"　　　　圧縮側配力鉄筋", "ｄ'", "cm"},
+      {"必要鉄筋量", "", "cm@^{2}"},
+      {"引張側補強鉄筋", "", barUnit},
+      {"引張側配力鉄筋", "", barUnit},
+      {"　　　　全引張側鉄筋量", "Ａ@_{s}", "cm@^{2}"},
+      {"圧縮側配力鉄筋", "", barUnit},
+      {"　　　　全圧縮側鉄筋量", "Ａ'@_{s}", "cm@^{2}"},
+      {"中立軸", "ｘ", "cm"},
+      {"コンクリートの圧縮応力度", "σ@_{c}", stress},
+      {"鉄筋の引張応力度", "σ@_{s}", stress},
+      {"コンクリートの許容圧縮応力度", "σ@_{c}", stress},
+      {"鉄筋の許容引張応力度", "σ@_{s}", stress},
+  };
+  for (int i = 0; i < 19; ++i) {
+    W.SetCell(0, i + 1, rows[i].item);
+    if (*rows[i].symbol) W.SetCell(1, i + 1, rows[i].symbol, AlignCenter);
+    W.SetCell(2, i + 1, rows[i].unit, AlignCenter);
+  }
+  const double* allow = WingAllow.Value;
+  for (int c = 0; c < cases; ++c) {
+    double sigmaCa = allow[WingSigmaCa], sigmaSa = allow[WingSigmaSa];
+    if (c == 1 && cond.OtherLoad == 2) {
+      sigmaCa *= WingSection[w].Beta;
+      sigmaSa *= WingSection[w].Beta;
+    } else if (c == 1) {
+      sigmaCa *= WingWind[w].Alpha;
+      sigmaSa = allow[WingSigmaSaWind] * WingWind[w].Alpha;
+    }
+    auto bar = [&](int k) {
+      return CRleafFile::BarMark(r.DistDia[c][k], r.DistPitch[c][k], byCount ? 1 : 0);
+    };
+    const double h = r.SectionHeight;
+    const std::string values[] = {
+        CRleafFile::Fmt("%9.3lf", r.Moment[c]),
+        CRleafFile::Fmt("%9.3lf", r.AxialForce[c]),
+        CRleafFile::Fmt("%5.0lf", 100.0),
+        CRleafFile::Fmt("%5.0lf", h),
+        CRleafFile::Fmt(depth, h - r.ReinfCover[c]),
+        CRleafFile::Fmt(depth, h - r.DistCoverT[c]),
+        CRleafFile::Fmt(depth, h - r.TensionCentroidCover[c]),
+        CRleafFile::Fmt(depth, h - r.DistCoverC[c]),
+        CRleafFile::Fmt("%6.2lf", r.RequiredArea[c]),
+        bar(2),
+        bar(0),
+        CRleafFile::Fmt("%6.2lf", r.TensionArea[c]),
+        bar(1),
+        CRleafFile::Fmt("%6.2lf", r.CompressionArea[c]),
+        CRleafFile::Fmt("%6.1lf", r.NeutralAxis[c]),
+        CRleafFile::Fmt("%6.1lf", r.ConcreteStress[c]),
+        CRleafFile::Fmt("%6.1lf", r.SteelStress[c]),
+        CRleafFile::Fmt("%6.1lf", sigmaCa),
+        CRleafFile::Fmt("%6.1lf", sigmaSa),
+    };
+    for (int i = 0; i < 19; ++i) W.SetCell(3 + c, i + 1, values[i], AlignCenter);
+  }
+  W.WriteChart(10);
+}
+
+void WingSection20(ReportSectionCall& call) {
+  CRleafFile& W = call.W;
+  const int w = CurrentWing();
+  const WingRebarRecord& r = WingRebar[w];
+  W.WriteTitle(2, 0, "カルバート側壁の補強鉄筋の計算");
+  W.WriteText(2, "　補強鉄筋は、ウィングからの曲げモーメントと軸方向引張力をうける長方形断面として計算する。");
+  W.BlankLines(1);
+  W.WriteTitle(3, 0, "カルバート側壁の主鉄筋");
+  W.WriteColumns(call.Margin, "外側", call.Margin,
+                 CRleafFile::FmtInt2(" D%d　かぶり %d mm", r.MainDiaOut, r.MainCoverOut));
+  W.WriteColumns(call.Margin, "内側", call.Margin,
+                 CRleafFile::FmtInt2(" D%d　かぶり %d mm", r.MainDiaIn, r.MainCoverIn));
+  W.BlankLines(1);
+  W.WriteTitle(3, 0, "カルバート側壁の補強鉄筋");
+  WriteSideWallRebar(W, w);
+}
+
 }  // namespace
 
 int WingArbitraryTablePositions(int w, int out[kWingSectionMax]) {
@@ -999,7 +1188,9 @@ void InstallWingReportSections() {
   SetReportSectionRoutine(kind, 15, WingSection15);
   SetReportSectionRoutine(kind, 16, WingSection16);
   SetReportSectionRoutine(kind, 17, WingSection17);
+  SetReportSectionRoutine(kind, 18, WingSection18);
   SetReportSectionRoutine(kind, 19, WingSection19);
+  SetReportSectionRoutine(kind, 20, WingSection20);
 }
 
 }  // namespace vek

@@ -303,5 +303,51 @@ TEST_F(WingReportTest, CornerTableFollowsTheBarInputForm) {
   EXPECT_TRUE(Has(s, "@200"));
 }
 
+// The anchorage names the root's own back bar, whatever bar shares its anchorage length; the
+// resisting moment takes half the root bars.
+TEST_F(WingReportTest, AnchoragePrintsTheRootBackBar) {
+  GuidelineWings();
+  WingRebarUsed[1][0].BarDia1 = 16;
+  WingRebarUsed[1][0].BarPitch1 = 125;
+  WingAnchorResult[1].AnchorageLength = 0.4;
+  WingAnchorResult[1].AnchoragePosition = 1.65;
+  WingAnchorResult[1].Crossing = 1.25;
+  WingAnchorResult[1].ResistingMoment = 55.5;
+  std::string s = Section(18);
+  EXPECT_TRUE(Has(s, "D16")) << s;
+  EXPECT_TRUE(Has(s, "＠250"));
+  EXPECT_TRUE(Has(s, "7.944")) << "D16 at 250 mm: 1.986 cm2 x 4";
+  EXPECT_TRUE(Has(s, "Ｌ@_{o }＝ 0.400（m）"));
+  EXPECT_TRUE(Has(s, "＝ 1.650（m）"));
+  EXPECT_TRUE(Has(s, "55.500"));
+  RebarArrange.InputMethod = 1;
+  WingRebarUsed[1][0].BarPitch1 = 9;
+  s = Section(18);
+  EXPECT_TRUE(Has(s, "  4本"));
+  EXPECT_TRUE(Has(s, "7.944")) << "9 bars: half of them, 4";
+}
+
+// Side-wall reinforcement: the depths are the section height less the distances from the
+// outer face; the second column follows the other load.
+TEST_F(WingReportTest, SideWallReinforcementTable) {
+  GuidelineWings();
+  WingCond[1].OtherLoad = 2;
+  WingSection[1].Beta = 1.5;
+  WingAllow.Value[WingSigmaCa] = 8.0;
+  WingRebarRecord& r = WingRebar[1];
+  r.MainDiaOut = 22, r.MainCoverOut = 70, r.MainDiaIn = 19, r.MainCoverIn = 60;
+  r.SectionHeight = 50.0;
+  r.ReinfCover[1] = 8.9;
+  r.DistDia[1][2] = 16, r.DistPitch[1][2] = 150;
+  const std::string s = Section(20);
+  EXPECT_TRUE(Has(s, " D22　かぶり 70 mm"));
+  EXPECT_TRUE(Has(s, " D19　かぶり 60 mm"));
+  EXPECT_TRUE(Has(s, "任意荷重"));
+  EXPECT_TRUE(Has(s, " 41.1")) << "50 - 8.9";
+  EXPECT_TRUE(Has(s, "D16@150"));
+  EXPECT_TRUE(Has(s, "  12.0")) << "sigma_ca 8 x beta 1.5";
+  EXPECT_TRUE(Has(s, "径-間隔"));
+}
+
 }  // namespace
 }  // namespace vek::test
