@@ -1113,6 +1113,297 @@ void WingSection20(ReportSectionCall& call) {
   WriteSideWallRebar(W, w);
 }
 
+// ---- Sections 10..14: NEXCO section forces (trial wedges, live load, wind and collision) ----
+
+const char* FormatA() { return Conventional() ? "＝ %8.3lf" : "＝ %9.3lf"; }
+const char* FormatB() { return Conventional() ? "＝ %6.3lf" : "＝ %7.3lf"; }
+
+void WingSection10(ReportSectionCall& call) {
+  CRleafFile& W = call.W;
+  const int m = call.Margin;
+  const int conv = Conventional() ? 1 : 0;
+  W.WriteTitle(2, 0, "断面力計算");
+  W.WriteTitle(3, 0, "土圧による断面力");
+  W.WriteEquation(m, "Ｐ_{ah}  ＝ Δｗ･@frac{tan(β)}{1＋tan(δ)･tan(β)}");
+  W.WriteEquation(m, "β_{  }  ＝ @frac{π}{2}－θ_{s}－φ");
+  W.BlankLines(1);
+  W.WriteEquation(m, "(Ｄ＋Ｈ_{i})･tan(θ_{s}) ≧ Ｄ･ｎの場合");
+  W.WriteEquation(call.Col2,
+                  "Δｗ_{  }＝ @{@frac{(Ｈ_{i}＋Ｄ)^{2}}{2}･tan(θ_{s})－@frac{Ｄ^{2}}{2}･ｎ@}･γ･ｄ_{x}");
+  W.WriteEquation(m, "(ｙ＋Ｈ_{i})･tan(θ_{s}) ＜ Ｄ･ｎの場合");
+  W.WriteEquation(call.Col2,
+                  "Δｗ_{  }＝  @{@frac{(Ｈ_{i}＋ｙ)^{2}}{2}･tan(θ_{s})－@frac{ｙ^{2}}{2}･ｎ@}･γ･ｄ_{x}");
+  W.BlankLines(1);
+  const std::string lineLoad = CRleafFile::UnitLineLoad(conv);
+  const std::string legend[][2] = {
+      {"Ｄ   ", "：ウィング天端の盛土高（m）"},
+      {"ｙ   ", "：ウィング天端の盛土法面と土の破壊線が交わる点までの高さ（m）"},
+      {"ｎ   ", "：盛土の勾配比"},
+      {"φ   ", "：土の内部摩擦角（度）"},
+      {"δ   ", "：壁面摩擦角（φ／3）（度）"},
+      {"ｄ_{x }  ", "：分割片長"},
+      {"Ｈ_{i }  ", "：着目点におけるウィング高さ（m）"},
+      {"θ_{s }  ", "：着目点における土の破壊角（度）"},
+      {"Δｗ ", "：着目点における土の重量" + lineLoad},
+      {"Ｐ_{ah}  ", "：着目点における水平土圧" + lineLoad},
+  };
+  for (const auto& line : legend) W.WriteEquation(m, line[0] + line[1]);
+  W.BlankLines(1);
+  W.WriteText(6, "断面力");
+  W.WriteEquation(m, "Ｓ_{D   } ＝ @int{l;0}{Ｐ_{ah }･ｄ_{x}}");
+  W.BlankLines(1);
+  W.WriteEquation(m, "Ｍ_{D   } ＝ @int{l;0}{Ｐ_{ah }･(ｌ－ｘ)･ｄ_{x}}");
+  W.BlankLines(1);
+  W.WriteEquation(m, "ｌ   ：ウィング端から照査位置までの距離（m）");
+  W.WriteEquation(m, "ｘ   ：ウィング端から着目点までの距離（m）");
+}
+
+std::string PositionNumber(int k) {
+  return k >= 1 && k <= 10 ? std::string(kWingNumberTexts[k - 1]) : CRleafFile::Int(k);
+}
+
+void WingSection11(ReportSectionCall& call) {
+  CRleafFile& W = call.W;
+  const int w = CurrentWing();
+  const int k = PositionArg(call.Arg1);
+  const WingCondRecord& cond = WingCond[w];
+  if ((k == 0 && cond.OutputRoot == 0) || (k == 1 && cond.OutputHaunchEnd == 0)) return;
+  const int conv = Conventional() ? 1 : 0;
+  W.WriteText(6, PositionNumber(call.Arg2 + 1) + "）" + (k == 1 ? "ハンチ端" : PositionName(k)));
+  const WingWedgeRecord& wedge = WingWedgeTable[w][k];
+  int n = wedge.Count;
+  if (n < 0) n = 0;
+  if (n > kWingWedgeStripMax) n = kWingWedgeStripMax;
+  const int widths[] = {10, 10, 10, 10, 10, 10, 10, 12};
+  W.InitChart(widths, 8, n + 3);
+  for (int c = 1; c < 8; ++c) W.SetVerticalRules(c, -1, -1, 1);
+  W.SetHorizontalRules(2, -1, -1, 1);
+  W.SetHorizontalRules(n + 2, -1, -1, 1);
+  const char* heads[] = {"Ｌ", "ｄ@_{x}", "Ｈ@_{i}", "θ@_{s}", "Δｗ", "Ｐ@_{ah}", "Ｌ@_{x}", "Ｐ@_{ah}･Ｌ@_{x}"};
+  const std::string units[] = {"（m）", "（m）", "（m）", "（度）", CRleafFile::UnitForce(conv),
+                               CRleafFile::UnitForce(conv), "（m）", CRleafFile::UnitMoment(conv)};
+  for (int c = 0; c < 8; ++c) {
+    W.SetCell(c, 0, heads[c], AlignCenter);
+    W.SetCell(c, 1, units[c], AlignCenter);
+  }
+  const double kDegrees = 180.0 / 3.14159265358979323846;
+  for (int i = 0; i < n; ++i) {
+    const int r = i + 2;
+    const double length = i == 0 ? wedge.StripEnd[0] : wedge.StripEnd[i] - wedge.StripEnd[i - 1];
+    W.SetCell(0, r, CRleafFile::Fmt("～%6.3lf", wedge.StripEnd[i]), AlignRight);
+    W.SetCell(1, r, CRleafFile::F3(length), AlignRight);
+    W.SetCell(2, r, CRleafFile::F3(wedge.Height[i]), AlignRight);
+    W.SetCell(3, r, CRleafFile::F1(wedge.Angle[i] * kDegrees), AlignRight);
+    W.SetCell(4, r, CRleafFile::F3(wedge.Weight[i]), AlignRight);
+    W.SetCell(5, r, CRleafFile::F3(wedge.Pressure[i]), AlignRight);
+    W.SetCell(6, r, CRleafFile::F3(wedge.StripMid[i]), AlignRight);
+    W.SetCell(7, r, CRleafFile::F3(wedge.Pressure[i] * wedge.StripMid[i]), AlignRight);
+  }
+  const WingForceRecord& f = WingForceResult[w][k];
+  W.SetCell(0, n + 2, "合計", AlignCenter);
+  W.SetCell(5, n + 2, CRleafFile::F3(f.Sa), AlignRight);
+  W.SetCell(7, n + 2, CRleafFile::F3(f.Ma), AlignRight);
+  W.WriteChart(10);
+  W.BlankLines(1);
+  W.WriteEquation(call.Margin, "Ｓ_{D }" + CRleafFile::Fmt(FormatA(), f.Sa) + CRleafFile::UnitForce(conv));
+  W.WriteEquation(call.Margin, "Ｍ_{D }" + CRleafFile::Fmt(FormatA(), f.Ma) + CRleafFile::UnitMoment(conv));
+}
+
+int VehicleCount() {
+  int v = WingLiveLoad.VehicleCount;
+  if (v < 1) v = 1;
+  if (v > kWingVehicleCountMax) v = kWingVehicleCountMax;
+  return v;
+}
+
+void WingSection12(ReportSectionCall& call) {
+  CRleafFile& W = call.W;
+  const int w = CurrentWing();
+  const int m = call.Margin;
+  const int conv = Conventional() ? 1 : 0;
+  W.WriteTitle(3, 0, "活荷重による断面力");
+  const std::string name = "wingslope2" + std::to_string(w) + ".dxf";
+  WriteWingSlopeDxf(W.GetOutputFolder(), name, w, VehicleCount(), 1);
+  W.WriteGraphic(name, 18, 10, 6);
+  W.WriteEquation(m, "Ｐ_{L   }＝  @frac{Ｔ}{ａ･ｂ}・Ｋ");
+  W.WriteEquation(m, "Ｋ_{    }＝  tan^{2 }@(@frac{π}{4}－@frac{φ}{2}@)");
+  W.BlankLines(1);
+  W.WriteEquation(m, "Ｓ_{L   }＝  @int{y2;y1}{(Ｐ_{L}･Ｌ_{B}})･ｄ_{y}");
+  W.BlankLines(1);
+  W.WriteEquation(m, "Ｍ_{L   }＝  @int{y2;y1}{(Ｐ_{L}･Ｌ_{B}･Ｌ_{x}})･ｄ_{y}");
+  W.BlankLines(3);
+  const std::string legend[][2] = {
+      {"Ｔ_{    }", "：輪荷重強度" + CRleafFile::UnitForce(conv)},
+      {"ａ_{    }", "：深さｙにおける車両進行方向の分布幅（m）"},
+      {"ｂ_{    }", "：深さｙにおける車両進行直角方向の分布幅（m）"},
+      {"Ｋ_{    }", "：水平土圧係数"},
+      {"φ_{    }", "：土の内部摩擦角（度）"},
+      {"Ｐ_{L   }", "：深さｙにおける輪荷重による水平土圧強度" + CRleafFile::UnitPressure(conv, 1)},
+      {"Ｌ_{B   }", "：深さｙにおけるウィングの土圧作用幅（m）"},
+      {"Ｌ_{x   }", "：深さｙにおける照査位置から土圧作用幅中心までの距離（m）"},
+      {"Ｓ_{L   }", "：輪荷重によるせん断力" + CRleafFile::UnitForce(conv)},
+      {"Ｍ_{L   }", "：輪荷重による曲げモーメント" + CRleafFile::UnitMoment(conv)},
+  };
+  for (const auto& line : legend) W.WriteEquation(m, line[0] + line[1]);
+}
+
+void WriteLiveLoadPosition(CRleafFile& W, int w, int margin, int k) {
+  const int conv = Conventional() ? 1 : 0;
+  const WingLiveRecord& live = WingLiveResult[w][k];
+  const bool tt43 = WingLiveLoad.Kind == 1;
+  W.WriteText(margin, CRleafFile::Fmt("輪荷重載荷位置：付け根から %6.3lf（m）", live.WheelPosition));
+  W.BlankLines(1);
+  const int R = (tt43 ? 4 : 2) * VehicleCount();
+  const int widths[] = {10, 10, 10, 10, 10};
+  W.InitChart(widths, 5, R + 2);
+  for (int c = 1; c < 5; ++c) W.SetVerticalRules(c, -1, -1, 1);
+  for (int r = 2; r <= R + 1; ++r) W.SetHorizontalRules(r, -1, -1, 1);
+  const std::string heads[] = {"Ｔ", "ｙ@_{1}", "Ｓ@_{L}", "Ｍ@_{L}"};
+  const std::string units[] = {CRleafFile::UnitForce(conv), "（m）", CRleafFile::UnitForce(conv),
+                               CRleafFile::UnitMoment(conv)};
+  for (int c = 0; c < 4; ++c) {
+    W.SetCell(c + 1, 0, heads[c], AlignCenter);
+    W.SetCell(c + 1, 1, units[c], AlignCenter);
+  }
+  static const char* const tLabels[] = {"Ｔ@_{1   }", "Ｔ@_{2   }", "Ｔ@_{3   }",
+                                        "Ｔ@_{4   }", "Ｔ@_{5   }", "Ｔ@_{6   }"};
+  static const char* const ttLabels[] = {"Ｔ@_{11  }", "Ｔ@_{21  }", "Ｔ@_{12  }", "Ｔ@_{22  }",
+                                         "Ｔ@_{13  }", "Ｔ@_{23  }", "Ｔ@_{14  }", "Ｔ@_{24  }",
+                                         "Ｔ@_{15  }", "Ｔ@_{25  }", "Ｔ@_{16  }", "Ｔ@_{26  }"};
+  for (int i = 0; i < R; ++i) {
+    const int r = i + 2;
+    W.SetCell(0, r, tt43 ? ttLabels[i] : tLabels[i], AlignCenter);
+    W.SetCell(1, r, CRleafFile::F2(WingLiveLoad.WheelLoad[0]), AlignRight);
+    const double y1 = tt43 ? live.Depth[i / 2] : live.Depth[i];
+    const int slot = tt43 ? i : 2 * i;
+    W.SetCell(2, r, CRleafFile::F3(y1), AlignRight);
+    W.SetCell(3, r, CRleafFile::F3(live.Shear[slot]), AlignRight);
+    W.SetCell(4, r, CRleafFile::F3(live.Moment[slot]), AlignRight);
+  }
+  W.WriteChart(10);
+  W.BlankLines(1);
+}
+
+void WingSection13(ReportSectionCall& call) {
+  CRleafFile& W = call.W;
+  const int w = CurrentWing();
+  const WingCondRecord& cond = WingCond[w];
+  const int vehicles = VehicleCount();
+  const int perPage = (WingLiveLoad.Kind == 1 ? 5 : 7) - vehicles;
+  const int count = PositionCount(w);
+  int shown[kWingSectionMax], n = 0;
+  for (int k = 0; k < count; ++k) {
+    if (k == 0 && cond.OutputRoot == 0) continue;
+    if (k == 1 && !(cond.OutputHaunchEnd != 0 && IsNonZero(DimWing[w].Dim[WingHaunch]))) continue;
+    shown[n++] = k;
+  }
+  int onPage = 0;
+  for (int i = 0; i < n; ++i) {
+    W.WriteText(6, PositionNumber(i + 1) + "）" + kPositionNamesNexco[shown[i]]);
+    WriteLiveLoadPosition(W, w, call.Margin, shown[i]);
+    if (++onPage == perPage && i + 1 < n) {
+      W.PageBreaks(1);
+      onPage = 0;
+    }
+  }
+}
+
+void WingSection14(ReportSectionCall& call) {
+  CRleafFile& W = call.W;
+  const int w = CurrentWing();
+  const WingCondRecord& cond = WingCond[w];
+  const WingWindRecord& wind = WingWind[w];
+  const bool conv = Conventional();
+  const int ic = conv ? 1 : 0;
+  const int m = call.Margin, stop = call.Col2;
+  const std::string mpm = CRleafFile::UnitMomentPerM(ic);
+  W.WriteTitle(3, 0, "風・衝突荷重による断面力");
+  const char* momentSymbol;
+  const char* momentText;
+  if (cond.OtherLoad == 3) {
+    for (const char* e : {"Ｍ_{wa} ＝ Σ(Ｐ_{mai} ･ Ｐ_{i })＋Σ(Ｍ_{mai} ･ Ｍ_{i})", "Ｓ_{wa} ＝ ΣＰ_{i}／ｈ_{a}"}) {
+      W.WriteEquation(6, e);
+      W.BlankLines(1);
+    }
+    W.WriteColumns(m, "Ｍ @_{wa }", stop, "：ウィング付け根部に生じる曲げモーメント" + mpm);
+    W.WriteColumns(m, "Ｓ @_{wa }", stop, "：ウィング付け根部に生じるせん断力" + CRleafFile::UnitForce(ic));
+    W.WriteColumns(m, "Ｐ @_{mai}", stop,
+                   conv ? "：ｉ番目の支柱に水平力１tf が作用したときウィング付け根部に生じる曲げ"
+                        : "：ｉ番目の支柱に水平力１kN が作用したときウィング付け根部に生じる曲げ");
+    W.WriteColumns(m, "   @_{   }", stop, "  モーメント" + mpm);
+    W.WriteColumns(m, "Ｍ @_{mai}", stop,
+                   conv ? "：ｉ番目の支柱に曲げモーメント１tf･m が作用したときウィング付け根部に"
+                        : "：ｉ番目の支柱に曲げモーメント１kN･m が作用したときウィング付け根部に");
+    W.WriteColumns(m, "   @_{   }", stop, "  生じる曲げモーメント" + mpm);
+    W.WriteColumns(m, "Ｐ @_{i  }", stop, "：ｉ番目の支柱に作用する水平力");
+    momentSymbol = "Ｍ @_{i  }";
+    momentText = "：ｉ番目の支柱に作用する曲げモーメント";
+  } else {
+    for (const char* e : {"Ｍ _{wa} ＝ (0.75･Ｌ_{w }－0.65)･Ｐ＋(0.05･Ｌ_{w }＋0.3)･Ｍ",
+                          "Ｍ'_{wa} ＝ (0.3･Ｌ_{w }－0.75)･Ｐ－0.35･Ｍ", "Ｓ _{wa} ＝ Σ(Ｐ)"}) {
+      W.WriteEquation(6, e);
+      W.BlankLines(1);
+    }
+    W.WriteColumns(m, "Ｍ @_{wa }", stop, "：ウィング付け根上端の単位幅当たりの曲げモーメント" + mpm);
+    W.WriteColumns(m, "Ｍ'@_{wa }", stop, "：ウィング付け根下端の単位幅当たりの曲げモーメント" + mpm);
+    W.WriteColumns(m, "Ｓ @_{wa }", stop, "：ウィング付け根のせん断力" + CRleafFile::UnitForce(ic));
+    W.WriteColumns(m, "Ｐ @_{   }", stop, "：支柱に作用する水平力");
+    momentSymbol = "Ｍ @_{   }";
+    momentText = "：支柱に作用する曲げモーメント";
+  }
+  const double P = wind.WindLoad * wind.PostHeight * wind.PostPitch;
+  W.WriteColumns(m, " @_{   }    ", stop, "＝ ｑ･ｈ･Ｂ");
+  W.WriteColumns(m, " @_{   }    ", stop, CRleafFile::Fmt(FormatB(), P) + (conv ? "（tf/本）" : "（kN/本）"));
+  if (cond.OtherLoad == 3) W.WriteColumns(m, "ｈ @_{a  }", stop, "：ウィング付け根部の高さ（m）");
+  W.WriteColumns(m, momentSymbol, stop, momentText);
+  W.WriteColumns(m, "　 @_{   }    ", stop, "＝ Ｐ･ｈ／2");
+  W.WriteColumns(m, "　 @_{   }    ", stop,
+                 CRleafFile::Fmt(FormatB(), wind.PostHeight * P * 0.5) + (conv ? "（tf･m/本）" : "（kN･m/本）"));
+  W.WriteColumns(m, "ｑ @_{   }", stop, "：風・衝突荷重");
+  W.WriteColumns(m, "　 @_{   }    ", stop, CRleafFile::Fmt(FormatB(), wind.WindLoad) + CRleafFile::UnitPressure(ic));
+  W.WriteColumns(m, "ｈ @_{   }", stop, "：支柱高さ");
+  W.WriteColumns(m, "　 @_{   }    ", stop, CRleafFile::Fmt(FormatB(), wind.PostHeight) + "（m）");
+  W.WriteColumns(m, "Ｂ @_{   }", stop, "：支柱ピッチ");
+  W.WriteColumns(m, "　 @_{   }    ", stop, CRleafFile::Fmt(FormatB(), wind.PostPitch) + "（m）");
+  W.WriteColumns(m, "Ｌ @_{w  }", stop, "：ウィング長さ（m）");
+  W.BlankLines(1);
+
+  int shown[2], n = 0;
+  if (cond.OutputRoot != 0) shown[n++] = 0;
+  if (cond.OutputHaunchEnd != 0) shown[n++] = 1;
+  const int columns = 3 + n;
+  W.InitChart(kWingColumnWidths, columns, 6);
+  for (int c = 2; c < columns; ++c) W.SetVerticalRules(c, -1, -1, 1);
+  W.SetHorizontalRules(1, -1, -1, 1);
+  W.SetHorizontalRules(3, -1, -1, 1);
+  W.SetCell(0, 0, "項目", AlignCenter, 1);
+  W.SetCell(2, 0, "単位", AlignCenter);
+  const char* items[] = {"ウィング長", "作用する支柱本数", "曲げモーメント", "", "せん断力"};
+  const char* symbols[] = {"", "", "Ｍ @_{wa}", "Ｍ'@_{wa}", "Ｓ @_{wa}"};
+  const char* units[] = {"m", "本", conv ? "tf･m/m" : "kN･m/m", conv ? "tf･m/m" : "kN･m/m", conv ? "tf" : "kN"};
+  for (int r = 0; r < 5; ++r) {
+    if (*items[r]) W.SetCell(0, r + 1, items[r]);
+    if (*symbols[r]) W.SetCell(1, r + 1, symbols[r]);
+    W.SetCell(2, r + 1, units[r], AlignCenter);
+  }
+  const double* d = DimWing[w].Dim;
+  for (int i = 0; i < n; ++i) {
+    const int p = shown[i], c = 3 + i;
+    W.SetCell(c, 0, p == 0 ? "付け根" : "ﾊﾝﾁ端", AlignCenter);
+    if (p == 1 && !IsNonZero(d[WingHaunch])) {
+      for (int r = 1; r <= 5; ++r) W.SetCell(c, r, "―――", AlignCenter);
+      continue;
+    }
+    const double length = d[WingLa] + d[WingLb] - (p == 1 ? d[WingHaunch] : 0.0);
+    W.SetCell(c, 1, CRleafFile::F3(length), AlignRight);
+    W.SetCell(c, 2, CRleafFile::Int(wind.PostCount[p]), AlignRight);
+    W.SetCell(c, 3, CRleafFile::F3(wind.MomentTop[p]), AlignRight);
+    W.SetCell(c, 4, CRleafFile::F3(wind.MomentBottom[p]), AlignRight);
+    W.SetCell(c, 5, CRleafFile::F3(wind.PostForce[p]), AlignRight);
+  }
+  W.WriteChart(10);
+}
+
 }  // namespace
 
 int WingArbitraryTablePositions(int w, int out[kWingSectionMax]) {
@@ -1185,6 +1476,11 @@ void InstallWingReportSections() {
   SetReportSectionRoutine(kind, 7, WingSection7);
   SetReportSectionRoutine(kind, 8, WingSection8);
   SetReportSectionRoutine(kind, 9, WingSection9);
+  SetReportSectionRoutine(kind, 10, WingSection10);
+  SetReportSectionRoutine(kind, 11, WingSection11);
+  SetReportSectionRoutine(kind, 12, WingSection12);
+  SetReportSectionRoutine(kind, 13, WingSection13);
+  SetReportSectionRoutine(kind, 14, WingSection14);
   SetReportSectionRoutine(kind, 15, WingSection15);
   SetReportSectionRoutine(kind, 16, WingSection16);
   SetReportSectionRoutine(kind, 17, WingSection17);

@@ -349,5 +349,95 @@ TEST_F(WingReportTest, SideWallReinforcementTable) {
   EXPECT_TRUE(Has(s, "径-間隔"));
 }
 
+static int Count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// Trial-wedge table: angles in degrees, each strip's moment Pah x Lx, the totals from the
+// section forces; a damaged strip count stays inside the forty strips.
+TEST_F(WingReportTest, TrialWedgeTable) {
+  NexcoWing();
+  WingWedgeRecord& t = WingWedgeTable[1][2];
+  t.Count = 2;
+  t.StripEnd[0] = 0.25, t.StripEnd[1] = 0.75;
+  t.Angle[0] = 3.14159265358979323846 / 6.0;
+  t.Pressure[1] = 2.0, t.StripMid[1] = 1.5;
+  WingForceResult[1][2].Sa = 8.125;
+  WingForceResult[1][2].Ma = 9.875;
+  ReportFile f;
+  ASSERT_TRUE(WriteReportSection(f.writer, 3, 11, 2, 1));
+  const std::string s = f.Bytes();
+  EXPECT_TRUE(Has(s, "２）１断面"));
+  EXPECT_TRUE(Has(s, "30.0"));
+  EXPECT_TRUE(Has(s, "0.500")) << "second strip length 0.75 - 0.25";
+  EXPECT_TRUE(Has(s, "3.000")) << "2.0 x 1.5";
+  EXPECT_TRUE(Has(s, "Ｓ_{D }＝     8.125（kN）"));
+  EXPECT_TRUE(Has(s, "Ｍ_{D }＝     9.875（kN･m）"));
+  t.Count = 400;
+  ReportFile g;
+  EXPECT_TRUE(WriteReportSection(g.writer, 3, 11, 2, 1));
+  // The haunch end is left out when it is not to be output.
+  WingCond[1].OutputHaunchEnd = 0;
+  ReportFile h;
+  WriteReportSection(h.writer, 3, 11, 1, 1);
+  EXPECT_FALSE(Has(h.Bytes(), "ハンチ端"));
+}
+
+// Live load of TT-43 with two vehicles: three positions a page, so four positions break the
+// page once; the table takes consecutive wheel slots and one depth per pair of rows.
+TEST_F(WingReportTest, LiveLoadPositionsAndPaging) {
+  NexcoWing();
+  WingCond[1].LiveLoadOn = 1;
+  DimWing[1].Dim[WingHaunch] = 0.3;
+  WingLiveLoad.Kind = 1;
+  WingLiveLoad.VehicleCount = 2;
+  WingLiveLoad.WheelLoad[0] = 60.0;
+  WingLiveResult[1][3].Depth[1] = 0.625;
+  WingLiveResult[1][3].Shear[3] = 4.75;
+  ReportFile f;
+  ASSERT_TRUE(WriteReportSection(f.writer, 3, 13, 0, 0));
+  const std::string s = f.Bytes();
+  EXPECT_EQ(Count(s, "@f;"), 1);
+  EXPECT_TRUE(Has(s, "４）２断面"));
+  EXPECT_TRUE(Has(s, "Ｔ@_{24  }"));
+  EXPECT_FALSE(Has(s, "Ｔ@_{15  }")) << "eight wheels for two vehicles";
+  EXPECT_TRUE(Has(s, "60.00"));
+  EXPECT_TRUE(Has(s, "0.625"));
+  EXPECT_TRUE(Has(s, "4.750"));
+  // Without a haunch the haunch end is skipped and the numbering closes up.
+  DimWing[1].Dim[WingHaunch] = 0.0;
+  ReportFile g;
+  WriteReportSection(g.writer, 3, 13, 0, 0);
+  const std::string t = g.Bytes();
+  EXPECT_TRUE(Has(t, "３）２断面"));
+  EXPECT_EQ(Count(t, "@f;"), 0);
+}
+
+// Wind and collision: P = q h B and the post moment h P / 2, per post.
+TEST_F(WingReportTest, WindAndCollisionLoads) {
+  NexcoWing();
+  WingCond[1].OtherLoad = 1;
+  WingWind[1].WindLoad = 2.5, WingWind[1].PostHeight = 1.0, WingWind[1].PostPitch = 2.0;
+  WingWind[1].PostCount[0] = 3;
+  WingWind[1].MomentTop[0] = 6.125;
+  ReportFile f;
+  ASSERT_TRUE(WriteReportSection(f.writer, 3, 14, 0, 0));
+  const std::string s = f.Bytes();
+  EXPECT_TRUE(Has(s, "＝   5.000（kN/本）"));
+  EXPECT_TRUE(Has(s, "＝   2.500（kN･m/本）"));
+  EXPECT_TRUE(Has(s, "6.125"));
+  EXPECT_TRUE(Has(s, "4.000")) << "wing length La + Lb";
+  EXPECT_TRUE(Has(s, "―――")) << "no haunch";
+  DesignCond.UnitSystem = UnitsConventional;
+  WingCond[1].OtherLoad = 3;
+  ReportFile g;
+  WriteReportSection(g.writer, 3, 14, 0, 0);
+  const std::string t = g.Bytes();
+  EXPECT_TRUE(Has(t, "（tf/本）"));
+  EXPECT_TRUE(Has(t, "水平力１tf"));
+}
+
 }  // namespace
 }  // namespace vek::test
