@@ -2,6 +2,7 @@
 // table (ReportDispatch.h).  Each chapter group has an install function of its own; add its
 // call here when the group is built.
 #include "report/ReportDispatch.h"
+#include "report/other/LongReport.h"
 #include "report/other/WingReport.h"
 
 namespace vek {
@@ -10,6 +11,7 @@ void InstallReportRoutines() {
   // Box report, wing walls, longitudinal report, input listing and record sheet: each
   // group's install function is called here.
   InstallWingReportSections();
+  InstallLongitudinalReportSections();
 }
 
 }  // namespace vek
