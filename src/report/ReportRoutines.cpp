@@ -3,6 +3,8 @@
 // call here when the group is built.
 #include "report/ReportDispatch.h"
 #include "report/box/BoxLoadSections.h"
+#include "report/other/LongReport.h"
+#include "report/other/WingReport.h"
 
 namespace vek {
 
@@ -10,6 +12,8 @@ void InstallReportRoutines() {
   // Box report, wing walls, longitudinal report, input listing and record sheet: each
   // group's install function is called here.
   InstallBoxLoadSections();
+  InstallWingReportSections();
+  InstallLongitudinalReportSections();
 }
 
 }  // namespace vek

@@ -327,7 +327,9 @@ void QueueWing(ListBuilder& b, int w) {
 void QueueLongitudinal(ListBuilder& b) {
   b.SetChapter(1);
   b.Add(1);
-  if (LongData.CoverPointCount != 0 || HasLongArbitraryLoad() == 1) b.Add(2);
+  // The foundation (springs or piles) is always there, so its block is always queued; the
+  // cover profile and the arbitrary loads inside it are written when they exist.
+  b.Add(2);
   const int blocks = std::clamp(LongData.BlockCount, 0, kLongBlockMax);
   b.SetChapter(2);
   for (int k = 0; k < blocks; ++k) b.Add(3, k, 0);

@@ -412,10 +412,10 @@ TEST_F(ReportSectionsTest, GuidelineWingReport) {
 
 TEST_F(ReportSectionsTest, LongitudinalReport) {
   LongData.BlockCount = 1;
-  const Items bare = {{1, 1, 1, 0, 0}, {2, 2, 3, 0, 0}, {3, 3, 4, 0, 0}};
-  EXPECT_EQ(Build(ReportKindLongitudinal), bare);
-  LongData.CoverPointCount = 2;
+  // The foundation block is queued without a cover profile or arbitrary loads too.
   const Items cover = {{1, 1, 1, 0, 0}, {1, 2, 2, 0, 0}, {2, 3, 3, 0, 0}, {3, 4, 4, 0, 0}};
+  EXPECT_EQ(Build(ReportKindLongitudinal), cover);
+  LongData.CoverPointCount = 2;
   EXPECT_EQ(Build(ReportKindLongitudinal), cover);
   LongData.CoverPointCount = 0;
   LongData.ArbLoadOn = 1;

@@ -1,0 +1,103 @@
+// The longitudinal report: the foundation block on springs and on piles, the stress table's
+// dimension rows by cell count, and counts from the record held to their arrays.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../ReportTestSupport.h"
+#include "calc/longitudinal/Longitudinal.h"
+#include "model/DesignCond.h"
+#include "model/LongData.h"
+#include "model/MaterialRecords.h"
+#include "model/ResetInput.h"
+#include "report/ReportDispatch.h"
+
+namespace vek::test {
+namespace {
+
+class LongReportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetAllInput(2);
+    LongResult = {};
+    InstallReportRoutines();
+  }
+  void TearDown() override {
+    ResetAllInput(2);
+    LongResult = {};
+  }
+  static std::string Section(int code, int arg = 0) {
+    ReportFile f;
+    EXPECT_TRUE(WriteReportSection(f.writer, 6, code, arg, 0));
+    return f.Bytes();
+  }
+  static bool Has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+};
+
+TEST_F(LongReportTest, SpringFoundation) {
+  DesignCond.UnitSystem = UnitsSI;
+  DesignCond.LongFoundation = 1;
+  LongData.BlockCount = 1;
+  LongData.BlockLength[0] = 12.5;
+  LongData.BlockKv[0] = 3456.25;
+  const std::string s = Section(2);
+  EXPECT_FALSE(Has(s, "土被り形状"));
+  EXPECT_TRUE(Has(s, "基礎形状"));
+  EXPECT_TRUE(Has(s, "　バネ基礎"));
+  EXPECT_TRUE(Has(s, "12.500"));
+  EXPECT_TRUE(Has(s, "3456.250"));
+  EXPECT_TRUE(Has(s, "（kN/m@^{2}）"));
+  EXPECT_FALSE(Has(s, "任意荷重"));
+}
+
+TEST_F(LongReportTest, PileFoundationCoverAndLoads) {
+  DesignCond.UnitSystem = UnitsConventional;
+  DesignCond.LongFoundation = 2;
+  LongData.PileCount = 99;  // damaged: held to the array
+  LongData.PileX[1] = 4.25;
+  LongData.PileKv[1] = 1234.56;
+  LongData.CoverPointCount = 2;
+  LongData.CoverX[1] = 10.0;
+  LongData.CoverY[1] = 2.75;
+  LongData.ArbLoadOn = 1;
+  LongData.ArbLoadCount = 1;
+  LongData.ArbWa[0] = 1.5;
+  const std::string s = Section(2);
+  EXPECT_TRUE(Has(s, "土被り形状"));
+  EXPECT_TRUE(Has(s, "2.750"));
+  EXPECT_TRUE(Has(s, "　杭基礎"));
+  EXPECT_TRUE(Has(s, "4.250"));
+  EXPECT_TRUE(Has(s, "1234.6"));
+  EXPECT_TRUE(Has(s, "（tf/m）"));
+  EXPECT_TRUE(Has(s, "任意荷重"));
+  EXPECT_TRUE(Has(s, "1.50"));
+}
+
+// Two cells: the middle wall row; bars D13 x 10 are 10 x 126.7 mm2.
+TEST_F(LongReportTest, StressTable) {
+  DesignCond.UnitSystem = UnitsSI;
+  DesignCond.CellCount = 2;
+  DimBox.Dim[0] = 0.4, DimBox.Dim[1] = 2.0, DimBox.Dim[2] = 0.5;
+  DimBox.Dim[3] = DimBox.Dim[4] = 2.0;
+  DimBox.Dim[6] = DimBox.Dim[7] = 0.35, DimBox.Dim[8] = 0.3;
+  LongData.BarDia[0][0] = 13.0;
+  LongData.BarCount[0][0] = 10;
+  LongData.BarCover[0][0] = 70.0;
+  LongResult.MomentMax = 1234.5;
+  LongResult.SteelStressMin = -12.25;
+  AllowStress.N = 15.0;
+  const std::string s = Section(4, 0);
+  EXPECT_TRUE(Has(s, "応力度計算"));
+  EXPECT_TRUE(Has(s, "中　壁　厚"));
+  EXPECT_FALSE(Has(s, "中 壁 １ 厚"));
+  EXPECT_TRUE(Has(s, "  5.000")) << "total width 2 + 2 + 0.35 + 0.35 + 0.3";
+  EXPECT_TRUE(Has(s, "  2.900")) << "total height";
+  EXPECT_TRUE(Has(s, "D13- 10本　  1267.0"));
+  EXPECT_TRUE(Has(s, "   1234.50"));
+  EXPECT_TRUE(Has(s, "    -12.25"));
+  EXPECT_TRUE(Has(s, "   15.0"));
+  EXPECT_TRUE(Has(s, "   70.0"));
+}
+
+}  // namespace
+}  // namespace vek::test

@@ -1,0 +1,443 @@
+// The wing-wall report's condition sections: the printed values are the records', the
+// arbitrary-load table lists the check positions each method has, and damaged counts stay
+// inside their arrays.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "../../calc/wing/GuidelineWings.h"
+#include "../../calc/wing/WingTestFixture.h"
+#include "../ReportTestSupport.h"
+#include "calc/wing/WingCalc.h"
+#include "model/WingRecords.h"
+#include "report/ReportDispatch.h"
+#include "report/other/WingReport.h"
+
+namespace vek::test {
+namespace {
+
+class WingReportTest : public WingTest {
+ protected:
+  void SetUp() override {
+    WingTest::SetUp();
+    InstallReportRoutines();
+    ReportState.Wing = 1;
+  }
+  std::string Section(int code) {
+    ReportFile f;
+    EXPECT_TRUE(WriteReportSection(f.writer, 2 + ReportState.Wing, code, 0, 0));
+    return f.Bytes();
+  }
+  static bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+  }
+  // Wing 1 as a NEXCO wing with a slope, sections at 0.0 (haunch end) 1.5 and 2.5 m.
+  static void NexcoWing() {
+    GuidelineWings();
+    DesignCond.WingStandard = 2;
+    WingCondRecord& c = WingCond[1];
+    c.SoilPhi = 30.0;
+    c.ArbPosCount = 2;
+    c.OutputRoot = 1;
+    c.OutputHaunchEnd = 1;
+    c.OtherLoad = 2;
+    WingSection[1].SecDist[2] = 1.5;
+    WingSection[1].SecDist[3] = 2.5;
+    WingSection[1].ArbMoment[2] = 12.25;
+    WingSection[1].ArbShear[3] = 7.5;
+    WingSlope[1].FillHeight = 2.0;
+    WingSlope[1].FillWidth = 3.0;
+    WingSlope[1].SlopeRatio = 1.5;
+  }
+};
+
+TEST_F(WingReportTest, GuidelineConditionsPrintTheRecordsValues) {
+  GuidelineWings();
+  std::strcpy(WingCond[1].Title, "A;B");
+  WingCond[1].ArbPosCount = 1;
+  WingCond[1].OutputRoot = 1;
+  WingSection[1].SecDist[1] = 1.25;
+  WingSection[1].ArbMoment[1] = 3.5;
+  const std::string s = Section(1);
+  EXPECT_TRUE(Has(s, "左口-右ｳｨﾝｸﾞの設計"));
+  EXPECT_TRUE(Has(s, "データタイトル：A；B"));
+  EXPECT_TRUE(Has(s, "＝  0.500")) << "K";
+  EXPECT_TRUE(Has(s, "＝ 19.000（kN/m@^{3}）"));
+  // h0 = q / gamma = 10 / 19 = 0.5263
+  EXPECT_TRUE(Has(s, "＝  0.526（m）"));
+  EXPECT_TRUE(Has(s, "＝ 180.00（N/mm@^{2}）"));
+  EXPECT_TRUE(Has(s, "任意荷重作用時の許容応力度の割増し係数")) << "beta row of guideline wings";
+  EXPECT_TRUE(Has(s, "＝  1.500"));
+  EXPECT_TRUE(Has(s, "1.250"));
+  EXPECT_TRUE(Has(s, "3.500"));
+  EXPECT_TRUE(Has(s, "wingpaint1.dxf"));
+}
+
+TEST_F(WingReportTest, ConventionalUnitsChangeFormatsAndUnits) {
+  GuidelineWings();
+  DesignCond.UnitSystem = UnitsConventional;
+  WingCond[1].SoilGamma = 1.9;
+  WingCond[1].Surcharge = 1.0;
+  const std::string s = Section(1);
+  EXPECT_TRUE(Has(s, "＝ 1.900（tf/m@^{3}）"));
+  EXPECT_TRUE(Has(s, "（kgf/cm@^{2}）"));
+  EXPECT_TRUE(Has(s, "tf･m/m"));
+  EXPECT_FALSE(Has(s, "kN"));
+}
+
+// Guideline wings have no haunch-end position: position 1 is arbitrary section 1 and stays in
+// the table whatever the haunch-end flag says.
+TEST_F(WingReportTest, ArbitraryTablePositionsByMethodAndFlags) {
+  struct Case {
+    int standard, arb, root, haunch;
+    std::vector<int> expected;
+  } cases[] = {
+      {0, 2, 1, 0, {0, 1, 2}},
+      {0, 2, 0, 0, {1, 2}},
+      {0, 0, 0, 1, {}},
+      {0, 9, 1, 1, {0, 1, 2, 3}},  // a damaged count keeps to the four positions
+      {0, -3, 1, 1, {0}},
+      {2, 2, 1, 1, {0, 1, 2, 3}},
+      {2, 2, 0, 0, {2, 3}},
+      {2, 2, 1, 0, {0, 2, 3}},
+      {2, 2, 0, 1, {1, 2, 3}},
+      {2, 7, 1, 1, {0, 1, 2, 3}},
+  };
+  for (const Case& c : cases) {
+    DesignCond.WingStandard = c.standard;
+    WingCond[1].ArbPosCount = c.arb;
+    WingCond[1].OutputRoot = c.root;
+    WingCond[1].OutputHaunchEnd = c.haunch;
+    int out[kWingSectionMax];
+    const int n = WingArbitraryTablePositions(1, out);
+    EXPECT_EQ(std::vector<int>(out, out + n), c.expected)
+        << c.standard << " " << c.arb << " " << c.root << " " << c.haunch;
+  }
+}
+
+TEST_F(WingReportTest, NexcoConditionsWithoutLiveLoad) {
+  NexcoWing();
+  const std::string s = Section(8);
+  EXPECT_TRUE(Has(s, "＝ 30.00（度）"));
+  EXPECT_TRUE(Has(s, "＝  1.500")) << "slope ratio";
+  EXPECT_TRUE(Has(s, "@(@frac{3.000}{2.000}@)"));
+  EXPECT_FALSE(Has(s, "活荷重"));
+  EXPECT_TRUE(Has(s, "３）任意荷重"));
+  EXPECT_TRUE(Has(s, "ﾊﾝﾁ端"));
+  EXPECT_TRUE(Has(s, "―――")) << "haunch end without distance";
+  EXPECT_TRUE(Has(s, "12.250"));
+  EXPECT_TRUE(Has(s, "7.500"));
+  EXPECT_TRUE(Has(s, "任意荷重作用時の許容応力度の割増し係数"));
+}
+
+TEST_F(WingReportTest, NexcoConditionsWithLiveLoadAndWind) {
+  NexcoWing();
+  WingCond[1].LiveLoadOn = 1;
+  WingCond[1].OtherLoad = 1;  // wind or collision: no arbitrary table, no beta row
+  WingLiveLoad.Kind = 1;
+  WingLiveLoad.VehicleCount = 2;
+  WingSlope[1].FillHeight = WingSlope[1].FillWidth = 0.0;
+  const std::string s = Section(8);
+  EXPECT_TRUE(Has(s, "３）活荷重"));
+  EXPECT_TRUE(Has(s, "ＴＴ－４３荷重"));
+  EXPECT_TRUE(Has(s, "２台併列載荷"));
+  EXPECT_FALSE(Has(s, "任意荷重"));
+  EXPECT_FALSE(Has(s, "法面の勾配比"));
+  EXPECT_FALSE(Has(s, "@frac"));
+
+  WingCond[1].OtherLoad = 2;
+  WingLiveLoad.VehicleCount = 40;  // damaged: held to three vehicles
+  const std::string t = Section(8);
+  EXPECT_TRUE(Has(t, "３台併列載荷"));
+  EXPECT_TRUE(Has(t, "４）任意荷重"));
+}
+
+TEST_F(WingReportTest, NexcoShapeWritesBothFigures) {
+  NexcoWing();
+  ReportFile f;
+  ASSERT_TRUE(WriteReportSection(f.writer, 3, 9, 0, 0));
+  const std::string folder = f.writer.GetOutputFolder();
+  const std::string s = f.Bytes();
+  EXPECT_TRUE(Has(s, "wingpaintA1.dxf"));
+  EXPECT_TRUE(Has(s, "wingslope1.dxf"));
+  EXPECT_TRUE(Has(s, "法面形状"));
+}
+
+// The guideline root of the whole-outline case: Md = 405.2917 kN*m, Sd = 234.9583 kN (the
+// integrals of the pressure over the outline); the section at 3 m lies in the trapezoid,
+// Ma = gamma K / 2 (a^2/12 + a (h1 + h0)/3 + h1 (h1 + 2 h0)/2) at La = 1 = 17.155 kN*m and
+// carries no rectangle moment.
+TEST_F(WingReportTest, GuidelineSectionForcesAreTheCalculations) {
+  GuidelineWings();
+  WingCond[1].ArbPosCount = 1;
+  WingCond[1].OutputRoot = 1;
+  WingSection[1].SecDist[1] = 3.0;
+  RunWingCalculation(1);
+  auto forces = [&](int L, int before) {
+    ReportFile f;
+    for (int code = 2; code <= 5; ++code) WriteReportSection(f.writer, 3, code, L, before);
+    return f.Bytes();
+  };
+  const std::string root = forces(0, 0);
+  EXPECT_TRUE(Has(root, "断面力計算"));
+  EXPECT_TRUE(Has(root, "位置：付け根"));
+  EXPECT_TRUE(Has(root, "＝   405.292（kN･m）"));
+  EXPECT_TRUE(Has(root, "＝   234.958（kN）"));
+  EXPECT_TRUE(Has(root, "３）合成断面力"));
+  EXPECT_TRUE(Has(root, "@frac{1}{2}×19.000×0.500×")) << "gamma and K in the formulas";
+
+  const std::string one = forces(1, 1);
+  EXPECT_FALSE(Has(one, "断面力計算")) << "headings only before the first position";
+  EXPECT_TRUE(Has(one, "位置：１断面"));
+  EXPECT_TRUE(Has(one, "１）台形部の断面力"));
+  EXPECT_FALSE(Has(one, "矩形部の断面力"));
+  EXPECT_TRUE(Has(one, "２）合成断面力"));
+  EXPECT_TRUE(Has(one, "＝    17.155（kN･m）"));
+
+  ReportFile design;
+  ASSERT_TRUE(WriteReportSection(design.writer, 3, 6, 0, 0));
+  const std::string d = design.Bytes();
+  EXPECT_TRUE(Has(d, "設計断面力"));
+  EXPECT_TRUE(Has(d, "115.798")) << "405.2917 / 3.5 per unit width";
+  EXPECT_TRUE(Has(d, "67.131")) << "234.9583 / 3.5";
+  EXPECT_TRUE(Has(d, "3.500")) << "wing height at the root";
+  EXPECT_FALSE(Has(d, "任意荷重時")) << "no arbitrary load entered";
+
+  // A damaged position argument stays inside the result arrays.
+  ReportFile f;
+  EXPECT_TRUE(WriteReportSection(f.writer, 3, 4, 99, 0));
+}
+
+// NEXCO design forces print the result records as they stand; the wind table adds and
+// subtracts the post moments on the back and front face.
+TEST_F(WingReportTest, NexcoDesignForcesWithWindAndWithoutLiveLoad) {
+  NexcoWing();
+  WingCond[1].OtherLoad = 3;
+  WingSection[1].SecDist[1] = 0.8;
+  WingForceRecord* f = WingForceResult[1];
+  f[0].M = 20.0, f[0].Ma = 31.25, f[0].Width = 3.25;
+  f[1].M = 10.0;
+  for (int k = 0; k < 4; ++k) f[k].SAdd = 1.5 + k;
+  WingWind[1].MomentTop[0] = 2.5, WingWind[1].MomentBottom[0] = -1.25;
+  WingWind[1].MomentTop[1] = 0.5, WingWind[1].MomentBottom[1] = 0.25;
+  ReportFile file;
+  ASSERT_TRUE(WriteReportSection(file.writer, 3, 15, 0, 0));
+  const std::string s = file.Bytes();
+  EXPECT_TRUE(Has(s, "@frac{Ｍ_{D }}{ｈ}･α_{1 }±Ｍ_{wa}"));
+  EXPECT_FALSE(Has(s, "Ｍ_{L }")) << "no live load";
+  EXPECT_FALSE(Has(s, "活荷重"));
+  EXPECT_TRUE(Has(s, "31.250"));
+  EXPECT_TRUE(Has(s, "風・衝突荷重時"));
+  EXPECT_TRUE(Has(s, "背面側"));
+  // root: 20 + 2.5, 20 - 2.5, 20 - 1.25, 20 + 1.25; haunch end 10.5, 9.5, 10.25, 9.75
+  for (const char* v : {"22.500", "17.500", "18.750", "21.250", "10.500", "9.500", "10.250",
+                        "9.750", "1.500", "2.500", "3.500", "4.500"})
+    EXPECT_TRUE(Has(s, v)) << v;
+}
+
+// Guideline stresses under wing standard 4 carry the correction factors, and the allowable
+// shear stress is Ce x Cpt x tau_a only when Ce is given.
+TEST_F(WingReportTest, GuidelineStressTableWithCorrectionFactors) {
+  GuidelineWings();
+  DesignCond.WingStandard = 4;
+  WingAllow.Value[WingTauA] = 0.36;
+  WingCond[1].OutputRoot = 1;
+  WingCond[1].ArbPosCount = 1;
+  WingRebarUsed[1][0] = {};
+  WingRebarUsed[1][0].BarDia1 = 19, WingRebarUsed[1][0].BarPitch1 = 125;
+  WingRebarUsed[1][0].ConcreteStress = 4.321, WingRebarUsed[1][0].Ce = 0.8;
+  WingRebarUsed[1][0].Cpt = 1.5;  // tau_a = 0.8 x 1.5 x 0.36 = 0.432
+  WingRebarUsed[1][1].BarDia1 = 16, WingRebarUsed[1][1].BarPitch1 = 250;  // Ce 0: 0.360
+  const std::string s = Section(7);
+  EXPECT_TRUE(Has(s, "補正係数"));
+  EXPECT_TRUE(Has(s, "0.432"));
+  EXPECT_TRUE(Has(s, "0.360"));
+  EXPECT_TRUE(Has(s, "4.321"));
+  EXPECT_TRUE(Has(s, "D19"));
+  EXPECT_TRUE(Has(s, "@125"));
+  EXPECT_TRUE(Has(s, "22.920")) << "D19 at 125 mm: 2.865 cm2 x 8 bars per metre";
+}
+
+// NEXCO wind and collision: a front face shows stresses only under a negative moment; the
+// allowables are raised by the wind factor.
+TEST_F(WingReportTest, NexcoWindStressFrontFaces) {
+  NexcoWing();
+  WingCond[1].OtherLoad = 1;
+  WingCond[1].OutputHaunchEnd = 0;
+  WingWind[1].Alpha = 1.5;
+  WingAllow.Value[WingSigmaSaWind] = 200.0;  // 300 raised
+  WingForceResult[1][0].MAdd = 12.3;   // back face
+  WingForceResult[1][1].MAdd = 12.3;   // front face, positive: no stresses
+  WingRebarUsedAdd[1][0].ConcreteStress = 5.111;
+  WingRebarUsedAdd[1][1].ConcreteStress = 6.222;
+  std::string s = Section(19);
+  EXPECT_TRUE(Has(s, "風・衝突荷重時"));
+  EXPECT_TRUE(Has(s, "5.111"));
+  EXPECT_FALSE(Has(s, "6.222"));
+  EXPECT_TRUE(Has(s, "300.000"));
+  WingForceResult[1][1].MAdd = -0.5;
+  s = Section(19);
+  EXPECT_TRUE(Has(s, "6.222"));
+}
+
+// The corner bars follow the bar input form: bars by count print as a count.
+TEST_F(WingReportTest, CornerTableFollowsTheBarInputForm) {
+  NexcoWing();
+  WingCond[1].CornerCheck = 1;
+  WingCond[1].OtherLoad = 0;
+  WingCornerRebarUsed[1].CornerBarDia[0] = 16;
+  WingCornerRebarUsed[1].CornerBarPitch[0] = 5;
+  WingCornerRebarUsed[1].Height = 0.75;
+  DimWing[1].Dim[WingHaunchCover] = 0.1;
+  RebarArrange.InputMethod = 1;
+  std::string s = Section(17);
+  EXPECT_TRUE(Has(s, "  5本"));
+  EXPECT_TRUE(Has(s, "9.930")) << "5 x D16 (1.986 cm2)";
+  EXPECT_TRUE(Has(s, "0.6500")) << "effective height 0.75 - 0.10";
+  EXPECT_FALSE(Has(s, "任意荷重"));
+  RebarArrange.InputMethod = 0;
+  WingCornerRebarUsed[1].CornerBarPitch[0] = 200;
+  s = Section(17);
+  EXPECT_TRUE(Has(s, "@200"));
+}
+
+// The anchorage names the root's own back bar, whatever bar shares its anchorage length; the
+// resisting moment takes half the root bars.
+TEST_F(WingReportTest, AnchoragePrintsTheRootBackBar) {
+  GuidelineWings();
+  WingRebarUsed[1][0].BarDia1 = 16;
+  WingRebarUsed[1][0].BarPitch1 = 125;
+  WingAnchorResult[1].AnchorageLength = 0.4;
+  WingAnchorResult[1].AnchoragePosition = 1.65;
+  WingAnchorResult[1].Crossing = 1.25;
+  WingAnchorResult[1].ResistingMoment = 55.5;
+  std::string s = Section(18);
+  EXPECT_TRUE(Has(s, "D16")) << s;
+  EXPECT_TRUE(Has(s, "＠250"));
+  EXPECT_TRUE(Has(s, "7.944")) << "D16 at 250 mm: 1.986 cm2 x 4";
+  EXPECT_TRUE(Has(s, "Ｌ@_{o }＝ 0.400（m）"));
+  EXPECT_TRUE(Has(s, "＝ 1.650（m）"));
+  EXPECT_TRUE(Has(s, "55.500"));
+  RebarArrange.InputMethod = 1;
+  WingRebarUsed[1][0].BarPitch1 = 9;
+  s = Section(18);
+  EXPECT_TRUE(Has(s, "  4本"));
+  EXPECT_TRUE(Has(s, "7.944")) << "9 bars: half of them, 4";
+}
+
+// Side-wall reinforcement: the depths are the section height less the distances from the
+// outer face; the second column follows the other load.
+TEST_F(WingReportTest, SideWallReinforcementTable) {
+  GuidelineWings();
+  WingCond[1].OtherLoad = 2;
+  WingSection[1].Beta = 1.5;
+  WingAllow.Value[WingSigmaCa] = 8.0;
+  WingRebarRecord& r = WingRebar[1];
+  r.MainDiaOut = 22, r.MainCoverOut = 70, r.MainDiaIn = 19, r.MainCoverIn = 60;
+  r.SectionHeight = 50.0;
+  r.ReinfCover[1] = 8.9;
+  r.DistDia[1][2] = 16, r.DistPitch[1][2] = 150;
+  const std::string s = Section(20);
+  EXPECT_TRUE(Has(s, " D22　かぶり 70 mm"));
+  EXPECT_TRUE(Has(s, " D19　かぶり 60 mm"));
+  EXPECT_TRUE(Has(s, "任意荷重"));
+  EXPECT_TRUE(Has(s, " 41.1")) << "50 - 8.9";
+  EXPECT_TRUE(Has(s, "D16@150"));
+  EXPECT_TRUE(Has(s, "  12.0")) << "sigma_ca 8 x beta 1.5";
+  EXPECT_TRUE(Has(s, "径-間隔"));
+}
+
+static int Count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// Trial-wedge table: angles in degrees, each strip's moment Pah x Lx, the totals from the
+// section forces; a damaged strip count stays inside the forty strips.
+TEST_F(WingReportTest, TrialWedgeTable) {
+  NexcoWing();
+  WingWedgeRecord& t = WingWedgeTable[1][2];
+  t.Count = 2;
+  t.StripEnd[0] = 0.25, t.StripEnd[1] = 0.75;
+  t.Angle[0] = 3.14159265358979323846 / 6.0;
+  t.Pressure[1] = 2.0, t.StripMid[1] = 1.5;
+  WingForceResult[1][2].Sa = 8.125;
+  WingForceResult[1][2].Ma = 9.875;
+  ReportFile f;
+  ASSERT_TRUE(WriteReportSection(f.writer, 3, 11, 2, 1));
+  const std::string s = f.Bytes();
+  EXPECT_TRUE(Has(s, "２）１断面"));
+  EXPECT_TRUE(Has(s, "30.0"));
+  EXPECT_TRUE(Has(s, "0.500")) << "second strip length 0.75 - 0.25";
+  EXPECT_TRUE(Has(s, "3.000")) << "2.0 x 1.5";
+  EXPECT_TRUE(Has(s, "Ｓ_{D }＝     8.125（kN）"));
+  EXPECT_TRUE(Has(s, "Ｍ_{D }＝     9.875（kN･m）"));
+  t.Count = 400;
+  ReportFile g;
+  EXPECT_TRUE(WriteReportSection(g.writer, 3, 11, 2, 1));
+  // The haunch end is left out when it is not to be output.
+  WingCond[1].OutputHaunchEnd = 0;
+  ReportFile h;
+  WriteReportSection(h.writer, 3, 11, 1, 1);
+  EXPECT_FALSE(Has(h.Bytes(), "ハンチ端"));
+}
+
+// Live load of TT-43 with two vehicles: three positions a page, so four positions break the
+// page once; the table takes consecutive wheel slots and one depth per pair of rows.
+TEST_F(WingReportTest, LiveLoadPositionsAndPaging) {
+  NexcoWing();
+  WingCond[1].LiveLoadOn = 1;
+  DimWing[1].Dim[WingHaunch] = 0.3;
+  WingLiveLoad.Kind = 1;
+  WingLiveLoad.VehicleCount = 2;
+  WingLiveLoad.WheelLoad[0] = 60.0;
+  WingLiveResult[1][3].Depth[1] = 0.625;
+  WingLiveResult[1][3].Shear[3] = 4.75;
+  ReportFile f;
+  ASSERT_TRUE(WriteReportSection(f.writer, 3, 13, 0, 0));
+  const std::string s = f.Bytes();
+  EXPECT_EQ(Count(s, "@f;"), 1);
+  EXPECT_TRUE(Has(s, "４）２断面"));
+  EXPECT_TRUE(Has(s, "Ｔ@_{24  }"));
+  EXPECT_FALSE(Has(s, "Ｔ@_{15  }")) << "eight wheels for two vehicles";
+  EXPECT_TRUE(Has(s, "60.00"));
+  EXPECT_TRUE(Has(s, "0.625"));
+  EXPECT_TRUE(Has(s, "4.750"));
+  // Without a haunch the haunch end is skipped and the numbering closes up.
+  DimWing[1].Dim[WingHaunch] = 0.0;
+  ReportFile g;
+  WriteReportSection(g.writer, 3, 13, 0, 0);
+  const std::string t = g.Bytes();
+  EXPECT_TRUE(Has(t, "３）２断面"));
+  EXPECT_EQ(Count(t, "@f;"), 0);
+}
+
+// Wind and collision: P = q h B and the post moment h P / 2, per post.
+TEST_F(WingReportTest, WindAndCollisionLoads) {
+  NexcoWing();
+  WingCond[1].OtherLoad = 1;
+  WingWind[1].WindLoad = 2.5, WingWind[1].PostHeight = 1.0, WingWind[1].PostPitch = 2.0;
+  WingWind[1].PostCount[0] = 3;
+  WingWind[1].MomentTop[0] = 6.125;
+  ReportFile f;
+  ASSERT_TRUE(WriteReportSection(f.writer, 3, 14, 0, 0));
+  const std::string s = f.Bytes();
+  EXPECT_TRUE(Has(s, "＝   5.000（kN/本）"));
+  EXPECT_TRUE(Has(s, "＝   2.500（kN･m/本）"));
+  EXPECT_TRUE(Has(s, "6.125"));
+  EXPECT_TRUE(Has(s, "4.000")) << "wing length La + Lb";
+  EXPECT_TRUE(Has(s, "―――")) << "no haunch";
+  DesignCond.UnitSystem = UnitsConventional;
+  WingCond[1].OtherLoad = 3;
+  ReportFile g;
+  WriteReportSection(g.writer, 3, 14, 0, 0);
+  const std::string t = g.Bytes();
+  EXPECT_TRUE(Has(t, "（tf/本）"));
+  EXPECT_TRUE(Has(t, "水平力１tf"));
+}
+
+}  // namespace
+}  // namespace vek::test
