@@ -9,6 +9,7 @@
 #include "report/figures/ArbitraryDeadLoadFigure.h"
 #include "report/figures/BoxShapeFigures.h"
 #include "report/figures/CheckPositionFigures.h"
+#include "report/figures/DeadLoadFigure.h"
 #include "report/figures/FigureCommon.h"
 #include "report/figures/ForceDiagramFigure.h"
 #include "report/figures/FrameDimensionFigure.h"
@@ -99,6 +100,7 @@ std::vector<std::string> WriteFigureSamples(const std::string& folder, int cells
   ArbDeadLoadRecord loads{};
   SampleArbitraryLoads(loads);
   keep(WriteArbitraryDeadLoadDxf(folder, prefix + "boxninnishikajyul1.dxf", DimBox, loads), "boxninnishikajyul1.dxf");
+  keep(WriteDeadLoadDxf(folder, prefix + "boxshikajyul0.dxf", DimBox, 0), "boxshikajyul0.dxf");
   keep(WriteBendingPosDxf(folder, prefix + "box4.dxf", DimBox, 1), "box4.dxf");
   keep(WriteShearPosDxf(folder, prefix + "box7.dxf", DimBox, 3), "box7.dxf");
   double first[20], second[20];

@@ -1,0 +1,213 @@
+// The dead-load action figure: the anchor chains of concentrated loads, the blocks of the
+// top slab and the side walls at the positions the load scale gives them, the wall
+// self-weight arrows of every wall of one-, two- and three-cell boxes, the shared scale of
+// both variants, and figures without any load (no scale, nothing drawn, no bad numbers).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "calc/loads/DeadLoadResults.h"
+#include "calc/loads/LiveLoadReactionResults.h"
+#include "draw/DxfTestSupport.h"
+#include "model/CheckMethod.h"
+#include "model/DesignCond.h"
+#include "model/LoadInput.h"
+#include "report/figures/DeadLoadFigure.h"
+#include "report/figures/FigureCommon.h"
+#include "report/figures/FigureTestSupport.h"
+
+namespace vek::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+int Count(const Lines& lines, const std::string& t) { return static_cast<int>(std::count(lines.begin(), lines.end(), t)); }
+
+std::string L(int x1, int y1, int x2, int y2) {
+  return "LINE " + std::to_string(x1) + "," + std::to_string(y1) + " " + std::to_string(x2) + "," + std::to_string(y2);
+}
+
+// A segment drawn in either direction.
+bool HasSegment(const Lines& lines, int x1, int y1, int x2, int y2) {
+  return Count(lines, L(x1, y1, x2, y2)) + Count(lines, L(x2, y2, x1, y1)) > 0;
+}
+
+// The test box with a plain dead load: no corner options, no slabs, direct foundation.
+void PlainDeadLoad(int cells) {
+  EnterTestBox(cells);
+  ClearDeadLoadResults();
+  optD.SlabSelfWeight = optD.OffAxisWeight = optD.VertEarthWidth = optD.OffAxisAsNodal = 0;
+  optD.BuoyancyWidth = 0;
+  DesignCond.SupportType = 0;
+  DesignCond.ApproachSlabOn = 0;
+  SelfWeightLoad[0] = 10;     // top slab
+  VertEarthLoad[0][4] = 30;   // earth on the top slab
+  for (int s = 0; s < 2; ++s) {
+    WallPressLoad[0][WallPressDepth + 7 * s + 1] = 1.725;  // top-slab axis
+    WallPressLoad[0][WallPressDepth + 7 * s + 2] = 5.2;    // bottom-slab axis
+    WallPressLoad[0][WallPressValue + 7 * s + 1] = 10;
+    WallPressLoad[0][WallPressValue + 7 * s + 2] = 40;
+  }
+}
+
+class DeadLoadFigure : public ::testing::TestWithParam<int> {
+ protected:
+  void TearDown() override {
+    ClearDeadLoadResults();
+    EnterTestBox(1);
+  }
+};
+
+struct Drawn {
+  Lines lines;
+  DxfPoint node[4];
+  int wallX[4] = {0, 0, 0, 0};
+};
+
+Drawn DrawPlain(int cells, int variant, double c) {
+  Drawn d;
+  double block[10] = {};
+  FigureFrame frame;
+  EXPECT_TRUE(FitDeadLoadActionFrame(DimBox, cells, block, frame));
+  double dims[kDimCount];
+  ExistingCellDims(DimBox, cells, dims);
+  CBoxFigureDxf figure;
+  figure.SetUp(frame.left, frame.top, frame.right, frame.bottom, cells, frame.scale, dims, kFigureAreaHeight);
+  CDxfWriter w;
+  w.Create();
+  w.SetExtents(0, 0, 1500, 1100);
+  LoadAnchors anchors;
+  LoadAnchorPoints(figure, anchors);
+  DrawDeadLoads(w, figure, variant, 0, c, anchors);
+  d.lines = Entities(SaveToText(w));
+  for (int i = 0; i < 4; ++i) d.node[i] = figure.GetNodePoint(i);
+  for (int i = 0; i <= cells; ++i) d.wallX[i] = figure.GetNodePoint(2 * i).x;
+  return d;
+}
+
+// Load scale 5: the self weight 10 is a block 50 high on the top-slab axis, the earth 30 a
+// block 150 high on top of it; the walls carry 10 at the top-slab axis (50 out) and 40 at
+// the bottom-slab axis (200 out); every wall gets one 30-unit arrow ending at mid height.
+TEST_P(DeadLoadFigure, PlainDeadLoadBlocksAndWallArrows) {
+  const int cells = GetParam();
+  PlainDeadLoad(cells);
+  const Drawn d = DrawPlain(cells, 0, 5.0);
+  const DxfPoint n0 = d.node[0], n1 = d.node[1], n2 = d.node[2], n3 = d.node[3];
+  EXPECT_TRUE(HasSegment(d.lines, n0.x, n0.y + 50, n2.x, n2.y + 50));
+  EXPECT_TRUE(HasSegment(d.lines, n0.x, n0.y + 200, n2.x, n2.y + 200));
+  EXPECT_TRUE(HasSegment(d.lines, n0.x - 50, n0.y, n1.x - 200, n1.y));   // left wall, tips left
+  EXPECT_TRUE(HasSegment(d.lines, n2.x + 50, n2.y, n3.x + 200, n3.y));   // right wall, tips right
+  const int mid = (n0.y + n1.y) / 2;
+  for (int i = 0; i <= cells; ++i) EXPECT_EQ(Count(d.lines, L(d.wallX[i], mid, d.wallX[i], mid + 30)), 1) << i;
+  // Nothing below the bottom-slab axis but the arrowheads of the walls' lowest ordinates: no
+  // uplift, no bottom-slab load on a direct foundation.
+  for (const std::string& e : d.lines) {
+    int x1, y1, x2, y2;
+    if (std::sscanf(e.c_str(), "LINE %d,%d %d,%d", &x1, &y1, &x2, &y2) == 4) {
+      EXPECT_GE(std::min(y1, y2), n1.y - 4) << e;
+    }
+  }
+}
+
+// With buoyancy the uplift hangs below the bottom-slab axis, as high as the two buoyancy
+// loads scaled; a bottom slab on springs carries its self weight above the axis.
+TEST_P(DeadLoadFigure, UpliftAndBottomSlabWeight) {
+  const int cells = GetParam();
+  PlainDeadLoad(cells);
+  for (int k = 0; k < 50; ++k) WallPressLoad[1][k] = WallPressLoad[0][k];
+  BoxWidthTotals[0] = 6, BoxWidthTotals[1] = 8;  // uplift 14 -> 70 units
+  DesignCond.SupportType = 1;
+  SelfWeightLoad[7] = 12;  // 60 units
+  const Drawn d = DrawPlain(cells, 1, 5.0);
+  const DxfPoint n1 = d.node[1], n3 = d.node[3];
+  EXPECT_TRUE(HasSegment(d.lines, n1.x, n1.y - 70, n3.x, n3.y - 70));
+  EXPECT_TRUE(HasSegment(d.lines, n1.x, n1.y + 60, n3.x, n3.y + 60));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, DeadLoadFigure, ::testing::Values(1, 2, 3));
+
+// Loads stacked on one anchor form one chain: the second arrow starts where the first ended.
+TEST(DeadLoadAnchors, ConcentratedLoadsChainAtACorner) {
+  PlainDeadLoad(1);
+  CDxfWriter w;
+  w.Create();
+  w.SetExtents(0, 0, 1500, 1100);
+  LoadAnchors a;
+  for (DxfPoint& p : a.p) p = {100, 500};
+  StackAnchorLoad(w, a, 0, 10, 5.0);   // 50 up
+  StackAnchorLoad(w, a, 0, -6, 5.0);   // magnitude: 30 further up
+  StackAnchorLoad(w, a, 4, 4, 5.0);    // 20 left, pointing right
+  StackAnchorLoad(w, a, 6, 4, 5.0);    // 20 right, pointing left
+  StackAnchorLoad(w, a, 8, 4, 5.0);    // no such anchor
+  StackAnchorLoad(w, a, 1, NAN, 5.0);  // no value
+  const Lines lines = Entities(SaveToText(w));
+  EXPECT_EQ(Count(lines, L(100, 500, 100, 550)), 1);
+  EXPECT_EQ(Count(lines, L(100, 550, 100, 580)), 1);
+  EXPECT_EQ(Count(lines, L(100, 500, 80, 500)), 1);
+  EXPECT_EQ(Count(lines, L(100, 500, 120, 500)), 1);
+  EXPECT_EQ(a.p[0].y, 580);
+  EXPECT_EQ(a.p[1].y, 500);
+  EXPECT_EQ(a.p[4].x, 80);
+  EXPECT_EQ(a.p[6].x, 120);
+}
+
+// The scale rests on the largest load of both variants in the cases that select them, so
+// both figures share it; corner chains count by their total length.
+TEST(DeadLoadScale, LargestOfBothVariantsAndCornerChains) {
+  PlainDeadLoad(1);
+  LoadCase.CaseCount = 2;
+  for (int i = 0; i < 2; ++i)
+    for (int u = 0; u < kUnitLoadCount; ++u) LoadCase.UnitSel[i][u] = 0;
+  EXPECT_DOUBLE_EQ(LargestDeadLoadIntensity(), 0);  // nothing selected
+  LoadCase.UnitSel[0][0] = 1;
+  EXPECT_DOUBLE_EQ(LargestDeadLoadIntensity(), 40);  // top slab 10 + 30 = wall 40
+  VertEarthLoad[1][4] = 60;                          // with buoyancy: 70 on the top slab
+  LoadCase.UnitSel[1][1] = 1;
+  EXPECT_DOUBLE_EQ(LargestDeadLoadIntensity(), 70);
+  DesignCond.ApproachSlabOn = 1;
+  GenLoad[0].DeadReaction = 50, GenLoad[0].SeatForce = 30;  // the left seat chain: 80
+  EXPECT_DOUBLE_EQ(LargestDeadLoadIntensity(), 80);
+  GenLoad[0] = GenLoadRecord{};
+}
+
+// Without any dead load the figure is the box alone: no scale is formed, no coordinate
+// runs off; an unknown variant, case or scale draws nothing.
+TEST(DeadLoadScale, NoLoadsGiveTheBoxAlone) {
+  PlainDeadLoad(2);
+  ClearDeadLoadResults();
+  const std::string folder = ScratchFolder("deadzero");
+  ASSERT_TRUE(WriteDeadLoadDxf(folder, "z.dxf", DimBox, 0));
+  ASSERT_TRUE(WriteDeadLoadDxf(folder, "z1.dxf", DimBox, 1));
+  EXPECT_FALSE(WriteDeadLoadDxf(folder, "bad.dxf", DimBox, 2));
+  bool skipped = false;
+  EXPECT_EQ(AuditFigures({FigurePath(folder, "z.dxf"), FigurePath(folder, "z1.dxf")}, skipped), "");
+  PlainDeadLoad(2);
+  EXPECT_TRUE(DrawPlain(2, 2, 5.0).lines.empty());
+  EXPECT_TRUE(DrawPlain(2, 0, 0.0).lines.empty());
+  EXPECT_TRUE(DrawPlain(2, 0, INFINITY).lines.empty());
+  EXPECT_TRUE(DrawPlain(2, 0, NAN).lines.empty());
+}
+
+// The figure of a calculated box of each cell count, both variants, audited by ezdxf.
+TEST(DeadLoadScale, CalculatedBoxesAudit) {
+  const std::string folder = ScratchFolder("deadaudit");
+  std::vector<std::string> paths;
+  for (int cells = 1; cells <= 3; ++cells) {
+    ASSERT_TRUE(CalculateTestBox(cells));
+    for (int v = 0; v < 2; ++v) {
+      const std::string name = std::to_string(cells) + "boxshikajyul" + std::to_string(v) + ".dxf";
+      ASSERT_TRUE(WriteDeadLoadDxf(folder, name, DimBox, v));
+      paths.push_back(FigurePath(folder, name));
+    }
+  }
+  EnterTestBox(1);
+  bool skipped = false;
+  EXPECT_EQ(AuditFigures(paths, skipped), "");
+  if (skipped) GTEST_SKIP() << "python3-ezdxf is not installed";
+}
+
+}  // namespace
+}  // namespace vek::test
