@@ -15,7 +15,9 @@
 #include "model/CheckMethod.h"
 #include "model/DesignCond.h"
 #include "model/LoadInput.h"
+#include "model/MaterialRecords.h"
 #include "report/figures/DeadLoadFigure.h"
+#include "report/figures/LoadCombinationFigure.h"
 #include "report/figures/FigureCommon.h"
 #include "report/figures/FigureTestSupport.h"
 
@@ -207,6 +209,111 @@ TEST(DeadLoadScale, CalculatedBoxesAudit) {
   bool skipped = false;
   EXPECT_EQ(AuditFigures(paths, skipped), "");
   if (skipped) GTEST_SKIP() << "python3-ezdxf is not installed";
+}
+
+}  // namespace
+}  // namespace vek::test
+
+namespace vek::test {
+namespace {
+
+struct FigureOf {
+  CBoxFigureDxf figure;
+  explicit FigureOf(int cells) {
+    FigureFrame frame;
+    EXPECT_TRUE(FitForceFrame(DimBox, cells, frame));
+    double dims[kDimCount];
+    ExistingCellDims(DimBox, cells, dims);
+    figure.SetUp(frame.left, frame.top, frame.right, frame.bottom, cells, frame.scale, dims, kFigureAreaHeight);
+  }
+};
+
+template <class Draw>
+Lines DrawnOn(Draw draw) {
+  CDxfWriter w;
+  w.Create();
+  w.SetExtents(0, 0, 1500, 1100);
+  draw(w);
+  return Entities(SaveToText(w));
+}
+
+// Generated member loads stand on the side they push from: a downward top-slab load above
+// the axis, an upward bottom-slab load below it, a rightward left-wall load left of the
+// wall, a leftward right-wall load right of it; a point load is one arrow; a middle wall the
+// box does not have and an unusable scale draw nothing.
+TEST(LoadCombination, GeneratedMemberLoadsStandOnTheirSide) {
+  for (int cells = 1; cells <= 3; ++cells) {
+    EnterTestBox(cells);
+    FigureOf f(cells);
+    const double k = f.figure.GetScale() * 1000;
+    const DxfPoint n0 = f.figure.GetNodePoint(0), n1 = f.figure.GetNodePoint(1), n2 = f.figure.GetNodePoint(2);
+    const int a = TruncUnits(k * 1.0), len = TruncUnits(k * 2.0);
+    const LoadRecord down{1.0, 2.0, 10, 10, 0, 0, 0, 0, 0};
+    const LoadRecord up{1.0, 2.0, -10, -10, 0, 0, 0, 0, 0};
+    const LoadRecord left{1.0, 2.0, -10, -10, 0, 0, 0, 0, 0};
+    const LoadRecord point{1.0, 0.0, 8, 0, 0, 0, 0, 0, 0};
+    const Lines top = DrawnOn([&](CDxfWriter& w) { DrawGeneratedMemberLoad(w, f.figure, down, 0, 3.0); });
+    EXPECT_TRUE(HasSegment(top, n0.x + a, n0.y + 30, n0.x + a + len, n0.y + 30)) << cells;
+    const Lines bottom = DrawnOn([&](CDxfWriter& w) { DrawGeneratedMemberLoad(w, f.figure, up, 1, 3.0); });
+    EXPECT_TRUE(HasSegment(bottom, n0.x + a, n1.y - 30, n0.x + a + len, n1.y - 30)) << cells;
+    const Lines wall = DrawnOn([&](CDxfWriter& w) { DrawGeneratedMemberLoad(w, f.figure, down, 2, 3.0); });
+    EXPECT_TRUE(HasSegment(wall, n0.x - 30, n0.y - a, n0.x - 30, n0.y - a - len)) << cells;
+    const Lines right = DrawnOn([&](CDxfWriter& w) { DrawGeneratedMemberLoad(w, f.figure, left, 3, 3.0); });
+    EXPECT_TRUE(HasSegment(right, n2.x + 30, n2.y - a, n2.x + 30, n2.y - a - len)) << cells;
+    const Lines arrow = DrawnOn([&](CDxfWriter& w) { DrawGeneratedMemberLoad(w, f.figure, point, 0, 3.0); });
+    EXPECT_EQ(Count(arrow, L(n0.x + a, n0.y, n0.x + a, n0.y + 24)), 1) << cells;
+    EXPECT_EQ(arrow.size(), 3u) << cells;  // the shaft and the two strokes of its head
+    const Lines middle = DrawnOn([&](CDxfWriter& w) { DrawGeneratedMemberLoad(w, f.figure, down, 5, 3.0); });
+    EXPECT_EQ(middle.empty(), cells < 3) << cells;
+    for (double c : {0.0, -1.0, double(NAN), double(INFINITY)})
+      EXPECT_TRUE(DrawnOn([&](CDxfWriter& w) { DrawGeneratedMemberLoad(w, f.figure, down, 0, c); }).empty());
+  }
+  EnterTestBox(1);
+}
+
+// Internal water: the water weight gamma x level on the floor of each cell that has water,
+// between the straight inner wall faces; cells the box does not have draw nothing even when
+// they still hold a level.
+TEST(LoadCombination, InnerWaterOnlyInTheCellsOfTheBox) {
+  for (int cells = 1; cells <= 3; ++cells) {
+    EnterTestBox(cells);
+    ClearDeadLoadResults();
+    MatUnitWeight.Gamma[4] = 10;
+    for (int j = 0; j < 3; ++j) WaterLevel.InnerWater[0][j] = 1.0;  // 10 x 1.0 x 3 = 30 units
+    FigureOf f(cells);
+    const Lines lines = DrawnOn([&](CDxfWriter& w) { DrawInnerWaterLoads(w, f.figure, 0, 3.0); });
+    const int y = f.figure.GetNodePoint(1).y + 30;
+    int blocks = 0;
+    for (int j = 0; j < 3; ++j) {
+      const int x1 = f.figure.GetCavityPoint(8 * j + 1).x, x2 = f.figure.GetCavityPoint(8 * j + 6).x;
+      if (x1 != x2 && HasSegment(lines, x1, y, x2, y)) ++blocks;
+    }
+    EXPECT_EQ(blocks, cells);
+    EXPECT_TRUE(DrawnOn([&](CDxfWriter& w) { DrawInnerWaterLoads(w, f.figure, 3, 3.0); }).empty());
+  }
+  ClearDeadLoadResults();
+  EnterTestBox(1);
+}
+
+// The combination figure of calculated boxes audits; without any load in the project it is
+// the box alone, and an unknown unit load or earth-pressure case draws nothing.
+TEST(LoadCombination, CalculatedBoxesAuditAndEmptyProjects) {
+  const std::string folder = ScratchFolder("loadcmb");
+  std::vector<std::string> paths;
+  const int units[] = {0, 2, 13, 6, 99, -1};
+  for (int cells = 1; cells <= 3; ++cells) {
+    ASSERT_TRUE(CalculateTestBox(cells));
+    const std::string name = std::to_string(cells) + "loadcmb_0_0.dxf";
+    ASSERT_TRUE(WriteLoadCombinationDxf(folder, name, DimBox, 0, units, 6));
+    paths.push_back(FigurePath(folder, name));
+  }
+  EXPECT_FALSE(WriteLoadCombinationDxf(folder, "bad.dxf", DimBox, 2, units, 6));
+  ClearDeadLoadResults();
+  ASSERT_TRUE(WriteLoadCombinationDxf(folder, "empty.dxf", DimBox, 0, units, 6));
+  paths.push_back(FigurePath(folder, "empty.dxf"));
+  EnterTestBox(1);
+  bool skipped = false;
+  EXPECT_EQ(AuditFigures(paths, skipped), "");
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+// The load-combination figure ("loadcmb_%d_%d.dxf"): all unit loads of one load case drawn
+// together on the box, each kind in its own colour (dead loads 1, arbitrary dead loads 7,
+// internal water 4), scaled so that the largest load of the whole project fills nine tenths
+// of the margin beside the box; every combination figure thus shares one load scale.
+//
+// Unit loads: 0, 1 dead load without / with buoyancy; 2, 3 arbitrary dead-load sets; 13 .. 15
+// internal-water cases.  Temperature loads (4, 5) have nothing to draw; live loads (6 .. 12)
+// and skew loads (16 .. 18) are not drawn by this figure; any other number draws nothing.
+#pragma once
+
+#include <string_view>
+
+#include "calc/box/LoadSpreading.h"
+#include "draw/BoxFigureDxf.h"
+#include "draw/DxfWriter.h"
+#include "model/DesignCond.h"
+#include "report/figures/DeadLoadFigure.h"
+
+namespace vek {
+
+// One generated member load (group 0 top slab, 1 bottom slab, 2 left wall, 3 right wall,
+// 4, 5 middle walls; slab loads positive downward, wall loads positive rightward): a block
+// of arrows or a single arrow on the member axis standing on the side the load pushes from.
+// Nothing for an unknown group, a middle wall the box does not have or an unusable scale.
+void DrawGeneratedMemberLoad(CDxfWriter& writer, const CBoxFigureDxf& figure, const LoadRecord& item, int group,
+                             double loadScale);
+
+// The generated loads of arbitrary dead-load set s: forces, their node loads stacked on the
+// anchors of their corners, moments on members and at the slab ends.
+void DrawArbDeadLoads(CDxfWriter& writer, const CBoxFigureDxf& figure, int set, double loadScale,
+                      LoadAnchors& anchors);
+
+// The internal water of case w in every cell of the box: the water weight on the bottom slab
+// and the triangular pressure on the cell's two walls.
+void DrawInnerWaterLoads(CDxfWriter& writer, const CBoxFigureDxf& figure, int waterCase, double loadScale);
+
+// The largest intensity of the drawn unit loads over all load cases (stacked corner chains
+// by their total length); 0 when no case selects any.
+double LargestCombinationIntensity();
+
+// Writes the figure of the unit loads units[0 .. count - 1] in earth-pressure case e.
+// Without any load in the project the box is drawn alone.
+bool WriteLoadCombinationDxf(std::string_view folder, std::string_view fileName, const DimBoxRecord& dims,
+                             int earthCase, const int* units, int count);
+
+}  // namespace vek
