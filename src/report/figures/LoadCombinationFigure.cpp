@@ -64,9 +64,9 @@ double ArbDeadLoadIntensity(int s, double corners[8]) {
 
 }  // namespace
 
-void DrawGeneratedMemberLoad(CDxfWriter& w, const CBoxFigureDxf& figure, const LoadRecord& item, int group,
-                             double c) {
-  if (!HasGroup(figure, group) || !UsableScale(c)) return;
+DxfPoint DrawGeneratedMemberLoad(CDxfWriter& w, const CBoxFigureDxf& figure, const LoadRecord& item, int group,
+                                 double c, int along, int across, bool dashed) {
+  if (!HasGroup(figure, group) || !UsableScale(c)) return {0, 0};
   const double k = figure.GetScale() * 1000;
   const DxfPoint n0 = figure.GetNodePoint(0);
   const bool positive = item.w1 >= 0 && item.w2 >= 0;
@@ -76,15 +76,16 @@ void DrawGeneratedMemberLoad(CDxfWriter& w, const CBoxFigureDxf& figure, const L
   const int sign = positive ? 1 : -1;
   DxfPoint b1, t1;
   if (slab) {
-    b1 = {n0.x + TruncUnits(k * item.a), figure.GetNodePoint(group == 0 ? 0 : 1).y};
+    b1 = {along != 0 ? along : n0.x + TruncUnits(k * item.a),
+          across != 0 ? across : figure.GetNodePoint(group == 0 ? 0 : 1).y};
     t1 = {b1.x, b1.y + LoadLength(item.w1, c) * sign};
   } else {
-    b1 = {WallAxisX(figure, group), n0.y - TruncUnits(k * item.a)};
+    b1 = {across != 0 ? across : WallAxisX(figure, group), along != 0 ? along : n0.y - TruncUnits(k * item.a)};
     t1 = {b1.x - LoadLength(item.w1, c) * sign, b1.y};
   }
   if (!IsNonZero(item.L)) {
     if (!(t1 == b1)) DrawArrowLine(w, b1.x, b1.y, t1.x, t1.y, direction);
-    return;
+    return {0, 0};
   }
   DxfPoint b2, t2;
   if (slab) {
@@ -94,7 +95,17 @@ void DrawGeneratedMemberLoad(CDxfWriter& w, const CBoxFigureDxf& figure, const L
     b2 = {b1.x, b1.y - TruncUnits(k * item.L)};
     t2 = {b2.x - LoadLength(item.w2, c) * sign, b2.y};
   }
-  DrawLoadBlock(w, b1, t1, b2, t2, direction, 0, kPitch);
+  if (dashed) {
+    const unsigned char old = w.SetLineType(10);
+    w.LinePoints(b1, t1);
+    w.LinePoints(t1, t2);
+    w.LinePoints(b2, t2);
+    w.LinePoints(b2, b1);
+    w.SetLineType(old);
+  } else {
+    DrawLoadBlock(w, b1, t1, b2, t2, direction, 0, kPitch);
+  }
+  return t2;
 }
 
 void DrawArbDeadLoads(CDxfWriter& w, const CBoxFigureDxf& figure, int s, double c, LoadAnchors& anchors) {

@@ -22,8 +22,12 @@ namespace vek {
 // 4, 5 middle walls; slab loads positive downward, wall loads positive rightward): a block
 // of arrows or a single arrow on the member axis standing on the side the load pushes from.
 // Nothing for an unknown group, a middle wall the box does not have or an unusable scale.
-void DrawGeneratedMemberLoad(CDxfWriter& writer, const CBoxFigureDxf& figure, const LoadRecord& item, int group,
-                             double loadScale);
+// A non-zero along override replaces the start's coordinate along the member (x on a slab,
+// y on a wall), a non-zero across override the member axis (so loads can be stacked); a
+// dashed load is its outline in dashed lines.  Returns the tip of the end ordinate, (0, 0)
+// for a point load or when nothing is drawn.
+DxfPoint DrawGeneratedMemberLoad(CDxfWriter& writer, const CBoxFigureDxf& figure, const LoadRecord& item, int group,
+                                 double loadScale, int along = 0, int across = 0, bool dashed = false);
 
 // The generated loads of arbitrary dead-load set s: forces, their node loads stacked on the
 // anchors of their corners, moments on members and at the slab ends.

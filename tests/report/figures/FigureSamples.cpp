@@ -5,6 +5,7 @@
 #include "calc/loads/DeadLoadResults.h"
 #include "model/CheckMethod.h"
 #include "model/MaterialRecords.h"
+#include "model/ModelQueries.h"
 #include "model/DesignCond.h"
 #include "model/ForceTable.h"
 #include "model/LoadInput.h"
@@ -16,6 +17,7 @@
 #include "report/figures/ForceDiagramFigure.h"
 #include "report/figures/FrameDimensionFigure.h"
 #include "report/figures/LoadCombinationFigure.h"
+#include "report/figures/LiveLoadFigure.h"
 #include "report/figures/SiloUpliftFigures.h"
 #include "report/figures/WingFigure.h"
 #include "report/figures/LongitudinalFigures.h"
@@ -50,6 +52,25 @@ void SampleCombinationLoads() {
   SlabWallLoad[0][3] = DimBox.Dim[2] / 2;
   SlabWallLoad[0][6] = 1.5;
   LoadCase.UnitSel[0][2] = LoadCase.UnitSel[0][13] = 1;
+}
+
+// Live-load case 1 as the load generation would leave it: a T-load's rear and front wheel
+// 4 m apart, one of them beside the box, a surcharge on the top slab and lateral pressure.
+void SampleLiveLoad() {
+  LiveLoadRecord& l = LiveLoad[0];
+  l.WheelCount = 2;
+  l.WheelX[0] = -0.5, l.WheelX[1] = 3.5;
+  l.WheelCode[0] = 101, l.WheelCode[1] = 201;
+  for (int r = 0; r < 2; ++r) {
+    l.WheelWidth[r] = 0.2, l.WheelAngle[r] = 45;
+    LiveLoadPlace[0].LoadedWidth[r] = 3.2, LiveLoadPlace[0].Intensity[r] = 30;
+  }
+  l.SurchargeV = 10;
+  LoadRecord& top = SideLoad[0][kLiveSurchargeRow];
+  top = LoadRecord{0, ExistingTotalSpan(DimBox, GetCellCount()), 10, 10, 0, 0, 0, 0, 0};
+  const double h = DimBox.Dim[1] + (DimBox.Dim[0] + DimBox.Dim[2]) / 2;
+  EarthLoad[kEarthLoadLeft][0][0][kLiveSurchargeRow] = LoadRecord{0, h, 3, 3, 0, 0, 0, 0, 0};
+  EarthLoad[kEarthLoadRight][0][0][kLiveSurchargeRow] = LoadRecord{0, h, -3, -3, 0, 0, 0, 0, 0};
 }
 
 void SampleAnchorLengths(double first[20], double second[20]) {
@@ -118,6 +139,8 @@ std::vector<std::string> WriteFigureSamples(const std::string& folder, int cells
   SampleArbitraryLoads(loads);
   keep(WriteArbitraryDeadLoadDxf(folder, prefix + "boxninnishikajyul1.dxf", DimBox, loads), "boxninnishikajyul1.dxf");
   keep(WriteDeadLoadDxf(folder, prefix + "boxshikajyul0.dxf", DimBox, 0), "boxshikajyul0.dxf");
+  SampleLiveLoad();
+  keep(WriteLiveLoadDxf(folder, prefix + "boxloadl0.dxf", DimBox, 0), "boxloadl0.dxf");
   const int combination[] = {0, 2, 13};
   SampleCombinationLoads();
   keep(WriteLoadCombinationDxf(folder, prefix + "loadcmb_0_0.dxf", DimBox, 0, combination, 3), "loadcmb_0_0.dxf");

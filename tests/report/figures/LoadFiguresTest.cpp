@@ -18,6 +18,7 @@
 #include "model/MaterialRecords.h"
 #include "report/figures/DeadLoadFigure.h"
 #include "report/figures/LoadCombinationFigure.h"
+#include "report/figures/LiveLoadFigure.h"
 #include "report/figures/FigureCommon.h"
 #include "report/figures/FigureTestSupport.h"
 
@@ -312,6 +313,120 @@ TEST(LoadCombination, CalculatedBoxesAuditAndEmptyProjects) {
   ASSERT_TRUE(WriteLoadCombinationDxf(folder, "empty.dxf", DimBox, 0, units, 6));
   paths.push_back(FigurePath(folder, "empty.dxf"));
   EnterTestBox(1);
+  bool skipped = false;
+  EXPECT_EQ(AuditFigures(paths, skipped), "");
+}
+
+}  // namespace
+}  // namespace vek::test
+
+namespace vek::test {
+namespace {
+
+// Two wheel rows of 10 and 15 on footprints 1.0 m wide overlapping by 0.3 m, the first from
+// 1.0 m right of the left wall axis.
+void TwoOverlappingRows(int n) {
+  const double w = DimBox.Dim[6] / 2;
+  LiveLoad[n].WheelCount = 2;
+  LiveLoad[n].WheelX[0] = 1.0 + w + 0.5, LiveLoad[n].WheelX[1] = 1.7 + w + 0.5;
+  LiveLoad[n].WheelWidth[0] = LiveLoad[n].WheelWidth[1] = 0.2;
+  LiveLoad[n].WheelAngle[0] = LiveLoad[n].WheelAngle[1] = 45;
+  LiveLoadPlace[n].LoadedWidth[0] = LiveLoadPlace[n].LoadedWidth[1] = 1.0;
+  LiveLoadPlace[n].Intensity[0] = 10, LiveLoadPlace[n].Intensity[1] = 15;
+}
+
+class LiveLoadFigureTest : public ::testing::Test {
+ protected:
+  void SetUp() override { EnterTestBox(1); ClearLiveLoadReactionResults(); }
+  void TearDown() override { ClearLiveLoadReactionResults(); EnterTestBox(1); }
+};
+
+// Overlapping footprints add up over the overlap: 10, 25, 15; the wheel value 25 is added
+// to the top-slab surcharge.
+TEST_F(LiveLoadFigureTest, OverlappingFootprintsAddUp) {
+  TwoOverlappingRows(2);
+  double pos[kBreakpointMax], val[kBreakpointMax];
+  ASSERT_EQ(WheelLoadBreakpoints(2, pos, val), 4);
+  const double expectPos[4] = {1.0, 1.7, 2.0, 2.7}, expectVal[3] = {10, 25, 15};
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(pos[i], expectPos[i], 1e-9) << i;
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(val[i], expectVal[i], 1e-9) << i;
+  SideLoad[2][kLiveSurchargeRow].w1 = SideLoad[2][kLiveSurchargeRow].w2 = 5;
+  double corners[8] = {};
+  EXPECT_NEAR(LiveLoadIntensity(2, pos, val, 4, corners, 1), 30, 1e-9);
+  EXPECT_EQ(WheelLoadBreakpoints(7, pos, val), 0);  // no such case
+  EXPECT_EQ(WheelLoadBreakpoints(-1, pos, val), 0);
+}
+
+// A case whose only load is the surcharge beside the box gives 5 both as its largest and as
+// its smallest intensity; the smaller non-zero value of two.
+TEST_F(LiveLoadFigureTest, SmallestIntensityIgnoresZeros) {
+  LiveLoad[0].SurchargeH = 5;
+  double corners[8] = {};
+  EXPECT_DOUBLE_EQ(LiveLoadIntensity(0, nullptr, nullptr, 0, corners, 1), 5);
+  EXPECT_DOUBLE_EQ(SmallestLiveLoadIntensity(0), 5);
+  const double cases[][3] = {{0, 0, 0}, {0, 3, 3}, {4, 0, 4}, {4, 3, 3}, {2, 9, 2}};
+  for (const auto& t : cases) EXPECT_DOUBLE_EQ(SmallerNonZero(t[0], t[1]), t[2]);
+}
+
+// An ordinate of exactly 15 units is a plain line, one of 16 gets an arrowhead.
+TEST_F(LiveLoadFigureTest, PressureDiagramOrdinates) {
+  const DxfPoint a[2] = {{115, 500}, {115, 490}};
+  const Lines flat = DrawnOn([&](CDxfWriter& w) { DrawPressureDiagram(w, {100, 500}, 480, a, 2, 0); });
+  EXPECT_EQ(flat, (Lines{"LINE 100,500 115,500", "LINE 115,500 115,490", "LINE 100,490 115,490"}));
+  const DxfPoint b[2] = {{84, 500}, {84, 490}};
+  const Lines arrows = DrawnOn([&](CDxfWriter& w) { DrawPressureDiagram(w, {100, 500}, 480, b, 2, 1); });
+  EXPECT_EQ(arrows.size(), 3u + 4u);  // two ordinates with heads, the edge
+  EXPECT_TRUE(DrawnOn([&](CDxfWriter& w) { DrawPressureDiagram(w, {100, 500}, 480, b, 0, 1); }).empty());
+}
+
+// A footprint starting left of the box: the inside part from the axis is a block, the part
+// outside a dashed outline only when outside loads are asked for.
+TEST_F(LiveLoadFigureTest, FootprintLeftOfTheBox) {
+  for (int cells = 1; cells <= 3; ++cells) {
+    EnterTestBox(cells);
+    const double w = DimBox.Dim[6] / 2;
+    LiveLoad[0].WheelCount = 1;
+    LiveLoad[0].WheelX[0] = w;  // centred on the left wall axis
+    LiveLoadPlace[0].LoadedWidth[0] = 1.0;
+    LiveLoadPlace[0].Intensity[0] = 10;
+    double pos[kBreakpointMax], val[kBreakpointMax];
+    const int count = WheelLoadBreakpoints(0, pos, val);
+    ASSERT_EQ(count, 2);
+    FigureOf f(cells);
+    const DxfPoint n0 = f.figure.GetNodePoint(0);
+    const int half = TruncUnits(f.figure.GetScale() * 500);
+    auto draw = [&](bool outside) {
+      return DrawnOn([&](CDxfWriter& wr) {
+        LoadAnchors a;
+        LoadAnchorPoints(f.figure, a);
+        DrawLiveLoadCase(wr, f.figure, 0, 0, 3.0, a, pos, val, count, outside);
+      });
+    };
+    const Lines inside = draw(false), both = draw(true);
+    EXPECT_TRUE(HasSegment(inside, n0.x, n0.y + 30, n0.x + half, n0.y + 30)) << cells;
+    EXPECT_EQ(both.size(), inside.size() + 4) << cells;
+    EXPECT_TRUE(HasSegment(both, n0.x - half, n0.y + 30, n0.x, n0.y + 30)) << cells;
+  }
+}
+
+// The figure of a case with wheels of each cell count and of a case without loads audits.
+TEST_F(LiveLoadFigureTest, FiguresAudit) {
+  const std::string folder = ScratchFolder("liveload");
+  std::vector<std::string> paths;
+  for (int cells = 1; cells <= 3; ++cells) {
+    EnterTestBox(cells);
+    TwoOverlappingRows(0);
+    LiveLoad[0].WheelCode[0] = 101, LiveLoad[0].WheelCode[1] = 201;
+    LiveLoad[0].SurchargeV = 10;
+    SideLoad[0][kLiveSurchargeRow].w1 = SideLoad[0][kLiveSurchargeRow].w2 = 10;
+    SideLoad[0][kLiveSurchargeRow].L = ExistingTotalSpan(DimBox, cells);
+    const std::string name = std::to_string(cells) + "boxloadl0.dxf";
+    ASSERT_TRUE(WriteLiveLoadDxf(folder, name, DimBox, 0));
+    paths.push_back(FigurePath(folder, name));
+    ASSERT_TRUE(WriteLiveLoadDxf(folder, std::to_string(cells) + "empty.dxf", DimBox, 3));
+    paths.push_back(FigurePath(folder, std::to_string(cells) + "empty.dxf"));
+  }
+  EXPECT_FALSE(WriteLiveLoadDxf(folder, "bad.dxf", DimBox, 7));
   bool skipped = false;
   EXPECT_EQ(AuditFigures(paths, skipped), "");
 }
