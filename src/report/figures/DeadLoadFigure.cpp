@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "calc/loads/DeadLoadResults.h"
 #include "calc/loads/LiveLoadReactionResults.h"
@@ -10,7 +11,9 @@
 #include "model/CheckMethod.h"
 #include "model/LoadInput.h"
 #include "model/ModelQueries.h"
+#include "model/SupportRecords.h"
 #include "model/Tolerance.h"
+#include "report/figures/LiveLoadFigure.h"
 #include "report/figures/LoadSymbols.h"
 
 namespace vek {
@@ -63,6 +66,58 @@ int SlabBlock(CDxfWriter& w, int x1, int x2, int y, int h, int direction) {
   const int top = direction == 1 ? y - h : y + h;
   DrawLoadBlock(w, {x1, y}, {x1, top}, {x2, y}, {x2, top}, direction, 0, kPitch);
   return top;
+}
+
+// A side wall that carries silo pressure: silo pressure on, on this side, and a silo zone
+// higher than half the bottom-slab thickness.
+bool SiloDiagram(const DimBoxRecord& box, int s) {
+  return DesignCond.SiloPressureOn == 1 && SiloPressure.On[s] == 1 &&
+         CompareTol(SiloPressure.TrenchHeight[s], box.Dim[2] / 2) == 1;
+}
+
+// The silo pressure of the dead load on side s as a pressure diagram from the tabulated
+// points between the two slab axes; returns the diagram's last point.
+DxfPoint DrawSiloWallDeadLoad(CDxfWriter& w, const CBoxFigureDxf& figure, int v, int e, int s, double c) {
+  const DimBoxRecord& box = DimBox;
+  const double t0 = box.Dim[0], H = box.Dim[1], t2 = box.Dim[2];
+  const double top = t0 / 2, bottom = t0 + H + t2 / 2;
+  const double Ds = SiloPressure.TrenchHeight[s];
+  const double k = figure.GetScale() * 1000;
+  const DxfPoint topNode = figure.GetNodePoint(2 * s), bottomNode = figure.GetNodePoint(2 * s + 1);
+  const int sigma = s == 0 ? 1 : -1;
+  const SiloProfileRecord& r = SiloLoadFig[v][s];
+  const int upper = std::clamp(r.count, 0, SiloProfileCapacity), lower = std::clamp(r.count2, 0, SiloProfileCapacity);
+  auto xOf = [&](double p) { return topNode.x - LoadLength(p, c) * (p < 0 ? -sigma : sigma); };
+  auto yOf = [&](double d) { return std::clamp(topNode.y - TruncUnits((d - top) * k), bottomNode.y, topNode.y); };
+  auto between = [&](double d) { return CompareTol(d, top) >= 0 && CompareTol(d, bottom) <= 0; };
+  std::vector<DxfPoint> pts;
+  if (v == 0 && CompareTol(Ds, GetTotalHeight(0) - top) >= 0) {
+    for (int i = 0; i < upper; ++i)
+      if (CompareTol(r.depth[i], top) >= 0 && CompareTol(r.depth[i], bottom) < 0)
+        pts.push_back({xOf(r.horizontalPressure[i]), yOf(r.depth[i])});
+    if (upper > 0) pts.push_back({xOf(r.horizontalPressure[upper - 1]), bottomNode.y});
+  } else if (v == 0) {
+    pts.push_back({xOf(PressValue(v, e, s, 1)), topNode.y});
+    for (int i = 0; i < upper; ++i)
+      if (between(r.depth[i])) pts.push_back({xOf(r.horizontalPressure[i]), yOf(r.depth[i])});
+  } else {
+    if (upper > 0 && CompareTol(r.depth[0], top) == 1) {
+      pts.push_back({xOf(PressValue(v, e, s, 1)), topNode.y});
+      if (CompareTol(Ds, WaterLevel.WaterOutHeight) == -1) {
+        const int y = std::clamp(topNode.y - TruncUnits((PressDepth(v, s, 4) - PressDepth(v, s, 1)) * k),
+                                 bottomNode.y, topNode.y);
+        pts.push_back({xOf(PressValue(v, e, s, 4)), y});
+      }
+    }
+    for (int i = 0; i < upper; ++i)
+      if (between(r.depth[i])) pts.push_back({xOf(r.horizontalPressure[i]), yOf(r.depth[i])});
+    for (int i = 1; i < lower; ++i)
+      if (CompareTol(r.depth2[i], top) == 1 && CompareTol(r.depth2[i], bottom) <= 0)
+        pts.push_back({xOf(r.horizontalPressure2[i]), yOf(r.depth2[i])});
+  }
+  if (pts.empty()) return topNode;
+  DrawPressureDiagram(w, topNode, bottomNode.y, pts.data(), static_cast<int>(pts.size()), s);
+  return pts.back();
 }
 
 }  // namespace
@@ -144,7 +199,10 @@ double DeadLoadIntensity(int v, double corners[8]) {
   double walls[2];
   for (int s = 0; s < 2; ++s) {
     walls[s] = std::max(PressValue(v, 0, s, 2), PressValue(v, 1, s, 2));
-    if (buoyant) walls[s] += WaterPress(2);
+    if (DesignCond.SiloPressureOn == 1 && SiloPressure.On[s] == 1)
+      walls[s] = std::max(walls[s], PressValue(v, 0, s, 6)) + WaterPress(2);
+    else if (buoyant)
+      walls[s] += WaterPress(2);
     if (optD.OffAxisAsNodal != 0) {
       double end = std::max(std::fabs(PressNodal(v, 0, s, 1)), std::fabs(PressNodal(v, 1, s, 1)));
       if (buoyant) end += std::fabs(WallLoadPos[1]);
@@ -225,9 +283,13 @@ void DrawDeadLoads(CDxfWriter& w, const CBoxFigureDxf& figure, int v, int e, dou
     const int startY = start == 1 ? topNode.y : std::clamp(yAt(PressDepth(v, s, 5)), bottomNode.y, topNode.y);
     const bool twoBlocks = buoyant && !IsNonZero(WaterPress(1));
     int waterTopY = startY;
-    int lowerTipX;
+    int lowerTipX = topNode.x;
     const double pStart = PressValue(v, e, s, start), pBottom = PressValue(v, e, s, 2);
-    if (!twoBlocks) {
+    if (SiloDiagram(box, s)) {
+      const DxfPoint last = DrawSiloWallDeadLoad(w, figure, v, e, s, c);
+      lowerTipX = last.x;
+      if (twoBlocks) waterTopY = std::clamp(yAt(PressDepth(v, s, 4)), bottomNode.y, startY);
+    } else if (!twoBlocks) {
       DrawLoadBlock(w, {topNode.x, startY}, {xAt(pStart), startY}, {bottomNode.x, bottomNode.y},
                     {xAt(pBottom), bottomNode.y}, direction, 0, kPitch);
     } else {
@@ -239,7 +301,7 @@ void DrawDeadLoads(CDxfWriter& w, const CBoxFigureDxf& figure, int v, int e, dou
                     {xAt(pBottom), bottomNode.y}, direction, 0, kPitch);
       waterTopY = levelY;
     }
-    lowerTipX = xAt(pBottom);
+    if (!SiloDiagram(box, s)) lowerTipX = xAt(pBottom);
     if (buoyant && (IsNonZero(WaterPress(1)) || IsNonZero(WaterPress(2)))) {
       const double upper = CompareTol(GetTotalHeight(0) - box.Dim[0] / 2, WaterLevel.WaterOutHeight) == 1
                                ? WaterPress(4)

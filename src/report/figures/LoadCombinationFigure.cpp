@@ -11,6 +11,7 @@
 #include "model/ModelQueries.h"
 #include "model/Tolerance.h"
 #include "report/figures/FigureCommon.h"
+#include "report/figures/LiveLoadFigure.h"
 #include "report/figures/LoadSymbols.h"
 
 namespace vek {
@@ -163,6 +164,11 @@ double LargestCombinationIntensity() {
       if (LoadCase.UnitSel[i][u] != 1) continue;
       if (u <= 1) value = std::max(value, DeadLoadIntensity(u, corners));
       if (u == 2 || u == 3) value = std::max(value, ArbDeadLoadIntensity(u - 2, corners));
+      if (u >= 6 && u <= 12) {
+        double positions[kBreakpointMax], values[kBreakpointMax];
+        const int count = WheelLoadBreakpoints(u - 6, positions, values);
+        value = std::max(value, LiveLoadIntensity(u - 6, positions, values, count, corners, 1));
+      }
       if (u >= 13 && u <= 15) value = std::max(value, InnerWaterIntensity(u - 13));
     }
     for (double x : corners)
@@ -202,6 +208,11 @@ bool WriteLoadCombinationDxf(std::string_view folder, std::string_view fileName,
       } else if (u == 2 || u == 3) {
         writer.SetColor(7);
         DrawArbDeadLoads(writer, figure, u - 2, c, anchors);
+      } else if (u >= 6 && u <= 12) {
+        writer.SetColor(3);
+        double positions[kBreakpointMax], values[kBreakpointMax];
+        const int wheels = WheelLoadBreakpoints(u - 6, positions, values);
+        DrawLiveLoadCase(writer, figure, u - 6, earthCase, c, anchors, positions, values, wheels, false);
       } else if (u >= 13 && u <= 15) {
         writer.SetColor(4);
         DrawInnerWaterLoads(writer, figure, u - 13, c);

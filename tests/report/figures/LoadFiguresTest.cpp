@@ -16,6 +16,7 @@
 #include "model/DesignCond.h"
 #include "model/LoadInput.h"
 #include "model/MaterialRecords.h"
+#include "model/SupportRecords.h"
 #include "report/figures/DeadLoadFigure.h"
 #include "report/figures/LoadCombinationFigure.h"
 #include "report/figures/LiveLoadFigure.h"
@@ -69,6 +70,14 @@ struct Drawn {
   DxfPoint node[4];
   int wallX[4] = {0, 0, 0, 0};
 };
+
+// Drawing units per metre of the dead-load figure of the test box.
+double DimBoxScale(int cells) {
+  double block[10] = {};
+  FigureFrame frame;
+  FitDeadLoadActionFrame(DimBox, cells, block, frame);
+  return frame.scale * 1000;
+}
 
 Drawn DrawPlain(int cells, int variant, double c) {
   Drawn d;
@@ -429,6 +438,44 @@ TEST_F(LiveLoadFigureTest, FiguresAudit) {
   EXPECT_FALSE(WriteLiveLoadDxf(folder, "bad.dxf", DimBox, 7));
   bool skipped = false;
   EXPECT_EQ(AuditFigures(paths, skipped), "");
+}
+
+}  // namespace
+}  // namespace vek::test
+
+namespace vek::test {
+namespace {
+
+// A silo wall whose zone reaches above the top-slab axis draws, without buoyancy, the
+// tabulated pressures between the axes and repeats the last one at the bottom node; one
+// whose zone is no higher than half the bottom slab keeps the ordinary earth-pressure block.
+TEST(DeadLoadSilo, TabulatedPressuresDownToTheBottomNode) {
+  for (int cells = 1; cells <= 3; ++cells) {
+    PlainDeadLoad(cells);
+    DesignCond.SiloPressureOn = 1;
+    SiloPressure.On[0] = 1;
+    SiloPressure.TrenchHeight[0] = 10.0;  // above the whole box
+    const double t0 = DimBox.Dim[0], H = DimBox.Dim[1];
+    SiloProfileRecord& r = SiloLoadFig[0][0];
+    r.count = 3;
+    r.depth[0] = t0 / 2, r.horizontalPressure[0] = 8;         // 40 units out
+    r.depth[1] = t0 / 2 + 1.0, r.horizontalPressure[1] = 12;  // 60
+    r.depth[2] = t0 + H, r.horizontalPressure[2] = 20;        // 100
+    const Drawn d = DrawPlain(cells, 0, 5.0);
+    const DxfPoint n0 = d.node[0], n1 = d.node[1];
+    const int k1 = TruncUnits(1.0 * DimBoxScale(cells));
+    EXPECT_TRUE(HasSegment(d.lines, n0.x - 40, n0.y, n0.x - 60, n0.y - k1)) << cells;
+    EXPECT_TRUE(HasSegment(d.lines, n0.x - 100, n0.y - TruncUnits((t0 / 2 + H) * DimBoxScale(cells)), n1.x - 100, n1.y))
+        << cells;
+    EXPECT_FALSE(HasSegment(d.lines, n0.x - 50, n0.y, n1.x - 200, n1.y)) << cells;  // no earth block
+    SiloPressure.TrenchHeight[0] = DimBox.Dim[2] / 2;
+    const Drawn plain = DrawPlain(cells, 0, 5.0);
+    EXPECT_TRUE(HasSegment(plain.lines, n0.x - 50, n0.y, n1.x - 200, n1.y)) << cells;
+    SiloPressure = SiloPressureRecord{};
+    DesignCond.SiloPressureOn = 0;
+  }
+  ClearDeadLoadResults();
+  EnterTestBox(1);
 }
 
 }  // namespace
