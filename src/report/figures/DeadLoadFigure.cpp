@@ -23,13 +23,6 @@ namespace {
 constexpr int kPitch = 20;
 constexpr int kLargestDeadLoadLength = 200;
 
-// Drawn length of a load value; 0 for a value or scale that is not finite.
-int LoadLength(double value, double c) {
-  const double v = std::fabs(value) * c;
-  return std::isfinite(v) ? TruncUnits(v) : 0;
-}
-
-bool UsableScale(double c) { return std::isfinite(c) && c > 0; }
 
 // Positions of the lateral pressure tables: depths D0..D6 of a side (m below the ground)
 // and the pressures at them of one earth-pressure case.
@@ -87,7 +80,7 @@ DxfPoint DrawSiloWallDeadLoad(CDxfWriter& w, const CBoxFigureDxf& figure, int v,
   const int sigma = s == 0 ? 1 : -1;
   const SiloProfileRecord& r = SiloLoadFig[v][s];
   const int upper = std::clamp(r.count, 0, SiloProfileCapacity), lower = std::clamp(r.count2, 0, SiloProfileCapacity);
-  auto xOf = [&](double p) { return topNode.x - LoadLength(p, c) * (p < 0 ? -sigma : sigma); };
+  auto xOf = [&](double p) { return topNode.x - LoadArrowLength(p, c) * (p < 0 ? -sigma : sigma); };
   auto yOf = [&](double d) { return std::clamp(topNode.y - TruncUnits((d - top) * k), bottomNode.y, topNode.y); };
   auto between = [&](double d) { return CompareTol(d, top) >= 0 && CompareTol(d, bottom) <= 0; };
   std::vector<DxfPoint> pts;
@@ -122,6 +115,23 @@ DxfPoint DrawSiloWallDeadLoad(CDxfWriter& w, const CBoxFigureDxf& figure, int v,
 
 }  // namespace
 
+int LoadArrowLength(double value, double c) {
+  const double v = std::fabs(value) * c;
+  return std::isfinite(v) ? TruncUnits(v) : 0;
+}
+
+bool UsableLoadScale(double c) { return std::isfinite(c) && c > 0; }
+
+void DrawLoadFigureBox(CDxfWriter& writer, CBoxApproachFigureDxf& figure, const DimBoxRecord& box, int cells,
+                       const FigureFrame& frame, const double block[10]) {
+  BeginFigure(writer, kFigureAreaHeight);
+  double d[kDimCount];
+  ExistingCellDims(box, cells, d);
+  figure.SetUpApproach(frame.left, frame.top, frame.right, frame.bottom, cells, frame.scale, d, block,
+                       kFigureAreaHeight);
+  figure.Draw(writer, 0x130);
+}
+
 void LoadAnchorPoints(const CBoxFigureDxf& figure, LoadAnchors& a) {
   const DxfPoint n0 = figure.GetNodePoint(0), n1 = figure.GetNodePoint(1);
   const DxfPoint n2 = figure.GetNodePoint(2), n3 = figure.GetNodePoint(3);
@@ -142,7 +152,7 @@ void DrawArrowLine(CDxfWriter& w, int x1, int y1, int x2, int y2, int direction)
 
 void StackAnchorLoad(CDxfWriter& w, LoadAnchors& a, int anchor, double value, double c) {
   if (anchor < 0 || anchor > 7 || !IsNonZero(value)) return;
-  const int len = LoadLength(value, c);
+  const int len = LoadArrowLength(value, c);
   if (len == 0) return;
   DxfPoint& p = a.p[anchor];
   const DxfPoint tip = p;
@@ -240,7 +250,7 @@ double LargestDeadLoadIntensity() {
 }
 
 void DrawDeadLoads(CDxfWriter& w, const CBoxFigureDxf& figure, int v, int e, double c, LoadAnchors& anchors) {
-  if (v < 0 || v > 1 || e < 0 || e > 1 || !UsableScale(c)) return;
+  if (v < 0 || v > 1 || e < 0 || e > 1 || !UsableLoadScale(c)) return;
   const DimBoxRecord& box = DimBox;
   const int cells = std::clamp(figure.GetCellCount(), 1, 3);
   const bool buoyant = v == 1;
@@ -251,9 +261,9 @@ void DrawDeadLoads(CDxfWriter& w, const CBoxFigureDxf& figure, int v, int e, dou
 
   // Top slab: self weight, vertical earth pressure and the water above it, stacked upward.
   int y = n[0].y;
-  y = SlabBlock(w, n[0].x, n[2].x, y, LoadLength(SelfWeightLoad[0], c), 0);
-  y = SlabBlock(w, n[0].x, n[2].x, y, LoadLength(VertEarthLoad[v][4], c), 0);
-  if (buoyant && IsNonZero(water)) SlabBlock(w, n[0].x, n[2].x, y, LoadLength(water, c), 0);
+  y = SlabBlock(w, n[0].x, n[2].x, y, LoadArrowLength(SelfWeightLoad[0], c), 0);
+  y = SlabBlock(w, n[0].x, n[2].x, y, LoadArrowLength(VertEarthLoad[v][4], c), 0);
+  if (buoyant && IsNonZero(water)) SlabBlock(w, n[0].x, n[2].x, y, LoadArrowLength(water, c), 0);
 
   // Top corners.
   if (SelfWeightCorners()) {
@@ -278,7 +288,7 @@ void DrawDeadLoads(CDxfWriter& w, const CBoxFigureDxf& figure, int v, int e, dou
     const int sigma = s == 0 ? 1 : -1;
     const int direction = s == 0 ? 3 : 2;
     auto yAt = [&](double depth) { return topNode.y - TruncUnits((depth - PressDepth(v, s, 1)) * k); };
-    auto xAt = [&](double p) { return topNode.x - LoadLength(p, c) * (p < 0 ? -sigma : sigma); };
+    auto xAt = [&](double p) { return topNode.x - LoadArrowLength(p, c) * (p < 0 ? -sigma : sigma); };
     const int start = ApproachSlabsOn() && ApproachSlab[s].Present == 1 && ApproachSlab[s].SidePressFrom == 1 ? 5 : 1;
     const int startY = start == 1 ? topNode.y : std::clamp(yAt(PressDepth(v, s, 5)), bottomNode.y, topNode.y);
     const bool twoBlocks = buoyant && !IsNonZero(WaterPress(1));
@@ -307,8 +317,8 @@ void DrawDeadLoads(CDxfWriter& w, const CBoxFigureDxf& figure, int v, int e, dou
                                ? WaterPress(4)
                                : WaterPress(1);
       const int base = lowerTipX - 20 * sigma;
-      DrawLoadBlock(w, {base, waterTopY}, {base - LoadLength(upper, c) * sigma, waterTopY}, {base, bottomNode.y},
-                    {base - LoadLength(WaterPress(2), c) * sigma, bottomNode.y}, direction, 1, kPitch);
+      DrawLoadBlock(w, {base, waterTopY}, {base - LoadArrowLength(upper, c) * sigma, waterTopY}, {base, bottomNode.y},
+                    {base - LoadArrowLength(WaterPress(2), c) * sigma, bottomNode.y}, direction, 1, kPitch);
     }
     if (optD.OffAxisAsNodal != 0) {
       StackAnchorLoad(w, anchors, 4 + 2 * s, PressNodal(v, e, s, 0), c);
@@ -322,7 +332,7 @@ void DrawDeadLoads(CDxfWriter& w, const CBoxFigureDxf& figure, int v, int e, dou
 
   // Bottom slab self weight on supports that carry it as a member load.
   if (DesignCond.SupportType != 0) {
-    SlabBlock(w, n[1].x, n[3].x, n[1].y, LoadLength(SelfWeightLoad[7], c), 0);
+    SlabBlock(w, n[1].x, n[3].x, n[1].y, LoadArrowLength(SelfWeightLoad[7], c), 0);
     if (SelfWeightCorners()) {
       StackAnchorLoad(w, anchors, 2, SelfWeightLoad[8], c);
       StackAnchorLoad(w, anchors, 3, SelfWeightLoad[9], c);
@@ -331,10 +341,10 @@ void DrawDeadLoads(CDxfWriter& w, const CBoxFigureDxf& figure, int v, int e, dou
 
   // Uplift below the bottom slab, then the water load that balances the top.
   if (buoyant) {
-    const int yb = SlabBlock(w, n[1].x, n[3].x, n[1].y, LoadLength(BoxWidthTotals[0] + BoxWidthTotals[1], c), 1);
-    if (IsNonZero(water)) SlabBlock(w, n[1].x, n[3].x, yb, LoadLength(water, c), 1);
+    const int yb = SlabBlock(w, n[1].x, n[3].x, n[1].y, LoadArrowLength(BoxWidthTotals[0] + BoxWidthTotals[1], c), 1);
+    if (IsNonZero(water)) SlabBlock(w, n[1].x, n[3].x, yb, LoadArrowLength(water, c), 1);
     if (optD.BuoyancyWidth == 1) {
-      const int len = LoadLength(1.0, c);
+      const int len = LoadArrowLength(1.0, c);
       const DxfPoint bl = figure.GetOutlinePoint(1), br = figure.GetOutlinePoint(2);
       DrawArrowLine(w, bl.x - 4, bl.y, bl.x - 4, bl.y - len, 1);
       DrawArrowLine(w, br.x + 4, br.y, br.x + 4, br.y - len, 1);
@@ -358,13 +368,8 @@ bool WriteDeadLoadDxf(std::string_view folder, std::string_view fileName, const 
   FigureFrame frame;
   if (!FitDeadLoadActionFrame(dims, cells, block, frame)) return false;
   CDxfWriter writer;
-  BeginFigure(writer, kFigureAreaHeight);
-  double d[kDimCount];
-  ExistingCellDims(dims, cells, d);
   CBoxApproachFigureDxf figure;
-  figure.SetUpApproach(frame.left, frame.top, frame.right, frame.bottom, cells, frame.scale, d, block,
-                       kFigureAreaHeight);
-  figure.Draw(writer, 0x130);
+  DrawLoadFigureBox(writer, figure, dims, cells, frame, block);
   const double m = LargestDeadLoadIntensity();
   if (m > 0 && std::isfinite(m)) {
     LoadAnchors anchors;

@@ -37,6 +37,16 @@ void DrawArrowLine(CDxfWriter& writer, int x1, int y1, int x2, int y2, int direc
 // gives no length draws nothing; an unknown anchor draws nothing.
 void StackAnchorLoad(CDxfWriter& writer, LoadAnchors& anchors, int anchor, double value, double loadScale);
 
+// The drawn length of a load value: trunc(|value| x c), 0 when that is not finite.
+int LoadArrowLength(double value, double loadScale);
+// A load scale that can be drawn with: positive and finite.
+bool UsableLoadScale(double loadScale);
+
+// Starts a load figure in the writer: the area, the box of the frame with the approach slabs
+// of block, its outline, cells and member axes (axes dash-dotted).
+void DrawLoadFigureBox(CDxfWriter& writer, CBoxApproachFigureDxf& figure, const DimBoxRecord& box, int cells,
+                       const FigureFrame& frame, const double block[10]);
+
 // The approach-slab block of the load figures: L0, b, h1, h2, h3 of the left slab, then of
 // the right (m); zeros for a side without slab or when the box has no approach slabs.
 void ApproachSlabBlock(double block[10]);

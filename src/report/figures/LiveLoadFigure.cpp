@@ -20,13 +20,6 @@ namespace vek {
 namespace {
 
 constexpr int kPitch = 20;
-
-int LoadLength(double value, double c) {
-  const double v = std::fabs(value) * c;
-  return std::isfinite(v) ? TruncUnits(v) : 0;
-}
-
-bool UsableScale(double c) { return std::isfinite(c) && c > 0; }
 bool ValidCase(int n) { return n >= 0 && n < kLiveCases; }
 int WheelRows(int n) { return std::clamp(LiveLoad[n].WheelCount, 0, kLiveWheelRows); }
 bool SiloWall(int s) { return DesignCond.SiloPressureOn == 1 && SiloPressure.On[s] == 1; }
@@ -179,7 +172,7 @@ void DrawSiloWallLiveLoad(CDxfWriter& w, const CBoxFigureDxf& figure, const Live
   for (int i = 0; i < count; ++i) {
     const double d = r.Depth[i];
     if (!InRangeTol(d, t0 / 2, t0 + H + t2 / 2)) continue;
-    const DxfPoint p{topNode.x - LoadLength(r.SigmaH[i], c) * sigma, topNode.y - TruncUnits((d - t0 / 2) * k)};
+    const DxfPoint p{topNode.x - LoadArrowLength(r.SigmaH[i], c) * sigma, topNode.y - TruncUnits((d - t0 / 2) * k)};
     if (m == 0 && p.y < topNode.y) pts[m++] = {p.x, topNode.y};  // the zone starts above the axis
     pts[m++] = p;
   }
@@ -190,7 +183,7 @@ void DrawSiloWallLiveLoad(CDxfWriter& w, const CBoxFigureDxf& figure, const Live
 
 void DrawLiveLoadCase(CDxfWriter& w, const CBoxFigureDxf& figure, int n, int e, double c, LoadAnchors& anchors,
                       const double* positions, const double* values, int count, bool drawOutside) {
-  if (!ValidCase(n) || e < 0 || e >= kEarthCases || !UsableScale(c)) return;
+  if (!ValidCase(n) || e < 0 || e >= kEarthCases || !UsableLoadScale(c)) return;
   const DxfPoint n0 = figure.GetNodePoint(0);
   const double k = figure.GetScale() * 1000;
   // Top slab: the surcharge block; the wheel loads stand on it.
@@ -301,7 +294,7 @@ void DrawLiveLoadAnnotations(CDxfWriter& w, const CBoxFigureDxf& figure, int n, 
   const double width = BoxTotalWidthMm(DimBox, GetCellCount()) / 1000;
   const char* unit = DesignCond.UnitSystem == 1 ? " tf" : " kN";
   // The wheel texts stand above the surcharge block and its text.
-  const int surchargeH = loads && IsNonZero(l.SurchargeV) ? LoadLength(l.SurchargeV, c) : 0;
+  const int surchargeH = loads && IsNonZero(l.SurchargeV) ? LoadArrowLength(l.SurchargeV, c) : 0;
   const int textY = yg + (surchargeH > 0 ? std::max(60, surchargeH + 30) : 60);
   for (int r = 0; r < WheelRows(n); ++r) {
     if (!std::isfinite(l.WheelX[r])) continue;
@@ -327,13 +320,13 @@ void DrawLiveLoadAnnotations(CDxfWriter& w, const CBoxFigureDxf& figure, int n, 
   if (!loads) return;
   const char* area = DesignCond.UnitSystem == 1 ? "tf/m2" : "kN/m2";
   if (IsNonZero(l.SurchargeV)) {
-    const int h = LoadLength(l.SurchargeV, c);
+    const int h = LoadArrowLength(l.SurchargeV, c);
     const int xa = figure.GetNodePoint(0).x, xb = figure.GetNodePoint(2).x;
     DrawLoadBlock(w, {xa, yg}, {xa, yg + h}, {xb, yg}, {xb, yg + h}, 0, 0, kPitch);
     w.SegmentText(xa, yg + h, xb, yg + h, FormatValue("%.3lf", l.SurchargeV) + " " + area, 0x10, -1);
   }
   if (IsNonZero(l.SurchargeH)) {
-    const int h = LoadLength(l.SurchargeH, c);
+    const int h = LoadArrowLength(l.SurchargeH, c);
     const int xr = figure.GetOutlinePoint(3).x;
     DrawLoadBlock(w, {0, yg}, {0, yg + h}, {x0, yg}, {x0, yg + h}, 0, 0, kPitch);
     w.SegmentText(0, yg + h, x0, yg + h, FormatValue("%.3lf", l.SurchargeH) + " " + area, 0x10, -1);
@@ -368,13 +361,8 @@ bool WriteLiveLoadDxf(std::string_view folder, std::string_view fileName, const 
   FigureFrame frame;
   if (!FitLiveLoadFrame(dims, cells, block, positions, count, frame)) return false;
   CDxfWriter writer;
-  BeginFigure(writer, kFigureAreaHeight);
-  double d[kDimCount];
-  ExistingCellDims(dims, cells, d);
   CBoxApproachFigureDxf figure;
-  figure.SetUpApproach(frame.left, frame.top, frame.right, frame.bottom, cells, frame.scale, d, block,
-                       kFigureAreaHeight);
-  figure.Draw(writer, 0x130);
+  DrawLoadFigureBox(writer, figure, dims, cells, frame, block);
   const bool loads = m > 0 && std::isfinite(m);
   const double c = loads ? ArrowLengthByRatio(r) / m : 0.0;
   if (loads) {

@@ -20,13 +20,6 @@ namespace {
 
 constexpr int kPitch = 20;
 
-int LoadLength(double value, double c) {
-  const double v = std::fabs(value) * c;
-  return std::isfinite(v) ? TruncUnits(v) : 0;
-}
-
-bool UsableScale(double c) { return std::isfinite(c) && c > 0; }
-
 int ArbCount(int group, int set) { return std::clamp(ArbLoadCount[group][set], 0, kArbDeadLoadMax); }
 
 // The wall axis x of group 2 .. 5 (node 0, 2, 4, 6).
@@ -67,7 +60,7 @@ double ArbDeadLoadIntensity(int s, double corners[8]) {
 
 DxfPoint DrawGeneratedMemberLoad(CDxfWriter& w, const CBoxFigureDxf& figure, const LoadRecord& item, int group,
                                  double c, int along, int across, bool dashed) {
-  if (!HasGroup(figure, group) || !UsableScale(c)) return {0, 0};
+  if (!HasGroup(figure, group) || !UsableLoadScale(c)) return {0, 0};
   const double k = figure.GetScale() * 1000;
   const DxfPoint n0 = figure.GetNodePoint(0);
   const bool positive = item.w1 >= 0 && item.w2 >= 0;
@@ -79,10 +72,10 @@ DxfPoint DrawGeneratedMemberLoad(CDxfWriter& w, const CBoxFigureDxf& figure, con
   if (slab) {
     b1 = {along != 0 ? along : n0.x + TruncUnits(k * item.a),
           across != 0 ? across : figure.GetNodePoint(group == 0 ? 0 : 1).y};
-    t1 = {b1.x, b1.y + LoadLength(item.w1, c) * sign};
+    t1 = {b1.x, b1.y + LoadArrowLength(item.w1, c) * sign};
   } else {
     b1 = {across != 0 ? across : WallAxisX(figure, group), along != 0 ? along : n0.y - TruncUnits(k * item.a)};
-    t1 = {b1.x - LoadLength(item.w1, c) * sign, b1.y};
+    t1 = {b1.x - LoadArrowLength(item.w1, c) * sign, b1.y};
   }
   if (!IsNonZero(item.L)) {
     if (!(t1 == b1)) DrawArrowLine(w, b1.x, b1.y, t1.x, t1.y, direction);
@@ -91,10 +84,10 @@ DxfPoint DrawGeneratedMemberLoad(CDxfWriter& w, const CBoxFigureDxf& figure, con
   DxfPoint b2, t2;
   if (slab) {
     b2 = {b1.x + TruncUnits(k * item.L), b1.y};
-    t2 = {b2.x, b2.y + LoadLength(item.w2, c) * sign};
+    t2 = {b2.x, b2.y + LoadArrowLength(item.w2, c) * sign};
   } else {
     b2 = {b1.x, b1.y - TruncUnits(k * item.L)};
-    t2 = {b2.x - LoadLength(item.w2, c) * sign, b2.y};
+    t2 = {b2.x - LoadArrowLength(item.w2, c) * sign, b2.y};
   }
   if (dashed) {
     const unsigned char old = w.SetLineType(10);
@@ -110,7 +103,7 @@ DxfPoint DrawGeneratedMemberLoad(CDxfWriter& w, const CBoxFigureDxf& figure, con
 }
 
 void DrawArbDeadLoads(CDxfWriter& w, const CBoxFigureDxf& figure, int s, double c, LoadAnchors& anchors) {
-  if (s < 0 || s >= kArbDeadLoadCaseCount || !UsableScale(c)) return;
+  if (s < 0 || s >= kArbDeadLoadCaseCount || !UsableLoadScale(c)) return;
   for (int g = 0; g < kMemberGroupCount && g < 6; ++g) {
     for (int i = 0; i < ArbCount(g, s); ++i) {
       const LoadRecord& r = ArbLoadTable[g][s][i];
@@ -132,7 +125,7 @@ void DrawArbDeadLoads(CDxfWriter& w, const CBoxFigureDxf& figure, int s, double 
 }
 
 void DrawInnerWaterLoads(CDxfWriter& w, const CBoxFigureDxf& figure, int n, double c) {
-  if (n < 0 || n >= kInnerWaterCases || !UsableScale(c)) return;
+  if (n < 0 || n >= kInnerWaterCases || !UsableLoadScale(c)) return;
   const int cells = std::clamp(figure.GetCellCount(), 1, 3);
   const double k = figure.GetScale() * 1000;
   const double gammaW = MatUnitWeight.Gamma[4];
@@ -142,11 +135,11 @@ void DrawInnerWaterLoads(CDxfWriter& w, const CBoxFigureDxf& figure, int n, doub
     const double level = WaterLevel.InnerWater[n][i];
     if (!IsNonZero(level) || !std::isfinite(level)) continue;
     const int x1 = figure.GetCavityPoint(8 * i + 1).x, x2 = figure.GetCavityPoint(8 * i + 6).x;
-    const int h = LoadLength(gammaW * level, c);
+    const int h = LoadArrowLength(gammaW * level, c);
     DrawLoadBlock(w, {x1, axisY}, {x1, axisY + h}, {x2, axisY}, {x2, axisY + h}, 0, 0, kPitch);
     const int lowY = axisY + TruncUnits(SlabWallLoad[n][3 + i] * k);
     const int topY = lowY + TruncUnits(SlabWallLoad[n][6 + i] * k);
-    const int p = LoadLength(SlabWallLoad[n][i], c);
+    const int p = LoadArrowLength(SlabWallLoad[n][i], c);
     const int leftX = figure.GetNodePoint(kLeftWallNode[i]).x;
     const int rightX = i == cells - 1 ? figure.GetNodePoint(2).x : figure.GetNodePoint(kLeftWallNode[i + 1]).x;
     DrawLoadBlock(w, {leftX, topY}, {leftX, topY}, {leftX, lowY}, {leftX + p, lowY}, 2, 0, kPitch);
@@ -188,13 +181,8 @@ bool WriteLoadCombinationDxf(std::string_view folder, std::string_view fileName,
   FigureFrame frame;
   if (!FitForceFrame(dims, cells, frame)) return false;
   CDxfWriter writer;
-  BeginFigure(writer, kFigureAreaHeight);
-  double d[kDimCount];
-  ExistingCellDims(dims, cells, d);
   CBoxApproachFigureDxf figure;
-  figure.SetUpApproach(frame.left, frame.top, frame.right, frame.bottom, cells, frame.scale, d, block,
-                       kFigureAreaHeight);
-  figure.Draw(writer, 0x130);
+  DrawLoadFigureBox(writer, figure, dims, cells, frame, block);
   const double m = LargestCombinationIntensity();
   if (units != nullptr && m > 0 && std::isfinite(m)) {
     const double c = 0.9 * std::min(frame.top, frame.left) / m;

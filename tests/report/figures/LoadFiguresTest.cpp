@@ -1,7 +1,9 @@
-// The dead-load action figure: the anchor chains of concentrated loads, the blocks of the
-// top slab and the side walls at the positions the load scale gives them, the wall
-// self-weight arrows of every wall of one-, two- and three-cell boxes, the shared scale of
-// both variants, and figures without any load (no scale, nothing drawn, no bad numbers).
+// The load figures: the anchor chains of concentrated loads; the dead-load blocks of the
+// top slab and the side walls at the positions the load scale gives them, the silo walls and
+// the wall self-weight arrows of one-, two- and three-cell boxes; the shared scale of both
+// variants; generated member loads, internal water and wheel-load segments of the
+// combination and live-load figures; figures without any load (nothing drawn, no bad
+// numbers) and the ezdxf audit of every load figure.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,6 +34,16 @@ int Count(const Lines& lines, const std::string& t) { return static_cast<int>(st
 
 std::string L(int x1, int y1, int x2, int y2) {
   return "LINE " + std::to_string(x1) + "," + std::to_string(y1) + " " + std::to_string(x2) + "," + std::to_string(y2);
+}
+
+// The entities drawn into a fresh writer by draw.
+template <class Draw>
+Lines DrawnOn(Draw draw) {
+  CDxfWriter w;
+  w.Create();
+  w.SetExtents(0, 0, 1500, 1100);
+  draw(w);
+  return Entities(SaveToText(w));
 }
 
 // A segment drawn in either direction.
@@ -88,13 +100,11 @@ Drawn DrawPlain(int cells, int variant, double c) {
   ExistingCellDims(DimBox, cells, dims);
   CBoxFigureDxf figure;
   figure.SetUp(frame.left, frame.top, frame.right, frame.bottom, cells, frame.scale, dims, kFigureAreaHeight);
-  CDxfWriter w;
-  w.Create();
-  w.SetExtents(0, 0, 1500, 1100);
-  LoadAnchors anchors;
-  LoadAnchorPoints(figure, anchors);
-  DrawDeadLoads(w, figure, variant, 0, c, anchors);
-  d.lines = Entities(SaveToText(w));
+  d.lines = DrawnOn([&](CDxfWriter& w) {
+    LoadAnchors anchors;
+    LoadAnchorPoints(figure, anchors);
+    DrawDeadLoads(w, figure, variant, 0, c, anchors);
+  });
   for (int i = 0; i < 4; ++i) d.node[i] = figure.GetNodePoint(i);
   for (int i = 0; i <= cells; ++i) d.wallX[i] = figure.GetNodePoint(2 * i).x;
   return d;
@@ -144,18 +154,16 @@ INSTANTIATE_TEST_SUITE_P(Cells, DeadLoadFigure, ::testing::Values(1, 2, 3));
 // Loads stacked on one anchor form one chain: the second arrow starts where the first ended.
 TEST(DeadLoadAnchors, ConcentratedLoadsChainAtACorner) {
   PlainDeadLoad(1);
-  CDxfWriter w;
-  w.Create();
-  w.SetExtents(0, 0, 1500, 1100);
   LoadAnchors a;
   for (DxfPoint& p : a.p) p = {100, 500};
-  StackAnchorLoad(w, a, 0, 10, 5.0);   // 50 up
-  StackAnchorLoad(w, a, 0, -6, 5.0);   // magnitude: 30 further up
-  StackAnchorLoad(w, a, 4, 4, 5.0);    // 20 left, pointing right
-  StackAnchorLoad(w, a, 6, 4, 5.0);    // 20 right, pointing left
-  StackAnchorLoad(w, a, 8, 4, 5.0);    // no such anchor
-  StackAnchorLoad(w, a, 1, NAN, 5.0);  // no value
-  const Lines lines = Entities(SaveToText(w));
+  const Lines lines = DrawnOn([&](CDxfWriter& w) {
+    StackAnchorLoad(w, a, 0, 10, 5.0);   // 50 up
+    StackAnchorLoad(w, a, 0, -6, 5.0);   // magnitude: 30 further up
+    StackAnchorLoad(w, a, 4, 4, 5.0);    // 20 left, pointing right
+    StackAnchorLoad(w, a, 6, 4, 5.0);    // 20 right, pointing left
+    StackAnchorLoad(w, a, 8, 4, 5.0);    // no such anchor
+    StackAnchorLoad(w, a, 1, NAN, 5.0);  // no value
+  });
   EXPECT_EQ(Count(lines, L(100, 500, 100, 550)), 1);
   EXPECT_EQ(Count(lines, L(100, 550, 100, 580)), 1);
   EXPECT_EQ(Count(lines, L(100, 500, 80, 500)), 1);
@@ -221,11 +229,6 @@ TEST(DeadLoadScale, CalculatedBoxesAudit) {
   if (skipped) GTEST_SKIP() << "python3-ezdxf is not installed";
 }
 
-}  // namespace
-}  // namespace vek::test
-
-namespace vek::test {
-namespace {
 
 struct FigureOf {
   CBoxFigureDxf figure;
@@ -237,15 +240,6 @@ struct FigureOf {
     figure.SetUp(frame.left, frame.top, frame.right, frame.bottom, cells, frame.scale, dims, kFigureAreaHeight);
   }
 };
-
-template <class Draw>
-Lines DrawnOn(Draw draw) {
-  CDxfWriter w;
-  w.Create();
-  w.SetExtents(0, 0, 1500, 1100);
-  draw(w);
-  return Entities(SaveToText(w));
-}
 
 // Generated member loads stand on the side they push from: a downward top-slab load above
 // the axis, an upward bottom-slab load below it, a rightward left-wall load left of the
@@ -326,11 +320,6 @@ TEST(LoadCombination, CalculatedBoxesAuditAndEmptyProjects) {
   EXPECT_EQ(AuditFigures(paths, skipped), "");
 }
 
-}  // namespace
-}  // namespace vek::test
-
-namespace vek::test {
-namespace {
 
 // Two wheel rows of 10 and 15 on footprints 1.0 m wide overlapping by 0.3 m, the first from
 // 1.0 m right of the left wall axis.
@@ -440,11 +429,6 @@ TEST_F(LiveLoadFigureTest, FiguresAudit) {
   EXPECT_EQ(AuditFigures(paths, skipped), "");
 }
 
-}  // namespace
-}  // namespace vek::test
-
-namespace vek::test {
-namespace {
 
 // A silo wall whose zone reaches above the top-slab axis draws, without buoyancy, the
 // tabulated pressures between the axes and repeats the last one at the bottom node; one
