@@ -2,16 +2,22 @@
 
 #include <memory>
 
+#include "calc/loads/DeadLoadResults.h"
 #include "model/CheckMethod.h"
+#include "model/MaterialRecords.h"
+#include "model/ModelQueries.h"
 #include "model/DesignCond.h"
 #include "model/ForceTable.h"
 #include "model/LoadInput.h"
 #include "report/figures/ArbitraryDeadLoadFigure.h"
 #include "report/figures/BoxShapeFigures.h"
 #include "report/figures/CheckPositionFigures.h"
+#include "report/figures/DeadLoadFigure.h"
 #include "report/figures/FigureCommon.h"
 #include "report/figures/ForceDiagramFigure.h"
 #include "report/figures/FrameDimensionFigure.h"
+#include "report/figures/LoadCombinationFigure.h"
+#include "report/figures/LiveLoadFigure.h"
 #include "report/figures/SiloUpliftFigures.h"
 #include "report/figures/WingFigure.h"
 #include "report/figures/LongitudinalFigures.h"
@@ -32,6 +38,39 @@ void SampleArbitraryLoads(ArbDeadLoadRecord& a) {
   a.Member[2] = 20, a.Direction[2] = 4, a.La[2] = 2.0, a.Wa[2] = 10.0;
   a.Member[3] = 1, a.Direction[3] = 1, a.La[3] = 1.8, a.Wa[3] = 6.0;
   a.Member[4] = 12, a.Direction[4] = 5, a.Wa[4] = 10.0;
+}
+
+// Generated loads of arbitrary set 1 and internal water 1 as a calculation would leave them,
+// selected by the first load case, for the load-combination sample.
+void SampleCombinationLoads() {
+  ArbLoadCount[0][0] = 1;
+  ArbLoadTable[0][0][0] = LoadRecord{1.0, 1.5, 20, 30, 0, 0, 0, 0, 0};
+  ArbLoadCount[2][0] = 1;
+  ArbLoadTable[2][0][0] = LoadRecord{0.5, 1.0, 15, 15, 0, 0, 0, 0, 0};
+  WaterLevel.InnerWater[0][0] = 1.5;
+  SlabWallLoad[0][0] = MatUnitWeight.Gamma[4] * 1.5;
+  SlabWallLoad[0][3] = DimBox.Dim[2] / 2;
+  SlabWallLoad[0][6] = 1.5;
+  LoadCase.UnitSel[0][2] = LoadCase.UnitSel[0][13] = 1;
+}
+
+// Live-load case 1 as the load generation would leave it: a T-load's rear and front wheel
+// 4 m apart, one of them beside the box, a surcharge on the top slab and lateral pressure.
+void SampleLiveLoad() {
+  LiveLoadRecord& l = LiveLoad[0];
+  l.WheelCount = 2;
+  l.WheelX[0] = -0.5, l.WheelX[1] = 3.5;
+  l.WheelCode[0] = 101, l.WheelCode[1] = 201;
+  for (int r = 0; r < 2; ++r) {
+    l.WheelWidth[r] = 0.2, l.WheelAngle[r] = 45;
+    LiveLoadPlace[0].LoadedWidth[r] = 3.2, LiveLoadPlace[0].Intensity[r] = 30;
+  }
+  l.SurchargeV = 10;
+  LoadRecord& top = SideLoad[0][kLiveSurchargeRow];
+  top = LoadRecord{0, ExistingTotalSpan(DimBox, GetCellCount()), 10, 10, 0, 0, 0, 0, 0};
+  const double h = DimBox.Dim[1] + (DimBox.Dim[0] + DimBox.Dim[2]) / 2;
+  EarthLoad[kEarthLoadLeft][0][0][kLiveSurchargeRow] = LoadRecord{0, h, 3, 3, 0, 0, 0, 0, 0};
+  EarthLoad[kEarthLoadRight][0][0][kLiveSurchargeRow] = LoadRecord{0, h, -3, -3, 0, 0, 0, 0, 0};
 }
 
 void SampleAnchorLengths(double first[20], double second[20]) {
@@ -99,6 +138,12 @@ std::vector<std::string> WriteFigureSamples(const std::string& folder, int cells
   ArbDeadLoadRecord loads{};
   SampleArbitraryLoads(loads);
   keep(WriteArbitraryDeadLoadDxf(folder, prefix + "boxninnishikajyul1.dxf", DimBox, loads), "boxninnishikajyul1.dxf");
+  keep(WriteDeadLoadDxf(folder, prefix + "boxshikajyul0.dxf", DimBox, 0), "boxshikajyul0.dxf");
+  SampleLiveLoad();
+  keep(WriteLiveLoadDxf(folder, prefix + "boxloadl0.dxf", DimBox, 0), "boxloadl0.dxf");
+  const int combination[] = {0, 2, 13};
+  SampleCombinationLoads();
+  keep(WriteLoadCombinationDxf(folder, prefix + "loadcmb_0_0.dxf", DimBox, 0, combination, 3), "loadcmb_0_0.dxf");
   keep(WriteBendingPosDxf(folder, prefix + "box4.dxf", DimBox, 1), "box4.dxf");
   keep(WriteShearPosDxf(folder, prefix + "box7.dxf", DimBox, 3), "box7.dxf");
   double first[20], second[20];

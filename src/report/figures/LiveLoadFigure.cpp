@@ -1,0 +1,377 @@
+#include "report/figures/LiveLoadFigure.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "model/ApproachSlab.h"
+#include "model/CheckMethod.h"
+#include "model/LoadInput.h"
+#include "model/ModelQueries.h"
+#include "model/SupportRecords.h"
+#include "model/Tolerance.h"
+#include "report/figures/FigureCommon.h"
+#include "report/figures/LoadCombinationFigure.h"
+#include "report/figures/LoadSymbols.h"
+
+namespace vek {
+
+namespace {
+
+constexpr int kPitch = 20;
+bool ValidCase(int n) { return n >= 0 && n < kLiveCases; }
+int WheelRows(int n) { return std::clamp(LiveLoad[n].WheelCount, 0, kLiveWheelRows); }
+bool SiloWall(int s) { return DesignCond.SiloPressureOn == 1 && SiloPressure.On[s] == 1; }
+bool ApproachSlabsOn() { return DesignCond.ApproachSlabOn != 0; }
+
+double WheelReaction(int s, int n, int row) {
+  return s == 0 ? GenLoad[0].WheelReactionL[n][row] : GenLoad[1].WheelReactionR[n][row];
+}
+double SeatReaction(int s, int n, int row) {
+  return row < kLiveWheelRows ? WheelReaction(s, n, row) : GenLoad[s].SurchargeReaction[n];
+}
+bool SeatMoments(int s, int n) {
+  const GenLoadRecord& g = GenLoad[s];
+  if (IsNonZero(s == 0 ? g.SurchargeMomentL[n] : g.SurchargeMomentR[n])) return true;
+  for (int r = 0; r < kLiveWheelRows; ++r)
+    if (IsNonZero(s == 0 ? g.WheelMomentL[n][r] : g.WheelMomentR[n][r])) return true;
+  return false;
+}
+
+// The lateral live-load items of a side (0 left, 1 right).
+const LoadRecord& WallItem(int s, int e, int n, int row) {
+  return EarthLoad[s == 0 ? kEarthLoadLeft : kEarthLoadRight][e][n][row];
+}
+
+// The wall total of side s in earth-pressure case e: the sum of the items' start
+// intensities, or the first silo pressure on a silo wall.
+double WallTotal(int n, int s, int e) {
+  if (SiloWall(s)) return SiloLoad[n][s].PointCount > 0 ? std::fabs(SiloLoad[n][s].SigmaH[0]) : 0.0;
+  double t = 0;
+  for (int o = 0; o < kLiveRows; ++o) t += std::fabs(WallItem(s, e, n, o).w1);
+  return t;
+}
+
+double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
+
+}  // namespace
+
+double SmallerNonZero(double a, double b) {
+  const bool za = IsNonZero(a) != 0, zb = IsNonZero(b) != 0;
+  if (za && zb) return std::min(a, b);
+  if (za) return a;
+  if (zb) return b;
+  return 0;
+}
+
+int WheelLoadBreakpoints(int n, double positions[kBreakpointMax], double values[kBreakpointMax]) {
+  if (!ValidCase(n)) return 0;
+  const double w = DimBox.Dim[6] / 2;
+  const LiveLoadRecord& l = LiveLoad[n];
+  const int rows = WheelRows(n);
+  int m = 0;
+  for (int r = 0; r < rows; ++r) {
+    const double e1 = l.WheelX[r] - w - LiveLoadPlace[n].LoadedWidth[r] / 2;
+    const double e2 = e1 + LiveLoadPlace[n].LoadedWidth[r];
+    if (!std::isfinite(e1) || !std::isfinite(e2)) continue;
+    positions[m++] = e1;
+    positions[m++] = e2;
+  }
+  std::sort(positions, positions + m);
+  int k = 0;
+  for (int i = 0; i < m; ++i)
+    if (k == 0 || CompareTol(positions[i], positions[k - 1]) != 0) positions[k++] = positions[i];
+  for (int p = 0; p < k; ++p) {
+    double v = 0;
+    for (int r = 0; r < rows; ++r) {
+      const double e1 = l.WheelX[r] - w - LiveLoadPlace[n].LoadedWidth[r] / 2;
+      const double e2 = e1 + LiveLoadPlace[n].LoadedWidth[r];
+      if (CompareTol(e1, positions[p]) <= 0 && CompareTol(positions[p], e2) < 0) v += Finite(LiveLoadPlace[n].Intensity[r]);
+    }
+    values[p] = p + 1 < k ? v : 0.0;
+  }
+  return k;
+}
+
+double LiveLoadIntensity(int n, const double* positions, const double* values, int count, double corners[8],
+                         int spanInside) {
+  if (!ValidCase(n)) return 0;
+  for (int o = 0; o < kLiveRows; ++o) {
+    if (optD.OffAxisAsNodal != 0) {
+      corners[0] += std::fabs(Finite(SideLoad[n][o].P1));
+      corners[1] += std::fabs(Finite(SideLoad[n][o].P2));
+      for (int s = 0; s < 2; ++s) {
+        const double p1 = std::max(std::fabs(WallItem(s, 0, n, o).P1), std::fabs(WallItem(s, 1, n, o).P1));
+        const double p2 = std::max(std::fabs(WallItem(s, 0, n, o).P2), std::fabs(WallItem(s, 1, n, o).P2));
+        corners[4 + 2 * s] += Finite(p1);
+        corners[5 + 2 * s] += Finite(p2);
+      }
+    }
+    if (ApproachSlabsOn()) {
+      corners[0] += std::fabs(Finite(SeatReaction(0, n, o)));
+      corners[1] += std::fabs(Finite(SeatReaction(1, n, o)));
+    }
+  }
+  double wheel = 0;
+  const double span = ExistingTotalSpan(DimBox, GetCellCount());
+  const double lo = spanInside ? 0.0 : -99.0, hi = spanInside ? span : 99.0;
+  for (int p = 0; positions != nullptr && values != nullptr && p + 1 < count; ++p) {
+    const bool inside = InRangeTol(positions[p], lo, hi) || InRangeTol(positions[p + 1], lo, hi);
+    if (inside) wheel = std::max(wheel, Finite(values[p]));
+  }
+  double m = std::fabs(Finite(SideLoad[n][kLiveSurchargeRow].w1)) + wheel;
+  m = std::max(m, std::max(Finite(LiveLoad[n].SurchargeV), Finite(LiveLoad[n].SurchargeH)));
+  for (int s = 0; s < 2; ++s) m = std::max({m, Finite(WallTotal(n, s, 0)), Finite(WallTotal(n, s, 1))});
+  return m;
+}
+
+double SmallestLiveLoadIntensity(int n) {
+  if (!ValidCase(n)) return 0;
+  double m = SmallerNonZero(std::fabs(Finite(SideLoad[n][kLiveSurchargeRow].w1)),
+                            SmallerNonZero(Finite(LiveLoad[n].SurchargeV), Finite(LiveLoad[n].SurchargeH)));
+  for (int s = 0; s < 2; ++s)
+    m = SmallerNonZero(m, SmallerNonZero(Finite(WallTotal(n, s, 0)), Finite(WallTotal(n, s, 1))));
+  return m;
+}
+
+void DrawPressureDiagram(CDxfWriter& w, DxfPoint top, int yb, const DxfPoint* pts, int count, int side) {
+  if (pts == nullptr || count < 1) return;
+  const int direction = side == 0 ? 3 : 2;
+  auto ordinate = [&](int y, int x) {
+    if (std::abs(x - top.x) > kArrowLength)
+      DrawArrowLine(w, top.x, y, x, y, direction);
+    else if (x != top.x)
+      w.LinePoints(top.x, y, x, y);
+  };
+  ordinate(pts[0].y, pts[0].x);
+  int y = pts[0].y - kPitch;
+  for (int i = 1; i < count; ++i) {
+    const DxfPoint a = pts[i - 1], b = pts[i];
+    while (y > b.y && y <= a.y && y - 12 > yb) {
+      const int x = a.y == b.y ? a.x : a.x + static_cast<int>(std::trunc(double(b.x - a.x) * (y - a.y) / (b.y - a.y)));
+      ordinate(y, x);
+      y -= kPitch;
+    }
+    w.LinePoints(a, b);
+  }
+  ordinate(pts[count - 1].y, pts[count - 1].x);
+}
+
+namespace {
+
+// The silo live-load pressure of side s: the tabulated points between the two slab axes.
+void DrawSiloWallLiveLoad(CDxfWriter& w, const CBoxFigureDxf& figure, const LiveSiloRecord& r, int s, double c) {
+  const double t0 = DimBox.Dim[0], H = DimBox.Dim[1], t2 = DimBox.Dim[2];
+  const double k = figure.GetScale() * 1000;
+  const DxfPoint topNode = figure.GetNodePoint(2 * s), bottomNode = figure.GetNodePoint(2 * s + 1);
+  const int sigma = s == 0 ? 1 : -1;
+  const int count = std::clamp(r.PointCount, 0, kLiveSiloPointMax);
+  DxfPoint pts[kLiveSiloPointMax + 1];
+  int m = 0;
+  for (int i = 0; i < count; ++i) {
+    const double d = r.Depth[i];
+    if (!InRangeTol(d, t0 / 2, t0 + H + t2 / 2)) continue;
+    const DxfPoint p{topNode.x - LoadArrowLength(r.SigmaH[i], c) * sigma, topNode.y - TruncUnits((d - t0 / 2) * k)};
+    if (m == 0 && p.y < topNode.y) pts[m++] = {p.x, topNode.y};  // the zone starts above the axis
+    pts[m++] = p;
+  }
+  DrawPressureDiagram(w, topNode, bottomNode.y, pts, m, s);
+}
+
+}  // namespace
+
+void DrawLiveLoadCase(CDxfWriter& w, const CBoxFigureDxf& figure, int n, int e, double c, LoadAnchors& anchors,
+                      const double* positions, const double* values, int count, bool drawOutside) {
+  if (!ValidCase(n) || e < 0 || e >= kEarthCases || !UsableLoadScale(c)) return;
+  const DxfPoint n0 = figure.GetNodePoint(0);
+  const double k = figure.GetScale() * 1000;
+  // Top slab: the surcharge block; the wheel loads stand on it.
+  DxfPoint p0{0, 0};
+  const LoadRecord& surcharge = SideLoad[n][kLiveSurchargeRow];
+  if (IsNonZero(surcharge.w1)) p0 = DrawGeneratedMemberLoad(w, figure, surcharge, 0, c);
+  for (int o = 0; o < kLiveRows; ++o) {
+    StackAnchorLoad(w, anchors, 0, SideLoad[n][o].P1, c);
+    StackAnchorLoad(w, anchors, 1, SideLoad[n][o].P2, c);
+  }
+  // Side walls: the items stacked outward, or the silo diagram.
+  for (int s = 0; s < 2; ++s) {
+    if (SiloWall(s)) {
+      DrawSiloWallLiveLoad(w, figure, SiloLoad[n][s], s, c);
+      continue;
+    }
+    int across = 0;
+    for (int o = 0; o < kLiveRows; ++o) {
+      const LoadRecord& item = WallItem(s, e, n, o);
+      if (IsNonZero(item.w1)) {
+        const DxfPoint tip = DrawGeneratedMemberLoad(w, figure, item, 2 + s, c, 0, across);
+        across = tip.x;
+      }
+      StackAnchorLoad(w, anchors, 4 + 2 * s, item.P1, c);
+      StackAnchorLoad(w, anchors, 5 + 2 * s, item.P2, c);
+    }
+  }
+  // Approach-slab seats.
+  if (ApproachSlabsOn()) {
+    for (int o = 0; o < kLiveRows; ++o) {
+      StackAnchorLoad(w, anchors, 0, SeatReaction(0, n, o), c);
+      StackAnchorLoad(w, anchors, 1, SeatReaction(1, n, o), c);
+    }
+    if (ApproachSlab[0].Present == 1 && SeatMoments(0, n)) DrawCornerMoment(w, figure, 11, 4);
+    if (ApproachSlab[1].Present == 1 && SeatMoments(1, n)) DrawCornerMoment(w, figure, 12, 5);
+  }
+  // Wheel segments: inside the span on the surcharge, outside it dashed.
+  if (positions == nullptr || values == nullptr) return;
+  const double span = ExistingTotalSpan(DimBox, GetCellCount());
+  const int baseY = p0.y != 0 ? p0.y : n0.y;
+  count = std::clamp(count, 0, kBreakpointMax);
+  auto segment = [&](double a, double b, double v, bool dashed) {
+    if (!(b > a) || !IsNonZero(v)) return;
+    const LoadRecord item{a, b - a, v, v, 0, 0, 0, 0, 0};
+    DrawGeneratedMemberLoad(w, figure, item, 0, c, n0.x + TruncUnits(k * a), baseY, dashed);
+  };
+  for (int p = 0; p + 1 < count; ++p) {
+    const double a = positions[p], b = positions[p + 1], v = values[p];
+    segment(std::max(a, 0.0), std::min(b, span), v, false);
+    if (drawOutside) {
+      segment(a, std::min(b, 0.0), v, true);
+      segment(std::max(a, span), b, v, true);
+    }
+  }
+}
+
+namespace {
+
+// The fit of the live-load figure: the box, both slab lengths and the wheels' overhang
+// beside the box, with the cover above it.
+bool FitLiveLoadFrame(const DimBoxRecord& box, int cells, const double block[10], const double* positions, int count,
+                      FigureFrame& frame) {
+  const double B = BoxTotalWidthMm(box, cells), H = BoxTotalHeightMm(box);
+  const double h = Finite(EarthPressure.CoverDepth) * 1000;
+  const double L0l = block[0] * 1000, L0r = block[5] * 1000;
+  const double fl = -box.Dim[6] / 2 * 1000, fr = B + fl;
+  double E = L0l, R = B + L0r;
+  if (count > 0) {
+    if (positions[0] * 1000 < fl) E = std::max(E, fl - positions[0] * 1000);
+    if (positions[count - 1] * 1000 > fr) R = std::max(R, positions[count - 1] * 1000);
+  }
+  FitRule rule;
+  rule.margin[0] = 180, rule.margin[1] = 500, rule.margin[2] = 120, rule.margin[3] = 50;
+  rule.contentWidth = R + E;
+  rule.contentHeight = H + h;
+  rule.frameWidth = B + L0l + L0r;
+  rule.frameHeight = H;
+  rule.topAllowance = h;
+  rule.extraWidth = 300;
+  if (!FitFrame(rule, kFigureAreaWidth, kFigureAreaHeight, frame)) return false;
+  // The wheels' overhang left of the box (beyond a slab) moves the box right; the centring
+  // takes the whole content's width.
+  int shift = E > L0l ? TruncUnits((E - L0l) * frame.scale) : 0;
+  if (frame.heightGoverns)
+    shift += (TruncUnits(rule.frameWidth * frame.scale) - TruncUnits(rule.contentWidth * frame.scale)) / 2;
+  frame.left += shift;
+  frame.right += shift;
+  return true;
+}
+
+// Ground and road lines, wheels with their loads and spread lines, and the surcharges.
+void DrawLiveLoadAnnotations(CDxfWriter& w, const CBoxFigureDxf& figure, int n, double c, bool loads) {
+  const LiveLoadRecord& l = LiveLoad[n];
+  const double s = figure.GetScale();
+  const DxfPoint corner = figure.GetOutlinePoint(0);
+  const int x0 = corner.x, yt = corner.y;
+  const int yg = yt + TruncUnits(s * Finite(EarthPressure.CoverDepth) * 1000);
+  if (IsNonZero(EarthPressure.PavementThick)) w.LinePoints(0, yg, kFigureAreaWidth, yg);
+  const int yf = IsNonZero(EarthPressure.FillThick) ? yt + TruncUnits(s * Finite(EarthPressure.FillThick) * 1000) : yt;
+  w.LinePoints(0, yf, kFigureAreaWidth, yf);
+  w.GroundMark(0, yf, 80, 20);
+  double D = Finite(EarthPressure.CoverDepth) * 1000;
+  if (optD.WheelLevel == 1) D += DimBox.Dim[0] / 2 * 1000;
+  const int axisY = figure.GetNodePoint(0).y;
+  bool tLoad = false;
+  for (int r = 0; r < WheelRows(n); ++r)
+    if (l.WheelCode[r] > 100 && l.WheelCode[r] < 200 && l.WheelCode[r] - 100 <= kTLoadKinds) tLoad = true;
+  const double width = BoxTotalWidthMm(DimBox, GetCellCount()) / 1000;
+  const char* unit = DesignCond.UnitSystem == 1 ? " tf" : " kN";
+  // The wheel texts stand above the surcharge block and its text.
+  const int surchargeH = loads && IsNonZero(l.SurchargeV) ? LoadArrowLength(l.SurchargeV, c) : 0;
+  const int textY = yg + (surchargeH > 0 ? std::max(60, surchargeH + 30) : 60);
+  for (int r = 0; r < WheelRows(n); ++r) {
+    if (!std::isfinite(l.WheelX[r])) continue;
+    const int x = x0 + TruncUnits(s * l.WheelX[r] * 1000);
+    const int hw = TruncUnits(s * Finite(l.WheelWidth[r]) * 0.5 * 1000);
+    w.Circle(x, yg + 20, 20);
+    DrawArrowLine(w, x, yg, x, yg + 60, 0);
+    const bool atSeatTip = (ApproachSlab[0].Present == 1 && std::fabs(l.WheelX[r] + ApproachSlab[0].SeatLen) < 1e-10) ||
+                           (ApproachSlab[1].Present == 1 && std::fabs(l.WheelX[r] - width - ApproachSlab[1].SeatLen) < 1e-10);
+    if (!(optD.SeatTipLoad == 1 && tLoad && atSeatTip)) {
+      const double angle = std::clamp(Finite(l.WheelAngle[r]), 1.0, 90.0);
+      const int t = TruncUnits(s * std::tan((90 - angle) * std::numbers::pi / 180) * D);
+      w.LinePoints(x - hw, yg, x - hw - t, axisY);
+      w.LinePoints(x + hw, yg, x + hw + t, axisY);
+    }
+    const int code = l.WheelCode[r];
+    const int kind = code > 200 ? code - 200 : code > 100 ? code - 100 : 0;
+    if (kind >= 1 && kind <= kTLoadKinds) {
+      const double p = code > 200 ? GetFrontWheelLoad(kind) : GetRearWheelLoad(kind);
+      w.Text(x, textY, FormatValue("%.1lf", p) + unit, 0x10, 0);
+    }
+  }
+  if (!loads) return;
+  const char* area = DesignCond.UnitSystem == 1 ? "tf/m2" : "kN/m2";
+  if (IsNonZero(l.SurchargeV)) {
+    const int h = LoadArrowLength(l.SurchargeV, c);
+    const int xa = figure.GetNodePoint(0).x, xb = figure.GetNodePoint(2).x;
+    DrawLoadBlock(w, {xa, yg}, {xa, yg + h}, {xb, yg}, {xb, yg + h}, 0, 0, kPitch);
+    w.SegmentText(xa, yg + h, xb, yg + h, FormatValue("%.3lf", l.SurchargeV) + " " + area, 0x10, -1);
+  }
+  if (IsNonZero(l.SurchargeH)) {
+    const int h = LoadArrowLength(l.SurchargeH, c);
+    const int xr = figure.GetOutlinePoint(3).x;
+    DrawLoadBlock(w, {0, yg}, {0, yg + h}, {x0, yg}, {x0, yg + h}, 0, 0, kPitch);
+    w.SegmentText(0, yg + h, x0, yg + h, FormatValue("%.3lf", l.SurchargeH) + " " + area, 0x10, -1);
+    DrawLoadBlock(w, {xr, yg}, {xr, yg + h}, {kFigureAreaWidth, yg}, {kFigureAreaWidth, yg + h}, 0, 0, kPitch);
+  }
+}
+
+int ArrowLengthByRatio(double r) {
+  if (!IsNonZero(r)) return 100;
+  if (r < 4) return 70;
+  if (r < 10) return 100;
+  if (r < 30) return 150;
+  if (r < 60) return 200;
+  if (r < 80) return 350;
+  return 500;
+}
+
+}  // namespace
+
+bool WriteLiveLoadDxf(std::string_view folder, std::string_view fileName, const DimBoxRecord& dims, int n) {
+  const std::string path = FigurePath(folder, fileName);
+  if (!HasFigureBox(dims) || !ValidCase(n)) return false;
+  const int cells = GetCellCount();
+  double positions[kBreakpointMax], values[kBreakpointMax];
+  const int count = WheelLoadBreakpoints(n, positions, values);
+  double corners[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+  double m = LiveLoadIntensity(n, positions, values, count, corners, 0);
+  for (double x : corners) m = std::max(m, x);
+  const double r = SafeDivide(m, SmallestLiveLoadIntensity(n));
+  double block[10];
+  ApproachSlabBlock(block);
+  FigureFrame frame;
+  if (!FitLiveLoadFrame(dims, cells, block, positions, count, frame)) return false;
+  CDxfWriter writer;
+  CBoxApproachFigureDxf figure;
+  DrawLoadFigureBox(writer, figure, dims, cells, frame, block);
+  const bool loads = m > 0 && std::isfinite(m);
+  const double c = loads ? ArrowLengthByRatio(r) / m : 0.0;
+  if (loads) {
+    LoadAnchors anchors;
+    LoadAnchorPoints(figure, anchors);
+    DrawLiveLoadCase(writer, figure, n, 0, c, anchors, positions, values, count, true);
+  }
+  DrawLiveLoadAnnotations(writer, figure, n, c, loads);
+  return writer.Save(path);
+}
+
+}  // namespace vek

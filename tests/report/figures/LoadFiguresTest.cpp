@@ -1,0 +1,466 @@
+// The load figures: the anchor chains of concentrated loads; the dead-load blocks of the
+// top slab and the side walls at the positions the load scale gives them, the silo walls and
+// the wall self-weight arrows of one-, two- and three-cell boxes; the shared scale of both
+// variants; generated member loads, internal water and wheel-load segments of the
+// combination and live-load figures; figures without any load (nothing drawn, no bad
+// numbers) and the ezdxf audit of every load figure.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "calc/loads/DeadLoadResults.h"
+#include "calc/loads/LiveLoadReactionResults.h"
+#include "draw/DxfTestSupport.h"
+#include "model/CheckMethod.h"
+#include "model/DesignCond.h"
+#include "model/LoadInput.h"
+#include "model/MaterialRecords.h"
+#include "model/SupportRecords.h"
+#include "report/figures/DeadLoadFigure.h"
+#include "report/figures/LoadCombinationFigure.h"
+#include "report/figures/LiveLoadFigure.h"
+#include "report/figures/FigureCommon.h"
+#include "report/figures/FigureTestSupport.h"
+
+namespace vek::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+int Count(const Lines& lines, const std::string& t) { return static_cast<int>(std::count(lines.begin(), lines.end(), t)); }
+
+std::string L(int x1, int y1, int x2, int y2) {
+  return "LINE " + std::to_string(x1) + "," + std::to_string(y1) + " " + std::to_string(x2) + "," + std::to_string(y2);
+}
+
+// The entities drawn into a fresh writer by draw.
+template <class Draw>
+Lines DrawnOn(Draw draw) {
+  CDxfWriter w;
+  w.Create();
+  w.SetExtents(0, 0, 1500, 1100);
+  draw(w);
+  return Entities(SaveToText(w));
+}
+
+// A segment drawn in either direction.
+bool HasSegment(const Lines& lines, int x1, int y1, int x2, int y2) {
+  return Count(lines, L(x1, y1, x2, y2)) + Count(lines, L(x2, y2, x1, y1)) > 0;
+}
+
+// The test box with a plain dead load: no corner options, no slabs, direct foundation.
+void PlainDeadLoad(int cells) {
+  EnterTestBox(cells);
+  ClearDeadLoadResults();
+  optD.SlabSelfWeight = optD.OffAxisWeight = optD.VertEarthWidth = optD.OffAxisAsNodal = 0;
+  optD.BuoyancyWidth = 0;
+  DesignCond.SupportType = 0;
+  DesignCond.ApproachSlabOn = 0;
+  SelfWeightLoad[0] = 10;     // top slab
+  VertEarthLoad[0][4] = 30;   // earth on the top slab
+  for (int s = 0; s < 2; ++s) {
+    WallPressLoad[0][WallPressDepth + 7 * s + 1] = 1.725;  // top-slab axis
+    WallPressLoad[0][WallPressDepth + 7 * s + 2] = 5.2;    // bottom-slab axis
+    WallPressLoad[0][WallPressValue + 7 * s + 1] = 10;
+    WallPressLoad[0][WallPressValue + 7 * s + 2] = 40;
+  }
+}
+
+class DeadLoadFigure : public ::testing::TestWithParam<int> {
+ protected:
+  void TearDown() override {
+    ClearDeadLoadResults();
+    EnterTestBox(1);
+  }
+};
+
+struct Drawn {
+  Lines lines;
+  DxfPoint node[4];
+  int wallX[4] = {0, 0, 0, 0};
+};
+
+// Drawing units per metre of the dead-load figure of the test box.
+double DimBoxScale(int cells) {
+  double block[10] = {};
+  FigureFrame frame;
+  FitDeadLoadActionFrame(DimBox, cells, block, frame);
+  return frame.scale * 1000;
+}
+
+Drawn DrawPlain(int cells, int variant, double c) {
+  Drawn d;
+  double block[10] = {};
+  FigureFrame frame;
+  EXPECT_TRUE(FitDeadLoadActionFrame(DimBox, cells, block, frame));
+  double dims[kDimCount];
+  ExistingCellDims(DimBox, cells, dims);
+  CBoxFigureDxf figure;
+  figure.SetUp(frame.left, frame.top, frame.right, frame.bottom, cells, frame.scale, dims, kFigureAreaHeight);
+  d.lines = DrawnOn([&](CDxfWriter& w) {
+    LoadAnchors anchors;
+    LoadAnchorPoints(figure, anchors);
+    DrawDeadLoads(w, figure, variant, 0, c, anchors);
+  });
+  for (int i = 0; i < 4; ++i) d.node[i] = figure.GetNodePoint(i);
+  for (int i = 0; i <= cells; ++i) d.wallX[i] = figure.GetNodePoint(2 * i).x;
+  return d;
+}
+
+// Load scale 5: the self weight 10 is a block 50 high on the top-slab axis, the earth 30 a
+// block 150 high on top of it; the walls carry 10 at the top-slab axis (50 out) and 40 at
+// the bottom-slab axis (200 out); every wall gets one 30-unit arrow ending at mid height.
+TEST_P(DeadLoadFigure, PlainDeadLoadBlocksAndWallArrows) {
+  const int cells = GetParam();
+  PlainDeadLoad(cells);
+  const Drawn d = DrawPlain(cells, 0, 5.0);
+  const DxfPoint n0 = d.node[0], n1 = d.node[1], n2 = d.node[2], n3 = d.node[3];
+  EXPECT_TRUE(HasSegment(d.lines, n0.x, n0.y + 50, n2.x, n2.y + 50));
+  EXPECT_TRUE(HasSegment(d.lines, n0.x, n0.y + 200, n2.x, n2.y + 200));
+  EXPECT_TRUE(HasSegment(d.lines, n0.x - 50, n0.y, n1.x - 200, n1.y));   // left wall, tips left
+  EXPECT_TRUE(HasSegment(d.lines, n2.x + 50, n2.y, n3.x + 200, n3.y));   // right wall, tips right
+  const int mid = (n0.y + n1.y) / 2;
+  for (int i = 0; i <= cells; ++i) EXPECT_EQ(Count(d.lines, L(d.wallX[i], mid, d.wallX[i], mid + 30)), 1) << i;
+  // Nothing below the bottom-slab axis but the arrowheads of the walls' lowest ordinates: no
+  // uplift, no bottom-slab load on a direct foundation.
+  for (const std::string& e : d.lines) {
+    int x1, y1, x2, y2;
+    if (std::sscanf(e.c_str(), "LINE %d,%d %d,%d", &x1, &y1, &x2, &y2) == 4) {
+      EXPECT_GE(std::min(y1, y2), n1.y - 4) << e;
+    }
+  }
+}
+
+// With buoyancy the uplift hangs below the bottom-slab axis, as high as the two buoyancy
+// loads scaled; a bottom slab on springs carries its self weight above the axis.
+TEST_P(DeadLoadFigure, UpliftAndBottomSlabWeight) {
+  const int cells = GetParam();
+  PlainDeadLoad(cells);
+  for (int k = 0; k < 50; ++k) WallPressLoad[1][k] = WallPressLoad[0][k];
+  BoxWidthTotals[0] = 6, BoxWidthTotals[1] = 8;  // uplift 14 -> 70 units
+  DesignCond.SupportType = 1;
+  SelfWeightLoad[7] = 12;  // 60 units
+  const Drawn d = DrawPlain(cells, 1, 5.0);
+  const DxfPoint n1 = d.node[1], n3 = d.node[3];
+  EXPECT_TRUE(HasSegment(d.lines, n1.x, n1.y - 70, n3.x, n3.y - 70));
+  EXPECT_TRUE(HasSegment(d.lines, n1.x, n1.y + 60, n3.x, n3.y + 60));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, DeadLoadFigure, ::testing::Values(1, 2, 3));
+
+// Loads stacked on one anchor form one chain: the second arrow starts where the first ended.
+TEST(DeadLoadAnchors, ConcentratedLoadsChainAtACorner) {
+  PlainDeadLoad(1);
+  LoadAnchors a;
+  for (DxfPoint& p : a.p) p = {100, 500};
+  const Lines lines = DrawnOn([&](CDxfWriter& w) {
+    StackAnchorLoad(w, a, 0, 10, 5.0);   // 50 up
+    StackAnchorLoad(w, a, 0, -6, 5.0);   // magnitude: 30 further up
+    StackAnchorLoad(w, a, 4, 4, 5.0);    // 20 left, pointing right
+    StackAnchorLoad(w, a, 6, 4, 5.0);    // 20 right, pointing left
+    StackAnchorLoad(w, a, 8, 4, 5.0);    // no such anchor
+    StackAnchorLoad(w, a, 1, NAN, 5.0);  // no value
+  });
+  EXPECT_EQ(Count(lines, L(100, 500, 100, 550)), 1);
+  EXPECT_EQ(Count(lines, L(100, 550, 100, 580)), 1);
+  EXPECT_EQ(Count(lines, L(100, 500, 80, 500)), 1);
+  EXPECT_EQ(Count(lines, L(100, 500, 120, 500)), 1);
+  EXPECT_EQ(a.p[0].y, 580);
+  EXPECT_EQ(a.p[1].y, 500);
+  EXPECT_EQ(a.p[4].x, 80);
+  EXPECT_EQ(a.p[6].x, 120);
+}
+
+// The scale rests on the largest load of both variants in the cases that select them, so
+// both figures share it; corner chains count by their total length.
+TEST(DeadLoadScale, LargestOfBothVariantsAndCornerChains) {
+  PlainDeadLoad(1);
+  LoadCase.CaseCount = 2;
+  for (int i = 0; i < 2; ++i)
+    for (int u = 0; u < kUnitLoadCount; ++u) LoadCase.UnitSel[i][u] = 0;
+  EXPECT_DOUBLE_EQ(LargestDeadLoadIntensity(), 0);  // nothing selected
+  LoadCase.UnitSel[0][0] = 1;
+  EXPECT_DOUBLE_EQ(LargestDeadLoadIntensity(), 40);  // top slab 10 + 30 = wall 40
+  VertEarthLoad[1][4] = 60;                          // with buoyancy: 70 on the top slab
+  LoadCase.UnitSel[1][1] = 1;
+  EXPECT_DOUBLE_EQ(LargestDeadLoadIntensity(), 70);
+  DesignCond.ApproachSlabOn = 1;
+  GenLoad[0].DeadReaction = 50, GenLoad[0].SeatForce = 30;  // the left seat chain: 80
+  EXPECT_DOUBLE_EQ(LargestDeadLoadIntensity(), 80);
+  GenLoad[0] = GenLoadRecord{};
+}
+
+// Without any dead load the figure is the box alone: no scale is formed, no coordinate
+// runs off; an unknown variant, case or scale draws nothing.
+TEST(DeadLoadScale, NoLoadsGiveTheBoxAlone) {
+  PlainDeadLoad(2);
+  ClearDeadLoadResults();
+  const std::string folder = ScratchFolder("deadzero");
+  ASSERT_TRUE(WriteDeadLoadDxf(folder, "z.dxf", DimBox, 0));
+  ASSERT_TRUE(WriteDeadLoadDxf(folder, "z1.dxf", DimBox, 1));
+  EXPECT_FALSE(WriteDeadLoadDxf(folder, "bad.dxf", DimBox, 2));
+  bool skipped = false;
+  EXPECT_EQ(AuditFigures({FigurePath(folder, "z.dxf"), FigurePath(folder, "z1.dxf")}, skipped), "");
+  PlainDeadLoad(2);
+  EXPECT_TRUE(DrawPlain(2, 2, 5.0).lines.empty());
+  EXPECT_TRUE(DrawPlain(2, 0, 0.0).lines.empty());
+  EXPECT_TRUE(DrawPlain(2, 0, INFINITY).lines.empty());
+  EXPECT_TRUE(DrawPlain(2, 0, NAN).lines.empty());
+}
+
+// The figure of a calculated box of each cell count, both variants, audited by ezdxf.
+TEST(DeadLoadScale, CalculatedBoxesAudit) {
+  const std::string folder = ScratchFolder("deadaudit");
+  std::vector<std::string> paths;
+  for (int cells = 1; cells <= 3; ++cells) {
+    ASSERT_TRUE(CalculateTestBox(cells));
+    for (int v = 0; v < 2; ++v) {
+      const std::string name = std::to_string(cells) + "boxshikajyul" + std::to_string(v) + ".dxf";
+      ASSERT_TRUE(WriteDeadLoadDxf(folder, name, DimBox, v));
+      paths.push_back(FigurePath(folder, name));
+    }
+  }
+  EnterTestBox(1);
+  bool skipped = false;
+  EXPECT_EQ(AuditFigures(paths, skipped), "");
+  if (skipped) GTEST_SKIP() << "python3-ezdxf is not installed";
+}
+
+
+struct FigureOf {
+  CBoxFigureDxf figure;
+  explicit FigureOf(int cells) {
+    FigureFrame frame;
+    EXPECT_TRUE(FitForceFrame(DimBox, cells, frame));
+    double dims[kDimCount];
+    ExistingCellDims(DimBox, cells, dims);
+    figure.SetUp(frame.left, frame.top, frame.right, frame.bottom, cells, frame.scale, dims, kFigureAreaHeight);
+  }
+};
+
+// Generated member loads stand on the side they push from: a downward top-slab load above
+// the axis, an upward bottom-slab load below it, a rightward left-wall load left of the
+// wall, a leftward right-wall load right of it; a point load is one arrow; a middle wall the
+// box does not have and an unusable scale draw nothing.
+TEST(LoadCombination, GeneratedMemberLoadsStandOnTheirSide) {
+  for (int cells = 1; cells <= 3; ++cells) {
+    EnterTestBox(cells);
+    FigureOf f(cells);
+    const double k = f.figure.GetScale() * 1000;
+    const DxfPoint n0 = f.figure.GetNodePoint(0), n1 = f.figure.GetNodePoint(1), n2 = f.figure.GetNodePoint(2);
+    const int a = TruncUnits(k * 1.0), len = TruncUnits(k * 2.0);
+    const LoadRecord down{1.0, 2.0, 10, 10, 0, 0, 0, 0, 0};
+    const LoadRecord up{1.0, 2.0, -10, -10, 0, 0, 0, 0, 0};
+    const LoadRecord left{1.0, 2.0, -10, -10, 0, 0, 0, 0, 0};
+    const LoadRecord point{1.0, 0.0, 8, 0, 0, 0, 0, 0, 0};
+    const Lines top = DrawnOn([&](CDxfWriter& w) { DrawGeneratedMemberLoad(w, f.figure, down, 0, 3.0); });
+    EXPECT_TRUE(HasSegment(top, n0.x + a, n0.y + 30, n0.x + a + len, n0.y + 30)) << cells;
+    const Lines bottom = DrawnOn([&](CDxfWriter& w) { DrawGeneratedMemberLoad(w, f.figure, up, 1, 3.0); });
+    EXPECT_TRUE(HasSegment(bottom, n0.x + a, n1.y - 30, n0.x + a + len, n1.y - 30)) << cells;
+    const Lines wall = DrawnOn([&](CDxfWriter& w) { DrawGeneratedMemberLoad(w, f.figure, down, 2, 3.0); });
+    EXPECT_TRUE(HasSegment(wall, n0.x - 30, n0.y - a, n0.x - 30, n0.y - a - len)) << cells;
+    const Lines right = DrawnOn([&](CDxfWriter& w) { DrawGeneratedMemberLoad(w, f.figure, left, 3, 3.0); });
+    EXPECT_TRUE(HasSegment(right, n2.x + 30, n2.y - a, n2.x + 30, n2.y - a - len)) << cells;
+    const Lines arrow = DrawnOn([&](CDxfWriter& w) { DrawGeneratedMemberLoad(w, f.figure, point, 0, 3.0); });
+    EXPECT_EQ(Count(arrow, L(n0.x + a, n0.y, n0.x + a, n0.y + 24)), 1) << cells;
+    EXPECT_EQ(arrow.size(), 3u) << cells;  // the shaft and the two strokes of its head
+    const Lines middle = DrawnOn([&](CDxfWriter& w) { DrawGeneratedMemberLoad(w, f.figure, down, 5, 3.0); });
+    EXPECT_EQ(middle.empty(), cells < 3) << cells;
+    for (double c : {0.0, -1.0, double(NAN), double(INFINITY)})
+      EXPECT_TRUE(DrawnOn([&](CDxfWriter& w) { DrawGeneratedMemberLoad(w, f.figure, down, 0, c); }).empty());
+  }
+  EnterTestBox(1);
+}
+
+// Internal water: the water weight gamma x level on the floor of each cell that has water,
+// between the straight inner wall faces; cells the box does not have draw nothing even when
+// they still hold a level.
+TEST(LoadCombination, InnerWaterOnlyInTheCellsOfTheBox) {
+  for (int cells = 1; cells <= 3; ++cells) {
+    EnterTestBox(cells);
+    ClearDeadLoadResults();
+    MatUnitWeight.Gamma[4] = 10;
+    for (int j = 0; j < 3; ++j) WaterLevel.InnerWater[0][j] = 1.0;  // 10 x 1.0 x 3 = 30 units
+    FigureOf f(cells);
+    const Lines lines = DrawnOn([&](CDxfWriter& w) { DrawInnerWaterLoads(w, f.figure, 0, 3.0); });
+    const int y = f.figure.GetNodePoint(1).y + 30;
+    int blocks = 0;
+    for (int j = 0; j < 3; ++j) {
+      const int x1 = f.figure.GetCavityPoint(8 * j + 1).x, x2 = f.figure.GetCavityPoint(8 * j + 6).x;
+      if (x1 != x2 && HasSegment(lines, x1, y, x2, y)) ++blocks;
+    }
+    EXPECT_EQ(blocks, cells);
+    EXPECT_TRUE(DrawnOn([&](CDxfWriter& w) { DrawInnerWaterLoads(w, f.figure, 3, 3.0); }).empty());
+  }
+  ClearDeadLoadResults();
+  EnterTestBox(1);
+}
+
+// The combination figure of calculated boxes audits; without any load in the project it is
+// the box alone, and an unknown unit load or earth-pressure case draws nothing.
+TEST(LoadCombination, CalculatedBoxesAuditAndEmptyProjects) {
+  const std::string folder = ScratchFolder("loadcmb");
+  std::vector<std::string> paths;
+  const int units[] = {0, 2, 13, 6, 99, -1};
+  for (int cells = 1; cells <= 3; ++cells) {
+    ASSERT_TRUE(CalculateTestBox(cells));
+    const std::string name = std::to_string(cells) + "loadcmb_0_0.dxf";
+    ASSERT_TRUE(WriteLoadCombinationDxf(folder, name, DimBox, 0, units, 6));
+    paths.push_back(FigurePath(folder, name));
+  }
+  EXPECT_FALSE(WriteLoadCombinationDxf(folder, "bad.dxf", DimBox, 2, units, 6));
+  ClearDeadLoadResults();
+  ASSERT_TRUE(WriteLoadCombinationDxf(folder, "empty.dxf", DimBox, 0, units, 6));
+  paths.push_back(FigurePath(folder, "empty.dxf"));
+  EnterTestBox(1);
+  bool skipped = false;
+  EXPECT_EQ(AuditFigures(paths, skipped), "");
+}
+
+
+// Two wheel rows of 10 and 15 on footprints 1.0 m wide overlapping by 0.3 m, the first from
+// 1.0 m right of the left wall axis.
+void TwoOverlappingRows(int n) {
+  const double w = DimBox.Dim[6] / 2;
+  LiveLoad[n].WheelCount = 2;
+  LiveLoad[n].WheelX[0] = 1.0 + w + 0.5, LiveLoad[n].WheelX[1] = 1.7 + w + 0.5;
+  LiveLoad[n].WheelWidth[0] = LiveLoad[n].WheelWidth[1] = 0.2;
+  LiveLoad[n].WheelAngle[0] = LiveLoad[n].WheelAngle[1] = 45;
+  LiveLoadPlace[n].LoadedWidth[0] = LiveLoadPlace[n].LoadedWidth[1] = 1.0;
+  LiveLoadPlace[n].Intensity[0] = 10, LiveLoadPlace[n].Intensity[1] = 15;
+}
+
+class LiveLoadFigureTest : public ::testing::Test {
+ protected:
+  void SetUp() override { EnterTestBox(1); ClearLiveLoadReactionResults(); }
+  void TearDown() override { ClearLiveLoadReactionResults(); EnterTestBox(1); }
+};
+
+// Overlapping footprints add up over the overlap: 10, 25, 15; the wheel value 25 is added
+// to the top-slab surcharge.
+TEST_F(LiveLoadFigureTest, OverlappingFootprintsAddUp) {
+  TwoOverlappingRows(2);
+  double pos[kBreakpointMax], val[kBreakpointMax];
+  ASSERT_EQ(WheelLoadBreakpoints(2, pos, val), 4);
+  const double expectPos[4] = {1.0, 1.7, 2.0, 2.7}, expectVal[3] = {10, 25, 15};
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(pos[i], expectPos[i], 1e-9) << i;
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(val[i], expectVal[i], 1e-9) << i;
+  SideLoad[2][kLiveSurchargeRow].w1 = SideLoad[2][kLiveSurchargeRow].w2 = 5;
+  double corners[8] = {};
+  EXPECT_NEAR(LiveLoadIntensity(2, pos, val, 4, corners, 1), 30, 1e-9);
+  EXPECT_EQ(WheelLoadBreakpoints(7, pos, val), 0);  // no such case
+  EXPECT_EQ(WheelLoadBreakpoints(-1, pos, val), 0);
+}
+
+// A case whose only load is the surcharge beside the box gives 5 both as its largest and as
+// its smallest intensity; the smaller non-zero value of two.
+TEST_F(LiveLoadFigureTest, SmallestIntensityIgnoresZeros) {
+  LiveLoad[0].SurchargeH = 5;
+  double corners[8] = {};
+  EXPECT_DOUBLE_EQ(LiveLoadIntensity(0, nullptr, nullptr, 0, corners, 1), 5);
+  EXPECT_DOUBLE_EQ(SmallestLiveLoadIntensity(0), 5);
+  const double cases[][3] = {{0, 0, 0}, {0, 3, 3}, {4, 0, 4}, {4, 3, 3}, {2, 9, 2}};
+  for (const auto& t : cases) EXPECT_DOUBLE_EQ(SmallerNonZero(t[0], t[1]), t[2]);
+}
+
+// An ordinate of exactly 15 units is a plain line, one of 16 gets an arrowhead.
+TEST_F(LiveLoadFigureTest, PressureDiagramOrdinates) {
+  const DxfPoint a[2] = {{115, 500}, {115, 490}};
+  const Lines flat = DrawnOn([&](CDxfWriter& w) { DrawPressureDiagram(w, {100, 500}, 480, a, 2, 0); });
+  EXPECT_EQ(flat, (Lines{"LINE 100,500 115,500", "LINE 115,500 115,490", "LINE 100,490 115,490"}));
+  const DxfPoint b[2] = {{84, 500}, {84, 490}};
+  const Lines arrows = DrawnOn([&](CDxfWriter& w) { DrawPressureDiagram(w, {100, 500}, 480, b, 2, 1); });
+  EXPECT_EQ(arrows.size(), 3u + 4u);  // two ordinates with heads, the edge
+  EXPECT_TRUE(DrawnOn([&](CDxfWriter& w) { DrawPressureDiagram(w, {100, 500}, 480, b, 0, 1); }).empty());
+}
+
+// A footprint starting left of the box: the inside part from the axis is a block, the part
+// outside a dashed outline only when outside loads are asked for.
+TEST_F(LiveLoadFigureTest, FootprintLeftOfTheBox) {
+  for (int cells = 1; cells <= 3; ++cells) {
+    EnterTestBox(cells);
+    const double w = DimBox.Dim[6] / 2;
+    LiveLoad[0].WheelCount = 1;
+    LiveLoad[0].WheelX[0] = w;  // centred on the left wall axis
+    LiveLoadPlace[0].LoadedWidth[0] = 1.0;
+    LiveLoadPlace[0].Intensity[0] = 10;
+    double pos[kBreakpointMax], val[kBreakpointMax];
+    const int count = WheelLoadBreakpoints(0, pos, val);
+    ASSERT_EQ(count, 2);
+    FigureOf f(cells);
+    const DxfPoint n0 = f.figure.GetNodePoint(0);
+    const int half = TruncUnits(f.figure.GetScale() * 500);
+    auto draw = [&](bool outside) {
+      return DrawnOn([&](CDxfWriter& wr) {
+        LoadAnchors a;
+        LoadAnchorPoints(f.figure, a);
+        DrawLiveLoadCase(wr, f.figure, 0, 0, 3.0, a, pos, val, count, outside);
+      });
+    };
+    const Lines inside = draw(false), both = draw(true);
+    EXPECT_TRUE(HasSegment(inside, n0.x, n0.y + 30, n0.x + half, n0.y + 30)) << cells;
+    EXPECT_EQ(both.size(), inside.size() + 4) << cells;
+    EXPECT_TRUE(HasSegment(both, n0.x - half, n0.y + 30, n0.x, n0.y + 30)) << cells;
+  }
+}
+
+// The figure of a case with wheels of each cell count and of a case without loads audits.
+TEST_F(LiveLoadFigureTest, FiguresAudit) {
+  const std::string folder = ScratchFolder("liveload");
+  std::vector<std::string> paths;
+  for (int cells = 1; cells <= 3; ++cells) {
+    EnterTestBox(cells);
+    TwoOverlappingRows(0);
+    LiveLoad[0].WheelCode[0] = 101, LiveLoad[0].WheelCode[1] = 201;
+    LiveLoad[0].SurchargeV = 10;
+    SideLoad[0][kLiveSurchargeRow].w1 = SideLoad[0][kLiveSurchargeRow].w2 = 10;
+    SideLoad[0][kLiveSurchargeRow].L = ExistingTotalSpan(DimBox, cells);
+    const std::string name = std::to_string(cells) + "boxloadl0.dxf";
+    ASSERT_TRUE(WriteLiveLoadDxf(folder, name, DimBox, 0));
+    paths.push_back(FigurePath(folder, name));
+    ASSERT_TRUE(WriteLiveLoadDxf(folder, std::to_string(cells) + "empty.dxf", DimBox, 3));
+    paths.push_back(FigurePath(folder, std::to_string(cells) + "empty.dxf"));
+  }
+  EXPECT_FALSE(WriteLiveLoadDxf(folder, "bad.dxf", DimBox, 7));
+  bool skipped = false;
+  EXPECT_EQ(AuditFigures(paths, skipped), "");
+}
+
+
+// A silo wall whose zone reaches above the top-slab axis draws, without buoyancy, the
+// tabulated pressures between the axes and repeats the last one at the bottom node; one
+// whose zone is no higher than half the bottom slab keeps the ordinary earth-pressure block.
+TEST(DeadLoadSilo, TabulatedPressuresDownToTheBottomNode) {
+  for (int cells = 1; cells <= 3; ++cells) {
+    PlainDeadLoad(cells);
+    DesignCond.SiloPressureOn = 1;
+    SiloPressure.On[0] = 1;
+    SiloPressure.TrenchHeight[0] = 10.0;  // above the whole box
+    const double t0 = DimBox.Dim[0], H = DimBox.Dim[1];
+    SiloProfileRecord& r = SiloLoadFig[0][0];
+    r.count = 3;
+    r.depth[0] = t0 / 2, r.horizontalPressure[0] = 8;         // 40 units out
+    r.depth[1] = t0 / 2 + 1.0, r.horizontalPressure[1] = 12;  // 60
+    r.depth[2] = t0 + H, r.horizontalPressure[2] = 20;        // 100
+    const Drawn d = DrawPlain(cells, 0, 5.0);
+    const DxfPoint n0 = d.node[0], n1 = d.node[1];
+    const int k1 = TruncUnits(1.0 * DimBoxScale(cells));
+    EXPECT_TRUE(HasSegment(d.lines, n0.x - 40, n0.y, n0.x - 60, n0.y - k1)) << cells;
+    EXPECT_TRUE(HasSegment(d.lines, n0.x - 100, n0.y - TruncUnits((t0 / 2 + H) * DimBoxScale(cells)), n1.x - 100, n1.y))
+        << cells;
+    EXPECT_FALSE(HasSegment(d.lines, n0.x - 50, n0.y, n1.x - 200, n1.y)) << cells;  // no earth block
+    SiloPressure.TrenchHeight[0] = DimBox.Dim[2] / 2;
+    const Drawn plain = DrawPlain(cells, 0, 5.0);
+    EXPECT_TRUE(HasSegment(plain.lines, n0.x - 50, n0.y, n1.x - 200, n1.y)) << cells;
+    SiloPressure = SiloPressureRecord{};
+    DesignCond.SiloPressureOn = 0;
+  }
+  ClearDeadLoadResults();
+  EnterTestBox(1);
+}
+
+}  // namespace
+}  // namespace vek::test
