@@ -1,0 +1,41 @@
+#include "dialogs/box/LoadDialogCommands.h"
+
+#include "dialogs/box/WaterLevelDlg.h"
+#include "model/LoadInput.h"
+#include "model/ModelQueries.h"
+#include "model/SectionGeometry.h"
+
+namespace vek {
+
+int RunOuterWaterCommand(const BoxDialogHost& host) {
+  COuterWaterDlg dlg(host);
+  dlg.m_data = WaterLevel.WaterOutHeight;
+  dlg.m_limit = OuterWaterLimit();
+  const int result = dlg.RunModal();
+  if (result == kIdOk) WaterLevel.WaterOutHeight = dlg.m_data;
+  return result;
+}
+
+int RunInnerWaterCommand(const BoxDialogHost& host) {
+  CInnerWaterDlg dlg(GetCellCount(), host);
+  dlg.m_data = WaterLevel;
+  dlg.m_limit = DimBox.Dim[1];
+  const int result = dlg.RunModal();
+  if (result == kIdOk) {
+    // This dialog never changes the external level.
+    const double outer = WaterLevel.WaterOutHeight;
+    WaterLevel = dlg.m_data;
+    WaterLevel.WaterOutHeight = outer;
+  }
+  return result;
+}
+
+const std::vector<BoxCommandEntry>& LoadInputCommandTable() {
+  static const std::vector<BoxCommandEntry> table = {
+      {boxcmd::kOuterWater, RunOuterWaterCommand},
+      {boxcmd::kInnerWater, RunInnerWaterCommand},
+  };
+  return table;
+}
+
+}  // namespace vek
