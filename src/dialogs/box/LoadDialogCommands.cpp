@@ -1,11 +1,28 @@
 #include "dialogs/box/LoadDialogCommands.h"
 
+#include "dialogs/box/LoadCaseDlg.h"
 #include "dialogs/box/WaterLevelDlg.h"
 #include "model/LoadInput.h"
 #include "model/ModelQueries.h"
 #include "model/SectionGeometry.h"
 
 namespace vek {
+
+// On OK the cases go back; after 自動作成 the generated live loads replace the live loads.
+int RunLoadCaseCommand(const BoxDialogHost& host) {
+  CLoadCaseDlg dlg(host);
+  dlg.m_data = LoadCase;
+  for (LiveLoadRecord& rec : LiveLoadGen) InitLiveLoad(rec);
+  const int result = dlg.RunModal();
+  if (result == kIdOk) {
+    LoadCase = dlg.m_data;
+    if (dlg.m_autoCreated == 1) {
+      for (int i = 0; i < kLiveLoadCaseCount; ++i) LiveLoad[i] = LiveLoadGen[i];
+      UpdateLiveLoadWheels();
+    }
+  }
+  return result;
+}
 
 int RunOuterWaterCommand(const BoxDialogHost& host) {
   COuterWaterDlg dlg(host);
@@ -32,6 +49,7 @@ int RunInnerWaterCommand(const BoxDialogHost& host) {
 
 const std::vector<BoxCommandEntry>& LoadInputCommandTable() {
   static const std::vector<BoxCommandEntry> table = {
+      {boxcmd::kLoadCase, RunLoadCaseCommand},
       {boxcmd::kOuterWater, RunOuterWaterCommand},
       {boxcmd::kInnerWater, RunInnerWaterCommand},
   };

@@ -20,6 +20,7 @@ constexpr int kLiveLoad = 32791;
 const std::vector<BoxCommandEntry>& LoadInputCommandTable();
 
 // The handlers; each returns the dialog's end code.
+int RunLoadCaseCommand(const BoxDialogHost& host);
 int RunOuterWaterCommand(const BoxDialogHost& host);
 int RunInnerWaterCommand(const BoxDialogHost& host);
 
