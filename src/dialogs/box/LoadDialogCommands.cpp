@@ -1,6 +1,7 @@
 #include "dialogs/box/LoadDialogCommands.h"
 
 #include "dialogs/box/LoadCaseDlg.h"
+#include "dialogs/box/TemperatureDlg.h"
 #include "dialogs/box/WaterLevelDlg.h"
 #include "model/LoadInput.h"
 #include "model/ModelQueries.h"
@@ -47,11 +48,20 @@ int RunInnerWaterCommand(const BoxDialogHost& host) {
   return result;
 }
 
+int RunTemperatureCommand(const BoxDialogHost& host) {
+  CTemperatureDlg dlg(host);
+  dlg.m_data = TempLoad;
+  const int result = dlg.RunModal();
+  if (result == kIdOk) TempLoad = dlg.m_data;
+  return result;
+}
+
 const std::vector<BoxCommandEntry>& LoadInputCommandTable() {
   static const std::vector<BoxCommandEntry> table = {
       {boxcmd::kLoadCase, RunLoadCaseCommand},
       {boxcmd::kOuterWater, RunOuterWaterCommand},
       {boxcmd::kInnerWater, RunInnerWaterCommand},
+      {boxcmd::kTempLoad, RunTemperatureCommand},
   };
   return table;
 }

@@ -14,6 +14,8 @@ constexpr int kLoadCase = 32780;
 constexpr int kOuterWater = 32796;
 constexpr int kInnerWater = 32797;
 constexpr int kLiveLoad = 32791;
+constexpr int kArbDeadLoad = 32799;
+constexpr int kTempLoad = 32772;
 }  // namespace boxcmd
 
 // Every load input command built so far, with its handler.
@@ -23,5 +25,6 @@ const std::vector<BoxCommandEntry>& LoadInputCommandTable();
 int RunLoadCaseCommand(const BoxDialogHost& host);
 int RunOuterWaterCommand(const BoxDialogHost& host);
 int RunInnerWaterCommand(const BoxDialogHost& host);
+int RunTemperatureCommand(const BoxDialogHost& host);
 
 }  // namespace vek
