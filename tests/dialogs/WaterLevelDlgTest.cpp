@@ -12,6 +12,7 @@
 #include "LayoutCheck.h"
 #include "dialogs/box/LoadDialogCommands.h"
 #include "model/ApproachSlab.h"
+#include "model/InputChecks.h"
 #include "model/LoadInput.h"
 #include "model/ModelQueries.h"
 

@@ -3,6 +3,7 @@
 #include "dialogs/box/LoadCaseDlg.h"
 #include "dialogs/box/TemperatureDlg.h"
 #include "dialogs/box/WaterLevelDlg.h"
+#include "model/InputChecks.h"
 #include "model/LoadInput.h"
 #include "model/ModelQueries.h"
 #include "model/SectionGeometry.h"

@@ -1,11 +1,9 @@
 #include "dialogs/box/WaterLevelDlg.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "dialogs/box/BoxCommands.h"
 #include "dialogs/box/LoadDialogCommands.h"
-#include "model/ApproachSlab.h"
 #include "model/DocumentCore.h"
 #include "model/InputChecks.h"
 #include "model/ModelQueries.h"
@@ -85,18 +83,6 @@ constexpr int kCellFirstId[3] = {IdcInnerCell1, IdcInnerCell2, IdcInnerCell3};
 }  // namespace
 
 int InnerWaterEditId(int k, int c) { return kCellFirstId[c] + k; }
-
-double OuterWaterLimit() {
-  if (GetApproachSlabFlag() != 0) {
-    const bool left = ApproachSlab[0].Present == 1;
-    const bool right = ApproachSlab[1].Present == 1;
-    const double h = GetTotalHeight(0);
-    if (left && right) return h - std::max(ApproachSlab[0].SlabThick, ApproachSlab[1].SlabThick);
-    if (left) return h - ApproachSlab[0].SlabThick;
-    if (right) return h - ApproachSlab[1].SlabThick;
-  }
-  return GetDepthToBottom();
-}
 
 // ---- External water level ----------------------------------------------------------------
 

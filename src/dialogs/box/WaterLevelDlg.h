@@ -33,10 +33,6 @@ enum WaterLevelIds : int {
 // The id of the height edit of internal-water case k (0..2) in cell c (0..2).
 int InnerWaterEditId(int k, int c);
 
-// The highest external water level the box allows: up to the underside of the thicker
-// approach slab present, else up to the surface (the box height plus its cover).
-double OuterWaterLimit();
-
 class COuterWaterDlg : public CBoxInputDlg {
  public:
   explicit COuterWaterDlg(const BoxDialogHost& host);
