@@ -1,14 +1,20 @@
 #include "app/BoxInputRouting.h"
 
+#include <vector>
+
 #include "app/CMainFrame.h"
 #include "app/CVekDoc.h"
 #include "app/CommandHandlers.h"
 #include "dialogs/box/BoxInputCommands.h"
+#include "dialogs/box/LoadDialogCommands.h"
 
 namespace vek {
 
 void InstallBoxInputCommands() {
-  for (const BoxCommandEntry& entry : BoxInputCommandTable()) {
+  std::vector<BoxCommandEntry> entries = BoxInputCommandTable();
+  const std::vector<BoxCommandEntry>& loads = LoadInputCommandTable();
+  entries.insert(entries.end(), loads.begin(), loads.end());
+  for (const BoxCommandEntry& entry : entries) {
     SetCommandHandler(entry.id, [run = entry.run](CMainFrame& frame) {
       BoxDialogHost host;
       host.doc = &frame.Document().Core();

@@ -217,6 +217,18 @@ int CheckRebarCovers(const RebarArrangeRecord& rec, int& row, int& column, std::
 
 // ---- Water levels ---------------------------------------------------------------------------
 
+double OuterWaterLimit() {
+  if (GetApproachSlabFlag() == 1) {
+    const double h = GetTotalHeight(0);
+    const bool left = ApproachSlab[0].Present == 1;
+    const bool right = ApproachSlab[1].Present == 1;
+    if (left && right) return h - std::max(ApproachSlab[0].SlabThick, ApproachSlab[1].SlabThick);
+    if (left) return h - ApproachSlab[0].SlabThick;
+    if (right) return h - ApproachSlab[1].SlabThick;
+  }
+  return GetDepthToBottom();
+}
+
 int CheckWaterLevels(const WaterLevelRecord& rec, std::string& message, std::string& field,
                      int inner) {
   if (inner == 1) {
@@ -235,19 +247,8 @@ int CheckWaterLevels(const WaterLevelRecord& rec, std::string& message, std::str
     return 0;
   }
 
-  double limit = GetDepthToBottom();
+  const double limit = OuterWaterLimit();
   const bool slabs = GetApproachSlabFlag() == 1;
-  if (slabs) {
-    const double h = GetTotalHeight(0);
-    const bool left = ApproachSlab[0].Present == 1;
-    const bool right = ApproachSlab[1].Present == 1;
-    if (left && right)
-      limit = h - std::max(ApproachSlab[0].SlabThick, ApproachSlab[1].SlabThick);
-    else if (left)
-      limit = h - ApproachSlab[0].SlabThick;
-    else if (right)
-      limit = h - ApproachSlab[1].SlabThick;
-  }
   if (!InRangeTol(rec.WaterOutHeight, 0.0, limit)) {
     message = slabs ? std::string("踏掛版を考慮する場合は、最大水位は踏掛版の下面までの値を設定して下さい。")
                     : FormatCheckId(62505, 0.0, limit);

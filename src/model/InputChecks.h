@@ -54,6 +54,10 @@ int CheckCheckPositions(const double pos[kEndSections], int& row, std::string& m
 int CheckRebarCovers(const RebarArrangeRecord& rec, int& row, int& column, std::string& message,
                      std::string& field);
 
+// The highest external water level the box allows: up to the underside of the thicker
+// approach slab present, else up to the surface (the box height plus its cover).
+double OuterWaterLimit();
+
 // inner 0: the outer water level (result 1051); inner 1: the internal water of every case
 // and cell (result 1083 + case, 1087 + case or 1094 + case for cells 1, 2, 3).  0 passes.
 int CheckWaterLevels(const WaterLevelRecord& rec, std::string& message, std::string& field,

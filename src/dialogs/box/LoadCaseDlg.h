@@ -1,0 +1,88 @@
+// The load-case table (荷重 > 検討荷重ｹｰｽ): up to 25 load cases, each a selection of unit
+// loads (dead load, arbitrary dead loads, temperature, live loads, internal water, imported
+// section forces) with an increase factor, edited in a grid with one column per case.  The
+// first screen of the loads chain.
+#pragma once
+
+#include <memory>
+
+#include "dialogs/box/BoxInputDlg.h"
+#include "model/LoadInput.h"
+#include "ui/CTextEdit.h"
+#include "ui/CellGridEx.h"
+
+namespace vek {
+
+enum LoadCaseIds : int {
+  IdcCaseGrid = 1054,
+  IdcCasePrev = 1056,
+  IdcCaseNext = 1057,
+  IdcCaseResetCols = 1058,
+  IdcCaseAuto = 1059,
+  IdcCaseCount = 1060,
+  IdcCaseMoveLeft = 1061,
+  IdcCaseSpin = 1062,
+  IdcCaseName = 1063,
+  IdcCaseFixedNames = 1064,
+  IdcCaseMoveRight = 1065,
+  IdcCaseRecalc = 1066,
+  IdcCaseDelete = 1236,
+  IdcCaseInsert = 1237,
+  IdcCaseRegenOnShape = 1429,
+};
+
+class CLoadCaseDlg : public CBoxInputDlg {
+ public:
+  explicit CLoadCaseDlg(const BoxDialogHost& host);
+  ~CLoadCaseDlg() override;
+
+  LoadCaseRecord m_data{};
+  LoadCaseRecord m_dataAtInit{};
+  int m_autoCreated = 0;  // 自動作成 ran: the opener takes the generated live loads
+
+  int SaveAndClose(int endCode) override;
+  CCellGridEx& Grid() { return *grid_; }
+
+ protected:
+  void OnInitDialog() override;
+  void OnCommand(int id, int code) override;
+  std::intptr_t OnMessage(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) override;
+  int NextCommand() override;
+  void ShowValues() override;
+
+ private:
+  void BuildGrid();
+  void ApplyCount(bool rebuild);
+  void ShowCase(int c);
+  void ClearCase(int c);
+  void ReadGrid(int n);
+  void LockImportRows();
+  void ShowName(int c);
+  void SelectCell(int col, int row);
+  int CurrentCase() const;
+  void OnBlockOperation(int id);
+  void OnResetColumns();
+  void OnAutoCreate();
+  void OnRecalc();
+  void OnFixedNames();
+  void RenameFromGrid(int c);
+
+  // The spin steps the count edit only; the grid follows when the edit is left.
+  class CountSpin : public ControlHandler {
+   public:
+    explicit CountSpin(CLoadCaseDlg& dlg) : dlg_(dlg) {}
+    bool OnSpin(int position, int delta) override;
+
+   private:
+    CLoadCaseDlg& dlg_;
+  };
+
+  std::unique_ptr<CCellGridEx> grid_;
+  CountSpin spin_{*this};
+  CTextEdit name_;
+  int applied_ = -1;
+  int toggleList_ = 0;
+  bool initialised_ = false;
+};
+
+}  // namespace vek

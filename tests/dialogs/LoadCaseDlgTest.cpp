@@ -1,0 +1,242 @@
+#include "dialogs/box/LoadCaseDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QPixmap>
+#include <cstdlib>
+#include <cstring>
+
+#include "DialogTestSupport.h"
+#include "LayoutCheck.h"
+#include "dialogs/box/LoadDialogCommands.h"
+#include "model/ForceTable.h"
+#include "model/LoadInput.h"
+#include "ui/CellGridController.h"
+#include "ui/CellGridModel.h"
+
+namespace vek::test {
+namespace {
+
+using Dlg = CLoadCaseDlg;
+
+class LoadCaseDlgTest : public BoxDialogTest {
+ protected:
+  void SetUp() override {
+    BoxDialogTest::SetUp();
+    EnterSampleBox();
+    for (ForceTable& t : ImportForce) ClearImportForce(t);
+  }
+  static const std::string& Cell(Dlg& d, int col, int row) { return d.Grid().Model().CellText(col, row); }
+  static void Toggle(Dlg& d, int col, int row) { d.Grid().Controller().ToggleListValue(col, row); }
+  static void SetCount(Dlg& d, int n) {
+    d.SetFocusItem(IdcCaseCount);
+    d.SetItemText(IdcCaseCount, std::to_string(n).c_str());
+    d.SetFocusItem(IdcCaseFixedNames);
+    DispatchPostedMessages();
+  }
+  static void Select(Dlg& d, int left, int right) {
+    d.Grid().Controller().GoToCell(left, 1);
+    d.Grid().Controller().SetSelection({left, 1, right, 20});
+  }
+};
+
+TEST_F(LoadCaseDlgTest, OkWithoutChangeInvalidatesNothingAndCancelKeepsTheCases) {
+  SetAllResultsValid();
+  const LoadCaseRecord before = LoadCase;
+  RunDialog<Dlg>(RunLoadCaseCommand, [](Dlg& d) {
+    EXPECT_EQ(Cell(d, 0, 1), "死荷重(浮力無し)");
+    EXPECT_EQ(Cell(d, 1, 0), "1");
+    EXPECT_EQ(Cell(d, 2, 0), "");
+    EXPECT_EQ(Cell(d, 1, 1), "○");
+    EXPECT_EQ(Cell(d, 1, 2), "×");
+    EXPECT_EQ(Cell(d, 1, 20), "1.00");
+    d.PressButton(kIdOk);
+    EXPECT_TRUE(d.HasEnded());
+  });
+  EXPECT_EQ(ResultFlags.BoxResultsValid, 1);
+  EXPECT_EQ(std::memcmp(&before, &LoadCase, sizeof before), 0);
+  RunDialog<Dlg>(RunLoadCaseCommand, [](Dlg& d) {
+    Toggle(d, 1, 7);
+    d.PressButton(kIdCancel);
+  });
+  EXPECT_EQ(std::memcmp(&before, &LoadCase, sizeof before), 0);
+}
+
+TEST_F(LoadCaseDlgTest, TogglesFollowTheRulesAndFixedNamesFollowTheSelections) {
+  SetAllResultsValid();
+  RunDialog<Dlg>(RunLoadCaseCommand, [](Dlg& d) {
+    Toggle(d, 1, 2);  // 浮力有り on: 浮力無し off
+    EXPECT_EQ(Cell(d, 1, 1), "×");
+    EXPECT_EQ(Cell(d, 1, 2), "○");
+    Toggle(d, 1, 8);
+    EXPECT_EQ(d.ItemText(IdcCaseName), "死有+活2");
+    Toggle(d, 1, 16);
+    Toggle(d, 1, 14);  // 内水位１ on: 内水位３ off
+    EXPECT_EQ(Cell(d, 1, 16), "×");
+    d.PressButton(kIdOk);
+  });
+  EXPECT_EQ(LoadCase.UnitSel[0][0], 0);
+  EXPECT_EQ(LoadCase.UnitSel[0][1], 1);
+  EXPECT_EQ(LoadCase.UnitSel[0][13], 1);
+  EXPECT_EQ(LoadCase.UnitSel[0][15], 0);
+  EXPECT_STREQ(LoadCase.CaseName[0], "死有+活2+内1");
+  EXPECT_EQ(ResultFlags.BoxResultsValid, 0);
+}
+
+TEST_F(LoadCaseDlgTest, ACaseWithoutSelectionOrWithAFactorOutOfRangeIsRefused) {
+  struct Case {
+    const char* factor;
+    bool clearDead;
+    bool accepted;
+    const char* caption;
+    int row;
+  } cases[] = {{"1.00", true, false, "検討荷重", 1}, {"0.99", false, false, "割増係数", 20},
+               {"2.01", false, false, "割増係数", 20}, {"2.00", false, true, nullptr, 0}};
+  for (const Case& c : cases) {
+    InitLoadCase(LoadCase);
+    LoadCase.CaseCount = 2;
+    boxes->Clear();
+    RunDialog<Dlg>(RunLoadCaseCommand, [&](Dlg& d) {
+      if (c.clearDead) Toggle(d, 2, 1);
+      d.Grid().Model().SetCellText(2, 20, c.factor);
+      d.PressButton(kIdOk);
+      EXPECT_EQ(d.HasEnded(), c.accepted) << c.factor;
+      if (!c.accepted) {
+        EXPECT_EQ(d.Grid().Model().GetCurrentCell().col, 2);
+        EXPECT_EQ(d.Grid().Model().GetCurrentCell().row, c.row);
+      }
+    });
+    if (c.accepted) {
+      EXPECT_DOUBLE_EQ(LoadCase.Factor[1], 2.0);
+    } else {
+      ASSERT_FALSE(boxes->Shown().empty());
+      EXPECT_EQ(boxes->Shown().back().caption, c.caption);
+    }
+  }
+}
+
+TEST_F(LoadCaseDlgTest, CountChangesRestoreCasesAsOpenedAndOkResetsTheRest) {
+  InitLoadCase(LoadCase);
+  LoadCase.CaseCount = 5;
+  LoadCase.UnitSel[3][6] = 1;
+  RunDialog<Dlg>(RunLoadCaseCommand, [](Dlg& d) {
+    Toggle(d, 4, 8);
+    SetCount(d, 3);
+    EXPECT_EQ(Cell(d, 4, 0), "");
+    EXPECT_EQ(Cell(d, 4, 1), "");
+    SetCount(d, 5);
+    EXPECT_EQ(Cell(d, 4, 8), "×");  // the edit made before is lost
+    EXPECT_EQ(Cell(d, 4, 7), "○");
+    SetCount(d, 3);
+    d.PressButton(kIdOk);
+  });
+  EXPECT_EQ(LoadCase.CaseCount, 3);
+  EXPECT_EQ(LoadCase.UnitSel[3][6], 0);
+  EXPECT_EQ(LoadCase.UnitSel[3][0], 1);
+  EXPECT_STREQ(LoadCase.CaseName[3], "死無");
+}
+
+TEST_F(LoadCaseDlgTest, InsertDeleteAndMoveAtTheFirstAndLastColumns) {
+  InitLoadCase(LoadCase);
+  LoadCase.CaseCount = 3;
+  for (int c = 0; c < 3; ++c) LoadCase.UnitSel[c][6 + c] = 1;
+  RunDialog<Dlg>(RunLoadCaseCommand, [](Dlg& d) {
+    Select(d, 1, 1);
+    d.PressButton(IdcCaseInsert);  // はい by default
+    EXPECT_EQ(d.ItemText(IdcCaseCount), "4");
+    EXPECT_EQ(Cell(d, 1, 7), "×");
+    EXPECT_EQ(Cell(d, 2, 7), "○");
+    Select(d, 4, 25);  // the selection runs past the cases: only case 4 counts
+    d.PressButton(IdcCaseDelete);
+    EXPECT_EQ(d.ItemText(IdcCaseCount), "3");
+    EXPECT_EQ(Cell(d, 3, 8), "○");
+    EXPECT_EQ(Cell(d, 4, 0), "");
+    Select(d, 1, 1);
+    d.PressButton(IdcCaseMoveLeft);  // refused at the first column
+    Select(d, 3, 3);
+    d.PressButton(IdcCaseMoveRight);  // refused at the last case
+    d.PressButton(IdcCaseMoveLeft);
+    EXPECT_EQ(Cell(d, 2, 8), "○");
+    EXPECT_EQ(Cell(d, 3, 7), "○");
+    d.PressButton(kIdOk);
+  });
+  EXPECT_EQ(boxes->Shown().size(), 4u);
+  EXPECT_EQ(LoadCase.CaseCount, 3);
+  EXPECT_STREQ(LoadCase.CaseName[0], "死無");
+  EXPECT_STREQ(LoadCase.CaseName[1], "死無+活2");
+  EXPECT_STREQ(LoadCase.CaseName[2], "死無+活1");
+}
+
+TEST_F(LoadCaseDlgTest, BlockLimitsAreRefusedWithTheirMessages) {
+  InitLoadCase(LoadCase);
+  LoadCase.CaseCount = 24;
+  RunDialog<Dlg>(RunLoadCaseCommand, [&](Dlg& d) {
+    Select(d, 1, 2);
+    d.PressButton(IdcCaseInsert);
+    EXPECT_EQ(boxes->Shown().back().text, "最大検討ケース数を超えるためデータを挿入できません。");
+    Select(d, 1, 24);
+    d.PressButton(IdcCaseDelete);
+    EXPECT_EQ(boxes->Shown().back().text, "検討ケース数がゼロ以下となるため削除できません。");
+    EXPECT_EQ(d.ItemText(IdcCaseCount), "24");
+  });
+}
+
+TEST_F(LoadCaseDlgTest, ImportRowsWithoutDataCannotBeToggled) {
+  RunDialog<Dlg>(RunLoadCaseCommand, [](Dlg& d) {
+    for (int r = 17; r <= 19; ++r) EXPECT_EQ(d.Grid().Model().GetCellType(1, r), kCellReadOnly) << r;
+    EXPECT_EQ(d.Grid().Model().GetCellType(1, 16), kCellToggle);
+  });
+  ImportForce[0].Moment[0][0] = 12.5;
+  RunDialog<Dlg>(RunLoadCaseCommand, [](Dlg& d) {
+    EXPECT_EQ(d.Grid().Model().GetCellType(1, 17), kCellToggle);
+    EXPECT_EQ(d.Grid().Model().GetCellType(1, 18), kCellReadOnly);
+    Toggle(d, 1, 17);
+    EXPECT_EQ(Cell(d, 1, 17), "○");
+  });
+}
+
+TEST_F(LoadCaseDlgTest, AutomaticCreationAndChainAndLayout) {
+  DesignCond.CellCount = 3;
+  const LiveLoadRecord live0 = LiveLoad[0];
+  RunDialog<Dlg>(RunLoadCaseCommand, [](Dlg& d) {
+    d.PressButton(IdcCaseAuto);
+    EXPECT_FALSE(d.IsItemEnabled(IdcCaseRecalc));
+    d.PressButton(kIdCancel);
+  });
+  EXPECT_EQ(LoadCase.CaseCount, 1);
+  EXPECT_EQ(std::memcmp(&live0, &LiveLoad[0], sizeof live0), 0);
+
+  RunDialog<Dlg>(RunLoadCaseCommand, [](Dlg& d) { d.PressButton(IdcCaseAuto); d.PressButton(kIdOk); });
+  ASSERT_GE(LoadCase.CaseCount, 1);
+  EXPECT_EQ(LoadCase.LiveLoadManual, 0);
+  for (int c = 0; c < LoadCase.CaseCount; ++c) {
+    EXPECT_EQ(std::string(LoadCase.CaseName[c]), LoadCase.CaseCount == 1 ? std::string("死無+活1")
+                                                                         : "死無+活" + std::to_string(c + 1));
+    EXPECT_EQ(LiveLoad[c].AutoFlag, 1);
+  }
+
+  RunDialog<Dlg>(RunLoadCaseCommand, [](Dlg& d) { d.PressButton(IdcCaseNext); });
+  ResetAllInput(2);
+  RunDialog<Dlg>(RunLoadCaseCommand, [](Dlg& d) {
+    EXPECT_FALSE(d.IsItemEnabled(IdcCaseAuto));
+    EXPECT_FALSE(d.IsItemEnabled(IdcCasePrev));
+    d.PressButton(IdcCaseNext);
+  });
+  EXPECT_EQ(posted, (std::vector<int>{boxcmd::kOuterWater, boxcmd::kLiveLoad}));
+
+  EnterSampleBox();
+  InitLoadCase(LoadCase);
+  LoadCase.CaseCount = 3;
+  const char* folder = std::getenv("VEK_SCREENSHOTS");
+  RunDialog<Dlg>(RunLoadCaseCommand, [&](Dlg& d) {
+    for (const std::string& fault : CheckDialogLayout(d)) ADD_FAILURE() << fault;
+    if (folder && *folder) {
+      QDir().mkpath(QString(folder) + "/dialogs");
+      EXPECT_TRUE(d.Widget()->grab().save(QString(folder) + "/dialogs/load-cases.png"));
+    }
+  });
+}
+
+}  // namespace
+}  // namespace vek::test
