@@ -4,11 +4,15 @@
 #include "app/CVekDoc.h"
 #include "app/CommandHandlers.h"
 #include "dialogs/box/BoxInputCommands.h"
+#include "dialogs/results/ResultCommands.h"
 
 namespace vek {
 
 void InstallBoxInputCommands() {
-  for (const BoxCommandEntry& entry : BoxInputCommandTable()) {
+  std::vector<BoxCommandEntry> entries = BoxInputCommandTable();
+  const std::vector<BoxCommandEntry>& results = ResultCommandTable();
+  entries.insert(entries.end(), results.begin(), results.end());
+  for (const BoxCommandEntry& entry : entries) {
     SetCommandHandler(entry.id, [run = entry.run](CMainFrame& frame) {
       BoxDialogHost host;
       host.doc = &frame.Document().Core();

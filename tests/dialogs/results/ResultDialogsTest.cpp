@@ -1,0 +1,248 @@
+// The result dialogs opened after a calculation of sample boxes: every value shown is the
+// check record's value in the dialog's format, failing stresses are red, 前 / 次 post the
+// neighbours, and each dialog passes the layout walk.  With VEK_SCREENSHOTS naming a folder,
+// each dialog's picture is saved to <folder>/dialogs/.
+#include <QDir>
+#include <QPixmap>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "../DialogTestSupport.h"
+#include "../LayoutCheck.h"
+#include "calc/CalcDriver.h"
+#include "dialogs/results/BendForceDlg.h"
+#include "dialogs/results/BendStressDlg.h"
+#include "dialogs/results/ResultCommands.h"
+#include "model/CheckMethod.h"
+#include "model/RebarArrange.h"
+#include "model/RebarTable.h"
+#include "model/SectionVocabulary.h"
+#include "platform/core/Encoding.h"
+#include "ui/CellGridModel.h"
+
+namespace vek::test {
+namespace {
+
+// The text a number takes in a grid cell: printf's rounding, leading blanks dropped.
+std::string Num(double v, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, v);
+  return text;
+}
+
+// A bar area as the bending-stress grid writes it: six characters with two decimals.
+std::string Area(double v) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%6.2f", v);
+  return text;
+}
+
+std::string Cell(CCellGridEx* grid, int col, int row) {
+  std::string text;
+  grid->Model().GetCellText(col, row, text);
+  return text;
+}
+
+bool IsRed(CCellGridEx* grid, int col, int row) { return grid->Model().GetCellTextColor(col, row) == GridRgb(255, 0, 0); }
+
+// The record and face shown at bending position k: outer (face 0) or inner (face 1).
+const CheckSection& Record(int k, int face) {
+  const int s = BendPosAt(k);
+  if (s < 20) return face == 0 ? CheckCornerOut[s] : CheckCornerIn[s];
+  if (s < 30) return face == 0 ? CheckSpanOut[s - 20] : CheckSpanIn[s - 20];
+  return CheckExtra[s - 30];
+}
+
+class ResultDialogsTest : public BoxDialogTest {
+ protected:
+  // A sample box of cells cells on support type support, calculated with the automatic
+  // arrangement.
+  void Calculate(int cells, int support, int bendType) {
+    ResetAllInput(2);
+    EnterSampleBox();
+    DesignCond.CellCount = cells;
+    const double spans[3] = {2.0, cells >= 2 ? 1.8 : 0.0, cells == 3 ? 1.6 : 0.0};
+    DimBox.Dim[3] = spans[0];
+    DimBox.Dim[4] = spans[1];
+    DimBox.Dim[5] = spans[2];
+    DimBox.Dim[8] = cells >= 2 ? 0.25 : 0.0;
+    DimBox.Dim[9] = cells == 3 ? 0.25 : 0.0;
+    for (int k = 14; k < kDimCount; ++k) DimBox.Dim[k] = cells > 1 ? 0.15 : 0.0;
+    UpdateAxisSpans(DimBox, cells);
+    for (auto& face : RebarArrange.CoverEnd) face[15] = face[10];
+    for (auto& face : RebarArrange.CoverSpan) face[5] = face[8] = face[1];
+    DesignCond.SupportType = support;
+    for (double& k : SupportSpring.GroundKv) k = 3e4;
+    SupportSpring.PileCount = 2;
+    SupportSpring.PileX[0] = 0.5;
+    SupportSpring.PileX[1] = 2.0;
+    for (int i = 0; i < 2; ++i) {
+      SupportSpring.PileKv[i] = 2e5;
+      SupportSpring.PileKh[i] = 3e4;
+    }
+    cndC.BendPosType = bendType;
+    ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk) << Cp932ToUtf8(CalcFailureMessage());
+  }
+};
+
+TEST_F(ResultDialogsTest, BendStressShowsEveryPositionOfTheRecords) {
+  struct Case {
+    int cells, support, bendType;
+  };
+  for (const Case& c : {Case{1, 0, 1}, Case{2, 1, 0}, Case{3, 2, 0}}) {
+    SCOPED_TRACE("cells " + std::to_string(c.cells) + " support " + std::to_string(c.support));
+    Calculate(c.cells, c.support, c.bendType);
+    // One position exactly at its allowables (not red), one with σs above σsa (red).
+    const int s0 = BendPosAt(0), s1 = BendPosAt(1);
+    CheckCornerOut[s0].ConcreteStress = CheckCornerOut[s0].AllowConcreteStress;
+    CheckCornerOut[s0].SteelStress = CheckCornerOut[s0].AllowSteelStress;
+    CheckSection& failing = s1 < 20 ? CheckCornerIn[s1] : CheckSpanIn[s1 - 20];
+    failing.ConcreteStress = 0.1;
+    failing.SteelStress = failing.AllowSteelStress + 0.01;
+    const int positions = (c.cells == 1 ? 12 : c.cells == 2 ? 21 : 30) + (c.bendType == 1 ? 4 : 0);
+    RunDialog<CBendStressDlg>(RunBendStressCommand, [&](CBendStressDlg& d) {
+      ASSERT_EQ(d.PageCount(), c.cells + 4 + (c.bendType == 1 ? 1 : 0));
+      std::string tab;
+      d.Tab().GetTabText(0, tab);
+      EXPECT_EQ(tab, "全部材");
+      d.Tab().GetTabText(c.cells == 2 ? 5 : 1, tab);
+      EXPECT_EQ(tab, c.cells == 2 ? "中  壁" : "頂  版");
+      CCellGridEx* g = d.Page(0).Grid();
+      ASSERT_NE(g, nullptr);
+      ASSERT_EQ(g->Model().GetRowCount(), 4 + 3 * positions);
+      for (int k = 0; k < positions; ++k) {
+        const int r = 4 + 3 * k;
+        EXPECT_EQ(Cell(g, 1, r + 1), std::to_string(k + 1));
+        const bool diagonal = BendPosAt(k) >= 30;
+        for (int face = 0; face < 2; ++face) {
+          const CheckSection& rec = Record(k, face);
+          const int row = face == 0 ? r : r + 2;
+          if (!(face == 1 && diagonal)) {
+            EXPECT_EQ(Cell(g, 2, row), Num(rec.DesignMoment, 2)) << k;
+            EXPECT_EQ(Cell(g, 3, row), Num(rec.DesignAxialForce, 2)) << k;
+            EXPECT_EQ(Cell(g, 8, row), Num(rec.NeutralAxis, 3)) << k;
+            EXPECT_EQ(Cell(g, 9, row), Num(rec.ConcreteStress, 1)) << k;
+            EXPECT_EQ(Cell(g, 10, row), Num(rec.SteelStress, 1)) << k;
+            EXPECT_EQ(Cell(g, 11, row), Num(rec.AllowConcreteStress, 1)) << k;
+            EXPECT_EQ(Cell(g, 12, row), Num(rec.AllowSteelStress, 1)) << k;
+            const bool fails = rec.ConcreteStress > rec.AllowConcreteStress || rec.SteelStress > rec.AllowSteelStress;
+            for (int col = 9; col <= 12; ++col) EXPECT_EQ(IsRed(g, col, row), fails) << k << " col " << col;
+            EXPECT_FALSE(IsRed(g, 2, row));
+          } else {
+            EXPECT_EQ(Cell(g, 2, row), "");
+            // The diagonal's inner bars are the separate bar sets.
+            char bars[32];
+            std::snprintf(bars, sizeof bars, "D%2d@%3d", CheckBarSetA[BendPosAt(k) - 30][0],
+                          CheckBarSetB[BendPosAt(k) - 30][0]);
+            EXPECT_EQ(Cell(g, 6, r), bars);
+            EXPECT_EQ(Cell(g, 7, r + 2), "  0.00");
+            continue;
+          }
+          char bars[32];
+          std::snprintf(bars, sizeof bars, "D%2d@%3d", rec.BarDia[0], rec.BarPitch[0]);
+          EXPECT_EQ(Cell(g, 4 + 2 * face, r), bars);
+          std::snprintf(bars, sizeof bars, "D%2d@%3d", rec.BarDia2[1], rec.BarPitch2[1]);
+          EXPECT_EQ(Cell(g, 5 + 2 * face, r + 1), bars);
+          EXPECT_EQ(Cell(g, 4 + 2 * face, r + 2), Area(Layer1RebarArea(rec)));
+        }
+      }
+      EXPECT_FALSE(IsRed(g, 9, 4));  // equal to the allowables
+      EXPECT_TRUE(IsRed(g, 9, 4 + 3 + 2));  // σs above σsa turns σc red as well
+      // A member page continues the numbering of the whole list: the bottom slab.
+      d.Tab().SetCurSel(2);
+      CCellGridEx* bottom = d.Page(2).Grid();
+      ASSERT_NE(bottom, nullptr);
+      EXPECT_EQ(Cell(bottom, 1, 5), std::to_string(BendMemberFirst(1) + 1));
+      EXPECT_EQ(Cell(bottom, 0, 4), "底\n  \n版");
+    });
+  }
+}
+
+TEST_F(ResultDialogsTest, BendForceShowsTheCopiedRecordsOnBothPages) {
+  struct Case {
+    int cells, bendType;
+  };
+  for (const Case& c : {Case{1, 1}, Case{1, 0}, Case{2, 0}, Case{3, 1}}) {
+    const int bendType = c.bendType;
+    const int base = c.cells == 1 ? 12 : c.cells == 2 ? 21 : 30;
+    Calculate(c.cells, 0, bendType);
+    RunDialog<CBendForceDlg>(RunBendForceCommand, [&](CBendForceDlg& d) {
+      CCellGridEx* g = d.Page(0).Grid();
+      ASSERT_NE(g, nullptr);
+      const int outerRows = base + (bendType == 1 ? 4 : 0);
+      ASSERT_EQ(g->Model().GetRowCount(), outerRows + 3);
+      for (int i = 0; i < outerRows; ++i) {
+        const CheckSection& rec = Record(i, 0);
+        EXPECT_EQ(Cell(g, 1, i + 3), std::to_string(i + 1));
+        EXPECT_EQ(Cell(g, 2, i + 3), Num(rec.DesignMoment, 2));
+        EXPECT_EQ(Cell(g, 3, i + 3), Num(rec.DesignAxialForce, 2));
+        EXPECT_EQ(Cell(g, 4, i + 3), Num(rec.DesignShear, 2));
+      }
+      EXPECT_EQ(Cell(g, 0, 3), "頂  版");
+      if (bendType == 1) EXPECT_EQ(Cell(g, 0, base + 3), "対角線");
+      if (c.cells == 2) EXPECT_EQ(Cell(g, 0, BendMemberFirst(4) + 3), "中  壁");
+      if (c.cells == 3) EXPECT_EQ(Cell(g, 0, BendMemberFirst(5) + 3), "右中壁");
+      d.Tab().SetCurSel(1);
+      CCellGridEx* in = d.Page(1).Grid();
+      ASSERT_NE(in, nullptr);
+      ASSERT_EQ(in->Model().GetRowCount(), base + 3);
+      for (int i = 0; i < base; ++i) EXPECT_EQ(Cell(in, 2, i + 3), Num(Record(i, 1).DesignMoment, 2));
+    });
+  }
+}
+
+TEST_F(ResultDialogsTest, PrevAndNextPostTheNeighbours) {
+  Calculate(1, 0, 0);
+  struct Case {
+    int stirrups, maxCheck, minCheck, prev, next;
+  };
+  for (const Case& c : {Case{0, 0, 0, resultcmd::kShearStress, resultcmd::kForceDiagram},
+                        Case{1, 1, 1, resultcmd::kStirrup, resultcmd::kMaxRebar},
+                        Case{0, 0, 1, resultcmd::kShearStress, resultcmd::kMinRebar}}) {
+    StirrupCond.StirrupCalc = c.stirrups;
+    DesignCond.MaxRebarCheck = c.maxCheck;
+    DesignCond.MinRebarCheck = c.minCheck;
+    for (int button : {IdcResultPrev, IdcResultNext}) {
+      posted.clear();
+      const int end = RunDialog<CBendStressDlg>(RunBendStressCommand, [&](CBendStressDlg& d) {
+        d.SendMessage(kMsgCommand, MakeLong(button, kNotifyClicked), 0);
+      });
+      EXPECT_EQ(end, kIdOk);
+      ASSERT_EQ(posted.size(), 1u);
+      EXPECT_EQ(posted[0], button == IdcResultPrev ? c.prev : c.next);
+    }
+  }
+  for (int button : {IdcResultPrev, IdcResultNext}) {
+    posted.clear();
+    RunDialog<CBendForceDlg>(RunBendForceCommand, [&](CBendForceDlg& d) {
+      d.SendMessage(kMsgCommand, MakeLong(button, kNotifyClicked), 0);
+    });
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0], button == IdcResultPrev ? resultcmd::kShearForce : resultcmd::kShearStress);
+  }
+}
+
+TEST_F(ResultDialogsTest, EveryDialogIsLaidOutCleanly) {
+  const char* folder = std::getenv("VEK_SCREENSHOTS");
+  const std::string dir = folder && *folder ? std::string(folder) + "/dialogs" : std::string();
+  if (!dir.empty()) QDir().mkpath(QString::fromStdString(dir));
+  struct Case {
+    const char* name;
+    int cells;
+    int (*run)(const BoxDialogHost&);
+  };
+  for (const Case& c : {Case{"bending-stress-1", 1, RunBendStressCommand}, Case{"bending-stress-3", 3, RunBendStressCommand},
+                        Case{"design-forces-bending", 2, RunBendForceCommand}}) {
+    Calculate(c.cells, 0, 1);
+    RunDialog<Dialog>(c.run, [&](Dialog& d) {
+      for (const std::string& fault : CheckDialogLayout(d)) ADD_FAILURE() << c.name << ": " << fault;
+      if (!dir.empty())
+        EXPECT_TRUE(d.Widget()->grab().save(QString::fromStdString(dir + "/" + c.name + ".png"))) << c.name;
+    });
+  }
+}
+
+}  // namespace
+}  // namespace vek::test
