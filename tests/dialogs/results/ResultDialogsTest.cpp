@@ -84,6 +84,7 @@ class ResultDialogsTest : public BoxDialogTest {
     }
     cndC.BendPosType = bendType;
     ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk) << Cp932ToUtf8(CalcFailureMessage());
+    ResultFlags.BoxResultsValid = 1;  // as the calculation command does after a successful run
   }
 };
 
