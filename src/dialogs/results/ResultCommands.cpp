@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "dialogs/results/BearingDlg.h"
 #include "dialogs/results/BendForceDlg.h"
 #include "dialogs/results/BendStressDlg.h"
 #include "dialogs/results/UsedRebarDlg.h"
@@ -17,6 +18,7 @@ const std::vector<BoxCommandEntry>& ResultCommandTable() {
   static const std::vector<BoxCommandEntry> table = {
       {resultcmd::kBendStress, RunBendStressCommand},
       {resultcmd::kBendForce, RunBendForceCommand},
+      {resultcmd::kBearing, RunBearingCommand},
       {resultcmd::kUsedRebarCorner, RunUsedRebarCornerCommand},
       {resultcmd::kUsedRebarSpan, RunUsedRebarSpanCommand},
   };
@@ -35,6 +37,11 @@ int RunBendForceCommand(const BoxDialogHost& host) {
   std::memcpy(dlg.m_data.extra, CheckExtra, sizeof dlg.m_data.extra);
   std::memcpy(dlg.m_data.spanOut, CheckSpanOut, sizeof dlg.m_data.spanOut);
   std::memcpy(dlg.m_data.spanIn, CheckSpanIn, sizeof dlg.m_data.spanIn);
+  return dlg.RunModal();
+}
+
+int RunBearingCommand(const BoxDialogHost& host) {
+  CBearingDlg dlg(host, 0);
   return dlg.RunModal();
 }
 

@@ -42,6 +42,7 @@ const std::vector<BoxCommandEntry>& ResultCommandTable();
 
 int RunBendStressCommand(const BoxDialogHost& host);
 int RunBendForceCommand(const BoxDialogHost& host);
+int RunBearingCommand(const BoxDialogHost& host);
 // 使用鉄筋 (隅角部 / 支間部): on OK the bars go back into the check records; a change either
 // marks the stress check pending or, when the engineer asks for it and the covers fit,
 // reruns the stress check at once.  Cancel leaves every record as it was.

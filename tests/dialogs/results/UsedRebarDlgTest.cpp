@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "../DialogTestSupport.h"
+#include "ResultTestSupport.h"
 #include "../LayoutCheck.h"
 #include "calc/CalcDriver.h"
 #include "dialogs/results/ResultCommands.h"
@@ -60,24 +60,9 @@ struct Snapshot {
   bool operator==(const Snapshot& o) const { return std::memcmp(this, &o, sizeof o) == 0; }
 };
 
-class UsedRebarDlgTest : public BoxDialogTest {
+class UsedRebarDlgTest : public ResultDialogTest {
  protected:
-  void Calculate(int cells, int bendType) {
-    ResetAllInput(2);
-    EnterSampleBox();
-    DesignCond.CellCount = cells;
-    DimBox.Dim[4] = cells >= 2 ? 1.8 : 0.0;
-    DimBox.Dim[5] = cells == 3 ? 1.6 : 0.0;
-    DimBox.Dim[8] = cells >= 2 ? 0.25 : 0.0;
-    DimBox.Dim[9] = cells == 3 ? 0.25 : 0.0;
-    for (int k = 14; k < kDimCount; ++k) DimBox.Dim[k] = cells > 1 ? 0.15 : 0.0;
-    UpdateAxisSpans(DimBox, cells);
-    for (auto& face : RebarArrange.CoverEnd) face[15] = face[10];
-    for (auto& face : RebarArrange.CoverSpan) face[5] = face[8] = face[1];
-    cndC.BendPosType = bendType;
-    ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk) << Cp932ToUtf8(CalcFailureMessage());
-    ResultFlags.BoxResultsValid = 1;  // as the calculation command does after a successful run
-  }
+  void Calculate(int cells, int bendType) { ResultDialogTest::Calculate(cells, 0, bendType); }
   // The records shown at position i of the dialog's mode.
   static void Records(CUsedRebarDlg& d, int i, CheckSection& out, CheckSection& in, bool& diagonal) {
     diagonal = false;
