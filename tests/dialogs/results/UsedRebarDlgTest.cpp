@@ -240,6 +240,7 @@ TEST_F(UsedRebarDlgTest, AutomaticArrangementWorksOnACopy) {
 TEST_F(UsedRebarDlgTest, NeighboursAndLayout) {
   const char* folder = std::getenv("VEK_SCREENSHOTS");
   const std::string dir = folder && *folder ? std::string(folder) + "/dialogs" : std::string();
+  if (!dir.empty()) QDir().mkpath(QString::fromStdString(dir));
   Calculate(3, 1);
   for (int mode : {0, 1}) {
     RunDialog<CUsedRebarDlg>(mode == 0 ? RunUsedRebarCornerCommand : RunUsedRebarSpanCommand, [&](CUsedRebarDlg& d) {
