@@ -7,6 +7,7 @@
 #include "app/CommandHandlers.h"
 #include "dialogs/box/BoxInputCommands.h"
 #include "dialogs/box/LoadDialogCommands.h"
+#include "dialogs/results/ResultCommands.h"
 
 namespace vek {
 
@@ -14,6 +15,8 @@ void InstallBoxInputCommands() {
   std::vector<BoxCommandEntry> entries = BoxInputCommandTable();
   const std::vector<BoxCommandEntry>& loads = LoadInputCommandTable();
   entries.insert(entries.end(), loads.begin(), loads.end());
+  const std::vector<BoxCommandEntry>& results = ResultCommandTable();
+  entries.insert(entries.end(), results.begin(), results.end());
   for (const BoxCommandEntry& entry : entries) {
     SetCommandHandler(entry.id, [run = entry.run](CMainFrame& frame) {
       BoxDialogHost host;

@@ -1,4 +1,4 @@
-// Installs the command handlers of the box input dialogs in the main window.
+// Installs the command handlers of the box input and result dialogs in the main window.
 #pragma once
 
 namespace vek {

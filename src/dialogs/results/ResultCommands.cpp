@@ -1,0 +1,81 @@
+#include "dialogs/results/ResultCommands.h"
+
+#include <cstring>
+
+#include "dialogs/results/BearingDlg.h"
+#include "dialogs/results/BendForceDlg.h"
+#include "dialogs/results/BendStressDlg.h"
+#include "dialogs/results/UsedRebarDlg.h"
+#include "calc/CalcDriver.h"
+#include "model/DocumentCore.h"
+#include "model/InputChecks.h"
+#include "model/ResultFlags.h"
+#include "platform/gui/MessageBox.h"
+
+namespace vek {
+
+const std::vector<BoxCommandEntry>& ResultCommandTable() {
+  static const std::vector<BoxCommandEntry> table = {
+      {resultcmd::kBendStress, RunBendStressCommand},
+      {resultcmd::kBendForce, RunBendForceCommand},
+      {resultcmd::kBearing, RunBearingCommand},
+      {resultcmd::kUsedRebarCorner, RunUsedRebarCornerCommand},
+      {resultcmd::kUsedRebarSpan, RunUsedRebarSpanCommand},
+  };
+  return table;
+}
+
+int RunBendStressCommand(const BoxDialogHost& host) {
+  CBendStressDlg dlg(host);
+  return dlg.RunModal();
+}
+
+int RunBendForceCommand(const BoxDialogHost& host) {
+  CBendForceDlg dlg(host, 0);
+  std::memcpy(dlg.m_data.cornerOut, CheckCornerOut, sizeof dlg.m_data.cornerOut);
+  std::memcpy(dlg.m_data.cornerIn, CheckCornerIn, sizeof dlg.m_data.cornerIn);
+  std::memcpy(dlg.m_data.extra, CheckExtra, sizeof dlg.m_data.extra);
+  std::memcpy(dlg.m_data.spanOut, CheckSpanOut, sizeof dlg.m_data.spanOut);
+  std::memcpy(dlg.m_data.spanIn, CheckSpanIn, sizeof dlg.m_data.spanIn);
+  return dlg.RunModal();
+}
+
+int RunBearingCommand(const BoxDialogHost& host) {
+  CBearingDlg dlg(host, 0);
+  return dlg.RunModal();
+}
+
+namespace {
+
+int RunUsedRebar(const BoxDialogHost& host, int mode) {
+  CUsedRebarDlg dlg(mode, host);
+  LoadUsedRebar(dlg.m_data, mode);
+  const int end = dlg.RunModal();
+  if (end != kIdOk) return end;
+  StoreUsedRebar(dlg.m_data, mode);
+  if (dlg.Outcome() == 1) ResultFlags.StressCheckPending = 1;
+  if (dlg.Outcome() == 2) {
+    int row = 0, column = 0;
+    std::string message, field;
+    if (CheckRebarCovers(RebarArrange, row, column, message, field) != 0) {
+      ResultFlags.StressCheckPending = 1;
+      ShowMessageBox("鉄筋かぶりデータに関して、データが不正です。データを確認して下さい。");
+      if (host.postCommand) host.postCommand(boxcmd::kRebarArrange);
+      return end;
+    }
+    ResultFlags.StressCheckPending = 0;
+    if (RunBoxCalculation(CalcStressesOnly) != CalcOk) {
+      ResultFlags.StressCheckPending = 1;
+      ShowMessageBox(CalcFailureMessage(), {}, kBoxIconWarning);
+    }
+  }
+  if (host.doc) host.doc->NotifyDataChanged(0);
+  return end;
+}
+
+}  // namespace
+
+int RunUsedRebarCornerCommand(const BoxDialogHost& host) { return RunUsedRebar(host, 0); }
+int RunUsedRebarSpanCommand(const BoxDialogHost& host) { return RunUsedRebar(host, 1); }
+
+}  // namespace vek

@@ -1,0 +1,52 @@
+// The result commands: their numbers (the main window's, app/CommandIds.h; a test of the
+// application keeps the two in step), the neighbours that 前 and 次 of each result dialog
+// post, and the handlers that open the dialogs.
+#pragma once
+
+#include <vector>
+
+#include "dialogs/box/BoxCommands.h"
+#include "dialogs/box/BoxInputCommands.h"
+
+namespace vek::resultcmd {
+
+constexpr int kSlabReaction = 32804;
+constexpr int kPileReaction = 32786;
+constexpr int kGroundReaction = 32787;
+constexpr int kUsedRebarCorner = 32806;
+constexpr int kUsedRebarSpan = 32807;
+constexpr int kShearForce = 32812;
+constexpr int kBendForce = 32810;
+constexpr int kShearStress = 32809;
+constexpr int kStirrup = 32788;
+constexpr int kBendStress = 32811;
+constexpr int kMaxRebar = 32855;
+constexpr int kMinRebar = 32853;
+constexpr int kForceDiagram = 32814;
+constexpr int kLoadDiagram = 32815;
+constexpr int kAnchorPos = 32825;
+constexpr int kBearing = 32852;
+constexpr int kUplift = 32854;
+constexpr int kUsedRebarSlab = 32846;
+
+// 前 and 次 of the bending-stress dialog.
+int BendStressPrev();
+int BendStressNext();
+
+}  // namespace vek::resultcmd
+
+namespace vek {
+
+// Every result command built so far, with its handler (the main window installs them).
+const std::vector<BoxCommandEntry>& ResultCommandTable();
+
+int RunBendStressCommand(const BoxDialogHost& host);
+int RunBendForceCommand(const BoxDialogHost& host);
+int RunBearingCommand(const BoxDialogHost& host);
+// 使用鉄筋 (隅角部 / 支間部): on OK the bars go back into the check records; a change either
+// marks the stress check pending or, when the engineer asks for it and the covers fit,
+// reruns the stress check at once.  Cancel leaves every record as it was.
+int RunUsedRebarCornerCommand(const BoxDialogHost& host);
+int RunUsedRebarSpanCommand(const BoxDialogHost& host);
+
+}  // namespace vek

@@ -1,0 +1,90 @@
+// The common frame of the result dialogs: a resizable dialog with a tab control whose pages
+// show read-only grids, OK, and 前 / 次 buttons that close the dialog and post the
+// neighbouring result command to the main window.  The posted command runs after this
+// dialog's handler has returned, and only while its enable condition holds, so the result
+// dialogs never overlap.  A result dialog writes nothing to the model.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dialogs/box/BoxInputDlg.h"
+#include "ui/CBaseDlg.h"
+#include "ui/CHintControl.h"
+#include "ui/CSheetDlg.h"
+#include "ui/CTabSheetCtrl.h"
+#include "ui/CellGridEx.h"
+
+namespace vek {
+
+class CellGridModel;
+
+enum ResultDlgIds : int {
+  IdcResultGrid = 1054,
+  IdcResultPrev = 1167,
+  IdcResultNext = 1168,
+  IdcResultTab = 1169,
+  IdcResultCheckPos = 1279,
+};
+
+// A tab page that holds one read-only grid over its placeholder IdcResultGrid.  The grid is
+// built when the page is first shown (Fill) and stretches with the page, never beyond the
+// largest extent of whole columns and rows that fits.
+class CResultGridPage : public CSheetDlg {
+ public:
+  CResultGridPage(const DialogTemplate& tmpl, Dialog* parent);
+  ~CResultGridPage() override;
+  CCellGridEx* Grid() const { return grid_.get(); }
+
+ protected:
+  void OnInitDialog() override;
+  void OnSize(int width, int height) override;
+  // Builds the grid's table: Create, headers, values.
+  virtual void Fill() = 0;
+  // Creates the grid with cols x rows cells and fixedRows header rows, read-only with black
+  // lines, rows one font line high and columns widths[c] characters wide.
+  CellGridModel& CreateGrid(int cols, int rows, int fixedRows, const std::vector<int>& widths);
+
+ private:
+  std::unique_ptr<CCellGridEx> grid_;
+  Rect gridRect_;
+};
+
+class CResultDlg : public CBaseDlg {
+ public:
+  CResultDlg(const DialogTemplate& tmpl, const BoxDialogHost& host);
+  CTabSheetCtrl& Tab() { return tab_; }
+
+ protected:
+  void OnInitDialog() override;
+  void OnSize(int width, int height) override;
+  void OnCommand(int id, int code) override;
+  // Adds the pages to the tab control (called from OnInitDialog).
+  virtual void AddPages() = 0;
+  // The neighbours' commands; 0 leaves the button disabled.
+  virtual int PrevCommand() const = 0;
+  virtual int NextCommand() const = 0;
+  // The page objects added, for anchoring.
+  std::vector<CSheetDlg*> pages_;
+
+ private:
+  BoxDialogHost host_;
+  CTabSheetCtrl tab_;
+  CHintButton prev_, next_, pos_;
+  Rect tabRect_, okRect_, prevRect_, nextRect_, posRect_, pageRect_;
+  bool recorded_ = false;
+};
+
+// The member name shown for member group g of a box of cells cells (its tab text and its
+// grid cell): the middle wall of a two-cell box is "中  壁", group cells + 3 the diagonal.
+std::string ResultMemberName(int g, int cells);
+
+// A bar set as the result grids show it: "D%2d@%3d" (diameter, spacing in mm) with the
+// spacing input of the rebar arrangement, "D%2dX%3d" (diameter, number of bars) with the
+// bar-count input.
+std::string BarSetText(int diameter, int pitchOrCount);
+
+// The red of a failing value in a result grid.
+void MarkFailing(CellGridModel& m, int col, int row);
+}  // namespace vek

@@ -1,0 +1,84 @@
+// The result dialogs in the main window: their command numbers match the menu's, the results
+// tree's double-click opens them, and the used-rebar commands are enabled while the box
+// results are valid or any used bar is entered.
+#include <gtest/gtest.h>
+
+#include "ShellTestSupport.h"
+#include "app/BoxInputRouting.h"
+#include "app/CMainFrame.h"
+#include "app/CVekView.h"
+#include "app/CommandIds.h"
+#include "app/ResultTreeStates.h"
+#include "dialogs/results/ResultCommands.h"
+#include "model/RebarArrange.h"
+#include "model/ResultFlags.h"
+
+namespace vek::test {
+namespace {
+
+class ResultRoutingTest : public ShellTest {};
+
+TEST_F(ResultRoutingTest, ResultCommandNumbersMatchTheMenu) {
+  EXPECT_EQ(resultcmd::kSlabReaction, kCmdSlabReaction);
+  EXPECT_EQ(resultcmd::kPileReaction, kCmdPileReaction);
+  EXPECT_EQ(resultcmd::kGroundReaction, kCmdGroundReaction);
+  EXPECT_EQ(resultcmd::kUsedRebarCorner, kCmdUsedRebarCorner);
+  EXPECT_EQ(resultcmd::kUsedRebarSpan, kCmdUsedRebarSpan);
+  EXPECT_EQ(resultcmd::kShearForce, kCmdShearForce);
+  EXPECT_EQ(resultcmd::kBendForce, kCmdBendForce);
+  EXPECT_EQ(resultcmd::kShearStress, kCmdShearStress);
+  EXPECT_EQ(resultcmd::kStirrup, kCmdStirrup);
+  EXPECT_EQ(resultcmd::kBendStress, kCmdBendStress);
+  EXPECT_EQ(resultcmd::kMaxRebar, kCmdMaxRebar);
+  EXPECT_EQ(resultcmd::kMinRebar, kCmdMinRebar);
+  EXPECT_EQ(resultcmd::kForceDiagram, kCmdForceDiagram);
+  EXPECT_EQ(resultcmd::kLoadDiagram, kCmdLoadDiagram);
+  EXPECT_EQ(resultcmd::kAnchorPos, kCmdAnchorPos);
+  EXPECT_EQ(resultcmd::kBearing, kCmdBearing);
+  EXPECT_EQ(resultcmd::kUplift, kCmdUplift);
+  EXPECT_EQ(resultcmd::kUsedRebarSlab, kCmdUsedRebarSlab);
+}
+
+TEST_F(ResultRoutingTest, UsedRebarCommandsNeedValidResultsOrEnteredBars) {
+  CMainFrame frame;
+  frame.Build(false);
+  InstallBoxInputCommands();
+  struct Case {
+    int valid, bar, enabled;
+  };
+  for (const Case& c : {Case{0, 0, 0}, Case{1, 0, 1}, Case{0, 13, 1}, Case{1, 13, 1}}) {
+    ResultFlags.BoxResultsValid = c.valid;
+    ClearBoxRebarUsed();
+    CheckSpanIn[0].BarDia[0] = c.bar;
+    EXPECT_EQ(frame.IsCommandAvailable(kCmdUsedRebarCorner), c.enabled != 0) << c.valid << c.bar;
+    EXPECT_EQ(frame.IsCommandAvailable(kCmdUsedRebarSpan), c.enabled != 0) << c.valid << c.bar;
+  }
+}
+
+TEST_F(ResultRoutingTest, TreeDoubleClickOpensTheResultDialog) {
+  CMainFrame frame;
+  frame.Build(false);
+  InstallBoxInputCommands();
+  ResultFlags.BoxResultsValid = 1;
+  ResultFlags.StressCheckPending = 0;
+  std::vector<std::string> opened;
+  SetModalHook([&](Dialog& d) {
+    opened.push_back(d.Template().title);
+    return kIdOk;
+  });
+  frame.View().DoubleClickLeaf(LeafBendStress);
+  DispatchPostedMessages();
+  frame.View().DoubleClickLeaf(LeafBendForce);
+  DispatchPostedMessages();
+  // A pending stress check disables the bending stresses: the posted command opens nothing.
+  ResultFlags.StressCheckPending = 1;
+  frame.View().DoubleClickLeaf(LeafBendStress);
+  DispatchPostedMessages();
+  SetModalHook({});
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[0], "曲げ応力度");
+  EXPECT_EQ(opened[1], "設計断面力 (曲げ)");
+}
+
+}  // namespace
+}  // namespace vek::test

@@ -1,0 +1,260 @@
+// The result dialogs opened after a calculation of sample boxes: every value shown is the
+// check record's value in the dialog's format, failing stresses are red, 前 / 次 post the
+// neighbours, and each dialog passes the layout walk.  With VEK_SCREENSHOTS naming a folder,
+// each dialog's picture is saved to <folder>/dialogs/.
+#include <QDir>
+#include <QPixmap>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "ResultTestSupport.h"
+#include "../LayoutCheck.h"
+#include "calc/CalcDriver.h"
+#include "calc/design/BearingCheck.h"
+#include "calc/loads/LiveLoadReactionResults.h"
+#include "dialogs/results/BearingDlg.h"
+#include "dialogs/results/BendForceDlg.h"
+#include "dialogs/results/BendStressDlg.h"
+#include "dialogs/results/ResultCommands.h"
+#include "model/CheckMethod.h"
+#include "model/LoadInput.h"
+#include "model/RebarArrange.h"
+#include "model/RebarTable.h"
+#include "model/SectionVocabulary.h"
+#include "platform/core/Encoding.h"
+#include "ui/CellGridModel.h"
+
+namespace vek::test {
+namespace {
+
+// The text a number takes in a grid cell: printf's rounding, leading blanks dropped.
+std::string Num(double v, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, v);
+  return text;
+}
+
+// A bar area as the bending-stress grid writes it: six characters with two decimals.
+std::string Area(double v) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%6.2f", v);
+  return text;
+}
+
+std::string Cell(CCellGridEx* grid, int col, int row) {
+  std::string text;
+  grid->Model().GetCellText(col, row, text);
+  return text;
+}
+
+bool IsRed(CCellGridEx* grid, int col, int row) { return grid->Model().GetCellTextColor(col, row) == GridRgb(255, 0, 0); }
+
+// The record and face shown at bending position k: outer (face 0) or inner (face 1).
+const CheckSection& Record(int k, int face) {
+  const int s = BendPosAt(k);
+  if (s < 20) return face == 0 ? CheckCornerOut[s] : CheckCornerIn[s];
+  if (s < 30) return face == 0 ? CheckSpanOut[s - 20] : CheckSpanIn[s - 20];
+  return CheckExtra[s - 30];
+}
+
+class ResultDialogsTest : public ResultDialogTest {};
+
+TEST_F(ResultDialogsTest, BendStressShowsEveryPositionOfTheRecords) {
+  struct Case {
+    int cells, support, bendType;
+  };
+  for (const Case& c : {Case{1, 0, 1}, Case{2, 1, 0}, Case{3, 2, 0}}) {
+    SCOPED_TRACE("cells " + std::to_string(c.cells) + " support " + std::to_string(c.support));
+    Calculate(c.cells, c.support, c.bendType);
+    // One position exactly at its allowables (not red), one with σs above σsa (red).
+    const int s0 = BendPosAt(0), s1 = BendPosAt(1);
+    CheckCornerOut[s0].ConcreteStress = CheckCornerOut[s0].AllowConcreteStress;
+    CheckCornerOut[s0].SteelStress = CheckCornerOut[s0].AllowSteelStress;
+    CheckSection& failing = s1 < 20 ? CheckCornerIn[s1] : CheckSpanIn[s1 - 20];
+    failing.ConcreteStress = 0.1;
+    failing.SteelStress = failing.AllowSteelStress + 0.01;
+    const int positions = (c.cells == 1 ? 12 : c.cells == 2 ? 21 : 30) + (c.bendType == 1 ? 4 : 0);
+    RunDialog<CBendStressDlg>(RunBendStressCommand, [&](CBendStressDlg& d) {
+      ASSERT_EQ(d.PageCount(), c.cells + 4 + (c.bendType == 1 ? 1 : 0));
+      std::string tab;
+      d.Tab().GetTabText(0, tab);
+      EXPECT_EQ(tab, "全部材");
+      d.Tab().GetTabText(c.cells == 2 ? 5 : 1, tab);
+      EXPECT_EQ(tab, c.cells == 2 ? "中  壁" : "頂  版");
+      CCellGridEx* g = d.Page(0).Grid();
+      ASSERT_NE(g, nullptr);
+      ASSERT_EQ(g->Model().GetRowCount(), 4 + 3 * positions);
+      for (int k = 0; k < positions; ++k) {
+        const int r = 4 + 3 * k;
+        EXPECT_EQ(Cell(g, 1, r + 1), std::to_string(k + 1));
+        const bool diagonal = BendPosAt(k) >= 30;
+        for (int face = 0; face < 2; ++face) {
+          const CheckSection& rec = Record(k, face);
+          const int row = face == 0 ? r : r + 2;
+          if (!(face == 1 && diagonal)) {
+            EXPECT_EQ(Cell(g, 2, row), Num(rec.DesignMoment, 2)) << k;
+            EXPECT_EQ(Cell(g, 3, row), Num(rec.DesignAxialForce, 2)) << k;
+            EXPECT_EQ(Cell(g, 8, row), Num(rec.NeutralAxis, 3)) << k;
+            EXPECT_EQ(Cell(g, 9, row), Num(rec.ConcreteStress, 1)) << k;
+            EXPECT_EQ(Cell(g, 10, row), Num(rec.SteelStress, 1)) << k;
+            EXPECT_EQ(Cell(g, 11, row), Num(rec.AllowConcreteStress, 1)) << k;
+            EXPECT_EQ(Cell(g, 12, row), Num(rec.AllowSteelStress, 1)) << k;
+            const bool fails = rec.ConcreteStress > rec.AllowConcreteStress || rec.SteelStress > rec.AllowSteelStress;
+            for (int col = 9; col <= 12; ++col) EXPECT_EQ(IsRed(g, col, row), fails) << k << " col " << col;
+            EXPECT_FALSE(IsRed(g, 2, row));
+          } else {
+            EXPECT_EQ(Cell(g, 2, row), "");
+            // The diagonal's inner bars are the separate bar sets.
+            char bars[32];
+            std::snprintf(bars, sizeof bars, "D%2d@%3d", CheckBarSetA[BendPosAt(k) - 30][0],
+                          CheckBarSetB[BendPosAt(k) - 30][0]);
+            EXPECT_EQ(Cell(g, 6, r), bars);
+            EXPECT_EQ(Cell(g, 7, r + 2), "  0.00");
+            continue;
+          }
+          char bars[32];
+          std::snprintf(bars, sizeof bars, "D%2d@%3d", rec.BarDia[0], rec.BarPitch[0]);
+          EXPECT_EQ(Cell(g, 4 + 2 * face, r), bars);
+          std::snprintf(bars, sizeof bars, "D%2d@%3d", rec.BarDia2[1], rec.BarPitch2[1]);
+          EXPECT_EQ(Cell(g, 5 + 2 * face, r + 1), bars);
+          EXPECT_EQ(Cell(g, 4 + 2 * face, r + 2), Area(Layer1RebarArea(rec)));
+        }
+      }
+      EXPECT_FALSE(IsRed(g, 9, 4));  // equal to the allowables
+      EXPECT_TRUE(IsRed(g, 9, 4 + 3 + 2));  // σs above σsa turns σc red as well
+      // A member page continues the numbering of the whole list: the bottom slab.
+      d.Tab().SetCurSel(2);
+      CCellGridEx* bottom = d.Page(2).Grid();
+      ASSERT_NE(bottom, nullptr);
+      EXPECT_EQ(Cell(bottom, 1, 5), std::to_string(BendMemberFirst(1) + 1));
+      EXPECT_EQ(Cell(bottom, 0, 4), "底\n  \n版");
+    });
+  }
+}
+
+TEST_F(ResultDialogsTest, BendForceShowsTheCopiedRecordsOnBothPages) {
+  struct Case {
+    int cells, bendType;
+  };
+  for (const Case& c : {Case{1, 1}, Case{1, 0}, Case{2, 0}, Case{3, 1}}) {
+    const int bendType = c.bendType;
+    const int base = c.cells == 1 ? 12 : c.cells == 2 ? 21 : 30;
+    Calculate(c.cells, 0, bendType);
+    RunDialog<CBendForceDlg>(RunBendForceCommand, [&](CBendForceDlg& d) {
+      CCellGridEx* g = d.Page(0).Grid();
+      ASSERT_NE(g, nullptr);
+      const int outerRows = base + (bendType == 1 ? 4 : 0);
+      ASSERT_EQ(g->Model().GetRowCount(), outerRows + 3);
+      for (int i = 0; i < outerRows; ++i) {
+        const CheckSection& rec = Record(i, 0);
+        EXPECT_EQ(Cell(g, 1, i + 3), std::to_string(i + 1));
+        EXPECT_EQ(Cell(g, 2, i + 3), Num(rec.DesignMoment, 2));
+        EXPECT_EQ(Cell(g, 3, i + 3), Num(rec.DesignAxialForce, 2));
+        EXPECT_EQ(Cell(g, 4, i + 3), Num(rec.DesignShear, 2));
+      }
+      EXPECT_EQ(Cell(g, 0, 3), "頂  版");
+      if (bendType == 1) EXPECT_EQ(Cell(g, 0, base + 3), "対角線");
+      if (c.cells == 2) EXPECT_EQ(Cell(g, 0, BendMemberFirst(4) + 3), "中  壁");
+      if (c.cells == 3) EXPECT_EQ(Cell(g, 0, BendMemberFirst(5) + 3), "右中壁");
+      d.Tab().SetCurSel(1);
+      CCellGridEx* in = d.Page(1).Grid();
+      ASSERT_NE(in, nullptr);
+      ASSERT_EQ(in->Model().GetRowCount(), base + 3);
+      for (int i = 0; i < base; ++i) EXPECT_EQ(Cell(in, 2, i + 3), Num(Record(i, 1).DesignMoment, 2));
+    });
+  }
+}
+
+TEST_F(ResultDialogsTest, PrevAndNextPostTheNeighbours) {
+  Calculate(1, 0, 0);
+  struct Case {
+    int stirrups, maxCheck, minCheck, prev, next;
+  };
+  for (const Case& c : {Case{0, 0, 0, resultcmd::kShearStress, resultcmd::kForceDiagram},
+                        Case{1, 1, 1, resultcmd::kStirrup, resultcmd::kMaxRebar},
+                        Case{0, 0, 1, resultcmd::kShearStress, resultcmd::kMinRebar}}) {
+    StirrupCond.StirrupCalc = c.stirrups;
+    DesignCond.MaxRebarCheck = c.maxCheck;
+    DesignCond.MinRebarCheck = c.minCheck;
+    for (int button : {IdcResultPrev, IdcResultNext}) {
+      posted.clear();
+      const int end = RunDialog<CBendStressDlg>(RunBendStressCommand, [&](CBendStressDlg& d) {
+        d.SendMessage(kMsgCommand, MakeLong(button, kNotifyClicked), 0);
+      });
+      EXPECT_EQ(end, kIdOk);
+      ASSERT_EQ(posted.size(), 1u);
+      EXPECT_EQ(posted[0], button == IdcResultPrev ? c.prev : c.next);
+    }
+  }
+  for (int button : {IdcResultPrev, IdcResultNext}) {
+    posted.clear();
+    RunDialog<CBendForceDlg>(RunBendForceCommand, [&](CBendForceDlg& d) {
+      d.SendMessage(kMsgCommand, MakeLong(button, kNotifyClicked), 0);
+    });
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0], button == IdcResultPrev ? resultcmd::kShearForce : resultcmd::kShearStress);
+  }
+}
+
+TEST_F(ResultDialogsTest, BearingShowsForceAgainstCapacityPerEarthCase) {
+  for (int standard : {0, 2}) {
+    SCOPED_TRACE("standard " + std::to_string(standard));
+    Calculate(1, 0, 0);
+    DesignCond.BodyStandard = standard;
+    DirectFound.BearingCheck = 1;
+    // Case 1 exactly at its capacity (black), case 2 above it (red).
+    LoadCase.CaseCount = 2;
+    std::snprintf(LoadCase.CaseName[1], sizeof LoadCase.CaseName[1], "%s", "地震時の荷重ケース名");
+    GroundReaction[0][1].SumV = 123.456;
+    BearingResult[0][0].AllowableBearing = GroundReaction[0][0].SumV;
+    BearingResult[0][1].AllowableBearing = 123.446;
+    RunDialog<CBearingDlg>(RunBearingCommand, [&](CBearingDlg& d) {
+      ASSERT_EQ(d.PageCount(), standard == 2 ? 2 : 1);
+      for (int e = 0; e < d.PageCount(); ++e) {
+        d.Tab().SetCurSel(e);
+        CBearingSheet& page = d.Page(e);
+        ASSERT_EQ(page.ItemCount(IdcBearingList), LoadCase.CaseCount);
+        for (int c = 0; c < LoadCase.CaseCount; ++c) {
+          char expected[128];
+          std::snprintf(expected, sizeof expected, "%d\n%s\n%8.2f\n%8.2f", c + 1, CutToBytes(LoadCase.CaseName[c], 12).c_str(),
+                        GroundReaction[e][c].SumV, BearingResult[e][c].AllowableBearing);
+          EXPECT_EQ(page.ItemString(IdcBearingList, c), expected) << c;
+          const bool red = GroundReaction[e][c].SumV > BearingResult[e][c].AllowableBearing;
+          EXPECT_EQ(page.List().RowColor(c), red ? Rgb(255, 0, 0) : Rgb(0, 0, 0)) << c;
+        }
+      }
+      EXPECT_EQ(d.Page(0).List().RowColor(0), Rgb(0, 0, 0));
+      EXPECT_EQ(d.Page(0).List().RowColor(1), Rgb(255, 0, 0));
+    });
+  }
+}
+
+TEST_F(ResultDialogsTest, EveryDialogIsLaidOutCleanly) {
+  const char* folder = std::getenv("VEK_SCREENSHOTS");
+  const std::string dir = folder && *folder ? std::string(folder) + "/dialogs" : std::string();
+  if (!dir.empty()) QDir().mkpath(QString::fromStdString(dir));
+  struct Case {
+    const char* name;
+    int cells;
+    int (*run)(const BoxDialogHost&);
+  };
+  for (const Case& c : {Case{"bending-stress-1", 1, RunBendStressCommand}, Case{"bending-stress-3", 3, RunBendStressCommand},
+                        Case{"design-forces-bending", 2, RunBendForceCommand},
+                        Case{"bearing-capacity", 1, RunBearingCommand}}) {
+    Calculate(c.cells, 0, 1);
+    RunDialog<Dialog>(c.run, [&](Dialog& d) {
+      for (const std::string& fault : CheckDialogLayout(d)) {
+        // A table header spans its list's rectangle and the list sits inside it.
+        if (fault.rfind("QWidget (", 0) == 0 && fault.find("overlaps QListWidget #1171") != std::string::npos) continue;
+        ADD_FAILURE() << c.name << ": " << fault;
+      }
+      if (!dir.empty())
+        EXPECT_TRUE(d.Widget()->grab().save(QString::fromStdString(dir + "/" + c.name + ".png"))) << c.name;
+    });
+  }
+}
+
+}  // namespace
+}  // namespace vek::test

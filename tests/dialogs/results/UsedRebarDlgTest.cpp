@@ -1,0 +1,272 @@
+// The used-rebar dialog after a calculation: every position shows its records' required
+// area, bars and used area with the right colour; a bar chosen at an outer corner changes the
+// whole corner; OK commits and marks or reruns the stress check; Cancel (also after the
+// automatic arrangement was restored) leaves every record as it was.
+#include <QDir>
+#include <QPixmap>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "ResultTestSupport.h"
+#include "../LayoutCheck.h"
+#include "calc/CalcDriver.h"
+#include "dialogs/results/ResultCommands.h"
+#include "dialogs/results/UsedRebarDlg.h"
+#include "model/CheckMethod.h"
+#include "model/ModelQueries.h"
+#include "model/Numeric.h"
+#include "model/RebarArrange.h"
+#include "model/RebarTable.h"
+#include "model/SectionVocabulary.h"
+#include "platform/core/Encoding.h"
+#include "platform/gui/Application.h"
+#include "ui/CellGridController.h"
+#include "ui/CellGridModel.h"
+
+namespace vek::test {
+namespace {
+
+std::string Cell(CUsedRebarDlg& d, int col, int row) {
+  std::string text;
+  d.Grid().Model().GetCellText(col, row, text);
+  return text;
+}
+
+std::string Bars(int dia, int pitch) {
+  char text[32];
+  std::snprintf(text, sizeof text, "D%2d@%3d", dia, pitch);
+  return text;
+}
+
+// All check records and the diagonal inner bars, for byte comparison.
+struct Snapshot {
+  CheckSection cornerOut[kEndSections], cornerIn[kEndSections], spanOut[kSpanSections], spanIn[kSpanSections],
+      extra[kExtraPositions];
+  int setA[kExtraPositions][2], setB[kExtraPositions][2];
+  static Snapshot Take() {
+    Snapshot s;
+    std::memcpy(s.cornerOut, CheckCornerOut, sizeof s.cornerOut);
+    std::memcpy(s.cornerIn, CheckCornerIn, sizeof s.cornerIn);
+    std::memcpy(s.spanOut, CheckSpanOut, sizeof s.spanOut);
+    std::memcpy(s.spanIn, CheckSpanIn, sizeof s.spanIn);
+    std::memcpy(s.extra, CheckExtra, sizeof s.extra);
+    std::memcpy(s.setA, CheckBarSetA, sizeof s.setA);
+    std::memcpy(s.setB, CheckBarSetB, sizeof s.setB);
+    return s;
+  }
+  bool operator==(const Snapshot& o) const { return std::memcmp(this, &o, sizeof o) == 0; }
+};
+
+class UsedRebarDlgTest : public ResultDialogTest {
+ protected:
+  void Calculate(int cells, int bendType) { ResultDialogTest::Calculate(cells, 0, bendType); }
+  // The records shown at position i of the dialog's mode.
+  static void Records(CUsedRebarDlg& d, int i, CheckSection& out, CheckSection& in, bool& diagonal) {
+    diagonal = false;
+    if (d.Mode() == 1) {
+      out = CheckSpanOut[SpanSlotAt(i)];
+      in = CheckSpanIn[SpanSlotAt(i)];
+      return;
+    }
+    const int k = RebarListVariant(GetCellCount(), cndC.BendPosType == 1 ? 1 : 0);
+    const int s = RebarPosAt(k, i);
+    if (s < 30) {
+      out = CheckCornerOut[s];
+      in = CheckCornerIn[s];
+      return;
+    }
+    diagonal = true;
+    out = CheckExtra[s - 30];
+    in = CheckSection{};
+    for (int j = 0; j < 2; ++j) {
+      in.BarDia[j] = CheckBarSetA[s - 30][j];
+      in.BarPitch[j] = CheckBarSetB[s - 30][j];
+    }
+  }
+};
+
+TEST_F(UsedRebarDlgTest, EveryPositionShowsItsRecords) {
+  struct Case {
+    int cells, bendType, mode, positions;
+  };
+  for (const Case& c : {Case{1, 0, 0, 8}, Case{1, 1, 0, 12}, Case{2, 0, 0, 14}, Case{3, 1, 0, 24}, Case{1, 0, 1, 4},
+                        Case{2, 0, 1, 7}, Case{3, 0, 1, 10}}) {
+    SCOPED_TRACE("cells " + std::to_string(c.cells) + " type " + std::to_string(c.bendType) + " mode " +
+                 std::to_string(c.mode));
+    Calculate(c.cells, c.bendType);
+    // One outer face short of its requirement, to see the red.
+    CheckSection& shortRec = c.mode == 0 ? CheckCornerOut[RebarPosAt(RebarListVariant(c.cells, c.bendType), 0)]
+                                         : CheckSpanOut[SpanSlotAt(0)];
+    shortRec.RequiredArea = SumBarSetAreas(shortRec) + 0.5;
+    RunDialog<CUsedRebarDlg>(c.mode == 0 ? RunUsedRebarCornerCommand : RunUsedRebarSpanCommand,
+                             [&](CUsedRebarDlg& d) {
+      ASSERT_EQ(d.PositionCount(), c.positions);
+      for (int i = 0; i < c.positions; ++i) {
+        CheckSection out, in;
+        bool diagonal;
+        Records(d, i, out, in, diagonal);
+        const int r = 4 + 2 * i;
+        const CheckSection* recs[2] = {&out, &in};
+        for (int f = 0; f < 2; ++f) {
+          const CheckSection& rec = *recs[f];
+          const int a = 2 + 3 * f;
+          const bool noRequired = f == 1 && diagonal;
+          char required[32];
+          std::snprintf(required, sizeof required, "%.2f", rec.RequiredArea);
+          EXPECT_EQ(Cell(d, a, r), noRequired ? std::string("------") : std::string(required)) << i;
+          EXPECT_EQ(Cell(d, a + 1, r), Bars(rec.BarDia[0], rec.BarPitch[0])) << i;
+          EXPECT_EQ(Cell(d, a + 2, r), Bars(rec.BarDia[1], rec.BarPitch[1])) << i;
+          EXPECT_EQ(Cell(d, a + 1, r + 1), noRequired ? "------" : Bars(rec.BarDia2[0], rec.BarPitch2[0])) << i;
+          double used = 0;
+          for (int j = 0; j < 2; ++j)
+            used += BarSetArea(rec.BarDia[j], rec.BarPitch[j]) + BarSetArea(rec.BarDia2[j], rec.BarPitch2[j]);
+          char usedText[32];
+          std::snprintf(usedText, sizeof usedText, "%.2f", used);
+          EXPECT_EQ(Cell(d, a, r + 1), usedText) << i;
+          const bool covers = noRequired || RoundTo(used, 2) >= RoundTo(rec.RequiredArea, 2) - 0.0005;
+          EXPECT_EQ(d.Grid().Model().GetCellTextColor(a, r + 1), covers ? GridRgb(0, 0, 255) : GridRgb(255, 0, 0)) << i;
+        }
+      }
+      EXPECT_EQ(d.Grid().Model().GetCellTextColor(2, 5), GridRgb(255, 0, 0));
+    });
+  }
+}
+
+TEST_F(UsedRebarDlgTest, OkWithoutChangeKeepsEverything) {
+  Calculate(1, 0);
+  const Snapshot before = Snapshot::Take();
+  ResultFlags.StressCheckPending = 0;
+  SetModalHook([](Dialog& d) {
+    auto* dlg = dynamic_cast<CUsedRebarDlg*>(&d);
+    EXPECT_EQ(dlg->SaveAndClose(), 1);
+    EXPECT_EQ(dlg->Outcome(), 0);
+    return kIdOk;
+  });
+  EXPECT_EQ(RunUsedRebarCornerCommand(host), kIdOk);
+  SetModalHook({});
+  EXPECT_TRUE(Snapshot::Take() == before);
+  EXPECT_EQ(ResultFlags.StressCheckPending, 0);
+  EXPECT_TRUE(boxes->Shown().empty());
+}
+
+TEST_F(UsedRebarDlgTest, ABarChosenAtAnOuterCornerChangesTheWholeCorner) {
+  Calculate(1, 1);  // 12 positions: each outer corner holds slab end, wall end and diagonal
+  const Snapshot before = Snapshot::Take();
+  RunDialog<CUsedRebarDlg>(RunUsedRebarCornerCommand, [&](CUsedRebarDlg& d) {
+    d.Grid().Controller().SelectListItem(3, 4, 7);  // the 7th registered bar at the first position
+    DispatchPostedMessages();
+    const std::string chosen = Cell(d, 3, 4);
+    EXPECT_EQ(Cell(d, 3, 6), chosen);  // the other positions of group ①
+    EXPECT_EQ(Cell(d, 3, 8), chosen);
+    // An inner column changes only its own position.
+    const std::string inner6 = Cell(d, 6, 6);
+    d.Grid().Controller().SelectListItem(6, 4, 1);
+    DispatchPostedMessages();
+    EXPECT_EQ(Cell(d, 6, 6), inner6);
+  });
+  EXPECT_TRUE(Snapshot::Take() == before);  // cancelled
+}
+
+TEST_F(UsedRebarDlgTest, OkCommitsAndMarksOrRerunsTheStressCheck) {
+  for (const char* answer : {"いいえ", "はい"}) {
+    Calculate(1, 0);
+    ResultFlags.StressCheckPending = 0;
+    const double steelBefore = CheckCornerOut[0].SteelStress;
+    boxes->Clear();
+    boxes->Answer(answer);
+    int chosenDia = 0;
+    SetModalHook([&](Dialog& d) {
+      auto* dlg = dynamic_cast<CUsedRebarDlg*>(&d);
+      // The thickest bar at the smallest spacing for the outer face of the first position.
+      const std::string was = Cell(*dlg, 3, 4);
+      dlg->Grid().Controller().SelectListItem(3, 4, 13);
+      DispatchPostedMessages();
+      EXPECT_NE(Cell(*dlg, 3, 4), was) << dlg->Grid().Model().GetCellListId(3, 4) << " "
+                                       << dlg->Grid().Model().GetListItems(dlg->Grid().Model().GetCellListId(3, 4)).size();
+      std::sscanf(Cell(*dlg, 3, 4).c_str(), "D%d", &chosenDia);
+      EXPECT_EQ(dlg->SaveAndClose(), 1);
+      return kIdOk;
+    });
+    EXPECT_EQ(RunUsedRebarCornerCommand(host), kIdOk);
+    SetModalHook({});
+    const int s = RebarPosAt(RebarListVariant(1, 0), 0);
+    EXPECT_EQ(CheckCornerOut[s].BarDia[0], chosenDia);
+    ASSERT_FALSE(boxes->Shown().empty());
+    EXPECT_EQ(boxes->Shown().back().caption, "再計算");
+    if (std::string(answer) == "いいえ") {
+      EXPECT_EQ(ResultFlags.StressCheckPending, 1);
+    } else {
+      EXPECT_EQ(ResultFlags.StressCheckPending, 0);
+      EXPECT_NE(CheckCornerOut[0].SteelStress, steelBefore);  // rerun with the new bars
+    }
+  }
+}
+
+TEST_F(UsedRebarDlgTest, AutomaticArrangementWorksOnACopy) {
+  Calculate(1, 0);
+  // The engineer's own bars at the first position, both layers.
+  const int s = RebarPosAt(RebarListVariant(1, 0), 0);
+  CheckCornerOut[s].BarDia[0] = 29;
+  CheckCornerOut[s].BarPitch[0] = 150;
+  CheckCornerOut[s].BarDia2[0] = 16;
+  CheckCornerOut[s].BarPitch2[0] = 250;
+  const Snapshot before = Snapshot::Take();
+  RunDialog<CUsedRebarDlg>(RunUsedRebarCornerCommand, [&](CUsedRebarDlg& d) {
+    d.SendMessage(kMsgCommand, MakeLong(IdcUsedAuto, kNotifyClicked), 0);
+    EXPECT_NE(Cell(d, 3, 4), Bars(29, 150));  // the automatic bars are shown
+    EXPECT_TRUE(Snapshot::Take() == before);  // the project's records are untouched
+  });
+  EXPECT_TRUE(Snapshot::Take() == before);  // Cancel
+
+  boxes->Answer("いいえ");
+  std::string shown;
+  SetModalHook([&](Dialog& d) {
+    auto* dlg = dynamic_cast<CUsedRebarDlg*>(&d);
+    dlg->SendMessage(kMsgCommand, MakeLong(IdcUsedAuto, kNotifyClicked), 0);
+    shown = Cell(*dlg, 3, 4);
+    dlg->SaveAndClose();
+    return kIdOk;
+  });
+  RunUsedRebarCornerCommand(host);
+  SetModalHook({});
+  EXPECT_EQ(Bars(CheckCornerOut[s].BarDia[0], CheckCornerOut[s].BarPitch[0]), shown);  // committed
+  EXPECT_EQ(CheckCornerOut[s].BarDia2[0], 16);  // the second layer stays
+  EXPECT_EQ(CheckCornerOut[s].BarPitch2[0], 250);
+}
+
+TEST_F(UsedRebarDlgTest, NeighboursAndLayout) {
+  const char* folder = std::getenv("VEK_SCREENSHOTS");
+  const std::string dir = folder && *folder ? std::string(folder) + "/dialogs" : std::string();
+  if (!dir.empty()) QDir().mkpath(QString::fromStdString(dir));
+  Calculate(3, 1);
+  for (int mode : {0, 1}) {
+    RunDialog<CUsedRebarDlg>(mode == 0 ? RunUsedRebarCornerCommand : RunUsedRebarSpanCommand, [&](CUsedRebarDlg& d) {
+      for (const std::string& fault : CheckDialogLayout(d)) ADD_FAILURE() << mode << ": " << fault;
+      if (!dir.empty())
+        EXPECT_TRUE(d.Widget()->grab().save(
+            QString::fromStdString(dir + (mode == 0 ? "/used-rebar-corner.png" : "/used-rebar-span.png"))));
+    });
+  }
+  struct Case {
+    int mode, support, button, posted;
+  };
+  for (const Case& c : {Case{0, 0, IdcUsedPrev, resultcmd::kGroundReaction}, Case{0, 2, IdcUsedPrev, resultcmd::kPileReaction},
+                        Case{0, 0, IdcUsedNext, resultcmd::kUsedRebarSpan}, Case{1, 0, IdcUsedPrev, resultcmd::kUsedRebarCorner},
+                        Case{1, 0, IdcUsedNext, resultcmd::kShearForce}}) {
+    DesignCond.SupportType = c.support;
+    posted.clear();
+    RunDialog<CUsedRebarDlg>(c.mode == 0 ? RunUsedRebarCornerCommand : RunUsedRebarSpanCommand, [&](CUsedRebarDlg& d) {
+      d.SendMessage(kMsgCommand, MakeLong(c.button, kNotifyClicked), 0);
+    });
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0], c.posted);
+  }
+  DesignCond.SupportType = 1;
+  RunDialog<CUsedRebarDlg>(RunUsedRebarCornerCommand, [&](CUsedRebarDlg& d) { EXPECT_FALSE(d.IsItemEnabled(IdcUsedPrev)); });
+}
+
+}  // namespace
+}  // namespace vek::test
