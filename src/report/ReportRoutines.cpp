@@ -2,12 +2,14 @@
 // table (ReportDispatch.h).  Each chapter group has an install function of its own; add its
 // call here when the group is built.
 #include "report/ReportDispatch.h"
+#include "report/box/BoxCheckSections.h"
 
 namespace vek {
 
 void InstallReportRoutines() {
   // Box report, wing walls, longitudinal report, input listing and record sheet: each
   // group's install function is called here.
+  InstallBoxCheckSections();
 }
 
 }  // namespace vek

@@ -1,0 +1,233 @@
+// The check chapters of the box report: the design section forces and the bending stresses
+// printed are those of the check records, with their governing cases, in the table layout of
+// the box's cells, unit system and bar arrangement.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "../../../bench/ThreeCellBox.h"
+#include "../ReportTestSupport.h"
+#include "calc/CalcDriver.h"
+#include "calc/design/ShearCheck.h"
+#include "model/CheckMethod.h"
+#include "model/DesignCond.h"
+#include "model/ModelQueries.h"
+#include "model/RebarArrange.h"
+#include "model/ResetInput.h"
+#include "model/SectionVocabulary.h"
+#include "report/ReportDispatch.h"
+#include "report/box/BoxCheckSections.h"
+
+namespace vek::test {
+namespace {
+
+std::string Fixed(const char* format, double x) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, format, x);
+  return buf;
+}
+
+// Calls the routine of code with the convention's arguments; the last chart stays in w.
+void Write(CRleafFile& w, int code, int arg1 = 0, int arg2 = 0) {
+  InstallReportRoutines();
+  ASSERT_TRUE(WriteReportSection(w, 0, code, arg1, arg2)) << "code " << code;
+}
+
+class BoxCheckSectionsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetAllInput(2); ReportState = {}; }
+  void TearDown() override { ResetAllInput(2); ReportState = {}; }
+};
+
+// A one-cell box with records set by hand: the four walls and slabs, both faces.
+void OneCellRecords() {
+  DesignCond.CellCount = 1;
+  DesignCond.BodyStandard = 0;
+  DesignCond.UnitSystem = 0;
+  cndC.BendPosType = 0;
+  ClearBoxRebarUsed();
+  for (int s = 0; s < kEndSections; ++s) {
+    CheckCornerOut[s].DesignMoment = -(10.0 + s);
+    CheckCornerOut[s].DesignAxialForce = 5.0 + s;
+    CheckCornerOut[s].DesignCase = s % 3 == 0 ? 0 : s;  // some positions have no case
+    CheckCornerIn[s].DesignMoment = 20.0 + s;
+    CheckCornerIn[s].DesignAxialForce = 1.25;
+    CheckCornerIn[s].DesignCase = 2;
+  }
+  for (int k = 0; k < kSpanSections; ++k) {
+    CheckSpanOut[k].DesignMoment = -3.5;
+    CheckSpanIn[k].DesignMoment = 30.0 + k;
+    CheckSpanIn[k].DesignCase = 1;
+  }
+}
+
+TEST_F(BoxCheckSectionsTest, TensionForceTablesPrintTheRecordsOfEachPositionAndFace) {
+  OneCellRecords();
+  for (int side = 0; side < 2; ++side) {
+    SCOPED_TRACE(side);
+    ReportFile f;
+    Write(f.writer, side == 0 ? 16 : 17);
+    CRleafFile& w = f.writer;
+    ASSERT_EQ(w.GetChartRows(), 12 + 3);
+    ASSERT_EQ(w.GetChartColumns(), 5);  // one earth-pressure case: no case column
+    EXPECT_EQ(w.GetCell(0, 3).Text, "頂  版");
+    EXPECT_EQ(w.GetCell(0, 3 + 3).Text, "底  版");
+    for (int i = 0; i < 12; ++i) {
+      const int id = BendPosAt(i);
+      const CheckSection& r = id >= 20 ? (side == 0 ? CheckSpanOut[id - 20] : CheckSpanIn[id - 20])
+                                       : (side == 0 ? CheckCornerOut[id] : CheckCornerIn[id]);
+      EXPECT_EQ(w.GetCell(1, i + 3).Text, std::to_string(i + 1));
+      EXPECT_EQ(w.GetCell(2, i + 3).Text, Fixed("%4.2f", r.DesignMoment)) << i;
+      EXPECT_EQ(w.GetCell(3, i + 3).Text, Fixed("%4.2f", r.DesignAxialForce)) << i;
+      // Code 0: no governing case, the cell stays empty rather than showing "0".
+      EXPECT_EQ(w.GetCell(4, i + 3).Text, r.DesignCase == 0 ? "" : std::to_string(r.DesignCase)) << i;
+    }
+  }
+}
+
+TEST_F(BoxCheckSectionsTest, DiagonalRowsOnlyInTheOuterTableWithHaunchEndPositions) {
+  OneCellRecords();
+  cndC.BendPosType = 1;
+  CheckExtra[2].DesignMoment = -7.75;
+  {
+    ReportFile f;
+    Write(f.writer, 16);
+    EXPECT_EQ(f.writer.GetChartRows(), 16 + 3);
+    EXPECT_EQ(f.writer.GetCell(0, 12 + 3).Text, "対角線");
+    EXPECT_EQ(f.writer.GetCell(2, 14 + 3).Text, "-7.75");
+  }
+  ReportFile f;
+  Write(f.writer, 17);
+  EXPECT_EQ(f.writer.GetChartRows(), 12 + 3);
+}
+
+TEST_F(BoxCheckSectionsTest, ShearForceTableReadsBothBlocksWithTheirCases) {
+  OneCellRecords();
+  cndC.BendPosType = 0;
+  ClearShearResults();
+  for (int s = 0; s < kEndSections; ++s) {
+    for (int b = 0; b < 2; ++b) {
+      ShearResult.Block[b].Moment[s] = 100.0 * b + s;
+      ShearResult.Block[b].AxialForce[s] = 0.5 * s;
+      ShearResult.Block[b].Shear[s] = -(200.0 * b + s + 1);
+      ShearResult.Block[b].CaseNumber[s] = b == 0 ? 0 : 103;
+    }
+  }
+  const int kind = GetShearCheckKind();
+  const int v = ShearListVariant(1, kind);
+  ASSERT_GE(v, 0);
+  ReportFile f;
+  Write(f.writer, 19);
+  CRleafFile& w = f.writer;
+  ASSERT_EQ(w.GetChartRows(), ShearPosCount(v) + 3);
+  for (int i = 0; i < ShearPosCount(v); ++i) {
+    const int id = ShearPosAt(v, i);
+    const int b = id >= 20 ? 1 : 0, s = id % 20;
+    EXPECT_EQ(w.GetCell(2, i + 3).Text, Fixed("%.2f", ShearResult.Block[b].Moment[s]));
+    EXPECT_EQ(w.GetCell(4, i + 3).Text, Fixed("%.2f", ShearResult.Block[b].Shear[s]));
+    // 103: combination 3 in earth-pressure case 2; the combination alone without the column.
+    EXPECT_EQ(w.GetCell(5, i + 3).Text, b == 0 ? "" : "3");
+  }
+}
+
+// The bending-stress table of a one-cell box: outer result in the upper, inner result in the
+// lower row of each position, bars of both faces, and the singly reinforced member's unused
+// inner bars shown as zero while its forces and stresses stay.
+TEST_F(BoxCheckSectionsTest, BendingStressTableRowsAndSinglyReinforcedZeroBars) {
+  OneCellRecords();
+  RebarArrange.InputMethod = 0;
+  CheckSection& out = CheckCornerOut[0];
+  CheckSection& in = CheckCornerIn[0];
+  out.BarDia[0] = 22, out.BarPitch[0] = 125, out.BarDia[1] = 19, out.BarPitch[1] = 250;
+  out.RequiredArea = 12.345, out.NeutralAxis = 15.5, out.ConcreteStress = 6.25;
+  out.AllowConcreteStress = 8.0, out.SteelStress = 150.04, out.AllowSteelStress = 180.0;
+  in.BarDia[0] = 16, in.BarPitch[0] = 250;
+  in.ConcreteStress = 0.0, in.SteelStress = 12.0;
+  cndC.swFukuTekkin[0] = 1;  // top slab singly reinforced
+  ReportFile f;
+  Write(f.writer, 70, 1, 1);
+  CRleafFile& w = f.writer;
+  ASSERT_EQ(w.GetChartColumns(), 12);
+  ASSERT_EQ(w.GetChartRows(), 12 * 3 + 4);
+  const int a = 4;  // position 0: top slab left corner (end section 0)
+  ASSERT_EQ(BendPosAt(0), 0);
+  EXPECT_EQ(w.GetCell(0, a).Text, "頂  版");
+  EXPECT_EQ(w.GetCell(1, a + 1).Text, "左隅角部");
+  EXPECT_EQ(w.GetCell(2, a).Text, "-10.00");
+  EXPECT_EQ(w.GetCell(4, a).Text, "12.35");
+  EXPECT_EQ(w.GetCell(5, a).Text, "D22@125");
+  EXPECT_EQ(w.GetCell(5, a + 1).Text, "D19@250");
+  // 3.871 cm2 per bar D22 x 8 per metre + 2.865 x 4: 30.968 + 11.46 = 42.43 (nominal areas).
+  EXPECT_EQ(w.GetCell(5, a + 2).Text, "42.43");
+  EXPECT_EQ(w.GetCell(7, a).Text, "15.50");
+  EXPECT_EQ(w.GetCell(8, a).Text, "6.25");
+  EXPECT_EQ(w.GetCell(9, a).Text, "150.0");
+  EXPECT_EQ(w.GetCell(11, a).Text, "180.0");
+  // Inner face: bars shown as zero, its forces and stresses still written in the lower row.
+  EXPECT_EQ(w.GetCell(6, a).Text, "D 0@  0");
+  EXPECT_EQ(w.GetCell(6, a + 2).Text, "0.00");
+  EXPECT_EQ(w.GetCell(2, a + 2).Text, "20.00");
+  EXPECT_EQ(w.GetCell(9, a + 2).Text, "12.0");
+}
+
+TEST_F(BoxCheckSectionsTest, AnySecondLayerSwitchesToTheFourteenColumnForm) {
+  OneCellRecords();
+  ReportState.BarTableFlag = 1;
+  CheckSpanIn[0].BarDia2[0] = 13, CheckSpanIn[0].BarPitch2[0] = 250;
+  ReportFile f;
+  Write(f.writer, 70, 1, 1);
+  CRleafFile& w = f.writer;
+  ASSERT_EQ(w.GetChartColumns(), 14);
+  EXPECT_EQ(w.GetCell(5, 0).Text, "外側鉄筋1");
+  EXPECT_EQ(w.GetCell(8, 0).Text, "内側鉄筋2");
+  // Position 1 is mid-span section 0: its inner second layer in row a + 1 of column 7.
+  ASSERT_EQ(BendPosAt(1), 20);
+  const int a = 1 * 3 + 4;
+  EXPECT_EQ(w.GetCell(7, a + 1).Text, "D13@250");
+  EXPECT_EQ(w.GetCell(5, a + 1).Text, "D 0@  0");  // outer face: no second layer
+}
+
+// A calculated three-cell NEXCO box: every table cell equals its record, the earth-pressure
+// case column is there and the two parts of the bending table cover every position once.
+TEST_F(BoxCheckSectionsTest, CalculatedThreeCellBoxTablesMatchTheRecords) {
+  SetUpThreeCellBox();
+  ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk);
+  ReportFile f;
+  CRleafFile& w = f.writer;
+  Write(w, 16);
+  ASSERT_EQ(w.GetChartColumns(), 6);
+  int cases = 0;
+  for (int i = 0; i < BendPosCount() && BendPosAt(i) < 30; ++i) {
+    const CheckSection& r = BendCheckRecord(BendPosAt(i), 0);
+    EXPECT_EQ(w.GetCell(2, i + 3).Text, Fixed("%4.2f", r.DesignMoment));
+    if (r.DesignCase > 0) {
+      ++cases;
+      EXPECT_EQ(w.GetCell(5, i + 3).Text, r.DesignCase >= 100 ? "2" : "1");
+      EXPECT_EQ(w.GetCell(4, i + 3).Text, std::to_string(r.DesignCase % 100));
+    }
+  }
+  EXPECT_GT(cases, 0);
+  int rows = 0;
+  for (int part = 1; part <= 2; ++part) {
+    Write(w, 70, part, 3);
+    const int first = part == 1 ? 0 : BendMemberFirst(2);
+    const int n = (w.GetChartRows() - 4) / 3;
+    rows += n;
+    for (int j = 0; j < n; ++j) {
+      const int id = BendPosAt(first + j);
+      const CheckSection& out = BendCheckRecord(id, 0);
+      const CheckSection& in = BendCheckRecord(id, 1);
+      const int a = j * 3 + 4;
+      EXPECT_EQ(w.GetCell(8, a).Text, Fixed("%.2f", out.ConcreteStress)) << id;
+      EXPECT_EQ(w.GetCell(9, a).Text, Fixed("%.1f", out.SteelStress)) << id;
+      EXPECT_EQ(w.GetCell(11, a).Text, Fixed("%.1f", out.AllowSteelStress)) << id;
+      if (id < 30) EXPECT_EQ(w.GetCell(9, a + 2).Text, Fixed("%.1f", in.SteelStress)) << id;
+    }
+  }
+  // The list ends with the four diagonals, shown only with haunch-end positions.
+  EXPECT_EQ(rows, BendPosCount() - (GetBendCheckType() == 1 ? 0 : 4));
+}
+
+}  // namespace
+}  // namespace vek::test
