@@ -27,6 +27,9 @@ void BoxSection19(ReportSectionCall& call);
 void BoxSection70(ReportSectionCall& call);
 void BoxSection29(ReportSectionCall& call);
 
+// Chapter 12, allowable bearing capacity of earth-pressure case Arg1 and load case Arg2 (96).
+void BoxSection96(ReportSectionCall& call);
+
 // The record of bending check position id (BendPosAt: end section, 20 + mid-span section,
 // 30 + diagonal) and tension side (0 outer, 1 inner); the diagonals have one record for both.
 const CheckSection& BendCheckRecord(int id, int side);

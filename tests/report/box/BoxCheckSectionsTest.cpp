@@ -9,7 +9,10 @@
 #include "../../../bench/ThreeCellBox.h"
 #include "../ReportTestSupport.h"
 #include "calc/CalcDriver.h"
+#include "calc/design/BearingCheck.h"
 #include "calc/design/ShearCheck.h"
+#include "calc/loads/LiveLoadReactionResults.h"
+#include "model/SupportRecords.h"
 #include "model/CheckMethod.h"
 #include "model/DesignCond.h"
 #include "model/ModelQueries.h"
@@ -227,6 +230,73 @@ TEST_F(BoxCheckSectionsTest, CalculatedThreeCellBoxTablesMatchTheRecords) {
   }
   // The list ends with the four diagonals, shown only with haunch-end positions.
   EXPECT_EQ(rows, BendPosCount() - (GetBendCheckType() == 1 ? 0 : 4));
+}
+
+}  // namespace
+}  // namespace vek::test
+
+namespace vek::test {
+namespace {
+
+std::string AllText(ReportFile& f) {
+  std::string text;
+  for (const std::string& line : f.Lines()) text += line + "\n";
+  return text;
+}
+
+class BoxBearingSectionTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetAllInput(2); }
+  void TearDown() override { ResetAllInput(2); }
+};
+
+// The verdict printed is the stored one; a case whose resultant lies outside the base (Be <= 0)
+// prints as failing with the reason, even with a V of 0 that Qa = 0 would "carry".
+TEST_F(BoxBearingSectionTest, VerdictIsTheStoredOneAndNoEffectiveWidthFails) {
+  DesignCond.UnitSystem = 0;
+  DirectFound.BearingCheck = 2;
+  DirectFound.SafetyN = 3.0;
+  struct Case {
+    int ok, status;
+    double qa, v;
+    const char* sign;
+    const char* verdict;
+  } cases[] = {
+      {1, kBearingComputed, 300.0, 250.0, "≧ ", "･･･ ＯＫ"},
+      {0, kBearingComputed, 200.0, 250.0, "＜ ", "･･･ ＯＵＴ"},
+      {0, kBearingNoEffectiveWidth, 0.0, 0.0, "＜ ", "･･･ ＯＵＴ"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status * 10 + c.ok);
+    BearingCaseResult& r = BearingResult[0][1];
+    r = {};
+    r.BearingOk = c.ok, r.Status = c.status, r.AllowableBearing = c.qa, r.UltimateBearing = 3.0 * c.qa;
+    GroundReaction[0][1].SumV = c.v;
+    ReportFile f;
+    Write(f.writer, 96, 0, 1);
+    const std::string text = AllText(f);
+    const std::string line = "＝@frac{" + Fixed("%.3f", 3.0 * c.qa) + "}{3.0}＝" + Fixed("%.3f", c.qa) + "（kN/m）" +
+                             c.sign + Fixed("%.3f", c.v) + "（kN/m）" + c.verdict;
+    EXPECT_NE(text.find(line), std::string::npos) << text;
+    EXPECT_EQ(text.find("有効載荷幅Ｂ@_{e}が０以下") != std::string::npos, c.status == kBearingNoEffectiveWidth);
+  }
+}
+
+TEST_F(BoxBearingSectionTest, EnteredAllowableShowsOnlyTheCheckAndTwoLegendRows) {
+  DesignCond.UnitSystem = 1;
+  DirectFound.BearingCheck = 1;
+  BearingResult[1][0] = {};
+  BearingResult[1][0].AllowableBearing = 30.0;
+  BearingResult[1][0].BearingOk = 1;
+  GroundReaction[1][0].SumV = 12.5;
+  ReportFile f;
+  Write(f.writer, 96, 1, 0);
+  const std::string text = AllText(f);
+  EXPECT_NE(text.find("Ｑ_{a}≧Ｖ"), std::string::npos);
+  EXPECT_NE(text.find("＝30.000（tf/m）≧ 12.500（tf/m）･･･ ＯＫ"), std::string::npos) << text;
+  EXPECT_NE(text.find("基礎底面に作用する鉛直力＝12.500（tf/m）"), std::string::npos);
+  EXPECT_EQ(text.find("安全率"), std::string::npos);
+  EXPECT_EQ(text.find("Ｑ_{u}"), std::string::npos);
 }
 
 }  // namespace
