@@ -14,7 +14,7 @@ void InstallBoxCheckSections() {
   };
   static const Entry kEntries[] = {
       {15, BoxSection15}, {16, BoxSection16}, {17, BoxSection17}, {18, BoxSection18},
-      {19, BoxSection19}, {29, BoxSection29}, {70, BoxSection70}, {96, BoxSection96},
+      {19, BoxSection19}, {29, BoxSection29}, {70, BoxSection70}, {96, BoxSection96}, {97, BoxSection97},
   };
   for (const Entry& e : kEntries) SetReportSectionRoutine(0, e.code, e.routine);
 }

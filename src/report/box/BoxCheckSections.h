@@ -30,6 +30,11 @@ void BoxSection29(ReportSectionCall& call);
 // Chapter 12, allowable bearing capacity of earth-pressure case Arg1 and load case Arg2 (96).
 void BoxSection96(ReportSectionCall& call);
 
+// Chapter 19, uplift (97): the form chosen by the design conditions' uplift check.
+void BoxSection97(ReportSectionCall& call);
+// The calculation text of member k (0..9) in the weight table of the utility-tunnel form.
+std::string UpliftPartFormula(int k);
+
 // The record of bending check position id (BendPosAt: end section, 20 + mid-span section,
 // 30 + diagonal) and tension side (0 outer, 1 inner); the diagonals have one record for both.
 const CheckSection& BendCheckRecord(int id, int side);

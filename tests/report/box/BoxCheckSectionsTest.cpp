@@ -11,6 +11,9 @@
 #include "calc/CalcDriver.h"
 #include "calc/design/BearingCheck.h"
 #include "calc/design/ShearCheck.h"
+#include "calc/design/UpliftCheck.h"
+#include "model/LoadInput.h"
+#include "model/MaterialRecords.h"
 #include "calc/loads/LiveLoadReactionResults.h"
 #include "model/SupportRecords.h"
 #include "model/CheckMethod.h"
@@ -297,6 +300,74 @@ TEST_F(BoxBearingSectionTest, EnteredAllowableShowsOnlyTheCheckAndTwoLegendRows)
   EXPECT_NE(text.find("基礎底面に作用する鉛直力＝12.500（tf/m）"), std::string::npos);
   EXPECT_EQ(text.find("安全率"), std::string::npos);
   EXPECT_EQ(text.find("Ｑ_{u}"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vek::test
+
+namespace vek::test {
+namespace {
+
+class BoxUpliftSectionTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetAllInput(2); UpliftResult = {}; }
+  void TearDown() override { ResetAllInput(2); UpliftResult = {}; }
+};
+
+// Both forms print the uplift check's verdict; without outer water they say that the check
+// does not apply instead of printing a failure.
+TEST_F(BoxUpliftSectionTest, VerdictWithAndWithoutOuterWater) {
+  DesignCond.CellCount = 1;
+  DesignCond.UnitSystem = 0;
+  AllowStress.Fsa = 1.2;
+  struct Case {
+    double pwb, fs;
+    const char* expected;
+  } cases[] = {
+      {150.0, 1.307, "　_{ } ＝ 1.307 ≧ Ｆ_{sa} ＝ 1.200 ･･･ ＯＫ"},
+      {150.0, 1.199, "　_{ } ＝ 1.199 ＜ Ｆ_{sa} ＝ 1.200 ･･･ ＯＵＴ"},
+      {0.0, 0.0, "外水位がないため浮き上がりは生じない（照査の対象外）"},
+  };
+  for (int form = 1; form <= 2; ++form) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(form) + " " + c.expected);
+      DesignCond.UpliftCheck = form;
+      UpliftResult.UpliftPressure = c.pwb;
+      UpliftResult.SafetyFactor = c.fs;
+      ReportFile f;
+      Write(f.writer, 97);
+      const std::string text = AllText(f);
+      EXPECT_NE(text.find(c.expected), std::string::npos) << text;
+      if (c.pwb == 0.0) EXPECT_EQ(text.find("ＯＵＴ"), std::string::npos);
+    }
+  }
+}
+
+// The utility-tunnel form lists the members that weigh something, the middle wall of a
+// two-cell box named by its member even when haunches are absent; water above the ground
+// surface prints no negative dry fill depth.
+TEST_F(BoxUpliftSectionTest, WeightTableNamesMembersAndFillDepthsStayInRange) {
+  DesignCond.CellCount = 2;
+  DesignCond.UpliftCheck = 2;
+  DimBox.Dim[0] = 0.4, DimBox.Dim[1] = 3.0, DimBox.Dim[2] = 0.5;
+  EarthPressure.FillThick = 1.0;
+  WaterLevel.WaterOutHeight = 6.0;  // 2.1 m above the ground surface
+  UpliftResult.TopSlabWeight = 50.0;
+  UpliftResult.InnerWall1Weight = 20.0;  // no wall weights otherwise: the wall is row 2
+  UpliftResult.BoxWeight = 70.0;
+  UpliftResult.UpliftPressure = 100.0;
+  ReportFile f;
+  Write(f.writer, 97);
+  CRleafFile& w = f.writer;
+  ASSERT_EQ(w.GetChartRows(), 2 + 2 + 1);
+  EXPECT_EQ(w.GetCell(0, 2).Text, "頂版");
+  EXPECT_EQ(w.GetCell(0, 3).Text, "中壁");
+  EXPECT_EQ(w.GetCell(2, 3).Text, "  20.000");
+  EXPECT_EQ(w.GetCell(0, 4).Text, "合計(Ｗ@_{b})");
+  const std::string text = AllText(f);
+  EXPECT_EQ(text.find("×  -"), std::string::npos) << text;  // no negative thickness
+  EXPECT_NE(text.find("×   0.000 ＝"), std::string::npos);   // dry depth 0
+  EXPECT_NE(text.find("×   1.000 ＝"), std::string::npos);   // the whole fill submerged
 }
 
 }  // namespace
