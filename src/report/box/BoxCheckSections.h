@@ -27,6 +27,13 @@ void BoxSection19(ReportSectionCall& call);
 void BoxSection70(ReportSectionCall& call);
 void BoxSection29(ReportSectionCall& call);
 
+// Chapters 10 and 11, bottom-slab and ground reaction of the case Arg1 = K × 30 + m: the
+// formulas (11, 53) and one part of the table of loads, rows Arg2 & 0xFFFF up to Arg2 >> 16 (12, 59).
+void BoxSection11(ReportSectionCall& call);
+void BoxSection12(ReportSectionCall& call);
+void BoxSection53(ReportSectionCall& call);
+void BoxSection59(ReportSectionCall& call);
+
 // Chapter 12, allowable bearing capacity of earth-pressure case Arg1 and load case Arg2 (96).
 void BoxSection96(ReportSectionCall& call);
 

@@ -372,3 +372,70 @@ TEST_F(BoxUpliftSectionTest, WeightTableNamesMembersAndFillDepthsStayInRange) {
 
 }  // namespace
 }  // namespace vek::test
+
+namespace vek::test {
+namespace {
+
+class BoxReactionSectionTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetAllInput(2); }
+  void TearDown() override { ResetAllInput(2); }
+};
+
+// The table of loads: a wall's self weight in V and x, its earth pressure in H and y, a row
+// without force and arm in dashes (its moment still printed), the totals of the record; the
+// silo note only with a second silo load.
+TEST_F(BoxReactionSectionTest, LoadTableColumnsDashesTotalsAndSiloNote) {
+  DesignCond.CellCount = 1;
+  ReactionRecord& r = GroundReaction[0][2];
+  r = {};
+  r.ItemCount = 4;
+  const int member[] = {0, 2, 2, 2};
+  const int kind[] = {2, 2, 1, 202};
+  const double force[] = {120.5, 30.25, 15.0, 0.0};
+  const double pos[] = {2.0, 0.2, 1.5, 0.0};
+  for (int j = 0; j < 4; ++j) {
+    r.ItemMember[j] = member[j], r.ItemKind[j] = kind[j], r.ItemForce[j] = force[j], r.ItemPosition[j] = pos[j];
+    r.ItemMoment[j] = force[j] * pos[j];
+  }
+  r.ItemMoment[3] = 1.75;
+  r.SumV = 150.75, r.SumH = 15.0, r.SumM = 270.8;
+  ReportFile f;
+  Write(f.writer, 59, 2, (4 + 1) << 16);
+  CRleafFile& w = f.writer;
+  ASSERT_EQ(w.GetChartRows(), 3 + 4 + 1);
+  EXPECT_EQ(w.GetCell(2, 1).Text, "Ｎ");
+  EXPECT_EQ(w.GetCell(2, 3).Text, "120.50");
+  EXPECT_EQ(w.GetCell(0, 4).Text, "左側壁");
+  EXPECT_EQ(w.GetCell(0, 5).Text, "");  // same member: no second name
+  EXPECT_EQ(w.GetCell(2, 4).Text, "30.25");  // wall self weight: vertical
+  EXPECT_EQ(w.GetCell(3, 5).Text, "15.00");  // wall earth pressure: horizontal
+  EXPECT_EQ(w.GetCell(5, 5).Text, "1.50");
+  EXPECT_EQ(w.GetCell(2, 5).Text, "");
+  EXPECT_EQ(w.GetCell(2, 6).Text, "―――――");
+  EXPECT_EQ(w.GetCell(6, 6).Text, "1.75");
+  EXPECT_EQ(w.GetCell(0, 7).Text, "合  計");
+  EXPECT_EQ(w.GetCell(2, 7).Text, "150.75");
+  EXPECT_EQ(w.GetCell(6, 7).Text, "270.80");
+  EXPECT_NE(AllText(f).find("サイロ土圧２は外水位より下"), std::string::npos);
+}
+
+// The formulas print the reaction record's pressures and resultant position of the case.
+TEST_F(BoxReactionSectionTest, FormulasPrintTheRecordOfTheCase) {
+  DesignCond.CellCount = 1;
+  DesignCond.UnitSystem = 0;
+  ReactionRecord& r = GroundReaction[1][3];
+  r = {};
+  r.SumV = 300.0, r.SumM = 900.0, r.E = 3.0, r.Q1 = 41.25, r.Q2 = 58.75;
+  ReportFile f;
+  Write(f.writer, 53, 30 + 3);
+  const std::string text = AllText(f);
+  EXPECT_NE(text.find("＝  41.25（kN/m^{2}）"), std::string::npos) << text;
+  EXPECT_NE(text.find("＝  58.75（kN/m^{2}）"), std::string::npos);
+  EXPECT_NE(text.find("＝ ΣＭ／ΣＮ ＝ 900.00／300.00"), std::string::npos);
+  EXPECT_NE(text.find("＝   3.000（m）"), std::string::npos);
+  EXPECT_NE(text.find("２"), std::string::npos);  // earth-pressure case 2 in the header
+}
+
+}  // namespace
+}  // namespace vek::test
