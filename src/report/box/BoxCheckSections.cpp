@@ -14,6 +14,7 @@ void InstallBoxCheckSections() {
   };
   static const Entry kEntries[] = {
       {11, BoxSection11}, {12, BoxSection12}, {53, BoxSection53}, {59, BoxSection59},
+      {30, BoxSection30}, {54, BoxSection54}, {55, BoxSection55}, {56, BoxSection56},
       {15, BoxSection15}, {16, BoxSection16}, {17, BoxSection17}, {18, BoxSection18},
       {19, BoxSection19}, {29, BoxSection29}, {70, BoxSection70}, {96, BoxSection96}, {97, BoxSection97},
   };

@@ -34,6 +34,13 @@ void BoxSection12(ReportSectionCall& call);
 void BoxSection53(ReportSectionCall& call);
 void BoxSection59(ReportSectionCall& call);
 
+// Chapter 14, shear stresses: the table of tau against tau_a (30), the build of the concrete's
+// allowable with the axial compressive force (54) and its quantities per position (55, 56).
+void BoxSection30(ReportSectionCall& call);
+void BoxSection54(ReportSectionCall& call);
+void BoxSection55(ReportSectionCall& call);
+void BoxSection56(ReportSectionCall& call);
+
 // Chapter 12, allowable bearing capacity of earth-pressure case Arg1 and load case Arg2 (96).
 void BoxSection96(ReportSectionCall& call);
 

@@ -439,3 +439,55 @@ TEST_F(BoxReactionSectionTest, FormulasPrintTheRecordOfTheCase) {
 
 }  // namespace
 }  // namespace vek::test
+
+namespace vek::test {
+namespace {
+
+class BoxShearSectionTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetAllInput(2); ClearShearResults(); }
+  void TearDown() override { ResetAllInput(2); ClearShearResults(); }
+};
+
+// The shear table prints S, d, tau and tau_a of each position's block; a two-cell box names
+// its middle-wall node "中 壁 節点" and an h/2 second position ends in "ｈ/2".
+TEST_F(BoxShearSectionTest, ShearTableValuesAndLabels) {
+  DesignCond.CellCount = 2;
+  DesignCond.UnitSystem = 0;
+  DesignCond.BodyStandard = 0;
+  cndC.swShearPos[0] = 1, cndC.swShearPos[1] = 0, cndC.swShearPos[2] = 1, cndC.swShearPos[3] = 0;
+  ASSERT_EQ(GetShearCheckKind(), 3);
+  for (int b = 0; b < 2; ++b)
+    for (int s = 0; s < kEndSections; ++s) {
+      ShearResult.Block[b].Shear[s] = 100.0 + s + 50.0 * b;
+      ShearResult.Block[b].EffectiveDepth[s] = 0.4321;
+      ShearResult.Block[b].ShearStress[s] = 0.25 + 0.001 * s;
+      ShearResult.Block[b].AllowShear[s] = 0.35;
+    }
+  ReportFile f;
+  Write(f.writer, 30);
+  CRleafFile& w = f.writer;
+  const int v = ShearListVariant(2, 3);
+  ASSERT_EQ(w.GetChartRows(), ShearPosCount(v) + 3);
+  bool middleNode = false, half = false;
+  for (int i = 0; i < ShearPosCount(v); ++i) {
+    const int z = ShearPosAt(v, i);
+    const int b = z >= 20 ? 1 : 0, s = z % 20;
+    EXPECT_EQ(w.GetCell(2, i + 3).Text, Fixed("%3.1f", ShearResult.Block[b].Shear[s]));
+    EXPECT_EQ(w.GetCell(3, i + 3).Text, "0.432");
+    EXPECT_EQ(w.GetCell(4, i + 3).Text, Fixed("%5.3f", ShearResult.Block[b].ShearStress[s]));
+    EXPECT_EQ(w.GetCell(5, i + 3).Text, "0.350");
+    middleNode = middleNode || w.GetCell(1, i + 3).Text == "中 壁 節点";
+    if (z >= 20) {
+      const std::string label = w.GetCell(1, i + 3).Text;
+      half = true;
+      EXPECT_EQ(label.substr(label.size() - std::string("ｈ/2").size()), "ｈ/2") << label;
+    }
+  }
+  EXPECT_TRUE(middleNode);
+  EXPECT_TRUE(half);
+  EXPECT_EQ(w.GetCell(0, ShearMemberFirst(v, 4) + 3).Text, "中  壁");
+}
+
+}  // namespace
+}  // namespace vek::test
