@@ -228,7 +228,9 @@ TEST_F(BoxCheckSectionsTest, CalculatedThreeCellBoxTablesMatchTheRecords) {
       EXPECT_EQ(w.GetCell(8, a).Text, Fixed("%.2f", out.ConcreteStress)) << id;
       EXPECT_EQ(w.GetCell(9, a).Text, Fixed("%.1f", out.SteelStress)) << id;
       EXPECT_EQ(w.GetCell(11, a).Text, Fixed("%.1f", out.AllowSteelStress)) << id;
-      if (id < 30) EXPECT_EQ(w.GetCell(9, a + 2).Text, Fixed("%.1f", in.SteelStress)) << id;
+      if (id < 30) {
+        EXPECT_EQ(w.GetCell(9, a + 2).Text, Fixed("%.1f", in.SteelStress)) << id;
+      }
     }
   }
   // The list ends with the four diagonals, shown only with haunch-end positions.
@@ -338,7 +340,9 @@ TEST_F(BoxUpliftSectionTest, VerdictWithAndWithoutOuterWater) {
       Write(f.writer, 97);
       const std::string text = AllText(f);
       EXPECT_NE(text.find(c.expected), std::string::npos) << text;
-      if (c.pwb == 0.0) EXPECT_EQ(text.find("ＯＵＴ"), std::string::npos);
+      if (c.pwb == 0.0) {
+        EXPECT_EQ(text.find("ＯＵＴ"), std::string::npos);
+      }
     }
   }
 }
