@@ -184,7 +184,8 @@ void QueueBoxChapter(ListBuilder& b, BoxListState& st, int chapter) {
         b.Add(70, 1, 1, !bendDiagonals);
       } else if (cells == 2) {
         b.Add(70, 1, 2);
-        if (DesignCond.SiloPressureOn == 0) b.Add(70, 2, 2, !bendDiagonals);
+        // The walls carry the silo pressure too: their bending table is always reported.
+        b.Add(70, 2, 2, !bendDiagonals);
       } else {
         b.Add(70, 1, 3);
         b.Add(70, 2, 3, !bendDiagonals);

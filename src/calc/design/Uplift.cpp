@@ -60,7 +60,8 @@ UpliftValues ComputeUplift(const UpliftInput& in, const double kept[kUpliftArbit
 
   double dry = in.Fill, submerged = 0.0;
   if (in.WaterLevel > in.H) {
-    dry = in.H + in.Fill - in.WaterLevel;
+    // Water above the ground surface submerges the whole fill: no dry part below zero.
+    dry = std::max(0.0, in.H + in.Fill - in.WaterLevel);
     submerged = in.Fill - dry;
   }
   v.PavementLoad = in.Pavement * in.GammaPavement;

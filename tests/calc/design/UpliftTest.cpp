@@ -52,6 +52,12 @@ TEST(Uplift, WaterLevelSplitsTheFill) {
   v = ComputeUplift(in, kNoLoads, 0);
   EXPECT_NEAR(v.DryFillLoad, 1.5 * 18, 1e-12);
   EXPECT_NEAR(v.SubmergedFillLoad, 0.5 * 18.8, 1e-12);
+  // Water 1 m above the ground surface: the whole 2 m of fill is submerged (2 * 18.8), none
+  // of it dry; the dry depth never turns negative.
+  in.WaterLevel = 6.5;
+  v = ComputeUplift(in, kNoLoads, 0);
+  EXPECT_EQ(v.DryFillLoad, 0.0);
+  EXPECT_NEAR(v.SubmergedFillLoad, 2.0 * 18.8, 1e-12);
   // No outer water: no uplift, Fs = 0 (the check is not shown).
   EXPECT_EQ(ComputeUplift(OneCell(0.0), kNoLoads, 0).SafetyFactor, 0.0);
 }

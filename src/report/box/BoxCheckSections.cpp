@@ -1,0 +1,52 @@
+// Installs the check chapters of the box report and holds the helpers they share.
+#include "report/box/BoxCheckSections.h"
+
+#include "calc/box/FrameLoadCases.h"
+#include "model/ModelQueries.h"
+#include "report/box/LabelTables.h"
+
+namespace vek {
+
+void InstallBoxCheckSections() {
+  struct Entry {
+    int code;
+    ReportSectionRoutine routine;
+  };
+  static const Entry kEntries[] = {
+      {11, BoxSection11}, {12, BoxSection12}, {53, BoxSection53}, {59, BoxSection59},
+      {30, BoxSection30}, {54, BoxSection54}, {55, BoxSection55}, {56, BoxSection56},
+      {15, BoxSection15}, {16, BoxSection16}, {17, BoxSection17}, {18, BoxSection18},
+      {19, BoxSection19}, {29, BoxSection29}, {70, BoxSection70}, {96, BoxSection96}, {97, BoxSection97},
+  };
+  for (const Entry& e : kEntries) SetReportSectionRoutine(0, e.code, e.routine);
+}
+
+const CheckSection& BendCheckRecord(int id, int side) {
+  if (id >= 30 && id < 30 + kExtraPositions) return CheckExtra[id - 30];
+  if (id >= 20 && id < 20 + kSpanSections) return side == 0 ? CheckSpanOut[id - 20] : CheckSpanIn[id - 20];
+  if (id < 0 || id >= kEndSections) id = 0;
+  return side == 0 ? CheckCornerOut[id] : CheckCornerIn[id];
+}
+
+std::string CaseCombinationText(int code) {
+  if (code <= 0) return {};
+  return CRleafFile::FmtInt("%d", code >= 100 ? code - 100 : code);
+}
+
+std::string CaseEarthText(int code) {
+  if (code <= 0) return {};
+  return code >= 100 ? "2" : "1";
+}
+
+std::string BendPositionLabel(int i) {
+  if (GetBendCheckType() == 2) return FullWidthNumeralAt(i);
+  const int cells = GetCellCount();
+  if (cells == 2) return (i >= 0 && i < 25) ? PositionNames2Cell[i] : "";
+  if (cells == 3) return (i >= 0 && i < 34) ? PositionNames3Cell[i] : "";
+  return (i >= 0 && i < 16) ? PositionNames1Cell[i] : "";
+}
+
+// The earth-pressure cases the calculation walked, not a second rule of the report.
+int HasEarthCaseColumn() { return HorizontalEarthPressureCases() == 2 ? 1 : 0; }
+
+}  // namespace vek

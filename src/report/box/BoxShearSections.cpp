@@ -1,0 +1,202 @@
+// Chapter 14 of the box report, shear stresses: the shear stress at every shear check
+// position against its allowable (30) and, when the allowable is raised for the axial
+// compressive force, how the concrete's allowable is built (54) with the quantities of every
+// position (55, 56).  Every value is the shear check's own.
+#include <string>
+
+#include "calc/design/ShearCheck.h"
+#include "model/CheckMethod.h"
+#include "model/MaterialRecords.h"
+#include "model/ModelQueries.h"
+#include "model/StringTable.h"
+#include "report/box/BoxCheckSections.h"
+#include "report/box/LabelTables.h"
+
+namespace vek {
+
+namespace {
+
+// Labels of the shear position ids 0..19 (corner nodes) and 20..39 (second positions).
+const char* const kNodeLabels[10] = {"左　節　点", "右　節　点", "左中壁節点", "？", "右中壁節点",
+                                     "？",         "上　節　点", "下　節　点", "上　節　点", "下　節　点"};
+const char* const k2dLabels[10] = {"左節点２ｄ", "右節点２ｄ", "左中壁２ｄ", "左中壁２ｄ", "右中壁２ｄ",
+                                   "右中壁２ｄ", "上節点２ｄ", "下節点２ｄ", "上節点２ｄ", "下節点２ｄ"};
+
+struct ShearList {
+  int v = -1, n = 0, cells = 1;
+};
+
+ShearList CurrentList() {
+  ShearList l;
+  l.cells = GetCellCount();
+  l.v = ShearListVariant(l.cells, GetShearCheckKind());
+  l.n = l.v >= 0 ? ShearPosCount(l.v) : 0;
+  return l;
+}
+
+// The block and slot of display row i.
+const ShearBlock& BlockOf(const ShearList& l, int i, int& slot) {
+  const int z = ShearPosAt(l.v, i);
+  slot = z % 20;
+  if (slot < 0) slot = 0;
+  return ShearResult.Block[z >= 20 ? 1 : 0];
+}
+
+std::string ShearLabel(const ShearList& l, int i) {
+  const int z = ShearPosAt(l.v, i);
+  const bool middle2 = l.cells == 2;
+  if (z < 20) {
+    if (middle2 && (z == 2 || z == 12)) return "中 壁 節点";
+    return kNodeLabels[z % 10];
+  }
+  const bool middleWall = middle2 && (z == 22 || z == 23 || z == 32 || z == 33);
+  if (cndC.swShearPos[1] == 1) return middleWall ? "中 壁 ２ｄ" : k2dLabels[z % 10];
+  if (cndC.swShearPos[2] == 1) return middleWall ? "中 壁 ｈ/2" : std::string(k2dLabels[z % 10]).substr(0, 6) + "ｈ/2";
+  return FullWidthNumeralAt(i);
+}
+
+// Member names and the rules above the position rows of a table with headerRows header rows.
+void MemberRows(CRleafFile& w, const ShearList& l, int headerRows) {
+  const int groups = l.cells + 3;
+  for (int i = 0; i < l.n; ++i) {
+    bool opens = false;
+    for (int g = 0; g < groups; ++g) opens = opens || ShearMemberFirst(l.v, g) == i;
+    w.SetHorizontalRules(i + headerRows, opens ? 0 : 1, -1, 1);
+  }
+  for (int g = 0; g < groups; ++g)
+    w.SetCell(0, ShearMemberFirst(l.v, g) + headerRows, GetMemberName(l.cells == 2 && g == 4 ? 6 : g), AlignCenter);
+}
+
+}  // namespace
+
+void BoxSection30(ReportSectionCall& call) {
+  CRleafFile& w = call.W;
+  const int conv = GetUnitSystem();
+  w.WriteTitle(2, 0, "せん断応力度");
+  w.BlankLines(1);
+  w.WriteEquation(call.Margin, std::string("τ_{  } ＝ @frac{|Ｓ|}{ｂ･ｄ}") +
+                                   (conv ? "･1000（kgf/cm^{2}）" : "･10^{-3}（N/mm^{2}）"));
+  w.BlankLines(1);
+  w.WriteText(60, std::string("ｂ：部材幅") + (conv ? "（100.0 cm）" : "（1.000 m）"));
+  const ShearList l = CurrentList();
+  if (l.v < 0) return;  // no shear check position chosen
+  w.InitChart({10, 12, 12, 12, 14, 14}, l.n + 3);
+  for (int c = 1; c <= 5; ++c) w.SetVerticalRules(c, -1, -1, 1);
+  static const char* const kRow0[] = {"部材名称", "照査", "せん断力", "有効高さ", "せん断応力度", "許容応力度"};
+  static const char* const kRow1[] = {"", "位置", "Ｓ", "ｄ", "τ", "τ@_{a}"};
+  for (int c = 0; c < 6; ++c) {
+    w.SetCell(c, 0, kRow0[c], AlignCenter);
+    if (*kRow1[c]) w.SetCell(c, 1, kRow1[c], AlignCenter);
+  }
+  const char* stress = conv ? "（kgf/cm@^{2}）" : "（N/mm@^{2}）";
+  w.SetCell(2, 2, CRleafFile::UnitForce(conv), AlignCenter);
+  w.SetCell(3, 2, conv ? "（cm）" : "（m）", AlignCenter);
+  w.SetCell(4, 2, stress, AlignCenter);
+  w.SetCell(5, 2, stress, AlignCenter);
+  MemberRows(w, l, 3);
+  const char* depthFormat = conv ? "%3.1lf" : (GetDesignStandard() == 2 ? "%6.4lf" : "%5.3lf");
+  for (int i = 0; i < l.n; ++i) {
+    int s = 0;
+    const ShearBlock& b = BlockOf(l, i, s);
+    const int row = i + 3;
+    w.SetCell(1, row, ShearLabel(l, i), AlignCenter);
+    w.SetCell(2, row, CRleafFile::Fmt(conv ? "%4.2lf" : "%3.1lf", b.Shear[s]), AlignRight);
+    w.SetCell(3, row, CRleafFile::Fmt(depthFormat, b.EffectiveDepth[s]), AlignRight);
+    w.SetCell(4, row, CRleafFile::Fmt(conv ? "%4.2lf" : "%5.3lf", b.ShearStress[s]), AlignRight);
+    w.SetCell(5, row, CRleafFile::Fmt(conv ? "%4.2lf" : "%5.3lf", b.AllowShear[s]), AlignRight);
+  }
+  w.WriteChart(call.Margin);
+}
+
+void BoxSection54(ReportSectionCall& call) {
+  CRleafFile& w = call.W;
+  const int conv = GetUnitSystem();
+  const std::string stress = conv ? "（kgf/cm@^{2}）" : "（N/mm@^{2}）";
+  const std::string moment = conv ? "（tf･m）" : "（kN･m）";
+  const std::string force = conv ? "（tf）" : "（kN）";
+  w.WriteText(6, "（１）コンクリートのみでせん断力を負担する場合");
+  w.BlankLines(1);
+  w.WriteColumns(call.Margin, "τ@_{a }", call.Col2, "＝ τ@_{a1}･Ｃ@_{N }･Ｃ@_{e }･Ｃ@_{pt}  " + stress);
+  w.BlankLines(1);
+  w.WriteColumns(16, "τ@_{a1}", 20, "：軸方向圧縮力がなく、コンクリートのみでせん断力を負担する場合");
+  w.WriteText(20, "　の許容せん断応力度");
+  w.WriteText(20, CRleafFile::Fmt("＝ %.2lf", AllowStress.TauA1) + stress);
+  w.BlankLines(1);
+  w.WriteColumns(16, "Ｃ@_{pt}", 20, "：軸方向引張鉄筋比ptに関する補正係数");
+  w.WriteText(16, "       軸方向引張鉄筋比pt(%)    0.1      0.2       0.3       0.5        1.0以上");
+  w.WriteText(16, "                Cpt             0.7      0.9       1.0       1.2        1.5");
+  w.BlankLines(1);
+  w.WriteColumns(16, "Ｃ@_{e }", 20, "：有効高dに関する補正係数");
+  w.WriteText(16, "       有効高d(mm)　    300以下　1000　    3000　    5000　    10000以上");
+  w.WriteText(16, "          Ce             1.4      1.0       0.7       0.6        0.5");
+  w.BlankLines(1);
+  w.WriteColumns(16, "Ｃ@_{N }", 20, "：軸方向圧縮力による補正係数");
+  w.WriteEquation(20, "Ｃ_{N } ＝ 1＋@frac{Ｍ_{o }}{Ｍ} ≦ 2.0");
+  w.WriteColumns(24, "Ｍ@_{o }", 28, "：軸方向圧縮力によりコンクリートの応力度が部材引張縁で");
+  w.WriteColumns(24, "  @_{  }", 28, "　０となる曲げモーメント" + moment);
+  w.WriteEquation(28, "Ｍ_{o } ＝ @frac{Ｎ}{Ａ_{c }}･@frac{Ｉ_{c }}{ｙ}");
+  w.WriteColumns(24, "Ｍ@_{  }", 28, "：部材に作用する曲げモーメント" + moment);
+  w.WriteColumns(24, "Ｎ@_{  }", 28, "：部材断面に作用する軸方向圧縮力" + force);
+  w.WriteColumns(24, "Ｉ@_{c }", 28, "：部材断面の図心軸に関する断面二次モーメント（m@^{4 }）");
+  w.WriteColumns(24, "ｙ@_{  }", 28, "：部材断面の図心より部材引張縁までの距離（m）");
+  w.BlankLines(1);
+}
+
+void BoxSection55(ReportSectionCall& call) {
+  CRleafFile& w = call.W;
+  const int conv = GetUnitSystem();
+  const ShearList l = CurrentList();
+  if (l.v < 0) return;
+  w.InitChart({10, 6, 11, 11, 10, 10, 10, 11}, l.n + 2);
+  for (int c = 1; c <= 7; ++c) w.SetVerticalRules(c, -1, -1, 1);
+  static const char* const kRow0[] = {"部材名称", "照査", "Ｍ", "Ｎ", "Ａ@_{c}", "Ｉ@_{c}", "ｙ", "Ｍ@_{o}"};
+  const char* moment = conv ? "（tf･m）" : "（kN･m）";
+  const char* const row1[] = {"", "位置", moment, conv ? "（tf）" : "（kN）", "（m@^{2}）", "（m@^{4}）", "（m）", moment};
+  for (int c = 0; c < 8; ++c) {
+    w.SetCell(c, 0, kRow0[c], AlignCenter);
+    if (*row1[c]) w.SetCell(c, 1, row1[c], AlignCenter);
+  }
+  MemberRows(w, l, 2);
+  for (int i = 0; i < l.n; ++i) {
+    int s = 0;
+    const ShearBlock& b = BlockOf(l, i, s);
+    const int row = i + 2;
+    w.SetCell(1, row, CRleafFile::FmtInt("%d", i + 1), AlignCenter);
+    w.SetCell(2, row, CRleafFile::F3(b.Moment[s]), AlignRight);
+    w.SetCell(3, row, CRleafFile::F3(b.AxialForce[s]), AlignRight);
+    // The section is one metre wide: its area is its height times 1 m.
+    w.SetCell(4, row, CRleafFile::F3(b.Height[s] * 1.0), AlignRight);
+    w.SetCell(5, row, CRleafFile::Fmt("%.4lf", b.Inertia[s]), AlignRight);
+    w.SetCell(6, row, CRleafFile::F3(b.FibreDistance[s]), AlignRight);
+    w.SetCell(7, row, CRleafFile::F1(b.MomentM0[s]), AlignRight);
+  }
+  w.WriteChart(call.Margin);
+  w.BlankLines(1);
+}
+
+void BoxSection56(ReportSectionCall& call) {
+  CRleafFile& w = call.W;
+  const int conv = GetUnitSystem();
+  const ShearList l = CurrentList();
+  if (l.v < 0) return;
+  w.InitChart({10, 6, 10, 10, 10, 10}, l.n + 2);
+  for (int c = 1; c <= 5; ++c) w.SetVerticalRules(c, -1, -1, 1);
+  static const char* const kRow0[] = {"部材名称", "照査", "ｄ@_{  }", "Ｃ@_{N }", "Ｃ@_{e }", "Ｃ@_{pt}"};
+  for (int c = 0; c < 6; ++c) w.SetCell(c, 0, kRow0[c], AlignCenter);
+  w.SetCell(1, 1, "位置", AlignCenter);
+  w.SetCell(2, 1, conv ? "（cm）" : "（m）", AlignCenter);
+  MemberRows(w, l, 2);
+  for (int i = 0; i < l.n; ++i) {
+    int s = 0;
+    const ShearBlock& b = BlockOf(l, i, s);
+    const int row = i + 2;
+    w.SetCell(1, row, CRleafFile::FmtInt("%d", i + 1), AlignCenter);
+    w.SetCell(2, row, CRleafFile::Fmt(conv ? "%3.1lf" : "%5.3lf", b.EffectiveDepth[s]), AlignRight);
+    w.SetCell(3, row, CRleafFile::F3(b.FactorN[s]), AlignRight);
+    w.SetCell(4, row, CRleafFile::F3(b.FactorE[s]), AlignRight);
+    w.SetCell(5, row, CRleafFile::F3(b.FactorPt[s]), AlignRight);
+  }
+  w.WriteChart(call.Margin);
+}
+
+}  // namespace vek
