@@ -1,0 +1,25 @@
+// The wing-wall and longitudinal input commands: the menu-command numbers their dialogs post
+// (the main window's numbers, app/CommandIds.h) and the handlers that copy the records into
+// a dialog, run it and copy them back only on OK.
+#pragma once
+
+#include <vector>
+
+#include "dialogs/box/BoxInputCommands.h"
+
+namespace vek {
+
+namespace wingcmd {
+constexpr int kCond = 32833;
+constexpr int kShape = 32831;
+constexpr int kAllow = 32834;
+constexpr int kSections = 32837;
+}  // namespace wingcmd
+
+// Wing design conditions; initialTab is the wing shown first (-1: wing 0).  On OK the check
+// sections beyond a lowered count lose their distances and arbitrary forces, and the used
+// rebar of the wings is cleared when a count (or, for NEXCO wings, the corner check)
+// changed.
+int RunWingCondCommand(const BoxDialogHost& host, int initialTab);
+
+}  // namespace vek
