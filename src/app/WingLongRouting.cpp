@@ -27,6 +27,11 @@ void InstallWingLongCommands() {
     frame.ClearErrorFocus();
     RunWingCondCommand(HostOf(frame), wing);
   });
+  SetCommandHandler(kCmdWingShape, [](CMainFrame& frame) {
+    const int wing = frame.ErrorFocus();
+    frame.ClearErrorFocus();
+    RunWingShapeCommand(HostOf(frame), wing);
+  });
 }
 
 }  // namespace vek

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dialogs/wing_long/WingCondDlg.h"
+#include "dialogs/wing_long/WingShapeDlg.h"
 #include "model/DesignCond.h"
 #include "model/WingRecords.h"
 
@@ -41,6 +42,21 @@ int RunWingCondCommand(const BoxDialogHost& host, int initialTab) {
       ClearWingRebarUsed();
       break;
     }
+  }
+  return result;
+}
+
+int RunWingShapeCommand(const BoxDialogHost& host, int initialTab) {
+  CWingShapeDlg dlg(host, initialTab);
+  for (int w = 0; w < kWingCount; ++w) dlg.m_data[w] = DimWing[w];
+  const int result = dlg.RunModal();
+  if (result != kIdOk) return result;
+  for (int w = 0; w < kWingCount; ++w) {
+    DimWing[w] = dlg.m_data[w];
+    if (!dlg.m_useWing[w])
+      InitWingSection(WingSection[w], 0);
+    else if (DesignCond.WingStandard == StandardNexco)
+      WingSection[w].SecDist[1] = DimWing[w].Dim[WingHaunch];
   }
   return result;
 }

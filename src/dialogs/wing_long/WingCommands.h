@@ -14,6 +14,8 @@ constexpr int kCond = 32833;
 constexpr int kShape = 32831;
 constexpr int kAllow = 32834;
 constexpr int kSections = 32837;
+constexpr int kWind = 32781;
+constexpr int kRebar = 32813;
 }  // namespace wingcmd
 
 // Wing design conditions; initialTab is the wing shown first (-1: wing 0).  On OK the check
@@ -21,5 +23,9 @@ constexpr int kSections = 32837;
 // rebar of the wings is cleared when a count (or, for NEXCO wings, the corner check)
 // changed.
 int RunWingCondCommand(const BoxDialogHost& host, int initialTab);
+
+// Wing shapes; initialTab as above.  On OK every wing switched off gets its check sections
+// reset; a NEXCO wing left on has its haunch-end section at its haunch length.
+int RunWingShapeCommand(const BoxDialogHost& host, int initialTab);
 
 }  // namespace vek
