@@ -32,6 +32,9 @@ void InstallWingLongCommands() {
     frame.ClearErrorFocus();
     RunWingShapeCommand(HostOf(frame), wing);
   });
+  const int results[] = {kCmdWingResultNormal, kCmdWingResultWind, kCmdWingResultArb, kCmdWingResultCorner};
+  for (int mode = 0; mode < 4; ++mode)
+    SetCommandHandler(results[mode], [mode](CMainFrame&) { RunWingStressCommand(mode); });
 }
 
 }  // namespace vek

@@ -4,6 +4,7 @@
 
 #include "dialogs/wing_long/WingCondDlg.h"
 #include "dialogs/wing_long/WingShapeDlg.h"
+#include "dialogs/wing_long/WingStressDlg.h"
 #include "model/DesignCond.h"
 #include "model/WingRecords.h"
 
@@ -59,6 +60,11 @@ int RunWingShapeCommand(const BoxDialogHost& host, int initialTab) {
       WingSection[w].SecDist[1] = DimWing[w].Dim[WingHaunch];
   }
   return result;
+}
+
+int RunWingStressCommand(int mode) {
+  CWingStressDlg dlg(mode, 0);
+  return dlg.RunModal();
 }
 
 }  // namespace vek
