@@ -32,6 +32,7 @@ void InstallWingLongCommands() {
     frame.ClearErrorFocus();
     RunWingShapeCommand(HostOf(frame), wing);
   });
+  SetCommandHandler(kCmdWingAllow, [](CMainFrame& frame) { RunWingAllowCommand(HostOf(frame)); });
   const int results[] = {kCmdWingResultNormal, kCmdWingResultWind, kCmdWingResultArb, kCmdWingResultCorner};
   for (int mode = 0; mode < 4; ++mode)
     SetCommandHandler(results[mode], [mode](CMainFrame&) { RunWingStressCommand(mode); });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialogs/wing_long/WingAllowDlg.h"
 #include "dialogs/wing_long/WingCondDlg.h"
 #include "dialogs/wing_long/WingShapeDlg.h"
 #include "dialogs/wing_long/WingStressDlg.h"
@@ -59,6 +60,14 @@ int RunWingShapeCommand(const BoxDialogHost& host, int initialTab) {
     else if (DesignCond.WingStandard == StandardNexco)
       WingSection[w].SecDist[1] = DimWing[w].Dim[WingHaunch];
   }
+  return result;
+}
+
+int RunWingAllowCommand(const BoxDialogHost& host) {
+  CWingAllowStressDlg dlg(host);
+  dlg.m_data = WingAllow;
+  const int result = dlg.RunModal();
+  if (result == kIdOk) WingAllow = dlg.m_data;
   return result;
 }
 

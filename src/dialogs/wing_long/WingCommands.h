@@ -28,6 +28,9 @@ int RunWingCondCommand(const BoxDialogHost& host, int initialTab);
 // reset; a NEXCO wing left on has its haunch-end section at its haunch length.
 int RunWingShapeCommand(const BoxDialogHost& host, int initialTab);
 
+// Wing allowable stresses (one record for all wings).
+int RunWingAllowCommand(const BoxDialogHost& host);
+
 // The wing bending-stress results in mode 0 normal, 1 wind and collision, 2 arbitrary load,
 // 3 corner (display only).
 int RunWingStressCommand(int mode);
