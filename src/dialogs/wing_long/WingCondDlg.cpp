@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "dialogs/wing_long/WingCommands.h"
+#include "dialogs/wing_long/WingTabs.h"
 #include "model/InputChecks.h"
 #include "model/ModelQueries.h"
 #include "model/StringTable.h"
@@ -118,20 +119,6 @@ bool ResultFieldsDiffer(const WingCondRecord& a, const WingCondRecord& b) {
 
 }  // namespace
 
-// Keeps the typed values of the wing left and shows the wing chosen.
-class CWingCondDlg::TabHandler : public ControlHandler {
- public:
-  explicit TabHandler(CWingCondDlg& dlg) : dlg_(dlg) {}
-  bool OnTabChanging(int) override {
-    dlg_.ReadControls();
-    return true;
-  }
-  void OnTabChanged(int index) override { dlg_.SelectWing(index); }
-
- private:
-  CWingCondDlg& dlg_;
-};
-
 // Steps the number of check positions within its range.
 class CWingCondDlg::SpinHandler : public ControlHandler {
  public:
@@ -193,7 +180,7 @@ void CWingCondDlg::OnInitDialog() {
     SetFormula(IdcWingSurchargeUnit, conv ? LoadStr(61538).c_str() : "kN/m^2");
   }
   for (int w = 0; w < kWingCount; ++w) AddTab(IdcWingCondTab, GetWingName(w));
-  tab_ = std::make_unique<TabHandler>(*this);
+  tab_ = std::make_unique<WingTabHandler>([this] { ReadControls(); }, [this](int w) { SelectWing(w); });
   tab_->Attach(*this, IdcWingCondTab);
   spin_ = std::make_unique<SpinHandler>(*this, nexco_ ? IdcWingNxArbCount : IdcWingArbCount);
   spin_->Attach(*this, nexco_ ? IdcWingNxArbSpin : IdcWingArbSpin);

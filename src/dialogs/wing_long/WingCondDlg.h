@@ -71,7 +71,6 @@ class CWingCondDlg : public CBoxInputDlg {
   void ShowValues() override;
 
  private:
-  class TabHandler;
   class SpinHandler;
   void ReadControls();
   void SelectWing(int w);
@@ -80,7 +79,7 @@ class CWingCondDlg : public CBoxInputDlg {
   int units_;
   int current_;
   CTextEdit title_;
-  std::unique_ptr<TabHandler> tab_;
+  std::unique_ptr<ControlHandler> tab_;
   std::unique_ptr<SpinHandler> spin_;
 };
 

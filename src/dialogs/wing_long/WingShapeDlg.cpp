@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "dialogs/wing_long/WingCommands.h"
+#include "dialogs/wing_long/WingTabs.h"
 #include "model/InputChecks.h"
 #include "model/ModelQueries.h"
 #include "model/StringTable.h"
@@ -130,18 +131,6 @@ void CCopyTargetDlg::OnOK() {
   EndDialog(kIdOk);
 }
 
-class CWingShapeDlg::TabHandler : public ControlHandler {
- public:
-  explicit TabHandler(CWingShapeDlg& dlg) : dlg_(dlg) {}
-  bool OnTabChanging(int) override {
-    dlg_.ReadControls();
-    return true;
-  }
-  void OnTabChanged(int index) override { dlg_.SelectWing(index); }
-
- private:
-  CWingShapeDlg& dlg_;
-};
 
 CWingShapeDlg::CWingShapeDlg(const BoxDialogHost& host, int initialTab)
     : CBoxInputDlg(kTemplate, host, {IdcShapePrev, IdcShapeNext, IdcShapeReset}),
@@ -177,7 +166,7 @@ void CWingShapeDlg::OnInitDialog() {
     useAtInit_[w] = m_useWing[w];
     AddTab(IdcShapeTab, GetWingName(w));
   }
-  tab_ = std::make_unique<TabHandler>(*this);
+  tab_ = std::make_unique<WingTabHandler>([this] { ReadControls(); }, [this](int w) { SelectWing(w); });
   tab_->Attach(*this, IdcShapeTab);
   labels_.Attach(*this, IdcShapeLabelFirst, nexco_ ? 8 : 7);
   if (!nexco_) ShowItem(IdcShapeLabelFirst + 7, false);

@@ -76,7 +76,6 @@ class CWingShapeDlg : public CBoxInputDlg {
   void ShowValues() override;
 
  private:
-  class TabHandler;
   void BuildGrid();
   void ReadControls();
   void SelectWing(int w);
@@ -89,7 +88,7 @@ class CWingShapeDlg : public CBoxInputDlg {
   DimWingRecord atInit_[kWingCount]{};
   int useAtInit_[kWingCount]{};
   std::unique_ptr<CCellGridEx> grid_;
-  std::unique_ptr<TabHandler> tab_;
+  std::unique_ptr<ControlHandler> tab_;
   CMetafileStatic picture_;
   DimensionLabels labels_;
 };

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "calc/wing/WingResults.h"
+#include "dialogs/wing_long/WingTabs.h"
 #include "model/DesignCond.h"
 #include "model/ModelQueries.h"
 #include "model/RebarArrange.h"
@@ -124,16 +125,6 @@ std::vector<int> WingStressTabs(int mode) {
   return wings;
 }
 
-class CWingStressDlg::TabHandler : public ControlHandler {
- public:
-  explicit TabHandler(CWingStressDlg& dlg) : dlg_(dlg) {}
-  void OnTabChanged(int index) override {
-    if (index >= 0 && index < static_cast<int>(dlg_.wings_.size())) dlg_.ShowWing(dlg_.wings_[index]);
-  }
-
- private:
-  CWingStressDlg& dlg_;
-};
 
 CWingStressDlg::CWingStressDlg(int mode, int initialTab, Dialog* parent)
     : CBaseDlg(kTemplate, parent), mode_(mode), initialTab_(initialTab), wings_(WingStressTabs(mode)) {}
@@ -152,7 +143,9 @@ void CWingStressDlg::OnInitDialog() {
   static const char* const kModes[] = {"（常時）", "（風・衝突）", "（任意）", "（隅角部）"};
   Widget()->setWindowTitle(ToQString(std::string(kTemplate.title) + kModes[mode_ >= 0 && mode_ < 4 ? mode_ : 0]));
   for (int w : wings_) AddTab(IdcStressTab, GetWingName(w));
-  tab_ = std::make_unique<TabHandler>(*this);
+  tab_ = std::make_unique<WingTabHandler>(nullptr, [this](int index) {
+    if (index >= 0 && index < static_cast<int>(wings_.size())) ShowWing(wings_[index]);
+  });
   tab_->Attach(*this, IdcStressTab);
   const std::vector<Row>& rows = Rows(Layout(mode_));
   grid_ = std::make_unique<CCellGridEx>();

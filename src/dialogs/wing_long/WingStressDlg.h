@@ -36,7 +36,6 @@ class CWingStressDlg : public CBaseDlg {
   void OnInitDialog() override;
 
  private:
-  class TabHandler;
   void ShowWing(int wing);
   void Fill();
 
@@ -45,7 +44,7 @@ class CWingStressDlg : public CBaseDlg {
   int wing_ = -1;
   std::vector<int> wings_;
   std::unique_ptr<CCellGridEx> grid_;
-  std::unique_ptr<TabHandler> tab_;
+  std::unique_ptr<ControlHandler> tab_;
 };
 
 }  // namespace vek

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "../DialogTestSupport.h"
-#include "../LayoutCheck.h"
+#include "WingDialogShots.h"
 #include "dialogs/wing_long/WingCommands.h"
 #include "model/MaterialRecords.h"
 #include "model/WingRecords.h"
@@ -112,15 +112,9 @@ TEST_F(WingAllowDlgTest, OkWithoutChangeKeepsTheResultsAndResetTakesTheBoxValues
 }
 
 TEST_F(WingAllowDlgTest, Layout) {
-  const char* folder = std::getenv("VEK_SCREENSHOTS");
-  const std::string dir = folder && *folder ? std::string(folder) + "/dialogs" : std::string();
-  if (!dir.empty()) QDir().mkpath(QString::fromStdString(dir));
   DesignCond.UnitSystem = UnitsConventional;
   InitWingAllow(WingAllow, 0);
-  RunDialog<Dlg>(RunWingAllowCommand, [&](Dlg& d) {
-    for (const std::string& fault : CheckDialogLayout(d)) ADD_FAILURE() << fault;
-    if (!dir.empty()) EXPECT_TRUE(d.Widget()->grab().save(QString::fromStdString(dir + "/wing-allowable-stresses.png")));
-  });
+  RunDialog<Dlg>(RunWingAllowCommand, [](Dlg& d) { CheckLayoutAndShoot(d, "wing-allowable-stresses"); });
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "../DialogTestSupport.h"
-#include "../LayoutCheck.h"
+#include "WingDialogShots.h"
 #include "dialogs/wing_long/WingCommands.h"
 #include "model/WingRecords.h"
 
@@ -183,20 +183,13 @@ TEST_F(WingCondDlgTest, NexcoResetAndNextCommand) {
 }
 
 TEST_F(WingCondDlgTest, LayoutOfBothStandards) {
-  const char* folder = std::getenv("VEK_SCREENSHOTS");
-  const std::string dir = folder && *folder ? std::string(folder) + "/dialogs" : std::string();
-  if (!dir.empty()) QDir().mkpath(QString::fromStdString(dir));
   const struct {
     const char* name;
     int standard;
   } cases[] = {{"wing-conditions", StandardH11}, {"wing-conditions-nexco", StandardNexco}};
   for (const auto& c : cases) {
     UseWingStandard(c.standard);
-    RunWith(0, [&](Dlg& d) {
-      for (const std::string& fault : CheckDialogLayout(d)) ADD_FAILURE() << c.name << ": " << fault;
-      if (!dir.empty())
-        EXPECT_TRUE(d.Widget()->grab().save(QString::fromStdString(dir + "/" + c.name + ".png"))) << c.name;
-    });
+    RunWith(0, [&](Dlg& d) { CheckLayoutAndShoot(d, c.name); });
   }
 }
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "../DialogTestSupport.h"
-#include "../LayoutCheck.h"
+#include "WingDialogShots.h"
 #include "dialogs/wing_long/WingCommands.h"
 #include "model/WingRecords.h"
 #include "ui/CellGridController.h"
@@ -167,9 +167,6 @@ TEST_F(WingShapeDlgTest, NexcoHaunchBecomesTheHaunchEndSectionAndHintsFollowTheR
 }
 
 TEST_F(WingShapeDlgTest, LayoutOfBothStandards) {
-  const char* folder = std::getenv("VEK_SCREENSHOTS");
-  const std::string dir = folder && *folder ? std::string(folder) + "/dialogs" : std::string();
-  if (!dir.empty()) QDir().mkpath(QString::fromStdString(dir));
   const struct {
     const char* name;
     int standard;
@@ -178,13 +175,10 @@ TEST_F(WingShapeDlgTest, LayoutOfBothStandards) {
     DesignCond.WingStandard = c.standard;
     EnterWing(0);
     Run(0, [&](Dlg& d) {
-      for (const std::string& fault : CheckDialogLayout(d)) ADD_FAILURE() << c.name << ": " << fault;
-      if (!dir.empty())
-        EXPECT_TRUE(d.Widget()->grab().save(QString::fromStdString(dir + "/" + c.name + ".png"))) << c.name;
+      CheckLayoutAndShoot(d, c.name);
       d.PressButton(IdcShapeCopy);
     }, [&](CCopyTargetDlg& t) {
-      for (const std::string& fault : CheckDialogLayout(t)) ADD_FAILURE() << "copy-target: " << fault;
-      if (!dir.empty()) EXPECT_TRUE(t.Widget()->grab().save(QString::fromStdString(dir + "/wing-copy-target.png")));
+      CheckLayoutAndShoot(t, "wing-copy-target");
       return kIdCancel;
     });
   }

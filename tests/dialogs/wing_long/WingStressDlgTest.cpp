@@ -10,7 +10,7 @@
 #include <string>
 
 #include "../DialogTestSupport.h"
-#include "../LayoutCheck.h"
+#include "WingDialogShots.h"
 #include "calc/wing/WingCalc.h"
 #include "calc/wing/WingResults.h"
 #include "dialogs/wing_long/WingCommands.h"
@@ -136,20 +136,13 @@ TEST_F(WingStressDlgTest, AStressAboveItsAllowableTurnsTheColumnRed) {
 }
 
 TEST_F(WingStressDlgTest, LayoutOfTheResultTables) {
-  const char* folder = std::getenv("VEK_SCREENSHOTS");
-  const std::string dir = folder && *folder ? std::string(folder) + "/dialogs" : std::string();
-  if (!dir.empty()) QDir().mkpath(QString::fromStdString(dir));
   const struct {
     const char* name;
     int standard;
   } cases[] = {{"wing-stress", StandardH11}, {"wing-stress-nexco", StandardNexco}};
   for (const auto& c : cases) {
     EnterWings(c.standard);
-    Open(0, [&](Dlg& d) {
-      for (const std::string& fault : CheckDialogLayout(d)) ADD_FAILURE() << c.name << ": " << fault;
-      if (!dir.empty())
-        EXPECT_TRUE(d.Widget()->grab().save(QString::fromStdString(dir + "/" + c.name + ".png"))) << c.name;
-    });
+    Open(0, [&](Dlg& d) { CheckLayoutAndShoot(d, c.name); });
   }
 }
 
