@@ -7,6 +7,7 @@
 
 #include "app/AppSettings.h"
 #include "app/BoxInputRouting.h"
+#include "app/WingLongRouting.h"
 #include "app/CMainFrame.h"
 #include "app/CVekDoc.h"
 #include "app/ExchangeCommands.h"
@@ -66,6 +67,7 @@ std::unique_ptr<CMainFrame> StartVek(const std::vector<std::string>& args) {
   InstallCalculation(doc);
   InstallOutputCommands();
   InstallBoxInputCommands();
+  InstallWingLongCommands();
 
   frame->Build(HasManual());
   const std::string project = ProjectArgument(args);

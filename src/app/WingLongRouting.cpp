@@ -1,0 +1,41 @@
+#include "app/WingLongRouting.h"
+
+#include "app/CMainFrame.h"
+#include "app/CVekDoc.h"
+#include "app/CommandHandlers.h"
+#include "app/CommandIds.h"
+#include "dialogs/wing_long/WingCommands.h"
+
+namespace vek {
+
+namespace {
+
+BoxDialogHost HostOf(CMainFrame& frame) {
+  BoxDialogHost host;
+  host.doc = &frame.Document().Core();
+  host.postCommand = [&frame](int id) { frame.PostCommand(id); };
+  host.hasPath = !frame.Document().PathName().empty();
+  return host;
+}
+
+}  // namespace
+
+void InstallWingLongCommands() {
+  SetCommandHandler(kCmdWingCond, [](CMainFrame& frame) {
+    // A failed wing check names the wing to open on; the request is used once.
+    const int wing = frame.ErrorFocus();
+    frame.ClearErrorFocus();
+    RunWingCondCommand(HostOf(frame), wing);
+  });
+  SetCommandHandler(kCmdWingShape, [](CMainFrame& frame) {
+    const int wing = frame.ErrorFocus();
+    frame.ClearErrorFocus();
+    RunWingShapeCommand(HostOf(frame), wing);
+  });
+  SetCommandHandler(kCmdWingAllow, [](CMainFrame& frame) { RunWingAllowCommand(HostOf(frame)); });
+  const int results[] = {kCmdWingResultNormal, kCmdWingResultWind, kCmdWingResultArb, kCmdWingResultCorner};
+  for (int mode = 0; mode < 4; ++mode)
+    SetCommandHandler(results[mode], [mode](CMainFrame&) { RunWingStressCommand(mode); });
+}
+
+}  // namespace vek

@@ -1,0 +1,79 @@
+#include "dialogs/wing_long/WingCommands.h"
+
+#include <algorithm>
+
+#include "dialogs/wing_long/WingAllowDlg.h"
+#include "dialogs/wing_long/WingCondDlg.h"
+#include "dialogs/wing_long/WingShapeDlg.h"
+#include "dialogs/wing_long/WingStressDlg.h"
+#include "model/DesignCond.h"
+#include "model/WingRecords.h"
+
+namespace vek {
+
+int RunWingCondCommand(const BoxDialogHost& host, int initialTab) {
+  const bool nexco = DesignCond.WingStandard == StandardNexco;
+  CWingCondDlg dlg(host, initialTab);
+  int oldCount[kWingCount];
+  int oldCorner[kWingCount];
+  for (int w = 0; w < kWingCount; ++w) {
+    dlg.m_data[w] = WingCond[w];
+    oldCount[w] = WingCond[w].ArbPosCount;
+    oldCorner[w] = WingCond[w].CornerCheck;
+  }
+  const int result = dlg.RunModal();
+  if (result != kIdOk) return result;
+  // NEXCO wings keep the root in entry 0, so position k is entry k + 1 there.
+  const int shift = nexco ? 1 : 0;
+  for (int w = 0; w < kWingCount; ++w) {
+    WingCond[w] = dlg.m_data[w];
+    // The positions between the old and the new count start empty either way: a lowered
+    // count leaves no stale section behind, a raised one shows no forgotten values.
+    const int lo = std::min(oldCount[w], WingCond[w].ArbPosCount);
+    const int hi = std::max(oldCount[w], WingCond[w].ArbPosCount);
+    for (int k = lo + 1; k <= hi; ++k) {
+      const int e = k + shift;
+      if (e < 0 || e >= kWingSectionMax) continue;
+      WingSection[w].SecDist[e] = 0.0;
+      WingSection[w].ArbMoment[e] = 0.0;
+      WingSection[w].ArbShear[e] = 0.0;
+    }
+  }
+  for (int w = 0; w < kWingCount; ++w) {
+    if (WingCond[w].ArbPosCount != oldCount[w] || (nexco && WingCond[w].CornerCheck != oldCorner[w])) {
+      ClearWingRebarUsed();
+      break;
+    }
+  }
+  return result;
+}
+
+int RunWingShapeCommand(const BoxDialogHost& host, int initialTab) {
+  CWingShapeDlg dlg(host, initialTab);
+  for (int w = 0; w < kWingCount; ++w) dlg.m_data[w] = DimWing[w];
+  const int result = dlg.RunModal();
+  if (result != kIdOk) return result;
+  for (int w = 0; w < kWingCount; ++w) {
+    DimWing[w] = dlg.m_data[w];
+    if (!dlg.m_useWing[w])
+      InitWingSection(WingSection[w], 0);
+    else if (DesignCond.WingStandard == StandardNexco)
+      WingSection[w].SecDist[1] = DimWing[w].Dim[WingHaunch];
+  }
+  return result;
+}
+
+int RunWingAllowCommand(const BoxDialogHost& host) {
+  CWingAllowStressDlg dlg(host);
+  dlg.m_data = WingAllow;
+  const int result = dlg.RunModal();
+  if (result == kIdOk) WingAllow = dlg.m_data;
+  return result;
+}
+
+int RunWingStressCommand(int mode) {
+  CWingStressDlg dlg(mode, 0);
+  return dlg.RunModal();
+}
+
+}  // namespace vek

@@ -1,0 +1,302 @@
+#include "dialogs/wing_long/WingCondDlg.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "dialogs/wing_long/WingCommands.h"
+#include "dialogs/wing_long/WingTabs.h"
+#include "model/InputChecks.h"
+#include "model/ModelQueries.h"
+#include "model/StringTable.h"
+#include "model/Tolerance.h"
+#include "platform/core/Encoding.h"
+
+namespace vek {
+
+namespace {
+
+constexpr int kLabelX = 15, kEditX = 118, kEditW = 50, kUnitX = 172;
+
+constexpr ControlTemplate kGuideControls[] = {
+    {IdcWingCondTab, ControlKind::TabControl, "", 0, 7, 4, 246, 14},
+    {-1, ControlKind::Label, "ﾀｲﾄﾙ(&T)", 0, 9, 25, 38, 12},
+    {IdcWingTitle, ControlKind::Edit, "", 0, 50, 24, 203, 12},
+    {-1, ControlKind::GroupBox, "土圧", 0, 7, 40, 246, 58},
+    {-1, ControlKind::Label, "静止土圧係数　Ｋ", 0, kLabelX, 52, 100, 12},
+    {IdcWingEarthK, ControlKind::Edit, "", kStyleRight, kEditX, 52, kEditW, 12},
+    {-1, ControlKind::Label, "土の単位重量　γ", 0, kLabelX, 68, 100, 12},
+    {IdcWingGamma, ControlKind::Edit, "", kStyleRight, kEditX, 68, kEditW, 12},
+    {IdcWingGammaUnit, ControlKind::Label, "kN/m^3", 0, kUnitX, 67, 40, 13},
+    {-1, ControlKind::Label, "載荷重強度　ｑ", 0, kLabelX, 84, 100, 12},
+    {IdcWingSurcharge, ControlKind::Edit, "", kStyleRight, kEditX, 84, kEditW, 12},
+    {IdcWingSurchargeUnit, ControlKind::Label, "kN/m^2", 0, kUnitX, 83, 40, 13},
+    {-1, ControlKind::GroupBox, "断面力の割増し係数", 0, 7, 102, 246, 42},
+    {-1, ControlKind::Label, "曲げﾓｰﾒﾝﾄ　α1", 0, kLabelX, 114, 100, 12},
+    {IdcWingAlpha1, ControlKind::Edit, "", kStyleRight, kEditX, 114, kEditW, 12},
+    {-1, ControlKind::Label, "せん断力　α2", 0, kLabelX, 128, 100, 12},
+    {IdcWingAlpha2, ControlKind::Edit, "", kStyleRight, kEditX, 128, kEditW, 12},
+    {-1, ControlKind::GroupBox, "照査位置・出力", 0, 7, 148, 246, 76},
+    {-1, ControlKind::Label, "任意照査位置数", 0, kLabelX, 160, 100, 12},
+    {IdcWingArbCount, ControlKind::Edit, "", kStyleRight, kEditX, 160, 30, 12},
+    {IdcWingArbSpin, ControlKind::Spin, "", 0, kEditX + 31, 160, 10, 12},
+    {IdcWingDirectWidth, ControlKind::CheckBox, "ｳｨﾝｸﾞ有効幅を直接入力する", 0, kLabelX, 176, 200, 12},
+    {IdcWingOutRoot, ControlKind::CheckBox, "付け根位置を出力する", 0, kLabelX, 190, 200, 12},
+    {IdcWingAnchor, ControlKind::CheckBox, "定着位置の算出", 0, kLabelX, 204, 110, 12},
+    {IdcWingReinf, ControlKind::CheckBox, "補強鉄筋の算出", kStyleHidden, 130, 204, 110, 12},
+    {IdcWingCondPrev, ControlKind::PushButton, "前(&<)", kStyleDisabled, 7, 230, 44, 14},
+    {IdcWingCondNext, ControlKind::PushButton, "次(&>)", 0, 55, 230, 44, 14},
+    {IdcWingCondReset, ControlKind::PushButton, "ﾘｾｯﾄ(&R)", 0, 103, 230, 46, 14},
+    {kIdOk, ControlKind::DefaultButton, "OK", 0, 155, 230, 48, 14},
+    {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 205, 230, 48, 14},
+};
+
+constexpr DialogTemplate kGuideTemplate = {"カルバートウィングの設計条件", 260, 262, "ＭＳ Ｐゴシック", 9, 0,
+                                           kGuideControls};
+
+constexpr int kNxComboX = 118, kNxComboW = 150;
+
+constexpr ControlTemplate kNexcoControls[] = {
+    {IdcWingCondTab, ControlKind::TabControl, "", 0, 7, 4, 276, 14},
+    {-1, ControlKind::Label, "ﾀｲﾄﾙ(&T)", 0, 9, 25, 38, 12},
+    {IdcWingNxTitle, ControlKind::Edit, "", 0, 50, 24, 233, 12},
+    {-1, ControlKind::GroupBox, "土質", 0, 7, 40, 276, 58},
+    {-1, ControlKind::Label, "土の単位重量　γ", 0, kLabelX, 52, 100, 12},
+    {IdcWingNxGamma, ControlKind::Edit, "", kStyleRight, kEditX, 52, kEditW, 12},
+    {IdcWingNxGammaUnit, ControlKind::Label, "kN/m^3", 0, kUnitX, 51, 40, 13},
+    {-1, ControlKind::Label, "土の内部摩擦角　φ", 0, kLabelX, 68, 100, 12},
+    {IdcWingNxPhi, ControlKind::Edit, "", kStyleRight, kEditX, 68, kEditW, 12},
+    {-1, ControlKind::Label, "度", 0, kUnitX, 68, 20, 12},
+    {-1, ControlKind::Label, "土圧算出用分割数", 0, kLabelX, 84, 100, 12},
+    {IdcWingNxDivisions, ControlKind::Edit, "", kStyleRight, kEditX, 84, kEditW, 12},
+    {-1, ControlKind::GroupBox, "断面力の割増し係数", 0, 7, 102, 276, 42},
+    {-1, ControlKind::Label, "曲げﾓｰﾒﾝﾄ　α1", 0, kLabelX, 114, 100, 12},
+    {IdcWingNxAlpha1, ControlKind::Edit, "", kStyleRight, kEditX, 114, kEditW, 12},
+    {-1, ControlKind::Label, "せん断力　α2", 0, kLabelX, 128, 100, 12},
+    {IdcWingNxAlpha2, ControlKind::Edit, "", kStyleRight, kEditX, 128, kEditW, 12},
+    {-1, ControlKind::GroupBox, "荷重", 0, 7, 148, 276, 48},
+    {-1, ControlKind::Label, "活荷重考慮", 0, kLabelX, 160, 100, 12},
+    {IdcWingNxLiveLoad, ControlKind::ComboList, "", 0, kNxComboX, 159, kNxComboW, kComboCy},
+    {-1, ControlKind::Label, "その他の荷重", 0, kLabelX, 178, 100, 12},
+    {IdcWingNxOtherLoad, ControlKind::ComboList, "", 0, kNxComboX, 177, kNxComboW, kComboCy},
+    {-1, ControlKind::GroupBox, "照査位置・出力", 0, 7, 200, 276, 76},
+    {-1, ControlKind::Label, "任意照査位置数", 0, kLabelX, 212, 100, 12},
+    {IdcWingNxArbCount, ControlKind::Edit, "", kStyleRight, kEditX, 212, 30, 12},
+    {IdcWingNxArbSpin, ControlKind::Spin, "", 0, kEditX + 31, 212, 10, 12},
+    {IdcWingNxDirectWidth, ControlKind::CheckBox, "ｳｨﾝｸﾞ有効幅を直接入力する", 0, kLabelX, 228, 130, 12},
+    {IdcWingNxCorner, ControlKind::CheckBox, "隅角部の応力度照査", 0, 150, 228, 128, 12},
+    {IdcWingOutRoot, ControlKind::CheckBox, "付け根位置を出力する", 0, kLabelX, 242, 130, 12},
+    {IdcWingAnchor, ControlKind::CheckBox, "定着位置の算出", 0, 150, 242, 128, 12},
+    {IdcWingOutHaunch, ControlKind::CheckBox, "ハンチ端位置を出力する", 0, kLabelX, 256, 130, 12},
+    {IdcWingReinf, ControlKind::CheckBox, "補強鉄筋の算出", 0, 150, 256, 128, 12},
+    {IdcWingCondPrev, ControlKind::PushButton, "前(&<)", kStyleDisabled, 7, 282, 44, 14},
+    {IdcWingCondNext, ControlKind::PushButton, "次(&>)", 0, 55, 282, 44, 14},
+    {IdcWingCondReset, ControlKind::PushButton, "ﾘｾｯﾄ(&R)", 0, 103, 282, 46, 14},
+    {kIdOk, ControlKind::DefaultButton, "OK", 0, 185, 282, 48, 14},
+    {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 235, 282, 48, 14},
+};
+
+constexpr DialogTemplate kNexcoTemplate = {"カルバートウィングの設計条件", 290, 314, "ＭＳ Ｐゴシック", 9, 0,
+                                           kNexcoControls};
+
+std::string Hint(const char* format, double min, double max) {
+  char text[160];
+  std::snprintf(text, sizeof text, format, min, max);
+  return text;
+}
+
+// Differences of a wing that change its results (every field but the title and the two
+// print switches).
+bool ResultFieldsDiffer(const WingCondRecord& a, const WingCondRecord& b) {
+  const double da[] = {a.EarthCoefK, a.SoilGamma, a.SoilPhi, a.Surcharge, a.Alpha1, a.Alpha2};
+  const double db[] = {b.EarthCoefK, b.SoilGamma, b.SoilPhi, b.Surcharge, b.Alpha1, b.Alpha2};
+  for (int i = 0; i < 6; ++i)
+    if (CompareTol(da[i], db[i]) != 0) return true;
+  return a.ArbPosCount != b.ArbPosCount || a.DirectWidth != b.DirectWidth || a.Divisions != b.Divisions ||
+         a.CornerCheck != b.CornerCheck || a.LiveLoadOn != b.LiveLoadOn || a.OtherLoad != b.OtherLoad ||
+         a.AnchorCalc != b.AnchorCalc || a.ReinfCalc != b.ReinfCalc;
+}
+
+}  // namespace
+
+// Steps the number of check positions within its range.
+class CWingCondDlg::SpinHandler : public ControlHandler {
+ public:
+  SpinHandler(CWingCondDlg& dlg, int edit) : dlg_(dlg), edit_(edit) {}
+  bool OnSpin(int, int delta) override {
+    CNumEdit& e = dlg_.NumEdit(edit_);
+    e.SetIntValue(std::clamp(e.GetInt() + delta, e.GetMinInt(), e.GetMaxInt()));
+    return false;
+  }
+
+ private:
+  CWingCondDlg& dlg_;
+  int edit_;
+};
+
+CWingCondDlg::CWingCondDlg(const BoxDialogHost& host, int initialTab)
+    : CBoxInputDlg(DesignCond.WingStandard == StandardNexco ? kNexcoTemplate : kGuideTemplate, host,
+                   {IdcWingCondPrev, IdcWingCondNext, IdcWingCondReset}),
+      nexco_(DesignCond.WingStandard == StandardNexco),
+      units_(GetUnitSystem()),
+      current_(initialTab >= 0 && initialTab < kWingCount ? initialTab : 0) {}
+
+CWingCondDlg::~CWingCondDlg() = default;
+
+int CWingCondDlg::NextCommand() { return wingcmd::kAllow; }
+
+void CWingCondDlg::OnInitDialog() {
+  CBoxInputDlg::OnInitDialog();
+  const bool conv = units_ == UnitsConventional;
+  const int titleId = nexco_ ? IdcWingNxTitle : IdcWingTitle;
+  title_.Attach(*this, titleId);
+  SetHint(titleId, FormatString(61619, kTitleSize - 1));
+  const int gammaId = nexco_ ? IdcWingNxGamma : IdcWingGamma;
+  SetHint(gammaId, Hint("土の単位重量を %5.2lf～%5.2lf の範囲で入力してください。", conv ? 1.0 : 10.0, conv ? 3.0 : 30.0));
+  SetHint(nexco_ ? IdcWingNxAlpha1 : IdcWingAlpha1,
+          Hint("曲げﾓｰﾒﾝﾄの割増し係数を %5.3lf～%5.3lf の範囲で入力してください。", 1.0, 2.0));
+  SetHint(nexco_ ? IdcWingNxAlpha2 : IdcWingAlpha2,
+          Hint("せん断力の割増し係数を %5.3lf～%5.3lf の範囲で入力してください。", 1.0, 2.0));
+  char count[120];
+  std::snprintf(count, sizeof count, "任意照査位置数を %d～%d の範囲で入力してください。", 0, nexco_ ? 2 : 3);
+  SetHint(nexco_ ? IdcWingNxArbCount : IdcWingArbCount, count);
+  AttachButton(nexco_ ? IdcWingNxDirectWidth : IdcWingDirectWidth, LoadStr(61626));
+  AttachButton(IdcWingOutRoot, "出力する場合はチェックしてください。");
+  AttachButton(IdcWingAnchor, "計算する場合はチェックしてください。");
+  AttachButton(IdcWingReinf, "計算する場合はチェックしてください。");
+  if (nexco_) {
+    SetHint(IdcWingNxPhi, FormatString(61627, 10.0, 40.0));
+    SetHint(IdcWingNxDivisions, FormatString(61628, 10, 40));
+    AttachButton(IdcWingOutHaunch, "出力する場合はチェックしてください。");
+    AttachButton(IdcWingNxCorner, LoadStr(61629));
+    AttachCombo(IdcWingNxLiveLoad, {"考慮しない", "考慮する"}, LoadStr(61630));
+    AttachCombo(IdcWingNxOtherLoad, {"考慮しない", "風・衝突荷重（平成４年）", "任意荷重", "風・衝突荷重（平成１１年）"},
+                LoadStr(61631));
+    SetFormula(IdcWingNxGammaUnit, conv ? LoadStr(61542).c_str() : "kN/m^3");
+  } else {
+    SetHint(IdcWingEarthK, Hint("静止土圧係数を %4.2lf～%4.2lf の範囲で入力してください。", 0.1, 1.0));
+    SetHint(IdcWingSurcharge, Hint("載荷重強度を %6.2lf～%6.2lf の範囲で入力してください。", 0.0, conv ? 99.9 : 999.9));
+    SetFormula(IdcWingGammaUnit, conv ? LoadStr(61542).c_str() : "kN/m^3");
+    SetFormula(IdcWingSurchargeUnit, conv ? LoadStr(61538).c_str() : "kN/m^2");
+  }
+  for (int w = 0; w < kWingCount; ++w) AddTab(IdcWingCondTab, GetWingName(w));
+  tab_ = std::make_unique<WingTabHandler>([this] { ReadControls(); }, [this](int w) { SelectWing(w); });
+  tab_->Attach(*this, IdcWingCondTab);
+  spin_ = std::make_unique<SpinHandler>(*this, nexco_ ? IdcWingNxArbCount : IdcWingArbCount);
+  spin_->Attach(*this, nexco_ ? IdcWingNxArbSpin : IdcWingArbSpin);
+  for (int w = 0; w < kWingCount; ++w) m_dataAtInit[w] = m_data[w];
+  SetCurrentTab(IdcWingCondTab, current_);
+  ShowValues();
+  SetFocusItem(titleId);
+}
+
+void CWingCondDlg::SelectWing(int w) {
+  current_ = w;
+  if (CurrentTab(IdcWingCondTab) != w) SetCurrentTab(IdcWingCondTab, w);
+  ShowValues();
+}
+
+void CWingCondDlg::ShowValues() {
+  const WingCondRecord& d = m_data[current_];
+  const bool conv = units_ == UnitsConventional;
+  char title[kTitleSize];
+  std::memcpy(title, d.Title, kTitleSize);
+  title[kTitleSize - 1] = '\0';
+  title_.SetText(title, "%50s");
+  const double gMin = conv ? 1.0 : 10.0, gMax = conv ? 3.0 : 30.0;
+  if (nexco_) {
+    NumEdit(IdcWingNxGamma).SetDouble(d.SoilGamma, "%5.2lf", gMin, gMax);
+    NumEdit(IdcWingNxPhi).SetDouble(d.SoilPhi, "%5.2lf", 10.0, 40.0);
+    NumEdit(IdcWingNxDivisions).SetInt(d.Divisions, "%2d", 10, 40);
+    NumEdit(IdcWingNxAlpha1).SetDouble(d.Alpha1, "%5.3lf", 1.0, 2.0);
+    NumEdit(IdcWingNxAlpha2).SetDouble(d.Alpha2, "%5.3lf", 1.0, 2.0);
+    NumEdit(IdcWingNxArbCount).SetInt(d.ArbPosCount, "%1d", 0, 2);
+    SetSpinRange(IdcWingNxArbSpin, 0, 2);
+    SetItemCheck(IdcWingNxDirectWidth, d.DirectWidth != 0);
+    SetItemCheck(IdcWingNxCorner, d.CornerCheck != 0);
+    SetItemCheck(IdcWingOutHaunch, d.OutputHaunchEnd != 0);
+    SetCurrentItem(IdcWingNxLiveLoad, d.LiveLoadOn != 0 ? 1 : 0);
+    SetCurrentItem(IdcWingNxOtherLoad, d.OtherLoad >= 0 && d.OtherLoad <= 3 ? d.OtherLoad : 0);
+  } else {
+    NumEdit(IdcWingEarthK).SetDouble(d.EarthCoefK, "%4.2lf", 0.1, 1.0);
+    NumEdit(IdcWingGamma).SetDouble(d.SoilGamma, "%5.2lf", gMin, gMax);
+    NumEdit(IdcWingSurcharge).SetDouble(d.Surcharge, "%6.2lf", 0.0, conv ? 99.9 : 999.9);
+    NumEdit(IdcWingAlpha1).SetDouble(d.Alpha1, "%5.3lf", 1.0, 2.0);
+    NumEdit(IdcWingAlpha2).SetDouble(d.Alpha2, "%5.3lf", 1.0, 2.0);
+    NumEdit(IdcWingArbCount).SetInt(d.ArbPosCount, "%1d", 0, 3);
+    SetSpinRange(IdcWingArbSpin, 0, 3);
+    SetItemCheck(IdcWingDirectWidth, d.DirectWidth != 0);
+  }
+  SetItemCheck(IdcWingOutRoot, d.OutputRoot != 0);
+  SetItemCheck(IdcWingAnchor, d.AnchorCalc != 0);
+  SetItemCheck(IdcWingReinf, d.ReinfCalc != 0);
+}
+
+void CWingCondDlg::ReadControls() {
+  WingCondRecord& d = m_data[current_];
+  std::memset(d.Title, 0, kTitleSize);
+  CopyToBuffer(d.Title, kTitleSize, title_.GetText());
+  if (nexco_) {
+    d.SoilGamma = NumEdit(IdcWingNxGamma).GetDouble();
+    d.SoilPhi = NumEdit(IdcWingNxPhi).GetDouble();
+    d.Divisions = NumEdit(IdcWingNxDivisions).GetInt();
+    d.Alpha1 = NumEdit(IdcWingNxAlpha1).GetDouble();
+    d.Alpha2 = NumEdit(IdcWingNxAlpha2).GetDouble();
+    d.ArbPosCount = NumEdit(IdcWingNxArbCount).GetInt();
+    d.DirectWidth = ItemCheck(IdcWingNxDirectWidth);
+    d.CornerCheck = ItemCheck(IdcWingNxCorner);
+    d.OutputHaunchEnd = ItemCheck(IdcWingOutHaunch);
+    d.LiveLoadOn = CurrentItem(IdcWingNxLiveLoad) == 1 ? 1 : 0;
+    d.OtherLoad = std::max(0, CurrentItem(IdcWingNxOtherLoad));
+    d.ReinfCalc = ItemCheck(IdcWingReinf);
+  } else {
+    d.EarthCoefK = NumEdit(IdcWingEarthK).GetDouble();
+    d.SoilGamma = NumEdit(IdcWingGamma).GetDouble();
+    d.Surcharge = NumEdit(IdcWingSurcharge).GetDouble();
+    d.Alpha1 = NumEdit(IdcWingAlpha1).GetDouble();
+    d.Alpha2 = NumEdit(IdcWingAlpha2).GetDouble();
+    d.ArbPosCount = NumEdit(IdcWingArbCount).GetInt();
+    d.DirectWidth = ItemCheck(IdcWingDirectWidth);
+    // The hidden reinforcing-bar switch keeps its value.
+  }
+  d.OutputRoot = ItemCheck(IdcWingOutRoot);
+  d.AnchorCalc = ItemCheck(IdcWingAnchor);
+}
+
+void CWingCondDlg::OnReset() {
+  ReadControls();
+  InitWingCond(m_data[current_], 0);
+  ShowValues();
+}
+
+int CWingCondDlg::SaveAndClose(int endCode) {
+  if (endCode == kIdOk) {
+    ReadControls();
+    for (int w = 0; w < kWingCount; ++w) {
+      std::string message, caption;
+      const int id = CheckWingConditions(m_data[w], message, caption, nexco_ ? 1 : 0);
+      if (id == 0) continue;
+      if (w != current_) SelectWing(w);
+      Warn(message, caption, id);
+      return 0;
+    }
+    bool results = false, modified = false;
+    for (int w = 0; w < kWingCount; ++w) {
+      const WingCondRecord& a = m_data[w];
+      const WingCondRecord& b = m_dataAtInit[w];
+      if (ResultFieldsDiffer(a, b)) results = true;
+      // The title and the print switches change what is printed, not the results.
+      if (std::strncmp(a.Title, b.Title, kTitleSize) != 0 || a.OutputRoot != b.OutputRoot ||
+          a.OutputHaunchEnd != b.OutputHaunchEnd)
+        modified = true;
+    }
+    if (results)
+      InvalidateWing();
+    else if (modified)
+      MarkModified();
+  }
+  EndDialog(endCode);
+  return 1;
+}
+
+}  // namespace vek

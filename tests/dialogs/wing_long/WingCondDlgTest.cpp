@@ -1,0 +1,197 @@
+#include "dialogs/wing_long/WingCondDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QPixmap>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "../DialogTestSupport.h"
+#include "WingDialogShots.h"
+#include "dialogs/wing_long/WingCommands.h"
+#include "model/WingRecords.h"
+
+namespace vek::test {
+namespace {
+
+using Dlg = CWingCondDlg;
+
+// Counts the times the document was marked modified.
+struct ModifiedCounter : DocumentObserver {
+  int modified = 0;
+  void SetModified() override { ++modified; }
+  void UpdateViews() override {}
+};
+
+class WingCondDlgTest : public BoxDialogTest {
+ protected:
+  void SetUp() override {
+    BoxDialogTest::SetUp();
+    EnterSampleBox();
+  }
+  // Resets the wings for wing standard `standard`.
+  static void UseWingStandard(int standard) {
+    DesignCond.WingStandard = standard;
+    for (WingCondRecord& rec : WingCond) InitWingCond(rec, 0);
+  }
+  int RunWith(int tab, std::function<void(Dlg&)> act) {
+    SetModalHook([act](Dialog& d) {
+      if (auto* dlg = dynamic_cast<Dlg*>(&d); dlg && act) act(*dlg);
+      return kIdCancel;
+    });
+    const int result = RunWingCondCommand(host, tab);
+    SetModalHook({});
+    return result;
+  }
+  static void Type(Dlg& d, int id, const char* text) {
+    d.SetFocusItem(id);
+    d.SetItemText(id, text);
+  }
+};
+
+TEST_F(WingCondDlgTest, EachTabEditsItsOwnWingAndCancelKeepsEverything) {
+  UseWingStandard(StandardH11);
+  const WingCondRecord before = WingCond[2];
+  RunWith(-1, [](Dlg& d) {
+    EXPECT_EQ(d.TabCount(IdcWingCondTab), 4);
+    EXPECT_EQ(d.TabText(IdcWingCondTab, 2), "右口-左ｳｨﾝｸﾞ");
+    EXPECT_FALSE(d.IsItemVisible(IdcWingReinf));
+    d.ClickTab(IdcWingCondTab, 2);
+    Type(d, IdcWingEarthK, "0.70");
+    d.ClickTab(IdcWingCondTab, 0);
+    EXPECT_EQ(d.ItemText(IdcWingEarthK), "0.50");
+    d.ClickTab(IdcWingCondTab, 2);
+    EXPECT_EQ(d.ItemText(IdcWingEarthK), "0.70");
+    d.PressButton(kIdCancel);
+  });
+  EXPECT_EQ(std::memcmp(&before, &WingCond[2], sizeof before), 0);
+
+  SetAllResultsValid();
+  RunWith(2, [](Dlg& d) {
+    EXPECT_EQ(d.CurrentTab(IdcWingCondTab), 2);
+    Type(d, IdcWingEarthK, "0.70");
+    d.PressButton(kIdOk);
+  });
+  EXPECT_DOUBLE_EQ(WingCond[2].EarthCoefK, 0.7);
+  EXPECT_DOUBLE_EQ(WingCond[0].EarthCoefK, 0.5);
+  EXPECT_EQ(ResultFlags.WingResultsValid, 0);
+  EXPECT_EQ(ResultFlags.BoxResultsValid, 1);
+}
+
+TEST_F(WingCondDlgTest, AFailingWingNotShownIsOpenedOnItsField) {
+  UseWingStandard(StandardH11);
+  WingCond[3].SoilGamma = 31.0;
+  RunWith(0, [&](Dlg& d) {
+    d.PressButton(IdcWingCondNext);
+    EXPECT_FALSE(d.HasEnded());
+    EXPECT_EQ(d.CurrentTab(IdcWingCondTab), 3);
+    EXPECT_EQ(d.FocusItem(), IdcWingGamma);
+    EXPECT_EQ(d.ItemText(IdcWingGamma), "31.00");
+  });
+  ASSERT_FALSE(boxes->Shown().empty());
+  EXPECT_EQ(boxes->Shown().back().caption, "土の単位重量");
+  EXPECT_TRUE(posted.empty());
+  EXPECT_DOUBLE_EQ(WingCond[3].SoilGamma, 31.0);
+}
+
+TEST_F(WingCondDlgTest, WhatAChangeMarksOrInvalidates) {
+  struct Case {
+    const char* what;
+    std::function<void(Dlg&)> act;
+    bool modified;    // document marked modified
+    int wingsValid;   // wing results still valid afterwards
+  } cases[] = {
+      {"nothing", [](Dlg&) {}, false, 1},
+      {"title", [](Dlg& d) { Type(d, IdcWingTitle, "WING A"); }, true, 1},
+      {"print switch", [](Dlg& d) { d.SetItemCheck(IdcWingOutRoot, 0); }, true, 1},
+      {"title of wing 3", [](Dlg& d) { d.ClickTab(IdcWingCondTab, 3); Type(d, IdcWingTitle, "W"); }, true, 1},
+      {"surcharge", [](Dlg& d) { Type(d, IdcWingSurcharge, "12.00"); }, true, 0},
+      {"direct width", [](Dlg& d) { d.SetItemCheck(IdcWingDirectWidth, 1); }, true, 0},
+  };
+  ModifiedCounter counter;
+  doc.SetObserver(&counter);
+  for (const Case& c : cases) {
+    UseWingStandard(StandardH11);
+    WingCond[0].ArbPosCount = 1;  // so that the root need not be printed
+    SetAllResultsValid();
+    counter.modified = 0;
+    RunWith(0, [&](Dlg& d) {
+      c.act(d);
+      d.PressButton(kIdOk);
+      EXPECT_TRUE(d.HasEnded()) << c.what;
+    });
+    EXPECT_EQ(counter.modified > 0, c.modified) << c.what;
+    EXPECT_EQ(ResultFlags.WingResultsValid, c.wingsValid) << c.what;
+  }
+  doc.SetObserver(nullptr);
+}
+
+TEST_F(WingCondDlgTest, ChangedCheckCountsClearTheirSectionsAndTheUsedRebar) {
+  struct Case {
+    int standard, oldCount;
+    const char* newCount;
+    int firstCleared, lastCleared;  // entries of WingSection zeroed
+  } cases[] = {
+      {StandardH11, 3, "1", 2, 3},
+      {StandardH11, 1, "3", 2, 3},
+      {StandardNexco, 2, "0", 2, 3},
+  };
+  for (const Case& c : cases) {
+    UseWingStandard(c.standard);
+    WingCond[1].ArbPosCount = c.oldCount;
+    for (int e = 0; e < kWingSectionMax; ++e) {
+      WingSection[1].SecDist[e] = 1.0 + e;
+      WingSection[1].ArbMoment[e] = 10.0 + e;
+      WingSection[1].ArbShear[e] = 20.0 + e;
+    }
+    WingRebarUsed[0][0].BarDia1 = 16;
+    RunWith(1, [&](Dlg& d) {
+      const int id = c.standard == StandardNexco ? IdcWingNxArbCount : IdcWingArbCount;
+      Type(d, id, c.newCount);
+      d.PressButton(kIdOk);
+      EXPECT_TRUE(d.HasEnded());
+    });
+    for (int e = 0; e < kWingSectionMax; ++e) {
+      const bool cleared = e >= c.firstCleared && e <= c.lastCleared;
+      EXPECT_DOUBLE_EQ(WingSection[1].SecDist[e], cleared ? 0.0 : 1.0 + e) << c.oldCount << " " << e;
+      EXPECT_DOUBLE_EQ(WingSection[1].ArbShear[e], cleared ? 0.0 : 20.0 + e) << e;
+    }
+    EXPECT_EQ(WingRebarUsed[0][0].BarDia1, 0);
+  }
+}
+
+TEST_F(WingCondDlgTest, NexcoResetAndNextCommand) {
+  UseWingStandard(StandardNexco);
+  WingCond[0].SoilPhi = 35.0;
+  WingCond[0].CornerCheck = 0;
+  RunWith(0, [](Dlg& d) {
+    EXPECT_TRUE(d.IsNexco());
+    EXPECT_TRUE(d.IsItemVisible(IdcWingReinf));
+    d.PressButton(IdcWingCondReset);
+    EXPECT_EQ(d.ItemText(IdcWingNxPhi), "30.00");
+    EXPECT_EQ(d.ItemText(IdcWingNxDivisions), "20");
+    EXPECT_EQ(d.ItemCheck(IdcWingNxCorner), 1);
+    EXPECT_EQ(d.CurrentItem(IdcWingNxLiveLoad), 1);
+    d.PressButton(IdcWingCondNext);
+    EXPECT_TRUE(d.HasEnded());
+  });
+  EXPECT_DOUBLE_EQ(WingCond[0].SoilPhi, 30.0);
+  EXPECT_EQ(posted, (std::vector<int>{wingcmd::kAllow}));
+}
+
+TEST_F(WingCondDlgTest, LayoutOfBothStandards) {
+  const struct {
+    const char* name;
+    int standard;
+  } cases[] = {{"wing-conditions", StandardH11}, {"wing-conditions-nexco", StandardNexco}};
+  for (const auto& c : cases) {
+    UseWingStandard(c.standard);
+    RunWith(0, [&](Dlg& d) { CheckLayoutAndShoot(d, c.name); });
+  }
+}
+
+}  // namespace
+}  // namespace vek::test

@@ -1,0 +1,188 @@
+#include "dialogs/wing_long/WingShapeDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QPixmap>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "../DialogTestSupport.h"
+#include "WingDialogShots.h"
+#include "dialogs/wing_long/WingCommands.h"
+#include "model/WingRecords.h"
+#include "ui/CellGridController.h"
+#include "ui/CellGridModel.h"
+
+namespace vek::test {
+namespace {
+
+using Dlg = CWingShapeDlg;
+
+class WingShapeDlgTest : public BoxDialogTest {
+ protected:
+  void SetUp() override {
+    BoxDialogTest::SetUp();
+    EnterSampleBox();
+  }
+  // A wing of h1 1.0, h2 0.5, La 3.0, Lb 1.0, T 0.4, cover 0.1 on wing w.
+  static void EnterWing(int w) {
+    InitDimWing(DimWing[w], w);
+    double* d = DimWing[w].Dim;
+    d[WingH1] = 1.0;
+    d[WingH2] = 0.5;
+    d[WingLa] = 3.0;
+    d[WingLb] = 1.0;
+    d[WingT] = 0.4;
+    d[WingCoverBack] = 0.1;
+    if (DesignCond.WingStandard == StandardNexco) {
+      d[WingCoverFront] = 0.1;
+      d[WingHaunchCover] = 0.1;
+    }
+  }
+  // Runs the shape command; copy (when given) acts on the copy-target dialog.
+  int Run(int tab, std::function<void(Dlg&)> act, std::function<int(CCopyTargetDlg&)> copy = nullptr) {
+    SetModalHook([act, copy](Dialog& d) {
+      if (auto* c = dynamic_cast<CCopyTargetDlg*>(&d)) return copy ? copy(*c) : kIdCancel;
+      if (auto* dlg = dynamic_cast<Dlg*>(&d); dlg && act) act(*dlg);
+      return kIdCancel;
+    });
+    const int result = RunWingShapeCommand(host, tab);
+    SetModalHook({});
+    return result;
+  }
+  static void TypeRow(Dlg& d, int row, const char* text) {
+    d.Grid().Model().SetCellText(2, row, text);
+  }
+};
+
+TEST_F(WingShapeDlgTest, CopyTargetsAreTheOtherWingsAndOnlyTickedOnesReceiveTheShape) {
+  EnterWing(1);
+  EnterWing(2);
+  DimWing[2].Dim[WingLa] = 2.0;
+  DimWing[2].Dim[WingH1] = 2.5;
+  std::vector<std::string> offered;
+  Run(1, [](Dlg& d) {
+    d.PressButton(IdcShapeCopy);
+    d.PressButton(kIdOk);
+    EXPECT_TRUE(d.HasEnded());
+  }, [&](CCopyTargetDlg& c) {
+    for (int r = 0; r < c.ListRowCount(IdcCopyTargetList); ++r) {
+      offered.push_back(c.ListText(IdcCopyTargetList, r, 0));
+      EXPECT_EQ(c.ListRowCheck(IdcCopyTargetList, r), 1);
+    }
+    c.SetListRowCheck(IdcCopyTargetList, 0, 0);  // not to 左口-左
+    c.SetListRowCheck(IdcCopyTargetList, 2, 0);  // not to 右口-右
+    c.PressButton(kIdOk);
+    return c.HasEnded() ? kIdOk : kIdCancel;
+  });
+  EXPECT_EQ(offered, (std::vector<std::string>{"左口-左ｳｨﾝｸﾞ", "右口-左ｳｨﾝｸﾞ", "右口-右ｳｨﾝｸﾞ"}));
+  EXPECT_DOUBLE_EQ(DimWing[2].Dim[WingLa], 3.0);
+  EXPECT_DOUBLE_EQ(DimWing[2].Dim[WingH1], 1.0);
+  EXPECT_DOUBLE_EQ(DimWing[0].Dim[WingH1], 0.0);
+  EXPECT_DOUBLE_EQ(DimWing[3].Dim[WingH1], 0.0);
+}
+
+TEST_F(WingShapeDlgTest, CopyWithNoTargetTickedIsRefused) {
+  EnterWing(0);
+  Run(0, [](Dlg& d) { d.PressButton(IdcShapeCopy); }, [&](CCopyTargetDlg& c) {
+    for (int r = 0; r < 3; ++r) c.SetListRowCheck(IdcCopyTargetList, r, 0);
+    c.PressButton(kIdOk);
+    EXPECT_FALSE(c.HasEnded());
+    return kIdCancel;
+  });
+  ASSERT_FALSE(boxes->Shown().empty());
+  EXPECT_EQ(boxes->Shown().back().text, "ｺﾋﾟｰ先が選択されていません。");
+}
+
+TEST_F(WingShapeDlgTest, SwitchingAWingOffClearsItOnlyOnOk) {
+  EnterWing(0);
+  EnterWing(1);
+  WingRebarUsed[0][0].BarDia1 = 16;
+  WingRebarUsed[1][0].BarDia1 = 19;
+  WingSection[0].SecDist[1] = 2.0;
+  SetAllResultsValid();
+  // Cancel after switching wing 0 off keeps everything.
+  Run(0, [](Dlg& d) {
+    d.SetItemCheck(IdcShapeUse, 0);
+    d.PressButton(kIdCancel);
+  });
+  EXPECT_DOUBLE_EQ(DimWing[0].Dim[WingH1], 1.0);
+  EXPECT_EQ(WingRebarUsed[0][0].BarDia1, 16);
+  EXPECT_EQ(ResultFlags.WingResultsValid, 1);
+  // A refused OK (wing 1 fails its check) clears nothing either.
+  Run(0, [](Dlg& d) {
+    d.SetItemCheck(IdcShapeUse, 0);
+    d.ClickTab(IdcShapeTab, 1);
+    TypeRow(d, 8, "0.000");  // T below its range
+    d.PressButton(kIdOk);
+    EXPECT_FALSE(d.HasEnded());
+    EXPECT_EQ(d.CurrentWing(), 1);
+  });
+  EXPECT_EQ(WingRebarUsed[0][0].BarDia1, 16);
+  // OK: wing 0 reset, its used rebar and sections cleared, the wing results invalid.
+  Run(0, [](Dlg& d) {
+    d.SetItemCheck(IdcShapeUse, 0);
+    d.PressButton(kIdOk);
+    EXPECT_TRUE(d.HasEnded());
+  });
+  EXPECT_DOUBLE_EQ(DimWing[0].Dim[WingH1], 0.0);
+  EXPECT_DOUBLE_EQ(DimWing[0].Dim[WingHb], DimWing[1].Dim[WingHb]);
+  EXPECT_EQ(WingRebarUsed[0][0].BarDia1, 0);
+  EXPECT_EQ(WingRebarUsed[1][0].BarDia1, 19);
+  EXPECT_DOUBLE_EQ(WingSection[0].SecDist[1], 0.0);
+  EXPECT_EQ(ResultFlags.WingResultsValid, 0);
+}
+
+TEST_F(WingShapeDlgTest, AllWingsOffAsksFirstAndNoKeepsTheDialogOpen) {
+  boxes->Answer(kAnswerNo);
+  Run(0, [](Dlg& d) {
+    d.PressButton(kIdOk);
+    EXPECT_FALSE(d.HasEnded());
+  });
+  ASSERT_FALSE(boxes->Shown().empty());
+  EXPECT_EQ(boxes->Shown().back().caption, "入力データ確認");
+}
+
+TEST_F(WingShapeDlgTest, NexcoHaunchBecomesTheHaunchEndSectionAndHintsFollowTheRows) {
+  DesignCond.WingStandard = StandardNexco;
+  for (int w = 0; w < kWingCount; ++w) InitDimWing(DimWing[w], w);
+  EnterWing(2);
+  Run(2, [](Dlg& d) {
+    EXPECT_EQ(d.RowCount(), 13);
+    d.SetFocusItem(IdcShapeGrid);
+    d.Grid().Controller().GoToCell(2, 4);
+    EXPECT_EQ(d.HintText(), "ｳｨﾝｸﾞ高を  0.000～( 22.000-ｈ1) の範囲で入力してください。");
+    EXPECT_EQ(d.HighlightedLabel(), 2);  // h2
+    d.Grid().Controller().GoToCell(2, 9);
+    EXPECT_EQ(d.HighlightedLabel(), -1);
+    TypeRow(d, 12, "0.300");
+    d.PressButton(kIdOk);
+    EXPECT_TRUE(d.HasEnded());
+  });
+  EXPECT_DOUBLE_EQ(DimWing[2].Dim[WingHaunch], 0.3);
+  EXPECT_DOUBLE_EQ(WingSection[2].SecDist[1], 0.3);
+}
+
+TEST_F(WingShapeDlgTest, LayoutOfBothStandards) {
+  const struct {
+    const char* name;
+    int standard;
+  } cases[] = {{"wing-shape", StandardH11}, {"wing-shape-nexco", StandardNexco}};
+  for (const auto& c : cases) {
+    DesignCond.WingStandard = c.standard;
+    EnterWing(0);
+    Run(0, [&](Dlg& d) {
+      CheckLayoutAndShoot(d, c.name);
+      d.PressButton(IdcShapeCopy);
+    }, [&](CCopyTargetDlg& t) {
+      CheckLayoutAndShoot(t, "wing-copy-target");
+      return kIdCancel;
+    });
+  }
+}
+
+}  // namespace
+}  // namespace vek::test

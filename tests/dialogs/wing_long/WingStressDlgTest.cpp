@@ -1,0 +1,150 @@
+#include "dialogs/wing_long/WingStressDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QPixmap>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "../DialogTestSupport.h"
+#include "WingDialogShots.h"
+#include "calc/wing/WingCalc.h"
+#include "calc/wing/WingResults.h"
+#include "dialogs/wing_long/WingCommands.h"
+#include "model/MaterialRecords.h"
+#include "model/RebarTable.h"
+#include "model/WingRecords.h"
+#include "ui/CellGridModel.h"
+
+namespace vek::test {
+namespace {
+
+using Dlg = CWingStressDlg;
+
+std::string Fixed3(double v) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.3f", v);
+  return text;
+}
+
+class WingStressDlgTest : public BoxDialogTest {
+ protected:
+  void SetUp() override {
+    BoxDialogTest::SetUp();
+    EnterSampleBox();
+  }
+  // Wings 0 and 3 of 2.0 m (h1) + 1.0 m (h2) over 2.0 + 1.5 m, 0.4 m thick; wing 0 with one
+  // arbitrary check position at 1.0 m.
+  static void EnterWings(int standard) {
+    DesignCond.WingStandard = standard;
+    for (int w = 0; w < kWingCount; ++w) {
+      InitWingCond(WingCond[w], 0);
+      InitDimWing(DimWing[w], w);
+      InitWingSection(WingSection[w], 0);
+      InitWingRebar(WingRebar[w], w % 2);
+    }
+    InitWingAllow(WingAllow, 0);
+    InitWingLiveLoad(WingLiveLoad, 0);
+    for (int w : {0, 3}) {
+      double* d = DimWing[w].Dim;
+      d[WingH1] = 2.0;
+      d[WingH2] = 1.0;
+      d[WingH3] = 0.3;
+      d[WingLa] = 2.0;
+      d[WingLb] = 1.5;
+      d[WingT] = 0.4;
+      d[WingCoverBack] = 0.1;
+      if (standard == StandardNexco) {
+        d[WingCoverFront] = 0.1;
+        d[WingHaunchCover] = 0.1;
+        d[WingHaunch] = 0.3;
+        WingSection[w].SecDist[1] = 0.3;
+      }
+    }
+    WingCond[0].ArbPosCount = 1;
+    WingSection[0].SecDist[standard == StandardNexco ? 2 : 1] = 1.0;
+    ClearWingRebarUsed();
+    RunWingCalculation(0);
+  }
+  int Open(int mode, std::function<void(Dlg&)> act) {
+    SetModalHook([act](Dialog& d) {
+      if (auto* dlg = dynamic_cast<Dlg*>(&d); dlg && act) act(*dlg);
+      return kIdOk;
+    });
+    const int result = RunWingStressCommand(mode);
+    SetModalHook({});
+    return result;
+  }
+};
+
+// The table against the records the calculation wrote, for both kinds of wing standard.
+TEST_F(WingStressDlgTest, NormalCaseShowsTheRecordsOfEachWing) {
+  for (int standard : {StandardH11, StandardNexco}) {
+    EnterWings(standard);
+    const bool nexco = standard == StandardNexco;
+    Open(0, [&](Dlg& d) {
+      ASSERT_EQ(d.Wings(), (std::vector<int>{0, 3}));
+      for (int tab : {0, 1}) {
+        if (tab == 1) d.ClickTab(IdcStressTab, 1);
+        const int w = d.Wings()[tab];
+        ASSERT_EQ(d.CurrentWing(), w);
+        const CellGridModel& m = d.Grid().Model();
+        const int columns = 1 + WingCond[w].ArbPosCount + (nexco ? 1 : 0);
+        for (int j = 0; j < 4; ++j) {
+          const int col = 3 + j;
+          if (j >= columns) {
+            EXPECT_EQ(m.CellText(col, 2), "―――") << standard << " " << w << " " << j;
+            continue;
+          }
+          const WingRebarSection& r = WingRebarUsed[w][j];
+          EXPECT_EQ(m.CellText(col, d.RowOf("距離")), Fixed3(WingSection[w].SecDist[j]));
+          EXPECT_EQ(m.CellText(col, d.RowOf("曲げﾓｰﾒﾝﾄ")), Fixed3(WingForceResult[w][j].M)) << standard << w << j;
+          EXPECT_EQ(m.CellText(col, d.RowOf("せん断力")), Fixed3(WingForceResult[w][j].S));
+          EXPECT_EQ(m.CellText(col, d.RowOf("必要鉄筋量")), Fixed3(r.RequiredArea));
+          const int bar = d.RowOf(nexco ? "背面使用鉄筋" : "使用鉄筋");
+          char text[32];
+          std::snprintf(text, sizeof text, "D%2d @%3d", r.BarDia1, r.BarPitch1);
+          EXPECT_EQ(m.CellText(col, bar), text);
+          // "実応力度" and "許容応力度" stand on the middle rows of σc, σs, τ and σca, σsa, τa.
+          const int stress = d.RowOf("実応力度");
+          const int allow = d.RowOf("許容応力度");
+          EXPECT_EQ(allow, stress + 3);
+          EXPECT_EQ(m.CellText(col, stress - 1), Fixed3(r.ConcreteStress));
+          EXPECT_EQ(m.CellText(col, stress), Fixed3(r.SteelStress));
+          EXPECT_EQ(m.CellText(col, stress + 1), Fixed3(r.ShearStress));
+          EXPECT_EQ(m.CellText(col, allow - 1), Fixed3(WingAllow.Value[WingSigmaCa]));
+          EXPECT_EQ(m.CellText(col, allow), Fixed3(WingAllow.Value[WingSigmaSa]));
+          EXPECT_GT(r.BarDia1, 0) << "the calculation chose bars";
+        }
+      }
+    });
+  }
+}
+
+TEST_F(WingStressDlgTest, AStressAboveItsAllowableTurnsTheColumnRed) {
+  EnterWings(StandardH11);
+  WingRebarUsed[0][0].SteelStress = WingAllow.Value[WingSigmaSa] + 1.0;
+  Open(0, [](Dlg& d) {
+    const CellGridModel& m = d.Grid().Model();
+    const int first = d.RowOf("許容応力度") - 4;  // σc of the guideline layout
+    for (int r = first; r < first + 6; ++r) EXPECT_EQ(m.GetCellTextColor(3, r), GridRgb(255, 0, 0)) << r;
+    EXPECT_NE(m.GetCellTextColor(4, first), GridRgb(255, 0, 0));
+  });
+}
+
+TEST_F(WingStressDlgTest, LayoutOfTheResultTables) {
+  const struct {
+    const char* name;
+    int standard;
+  } cases[] = {{"wing-stress", StandardH11}, {"wing-stress-nexco", StandardNexco}};
+  for (const auto& c : cases) {
+    EnterWings(c.standard);
+    Open(0, [&](Dlg& d) { CheckLayoutAndShoot(d, c.name); });
+  }
+}
+
+}  // namespace
+}  // namespace vek::test
