@@ -10,6 +10,7 @@
 #include "report/box/BoxLoadSections.h"
 #include "report/box/ChapterHeadings.h"
 #include "report/box/LabelTables.h"
+#include "report/figures/LoadCombinationFigure.h"
 
 namespace vek {
 
@@ -130,7 +131,14 @@ void BoxSection93(ReportSectionCall& call) {
   const std::string name(LoadCase.CaseName[M], strnlen(LoadCase.CaseName[M], kTitleSize));
   WriteLoadCaseHeader(f, call.State, twoCases ? FullWidthNumeral[L] : nullptr, FullWidthNumeral[M],
                       name.c_str());
-  f.WriteGraphic(CRleafFile::FmtInt2("loadcmb_%d_%d.dxf", L, M), 20, 6, 6);
+  // The figure shows the generated unit loads of the case (imported section forces have no
+  // loads to draw).
+  std::vector<int> units;
+  for (int j : CaseLoads(M))
+    if (j < kUnitLoadCount) units.push_back(j);
+  const std::string file = CRleafFile::FmtInt2("loadcmb_%d_%d.dxf", L, M);
+  WriteLoadCombinationDxf(f.GetOutputFolder(), file, DimBox, L, units.data(), static_cast<int>(units.size()));
+  f.WriteGraphic(file, 20, 6, 6);
   f.BlankLines(1);
 }
 

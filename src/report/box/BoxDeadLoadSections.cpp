@@ -18,6 +18,7 @@
 #include "report/box/DeadLoadLines.h"
 #include "report/box/LabelTables.h"
 #include "report/box/SiloPressureBlock.h"
+#include "report/figures/DeadLoadFigure.h"
 
 namespace vek {
 
@@ -36,6 +37,7 @@ void BoxSection40(ReportSectionCall& call) {
   WriteChapterHeading(f, call.State, 3 + v);
   f.WriteText(4, "荷重作用図");
   const std::string name = CRleafFile::FmtInt("boxshikajyul%d.dxf", v);
+  WriteDeadLoadDxf(f.GetOutputFolder(), name, DimBox, v);
   f.WriteGraphic(name, 17, 9, 6);
 }
 

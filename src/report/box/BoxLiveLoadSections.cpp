@@ -20,6 +20,7 @@
 #include "report/box/DeadLoadLines.h"
 #include "report/box/LabelTables.h"
 #include "report/box/LiveLoadLines.h"
+#include "report/figures/LiveLoadFigure.h"
 
 namespace vek {
 
@@ -58,7 +59,9 @@ void BoxSection35(ReportSectionCall& call) {
   if (call.Arg2 == 0) WriteChapterHeading(f, call.State, 6);
   const std::string name(LiveLoad[L].Name, strnlen(LiveLoad[L].Name, kTitleSize));
   WriteLoadCaseHeader(f, call.State, nullptr, FullWidthNumeral[L], name.c_str());
-  f.WriteGraphic(CRleafFile::FmtInt("boxloadl%d.dxf", L), 18, 12, 6);
+  const std::string file = CRleafFile::FmtInt("boxloadl%d.dxf", L);
+  WriteLiveLoadDxf(f.GetOutputFolder(), file, DimBox, L);
+  f.WriteGraphic(file, 18, 12, 6);
 }
 
 void BoxSection36(ReportSectionCall& call) {
