@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/ApproachSlabSetup.h"
 #include "calc/design/CheckSupport.h"
 #include "calc/design/DesignForces.h"
 #include "calc/design/SectionStress.h"
@@ -42,6 +43,7 @@
 
 namespace vek::test {
 namespace {
+
 
 // Standard gravity: 1 kgf = 9.80665 N, the factor of the program's stress conversions.
 constexpr double kGravity = 9.80665;
@@ -167,21 +169,6 @@ class FullCalculationRelationsTest : public ::testing::Test {
     }
   }
 
-  // An approach slab on side (0 left, 1 right): 5.0 m long, 0.3 thick, on a 0.4 m seat, with a
-  // 10 kN/m^2 surcharge carried by the first live-load case.
-  static ApproachSlabRecord& AddApproachSlab(int side) {
-    DesignCond.ApproachSlabOn = 1;
-    ApproachSlabRecord& slab = ApproachSlab[side];
-    slab.Present = 1;
-    slab.L0 = 5.0;
-    slab.SeatLen = 0.4;
-    slab.SlabThick = 0.3;
-    slab.SeatH1 = 0.3;
-    slab.SeatH2 = 0.2;
-    slab.Surcharge = 10.0;
-    slab.LiveCase[0] = 1;
-    return slab;
-  }
 
   static std::unique_ptr<RunResults> Run() {
     const int r = RunBoxCalculation(CalcFullAutoRebar);

@@ -22,6 +22,7 @@
 #include "model/RebarArrange.h"
 #include "model/ResetInput.h"
 #include "model/SupportRecords.h"
+#include "calc/ApproachSlabSetup.h"
 #include "report/ReportDispatch.h"
 #include "../ReportTestSupport.h"
 
@@ -95,20 +96,6 @@ inline void SetLoadedBox(const BoxCase& c) {
   }
 }
 
-// An approach slab on side (0 left, 1 right).
-inline ApproachSlabRecord& AddApproachSlab(int side) {
-  DesignCond.ApproachSlabOn = 1;
-  ApproachSlabRecord& slab = ApproachSlab[side];
-  slab.Present = 1;
-  slab.L0 = 5.0;
-  slab.SeatLen = 0.4;
-  slab.SlabThick = 0.3;
-  slab.SeatH1 = 0.3;
-  slab.SeatH2 = 0.2;
-  slab.Surcharge = 10.0;
-  slab.LiveCase[0] = 1;
-  return slab;
-}
 
 inline bool RunBox() {
   const int r = RunBoxCalculation(CalcFullAutoRebar);
