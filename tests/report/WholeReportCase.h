@@ -34,7 +34,8 @@ inline bool SetUpWholeReportCase(DocumentCore& doc) {
   for (int i = 0; i < kWingCount; ++i) {
     WingCond[i].ArbPosCount = 1;
     WingCond[i].OutputRoot = 1;
-    WingSection[i].SecDist[0] = 1.0;
+    WingSection[i].SecDist[0] = 0.0;  // the root
+    WingSection[i].SecDist[1] = 1.0;  // the arbitrary section, ascending as the input check asks
   }
   LongData.BlockLength[0] = 12.0;
   LongData.CoverPointCount = 2;
