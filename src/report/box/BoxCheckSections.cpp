@@ -18,7 +18,7 @@ void InstallBoxCheckSections() {
       {30, BoxSection30}, {54, BoxSection54}, {55, BoxSection55}, {56, BoxSection56},
       {15, BoxSection15}, {16, BoxSection16}, {17, BoxSection17}, {18, BoxSection18},
       {19, BoxSection19}, {29, BoxSection29}, {70, BoxSection70}, {96, BoxSection96}, {97, BoxSection97},
-      {82, BoxSection82}, {20, BoxSection20}, {21, BoxSection21},
+      {82, BoxSection82}, {20, BoxSection20}, {21, BoxSection21}, {71, BoxSection71},
   };
   for (const Entry& e : kEntries) SetReportSectionRoutine(0, e.code, e.routine);
 }
