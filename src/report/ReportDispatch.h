@@ -51,6 +51,8 @@ struct ReportStateRecord {
   int Wing;          // wing wall 0..3 of the wing part
   int PartCode;      // code of the part being written (kReportPart... below)
   int BarTableFlag;  // 1 when a check section has a second bar layer: two-layer bar tables
+  int OutputAllCases;    // the output settings ask for the all-case stress lists
+  int OutputBendDetail;  // the output settings ask for the bending-stress detail
   int SectionCount;  // items of the last list built (ReportSections.h)
   int NextPage;      // page counter after the last item of that list
 };

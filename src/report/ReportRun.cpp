@@ -301,6 +301,8 @@ ReportRunResult RunReportOutput(DocumentCore& doc, const std::string& projectPat
   if (out.BoxPart != 0) {
     ReportState.PartCode = kReportPartBox;
     ReportState.BarTableFlag = ComputeBarTableFlag();
+    ReportState.OutputAllCases = out.DetailAllCases;
+    ReportState.OutputBendDetail = out.DetailBendStress;
     if (!parts.WriteBox()) return result;
   }
   for (int wing = 0; wing < 4; ++wing) {

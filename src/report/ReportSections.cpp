@@ -14,6 +14,7 @@
 #include "model/Tolerance.h"
 #include "model/WingRecords.h"
 #include "report/ReportDispatch.h"
+#include "report/box/BoxStressLists.h"
 
 namespace vek {
 
@@ -193,8 +194,7 @@ void QueueBoxChapter(ListBuilder& b, BoxListState& st, int chapter) {
       if (bendDiagonals) b.Add(29);
       if (DesignCond.MinRebarCheck > 0 || DesignCond.MaxRebarCheck > 0) b.Add(71);
       b.Add(30);
-      // ReservedFlag holds the allowable-shear kind of the shear method.
-      if ((cndC.ShearMethod == 1 || cndC.ShearMethod == 3) && cndC.ReservedFlag != 2) {
+      if (ShearAxialAllowableItems()) {
         const int kind = GetShearCheckKind();
         b.Add(54, 0, 0, cells == 3 && kind == 3);
         const bool break56 =

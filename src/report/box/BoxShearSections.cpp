@@ -11,6 +11,7 @@
 #include "model/StringTable.h"
 #include "report/box/BoxCheckSections.h"
 #include "report/box/LabelTables.h"
+#include "report/box/BoxStressLists.h"
 
 namespace vek {
 
@@ -72,6 +73,10 @@ void MemberRows(CRleafFile& w, const ShearList& l, int headerRows) {
 void BoxSection30(ReportSectionCall& call) {
   CRleafFile& w = call.W;
   const int conv = GetUnitSystem();
+  if (AllCaseBendingListWanted()) {
+    WriteAllCaseBendingList(w, 5);
+    w.PageBreaks(1);
+  }
   w.WriteTitle(2, 0, "せん断応力度");
   w.BlankLines(1);
   w.WriteEquation(call.Margin, std::string("τ_{  } ＝ @frac{|Ｓ|}{ｂ･ｄ}") +
@@ -106,6 +111,8 @@ void BoxSection30(ReportSectionCall& call) {
     w.SetCell(5, row, CRleafFile::Fmt(conv ? "%4.2lf" : "%5.3lf", b.AllowShear[s]), AlignRight);
   }
   w.WriteChart(call.Margin);
+  // Without the items of the axial allowable the all-case list follows the shear table here.
+  if (!ShearAxialAllowableItems() && AllCaseShearListWanted()) WriteAllCaseShearList(w, call.Margin);
 }
 
 void BoxSection54(ReportSectionCall& call) {
@@ -197,6 +204,7 @@ void BoxSection56(ReportSectionCall& call) {
     w.SetCell(5, row, CRleafFile::F3(b.FactorPt[s]), AlignRight);
   }
   w.WriteChart(call.Margin);
+  if (AllCaseShearListWanted()) WriteAllCaseShearList(w, call.Margin);
 }
 
 }  // namespace vek

@@ -1,0 +1,26 @@
+// The optional lists of chapter 14 of the box report: the bending stresses and the shear
+// stresses of every load combination and earth-pressure case per check position, and the
+// bending-stress detail of every member part.  They only format results the calculation kept.
+#pragma once
+
+#include "report/RleafFile.h"
+
+namespace vek {
+
+// "全検討ケースの曲げ応力度一覧": one chart per bending check position with a row per load
+// combination (and earth-pressure case), the governing one marked "○"; page breaks every 55
+// lines, the header repeated on each new page.  Written at the left margin.
+void WriteAllCaseBendingList(CRleafFile& w, int margin);
+// "全検討ケースのせん断応力度一覧": the same per shear check position, after a page break.
+void WriteAllCaseShearList(CRleafFile& w, int margin);
+
+// 1 when the output asks for the all-case lists and the calculation evaluated every case for
+// bending (BendAllCases) or shear (ShearAllCases).
+int AllCaseBendingListWanted();
+int AllCaseShearListWanted();
+
+// 1 when the shear chapter queues the items of the concrete's allowable with the axial
+// compressive force (codes 54 to 56): shear method 1 or 3 without the allowable-shear kind 2.
+int ShearAxialAllowableItems();
+
+}  // namespace vek
