@@ -73,6 +73,10 @@ void MemberRows(CRleafFile& w, const ShearList& l, int headerRows) {
 void BoxSection30(ReportSectionCall& call) {
   CRleafFile& w = call.W;
   const int conv = GetUnitSystem();
+  if (ReportState.OutputBendDetail) {
+    WriteBendingStressDetail(w, call.Margin);
+    w.PageBreaks(1);
+  }
   if (AllCaseBendingListWanted()) {
     WriteAllCaseBendingList(w, 5);
     w.PageBreaks(1);

@@ -23,4 +23,8 @@ int AllCaseShearListWanted();
 // compressive force (codes 54 to 56): shear method 1 or 3 without the allowable-shear kind 2.
 int ShearAxialAllowableItems();
 
+// "曲げ応力度詳細": per member part a table of the three check positions (end, span, end)
+// with both tension cases, then the corner diagonals with haunch-end check positions.
+void WriteBendingStressDetail(CRleafFile& w, int margin);
+
 }  // namespace vek
