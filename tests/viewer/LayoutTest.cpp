@@ -4,8 +4,11 @@
 // ascent 0.88 em).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "platform/core/Encoding.h"
 #include "viewer/core/Equation.h"
 #include "viewer/core/PageLayout.h"
 
@@ -319,6 +322,50 @@ TEST(Equation, FractionIsTallerThanItsPartsAndRootCoversItsRadicand) {
   const EquationBox integral = LayoutEquation("@int{l;0}{Ｐ_{ah }･ｄ_{x}}", f, m);
   EXPECT_GT(integral.ascent + integral.descent, a.ascent + a.descent);
   EXPECT_GT(integral.width, m.Width(f, "Ｐ･ｄ"));
+}
+
+// A bracketed formula split over two equation lines: the first line opens the brace, the next
+// closes it; each draws its one side and no markup shows as text.
+TEST(Equation, BraceSplitOverTwoLinesDrawsOneSideOnEach) {
+  FixedMetrics m;
+  const FontSpec f{"ＭＳ 明朝", 10, 1};
+  struct Case {
+    const char* body;
+    int sides;
+    bool leftOfText;  // with one side: the side lies left of every text (else right of it)
+  };
+  const Case cases[] = {
+      {"Ｑ＝Ａ@{ab@}", 2, false},
+      {"＝2×@{3×4＋5", 1, true},
+      {"　＋@frac{1}{2}×6@}", 1, false},
+      {"＝2×@(3＋5", 1, true},
+      {"＋6@)", 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body);
+    const EquationBox box = LayoutEquation(c.body, f, m);
+    std::vector<double> sideX;
+    double textLeft = 1e9, textRight = -1e9;
+    for (const DrawItem& d : box.items) {
+      if (d.kind == ItemKind::Polyline) {
+        double x = 0;
+        for (const PointF& p : d.points) x += p.x / d.points.size();
+        sideX.push_back(x);
+      } else if (d.kind == ItemKind::Text) {
+        EXPECT_EQ(Cp932ToUtf8(d.text).find('@'), std::string::npos) << Cp932ToUtf8(d.text);
+        textLeft = std::min(textLeft, d.x);
+        textRight = std::max(textRight, d.x + m.Width(d.font, d.text));
+      }
+    }
+    ASSERT_EQ(static_cast<int>(sideX.size()), c.sides);
+    if (c.sides == 1) {
+      if (c.leftOfText)
+        EXPECT_LT(sideX[0], textRight);
+      else
+        EXPECT_GE(sideX[0], textRight - 1e-9);
+    }
+    EXPECT_GE(box.width, textRight - 1e-9);
+  }
 }
 
 }  // namespace

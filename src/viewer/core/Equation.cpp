@@ -23,19 +23,37 @@ struct Node {
   Row a, b, c;    // Frac: a over b; Sqrt/Paren/Brace/Group: a; Int: a upper, b lower, c integrand
   Row sub, sup;   // scripts attached to the node
   bool hasSub = false, hasSup = false;
+  // Paren/Brace: which of the two delimiters are drawn.  A formula too long for one line
+  // opens its brace on one equation line and closes it on the next, so each line holds
+  // only one side.
+  bool left = true, right = true;
 };
 
 class Parser {
  public:
   explicit Parser(std::string_view s) : s_(s) {}
 
-  // Parses until the end, or until `closer` ("}" or "@)" or "@}") at this level.
-  Row ParseRow(std::string_view closer, int depth) {
+  // Parses until the end, or until `closer` ("}" or "@)" or "@}") at this level.  `closed`
+  // tells whether the closer was met (false: the row ran to the end of the body).
+  Row ParseRow(std::string_view closer, int depth, bool* closed = nullptr) {
     Row row;
+    if (closed) *closed = false;
     while (pos_ < s_.size()) {
       if (!closer.empty() && s_.substr(pos_, closer.size()) == closer) {
         pos_ += closer.size();
+        if (closed) *closed = true;
         return row;
+      }
+      // A closing delimiter without its opener on this line closes what stands before it.
+      if ((At(pos_, "@}") || At(pos_, "@)")) && closer != "}") {
+        auto n = std::make_unique<Node>();
+        n->kind = s_[pos_ + 1] == ')' ? NodeKind::Paren : NodeKind::Brace;
+        n->left = false;
+        n->a = std::move(row);
+        row.clear();
+        row.push_back(std::move(n));
+        pos_ += 2;
+        continue;
       }
       const unsigned char c = static_cast<unsigned char>(s_[pos_]);
       if (IsLeadByte(c)) {
@@ -97,7 +115,9 @@ class Parser {
             pos_ += 2;
             auto n = std::make_unique<Node>();
             n->kind = paren ? NodeKind::Paren : NodeKind::Brace;
-            n->a = ParseRow(paren ? "@)" : "@}", depth + 1);
+            bool closed = false;
+            n->a = ParseRow(paren ? "@)" : "@}", depth + 1, &closed);
+            n->right = closed;  // left open when it closes on a later line
             row.push_back(std::move(n));
             continue;
           }
@@ -250,10 +270,12 @@ class Typesetter {
         const double bottom = in.descent + f.size * 0.05;
         const double fw = f.size * 0.4;
         EquationBox box;
-        box.width = in.width + 2 * fw;
+        const double lead = n.left ? fw : 0.0;
+        box.width = in.width + (n.left ? fw : 0.0) + (n.right ? fw : 0.0);
         box.ascent = -top;
         box.descent = bottom;
         for (int side = 0; side < 2; ++side) {
+          if (!(side == 0 ? n.left : n.right)) continue;
           const double x0 = side == 0 ? fw * 0.8 : box.width - fw * 0.8;
           const double dir = side == 0 ? -1 : 1;  // direction of the bulge
           DrawItem p;
@@ -274,7 +296,7 @@ class Typesetter {
           }
           box.items.push_back(std::move(p));
         }
-        PlaceItems(in.items, fw, 0, box.items);
+        PlaceItems(in.items, lead, 0, box.items);
         return box;
       }
       case NodeKind::Int: {

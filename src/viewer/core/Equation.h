@@ -1,5 +1,8 @@
 // Equation bodies: "_{x}" and "^{x}" scripts, "@frac{a}{b}" (nesting), "@sqrt{x}",
 // "@( ... @)" and "@{ ... @}" sized to their contents, "@int{u;l}{f}"; all else is text.
+// An opener without its closer in the body draws its opening side around the rest of the
+// body; a closer without its opener draws its closing side after what precedes it: the
+// writer splits a long bracketed formula over two equation lines that way.
 // LayoutEquation sets a body into a box of drawing items relative to its baseline origin.
 #pragma once
 
