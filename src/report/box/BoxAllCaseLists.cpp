@@ -75,37 +75,29 @@ std::vector<ListRow> CollectBendCaseRows(int g, const GoverningBendCases& gov) {
   const int ns = MemberGroupSpans(g, spans);
   if (g >= 2)
     for (int i = 0; i < n / 2; ++i) std::swap(ends[i], ends[n - 1 - i]);
-  auto endRow = [&](int s) {
+  // A row of section i from the outer and inner records by the face selector of each case:
+  // 1 outer, 2 inner, 3 the face with the larger moment, 0 none.
+  auto sectionRow = [&](auto& outer, auto& inner, const auto& flags, int i, int codeOut, int codeIn) {
     ListRow r;
     for (int m = 0; m < nc; ++m)
       for (int e = 0; e < E; ++e) {
-        const CheckSection& out = CaseCheckCornerOut[e][m][s];
-        const CheckSection& in = CaseCheckCornerIn[e][m][s];
-        const int flag = gov.EndFlag[e][m][s];
-        const bool inner = flag == 2 || (flag == 3 && std::fabs(in.DesignMoment) >= std::fabs(out.DesignMoment));
+        const CheckSection& out = outer[e][m][i];
+        const CheckSection& in = inner[e][m][i];
+        const int flag = flags[e][m][i];
         if (flag == 0) continue;
-        if (inner)
-          CopyBend(r.at[e][m], in, gov.CornerIn[s]);
+        const bool useInner = flag == 2 || (flag == 3 && std::fabs(in.DesignMoment) >= std::fabs(out.DesignMoment));
+        if (useInner)
+          CopyBend(r.at[e][m], in, codeIn);
         else
-          CopyBend(r.at[e][m], out, gov.CornerOut[s]);
+          CopyBend(r.at[e][m], out, codeOut);
       }
     return r;
   };
+  auto endRow = [&](int s) {
+    return sectionRow(CaseCheckCornerOut, CaseCheckCornerIn, gov.EndFlag, s, gov.CornerOut[s], gov.CornerIn[s]);
+  };
   auto spanRow = [&](int i) {
-    ListRow r;
-    for (int m = 0; m < nc; ++m)
-      for (int e = 0; e < E; ++e) {
-        const CheckSection& out = CaseCheckSpanOut[e][m][i];
-        const CheckSection& in = CaseCheckSpanIn[e][m][i];
-        const int flag = gov.SpanFlag[e][m][i];
-        const bool inner = flag == 2 || (flag == 3 && std::fabs(in.DesignMoment) >= std::fabs(out.DesignMoment));
-        if (flag == 0) continue;
-        if (inner)
-          CopyBend(r.at[e][m], in, gov.SpanIn[i]);
-        else
-          CopyBend(r.at[e][m], out, gov.SpanOut[i]);
-      }
-    return r;
+    return sectionRow(CaseCheckSpanOut, CaseCheckSpanIn, gov.SpanFlag, i, gov.SpanOut[i], gov.SpanIn[i]);
   };
   for (int k = 0; k < n; ++k) {
     rows.push_back(endRow(ends[k]));

@@ -18,12 +18,6 @@
 namespace vek::test {
 namespace {
 
-int Count(const std::vector<std::string>& lines, const std::string& text) {
-  int n = 0;
-  for (const std::string& l : lines) n += l.find(text) != std::string::npos;
-  return n;
-}
-
 class BoxBendDetailTest : public ::testing::Test {
  protected:
   void SetUp() override { Reset(); }
@@ -127,7 +121,7 @@ TEST_F(BoxBendDetailTest, TablesPerCellCountAndDiagonals) {
     cndC.BendPosType = c.type;
     std::vector<std::string> lines;
     EXPECT_EQ(DetailCharts(&lines).size(), c.tables);
-    EXPECT_EQ(Count(lines, "曲げ応力度詳細"), 1);
+    EXPECT_EQ(CountLines(lines, "曲げ応力度詳細"), 1);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "model/MaterialRecords.h"
 #include "model/ModelQueries.h"
 #include "model/RebarArrange.h"
+#include "model/RebarTable.h"
 #include "model/ResetInput.h"
 #include "model/ResultPredicates.h"
 #include "model/SectionVocabulary.h"
@@ -24,12 +25,6 @@
 
 namespace vek::test {
 namespace {
-
-std::string Fixed(const char* format, double x) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, format, x);
-  return buf;
-}
 
 void Write(CRleafFile& w, int code) {
   InstallReportRoutines();
@@ -150,8 +145,8 @@ TEST_F(BoxRebarChapterTest, SpanTableTakesMidSpansInDisplayOrder) {
     for (int k = 0; k < n; ++k) {
       const int r = 4 + 2 * k;
       EXPECT_EQ(w.GetCell(1, r).Text, std::string(FullWidthNumeralAt(k)));
-      EXPECT_EQ(w.GetCell(2, r).Text, Fixed("%.2f", 1.0 + SpanSlotAt(k))) << k;
-      EXPECT_EQ(w.GetCell(5, r).Text, Fixed("%.2f", 20.0 + SpanSlotAt(k))) << k;
+      EXPECT_EQ(w.GetCell(2, r).Text, Printed("%.2f", 1.0 + SpanSlotAt(k))) << k;
+      EXPECT_EQ(w.GetCell(5, r).Text, Printed("%.2f", 20.0 + SpanSlotAt(k))) << k;
     }
   }
 }
@@ -274,7 +269,7 @@ TEST_F(BoxRebarChapterTest, MaximumTableShowsTheAxialForceTheCheckUsed) {
       EXPECT_EQ(w.GetCell(2, r).Text, "60.000") << i;  // 40 x 1.5
     } else {
       EXPECT_EQ(w.GetCell(2, r).Text, id == 1 ? "100.000" : "115.000") << i;
-      EXPECT_EQ(w.GetCell(3, r).Text, Fixed("%5.1f", 1500.0 + id)) << i;
+      EXPECT_EQ(w.GetCell(3, r).Text, Printed("%5.1f", 1500.0 + id)) << i;
       EXPECT_EQ(w.GetCell(4, r).Text, "4000.0");
     }
     const std::string verdict = w.GetCell(5, r).Text;
@@ -314,7 +309,7 @@ TEST_F(BoxRebarChapterTest, MinimumMethodOneValuesAndVerdicts) {
     ASSERT_EQ(w.GetChartColumns(), 11);
     EXPECT_EQ(w.GetCell(2, 4).Text, "-23.000");  // -20 x 1.15 (combination 2)
     EXPECT_EQ(w.GetCell(3, 4).Text, "11.500");
-    EXPECT_EQ(w.GetCell(9, 4).Text, Fixed("%5.1f", c.as));
+    EXPECT_EQ(w.GetCell(9, 4).Text, Printed("%5.1f", c.as));
     EXPECT_EQ(w.GetCell(10, 4).Text, c.verdict);
     EXPECT_EQ(std::string(c.verdict) == "OK", IsMinRebarRecordOk(r) != 0);
   }
@@ -397,12 +392,25 @@ TEST_F(BoxRebarChapterTest, CalculatedBoxVerdictsAreTheResultsTrees) {
         EXPECT_EQ(w.GetCell(column, i + 4).Text, ok ? "OK" : "OUT") << part << " " << i;
         anyOut = anyOut || !ok;
         if (part == 0) {
-          EXPECT_EQ(w.GetCell(3, i + 4).Text, Fixed("%5.1f", r.MaxRebarUsedArea)) << i;
+          EXPECT_EQ(w.GetCell(3, i + 4).Text, Printed("%5.1f", r.MaxRebarUsedArea)) << i;
         }
       }
       DesignCond.MaxRebarCheck = DesignCond.MinRebarCheck = 1;
       EXPECT_EQ(anyOut, (part == 0 ? IsMaxRebarOk() : IsMinRebarOk()) == 0);
       ExpectNoBadNumbers(f.Lines(), CaseName(c));
+    }
+    // The mid-span table of the calculated box: required and used areas of both faces.
+    {
+      ReportFile f;
+      Write(f.writer, 21);
+      const CRleafFile& w = f.writer;
+      for (int k = 0; k < SpanSlotCount(); ++k) {
+        const int i = SpanSlotAt(k), r = 4 + 2 * k;
+        EXPECT_EQ(w.GetCell(2, r).Text, CRleafFile::F2(CheckSpanOut[i].RequiredArea)) << k;
+        EXPECT_EQ(w.GetCell(3, r).Text, Printed("%.2f", Layer1RebarArea(CheckSpanOut[i]))) << k;
+        EXPECT_EQ(w.GetCell(5, r).Text, CRleafFile::F2(CheckSpanIn[i].RequiredArea)) << k;
+        EXPECT_EQ(w.GetCell(6, r).Text, Printed("%.2f", Layer1RebarArea(CheckSpanIn[i]))) << k;
+      }
     }
     // The whole chapter 9 and the quantity checks of the calculated box.
     ExpectNoBadNumbers(WriteCodes({82, 20, 21, 71}), CaseName(c));

@@ -119,6 +119,20 @@ inline std::vector<std::string> WriteCodes(std::initializer_list<int> codes, int
   return lines;
 }
 
+// x printed with a printf format, as a hand-written expected cell text.
+inline std::string Printed(const char* format, double x) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, format, x);
+  return buf;
+}
+
+// How many lines contain text.
+inline int CountLines(const std::vector<std::string>& lines, const std::string& text) {
+  int n = 0;
+  for (const std::string& l : lines) n += l.find(text) != std::string::npos;
+  return n;
+}
+
 inline std::string Join(const std::vector<std::string>& lines) {
   std::string all;
   for (const std::string& l : lines) all += l + "\n";

@@ -28,18 +28,6 @@
 namespace vek::test {
 namespace {
 
-std::string Fixed(const char* format, double x) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, format, x);
-  return buf;
-}
-
-int Count(const std::vector<std::string>& lines, const std::string& text) {
-  int n = 0;
-  for (const std::string& l : lines) n += l.find(text) != std::string::npos;
-  return n;
-}
-
 class BoxStressListsTest : public ::testing::Test {
  protected:
   void SetUp() override { Reset(); }
@@ -105,13 +93,13 @@ TEST_F(BoxStressListsTest, BendingListWalksTheBoxsEarthPressureCases) {
     for (int m = 0; m < 4; ++m) {
       const auto& row = first[4 + m * c.rowsPerCombination];
       EXPECT_EQ(row[1], std::to_string(m + 1));
-      EXPECT_EQ(row[mv], Fixed("%.2f", -(m + 1.0))) << m;
-      EXPECT_EQ(row[mv + 1], Fixed("%.2f", 10.0 + m)) << m;
+      EXPECT_EQ(row[mv], Printed("%.2f", -(m + 1.0))) << m;
+      EXPECT_EQ(row[mv + 1], Printed("%.2f", 10.0 + m)) << m;
       EXPECT_EQ(row.back(), m == 2 ? "○" : "") << m;
       if (c.rowsPerCombination == 2) {
         const auto& second = first[5 + m * 2];
         EXPECT_EQ(second[2], "2");
-        EXPECT_EQ(second[mv], Fixed("%.2f", -(m + 1.5))) << m;
+        EXPECT_EQ(second[mv], Printed("%.2f", -(m + 1.5))) << m;
         EXPECT_EQ(second.back(), "");
       }
     }
@@ -142,7 +130,7 @@ TEST_F(BoxStressListsTest, FullPagesBreakAndRepeatTheHeader) {
   const std::vector<std::string> lines = BendList();
   const std::vector<ChartRows> charts = Charts(lines);
   ASSERT_EQ(charts.size(), 12u);  // one cell: 8 ends and 4 spans
-  EXPECT_EQ(Count(lines, "@f;"), 11);
+  EXPECT_EQ(CountLines(lines, "@f;"), 11);
   for (const ChartRows& c : charts) EXPECT_EQ(c.size(), 4u + 50u);
   EXPECT_EQ(Headings(lines).size(), 1u);
   // The position numbers run on across the members.
@@ -161,7 +149,7 @@ TEST_F(BoxStressListsTest, ChartsOfOneMemberFollowWithoutHeader) {
   // Top slab, bottom slab: end, span, end; the walls the same.
   const std::vector<std::size_t> expected = {6, 2, 2, 6, 2, 2, 6, 2, 2, 6, 2, 2};
   EXPECT_EQ(sizes, expected);
-  EXPECT_EQ(Count(lines, "@f;"), 0);
+  EXPECT_EQ(CountLines(lines, "@f;"), 0);
 }
 
 // A calculated NEXCO box: the marked combination of every position is the one whose values
@@ -246,10 +234,10 @@ TEST_F(BoxStressListsTest, ShearListWrittenOnceUnderEveryShearMethod) {
     ReportState.OutputAllCases = 1;
     std::vector<std::string> lines =
         ShearAxialAllowableItems() ? WriteCodes({30, 54, 55, 56}) : WriteCodes({30});
-    EXPECT_EQ(Count(lines, "全検討ケースのせん断応力度一覧"), 1);
+    EXPECT_EQ(CountLines(lines, "全検討ケースのせん断応力度一覧"), 1);
     ReportState.OutputAllCases = 0;
     lines = ShearAxialAllowableItems() ? WriteCodes({30, 54, 55, 56}) : WriteCodes({30});
-    EXPECT_EQ(Count(lines, "全検討ケースのせん断応力度一覧"), 0);
+    EXPECT_EQ(CountLines(lines, "全検討ケースのせん断応力度一覧"), 0);
   }
 }
 
