@@ -173,7 +173,15 @@ void WriteRebarTable(CRleafFile& w, int margin, const std::vector<std::vector<Re
       row += 2;
     }
   }
-  w.WriteChart(margin);
+  // The two-layer form is wider than the page at the report's own size: it takes the smaller
+  // table font of the bending-stress tables.
+  if (two) {
+    const CFontStyle chart = w.SwapStyle(StyleChart, CFontStyle("ＭＳ 明朝", 8.0, 1.0, 5));
+    w.WriteChart(margin);
+    w.SwapStyle(StyleChart, chart);
+  } else {
+    w.WriteChart(margin);
+  }
 }
 
 void WriteCornerRebarTable(CRleafFile& w, int margin, bool diagonalsOnly) {
