@@ -3,6 +3,7 @@
 
 #include "calc/box/FrameLoadCases.h"
 #include "model/ModelQueries.h"
+#include "report/box/BoxDetailSections.h"
 #include "report/box/LabelTables.h"
 
 namespace vek {
@@ -17,6 +18,7 @@ void InstallBoxCheckSections() {
       {30, BoxSection30}, {54, BoxSection54}, {55, BoxSection55}, {56, BoxSection56},
       {15, BoxSection15}, {16, BoxSection16}, {17, BoxSection17}, {18, BoxSection18},
       {19, BoxSection19}, {29, BoxSection29}, {70, BoxSection70}, {96, BoxSection96}, {97, BoxSection97},
+      {57, BoxSection57}, {58, BoxSection58},
   };
   for (const Entry& e : kEntries) SetReportSectionRoutine(0, e.code, e.routine);
 }
