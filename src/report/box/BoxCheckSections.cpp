@@ -19,6 +19,8 @@ void InstallBoxCheckSections() {
       {15, BoxSection15}, {16, BoxSection16}, {17, BoxSection17}, {18, BoxSection18},
       {19, BoxSection19}, {29, BoxSection29}, {70, BoxSection70}, {96, BoxSection96}, {97, BoxSection97},
       {57, BoxSection57}, {58, BoxSection58},
+      {22, BoxSection22}, {23, BoxSection23}, {90, BoxSection90}, {24, BoxSection24}, {25, BoxSection25},
+      {91, BoxSection91}, {92, BoxSection92},
   };
   for (const Entry& e : kEntries) SetReportSectionRoutine(0, e.code, e.routine);
 }
