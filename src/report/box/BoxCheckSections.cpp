@@ -20,7 +20,7 @@ void InstallBoxCheckSections() {
       {19, BoxSection19}, {29, BoxSection29}, {70, BoxSection70}, {96, BoxSection96}, {97, BoxSection97},
       {57, BoxSection57}, {58, BoxSection58},
       {22, BoxSection22}, {23, BoxSection23}, {90, BoxSection90}, {24, BoxSection24}, {25, BoxSection25},
-      {91, BoxSection91}, {92, BoxSection92},
+      {91, BoxSection91}, {92, BoxSection92}, {34, BoxSection34},
   };
   for (const Entry& e : kEntries) SetReportSectionRoutine(0, e.code, e.routine);
 }
