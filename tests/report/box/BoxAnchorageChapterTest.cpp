@@ -51,51 +51,57 @@ bool AnchoredBox(const BoxCase& c, int method) {
 // The data rows of an anchorage table (two header rows).
 std::vector<std::vector<std::string>> DataRows(const ChartRows& t) { return {t.begin() + 2, t.end()}; }
 
-// The relations every anchorage table holds, for every cell count and unit system: the
+// The relations every anchorage table holds, for every cell count, support and unit system: the
 // addition of each rule is built from the columns shown beside it, the positions add them.
 TEST_F(BoxAnchorageChapter, TablesHoldTheirOwnFormulas) {
   for (int cells = 1; cells <= 3; ++cells)
-    for (int units = 0; units <= 1; ++units) {
-      const BoxCase c{cells, 0, units};
-      SCOPED_TRACE(CaseName(c));
-      if (!AnchoredBox(c, 0)) continue;
-      const auto lines = WriteCodes({22, 23, 90, 24, 25});
-      ExpectNoBadNumbers(lines, CaseName(c));
-      const auto charts = Charts(lines);
-      ASSERT_GE(charts.size(), 4u + 4u);
-      const int positions = cells == 1 ? 8 : cells == 2 ? 12 : 16;
-      for (int k = 0; k < 4; ++k) EXPECT_EQ(charts[k].size(), positions + 2u) << k;
-      // Zero-moment rule: L2 = max(L/16, d1), L01 = L1 + L2.
-      for (const auto& r : DataRows(charts[0])) {
-        EXPECT_NEAR(Num(r[3]), std::max(Num(r[4]), Num(r[5])), 0.051) << r[1];
-        if (IsNumber(r[2])) {
-          EXPECT_NEAR(Num(r[6]), Num(r[2]) + Num(r[3]), 0.11) << r[1];
+    for (int support = 0; support <= 2; ++support)
+      for (int units = 0; units <= 1; ++units) {
+        const BoxCase c{cells, support, units};
+        SCOPED_TRACE(CaseName(c));
+        if (!AnchoredBox(c, 0)) continue;
+        const auto lines = WriteCodes({22, 23, 90, 24, 25});
+        ExpectNoBadNumbers(lines, CaseName(c));
+        const auto charts = Charts(lines);
+        ASSERT_GE(charts.size(), 4u + 4u);
+        const int positions = cells == 1 ? 8 : cells == 2 ? 12 : 16;
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(charts[k].size(), positions + 2u) << k;
+        // Zero-moment rule: L2 = max(L/16, d1), L01 = L1 + L2.
+        for (const auto& r : DataRows(charts[0])) {
+          EXPECT_NEAR(Num(r[3]), std::max(Num(r[4]), Num(r[5])), 0.051) << r[1];
+          if (IsNumber(r[2])) {
+            EXPECT_NEAR(Num(r[6]), Num(r[2]) + Num(r[3]), 0.11) << r[1];
+          }
         }
-      }
-      // Resisting-moment rule: L2 = Ls + d1 + Lx, L02 = L1 + L2.
-      for (const auto& r : DataRows(charts[1])) {
-        EXPECT_NEAR(Num(r[3]), Num(r[4]) + Num(r[5]) + Num(r[6]), 0.16) << r[1];
-        if (IsNumber(r[2])) {
-          EXPECT_NEAR(Num(r[7]), Num(r[2]) + Num(r[3]), 0.11) << r[1];
+        // Resisting-moment rule: L2 = Ls + d1 + Lx, L02 = L1 + L2 (a corner without outer bars
+        // has no lengths).
+        for (const auto& r : DataRows(charts[1])) {
+          if (r[2] == "―――") continue;
+          EXPECT_NEAR(Num(r[3]), Num(r[4]) + Num(r[5]) + Num(r[6]), 0.16) << r[1];
+          if (IsNumber(r[2])) {
+            EXPECT_NEAR(Num(r[7]), Num(r[2]) + Num(r[3]), 0.11) << r[1];
+          }
         }
-      }
-      // Span bars: d2 = L2 - Lx, Li = max(0, L1 - L2).
-      for (const auto& r : DataRows(charts[2])) {
-        EXPECT_NEAR(Num(r[6]), Num(r[3]) - Num(r[4]), 0.11) << r[1];
-        if (IsNumber(r[2])) {
-          EXPECT_NEAR(Num(r[5]), std::max(0.0, Num(r[2]) - Num(r[3])), 0.11) << r[1];
+        // Span bars: d2 = L2 - Lx, Li = max(0, L1 - L2).
+        for (const auto& r : DataRows(charts[2])) {
+          if (r[2] == "―――") continue;
+          EXPECT_NEAR(Num(r[6]), Num(r[3]) - Num(r[4]), 0.11) << r[1];
+          if (IsNumber(r[2])) {
+            EXPECT_NEAR(Num(r[5]), std::max(0.0, Num(r[2]) - Num(r[3])), 0.11) << r[1];
+          }
         }
+        // The position table repeats the governing and span-bar positions of the tables above.
+        for (int i = 0; i < positions; ++i) {
+          const auto& p = charts[3][i + 2];
+          EXPECT_EQ(p[1], charts[0][i + 2][1]);
+          if (charts[2][i + 2][2] != "―――") {
+            EXPECT_EQ(p[3], charts[2][i + 2][5]) << p[1];
+          }
+        }
+        // The resisting-moment tables: one per member, numbered without gaps.
+        EXPECT_TRUE(Has(lines, "１）頂  版"));
+        EXPECT_TRUE(Has(lines, "４）右側壁"));
       }
-      // The position table repeats the governing and span-bar positions of the tables above.
-      for (int i = 0; i < positions; ++i) {
-        const auto& p = charts[3][i + 2];
-        EXPECT_EQ(p[1], charts[0][i + 2][1]);
-        EXPECT_EQ(p[3], charts[2][i + 2][5]) << p[1];
-      }
-      // The resisting-moment tables: one per member, numbered without gaps.
-      EXPECT_TRUE(Has(lines, "１）頂  版"));
-      EXPECT_TRUE(Has(lines, "４）右側壁"));
-    }
 }
 
 // Hand values of a one-cell box: the axis span of the slabs is 4.5 + 0.45 / 2 + 0.5 / 2 =

@@ -207,45 +207,45 @@ TEST_F(BoxStirrupChapter, RangeAndCurveTablesWithTheRangeSwitch) {
   EXPECT_EQ(charts2.size(), 2u);
 }
 
-// A calculated box of each cell count in both unit systems: the printed shares and areas are
+// A calculated box of each cell count, support and unit system: the printed shares and areas are
 // the records', and each position's area grows with the spacing in one proportion
 // (Aw = 1.15 S'h a / (sigma_s d)).
 TEST_F(BoxStirrupChapter, CalculatedBoxesPrintTheirStirrupRecords) {
   for (int cells = 1; cells <= 3; ++cells)
-    for (int units = 0; units <= 1; ++units) {
-      const BoxCase c{cells, 0, units};
-      SCOPED_TRACE(CaseName(c));
-      SetLoadedBox(c);
-      StirrupCond.StirrupCalc = 1;
-      StirrupCond.StirrupRange = 1;
-      // Thin members so that the concrete alone does not carry the shear at the corners.
-      DimBox.Dim[0] = DimBox.Dim[2] = 0.2;
-      DimBox.Dim[6] = DimBox.Dim[7] = 0.2;
-      for (int k = 0; k < 4; ++k) LiveLoad[0].WheelP[k] *= 3.0;
-      UpdateAxisSpans(DimBox, cells);
-      if (!RunBox()) continue;
-      const auto lines = WriteCodes({57, 58});
-      ExpectNoBadNumbers(lines, CaseName(c));
-      const auto charts = Charts(lines);
-      ASSERT_GE(charts.size(), 2u);
-      const ChartRows& t = charts[0];
-      const int v = ShearListVariant(cells, GetShearCheckKind());
-      const int f = cndC.ShearMethod != 0 ? 7 : 6;
-      int withStirrups = 0;
-      for (int i = 0; i < ShearPosCount(v); ++i) {
-        const int id = ShearPosAt(v, i);
-        const ShearBlock& b = ShearResult.Block[id >= 20 ? 1 : 0];
-        const int s = id % 20;
-        EXPECT_EQ(t[i + 3][2], Fixed("%.1f", b.ConcreteShare[s] + 1e-10 * (b.ConcreteShare[s] >= 0 ? 1 : -1)));
-        EXPECT_EQ(t[i + 3][f], Fixed(units ? "%.3f" : "%.1f", b.StirrupArea[s][0] + 1e-10));
-        if (b.StirrupArea[s][0] <= 0.0) continue;
-        ++withStirrups;
-        for (int k = 1; k < 4; ++k)
-          EXPECT_NEAR(b.StirrupArea[s][k] / b.StirrupArea[s][0],
-                      StirrupCond.StirrupPitch[k] / StirrupCond.StirrupPitch[0], 1e-9);
+    for (int support = 0; support <= 2; ++support)
+      for (int units = 0; units <= 1; ++units) {
+        const BoxCase c{cells, support, units};
+        SCOPED_TRACE(CaseName(c));
+        SetLoadedBox(c);
+        StirrupCond.StirrupCalc = 1;
+        StirrupCond.StirrupRange = 1;
+        // Thin slabs so that the concrete alone does not carry the shear at the corners.
+        DimBox.Dim[0] = DimBox.Dim[2] = 0.2;
+        for (int k = 0; k < 4; ++k) LiveLoad[0].WheelP[k] *= 3.0;
+        UpdateAxisSpans(DimBox, cells);
+        if (!RunBox()) continue;
+        const auto lines = WriteCodes({57, 58});
+        ExpectNoBadNumbers(lines, CaseName(c));
+        const auto charts = Charts(lines);
+        ASSERT_GE(charts.size(), 2u);
+        const ChartRows& t = charts[0];
+        const int v = ShearListVariant(cells, GetShearCheckKind());
+        const int f = cndC.ShearMethod != 0 ? 7 : 6;
+        int withStirrups = 0;
+        for (int i = 0; i < ShearPosCount(v); ++i) {
+          const int id = ShearPosAt(v, i);
+          const ShearBlock& b = ShearResult.Block[id >= 20 ? 1 : 0];
+          const int s = id % 20;
+          EXPECT_EQ(t[i + 3][2], Fixed("%.1f", b.ConcreteShare[s] + 1e-10 * (b.ConcreteShare[s] >= 0 ? 1 : -1)));
+          EXPECT_EQ(t[i + 3][f], Fixed(units ? "%.3f" : "%.1f", b.StirrupArea[s][0] + 1e-10));
+          if (b.StirrupArea[s][0] <= 0.0) continue;
+          ++withStirrups;
+          for (int k = 1; k < 4; ++k)
+            EXPECT_NEAR(b.StirrupArea[s][k] / b.StirrupArea[s][0],
+                        StirrupCond.StirrupPitch[k] / StirrupCond.StirrupPitch[0], 1e-9);
+        }
+        EXPECT_GT(withStirrups, 0) << "the box should need stirrups somewhere";
       }
-      EXPECT_GT(withStirrups, 0) << "the box should need stirrups somewhere";
-    }
 }
 
 }  // namespace
