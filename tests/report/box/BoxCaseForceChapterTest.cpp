@@ -55,17 +55,18 @@ TEST_F(BoxCaseForceChapter, HeadersAndDrawingNames) {
     const char *moments, *shears;
     bool title, earthLine;
     const char *caseText, *earthText;
+    int support;  // neither direct foundation (0) nor ground springs (1) has spring reactions
   };
   const Case cases[] = {
-      {0, 0, 0, "boxmx00.dxf", "boxsx00.dxf", true, false, "１", "１"},
-      {0, 3, 0, "boxmx03.dxf", "boxsx03.dxf", false, false, "４", "１"},
-      {0, 12, 0, "boxmx012.dxf", "boxsx012.dxf", false, false, "１３", "１"},
-      {2, 0, 1, "boxmx10.dxf", "boxsx10.dxf", false, true, "１", "２"},
-      {2, 24, 1, "boxmx124.dxf", "boxsx124.dxf", false, true, "２５", "２"},
+      {0, 0, 0, "boxmx00.dxf", "boxsx00.dxf", true, false, "１", "１", 0},
+      {0, 3, 0, "boxmx03.dxf", "boxsx03.dxf", false, false, "４", "１", 1},
+      {0, 12, 0, "boxmx012.dxf", "boxsx012.dxf", false, false, "１３", "１", 0},
+      {2, 0, 1, "boxmx10.dxf", "boxsx10.dxf", false, true, "１", "２", 1},
+      {2, 24, 1, "boxmx124.dxf", "boxsx124.dxf", false, true, "２５", "２", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.moments);
-    SetLoadedBox({1, 0, 0});
+    SetLoadedBox({1, c.support, 0});
     DesignCond.BodyStandard = c.standard;
     DesignCond.SiloPressureOn = 0;
     LoadCase.CaseCount = 25;
@@ -80,7 +81,8 @@ TEST_F(BoxCaseForceChapter, HeadersAndDrawingNames) {
     EXPECT_TRUE(Has(item.lines, c.shears));
     EXPECT_TRUE(item.moments);
     EXPECT_TRUE(item.shears);
-    EXPECT_FALSE(Has(item.lines, "３）杭反力"));  // direct foundation
+    EXPECT_FALSE(Has(item.lines, "３）杭反力"));
+    EXPECT_TRUE(Charts(item.lines).empty());
   }
 }
 
