@@ -3,6 +3,7 @@
 
 #include "calc/box/FrameLoadCases.h"
 #include "model/ModelQueries.h"
+#include "report/box/BoxDetailSections.h"
 #include "report/box/LabelTables.h"
 #include "report/box/BoxRebarSections.h"
 
@@ -19,6 +20,9 @@ void InstallBoxCheckSections() {
       {15, BoxSection15}, {16, BoxSection16}, {17, BoxSection17}, {18, BoxSection18},
       {19, BoxSection19}, {29, BoxSection29}, {70, BoxSection70}, {96, BoxSection96}, {97, BoxSection97},
       {82, BoxSection82}, {20, BoxSection20}, {21, BoxSection21}, {71, BoxSection71},
+      {57, BoxSection57}, {58, BoxSection58},
+      {22, BoxSection22}, {23, BoxSection23}, {90, BoxSection90}, {24, BoxSection24}, {25, BoxSection25},
+      {91, BoxSection91}, {92, BoxSection92}, {34, BoxSection34},
   };
   for (const Entry& e : kEntries) SetReportSectionRoutine(0, e.code, e.routine);
 }
