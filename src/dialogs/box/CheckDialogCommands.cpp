@@ -1,7 +1,13 @@
 #include "dialogs/box/CheckDialogCommands.h"
 
+#include <cstring>
+#include <string>
+
 #include "dialogs/box/BoxCommands.h"
 #include "dialogs/box/CheckMethodDlg.h"
+#include "dialogs/box/MemberLengthDlg.h"
+#include "model/DesignCond.h"
+#include "model/ModelQueries.h"
 #include "model/CheckMethod.h"
 #include "model/RebarArrange.h"
 
@@ -24,9 +30,33 @@ int RunCheckMethodCommand(const BoxDialogHost& host) {
   return result;
 }
 
+namespace {
+
+const char* const kCellWords[3] = {"単", "２", "３"};
+
+// The moment shifts (mode 1) or rigid-zone lengths (mode 2) of DimBox, back on OK.
+int RunMemberLengthCommand(const BoxDialogHost& host, int mode) {
+  CMemberLengthDlg dlg(mode, host);
+  const int cells = GetCellCount();
+  dlg.m_caption = std::string(kCellWords[cells >= 1 && cells <= 3 ? cells - 1 : 0]) +
+                  (mode == 1 ? "連ﾎﾞｯｸｽのﾓｰﾒﾝﾄｼﾌﾄ量変更" : "連ﾎﾞｯｸｽの剛域寸法変更");
+  double* table = mode == 1 ? DimBox.MomentShift : DimBox.DimRigid;
+  std::memcpy(dlg.m_data, table, sizeof dlg.m_data);
+  const int result = dlg.RunModal();
+  if (result == kIdOk) std::memcpy(table, dlg.m_data, sizeof dlg.m_data);
+  return result;
+}
+
+}  // namespace
+
+int RunMomentShiftCommand(const BoxDialogHost& host) { return RunMemberLengthCommand(host, 1); }
+int RunRigidZoneCommand(const BoxDialogHost& host) { return RunMemberLengthCommand(host, 2); }
+
 const std::vector<BoxCommandEntry>& CheckInputCommandTable() {
   static const std::vector<BoxCommandEntry> table = {
       {boxcmd::kCheckMethod, RunCheckMethodCommand},
+      {boxcmd::kMomentShift, RunMomentShiftCommand},
+      {boxcmd::kRigidZone, RunRigidZoneCommand},
   };
   return table;
 }

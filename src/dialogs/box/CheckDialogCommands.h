@@ -18,5 +18,7 @@ constexpr int kMomentShift = 32801;
 const std::vector<BoxCommandEntry>& CheckInputCommandTable();
 
 int RunCheckMethodCommand(const BoxDialogHost& host);
+int RunMomentShiftCommand(const BoxDialogHost& host);
+int RunRigidZoneCommand(const BoxDialogHost& host);
 
 }  // namespace vek

@@ -1,5 +1,7 @@
 #include "dialogs/box/CheckPosDlg.h"
 
+#include "dialogs/box/EndTableSupport.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -71,20 +73,12 @@ constexpr DialogTemplate kTemplate = {"照査位置", 339, 241, "ＭＳ Ｐゴ�
 
 const RowLabel* RowsOf(int cells) { return cells == 1 ? kRows1 : cells == 2 ? kRows2 : kRows3; }
 
-// Member names merged over their rows: first row, last row, member name index.
-struct MemberRows {
-  int first, last, name;
+// Member names merged over their rows.
+const std::vector<EndTableMember> kMembers[3] = {
+    {{1, 2, 0}, {3, 4, 1}, {5, 6, 2}, {7, 8, 3}},
+    {{1, 4, 0}, {5, 8, 1}, {9, 10, 2}, {11, 12, 3}, {13, 14, 6}},
+    {{1, 6, 0}, {7, 12, 1}, {13, 14, 2}, {15, 16, 3}, {17, 20, 6}},
 };
-constexpr MemberRows kMembers1[] = {{1, 2, 0}, {3, 4, 1}, {5, 6, 2}, {7, 8, 3}};
-constexpr MemberRows kMembers2[] = {{1, 4, 0}, {5, 8, 1}, {9, 10, 2}, {11, 12, 3}, {13, 14, 6}};
-constexpr MemberRows kMembers3[] = {{1, 6, 0}, {7, 12, 1}, {13, 14, 2}, {15, 16, 3}, {17, 20, 6}};
-
-// "Ｌ１" .. "Ｌ９" with full-width digits, then "Ｌ10" .. "Ｌ20".
-std::string RowSymbol(int row) {
-  static const char* const kDigits[] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
-  if (row < 10) return std::string("Ｌ") + kDigits[row];
-  return "Ｌ" + std::to_string(row);
-}
 
 int ClampCells(int cells) { return cells < 1 ? 1 : cells > 3 ? 3 : cells; }
 
@@ -124,42 +118,20 @@ void CCheckPosDlg::OnInitDialog() {
     buttons_[k]->Attach(*this, ids[k]);
   }
   SetHint(IdcPosReset, LoadStr(62504));
-  labels_.Attach(*this, CheckPosFirstLabel(cells_), Rows());
+  std::vector<std::pair<int, int>> labelIds;
+  for (int r = 1; r <= Rows(); ++r) labelIds.push_back({CheckPosFirstLabel(cells_) + r - 1, 0});
+  labels_.Attach(*this, labelIds);
 
   grid_ = std::make_unique<CCellGridEx>();
   grid_->Model().EnableRowLimits(1);
-  grid_->CreateFromItem(*this, IdcPosGrid, 3, Rows() + 1, 2, 1);
-  CellGridModel& m = grid_->Model();
-  const int unit = m.GetFontHeight() / 2 + 1;
-  m.SetColWidth(0, 8 * unit);
-  m.SetColWidth(1, 6 * unit);
-  m.SetColWidth(2, 10 * unit);
-  const char* headers[] = {"部位", "記号", "距離 (m)"};
-  for (int c = 0; c < 3; ++c) {
-    m.SetCellText(c, 0, headers[c]);
-    m.SetCellAlign(c, 0, kAlignCenter);
-  }
-  for (int r = 0; r <= Rows(); ++r) m.SetRowHeight(r, m.GetFontHeight() + 2);
-  const MemberRows* members = cells_ == 1 ? kMembers1 : cells_ == 2 ? kMembers2 : kMembers3;
-  const int memberCount = cells_ == 1 ? 4 : 5;
-  for (int i = 0; i < memberCount; ++i) {
-    m.SetCellText(0, members[i].first, GetMemberName(members[i].name));
-    m.SetCellAlign(0, members[i].first, kAlignCenter);
-    m.MergeCells(0, members[i].first, 0, members[i].last);
-  }
-  for (int r = 1; r <= Rows(); ++r) {
-    m.SetCellText(1, r, RowSymbol(r));
-    m.SetCellAlign(1, r, kAlignCenter);
-    m.SetCellType(2, r, kCellEdit, 0);
-    m.SetCellFormat(2, r, "+6.3f");
-    m.SetCellAlign(2, r, kAlignRight);
-    m.SetRowLimits(r, RowMin(r), RowMax(r));
-  }
+  const char* const headings[3] = {"部位", "記号", "距離 (m)"};
+  const int widths[3] = {8, 6, 10};
+  std::vector<std::string> symbols;
+  for (int r = 1; r <= Rows(); ++r) symbols.push_back(EndRowSymbol(r));
+  BuildEndTableGrid(*grid_, *this, IdcPosGrid, Rows(), headings, kMembers[cells_ - 1], symbols, widths, 0, "+6.3f");
+  for (int r = 1; r <= Rows(); ++r) grid_->Model().SetRowLimits(r, RowMin(r), RowMax(r));
   ShowValues();
-  const Rect place = GetItemRect(IdcPosGrid);
-  const GridSize full = grid_->Layout().GetExtent(0, 0);
-  MoveItem(IdcPosGrid, Rect{place.left, place.top, place.left + full.width, place.top + full.height});
-  grid_->Controller().RecalcScrollBars();
+  FitEndTableGrid(*grid_, *this, IdcPosGrid);
   picture_.Attach(*this, IdcPosPicture);
   picture_.LoadMetafile("METAFILE", CheckPosPictureId(cells_));
   SelectRow(1);
@@ -179,10 +151,8 @@ void CCheckPosDlg::ReadControls() {
 }
 
 void CCheckPosDlg::SelectRow(int row) {
-  SetFocusItem(IdcPosGrid);
-  grid_->Controller().GoToCell(2, row);
-  grid_->Refresh();
-  labels_.Highlight(row - 1);
+  GoToEndTableRow(*grid_, *this, IdcPosGrid, row);
+  labels_.Highlight(row);
 }
 
 std::string CCheckPosDlg::RowHint(int row) const {
@@ -202,22 +172,13 @@ std::intptr_t CCheckPosDlg::OnMessage(unsigned msg, std::uintptr_t wParam, std::
     const int row = GridParamHigh(lParam);
     if (row >= 1 && row <= Rows()) {
       SetHintText(RowHint(row).c_str());
-      labels_.Highlight(row - 1);
+      labels_.Highlight(row);
     }
     return 0;
   }
   if (msg == UM_LABELCLICK) {
-    const int index = labels_.IndexOf(static_cast<int>(wParam));
-    if (index >= 0) {
-      // What is being typed in the current cell is kept before the row changes.
-      const GridCell cur = grid_->Controller().GetCurrentCell();
-      if (cur.col == 2 && cur.row >= 1 && cur.row <= Rows()) {
-        std::string text;
-        grid_->Controller().GetCellText(cur.col, cur.row, text);
-        grid_->Model().SetCellDouble(cur.col, cur.row, std::atof(text.c_str()));
-      }
-      SelectRow(index + 1);
-    }
+    const int row = labels_.RowOf(static_cast<int>(wParam));
+    if (row > 0) SelectRow(row);
     return 0;
   }
   return CStatusDlg::OnMessage(msg, wParam, lParam);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "dialogs/box/BoxInputDlg.h"
+#include "dialogs/box/EndTableSupport.h"
 #include "model/SectionVocabulary.h"
 #include "ui/CMetafileStatic.h"
 #include "ui/CellGridEx.h"
@@ -31,9 +32,6 @@ int CheckPosRowCount(int cells);
 int CheckPosPictureId(int cells);
 // The first label id of a cell count.
 int CheckPosFirstLabel(int cells);
-// The template controls of the labels and the picture (shared with the moment-shift editor).
-extern const ControlTemplate kCheckPosLabelControls[];
-extern const int kCheckPosLabelControlCount;
 
 class CCheckPosDlg : public CStatusDlg {
  public:
@@ -66,7 +64,7 @@ class CCheckPosDlg : public CStatusDlg {
   int cells_;
   double span_[kEndSections] = {};
   std::unique_ptr<CCellGridEx> grid_;
-  DimensionLabels labels_;
+  EndLabelSet labels_;
   CMetafileStatic picture_;
   std::unique_ptr<CHintButton> buttons_[3];
 };
