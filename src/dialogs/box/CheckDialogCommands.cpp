@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialogs/box/BoxCommands.h"
+#include "dialogs/box/AnchorCondDlg.h"
 #include "dialogs/box/CheckMethodDlg.h"
 #include "dialogs/box/MemberLengthDlg.h"
 #include "model/DesignCond.h"
@@ -49,6 +50,14 @@ int RunMemberLengthCommand(const BoxDialogHost& host, int mode) {
 
 }  // namespace
 
+int RunAnchorCondCommand(const BoxDialogHost& host) {
+  CAnchorCondDlg dlg(host);
+  dlg.m_data = AnchorCond;
+  const int result = dlg.RunModal();
+  if (result == kIdOk) AnchorCond = dlg.m_data;
+  return result;
+}
+
 int RunMomentShiftCommand(const BoxDialogHost& host) { return RunMemberLengthCommand(host, 1); }
 int RunRigidZoneCommand(const BoxDialogHost& host) { return RunMemberLengthCommand(host, 2); }
 
@@ -57,6 +66,7 @@ const std::vector<BoxCommandEntry>& CheckInputCommandTable() {
       {boxcmd::kCheckMethod, RunCheckMethodCommand},
       {boxcmd::kMomentShift, RunMomentShiftCommand},
       {boxcmd::kRigidZone, RunRigidZoneCommand},
+      {boxcmd::kAnchorCond, RunAnchorCondCommand},
   };
   return table;
 }

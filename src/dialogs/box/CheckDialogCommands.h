@@ -20,5 +20,6 @@ const std::vector<BoxCommandEntry>& CheckInputCommandTable();
 int RunCheckMethodCommand(const BoxDialogHost& host);
 int RunMomentShiftCommand(const BoxDialogHost& host);
 int RunRigidZoneCommand(const BoxDialogHost& host);
+int RunAnchorCondCommand(const BoxDialogHost& host);
 
 }  // namespace vek

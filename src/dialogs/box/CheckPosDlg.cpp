@@ -128,7 +128,7 @@ void CCheckPosDlg::OnInitDialog() {
   const int widths[3] = {8, 6, 10};
   std::vector<std::string> symbols;
   for (int r = 1; r <= Rows(); ++r) symbols.push_back(EndRowSymbol(r));
-  BuildEndTableGrid(*grid_, *this, IdcPosGrid, Rows(), headings, kMembers[cells_ - 1], symbols, widths, 0, "+6.3f");
+  BuildEndTableGrid(*grid_, *this, IdcPosGrid, Rows(), headings, kMembers[cells_ - 1], symbols, widths, 1, "+6.3f");
   for (int r = 1; r <= Rows(); ++r) grid_->Model().SetRowLimits(r, RowMin(r), RowMax(r));
   ShowValues();
   FitEndTableGrid(*grid_, *this, IdcPosGrid);

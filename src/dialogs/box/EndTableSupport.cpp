@@ -54,7 +54,7 @@ std::string EndRowSymbol(int number) {
 
 void BuildEndTableGrid(CCellGridEx& grid, Dialog& dlg, int placeholder, int rows, const char* const headings[3],
                        const std::vector<EndTableMember>& members, const std::vector<std::string>& symbols,
-                       const int widths[3], int rowHeight, const char* format) {
+                       const int widths[3], int lines, const char* format) {
   grid.CreateFromItem(dlg, placeholder, 3, rows + 1, 2, 1);
   CellGridModel& m = grid.Model();
   const int unit = m.GetFontHeight() / 2 + 1;
@@ -63,7 +63,7 @@ void BuildEndTableGrid(CCellGridEx& grid, Dialog& dlg, int placeholder, int rows
     m.SetCellText(c, 0, headings[c]);
     m.SetCellAlign(c, 0, kAlignCenter);
   }
-  for (int r = 0; r <= rows; ++r) m.SetRowHeight(r, rowHeight > 0 ? rowHeight : m.GetFontHeight() + 2);
+  for (int r = 0; r <= rows; ++r) m.SetRowHeight(r, (lines > 1 ? lines : 1) * (m.GetFontHeight() + 2));
   for (const EndTableMember& member : members) {
     m.SetCellText(0, member.first, GetMemberName(member.name));
     m.SetCellAlign(0, member.first, kAlignCenter);

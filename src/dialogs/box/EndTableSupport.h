@@ -47,7 +47,7 @@ struct EndTableMember {
 // columns and the heading row.
 void BuildEndTableGrid(CCellGridEx& grid, Dialog& dlg, int placeholder, int rows, const char* const headings[3],
                        const std::vector<EndTableMember>& members, const std::vector<std::string>& symbols,
-                       const int widths[3], int rowHeight, const char* format);
+                       const int widths[3], int lines, const char* format);
 
 // The placeholder takes the grid's full extent.
 void FitEndTableGrid(CCellGridEx& grid, Dialog& dlg, int placeholder);

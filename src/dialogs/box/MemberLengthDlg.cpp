@@ -130,7 +130,7 @@ void CMemberLengthDlg::OnInitDialog() {
   const int widths[3] = {8, 6, 10};
   std::vector<std::string> symbols;
   for (int r = 1; r <= Rows(); ++r) symbols.push_back(EndRowSymbol(r));
-  BuildEndTableGrid(*grid_, *this, IdcLenGrid, Rows(), headings, kMembers[cells_ - 1], symbols, widths, 0, "+6.3f");
+  BuildEndTableGrid(*grid_, *this, IdcLenGrid, Rows(), headings, kMembers[cells_ - 1], symbols, widths, 1, "+6.3f");
   for (int r = 1; r <= Rows(); ++r) {
     const double ref = reference_[rows[r - 1].slot];
     grid_->Model().SetRowLimits(r, 0.001, mode_ == 1 ? ref : ref - 0.001);
