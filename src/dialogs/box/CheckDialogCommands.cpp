@@ -6,6 +6,9 @@
 #include "dialogs/box/BoxCommands.h"
 #include "dialogs/box/AnchorCondDlg.h"
 #include "dialogs/box/CheckMethodDlg.h"
+#include "dialogs/box/DeadLoadDlg.h"
+#include "dialogs/box/LoadDialogCommands.h"
+#include "model/LoadInput.h"
 #include "dialogs/box/MemberLengthDlg.h"
 #include "model/DesignCond.h"
 #include "model/ModelQueries.h"
@@ -58,6 +61,16 @@ int RunAnchorCondCommand(const BoxDialogHost& host) {
   return result;
 }
 
+// Both sets go in and come back on OK; the pages invalidate what changed.
+int RunArbDeadLoadCommand(const BoxDialogHost& host) {
+  CDeadLoadDlg dlg(0, host);
+  for (int i = 0; i < kDeadLoadSets; ++i) dlg.m_data[i] = ArbDeadLoad[i];
+  const int result = dlg.RunModal();
+  if (result == kIdOk)
+    for (int i = 0; i < kDeadLoadSets; ++i) ArbDeadLoad[i] = dlg.m_data[i];
+  return result;
+}
+
 int RunMomentShiftCommand(const BoxDialogHost& host) { return RunMemberLengthCommand(host, 1); }
 int RunRigidZoneCommand(const BoxDialogHost& host) { return RunMemberLengthCommand(host, 2); }
 
@@ -67,6 +80,7 @@ const std::vector<BoxCommandEntry>& CheckInputCommandTable() {
       {boxcmd::kMomentShift, RunMomentShiftCommand},
       {boxcmd::kRigidZone, RunRigidZoneCommand},
       {boxcmd::kAnchorCond, RunAnchorCondCommand},
+      {boxcmd::kArbDeadLoad, RunArbDeadLoadCommand},
   };
   return table;
 }

@@ -1,6 +1,6 @@
 // The command handlers of the check-condition dialogs (条件 menu): the stress-check method
 // (with its option dialogs and position editors), the moment shifts and rigid zones, and the
-// anchorage positions.
+// anchorage positions; and of the arbitrary dead loads (荷重 menu).
 #pragma once
 
 #include <vector>
@@ -21,5 +21,6 @@ int RunCheckMethodCommand(const BoxDialogHost& host);
 int RunMomentShiftCommand(const BoxDialogHost& host);
 int RunRigidZoneCommand(const BoxDialogHost& host);
 int RunAnchorCondCommand(const BoxDialogHost& host);
+int RunArbDeadLoadCommand(const BoxDialogHost& host);
 
 }  // namespace vek
