@@ -8,16 +8,19 @@
 #include <QImage>
 #include <QPainter>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 
 #include "DialogTestSupport.h"
 #include "calc/CalcDriver.h"
+#include "draw/LoadActionFigure.h"
 #include "draw/SectionForceFigure.h"
 #include "model/CheckMethod.h"
 #include "model/ForceTable.h"
 #include "model/LoadInput.h"
 #include "model/MaterialRecords.h"
+#include "model/SupportRecords.h"
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
 #include "platform/gui/PainterDC.h"
@@ -73,6 +76,29 @@ TEST_F(FigureScreenshotTest, SectionForceDiagrams) {
   });
   Save("section-force-moment-min.png", [](DeviceContext& dc, const Rect& r) {
     DrawSectionForceFigure(dc, r, DimBox, MemberPoints, EnvMomentMin, kForceMoment);
+  });
+}
+
+TEST_F(FigureScreenshotTest, LoadActionDiagrams) {
+  // Lateral earth pressure, an outer water level 2.0 m above the bottom and water 1.5 m deep
+  // in the first cell; case 1 the dead load, case 2 the dead load with buoyancy and the
+  // internal water.
+  for (double& k : EarthPressure.Ko) k = 0.5;
+  WaterLevel.WaterOutHeight = 2.0;
+  WaterLevel.InnerWater[0][0] = 1.5;
+  LoadCase.CaseCount = 2;
+  std::memset(LoadCase.UnitSel, 0, sizeof LoadCase.UnitSel);
+  LoadCase.UnitSel[0][0] = 1;
+  LoadCase.UnitSel[1][1] = LoadCase.UnitSel[1][13] = 1;
+  LoadCase.Factor[0] = LoadCase.Factor[1] = 1.0;
+  ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk) << CalcFailureMessage();
+  static const int kDry[] = {kAllLoadsItem, 0};
+  static const int kWet[] = {kAllLoadsItem, 1, 13};
+  Save("load-action-dead.png", [](DeviceContext& dc, const Rect& r) {
+    DrawLoadActionFigure(dc, r, DimBox, 0, 0, kDry, 2);
+  });
+  Save("load-action-buoyancy-water.png", [](DeviceContext& dc, const Rect& r) {
+    DrawLoadActionFigure(dc, r, DimBox, 0, 0, kWet, 3);
   });
 }
 

@@ -24,6 +24,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
 #include "platform/core/RecordingDC.h"
+#include "draw/RingBoxSetup.h"
 
 namespace vek::test {
 namespace {
@@ -167,33 +168,7 @@ TEST_F(SectionForceFigureTest, FrameTakesTheMiddleHalfAndCentresTheSpareDirectio
 // drawn ordinates stand at the member points at their values times the one scale, positive
 // moments inside the box, with the corner and mid-span values written.
 TEST_F(SectionForceFigureTest, RingDiagramMatchesTheCalculatedMomentsAtTheirPositionsAndScale) {
-  DesignCond.CellCount = 1;
-  DesignCond.RigidZone = 0;
-  DesignCond.SupportType = 0;
-  std::memset(DimBox.Dim, 0, sizeof DimBox.Dim);
-  DimBox.Dim[0] = DimBox.Dim[2] = 0.4;
-  DimBox.Dim[1] = 3.0;
-  DimBox.Dim[3] = 4.0;
-  DimBox.Dim[6] = DimBox.Dim[7] = 0.5;
-  UpdateAxisSpans(DimBox, 1);
-  EarthPressure.PavementThick = 0.0;
-  for (double& s : EarthPressure.Surcharge) s = 0.0;
-  for (double& k : EarthPressure.Ko) k = 0.0;
-  WaterLevel.WaterOutHeight = 0.0;
-  std::memset(TempLoad.Shrinkage, 0, sizeof TempLoad.Shrinkage);
-  MatUnitWeight.Gamma[3] = 0.0;
-  MatUnitWeight.Gamma[1] = 18.0;
-  EarthPressure.FillThick = EarthPressure.CoverDepth = 1.0;
-  EarthPressure.VertCoef = 1.0;
-  EarthPressure.VertCoefMethod = 1;
-  optD.SlabReactionWidth = 0;
-  optD.SlabSelfWeight = 0;
-  optD.BendAllCases = optD.ShearAllCases = 0;
-  AllowStress.Ec = 25.0;
-  LoadCase.CaseCount = 1;
-  std::memset(LoadCase.UnitSel, 0, sizeof LoadCase.UnitSel);
-  LoadCase.UnitSel[0][0] = 1;
-  LoadCase.Factor[0] = 1.0;
+  EnterRingBox();
   ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk) << CalcFailureMessage();
 
   const double w = 18.0, L = 4.5, H = 3.4, I1 = 5.33333e-03, Iw = 1.04167e-02;
