@@ -25,45 +25,10 @@
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
 #include "platform/core/RecordingDC.h"
+#include "draw/RecordedLines.h"
 
 namespace vek::test {
 namespace {
-
-struct Segment {
-  Point a, b;
-};
-
-std::vector<Segment> Segments(const RecordingDC& dc) {
-  std::vector<Segment> out;
-  Point at{};
-  for (const std::string& e : dc.Entries()) {
-    int x = 0, y = 0;
-    if (std::sscanf(e.c_str(), "MoveTo(%d,%d)", &x, &y) == 2) {
-      at = {x, y};
-    } else if (std::sscanf(e.c_str(), "LineTo(%d,%d)", &x, &y) == 2) {
-      out.push_back({at, {x, y}});
-      at = {x, y};
-    }
-  }
-  return out;
-}
-
-bool HasLine(const std::vector<Segment>& s, Point p, Point q) {
-  for (const Segment& g : s)
-    if ((g.a == p && g.b == q) || (g.a == q && g.b == p)) return true;
-  return false;
-}
-
-// Arrowhead tips of the recording (the middle point of each three-point polyline).
-std::vector<Point> ArrowTips(const RecordingDC& dc) {
-  std::vector<Point> out;
-  for (const std::string& e : dc.Entries()) {
-    int x0, y0, x1, y1, x2, y2;
-    if (std::sscanf(e.c_str(), "Polyline(%d,%d %d,%d %d,%d)", &x0, &y0, &x1, &y1, &x2, &y2) == 6)
-      out.push_back({x1, y1});
-  }
-  return out;
-}
 
 struct Canvas {
   Canvas() {
@@ -195,6 +160,63 @@ TEST_F(LoadActionFigureTest, RingDeadLoadBandMatchesTheGeneratedLoad) {
   for (const Segment& g : s)
     if (g.a.x == g.b.x && g.a.y != g.b.y && g.a.x != f.GetAxisX(0) && g.a.x != f.GetAxisX(1))
       EXPECT_LE(std::max(g.a.y, g.b.y), n0.y);
+}
+
+// The ring with lateral earth pressure (Ko = 0.5): pressure Ko x 18 x depth, 10.8 kN/m^2 at
+// the top-slab axis (1.2 m deep) and 41.4 at the bottom-slab axis (4.6 m), the largest load.
+// Without buoyancy each wall gets one band from axis to axis, drawn outward.  With an outer
+// water level 2.0 m above the bottom (2.8 m deep; submerged soil 8, water 10 kN/m^3) the
+// earth pressure breaks at the water level, 25.2 there and 0.5 x (50.4 + 8 x 1.8) = 32.4 at
+// the bottom-slab axis, and the water band (0 at the level, 18 at the axis) stands beside it.
+TEST_F(LoadActionFigureTest, LateralEarthPressureAndOuterWaterAtTheirLevels) {
+  EnterRingBox();
+  for (double& k : EarthPressure.Ko) k = 0.5;
+  MatUnitWeight.Gamma[2] = 8.0;
+  MatUnitWeight.Gamma[4] = 10.0;
+  struct Case {
+    int buoyancy;
+    double water;
+  } cases[] = {{0, 0.0}, {1, 2.0}};
+  for (const Case& cs : cases) {
+    WaterLevel.WaterOutHeight = cs.water;
+    LoadCase.UnitSel[0][0] = cs.buoyancy == 0;
+    LoadCase.UnitSel[0][1] = cs.buoyancy == 1;
+    ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk) << CalcFailureMessage();
+    const double* press = &WallPressLoad[cs.buoyancy][WallPressValue];  // case 0, side 0
+    const double pTop = 10.8, pBottom = cs.buoyancy ? 32.4 : 41.4;
+    ASSERT_NEAR(press[1], pTop, 1e-6);
+    ASSERT_NEAR(press[2], pBottom, 1e-6);
+    const double vmax = LoadScaleMaximum();
+    const Rect rect{-1, -1, 641, 481};
+    const int codes[] = {cs.buoyancy};
+    RecordingDC dc;
+    DrawLoadActionFigure(dc, rect, DimBox, 0, 0, codes, 1);
+    double t = 0;
+    const CBoxFigure f = Figure(rect, t);
+    const double k = 0.8 * t / vmax;
+    const std::vector<Segment> s = Segments(dc);
+    const double pxPerM = f.GetScale() * 1000.0;
+    for (int side = 0; side < 2; ++side) {
+      const int sigma = side == 0 ? 1 : -1;
+      const Point top = f.GetNodePoint(2 * side), bottom = f.GetNodePoint(2 * side + 1);
+      auto x = [&](double p) { return top.x - sigma * static_cast<int>(k * p); };
+      if (!cs.buoyancy) {
+        EXPECT_NEAR(vmax, 41.4, 1e-6);
+        EXPECT_TRUE(HasLine(s, {x(pTop), top.y}, {x(pBottom), bottom.y})) << side;
+      } else {
+        ASSERT_NEAR(press[4], 25.2, 1e-6);
+        const int yBreak = top.y + static_cast<int>((2.8 - 1.2) * pxPerM);
+        EXPECT_TRUE(HasLine(s, {x(pTop), top.y}, {x(25.2), yBreak})) << side;
+        EXPECT_TRUE(HasLine(s, {x(25.2), yBreak}, {x(pBottom), bottom.y})) << side;
+        // the water band's base 2 mm (7 px) beyond the earth band's bottom, its load line
+        // from 0 at the level to 18 at the bottom-slab axis
+        const int base = x(pBottom) - sigma * 7;
+        EXPECT_NEAR(WallLoadPos[2 + 2], 18.0, 1e-6);
+        EXPECT_TRUE(HasLine(s, {base, yBreak}, {base, bottom.y})) << side;
+        EXPECT_TRUE(HasLine(s, {base, yBreak}, {base - sigma * static_cast<int>(k * 18.0), bottom.y})) << side;
+      }
+    }
+  }
 }
 
 TEST_F(LoadActionFigureTest, InternalWaterOfWetCellsOnly) {

@@ -24,30 +24,11 @@
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
 #include "platform/core/RecordingDC.h"
+#include "draw/RecordedLines.h"
 #include "draw/RingBoxSetup.h"
 
 namespace vek::test {
 namespace {
-
-struct Segment {
-  Point a, b;
-};
-
-// The straight lines of the recording: each MoveTo followed by its LineTo.
-std::vector<Segment> Segments(const RecordingDC& dc) {
-  std::vector<Segment> out;
-  Point at{};
-  for (const std::string& e : dc.Entries()) {
-    int x = 0, y = 0;
-    if (std::sscanf(e.c_str(), "MoveTo(%d,%d)", &x, &y) == 2) {
-      at = {x, y};
-    } else if (std::sscanf(e.c_str(), "LineTo(%d,%d)", &x, &y) == 2) {
-      out.push_back({at, {x, y}});
-      at = {x, y};
-    }
-  }
-  return out;
-}
 
 std::vector<std::string> Texts(const RecordingDC& dc) {
   std::vector<std::string> out;
