@@ -96,6 +96,42 @@ TEST_F(LoadActionFigureTest, StackPointsAndStackedArrows) {
   EXPECT_EQ(p[7].x, n3.x + 15);
 }
 
+TEST_F(LoadActionFigureTest, CornerMomentArcsAboutTheOutwardHorizontal) {
+  // 5 mm is 18 px, trunc(sin 45 x 18) = 12; arrowhead 0.4 mm (1 px) by 1.5 mm (5 px).
+  CBoxFigure f;
+  const double dims[kDimCount] = {0.25, 1.5, 0.25, 1.5, 0, 0, 0.25, 0.25};
+  f.SetUp(100, 100, 300, 300, 1, 0.1, dims);
+  const Point tl = f.GetOutlinePoint(0), tr = f.GetOutlinePoint(3);
+  auto arc = [](Point c, Point s, Point e) {
+    char b[128];
+    std::snprintf(b, sizeof b, "Arc(%d,%d,%d,%d;%d,%d;%d,%d)", c.x - 18, c.y - 18, c.x + 18, c.y + 18, s.x, s.y, e.x, e.y);
+    return std::string(b);
+  };
+  auto head = [](Point a, Point b, Point c) {
+    char t[128];
+    std::snprintf(t, sizeof t, "Polyline(%d,%d %d,%d %d,%d)", a.x, a.y, b.x, b.y, c.x, c.y);
+    return std::string(t);
+  };
+  struct Case {
+    int corner, direction;
+    std::string arc, head;
+  } cases[] = {
+      // top left, counter-clockwise from above to below the corner's left; tip at the end
+      {11, 4, arc(tl, {tl.x - 12, tl.y - 12}, {tl.x - 12, tl.y + 12}),
+       head({tl.x - 13, tl.y + 7}, {tl.x - 12, tl.y + 12}, {tl.x - 17, tl.y + 10})},
+      // top right, from below to above the corner's right; tip at the start
+      {12, 5, arc(tr, {tr.x + 12, tr.y + 12}, {tr.x + 12, tr.y - 12}),
+       head({tr.x + 17, tr.y + 10}, {tr.x + 12, tr.y + 12}, {tr.x + 13, tr.y + 7})},
+  };
+  for (const Case& k : cases) {
+    RecordingDC dc;
+    DrawCornerMomentArc(dc, c.canvas, f, k.corner, k.direction);
+    ASSERT_EQ(dc.Entries().size(), 2u);
+    EXPECT_EQ(dc.Entries()[0], k.arc);
+    EXPECT_EQ(dc.Entries()[1], k.head);
+  }
+}
+
 TEST_F(LoadActionFigureTest, PressureProfileOrdinatesEndOnTheProfile) {
   // Left wall at x 100 from y 0 to 40: a profile 20 px out down to y 14, then a vertical
   // stretch at 20 px to y 28, then back to 3 px (shorter than 1.5 mm) at y 40.
