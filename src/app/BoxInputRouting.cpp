@@ -6,6 +6,7 @@
 #include "app/CVekDoc.h"
 #include "app/CommandHandlers.h"
 #include "dialogs/box/BoxInputCommands.h"
+#include "dialogs/box/CheckDialogCommands.h"
 #include "dialogs/box/LoadDialogCommands.h"
 #include "dialogs/results/ResultCommands.h"
 
@@ -15,6 +16,8 @@ void InstallBoxInputCommands() {
   std::vector<BoxCommandEntry> entries = BoxInputCommandTable();
   const std::vector<BoxCommandEntry>& loads = LoadInputCommandTable();
   entries.insert(entries.end(), loads.begin(), loads.end());
+  const std::vector<BoxCommandEntry>& checks = CheckInputCommandTable();
+  entries.insert(entries.end(), checks.begin(), checks.end());
   const std::vector<BoxCommandEntry>& results = ResultCommandTable();
   entries.insert(entries.end(), results.begin(), results.end());
   for (const BoxCommandEntry& entry : entries) {

@@ -136,4 +136,23 @@ FigurePoint BoxNodePoint(const BoxSectionGeometry& geometry, int i) {
   return {geometry.wallAxis[i / 2], geometry.slabAxis[i % 2]};
 }
 
+void ExistingCellDims(const DimBoxRecord& box, int cells, double out[kDimCount]) {
+  cells = std::clamp(cells, 1, 3);
+  for (int i = 0; i < kDimCount; ++i) out[i] = box.Dim[i];
+  for (int c = cells; c < 3; ++c) out[3 + c] = 0;      // inner widths of absent cells
+  for (int w = cells - 1; w < 2; ++w) out[8 + w] = 0;  // middle walls of absent cells
+  if (cells == 1)
+    for (int i = 14; i < 18; ++i) out[i] = 0;  // no middle-wall haunches
+}
+
+double ExistingAxisSpan(const DimBoxRecord& box, int cells, int c) {
+  return c >= 0 && c < std::clamp(cells, 1, 3) ? box.AxisSpan[c] : 0.0;
+}
+
+double ExistingTotalSpan(const DimBoxRecord& box, int cells) {
+  double sum = 0;
+  for (int c = 0; c < 3; ++c) sum += ExistingAxisSpan(box, cells, c);
+  return sum;
+}
+
 }  // namespace vek

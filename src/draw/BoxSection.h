@@ -23,6 +23,7 @@
 #pragma once
 
 #include "draw/AnnotationGeometry.h"
+#include "model/DesignCond.h"
 
 namespace vek {
 
@@ -77,5 +78,16 @@ void AnchorSlabCoords(const BoxSectionGeometry& g, const int lengths[kAnchorPosi
 // down is +1 where y grows downward, -1 where it grows upward.
 void ComputeApproachOutline(int left, int top, int right, int bottom, const int a[10], int down,
                             FigurePoint corbel[12], FigurePoint slabs[2][4]);
+
+// The cells the box has: a box of one or two cells may still hold the sizes of cells it no
+// longer has (a project keeps them); the figures take only the cells the box has.
+
+// The 18 section dimensions of the box with the inner widths and middle walls of the cells
+// the box does not have set to zero.  cells is bounded to 1 .. 3.
+void ExistingCellDims(const DimBoxRecord& box, int cells, double out[kDimCount]);
+// Axis span of cell c (0-based) when the box has it, else 0; the sum over the existing
+// cells.  Metres.
+double ExistingAxisSpan(const DimBoxRecord& box, int cells, int c);
+double ExistingTotalSpan(const DimBoxRecord& box, int cells);
 
 }  // namespace vek

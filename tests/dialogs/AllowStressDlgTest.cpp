@@ -5,6 +5,10 @@
 #include <cstring>
 
 #include "DialogTestSupport.h"
+#include "dialogs/box/CheckOptionDlgs.h"
+#include "platform/gui/QtBridge.h"
+#include "ui/CellGridModel.h"
+#include <QWidget>
 #include "dialogs/box/BoxCommands.h"
 #include "model/MaterialRecords.h"
 
@@ -177,6 +181,39 @@ TEST_F(AllowStressDlgTest, PerMemberSettingLocksTheRebarEditsAndKeepsTheArrays) 
     d.PressButton(kIdOk);
   });
   for (double v : AllowStress.SigSaM) EXPECT_DOUBLE_EQ(v, 170.0);
+}
+
+TEST_F(AllowStressDlgTest, PerMemberGridEditsTheThreeArraysOfTheBars) {
+  UseStandard(StandardH11, 0);
+  EnterSampleBox();
+  AllowStress.PerMember = 1;
+  for (int m = 0; m < kMemberGroups; ++m) AllowStress.SigSaM[m] = AllowStress.SigSaLapM[m] = AllowStress.SigSaCompM[m] = 180.0;
+  SetAllResultsValid();
+  std::string title;
+  SetModalHook([&](Dialog& d) {
+    if (auto* dlg = dynamic_cast<Dlg*>(&d)) {
+      EXPECT_TRUE(dlg->IsItemEnabled(IdcStressPerMemberSet));
+      dlg->PressButton(IdcStressPerMemberSet);
+      dlg->PressButton(kIdOk);
+      return kIdCancel;
+    }
+    if (auto* grid = dynamic_cast<CRebarRatioDlg*>(&d)) {
+      title = FromQString(d.Widget()->windowTitle());
+      grid->Grid().Model().SetCellText(2, 3, "160.0");  // bottom slab, lap splices
+      grid->Grid().Model().SetCellText(3, 5, "140.0");  // right wall, compression
+      d.PressButton(kIdOk);
+      return kIdOk;
+    }
+    return kIdCancel;
+  });
+  RunAllowStressCommand(host);
+  SetModalHook({});
+  EXPECT_EQ(title, "鉄筋許容応力度");
+  EXPECT_DOUBLE_EQ(AllowStress.SigSaLapM[1], 160.0);
+  EXPECT_DOUBLE_EQ(AllowStress.SigSaCompM[3], 140.0);
+  EXPECT_DOUBLE_EQ(AllowStress.SigSaM[1], 180.0);
+  EXPECT_EQ(ResultFlags.BoxResultsValid, 0);
+  EXPECT_EQ(ResultFlags.LongitudinalResultsValid, 0);
 }
 
 TEST_F(AllowStressDlgTest, CancelAndChain) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "dialogs/box/BoxCommands.h"
+#include "dialogs/box/CheckOptionDlgs.h"
 #include "model/DesignCond.h"
 #include "model/DocumentCore.h"
 #include "model/ModelQueries.h"
@@ -218,9 +219,7 @@ void CAllowStressDlg::ShowEdits(bool onlyChanged) {
 
 void CAllowStressDlg::EnablePerMember() {
   const bool perMember = CurrentItem(IdcStressPerMember) == 1;
-  // The per-member values are set in a dialog of their own, which is not part of this
-  // program yet: its button stays disabled.
-  Dialog::EnableItem(IdcStressPerMemberSet, false);
+  Dialog::EnableItem(IdcStressPerMemberSet, perMember);
   Dialog::EnableItem(IdcStressSigSa, !perMember);
   Dialog::EnableItem(IdcStressSigSaLap, !perMember);
   Dialog::EnableItem(IdcStressSigSaComp, !perMember);
@@ -231,11 +230,26 @@ void CAllowStressDlg::OnCommand(int id, int code) {
     EnablePerMember();
     return;
   }
+  if (code == kNotifyClicked && id == IdcStressPerMemberSet) {
+    EditPerMember();
+    return;
+  }
   if (code == kNotifySelChange && id == IdcStressSck) {
     Rederive(CurrentItem(IdcStressSck));
     return;
   }
   CBoxInputDlg::OnCommand(id, code);
+}
+
+// The three per-member allowables of the bars in their grid; taken back on its OK.
+void CAllowStressDlg::EditPerMember() {
+  CRebarRatioDlg dlg(this, GetCellCount(), 1, units_);
+  double* arrays[3] = {m_data.SigSaM, m_data.SigSaLapM, m_data.SigSaCompM};
+  for (int k = 0; k < 3; ++k)
+    for (int m = 0; m < kMemberGroups; ++m) dlg.m_data[k][m] = arrays[k][m];
+  if (dlg.RunModal() != kIdOk) return;
+  for (int k = 0; k < 3; ++k)
+    for (int m = 0; m < kMemberGroups; ++m) arrays[k][m] = dlg.m_data[k][m];
 }
 
 void CAllowStressDlg::Rederive(int strengthIndex) {

@@ -66,6 +66,7 @@ class CAllowStressDlg : public CBoxInputDlg {
   int ValidateInput();
   void ShowEdits(bool onlyChanged);
   void EnablePerMember();
+  void EditPerMember();
   void Rederive(int strengthIndex);
 
   int standard_;

@@ -167,17 +167,6 @@ void StackAnchorLoad(CDxfWriter& w, LoadAnchors& a, int anchor, double value, do
   DrawArrowLine(w, tip.x, tip.y, p.x, p.y, direction);
 }
 
-void ApproachSlabBlock(double block[10]) {
-  std::fill(block, block + 10, 0.0);
-  if (!ApproachSlabsOn()) return;
-  for (int s = 0; s < 2; ++s) {
-    const ApproachSlabRecord& a = ApproachSlab[s];
-    if (a.Present != 1) continue;
-    const double v[5] = {a.L0, a.SeatLen, a.SlabThick, a.SeatH1, a.SeatH2};
-    for (int k = 0; k < 5; ++k) block[5 * s + k] = std::isfinite(v[k]) ? v[k] : 0.0;
-  }
-}
-
 bool FitDeadLoadActionFrame(const DimBoxRecord& box, int cells, const double block[10], FigureFrame& frame) {
   FitRule rule;
   std::fill(rule.margin, rule.margin + 4, 300);

@@ -16,6 +16,7 @@
 
 #include "draw/BoxFigureDxf.h"
 #include "draw/DxfWriter.h"
+#include "draw/LoadActionFigure.h"
 #include "model/DesignCond.h"
 #include "report/figures/FigureCommon.h"
 
@@ -46,10 +47,6 @@ bool UsableLoadScale(double loadScale);
 // of block, its outline, cells and member axes (axes dash-dotted).
 void DrawLoadFigureBox(CDxfWriter& writer, CBoxApproachFigureDxf& figure, const DimBoxRecord& box, int cells,
                        const FigureFrame& frame, const double block[10]);
-
-// The approach-slab block of the load figures: L0, b, h1, h2, h3 of the left slab, then of
-// the right (m); zeros for a side without slab or when the box has no approach slabs.
-void ApproachSlabBlock(double block[10]);
 
 // The dead-load action figure's fit: the box with both slab lengths inside the area less 300
 // on every side; centred (less 600) when the height governs.

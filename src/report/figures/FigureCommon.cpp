@@ -31,15 +31,6 @@ std::string FigurePath(std::string_view folder, std::string_view fileName) {
   return path;
 }
 
-void ExistingCellDims(const DimBoxRecord& box, int cells, double out[kDimCount]) {
-  cells = std::clamp(cells, 1, 3);
-  for (int i = 0; i < kDimCount; ++i) out[i] = box.Dim[i];
-  for (int c = cells; c < 3; ++c) out[3 + c] = 0;      // inner widths of absent cells
-  for (int w = cells - 1; w < 2; ++w) out[8 + w] = 0;  // middle walls of absent cells
-  if (cells == 1)
-    for (int i = 14; i < 18; ++i) out[i] = 0;  // no middle-wall haunches
-}
-
 double BoxTotalWidthMm(const DimBoxRecord& box, int cells) {
   double d[kDimCount];
   ExistingCellDims(box, cells, d);
@@ -49,16 +40,6 @@ double BoxTotalWidthMm(const DimBoxRecord& box, int cells) {
 }
 
 double BoxTotalHeightMm(const DimBoxRecord& box) { return (box.Dim[0] + box.Dim[1] + box.Dim[2]) * 1000; }
-
-double ExistingAxisSpan(const DimBoxRecord& box, int cells, int c) {
-  return c >= 0 && c < std::clamp(cells, 1, 3) ? box.AxisSpan[c] : 0.0;
-}
-
-double ExistingTotalSpan(const DimBoxRecord& box, int cells) {
-  double sum = 0;
-  for (int c = 0; c < 3; ++c) sum += ExistingAxisSpan(box, cells, c);
-  return sum;
-}
 
 bool FitFrame(const FitRule& rule, int areaWidth, int areaHeight, FigureFrame& frame) {
   const int innerLeft = rule.margin[0], innerTop = rule.margin[1];

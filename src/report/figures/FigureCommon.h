@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "draw/BoxSection.h"
 #include "draw/DxfWriter.h"
 #include "model/DesignCond.h"
 
@@ -53,18 +54,9 @@ struct FitRule {
 // end with a separator.
 std::string FigurePath(std::string_view folder, std::string_view fileName);
 
-// The 18 section dimensions of the box with the inner widths and middle walls of the cells
-// the box does not have set to zero.  cells is bounded to 1 .. 3.
-void ExistingCellDims(const DimBoxRecord& box, int cells, double out[kDimCount]);
-
 // Outer width (walls and inner widths of the existing cells) and outer height, in mm.
 double BoxTotalWidthMm(const DimBoxRecord& box, int cells);
 double BoxTotalHeightMm(const DimBoxRecord& box);
-
-// Axis span of cell c (0-based) when the box has it, else 0; the sum over the existing
-// cells; the axis height.  Metres.
-double ExistingAxisSpan(const DimBoxRecord& box, int cells, int c);
-double ExistingTotalSpan(const DimBoxRecord& box, int cells);
 
 // The general fit: sx = inner width / content width, sy = inner height / content height,
 // the smaller is the scale (a content size that is zero or not finite leaves its direction

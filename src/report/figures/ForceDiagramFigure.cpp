@@ -179,47 +179,6 @@ class MemberDiagram {
 
 }  // namespace
 
-double LargerMagnitude(double a, double b) { return CompareTol(std::fabs(b), std::fabs(a)) > 0 ? b : a; }
-
-int IsPositionInList(double x, const double* list, int n) {
-  for (int i = 0; i < n; ++i)
-    if (CompareTol(x, list[i]) == 0) return 1;
-  return 0;
-}
-
-double MaxAbsForce(const double (*values)[kMemberPointMax], const MemberPointsRecord* points) {
-  double m = 0;
-  for (int g = 0; g < kMemberGroupCount; ++g)
-    for (int i = 0; i < PointCount(points[g]); ++i)
-      if (std::isfinite(values[g][i])) m = std::max(m, std::fabs(values[g][i]));
-  return m;
-}
-
-int ShearCheckPositions(double out[6], const double p[20], int member, const DimBoxRecord& dims, int cells) {
-  cells = std::clamp(cells, 1, 3);
-  if (member == 0 || member == 1) {
-    const int m = member;
-    const double total = ExistingTotalSpan(dims, cells);
-    out[0] = p[10 * m];
-    for (int j = 1; j <= 2 * cells - 1; ++j) {
-      if (j == 2 * cells - 1) {
-        out[j] = total - p[10 * m + 1];
-        break;
-      }
-      double support = 0;
-      for (int c = 0; c < (j + 1) / 2; ++c) support += ExistingAxisSpan(dims, cells, c);
-      out[j] = j % 2 == 1 ? support - p[10 * m + j + 1] : support + p[10 * m + j + 1];
-    }
-    return 2 * cells;
-  }
-  static const int kFromBottom[4] = {7, 9, 17, 19};
-  static const int kFromTop[4] = {6, 8, 16, 18};
-  if (member < 2 || member > 5) return 0;
-  out[0] = p[kFromBottom[member - 2]];
-  out[1] = dims.AxisSpan[3] - p[kFromTop[member - 2]];
-  return 2;
-}
-
 bool WriteForceDiagramDxf(std::string_view folder, std::string_view fileName, const DimBoxRecord& dims,
                           const MemberPointsRecord* points, const ForceTable& table, int kind) {
   const std::string path = FigurePath(folder, fileName);

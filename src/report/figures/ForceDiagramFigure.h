@@ -10,29 +10,15 @@
 #include <string_view>
 
 #include "draw/BoxFigureDxf.h"
+#include "draw/SectionForceFigure.h"
 #include "model/DesignCond.h"
 #include "model/ForceTable.h"
 
 namespace vek {
 
-constexpr int kForceMoment = 0;
-constexpr int kForceShear = 1;
-
 // points: the six members' point tables (MemberPoints); kind 0 moments, 1 shear forces.
 // A table whose values are all zero draws the axes without diagrams.
 bool WriteForceDiagramDxf(std::string_view folder, std::string_view fileName, const DimBoxRecord& dims,
                           const MemberPointsRecord* points, const ForceTable& table, int kind);
-
-// Largest absolute value over the points of the six members (0 when there are none).
-double MaxAbsForce(const double (*values)[kMemberPointMax], const MemberPointsRecord* points);
-
-// The shear check positions of member (m along it from its start) for the 20 end-section
-// distances; returns their number (at most 6).
-int ShearCheckPositions(double out[6], const double positions[20], int member, const DimBoxRecord& dims, int cells);
-
-// b when |b| exceeds |a| by more than the tolerance, else a.
-double LargerMagnitude(double a, double b);
-// 1 when x equals one of the n list entries by the tolerant compare.
-int IsPositionInList(double x, const double* list, int n);
 
 }  // namespace vek

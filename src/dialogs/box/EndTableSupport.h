@@ -1,0 +1,62 @@
+// What the member-end editors (check positions, moment shifts and rigid zones, anchorage
+// positions) share: a grid of one row per end or span at the left, the box picture with a
+// label "L1", "L2", ... at every end at the right, and rows and labels selecting each other.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/gui/Dialog.h"
+#include "ui/CSubLabelStatic.h"
+#include "ui/CellGridEx.h"
+
+namespace vek {
+
+// The labels of the rows; a row may have a second label (the other side of a middle wall, or
+// the other end of a span).  Rows are numbered from 1.
+class EndLabelSet {
+ public:
+  // ids[r - 1] are the labels of row r (second 0: none).  Shows them.
+  void Attach(Dialog& dlg, const std::vector<std::pair<int, int>>& ids);
+  // Highlights the labels of row (0: none) and clears those highlighted before.
+  void Highlight(int row);
+  int Highlighted() const { return highlight_; }
+  // The row of label id; 0 when it is none of them.
+  int RowOf(int id) const;
+
+ private:
+  void Set(int row, int selected);
+  Dialog* dialog_ = nullptr;
+  std::vector<std::pair<int, int>> ids_;
+  std::vector<std::unique_ptr<CSubLabelStatic>> labels_;
+  int highlight_ = 0;
+};
+
+// Member names merged over their rows of the grid: first row, last row, name index of
+// GetMemberName.
+struct EndTableMember {
+  int first, last, name;
+};
+
+// Builds the three-column grid over placeholder: headings, member names merged down column
+// 0, the row symbols in column 1, and column 2 right-aligned with format (an empty format
+// leaves the cells as they are).  widths in units of half the font height plus 1 pixel;
+// rowHeight in pixels (0: the font height plus 2).  The grid's fixed part is the first two
+// columns and the heading row.
+void BuildEndTableGrid(CCellGridEx& grid, Dialog& dlg, int placeholder, int rows, const char* const headings[3],
+                       const std::vector<EndTableMember>& members, const std::vector<std::string>& symbols,
+                       const int widths[3], int lines, const char* format);
+
+// The placeholder takes the grid's full extent.
+void FitEndTableGrid(CCellGridEx& grid, Dialog& dlg, int placeholder);
+
+// The row symbol "Ｌ１" .. "Ｌ９" with full-width digits, then "Ｌ10", "Ｌ11", ...
+std::string EndRowSymbol(int number);
+
+// Keeps the text being typed in the current cell of column 2, then makes (2, row) current
+// and gives the grid the focus.
+void GoToEndTableRow(CCellGridEx& grid, Dialog& dlg, int placeholder, int row);
+
+}  // namespace vek

@@ -1,0 +1,86 @@
+#include "dialogs/box/LoadFigureSheet.h"
+
+#include <QWidget>
+
+#include "draw/ArbitraryLoadFigure.h"
+#include "model/DesignCond.h"
+
+namespace vek {
+
+namespace {
+
+constexpr ControlTemplate kControls[] = {
+    {IdcFigureFrame, ControlKind::Frame, "", 0, 1, 1, 178, 109},
+};
+constexpr DialogTemplate kTemplate = {"荷重作用図", 180, 111, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kLiveTemplate = {"活荷重", 180, 111, "ＭＳ Ｐゴシック", 9, 0, kControls};
+
+}  // namespace
+
+// Paints the dead-load figure into the frame on a white ground.
+class CLoadFigureSheet::Painter : public ControlHandler {
+ public:
+  explicit Painter(CLoadFigureSheet& sheet) : sheet_(sheet) {}
+  bool OnPaint(DeviceContext& dc, const Rect& client) override {
+    if (sheet_.kind_ != 0) return false;
+    dc.FillRect(client, Rgb(255, 255, 255));
+    dc.SetBackgroundColour(Rgb(255, 255, 255));
+    DrawArbitraryLoadFigure(dc, client, DimBox, sheet_.m_deadLoad, sheet_.m_highlight, 0, 1);
+    return true;
+  }
+
+ private:
+  CLoadFigureSheet& sheet_;
+};
+
+CLoadFigureSheet::CLoadFigureSheet(int kind, int left, int top, Dialog* owner)
+    : CSheetDlg(kind == 1 ? kLiveTemplate : kTemplate, owner), kind_(kind == 1 ? 1 : 0), left_(left), top_(top) {
+  Create();
+}
+
+CLoadFigureSheet::~CLoadFigureSheet() = default;
+
+void CLoadFigureSheet::OnInitDialog() {
+  CSheetDlg::OnInitDialog();
+  const Rect window = WindowRect();
+  int left = left_, top = top_;
+  if (left == -1 || top == -1) {
+    left = GetFullScreenSize().cx - window.Width();
+    top = 0;
+  }
+  Widget()->move(left, top);
+  if (kind_ == 1) {
+    picture_.Attach(*this, IdcFigureFrame);
+    picture_.LoadMetafile("METAFILE", 183);
+  } else {
+    painter_ = std::make_unique<Painter>(*this);
+    painter_->Attach(*this, IdcFigureFrame);
+  }
+}
+
+void CLoadFigureSheet::Refresh() {
+  if (IsCreated()) RepaintItem(IdcFigureFrame);
+}
+
+void CLoadFigureSheet::Close(int command) {
+  const Rect window = WindowRect();
+  if (Dialog* owner = Parent()) {
+    owner->PostMessage(UM_FIGURECLOSED, kFigureClosedTag, static_cast<std::intptr_t>(MakeLong(window.left, window.top)));
+    // Enter closes the figure and acts as the owner's OK.
+    if (command == kIdOk) owner->PostMessage(kMsgCommand, MakeLong(kIdOk, kNotifyClicked), 0);
+  }
+  EndDialog(command);
+}
+
+void CLoadFigureSheet::OnOK() { Close(kIdOk); }
+void CLoadFigureSheet::OnCancel() { Close(kIdCancel); }
+
+void CLoadFigureSheet::OnCommand(int id, int code) {
+  if (code == kNotifyClicked && (id == kIdOk || id == kIdCancel)) {
+    Close(id);
+    return;
+  }
+  CSheetDlg::OnCommand(id, code);
+}
+
+}  // namespace vek

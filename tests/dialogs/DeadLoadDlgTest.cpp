@@ -1,0 +1,264 @@
+#include "dialogs/box/DeadLoadDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QPixmap>
+#include <QWidget>
+#include <cstdlib>
+#include <cstring>
+
+#include "DialogTestSupport.h"
+#include "LayoutCheck.h"
+#include "app/CommandIds.h"
+#include "dialogs/box/CheckDialogCommands.h"
+#include "dialogs/box/LoadDialogCommands.h"
+#include "ui/CellGridController.h"
+#include "ui/CellGridModel.h"
+#include "ui/UiMessages.h"
+
+namespace vek::test {
+namespace {
+
+using Dlg = CDeadLoadDlg;
+
+// Counts the document's "modified" marks.
+struct ModifiedCounter : DocumentObserver {
+  int modified = 0;
+  void SetModified() override { ++modified; }
+  void UpdateViews() override {}
+};
+
+class DeadLoadDlgTest : public BoxDialogTest {
+ protected:
+  void SetUp() override {
+    BoxDialogTest::SetUp();
+    EnterSampleBox();  // one cell 2.6 x 2.6 m outside
+    for (ArbDeadLoadRecord& set : ArbDeadLoad) InitArbDeadLoad(set);
+    doc.SetObserver(&counter);
+  }
+  void TearDown() override {
+    doc.SetObserver(nullptr);
+    BoxDialogTest::TearDown();
+  }
+  // Load i of set k: a uniform load on the top slab of intensity 10 + i from La = 0.1 i.
+  static void FillSet(int k, int count) {
+    ArbDeadLoadRecord& set = ArbDeadLoad[k];
+    set.Count = count;
+    for (int i = 0; i < count; ++i) {
+      set.Member[i] = 0;
+      set.Direction[i] = 0;
+      set.La[i] = 0.1 * i;
+      set.Lb[i] = 0.5;
+      set.Wa[i] = set.Wb[i] = 10.0 + i;
+    }
+  }
+  static const std::string& Cell(CDeadLoadSheet& s, int col, int load) {
+    return s.Grid().Model().CellText(col, 3 + load);
+  }
+  static void SetCount(CDeadLoadSheet& s, const char* text) {
+    s.SetItemText(IdcDeadCount, text);
+    s.SendMessage(UM_EDITLEAVE, IdcDeadCount, kIdOk);
+  }
+  static void SelectLoads(CDeadLoadSheet& s, int first, int last) {
+    s.Grid().Controller().GoToCell(1, 3 + first);
+    s.Grid().Controller().SetSelection(GridRect{1, 3 + first, 8, 3 + last});
+  }
+  ModifiedCounter counter;
+};
+
+TEST_F(DeadLoadDlgTest, LoweringTheCountDropsLoadsRaisingItShowsThemAgain) {
+  FillSet(0, 5);
+  RunDialog<Dlg>(RunArbDeadLoadCommand, [](Dlg& d) {
+    CDeadLoadSheet& s = d.Sheet(0);
+    EXPECT_EQ(Cell(s, 5, 4), "14.00");
+    SetCount(s, "3");
+    EXPECT_EQ(Cell(s, 1, 3), "");
+    EXPECT_TRUE(s.Grid().Model().GetCellType(5, 6) == kCellReadOnly);
+    SetCount(s, "5");
+    EXPECT_EQ(Cell(s, 5, 4), "14.00");  // as the set held it
+    EXPECT_EQ(Cell(s, 0, 4), "5");
+    SetCount(s, "3");
+    d.PressButton(kIdOk);
+    EXPECT_TRUE(d.HasEnded());
+  });
+  EXPECT_EQ(ArbDeadLoad[0].Count, 3);
+  EXPECT_DOUBLE_EQ(ArbDeadLoad[0].Wa[3], 0.0);
+  EXPECT_DOUBLE_EQ(ArbDeadLoad[0].Wa[4], 0.0);
+  EXPECT_DOUBLE_EQ(ArbDeadLoad[0].Wa[2], 12.0);
+  EXPECT_EQ(ResultFlags.BoxResultsValid, 0);
+}
+
+TEST_F(DeadLoadDlgTest, DeleteAndInsertMoveLoadsWithinTheCount) {
+  FillSet(0, 5);
+  RunDialog<Dlg>(RunArbDeadLoadCommand, [this](Dlg& d) {
+    CDeadLoadSheet& s = d.Sheet(0);
+    SelectLoads(s, 1, 2);  // loads 2 and 3
+    d.PressButton(IdcDeadDelete);
+    EXPECT_EQ(s.ItemText(IdcDeadCount), "5");
+    EXPECT_EQ(Cell(s, 5, 1), "13.00");
+    EXPECT_EQ(Cell(s, 5, 2), "14.00");
+    // Loads 4 and 5 are empty: top slab, downward, zeros, no uplift.
+    EXPECT_EQ(Cell(s, 1, 3), "頂版");
+    EXPECT_EQ(Cell(s, 2, 4), "鉛直下向");
+    EXPECT_EQ(Cell(s, 5, 4), "0.00");
+    EXPECT_EQ(Cell(s, 8, 4), "しない");
+    SetCount(s, "3");  // empty loads would not pass the check
+    d.PressButton(kIdOk);
+    EXPECT_TRUE(d.HasEnded()) << boxes->LastText();
+  });
+  const double afterDelete[5] = {10.0, 13.0, 14.0, 0.0, 0.0};
+  EXPECT_EQ(ArbDeadLoad[0].Count, 3);
+  for (int i = 0; i < 5; ++i) EXPECT_DOUBLE_EQ(ArbDeadLoad[0].Wa[i], afterDelete[i]) << i;
+  EXPECT_DOUBLE_EQ(ArbDeadLoad[0].La[1], 0.3);
+
+  FillSet(0, 5);
+  RunDialog<Dlg>(RunArbDeadLoadCommand, [](Dlg& d) {
+    CDeadLoadSheet& s = d.Sheet(0);
+    SelectLoads(s, 1, 1);  // load 2
+    d.PressButton(IdcDeadInsert);
+    EXPECT_EQ(Cell(s, 1, 1), "頂版");
+    EXPECT_EQ(Cell(s, 2, 1), "鉛直下向");
+    EXPECT_EQ(Cell(s, 5, 1), "0.00");
+    EXPECT_EQ(Cell(s, 8, 1), "しない");
+    EXPECT_EQ(Cell(s, 5, 2), "11.00");
+    EXPECT_EQ(Cell(s, 5, 4), "13.00");  // load 5 (14) dropped off
+    d.PressButton(kIdCancel);
+  });
+  ASSERT_GE(boxes->Shown().size(), 2u);
+  EXPECT_EQ(boxes->Shown().back().caption, "挿入確認");
+  // Inserting a block that reaches the last load is refused; at the last load the button
+  // is disabled.
+  boxes->Clear();
+  RunDialog<Dlg>(RunArbDeadLoadCommand, [](Dlg& d) {
+    CDeadLoadSheet& s = d.Sheet(0);
+    s.Grid().Controller().GoToCell(1, 3 + 4);
+    EXPECT_FALSE(d.IsItemEnabled(IdcDeadInsert));
+    SelectLoads(s, 3, 4);
+    d.PressButton(IdcDeadInsert);
+    EXPECT_EQ(Cell(s, 5, 4), "14.00");
+  });
+  ASSERT_EQ(boxes->Shown().size(), 1u);
+  EXPECT_EQ(boxes->Shown()[0].flags & kBoxIconWarning, kBoxIconWarning);
+}
+
+TEST_F(DeadLoadDlgTest, MemberKindDecidesTheOpenColumns) {
+  FillSet(0, 1);
+  struct Case {
+    const char* member;
+    int item;  // index in the one-cell member list
+    const char* direction;
+    bool open[8];  // columns 1 .. 8 editable
+    const char* uplift;
+  } cases[] = {
+      {"頂版－左", 4, "左廻り", {true, true, false, false, false, false, true, false}, "しない"},
+      {"左側壁ﾓｰﾒﾝﾄ", 10, "右廻り", {true, true, true, false, false, false, true, false}, "しない"},
+      {"左側壁", 2, "水平左向", {true, true, true, true, true, true, false, false}, "しない"},
+      {"底版", 1, "鉛直下向", {true, true, true, true, true, true, false, true}, "しない"},
+  };
+  for (const Case& c : cases) {
+    RunDialog<Dlg>(RunArbDeadLoadCommand, [&](Dlg& d) {
+      CDeadLoadSheet& s = d.Sheet(0);
+      s.Grid().Model().SetCellText(1, 3, c.member);
+      s.SendMessage(UM_GRIDLISTSELECT, static_cast<std::uintptr_t>(c.item), GridParam(1, 3));
+      EXPECT_EQ(Cell(s, 2, 0), c.direction) << c.member;
+      EXPECT_EQ(Cell(s, 8, 0), c.uplift) << c.member;
+      for (int col = 1; col <= 8; ++col) {
+        const bool open = s.Grid().Model().GetCellType(col, 3) != kCellReadOnly;
+        EXPECT_EQ(open, c.open[col - 1]) << c.member << " column " << col;
+        if (!open) EXPECT_EQ(s.Grid().Model().GetCellBkColor(col, 3), GridRgb(192, 192, 192)) << c.member << col;
+      }
+    });
+  }
+}
+
+TEST_F(DeadLoadDlgTest, OnlyShownPagesAreCheckedANameChangeOnlyMarksModified) {
+  FillSet(0, 1);
+  FillSet(1, 1);
+  ArbDeadLoad[1].La[0] = 9.0;  // outside the box: refused if it were checked
+  RunDialog<Dlg>(RunArbDeadLoadCommand, [](Dlg& d) { d.PressButton(kIdOk); });
+  EXPECT_TRUE(boxes->Shown().empty());
+  EXPECT_EQ(ResultFlags.BoxResultsValid, 1);
+  EXPECT_DOUBLE_EQ(ArbDeadLoad[1].La[0], 9.0);
+
+  ArbDeadLoad[1].La[0] = 0.5;
+  RunDialog<Dlg>(RunArbDeadLoadCommand, [](Dlg& d) {
+    d.Tab().SetCurSel(1);
+    d.Sheet(1).SetItemText(IdcDeadName, "舗装");
+    d.PressButton(kIdOk);
+  });
+  EXPECT_STREQ(ArbDeadLoad[1].Name, "舗装");
+  EXPECT_EQ(ResultFlags.BoxResultsValid, 1);
+  EXPECT_GE(counter.modified, 1);
+
+  RunDialog<Dlg>(RunArbDeadLoadCommand, [](Dlg& d) {
+    d.Tab().SetCurSel(1);
+    d.Sheet(1).Grid().Model().SetCellText(3, 3, "3.000");  // beyond the 2.6 m box
+    d.PressButton(kIdOk);
+    EXPECT_FALSE(d.HasEnded());
+    EXPECT_EQ(d.Sheet(1).Grid().Model().GetCurrentCell().row, 3);
+  });
+  ASSERT_FALSE(boxes->Shown().empty());
+  EXPECT_DOUBLE_EQ(ArbDeadLoad[1].La[0], 0.5);
+}
+
+TEST_F(DeadLoadDlgTest, FigureWindowFollowsThePageAndReopensWhereItWasClosed) {
+  FillSet(0, 3);
+  FillSet(1, 1);
+  RunDialog<Dlg>(RunArbDeadLoadCommand, [](Dlg& d) {
+    EXPECT_EQ(d.Figure(), nullptr);
+    CDeadLoadSheet& s = d.Sheet(0);
+    s.Grid().Controller().GoToCell(5, 4);  // load 2
+    s.PressButton(IdcDeadFigure);
+    ASSERT_NE(d.Figure(), nullptr);
+    EXPECT_EQ(d.Figure()->m_deadLoad.Count, 3);
+    EXPECT_EQ(d.Figure()->m_highlight, 1);
+    // The first window stands at the top-right corner of the screen.
+    const Rect w = d.Figure()->WindowRect();
+    EXPECT_NEAR(w.right, Dialog::FullScreenSize().cx, 8);
+    EXPECT_NEAR(w.top, 0, 8);
+    d.Tab().SetCurSel(1);
+    DispatchPostedMessages();
+    EXPECT_EQ(d.Figure()->m_deadLoad.Count, 1);
+    // Closed on a screen left of the main one: its corner is negative and kept so.
+    d.Figure()->Widget()->move(-700, -20);
+    d.Figure()->SendMessage(kMsgCommand, MakeLong(kIdCancel, kNotifyClicked), 0);  // Esc
+    DispatchPostedMessages();
+    EXPECT_EQ(d.Figure(), nullptr);
+    EXPECT_NEAR(d.FigureLeft(), -700, 4);
+    EXPECT_NEAR(d.FigureTop(), -20, 4);
+    EXPECT_FALSE(d.HasEnded());
+    d.Sheet(1).PressButton(IdcDeadFigure);
+    ASSERT_NE(d.Figure(), nullptr);
+    EXPECT_NEAR(d.Figure()->WindowRect().left, -700, 4);
+    // Enter in the figure closes it and acts as the dialog's OK.
+    d.Figure()->SendMessage(kMsgCommand, MakeLong(kIdOk, kNotifyClicked), 0);
+    DispatchPostedMessages();
+    EXPECT_TRUE(d.HasEnded());
+  });
+}
+
+TEST_F(DeadLoadDlgTest, ChainAndLayout) {
+  RunDialog<Dlg>(RunArbDeadLoadCommand, [](Dlg& d) { d.PressButton(IdcDeadPrev); });
+  RunDialog<Dlg>(RunArbDeadLoadCommand, [](Dlg& d) { d.PressButton(IdcDeadNext); });
+  EXPECT_EQ(posted, (std::vector<int>{boxcmd::kLiveLoad, boxcmd::kTempLoad}));
+  EXPECT_EQ(boxcmd::kArbDeadLoad, kCmdArbDeadLoad);
+  FillSet(0, 3);
+  ArbDeadLoad[0].Member[2] = 20;
+  ArbDeadLoad[0].Direction[2] = 4;
+  const char* folder = std::getenv("VEK_SCREENSHOTS");
+  RunDialog<Dlg>(RunArbDeadLoadCommand, [&](Dlg& d) {
+    for (const std::string& fault : CheckDialogLayout(d)) ADD_FAILURE() << fault;
+    for (const std::string& fault : CheckDialogLayout(d.Sheet(0))) ADD_FAILURE() << "page: " << fault;
+    d.Sheet(0).PressButton(IdcDeadFigure);
+    if (folder && *folder) {
+      QDir().mkpath(QString(folder) + "/dialogs");
+      EXPECT_TRUE(d.Widget()->grab().save(QString(folder) + "/dialogs/arbitrary-dead-loads.png"));
+      if (d.Figure())
+        EXPECT_TRUE(d.Figure()->Widget()->grab().save(QString(folder) + "/dialogs/load-figure.png"));
+    }
+  });
+}
+
+}  // namespace
+}  // namespace vek::test

@@ -1,0 +1,106 @@
+// Pictures of the result and load figures for the documentation, painted on an image as the
+// result dialogs paint their picture controls, taken only when VEK_SCREENSHOTS names the
+// output folder (scripts/screenshots).  A sample two-cell box is calculated first, so the
+// figures show real section forces and loads.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "DialogTestSupport.h"
+#include "calc/CalcDriver.h"
+#include "draw/LoadActionFigure.h"
+#include "draw/SectionForceFigure.h"
+#include "model/CheckMethod.h"
+#include "model/ForceTable.h"
+#include "model/LoadInput.h"
+#include "model/MaterialRecords.h"
+#include "model/SupportRecords.h"
+#include "platform/core/Files.h"
+#include "platform/core/Folders.h"
+#include "platform/gui/PainterDC.h"
+
+namespace vek::test {
+namespace {
+
+class FigureScreenshotTest : public BoxDialogTest {
+ protected:
+  void SetUp() override {
+    BoxDialogTest::SetUp();
+    const char* folder = std::getenv("VEK_SCREENSHOTS");
+    if (!folder || !*folder) GTEST_SKIP() << "VEK_SCREENSHOTS is not set";
+    dir_ = std::string(folder) + "/figures";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(dir_)));
+    // Two cells 4.0 and 3.0 m wide, 3.0 m high inside, 0.4 / 0.5 m slabs, 0.4 / 0.6 m walls,
+    // a 0.3 m middle wall, 1.0 m of cover, lateral earth pressure.
+    EnterSampleBox();
+    DesignCond.CellCount = 2;
+    DesignCond.RigidZone = 0;
+    const double dims[10] = {0.4, 3.0, 0.5, 4.0, 3.0, 0.0, 0.4, 0.6, 0.3, 0.0};
+    for (int k = 0; k < kDimCount; ++k) DimBox.Dim[k] = k < 10 ? dims[k] : 0.0;
+    UpdateAxisSpans(DimBox, 2);
+  }
+  void TearDown() override {
+    RemoveFolder(JoinPath(WorkFolder(), "frame.in"));
+    BoxDialogTest::TearDown();
+  }
+
+  // Paints as a picture control does: the rectangle grown by a pixel, filled white.
+  void Save(const char* name, const std::function<void(DeviceContext&, const Rect&)>& paint) {
+    QImage image(640, 420, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+      QPainter painter(&image);
+      PainterDC dc(painter);
+      paint(dc, Rect{-1, -1, 641, 421});
+    }
+    EXPECT_TRUE(image.save(QString::fromStdString(dir_ + "/" + name)));
+  }
+
+  std::string dir_;
+};
+
+TEST_F(FigureScreenshotTest, SectionForceDiagrams) {
+  cndC.swShearPos[ShearAt2d] = 1;  // the shear diagram labels its 2d check positions
+  ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk) << CalcFailureMessage();
+  Save("section-force-moment.png", [](DeviceContext& dc, const Rect& r) {
+    DrawSectionForceFigure(dc, r, DimBox, MemberPoints, CaseForce[0][0], kForceMoment);
+  });
+  Save("section-force-shear.png", [](DeviceContext& dc, const Rect& r) {
+    DrawSectionForceFigure(dc, r, DimBox, MemberPoints, CaseForce[0][0], kForceShear);
+  });
+  Save("section-force-moment-min.png", [](DeviceContext& dc, const Rect& r) {
+    DrawSectionForceFigure(dc, r, DimBox, MemberPoints, EnvMomentMin, kForceMoment);
+  });
+}
+
+TEST_F(FigureScreenshotTest, LoadActionDiagrams) {
+  // Lateral earth pressure, an outer water level 2.0 m above the bottom and water 1.5 m deep
+  // in the first cell; case 1 the dead load, case 2 the dead load with buoyancy and the
+  // internal water.
+  for (double& k : EarthPressure.Ko) k = 0.5;
+  WaterLevel.WaterOutHeight = 2.0;
+  WaterLevel.InnerWater[0][0] = 1.5;
+  LoadCase.CaseCount = 2;
+  std::memset(LoadCase.UnitSel, 0, sizeof LoadCase.UnitSel);
+  LoadCase.UnitSel[0][0] = 1;
+  LoadCase.UnitSel[1][1] = LoadCase.UnitSel[1][13] = 1;
+  LoadCase.Factor[0] = LoadCase.Factor[1] = 1.0;
+  ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk) << CalcFailureMessage();
+  static const int kDry[] = {kAllLoadsItem, 0};
+  static const int kWet[] = {kAllLoadsItem, 1, 13};
+  Save("load-action-dead.png", [](DeviceContext& dc, const Rect& r) {
+    DrawLoadActionFigure(dc, r, DimBox, 0, 0, kDry, 2);
+  });
+  Save("load-action-buoyancy-water.png", [](DeviceContext& dc, const Rect& r) {
+    DrawLoadActionFigure(dc, r, DimBox, 0, 0, kWet, 3);
+  });
+}
+
+}  // namespace
+}  // namespace vek::test
