@@ -33,6 +33,7 @@ void InstallWingLongCommands() {
     RunWingShapeCommand(HostOf(frame), wing);
   });
   SetCommandHandler(kCmdWingAllow, [](CMainFrame& frame) { RunWingAllowCommand(HostOf(frame)); });
+  SetCommandHandler(kCmdWingRebar, [](CMainFrame& frame) { RunWingRebarCommand(HostOf(frame)); });
   const int results[] = {kCmdWingResultNormal, kCmdWingResultWind, kCmdWingResultArb, kCmdWingResultCorner};
   for (int mode = 0; mode < 4; ++mode)
     SetCommandHandler(results[mode], [mode](CMainFrame&) { RunWingStressCommand(mode); });

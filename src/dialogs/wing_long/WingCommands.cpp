@@ -4,6 +4,7 @@
 
 #include "dialogs/wing_long/WingAllowDlg.h"
 #include "dialogs/wing_long/WingCondDlg.h"
+#include "dialogs/wing_long/WingRebarDlg.h"
 #include "dialogs/wing_long/WingShapeDlg.h"
 #include "dialogs/wing_long/WingStressDlg.h"
 #include "model/DesignCond.h"
@@ -68,6 +69,15 @@ int RunWingAllowCommand(const BoxDialogHost& host) {
   dlg.m_data = WingAllow;
   const int result = dlg.RunModal();
   if (result == kIdOk) WingAllow = dlg.m_data;
+  return result;
+}
+
+int RunWingRebarCommand(const BoxDialogHost& host) {
+  CWingRebarDlg dlg(host);
+  for (int w = 0; w < kWingCount; ++w) dlg.m_data[w] = WingRebar[w];
+  const int result = dlg.RunModal();
+  if (result != kIdOk) return result;
+  for (int w = 0; w < kWingCount; ++w) WingRebar[w] = dlg.m_data[w];
   return result;
 }
 

@@ -31,6 +31,10 @@ int RunWingShapeCommand(const BoxDialogHost& host, int initialTab);
 // Wing allowable stresses (one record for all wings).
 int RunWingAllowCommand(const BoxDialogHost& host);
 
+// Reinforcement of the box side wall behind the wings that ask for it; the four records go
+// back only on OK.
+int RunWingRebarCommand(const BoxDialogHost& host);
+
 // The wing bending-stress results in mode 0 normal, 1 wind and collision, 2 arbitrary load,
 // 3 corner (display only).
 int RunWingStressCommand(int mode);
