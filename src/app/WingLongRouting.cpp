@@ -4,6 +4,7 @@
 #include "app/CVekDoc.h"
 #include "app/CommandHandlers.h"
 #include "app/CommandIds.h"
+#include "dialogs/wing_long/LongCommands.h"
 #include "dialogs/wing_long/WingCommands.h"
 
 namespace vek {
@@ -37,6 +38,10 @@ void InstallWingLongCommands() {
   const int results[] = {kCmdWingResultNormal, kCmdWingResultWind, kCmdWingResultArb, kCmdWingResultCorner};
   for (int mode = 0; mode < 4; ++mode)
     SetCommandHandler(results[mode], [mode](CMainFrame&) { RunWingStressCommand(mode); });
+  SetCommandHandler(kCmdLongCond, [](CMainFrame& frame) { RunLongCondCommand(HostOf(frame)); });
+  SetCommandHandler(kCmdLongLoad, [](CMainFrame& frame) { RunLongLoadCommand(HostOf(frame)); });
+  SetCommandHandler(kCmdLongRebar, [](CMainFrame& frame) { RunLongRebarCommand(HostOf(frame)); });
+  SetCommandHandler(kCmdLongResult, [](CMainFrame&) { RunLongResultCommand(); });
 }
 
 }  // namespace vek
