@@ -21,16 +21,16 @@ constexpr ControlTemplate kControls[] = {
     {-1, ControlKind::Label, "任意荷重数(&N)：", 0, 7, 9, 64, 12},
     {IdcLoadCount, ControlKind::Edit, "", kStyleRight, 72, 8, 20, 12},
     {IdcLoadSpin, ControlKind::Spin, "", 0, 92, 8, 10, 12},
-    {IdcLoadInsert, ControlKind::PushButton, "挿入(&I)", 0, 180, 7, 44, 14},
-    {IdcLoadDelete, ControlKind::PushButton, "削除(&D)", 0, 228, 7, 44, 14},
-    {IdcLoadGrid, ControlKind::Frame, "", kStyleBorder, 7, 26, 265, 172},
-    {IdcLoadPrev, ControlKind::PushButton, "前(&<)", 0, 7, 206, 44, 14},
-    {IdcLoadNext, ControlKind::PushButton, "次(&>)", 0, 55, 206, 44, 14},
-    {kIdOk, ControlKind::DefaultButton, "OK", 0, 178, 206, 46, 14},
-    {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 226, 206, 46, 14},
+    {IdcLoadInsert, ControlKind::PushButton, "挿入(&I)", 0, 127, 7, 44, 14},
+    {IdcLoadDelete, ControlKind::PushButton, "削除(&D)", 0, 175, 7, 44, 14},
+    {IdcLoadGrid, ControlKind::Frame, "", kStyleBorder, 7, 26, 212, 150},
+    {IdcLoadPrev, ControlKind::PushButton, "前(&<)", 0, 7, 182, 44, 14},
+    {IdcLoadNext, ControlKind::PushButton, "次(&>)", 0, 55, 182, 44, 14},
+    {kIdOk, ControlKind::DefaultButton, "OK", 0, 125, 182, 46, 14},
+    {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 173, 182, 46, 14},
 };
 
-constexpr DialogTemplate kTemplate = {"任意荷重", 279, 238, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kTemplate = {"任意荷重", 226, 214, "ＭＳ Ｐゴシック", 9, 0, kControls};
 
 double IntensityMax(int units) { return units == UnitsConventional ? 99.99 : 999.99; }
 
