@@ -19,16 +19,16 @@ namespace vek {
 namespace {
 
 constexpr ControlTemplate kControls[] = {
-    {IdcLongRebarTab, ControlKind::TabControl, "", 0, 7, 4, 216, 14},
-    {IdcLongRebarGrid, ControlKind::Frame, "", kStyleBorder, 7, 22, 216, 78},
-    {IdcLongRebarPrev, ControlKind::PushButton, "前(&<)", 0, 7, 108, 40, 14},
-    {IdcLongRebarNext, ControlKind::PushButton, "次(&>)", kStyleDisabled, 50, 108, 40, 14},
-    {IdcLongRebarReset, ControlKind::PushButton, "ﾘｾｯﾄ(&R)", 0, 93, 108, 42, 14},
-    {kIdOk, ControlKind::DefaultButton, "OK", 0, 139, 108, 40, 14},
-    {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 183, 108, 40, 14},
+    {IdcLongRebarTab, ControlKind::TabControl, "", 0, 7, 4, 230, 14},
+    {IdcLongRebarGrid, ControlKind::Frame, "", kStyleBorder, 7, 22, 230, 78},
+    {IdcLongRebarPrev, ControlKind::PushButton, "前(&<)", 0, 7, 106, 40, 14},
+    {IdcLongRebarNext, ControlKind::PushButton, "次(&>)", kStyleDisabled, 50, 106, 40, 14},
+    {IdcLongRebarReset, ControlKind::PushButton, "ﾘｾｯﾄ(&R)", 0, 93, 106, 42, 14},
+    {kIdOk, ControlKind::DefaultButton, "OK", 0, 153, 106, 40, 14},
+    {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 197, 106, 40, 14},
 };
 
-constexpr DialogTemplate kTemplate = {"鉄筋データ", 230, 140, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kTemplate = {"鉄筋データ", 244, 138, "ＭＳ Ｐゴシック", 9, 0, kControls};
 
 const char* const kFaces[kLongBarFaces] = {"頂版外側", "頂版内側", "底版外側", "底版内側"};
 const char* const kFaceHints[kLongBarFaces] = {"(頂版\"外側表面\"からのかぶり量)", "(頂版\"内側表面\"からのかぶり量)",
@@ -71,7 +71,7 @@ void CLongRebarDlg::OnInitDialog() {
   CellGridModel& m = grid_->Model();
   const int fh = m.GetFontHeight();
   const int c = fh / 2 + 1;
-  const int widths[] = {12, 8, 8, 12};
+  const int widths[] = {12, 11, 8, 12};
   const char* headers[] = {"部材", "直径\nD\nmm", "本数\n\n本", "かぶり量\nd\nmm"};
   for (int r = 0; r < m.GetRowCount(); ++r) m.SetRowHeight(r, fh + 3);
   std::string items;

@@ -22,11 +22,11 @@ namespace {
 
 constexpr ControlTemplate kControls[] = {
     {IdcLongResultTab, ControlKind::TabControl, "", 0, 7, 4, 260, 14},
-    {IdcLongResultGrid, ControlKind::Frame, "", kStyleBorder, 7, 22, 260, 250},
-    {kIdOk, ControlKind::DefaultButton, "OK", 0, 219, 278, 48, 14},
+    {IdcLongResultGrid, ControlKind::Frame, "", kStyleBorder, 7, 22, 260, 226},
+    {kIdOk, ControlKind::DefaultButton, "OK", 0, 219, 254, 48, 14},
 };
 
-constexpr DialogTemplate kTemplate = {"計算結果", 274, 298, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kTemplate = {"計算結果", 274, 274, "ＭＳ Ｐゴシック", 9, 0, kControls};
 
 const char* const kBlockTabs[] = {"ﾌﾞﾛｯｸ１", "ﾌﾞﾛｯｸ２", "ﾌﾞﾛｯｸ３", "ﾌﾞﾛｯｸ４", "ﾌﾞﾛｯｸ５"};
 const char* const kFaces[kLongBarFaces] = {"頂版外側", "頂版内側", "底版外側", "底版内側"};
