@@ -34,6 +34,11 @@ void InstallWingLongCommands() {
     RunWingShapeCommand(HostOf(frame), wing);
   });
   SetCommandHandler(kCmdWingAllow, [](CMainFrame& frame) { RunWingAllowCommand(HostOf(frame)); });
+  SetCommandHandler(kCmdWingSections, [](CMainFrame& frame) {
+    const int wing = frame.ErrorFocus();
+    frame.ClearErrorFocus();
+    RunWingSectionCommand(HostOf(frame), wing);
+  });
   SetCommandHandler(kCmdWingRebar, [](CMainFrame& frame) { RunWingRebarCommand(HostOf(frame)); });
   const int results[] = {kCmdWingResultNormal, kCmdWingResultWind, kCmdWingResultArb, kCmdWingResultCorner};
   for (int mode = 0; mode < 4; ++mode)

@@ -5,6 +5,7 @@
 #include "dialogs/wing_long/WingAllowDlg.h"
 #include "dialogs/wing_long/WingCondDlg.h"
 #include "dialogs/wing_long/WingRebarDlg.h"
+#include "dialogs/wing_long/WingSectionDlg.h"
 #include "dialogs/wing_long/WingShapeDlg.h"
 #include "dialogs/wing_long/WingStressDlg.h"
 #include "model/DesignCond.h"
@@ -69,6 +70,15 @@ int RunWingAllowCommand(const BoxDialogHost& host) {
   dlg.m_data = WingAllow;
   const int result = dlg.RunModal();
   if (result == kIdOk) WingAllow = dlg.m_data;
+  return result;
+}
+
+int RunWingSectionCommand(const BoxDialogHost& host, int initialTab) {
+  CWingSectionDlg dlg(host, initialTab);
+  for (int w = 0; w < kWingCount; ++w) dlg.m_data[w] = WingSection[w];
+  const int result = dlg.RunModal();
+  if (result != kIdOk) return result;
+  for (int w = 0; w < kWingCount; ++w) WingSection[w] = dlg.m_data[w];
   return result;
 }
 

@@ -31,6 +31,9 @@ int RunWingShapeCommand(const BoxDialogHost& host, int initialTab);
 // Wing allowable stresses (one record for all wings).
 int RunWingAllowCommand(const BoxDialogHost& host);
 
+// Arbitrary check sections; initialTab as above (wing 0 when not every wing has a tab).
+int RunWingSectionCommand(const BoxDialogHost& host, int initialTab);
+
 // Reinforcement of the box side wall behind the wings that ask for it; the four records go
 // back only on OK.
 int RunWingRebarCommand(const BoxDialogHost& host);
