@@ -34,6 +34,11 @@ void InstallWingLongCommands() {
     RunWingShapeCommand(HostOf(frame), wing);
   });
   SetCommandHandler(kCmdWingAllow, [](CMainFrame& frame) { RunWingAllowCommand(HostOf(frame)); });
+  SetCommandHandler(kCmdWingWind, [](CMainFrame& frame) {
+    const int wing = frame.ErrorFocus();
+    frame.ClearErrorFocus();
+    RunWingWindCommand(HostOf(frame), wing);
+  });
   SetCommandHandler(kCmdWingSections, [](CMainFrame& frame) {
     const int wing = frame.ErrorFocus();
     frame.ClearErrorFocus();

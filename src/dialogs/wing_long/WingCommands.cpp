@@ -8,6 +8,7 @@
 #include "dialogs/wing_long/WingSectionDlg.h"
 #include "dialogs/wing_long/WingShapeDlg.h"
 #include "dialogs/wing_long/WingStressDlg.h"
+#include "dialogs/wing_long/WingWindDlg.h"
 #include "model/DesignCond.h"
 #include "model/WingRecords.h"
 
@@ -70,6 +71,15 @@ int RunWingAllowCommand(const BoxDialogHost& host) {
   dlg.m_data = WingAllow;
   const int result = dlg.RunModal();
   if (result == kIdOk) WingAllow = dlg.m_data;
+  return result;
+}
+
+int RunWingWindCommand(const BoxDialogHost& host, int initialTab) {
+  CWingWindDlg dlg(host, initialTab);
+  for (int w = 0; w < kWingCount; ++w) dlg.m_data[w] = WingWind[w];
+  const int result = dlg.RunModal();
+  if (result != kIdOk) return result;
+  for (int w = 0; w < kWingCount; ++w) WingWind[w] = dlg.m_data[w];
   return result;
 }
 

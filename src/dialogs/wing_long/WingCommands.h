@@ -31,6 +31,9 @@ int RunWingShapeCommand(const BoxDialogHost& host, int initialTab);
 // Wing allowable stresses (one record for all wings).
 int RunWingAllowCommand(const BoxDialogHost& host);
 
+// Wind and collision loads of the NEXCO wings; initialTab as for the check sections.
+int RunWingWindCommand(const BoxDialogHost& host, int initialTab);
+
 // Arbitrary check sections; initialTab as above (wing 0 when not every wing has a tab).
 int RunWingSectionCommand(const BoxDialogHost& host, int initialTab);
 
