@@ -48,6 +48,9 @@ void InstallWingLongCommands() {
   const int results[] = {kCmdWingResultNormal, kCmdWingResultWind, kCmdWingResultArb, kCmdWingResultCorner};
   for (int mode = 0; mode < 4; ++mode)
     SetCommandHandler(results[mode], [mode](CMainFrame&) { RunWingStressCommand(mode); });
+  const int used[] = {kCmdWingUsedNormal, kCmdWingUsedWind, kCmdWingUsedArb, kCmdWingUsedCorner};
+  for (int mode = 0; mode < 4; ++mode)
+    SetCommandHandler(used[mode], [mode](CMainFrame& frame) { RunWingUsedRebarCommand(HostOf(frame), mode); });
   SetCommandHandler(kCmdLongCond, [](CMainFrame& frame) { RunLongCondCommand(HostOf(frame)); });
   SetCommandHandler(kCmdLongLoad, [](CMainFrame& frame) { RunLongLoadCommand(HostOf(frame)); });
   SetCommandHandler(kCmdLongRebar, [](CMainFrame& frame) { RunLongRebarCommand(HostOf(frame)); });

@@ -1,6 +1,7 @@
 #include "dialogs/wing_long/WingCommands.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "dialogs/wing_long/WingAllowDlg.h"
 #include "dialogs/wing_long/WingCondDlg.h"
@@ -8,8 +9,12 @@
 #include "dialogs/wing_long/WingSectionDlg.h"
 #include "dialogs/wing_long/WingShapeDlg.h"
 #include "dialogs/wing_long/WingStressDlg.h"
+#include "dialogs/wing_long/WingUsedRebarDlg.h"
 #include "dialogs/wing_long/WingWindDlg.h"
+#include "calc/wing/WingCalc.h"
 #include "model/DesignCond.h"
+#include "model/DocumentCore.h"
+#include "model/ResultFlags.h"
 #include "model/WingRecords.h"
 
 namespace vek {
@@ -98,6 +103,37 @@ int RunWingRebarCommand(const BoxDialogHost& host) {
   const int result = dlg.RunModal();
   if (result != kIdOk) return result;
   for (int w = 0; w < kWingCount; ++w) WingRebar[w] = dlg.m_data[w];
+  return result;
+}
+
+int RunWingUsedRebarCommand(const BoxDialogHost& host, int mode) {
+  // The automatic arrangement works on the records themselves: keep them to put back.
+  WingRebarSection used[kWingCount][kWingSectionMax], added[kWingCount][kWingSectionMax];
+  WingCornerRebar corners[kWingCount];
+  std::memcpy(used, WingRebarUsed, sizeof used);
+  std::memcpy(added, WingRebarUsedAdd, sizeof added);
+  std::memcpy(corners, WingCornerRebarUsed, sizeof corners);
+  CWingUsedRebarDlg dlg(host, mode, 0);
+  std::memcpy(dlg.m_sections, mode == 0 ? WingRebarUsed : WingRebarUsedAdd, sizeof dlg.m_sections);
+  std::memcpy(dlg.m_corners, WingCornerRebarUsed, sizeof dlg.m_corners);
+  const int result = dlg.RunModal();
+  std::memcpy(WingRebarUsed, used, sizeof used);
+  std::memcpy(WingRebarUsedAdd, added, sizeof added);
+  std::memcpy(WingCornerRebarUsed, corners, sizeof corners);
+  if (result != kIdOk) return result;
+  if (mode == 3) {
+    std::memcpy(WingCornerRebarUsed, dlg.m_corners, sizeof dlg.m_corners);
+  } else {
+    std::memcpy(mode == 0 ? WingRebarUsed : WingRebarUsedAdd, dlg.m_sections, sizeof dlg.m_sections);
+  }
+  bool recalc = false;
+  for (int flag : dlg.m_recalcNeeded) recalc = recalc || flag;
+  if (recalc) {
+    // The wings again with the user's bars.
+    RunWingCalculation(1);
+    ResultFlags.WingResultsValid = 1;
+    if (host.doc) host.doc->NotifyDataChanged(0);
+  }
   return result;
 }
 

@@ -41,6 +41,12 @@ int RunWingSectionCommand(const BoxDialogHost& host, int initialTab);
 // back only on OK.
 int RunWingRebarCommand(const BoxDialogHost& host);
 
+// The bars used at the wing check sections in mode 0 normal, 1 wind and collision, 2
+// arbitrary load, 3 corner.  On OK the bars go back and, when they changed, the wings are
+// calculated again with them; on Cancel every wing rebar record is as it was before, also
+// after an automatic arrangement in the dialog.
+int RunWingUsedRebarCommand(const BoxDialogHost& host, int mode);
+
 // The wing bending-stress results in mode 0 normal, 1 wind and collision, 2 arbitrary load,
 // 3 corner (display only).
 int RunWingStressCommand(int mode);
