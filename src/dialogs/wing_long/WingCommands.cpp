@@ -28,9 +28,15 @@ int RunWingCondCommand(const BoxDialogHost& host, int initialTab) {
     dlg.m_data[w] = WingCond[w];
     oldCount[w] = WingCond[w].ArbPosCount;
     oldCorner[w] = WingCond[w].CornerCheck;
+    dlg.m_slope[w] = WingSlope[w];
   }
+  dlg.m_liveLoad = WingLiveLoad;
   const int result = dlg.RunModal();
   if (result != kIdOk) return result;
+  if (nexco) {
+    for (int w = 0; w < kWingCount; ++w) WingSlope[w] = dlg.m_slope[w];
+    WingLiveLoad = dlg.m_liveLoad;
+  }
   // NEXCO wings keep the root in entry 0, so position k is entry k + 1 there.
   const int shift = nexco ? 1 : 0;
   for (int w = 0; w < kWingCount; ++w) {
