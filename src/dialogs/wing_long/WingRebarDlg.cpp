@@ -158,17 +158,11 @@ void CWingRebarDlg::OnInitDialog() {
 }
 
 int CWingRebarDlg::TabOfWing(int w) const {
-  int tab = 0;
-  for (int v = 0; v < w; ++v) tab += m_wingShown[v];
-  return m_wingShown[w] ? tab : -1;
+  return WingTabOf(m_wingShown, w);
 }
 
 void CWingRebarDlg::SelectTab(int tab) {
-  current_ = -1;
-  for (int w = 0, n = 0; w < kWingCount; ++w) {
-    if (!m_wingShown[w]) continue;
-    if (n++ == tab) current_ = w;
-  }
+  current_ = WingOfTab(m_wingShown, tab);
   if (current_ < 0) return;
   if (CurrentTab(IdcRebarTab) != tab) SetCurrentTab(IdcRebarTab, tab);
   ShowValues();

@@ -97,15 +97,11 @@ void CWingWindDlg::OnInitDialog() {
 }
 
 int CWingWindDlg::TabOfWing(int w) const {
-  int tab = 0;
-  for (int v = 0; v < w; ++v) tab += m_pagePresent[v];
-  return m_pagePresent[w] ? tab : -1;
+  return WingTabOf(m_pagePresent, w);
 }
 
 void CWingWindDlg::SelectTab(int tab) {
-  current_ = -1;
-  for (int w = 0, n = 0; w < kWingCount; ++w)
-    if (m_pagePresent[w] && n++ == tab) current_ = w;
+  current_ = WingOfTab(m_pagePresent, tab);
   if (current_ < 0) return;
   if (CurrentTab(IdcWindTab) != tab) SetCurrentTab(IdcWindTab, tab);
   ShowValues();

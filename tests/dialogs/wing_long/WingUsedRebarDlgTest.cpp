@@ -8,6 +8,7 @@
 
 #include "../DialogTestSupport.h"
 #include "WingDialogShots.h"
+#include "WingTestSetup.h"
 #include "calc/wing/WingCalc.h"
 #include "dialogs/wing_long/WingCommands.h"
 #include "model/WingRecords.h"
@@ -25,38 +26,8 @@ class WingUsedRebarDlgTest : public BoxDialogTest {
     BoxDialogTest::SetUp();
     EnterSampleBox();
   }
-  // Wings 0 and 3 of 2.0 m (h1) + 1.0 m (h2) over 2.0 + 1.5 m, 0.4 m thick, calculated with
-  // bars chosen by the program; wing 0 with one check section at 1.0 m.
   static void EnterWings(int standard, double haunch) {
-    DesignCond.WingStandard = standard;
-    for (int w = 0; w < kWingCount; ++w) {
-      InitWingCond(WingCond[w], 0);
-      InitDimWing(DimWing[w], w);
-      InitWingSection(WingSection[w], 0);
-      InitWingRebar(WingRebar[w], w % 2);
-    }
-    InitWingAllow(WingAllow, 0);
-    InitWingLiveLoad(WingLiveLoad, 0);
-    for (int w : {0, 3}) {
-      double* d = DimWing[w].Dim;
-      d[WingH1] = 2.0;
-      d[WingH2] = 1.0;
-      d[WingH3] = 0.3;
-      d[WingLa] = 2.0;
-      d[WingLb] = 1.5;
-      d[WingT] = 0.4;
-      d[WingCoverBack] = 0.1;
-      if (standard == StandardNexco) {
-        d[WingCoverFront] = 0.1;
-        d[WingHaunchCover] = 0.1;
-        d[WingHaunch] = haunch;
-        WingSection[w].SecDist[1] = haunch;
-      }
-    }
-    WingCond[0].ArbPosCount = 1;
-    WingSection[0].SecDist[standard == StandardNexco ? 2 : 1] = 1.0;
-    ClearWingRebarUsed();
-    RunWingCalculation(0);
+    EnterCalculatedWings(standard, haunch);
     ResultFlags.WingResultsValid = 1;
   }
   int Open(int mode, std::function<void(Dlg&)> act) {
