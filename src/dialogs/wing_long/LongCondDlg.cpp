@@ -182,6 +182,8 @@ void CLongCondDlg::ReadBlockPage() {
   bool valid = false;
   m_data.BlockCount = CountInEdit(*this, IdcLongBlockCount, 1, 1, valid);
   m_data.CoverPointCount = CountInEdit(*this, IdcLongCoverCount, 0, kLongCoverPointMax, valid);
+  // A count typed or stepped but not yet applied shows its rows first.
+  if (valid && m_data.CoverPointCount != cover_.Applied()) cover_.Apply(m_data.CoverPointCount);
   if (block_.Enabled()) block_.Read(std::min(m_data.BlockCount, kLongBlockMax));
   if (cover_.Enabled() || m_data.CoverPointCount == 0) cover_.Read(m_data.CoverPointCount);
   m_data.ArbLoadOn = ItemCheck(IdcLongArbLoad) ? 1 : 0;
@@ -190,6 +192,7 @@ void CLongCondDlg::ReadBlockPage() {
 void CLongCondDlg::ReadPilePage() {
   bool valid = false;
   m_data.PileCount = CountInEdit(*this, IdcLongPileCount, 2, kLongPileMax, valid);
+  if (valid && m_data.PileCount != pile_.Applied()) pile_.Apply(m_data.PileCount);
   if (pile_.Enabled()) pile_.Read(m_data.PileCount);
 }
 

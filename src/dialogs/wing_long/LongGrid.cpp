@@ -32,14 +32,14 @@ void LongCountGrid::Create(Dialog& dlg, int placeholder, int headerRows, int ent
   m.SetCellAlign(0, 0, kAlignCenter);
   if (headerRows > 1) m.MergeCells(0, 0, 0, headerRows - 1);
   for (int c = 1; c <= columns_; ++c) {
-    const LongGridColumn& spec = columns[c - 1];
-    m.SetColWidth(c, spec.width * charWidth);
-    m.SetCellText(c, 0, spec.header);
+    const LongGridColumn& column = columns[c - 1];
+    m.SetColWidth(c, column.width * charWidth);
+    m.SetCellText(c, 0, column.header);
     m.SetCellAlign(c, 0, kAlignCenter);
     if (headerRows > 1) m.MergeCells(c, 0, c, headerRows - 1);
-    if (spec.lo <= spec.hi) m.SetColLimits(c, spec.lo, spec.hi);
+    if (column.lo <= column.hi) m.SetColLimits(c, column.lo, column.hi);
     for (int i = 0; i < entries; ++i) {
-      m.SetCellFormat(c, headerRows + i, spec.format);
+      m.SetCellFormat(c, headerRows + i, column.format);
       m.SetCellAlign(c, headerRows + i, kAlignRight);
     }
   }
