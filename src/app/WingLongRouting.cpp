@@ -4,6 +4,7 @@
 #include "app/CVekDoc.h"
 #include "app/CommandHandlers.h"
 #include "app/CommandIds.h"
+#include "dialogs/wing_long/LongCommands.h"
 #include "dialogs/wing_long/WingCommands.h"
 
 namespace vek {
@@ -33,9 +34,27 @@ void InstallWingLongCommands() {
     RunWingShapeCommand(HostOf(frame), wing);
   });
   SetCommandHandler(kCmdWingAllow, [](CMainFrame& frame) { RunWingAllowCommand(HostOf(frame)); });
+  SetCommandHandler(kCmdWingWind, [](CMainFrame& frame) {
+    const int wing = frame.ErrorFocus();
+    frame.ClearErrorFocus();
+    RunWingWindCommand(HostOf(frame), wing);
+  });
+  SetCommandHandler(kCmdWingSections, [](CMainFrame& frame) {
+    const int wing = frame.ErrorFocus();
+    frame.ClearErrorFocus();
+    RunWingSectionCommand(HostOf(frame), wing);
+  });
+  SetCommandHandler(kCmdWingRebar, [](CMainFrame& frame) { RunWingRebarCommand(HostOf(frame)); });
   const int results[] = {kCmdWingResultNormal, kCmdWingResultWind, kCmdWingResultArb, kCmdWingResultCorner};
   for (int mode = 0; mode < 4; ++mode)
     SetCommandHandler(results[mode], [mode](CMainFrame&) { RunWingStressCommand(mode); });
+  const int used[] = {kCmdWingUsedNormal, kCmdWingUsedWind, kCmdWingUsedArb, kCmdWingUsedCorner};
+  for (int mode = 0; mode < 4; ++mode)
+    SetCommandHandler(used[mode], [mode](CMainFrame& frame) { RunWingUsedRebarCommand(HostOf(frame), mode); });
+  SetCommandHandler(kCmdLongCond, [](CMainFrame& frame) { RunLongCondCommand(HostOf(frame)); });
+  SetCommandHandler(kCmdLongLoad, [](CMainFrame& frame) { RunLongLoadCommand(HostOf(frame)); });
+  SetCommandHandler(kCmdLongRebar, [](CMainFrame& frame) { RunLongRebarCommand(HostOf(frame)); });
+  SetCommandHandler(kCmdLongResult, [](CMainFrame&) { RunLongResultCommand(); });
 }
 
 }  // namespace vek

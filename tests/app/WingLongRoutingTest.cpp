@@ -5,8 +5,11 @@
 #include "app/CVekDoc.h"
 #include "app/CommandIds.h"
 #include "app/WingLongRouting.h"
+#include "dialogs/wing_long/LongCommands.h"
 #include "dialogs/wing_long/WingCommands.h"
 #include "dialogs/wing_long/WingCondDlg.h"
+#include "model/LongData.h"
+#include "model/ResultFlags.h"
 #include "model/WingRecords.h"
 
 namespace vek::test {
@@ -21,6 +24,35 @@ TEST_F(WingLongRoutingTest, DialogCommandNumbersMatchTheMenu) {
   EXPECT_EQ(wingcmd::kSections, kCmdWingSections);
   EXPECT_EQ(wingcmd::kWind, kCmdWingWind);
   EXPECT_EQ(wingcmd::kRebar, kCmdWingRebar);
+  EXPECT_EQ(longcmd::kCond, kCmdLongCond);
+  EXPECT_EQ(longcmd::kLoad, kCmdLongLoad);
+  EXPECT_EQ(longcmd::kRebar, kCmdLongRebar);
+  EXPECT_EQ(longcmd::kResult, kCmdLongResult);
+}
+
+// The reinforcing-bar, longitudinal input and longitudinal result commands open their
+// dialogs once they are available.
+TEST_F(WingLongRoutingTest, TheRebarAndLongitudinalCommandsOpenTheirDialogs) {
+  CMainFrame frame;
+  frame.Build(false);
+  InstallWingLongCommands();
+  DesignCond.WingStandard = StandardNexco;
+  DimWing[1].Dim[WingH1] = 2.0;
+  WingCond[1].ReinfCalc = 1;
+  LongData.BlockLength[0] = 10.0;
+  LongData.ArbLoadOn = 1;
+  ResultFlags.LongitudinalResultsValid = 1;
+  std::vector<std::string> opened;
+  SetModalHook([&](Dialog& d) {
+    opened.push_back(d.Template().title);
+    return kIdCancel;
+  });
+  for (int id : {kCmdWingRebar, kCmdLongCond, kCmdLongLoad, kCmdLongRebar, kCmdLongResult}) {
+    EXPECT_TRUE(frame.IsCommandAvailable(id)) << id;
+    frame.InvokeCommand(id);
+  }
+  SetModalHook({});
+  EXPECT_EQ(opened, (std::vector<std::string>{"カルバートウィングの補強鉄筋", "設計条件", "任意荷重", "鉄筋データ", "計算結果"}));
 }
 
 // A failed wing check names the wing: the conditions open on it, the next wing dialog on

@@ -31,6 +31,22 @@ int RunWingShapeCommand(const BoxDialogHost& host, int initialTab);
 // Wing allowable stresses (one record for all wings).
 int RunWingAllowCommand(const BoxDialogHost& host);
 
+// Wind and collision loads of the NEXCO wings; initialTab as for the check sections.
+int RunWingWindCommand(const BoxDialogHost& host, int initialTab);
+
+// Arbitrary check sections; initialTab as above (wing 0 when not every wing has a tab).
+int RunWingSectionCommand(const BoxDialogHost& host, int initialTab);
+
+// Reinforcement of the box side wall behind the wings that ask for it; the four records go
+// back only on OK.
+int RunWingRebarCommand(const BoxDialogHost& host);
+
+// The bars used at the wing check sections in mode 0 normal, 1 wind and collision, 2
+// arbitrary load, 3 corner.  On OK the bars go back and, when they changed, the wings are
+// calculated again with them; on Cancel every wing rebar record is as it was before, also
+// after an automatic arrangement in the dialog.
+int RunWingUsedRebarCommand(const BoxDialogHost& host, int mode);
+
 // The wing bending-stress results in mode 0 normal, 1 wind and collision, 2 arbitrary load,
 // 3 corner (display only).
 int RunWingStressCommand(int mode);

@@ -10,6 +10,11 @@
 #include "model/ModelQueries.h"
 #include "model/StringTable.h"
 #include "model/Tolerance.h"
+#include "dialogs/wing_long/LongGrid.h"
+#include "platform/gui/MessageBox.h"
+#include "ui/CellGridController.h"
+#include "ui/CellGridModel.h"
+#include "ui/UiMessages.h"
 #include "platform/core/Encoding.h"
 
 namespace vek {
@@ -57,30 +62,30 @@ constexpr DialogTemplate kGuideTemplate = {"カルバートウィングの設計
 constexpr int kNxComboX = 118, kNxComboW = 150;
 
 constexpr ControlTemplate kNexcoControls[] = {
-    {IdcWingCondTab, ControlKind::TabControl, "", 0, 7, 4, 276, 14},
-    {-1, ControlKind::Label, "ﾀｲﾄﾙ(&T)", 0, 9, 25, 38, 12},
-    {IdcWingNxTitle, ControlKind::Edit, "", 0, 50, 24, 233, 12},
-    {-1, ControlKind::GroupBox, "土質", 0, 7, 40, 276, 58},
-    {-1, ControlKind::Label, "土の単位重量　γ", 0, kLabelX, 52, 100, 12},
+    {IdcWingCondTab, ControlKind::TabControl, "", 0, 7, 4, 300, 14},
+    {IdcWingNxStatic + 0, ControlKind::Label, "ﾀｲﾄﾙ(&T)", 0, 9, 25, 38, 12},
+    {IdcWingNxTitle, ControlKind::Edit, "", 0, 50, 24, 257, 12},
+    {IdcWingNxStatic + 1, ControlKind::GroupBox, "土質", 0, 7, 40, 300, 58},
+    {IdcWingNxStatic + 2, ControlKind::Label, "土の単位重量　γ", 0, kLabelX, 52, 100, 12},
     {IdcWingNxGamma, ControlKind::Edit, "", kStyleRight, kEditX, 52, kEditW, 12},
     {IdcWingNxGammaUnit, ControlKind::Label, "kN/m^3", 0, kUnitX, 51, 40, 13},
-    {-1, ControlKind::Label, "土の内部摩擦角　φ", 0, kLabelX, 68, 100, 12},
+    {IdcWingNxStatic + 3, ControlKind::Label, "土の内部摩擦角　φ", 0, kLabelX, 68, 100, 12},
     {IdcWingNxPhi, ControlKind::Edit, "", kStyleRight, kEditX, 68, kEditW, 12},
-    {-1, ControlKind::Label, "度", 0, kUnitX, 68, 20, 12},
-    {-1, ControlKind::Label, "土圧算出用分割数", 0, kLabelX, 84, 100, 12},
+    {IdcWingNxStatic + 4, ControlKind::Label, "度", 0, kUnitX, 68, 20, 12},
+    {IdcWingNxStatic + 5, ControlKind::Label, "土圧算出用分割数", 0, kLabelX, 84, 100, 12},
     {IdcWingNxDivisions, ControlKind::Edit, "", kStyleRight, kEditX, 84, kEditW, 12},
-    {-1, ControlKind::GroupBox, "断面力の割増し係数", 0, 7, 102, 276, 42},
-    {-1, ControlKind::Label, "曲げﾓｰﾒﾝﾄ　α1", 0, kLabelX, 114, 100, 12},
+    {IdcWingNxStatic + 6, ControlKind::GroupBox, "断面力の割増し係数", 0, 7, 102, 300, 42},
+    {IdcWingNxStatic + 7, ControlKind::Label, "曲げﾓｰﾒﾝﾄ　α1", 0, kLabelX, 114, 100, 12},
     {IdcWingNxAlpha1, ControlKind::Edit, "", kStyleRight, kEditX, 114, kEditW, 12},
-    {-1, ControlKind::Label, "せん断力　α2", 0, kLabelX, 128, 100, 12},
+    {IdcWingNxStatic + 8, ControlKind::Label, "せん断力　α2", 0, kLabelX, 128, 100, 12},
     {IdcWingNxAlpha2, ControlKind::Edit, "", kStyleRight, kEditX, 128, kEditW, 12},
-    {-1, ControlKind::GroupBox, "荷重", 0, 7, 148, 276, 48},
-    {-1, ControlKind::Label, "活荷重考慮", 0, kLabelX, 160, 100, 12},
+    {IdcWingNxStatic + 9, ControlKind::GroupBox, "荷重", 0, 7, 148, 300, 48},
+    {IdcWingNxStatic + 10, ControlKind::Label, "活荷重考慮", 0, kLabelX, 160, 100, 12},
     {IdcWingNxLiveLoad, ControlKind::ComboList, "", 0, kNxComboX, 159, kNxComboW, kComboCy},
-    {-1, ControlKind::Label, "その他の荷重", 0, kLabelX, 178, 100, 12},
+    {IdcWingNxStatic + 11, ControlKind::Label, "その他の荷重", 0, kLabelX, 178, 100, 12},
     {IdcWingNxOtherLoad, ControlKind::ComboList, "", 0, kNxComboX, 177, kNxComboW, kComboCy},
-    {-1, ControlKind::GroupBox, "照査位置・出力", 0, 7, 200, 276, 76},
-    {-1, ControlKind::Label, "任意照査位置数", 0, kLabelX, 212, 100, 12},
+    {IdcWingNxStatic + 12, ControlKind::GroupBox, "照査位置・出力", 0, 7, 200, 300, 76},
+    {IdcWingNxStatic + 13, ControlKind::Label, "任意照査位置数", 0, kLabelX, 212, 100, 12},
     {IdcWingNxArbCount, ControlKind::Edit, "", kStyleRight, kEditX, 212, 30, 12},
     {IdcWingNxArbSpin, ControlKind::Spin, "", 0, kEditX + 31, 212, 10, 12},
     {IdcWingNxDirectWidth, ControlKind::CheckBox, "ｳｨﾝｸﾞ有効幅を直接入力する", 0, kLabelX, 228, 130, 12},
@@ -92,11 +97,32 @@ constexpr ControlTemplate kNexcoControls[] = {
     {IdcWingCondPrev, ControlKind::PushButton, "前(&<)", kStyleDisabled, 7, 282, 44, 14},
     {IdcWingCondNext, ControlKind::PushButton, "次(&>)", 0, 55, 282, 44, 14},
     {IdcWingCondReset, ControlKind::PushButton, "ﾘｾｯﾄ(&R)", 0, 103, 282, 46, 14},
-    {kIdOk, ControlKind::DefaultButton, "OK", 0, 185, 282, 48, 14},
-    {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 235, 282, 48, 14},
+    {kIdOk, ControlKind::DefaultButton, "OK", 0, 209, 282, 48, 14},
+    {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 259, 282, 48, 14},
+    // The embankment-slope page (all wings).
+    {IdcWingSlopeGrid, ControlKind::Frame, "", kStyleBorder | kStyleHidden, 9, 26, 160, 80},
+    {IdcWingSlopePicture, ControlKind::Picture, "", kStyleBorder | kStyleHidden, 190, 26, 117, 120},
+    // The live-load page (all wings).
+    {IdcWingLivePage, ControlKind::GroupBox, "活荷重", kStyleHidden, 7, 22, 176, 112},
+    {IdcWingLivePage + 1, ControlKind::Label, "活荷重ﾀｲﾌﾟ", kStyleHidden, kLabelX, 36, 70, 12},
+    {IdcWingLiveKind, ControlKind::ComboList, "", kStyleHidden, 88, 35, 74, kComboCy},
+    {IdcWingLivePage + 2, ControlKind::Label, "横断方向併列台数", kStyleHidden, kLabelX, 54, 70, 12},
+    {IdcWingLiveCount, ControlKind::Edit, "", kStyleRight | kStyleHidden, 88, 53, 24, 12},
+    {IdcWingLiveSpin, ControlKind::Spin, "", kStyleHidden, 112, 53, 10, 12},
+    {IdcWingLivePage + 3, ControlKind::Label, "台", kStyleHidden, 126, 54, 20, 12},
+    {IdcWingLivePage + 4, ControlKind::Label, "分布角度　θ", kStyleHidden, kLabelX, 72, 70, 12},
+    {IdcWingLiveAngle, ControlKind::Edit, "", kStyleRight | kStyleHidden, 88, 71, 40, 12},
+    {IdcWingLivePage + 5, ControlKind::Label, "度", kStyleHidden, 132, 72, 20, 12},
+    {IdcWingLivePage + 6, ControlKind::Label, "荷重強度　Ｔ", kStyleHidden, kLabelX, 90, 70, 12},
+    {IdcWingLiveLoad, ControlKind::Edit, "", kStyleRight | kStyleHidden, 88, 89, 40, 12},
+    {IdcWingLiveUnit, ControlKind::Label, "kN", kStyleHidden, 132, 90, 20, 12},
+    {IdcWingLivePage + 7, ControlKind::Label, "車輪間隔　Ｌ", kStyleHidden, kLabelX, 108, 70, 12},
+    {IdcWingLiveGap, ControlKind::Edit, "", kStyleRight | kStyleHidden, 88, 107, 40, 12},
+    {IdcWingLivePage + 8, ControlKind::Label, "m", kStyleHidden, 132, 108, 20, 12},
+    {IdcWingLivePicture, ControlKind::Picture, "", kStyleBorder | kStyleHidden, 190, 26, 117, 108},
 };
 
-constexpr DialogTemplate kNexcoTemplate = {"カルバートウィングの設計条件", 290, 314, "ＭＳ Ｐゴシック", 9, 0,
+constexpr DialogTemplate kNexcoTemplate = {"カルバートウィングの設計条件", 314, 314, "ＭＳ Ｐゴシック", 9, 0,
                                            kNexcoControls};
 
 std::string Hint(const char* format, double min, double max) {
@@ -180,7 +206,35 @@ void CWingCondDlg::OnInitDialog() {
     SetFormula(IdcWingSurchargeUnit, conv ? LoadStr(61538).c_str() : "kN/m^2");
   }
   for (int w = 0; w < kWingCount; ++w) AddTab(IdcWingCondTab, GetWingName(w));
-  tab_ = std::make_unique<WingTabHandler>([this] { ReadControls(); }, [this](int w) { SelectWing(w); });
+  if (nexco_) {
+    AddTab(IdcWingCondTab, "法面形状");
+    AddTab(IdcWingCondTab, "活荷重");
+    const int common[] = {IdcWingCondTab, IdcWingCondPrev, IdcWingCondNext, IdcWingCondReset, kIdOk, kIdCancel};
+    for (int id : ItemIds()) {
+      const bool page = id == IdcWingSlopeGrid || id == IdcWingSlopePicture || id == IdcWingLivePicture ||
+                        (id >= IdcWingLiveKind && id <= IdcWingLiveGap) || (id >= IdcWingLivePage && id <= IdcWingLivePage + 8);
+      if (!page && std::find(std::begin(common), std::end(common), id) == std::end(common)) wingControls_.push_back(id);
+    }
+    AttachCombo(IdcWingLiveKind, {"Ｔ荷重", "ＴＴ－４３荷重"}, LoadStr(64108));
+    SetHint(IdcWingLiveCount, FormatString(64109, 1, kWingVehicleCountMax));
+    SetHint(IdcWingLiveAngle, FormatString(64110, 30.0, 60.0));
+    SetHint(IdcWingLiveLoad, FormatString(64111, conv ? 3.0 : 30.0, conv ? 20.0 : 200.0));
+    SetHint(IdcWingLiveGap, FormatString(64112, 1.0, 5.0));
+    SetItemText(IdcWingLiveUnit, conv ? "tf" : "kN");
+    liveSpin_ = std::make_unique<CNumSpin>();
+    liveSpin_->Attach(*this, IdcWingLiveSpin);
+    SetSpinRange(IdcWingLiveSpin, 1, kWingVehicleCountMax);
+    BuildSlopeGrid();
+    slopePicture_.Attach(*this, IdcWingSlopePicture);
+    slopePicture_.LoadMetafile("METAFILE", 186);
+    livePicture_.Attach(*this, IdcWingLivePicture);
+    livePicture_.LoadMetafile("METAFILE", 187);
+    for (int w = 0; w < kWingCount; ++w) slopeAtInit_[w] = m_slope[w];
+    liveAtInit_ = m_liveLoad;
+    ShowPages();
+  }
+  tab_ = std::make_unique<WingTabHandler>([this] { page_ < kWingCount ? ReadControls() : ReadPages(); },
+                                          [this](int tab) { SelectPage(tab); });
   tab_->Attach(*this, IdcWingCondTab);
   spin_ = std::make_unique<SpinHandler>(*this, nexco_ ? IdcWingNxArbCount : IdcWingArbCount);
   spin_->Attach(*this, nexco_ ? IdcWingNxArbSpin : IdcWingArbSpin);
@@ -190,7 +244,141 @@ void CWingCondDlg::OnInitDialog() {
   SetFocusItem(titleId);
 }
 
+void CWingCondDlg::SelectPage(int tab) {
+  if (tab < kWingCount || !nexco_) {
+    SelectWing(std::clamp(tab, 0, kWingCount - 1));
+    return;
+  }
+  page_ = tab;
+  if (CurrentTab(IdcWingCondTab) != tab) SetCurrentTab(IdcWingCondTab, tab);
+  for (int id : wingControls_) ShowItem(id, false);
+  const bool slope = tab == kWingSlopeTab;
+  for (int id : {int{IdcWingSlopeGrid}, int{IdcWingSlopePicture}}) ShowItem(id, slope);
+  ShowItem(IdcWingLivePicture, !slope);
+  for (int id = IdcWingLiveKind; id <= IdcWingLiveGap; ++id) ShowItem(id, !slope);
+  for (int id = IdcWingLivePage; id <= IdcWingLivePage + 8; ++id) ShowItem(id, !slope);
+  UpdateSpacingState();
+}
+
+void CWingCondDlg::BuildSlopeGrid() {
+  slopeGrid_ = std::make_unique<CCellGridEx>();
+  slopeGrid_->Model().EnableColLimits(1);
+  slopeGrid_->CreateFromItem(*this, IdcWingSlopeGrid, 4, 5, 1, 1);
+  CellGridModel& m = slopeGrid_->Model();
+  const int c = m.GetFontHeight() / 2 + 1;
+  m.SetColWidth(0, 14 * c);
+  for (int col = 1; col < 4; ++col) m.SetColWidth(col, 8 * c);
+  m.SetRowHeight(0, 2 * m.GetRowHeight(1));
+  const char* headers[] = {"部位", "盛土高\nD(m)", "盛土幅\nW(m)", "距離\nL(m)"};
+  const double hi[] = {0.0, 50.0, 50.0, 5.0};
+  for (int col = 0; col < 4; ++col) {
+    m.SetCellText(col, 0, headers[col]);
+    m.SetCellAlign(col, 0, kAlignCenter);
+    if (col > 0) m.SetColLimits(col, 0.0, hi[col]);
+  }
+  for (int w = 0; w < kWingCount; ++w) {
+    m.SetCellText(0, w + 1, GetWingName(w));
+    for (int col = 1; col < 4; ++col) {
+      m.SetCellFormat(col, w + 1, "+6.3lf");
+      m.SetCellAlign(col, w + 1, kAlignRight);
+    }
+  }
+  FitGridToItem(*this, IdcWingSlopeGrid, *slopeGrid_);
+  slopeGrid_->Refresh();
+}
+
+void CWingCondDlg::ShowPages() {
+  CellGridModel& m = slopeGrid_->Model();
+  for (int w = 0; w < kWingCount; ++w) {
+    m.SetCellDouble(1, w + 1, m_slope[w].FillHeight);
+    m.SetCellDouble(2, w + 1, m_slope[w].FillWidth);
+    m.SetCellDouble(3, w + 1, m_slope[w].Distance);
+  }
+  slopeGrid_->Refresh();
+  const bool conv = units_ == UnitsConventional;
+  SetCurrentItem(IdcWingLiveKind, m_liveLoad.Kind == 1 ? 1 : 0);
+  NumEdit(IdcWingLiveCount).SetInt(m_liveLoad.VehicleCount, "%1d", 1, kWingVehicleCountMax);
+  SetSpinPosition(IdcWingLiveSpin, std::clamp(m_liveLoad.VehicleCount, 1, kWingVehicleCountMax));
+  NumEdit(IdcWingLiveAngle).SetDouble(m_liveLoad.Angle, "%4.1lf", 30.0, 60.0);
+  NumEdit(IdcWingLiveLoad).SetDouble(m_liveLoad.WheelLoad[0], "%6.2lf", conv ? 3.0 : 30.0, conv ? 20.0 : 200.0);
+  NumEdit(IdcWingLiveGap).SetDouble(m_liveLoad.WheelGap, "%5.3lf", 1.0, 5.0);
+  UpdateSpacingState();
+}
+
+void CWingCondDlg::ReadPages() {
+  if (!nexco_) return;
+  for (int w = 0; w < kWingCount; ++w) {
+    m_slope[w].FillHeight = slopeGrid_->Controller().GetCellDouble(1, w + 1);
+    m_slope[w].FillWidth = slopeGrid_->Controller().GetCellDouble(2, w + 1);
+    m_slope[w].Distance = slopeGrid_->Controller().GetCellDouble(3, w + 1);
+  }
+  m_liveLoad.Kind = CurrentItem(IdcWingLiveKind) == 1 ? 1 : 0;
+  m_liveLoad.VehicleCount = NumEdit(IdcWingLiveCount).GetInt();
+  m_liveLoad.Angle = NumEdit(IdcWingLiveAngle).GetDouble();
+  m_liveLoad.WheelLoad[0] = NumEdit(IdcWingLiveLoad).GetDouble();
+  m_liveLoad.WheelGap = NumEdit(IdcWingLiveGap).GetDouble();
+}
+
+// The wheel spacing belongs to the TT-43 load only.
+void CWingCondDlg::UpdateSpacingState() {
+  if (nexco_) EnableItem(IdcWingLiveGap, CurrentItem(IdcWingLiveKind) == 1);
+}
+
+void CWingCondDlg::OnKindChanged() {
+  UpdateSpacingState();
+  const bool tt43 = CurrentItem(IdcWingLiveKind) == 1;
+  if (tt43) NumEdit(IdcWingLiveGap).SetDoubleValue(1.8);
+  NumEdit(IdcWingLiveLoad).SetDoubleValue(WingWheelLoadDefault(tt43 ? 1 : 0, units_));
+}
+
+int CWingCondDlg::ValidatePages() {
+  for (int w = 0; w < kWingCount; ++w) {
+    std::string message, caption;
+    if (CheckWingSlope(m_slope[w], message, caption) == 0) continue;
+    SelectPage(kWingSlopeTab);
+    const int col = caption == "盛土幅" ? 2 : (caption == "距離" ? 3 : 1);
+    SetFocusItem(IdcWingSlopeGrid);
+    slopeGrid_->Controller().GoToCell(col, w + 1);
+    slopeGrid_->Refresh();
+    ShowMessageBox(message, caption, kBoxIconWarning, this);
+    return 0;
+  }
+  std::string message, caption;
+  const int id = CheckWingLiveLoad(m_liveLoad, message, caption);
+  if (id == 0) return 1;
+  SelectPage(kWingLiveTab);
+  Warn(message, caption, id);
+  return 0;
+}
+
+void CWingCondDlg::OnCommand(int id, int code) {
+  if (id == IdcWingLiveKind && code == kNotifySelChange) {
+    OnKindChanged();
+    return;
+  }
+  CBoxInputDlg::OnCommand(id, code);
+}
+
+std::intptr_t CWingCondDlg::OnMessage(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) {
+  if (msg == UM_GRIDCELLENTER && static_cast<int>(wParam) == IdcWingSlopeGrid) {
+    const int col = GridParamLow(lParam);
+    double lo = 0.0, hi = 0.0;
+    std::string hint;
+    if (col >= 1 && col <= 3 && slopeGrid_->Model().GetColLimits(col, lo, hi)) hint = FormatString(64104 + col, lo, hi);
+    SetHintText(hint.c_str());
+    return 0;
+  }
+  return CBoxInputDlg::OnMessage(msg, wParam, lParam);
+}
+
 void CWingCondDlg::SelectWing(int w) {
+  if (nexco_ && page_ >= kWingCount) {
+    for (int id : wingControls_) ShowItem(id, true);
+    for (int id : {int{IdcWingSlopeGrid}, int{IdcWingSlopePicture}, int{IdcWingLivePicture}}) ShowItem(id, false);
+    for (int id = IdcWingLiveKind; id <= IdcWingLiveGap; ++id) ShowItem(id, false);
+    for (int id = IdcWingLivePage; id <= IdcWingLivePage + 8; ++id) ShowItem(id, false);
+  }
+  page_ = w;
   current_ = w;
   if (CurrentTab(IdcWingCondTab) != w) SetCurrentTab(IdcWingCondTab, w);
   ShowValues();
@@ -264,6 +452,17 @@ void CWingCondDlg::ReadControls() {
 }
 
 void CWingCondDlg::OnReset() {
+  if (page_ == kWingSlopeTab || page_ == kWingLiveTab) {
+    // The pages are shared by the four wings; the slope page resets all of them.
+    ReadPages();
+    if (page_ == kWingSlopeTab) {
+      for (WingSlopeRecord& r : m_slope) InitWingSlope(r);
+    } else {
+      InitWingLiveLoad(m_liveLoad, 0);
+    }
+    ShowPages();
+    return;
+  }
   ReadControls();
   InitWingCond(m_data[current_], 0);
   ShowValues();
@@ -271,7 +470,8 @@ void CWingCondDlg::OnReset() {
 
 int CWingCondDlg::SaveAndClose(int endCode) {
   if (endCode == kIdOk) {
-    ReadControls();
+    if (page_ < kWingCount) ReadControls();
+    ReadPages();
     for (int w = 0; w < kWingCount; ++w) {
       std::string message, caption;
       const int id = CheckWingConditions(m_data[w], message, caption, nexco_ ? 1 : 0);
@@ -280,7 +480,10 @@ int CWingCondDlg::SaveAndClose(int endCode) {
       Warn(message, caption, id);
       return 0;
     }
-    bool results = false, modified = false;
+    if (nexco_ && !ValidatePages()) return 0;
+    bool results = nexco_ && (std::memcmp(m_slope, slopeAtInit_, sizeof m_slope) != 0 ||
+                              std::memcmp(&m_liveLoad, &liveAtInit_, sizeof m_liveLoad) != 0);
+    bool modified = false;
     for (int w = 0; w < kWingCount; ++w) {
       const WingCondRecord& a = m_data[w];
       const WingCondRecord& b = m_dataAtInit[w];

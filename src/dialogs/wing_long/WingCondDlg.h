@@ -6,10 +6,13 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "dialogs/box/BoxInputDlg.h"
 #include "model/WingRecords.h"
+#include "ui/CMetafileStatic.h"
 #include "ui/CTextEdit.h"
+#include "ui/CellGridEx.h"
 
 namespace vek {
 
@@ -49,7 +52,24 @@ enum WingCondIds : int {
   IdcWingReinf = 1143,  // hidden outside NEXCO; its value is kept
   IdcWingOutRoot = 1144,
   IdcWingOutHaunch = 1145,  // NEXCO only
+  IdcWingNxStatic = 1400,   // labels and group boxes of the NEXCO wing fields (1400..1413)
+  // The two NEXCO pages shared by all wings: the embankment slopes and the live load.
+  IdcWingSlopeGrid = 1054,
+  IdcWingSlopePicture = 1000,
+  IdcWingLivePicture = 1001,
+  IdcWingLiveKind = 1248,
+  IdcWingLiveUnit = 1249,
+  IdcWingLiveCount = 1250,
+  IdcWingLiveSpin = 1251,
+  IdcWingLiveAngle = 1252,
+  IdcWingLiveLoad = 1253,
+  IdcWingLiveGap = 1254,
+  IdcWingLivePage = 1420,  // group box and labels of the live-load page (1420..1428)
 };
+
+// Tabs of the NEXCO dialog after the four wings.
+constexpr int kWingSlopeTab = 4;
+constexpr int kWingLiveTab = 5;
 
 class CWingCondDlg : public CBoxInputDlg {
  public:
@@ -59,13 +79,21 @@ class CWingCondDlg : public CBoxInputDlg {
 
   WingCondRecord m_data[kWingCount]{};
   WingCondRecord m_dataAtInit[kWingCount]{};
+  // NEXCO only: the embankment slope beside each wing and the live load on the wings.
+  WingSlopeRecord m_slope[kWingCount]{};
+  WingLiveLoadRecord m_liveLoad{};
 
   int SaveAndClose(int endCode) override;
   bool IsNexco() const { return nexco_; }
   int CurrentWing() const { return current_; }
+  // The tab shown: a wing 0..3, or kWingSlopeTab / kWingLiveTab.
+  int CurrentPage() const { return page_; }
+  CCellGridEx& SlopeGrid() { return *slopeGrid_; }
 
  protected:
   void OnInitDialog() override;
+  void OnCommand(int id, int code) override;
+  std::intptr_t OnMessage(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) override;
   int NextCommand() override;
   void OnReset() override;
   void ShowValues() override;
@@ -74,6 +102,13 @@ class CWingCondDlg : public CBoxInputDlg {
   class SpinHandler;
   void ReadControls();
   void SelectWing(int w);
+  void SelectPage(int tab);
+  void BuildSlopeGrid();
+  void ShowPages();
+  void ReadPages();
+  void UpdateSpacingState();
+  void OnKindChanged();
+  int ValidatePages();
 
   bool nexco_;
   int units_;
@@ -81,6 +116,13 @@ class CWingCondDlg : public CBoxInputDlg {
   CTextEdit title_;
   std::unique_ptr<ControlHandler> tab_;
   std::unique_ptr<SpinHandler> spin_;
+  int page_ = 0;
+  std::vector<int> wingControls_;  // hidden while a page is shown
+  WingSlopeRecord slopeAtInit_[kWingCount]{};
+  WingLiveLoadRecord liveAtInit_{};
+  std::unique_ptr<CCellGridEx> slopeGrid_;
+  std::unique_ptr<CNumSpin> liveSpin_;
+  CMetafileStatic slopePicture_, livePicture_;
 };
 
 }  // namespace vek

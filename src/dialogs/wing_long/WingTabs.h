@@ -27,4 +27,19 @@ class WingTabHandler : public ControlHandler {
   std::function<void(int)> chosen_;
 };
 
+// Dialogs that give a tab only to some of the four wings (present[w] 1): the tab of wing w
+// (-1 without one) and the wing of tab (-1 beyond the tabs).
+inline int WingTabOf(const int (&present)[4], int w) {
+  if (w < 0 || w >= 4 || !present[w]) return -1;
+  int tab = 0;
+  for (int v = 0; v < w; ++v) tab += present[v] ? 1 : 0;
+  return tab;
+}
+
+inline int WingOfTab(const int (&present)[4], int tab) {
+  for (int w = 0, n = 0; w < 4; ++w)
+    if (present[w] && n++ == tab) return w;
+  return -1;
+}
+
 }  // namespace vek

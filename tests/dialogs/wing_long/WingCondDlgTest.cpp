@@ -13,6 +13,8 @@
 #include "WingDialogShots.h"
 #include "dialogs/wing_long/WingCommands.h"
 #include "model/WingRecords.h"
+#include "ui/CellGridController.h"
+#include "ui/CellGridModel.h"
 
 namespace vek::test {
 namespace {
@@ -191,6 +193,116 @@ TEST_F(WingCondDlgTest, LayoutOfBothStandards) {
     UseWingStandard(c.standard);
     RunWith(0, [&](Dlg& d) { CheckLayoutAndShoot(d, c.name); });
   }
+}
+
+}  // namespace
+}  // namespace vek::test
+
+namespace vek::test {
+namespace {
+
+class WingCondPagesTest : public WingCondDlgTest {};
+
+// The NEXCO slope page: both D and W or neither, each within its range; the failing wing's
+// cell is selected.
+TEST_F(WingCondPagesTest, TheSlopesAreCheckedWingByWing) {
+  struct Case {
+    const char* what;
+    int wing, col;
+    const char* text;
+    const char* caption;  // nullptr: accepted
+  } cases[] = {
+      {"no slope", 0, 1, "0.000", nullptr},
+      {"height without width", 2, 1, "2.000", "盛土高・盛土幅"},
+      {"height beyond 50", 1, 1, "60.000", "盛土高"},
+      {"distance beyond 5", 3, 3, "6.000", "距離"},
+  };
+  for (const Case& c : cases) {
+    UseWingStandard(StandardNexco);
+    for (WingCondRecord& r : WingCond) r.OutputRoot = 1;
+    for (WingSlopeRecord& r : WingSlope) InitWingSlope(r);
+    boxes->Clear();
+    RunWith(0, [&](Dlg& d) {
+      ASSERT_EQ(d.TabCount(IdcWingCondTab), 6);
+      d.ClickTab(IdcWingCondTab, kWingSlopeTab);
+      EXPECT_EQ(d.CurrentPage(), kWingSlopeTab);
+      EXPECT_TRUE(d.IsItemVisible(IdcWingSlopeGrid));
+      EXPECT_FALSE(d.IsItemVisible(IdcWingNxGamma));
+      d.SlopeGrid().Model().SetCellText(c.col, c.wing + 1, c.text);
+      d.ClickTab(IdcWingCondTab, 0);  // away and back keeps what was typed
+      EXPECT_TRUE(d.IsItemVisible(IdcWingNxGamma));
+      d.PressButton(kIdOk);
+      EXPECT_EQ(d.HasEnded(), c.caption == nullptr) << c.what;
+      if (!c.caption) return;
+      EXPECT_EQ(d.CurrentPage(), kWingSlopeTab) << c.what;
+      EXPECT_EQ(boxes->Shown().back().caption, c.caption) << c.what;
+      const GridCell cur = d.SlopeGrid().Controller().GetCurrentCell();
+      EXPECT_EQ(cur.row, c.wing + 1) << c.what;
+      EXPECT_EQ(cur.col, c.col) << c.what;
+    });
+  }
+}
+
+TEST_F(WingCondPagesTest, TheLiveLoadTypeSetsItsDefaultsAndSpacing) {
+  UseWingStandard(StandardNexco);
+  for (WingCondRecord& r : WingCond) r.OutputRoot = 1;
+  InitWingLiveLoad(WingLiveLoad, 0);
+  SetAllResultsValid();
+  RunWith(0, [](Dlg& d) {
+    d.ClickTab(IdcWingCondTab, kWingLiveTab);
+    EXPECT_FALSE(d.IsItemEnabled(IdcWingLiveGap));
+    EXPECT_EQ(d.ItemText(IdcWingLiveLoad), "100.00");
+    Choose(d, IdcWingLiveKind, 1);
+    EXPECT_TRUE(d.IsItemEnabled(IdcWingLiveGap));
+    EXPECT_EQ(d.ItemText(IdcWingLiveGap), "1.800");
+    EXPECT_EQ(d.ItemText(IdcWingLiveLoad), "60.00");
+    d.PressButton(kIdOk);
+    EXPECT_TRUE(d.HasEnded());
+  });
+  EXPECT_EQ(WingLiveLoad.Kind, 1);
+  EXPECT_DOUBLE_EQ(WingLiveLoad.WheelGap, 1.8);
+  EXPECT_DOUBLE_EQ(WingLiveLoad.WheelLoad[0], 60.0);
+  EXPECT_EQ(ResultFlags.WingResultsValid, 0);
+
+  // Back to the T load: the spacing stays stored and is no longer checked.
+  SetAllResultsValid();
+  RunWith(0, [](Dlg& d) {
+    d.ClickTab(IdcWingCondTab, kWingLiveTab);
+    Choose(d, IdcWingLiveKind, 0);
+    EXPECT_FALSE(d.IsItemEnabled(IdcWingLiveGap));
+    EXPECT_EQ(d.ItemText(IdcWingLiveLoad), "100.00");
+    d.PressButton(kIdOk);
+    EXPECT_TRUE(d.HasEnded());
+  });
+  EXPECT_EQ(WingLiveLoad.Kind, 0);
+  EXPECT_DOUBLE_EQ(WingLiveLoad.WheelGap, 1.8);
+}
+
+TEST_F(WingCondPagesTest, ResetOfTheSlopePageClearsEveryWing) {
+  UseWingStandard(StandardNexco);
+  for (WingCondRecord& r : WingCond) r.OutputRoot = 1;
+  for (WingSlopeRecord& r : WingSlope) {
+    r.FillHeight = 2.0;
+    r.FillWidth = 3.0;
+  }
+  RunWith(3, [](Dlg& d) {
+    d.ClickTab(IdcWingCondTab, kWingSlopeTab);
+    d.PressButton(IdcWingCondReset);
+    for (int w = 0; w < kWingCount; ++w) EXPECT_EQ(d.SlopeGrid().Model().CellText(1, w + 1), "0.000") << w;
+    EXPECT_EQ(d.ItemText(IdcWingNxGamma).empty(), false);
+    d.PressButton(kIdOk);
+  });
+  for (const WingSlopeRecord& r : WingSlope) EXPECT_DOUBLE_EQ(r.FillWidth, 0.0);
+}
+
+TEST_F(WingCondPagesTest, LayoutOfThePages) {
+  UseWingStandard(StandardNexco);
+  RunWith(0, [](Dlg& d) {
+    d.ClickTab(IdcWingCondTab, kWingSlopeTab);
+    CheckLayoutAndShoot(d, "wing-conditions-slopes");
+    d.ClickTab(IdcWingCondTab, kWingLiveTab);
+    CheckLayoutAndShoot(d, "wing-conditions-live-load");
+  });
 }
 
 }  // namespace

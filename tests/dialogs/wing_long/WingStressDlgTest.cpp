@@ -11,6 +11,7 @@
 
 #include "../DialogTestSupport.h"
 #include "WingDialogShots.h"
+#include "WingTestSetup.h"
 #include "calc/wing/WingCalc.h"
 #include "calc/wing/WingResults.h"
 #include "dialogs/wing_long/WingCommands.h"
@@ -36,39 +37,7 @@ class WingStressDlgTest : public BoxDialogTest {
     BoxDialogTest::SetUp();
     EnterSampleBox();
   }
-  // Wings 0 and 3 of 2.0 m (h1) + 1.0 m (h2) over 2.0 + 1.5 m, 0.4 m thick; wing 0 with one
-  // arbitrary check position at 1.0 m.
-  static void EnterWings(int standard) {
-    DesignCond.WingStandard = standard;
-    for (int w = 0; w < kWingCount; ++w) {
-      InitWingCond(WingCond[w], 0);
-      InitDimWing(DimWing[w], w);
-      InitWingSection(WingSection[w], 0);
-      InitWingRebar(WingRebar[w], w % 2);
-    }
-    InitWingAllow(WingAllow, 0);
-    InitWingLiveLoad(WingLiveLoad, 0);
-    for (int w : {0, 3}) {
-      double* d = DimWing[w].Dim;
-      d[WingH1] = 2.0;
-      d[WingH2] = 1.0;
-      d[WingH3] = 0.3;
-      d[WingLa] = 2.0;
-      d[WingLb] = 1.5;
-      d[WingT] = 0.4;
-      d[WingCoverBack] = 0.1;
-      if (standard == StandardNexco) {
-        d[WingCoverFront] = 0.1;
-        d[WingHaunchCover] = 0.1;
-        d[WingHaunch] = 0.3;
-        WingSection[w].SecDist[1] = 0.3;
-      }
-    }
-    WingCond[0].ArbPosCount = 1;
-    WingSection[0].SecDist[standard == StandardNexco ? 2 : 1] = 1.0;
-    ClearWingRebarUsed();
-    RunWingCalculation(0);
-  }
+  static void EnterWings(int standard) { EnterCalculatedWings(standard, 0.3); }
   int Open(int mode, std::function<void(Dlg&)> act) {
     SetModalHook([act](Dialog& d) {
       if (auto* dlg = dynamic_cast<Dlg*>(&d); dlg && act) act(*dlg);

@@ -1,0 +1,84 @@
+// The counted grids of the longitudinal input dialogs: a number of entries (blocks, earth-cover
+// points, piles, loads) in a count edit and one grid row per entry below fixed header rows.
+// Rows below the count are numbered and editable, the others read-only and empty; a count of
+// 0 empties and disables the grid.  Values of rows beyond the count stay in the record until
+// the grid is read, so raising the count again shows them again.  Delete and insert move the
+// entries of every column together and keep the count.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/gui/Dialog.h"
+#include "ui/CellGridEx.h"
+
+namespace vek {
+
+struct LongGridColumn {
+  const char* header;  // '\n' between the lines, merged over the header rows
+  int width;           // in characters of the dialog font
+  const char* format;  // of the data cells
+  double lo = 0.0;     // limits drawn in red while typed; lo > hi: none
+  double hi = -1.0;
+};
+
+// The record value of entry (0-based) in data column col (1-based).
+using LongGridField = std::function<double&(int entry, int col)>;
+
+class LongCountGrid {
+ public:
+  LongCountGrid() = default;
+  ~LongCountGrid();
+
+  // Builds the grid over placeholder: one number column, headerRows header rows and entries
+  // data rows; rowExtra pixels are added to the font height for every row.
+  void Create(Dialog& dlg, int placeholder, int headerRows, int entries, const std::vector<LongGridColumn>& columns,
+              int rowExtra, LongGridField field);
+
+  CCellGridEx& Grid() { return *grid_; }
+  const CCellGridEx& Grid() const { return *grid_; }
+  int FirstRow() const { return headerRows_; }
+  int Entries() const { return entries_; }
+  int Applied() const { return applied_; }
+  bool Enabled() const;
+
+  // Shows count n (clamped to the entries).  A shrinking count moves the current cell to the
+  // last remaining row; 0 empties and disables the grid.
+  void Apply(int n);
+  // Shows entry i from the record (filled) or empty and read-only.
+  void ShowEntry(int i, bool filled);
+  // Reads the rows below n into the record; the later entries become 0.
+  void Read(int n);
+  // Focuses the grid on entry's cell in col (the grid enabled with count n when it was not).
+  void Select(int col, int entry, int n);
+  // The entry of the current row (-1 in the header).
+  int CurrentEntry() const;
+  // The first entry and the number of entries of the selection, cut to count; false when the
+  // selection starts in the header.
+  bool SelectedBlock(int count, int& first, int& size) const;
+  // The entries from first + size up to count move up by size, the last size become 0.
+  void ShiftUp(int count, int first, int size);
+  // The entries from first up to count - size move down by size (the last drop off), the
+  // size entries at first become 0.
+  void ShiftDown(int count, int first, int size);
+
+ private:
+  Dialog* dialog_ = nullptr;
+  int id_ = 0;
+  int headerRows_ = 0;
+  int entries_ = 0;
+  int columns_ = 0;
+  int applied_ = -1;
+  LongGridField field_;
+  std::unique_ptr<CCellGridEx> grid_;
+};
+
+// Shrinks placeholder id of dlg, and grid over it, to the whole columns and rows that fit.
+void FitGridToItem(Dialog& dlg, int id, CCellGridEx& grid);
+
+// The count typed in edit id of dlg: valid when it is a number within lo..hi.
+int CountInEdit(Dialog& dlg, int id, int lo, int hi, bool& valid);
+
+}  // namespace vek

@@ -1,0 +1,50 @@
+// The arbitrary loads along the culvert (縦方向 > 任意荷重): up to ten surface loads, each from
+// distance La over the loaded width Lb (0: a concentrated load), varying from Wa to Wb.
+#pragma once
+
+#include "dialogs/box/BoxInputDlg.h"
+#include "dialogs/wing_long/LongGrid.h"
+#include "model/LongData.h"
+
+namespace vek {
+
+enum LongLoadIds : int {
+  IdcLoadCount = 1295,
+  IdcLoadSpin = 1296,
+  IdcLoadGrid = 1054,
+  IdcLoadInsert = 1237,
+  IdcLoadDelete = 1236,
+  IdcLoadPrev = 1016,
+  IdcLoadNext = 1017,
+};
+
+class CLongLoadDlg : public CBoxInputDlg {
+ public:
+  explicit CLongLoadDlg(const BoxDialogHost& host);
+  ~CLongLoadDlg() override;
+
+  LongDataRecord m_data{};
+
+  int SaveAndClose(int endCode) override;
+  LongCountGrid& LoadGrid() { return grid_; }
+
+ protected:
+  void OnInitDialog() override;
+  void OnCommand(int id, int code) override;
+  std::intptr_t OnMessage(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) override;
+  int PrevCommand() override;
+  int NextCommand() override;
+  void ShowValues() override;
+
+ private:
+  void ReadControls();
+  void UpdateButtons();
+  void OnDelete();
+  void OnInsert();
+
+  int units_;
+  LongCountGrid grid_;
+  std::unique_ptr<CNumSpin> spin_;
+};
+
+}  // namespace vek

@@ -1,0 +1,89 @@
+// The bars used at the wing check sections (ｳｨﾝｸﾞ > 使用鉄筋) in one of four modes: 0 normal
+// case, 1 wind and collision, 2 arbitrary load, 3 corner.  One tab per wing concerned; a
+// table of the required area against the bars in use (red where they fall short), edits with
+// a preset list to change the bars of the selected row, 登録 to take them, and 自動配筋 to let
+// the program choose the bars of the current wing again.  Nothing reaches the records before
+// OK: the automatic arrangement runs on the records and the command restores them when the
+// dialog is cancelled.
+#pragma once
+
+#include <memory>
+
+#include "dialogs/box/BoxInputDlg.h"
+#include "model/WingRecords.h"
+#include "ui/CellGridEx.h"
+
+namespace vek {
+
+enum WingUsedRebarIds : int {
+  IdcUsedTab = 1199,
+  IdcUsedAuto = 1201,
+  IdcUsedTable = 1001,
+  IdcUsedBackDia = 1300,
+  IdcUsedFrontDia = 1301,
+  IdcUsedBackPitch = 1302,
+  IdcUsedFrontPitch = 1303,
+  IdcUsedBackPreset = 1304,
+  IdcUsedFrontPreset = 1305,
+  IdcUsedRegister = 1306,
+  IdcUsedBackLabel = 1269,
+  IdcUsedFrontLabel = 1270,
+  IdcUsedBackAt = 1313,
+  IdcUsedFrontAt = 1314,
+};
+
+class CWingUsedRebarDlg : public CBoxInputDlg {
+ public:
+  CWingUsedRebarDlg(const BoxDialogHost& host, int mode, int initialTab);
+  ~CWingUsedRebarDlg() override;
+
+  // The records of the mode for the four wings (sections in modes 0 to 2, corners in 3).
+  WingRebarSection m_sections[kWingCount][kWingSectionMax]{};
+  WingCornerRebar m_corners[kWingCount]{};
+  int m_pagePresent[kWingCount]{};
+  // Wings whose bars changed (the command recalculates the wings then).
+  int m_recalcNeeded[kWingCount]{};
+
+  int SaveAndClose(int endCode) override;
+  int CurrentWing() const { return current_; }
+  int CurrentRow() const { return row_; }
+  int RowCount(int w) const;
+  // The section record a table row stands for.
+  int SectionOfRow(int w, int row) const;
+  CCellGridEx& Table() { return *grid_; }
+  int HeaderRows() const { return 2; }
+  void SelectRow(int row);
+
+ protected:
+  void OnInitDialog() override;
+  void OnCommand(int id, int code) override;
+  std::intptr_t OnMessage(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) override;
+  void ShowValues() override;
+
+ private:
+  bool HasFront() const;
+  void SelectTab(int tab);
+  int TabOfWing(int w) const;
+  void BuildTable();
+  void ShowRow(int row);
+  void ShowEdits();
+  // The bars, required and used area of a row (front bars only with a front face).
+  void RowBars(int w, int row, int*& backDia, int*& backPitch, int*& frontDia, int*& frontPitch, double& required);
+  void OnRegister();
+  void OnAutoArrange();
+  void OnPreset(int face);
+
+  int mode_;
+  bool nexco_;
+  bool byCount_;
+  int initialTab_;
+  int current_ = -1;
+  int row_ = 0;
+  WingRebarSection sectionsAtInit_[kWingCount][kWingSectionMax]{};
+  WingCornerRebar cornersAtInit_[kWingCount]{};
+  Rect tableRect_{};
+  std::unique_ptr<CCellGridEx> grid_;
+  std::unique_ptr<ControlHandler> tab_;
+};
+
+}  // namespace vek

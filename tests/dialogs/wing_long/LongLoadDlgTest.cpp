@@ -1,0 +1,151 @@
+#include "dialogs/wing_long/LongLoadDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "../DialogTestSupport.h"
+#include "WingDialogShots.h"
+#include "dialogs/wing_long/LongCommands.h"
+#include "model/LongData.h"
+#include "ui/CellGridController.h"
+#include "ui/CellGridModel.h"
+#include "ui/UiMessages.h"
+
+namespace vek::test {
+namespace {
+
+using Dlg = CLongLoadDlg;
+using Load = std::array<const char*, 4>;  // La, Lb, Wa, Wb as typed
+
+class LongLoadDlgTest : public BoxDialogTest {
+ protected:
+  void SetUp() override {
+    BoxDialogTest::SetUp();
+    EnterSampleBox();
+    LongData.BlockLength[0] = 10.0;
+    LongData.ArbLoadOn = 1;
+    SetAllResultsValid();
+  }
+  static void EnterLoads(Dlg& d, const std::vector<Load>& loads) {
+    d.SetFocusItem(IdcLoadCount);
+    d.SetItemText(IdcLoadCount, std::to_string(loads.size()));
+    d.SendMessage(UM_EDITLEAVE, IdcLoadCount, kIdOk);
+    LongCountGrid& g = d.LoadGrid();
+    for (size_t i = 0; i < loads.size(); ++i)
+      for (int c = 0; c < 4; ++c) g.Grid().Model().SetCellText(c + 1, g.FirstRow() + static_cast<int>(i), loads[i][c]);
+  }
+};
+
+TEST_F(LongLoadDlgTest, EachLoadIsCheckedAgainstTheBlock) {
+  struct Case {
+    const char* what;
+    std::vector<Load> loads;
+    const char* message;  // nullptr: accepted
+    const char* caption;
+    int col, entry;
+  } cases[] = {
+      {"no loads", {}, nullptr, nullptr, 0, 0},
+      {"concentrated", {{"5.0", "0.0", "10.0", "0.0"}}, nullptr, nullptr, 0, 0},
+      {"distributed to the right end", {{"6.0", "4.0", "10.0", "20.0"}}, nullptr, nullptr, 0, 0},
+      {"distributed beyond the end", {{"6.0", "4.1", "10.0", "20.0"}}, "1 の任意荷重の載荷幅が縦方向の範囲内に収まりません。", "載荷幅と距離", 2, 0},
+      {"start beyond the block", {{"5.0", "0.0", "10.0", "0.0"}, {"10.5", "0.0", "10.0", "0.0"}}, "2 の任意荷重の距離が縦方向の範囲内に収まりません。", "距離", 1, 1},
+      {"concentrated without intensity", {{"5.0", "0.0", "0.0", "0.0"}}, "1 の任意荷重の荷重強度を範囲内で入力してください。", "荷重強度", 3, 0},
+      {"concentrated with Wb", {{"5.0", "0.0", "10.0", "5.0"}}, "1 の任意荷重の荷重強度 Wb が入力されています。載荷幅を入力してください。", "荷重強度", 4, 0},
+      {"a width below 0.001 is concentrated", {{"5.0", "0.0005", "10.0", "5.0"}}, "1 の任意荷重の荷重強度 Wb が入力されています。載荷幅を入力してください。", "荷重強度", 4, 0},
+      {"distributed without intensity", {{"2.0", "3.0", "0.0", "0.0"}}, "1 の任意荷重の荷重強度を入力してください。", "荷重強度", 3, 0},
+  };
+  for (const Case& c : cases) {
+    boxes->Clear();
+    RunDialog<Dlg>(RunLongLoadCommand, [&](Dlg& d) {
+      EnterLoads(d, c.loads);
+      if (c.loads.empty()) {
+        EXPECT_FALSE(d.IsItemEnabled(IdcLoadGrid));
+      }
+      d.PressButton(kIdOk);
+      EXPECT_EQ(d.HasEnded(), c.message == nullptr) << c.what;
+      if (!c.message) return;
+      ASSERT_FALSE(boxes->Shown().empty()) << c.what;
+      EXPECT_EQ(boxes->Shown().back().text, c.message) << c.what;
+      EXPECT_EQ(boxes->Shown().back().caption, c.caption) << c.what;
+      const GridCell cur = d.LoadGrid().Grid().Controller().GetCurrentCell();
+      EXPECT_EQ(cur.col, c.col) << c.what;
+      EXPECT_EQ(cur.row, d.LoadGrid().FirstRow() + c.entry) << c.what;
+    });
+  }
+}
+
+TEST_F(LongLoadDlgTest, AcceptedLoadsAreStoredAndInvalidateOnlyWhenChanged) {
+  RunDialog<Dlg>(RunLongLoadCommand, [](Dlg& d) {
+    EnterLoads(d, {{"1.0", "2.0", "10.0", "20.0"}, {"7.5", "0.0", "30.0", "0.0"}});
+    d.PressButton(kIdOk);
+  });
+  EXPECT_EQ(LongData.ArbLoadCount, 2);
+  EXPECT_DOUBLE_EQ(LongData.ArbLa[1], 7.5);
+  EXPECT_DOUBLE_EQ(LongData.ArbLb[0], 2.0);
+  EXPECT_DOUBLE_EQ(LongData.ArbWb[0], 20.0);
+  EXPECT_EQ(ResultFlags.LongitudinalResultsValid, 0);
+
+  SetAllResultsValid();
+  RunDialog<Dlg>(RunLongLoadCommand, [](Dlg& d) { d.PressButton(kIdOk); });
+  EXPECT_EQ(ResultFlags.LongitudinalResultsValid, 1);
+}
+
+// Delete keeps the count: the freed row at the end holds zeros, which OK then refuses.
+TEST_F(LongLoadDlgTest, DeletedRowsLeaveZerosThatMustBeFilled) {
+  LongData.ArbLoadCount = 2;
+  LongData.ArbLa[0] = 1.0;
+  LongData.ArbWa[0] = 10.0;
+  LongData.ArbLa[1] = 4.0;
+  LongData.ArbWa[1] = 20.0;
+  boxes->Answer(kAnswerYes);
+  RunDialog<Dlg>(RunLongLoadCommand, [&](Dlg& d) {
+    LongCountGrid& g = d.LoadGrid();
+    g.Select(1, 0, 2);
+    d.PressButton(IdcLoadDelete);
+    EXPECT_EQ(d.ItemText(IdcLoadCount), "2");
+    EXPECT_EQ(g.Grid().Model().CellText(1, g.FirstRow()), "4.000");
+    EXPECT_EQ(g.Grid().Model().CellText(3, g.FirstRow()), "20.00");
+    EXPECT_EQ(g.Grid().Model().CellText(3, g.FirstRow() + 1), "0.00");
+    d.PressButton(kIdOk);
+    EXPECT_FALSE(d.HasEnded());
+    EXPECT_EQ(boxes->Shown().back().text, "2 の任意荷重の荷重強度を範囲内で入力してください。");
+  });
+  EXPECT_DOUBLE_EQ(LongData.ArbLa[0], 1.0);
+}
+
+TEST_F(LongLoadDlgTest, PreviousAndNextMoveOnOnlyWhenTheChecksPass) {
+  struct Case {
+    int button;
+    std::vector<Load> loads;
+    std::vector<int> posted;
+  } cases[] = {
+      {IdcLoadPrev, {{"5.0", "0.0", "10.0", "0.0"}}, {longcmd::kCond}},
+      {IdcLoadNext, {{"5.0", "0.0", "10.0", "0.0"}}, {longcmd::kRebar}},
+      {IdcLoadNext, {{"5.0", "0.0", "0.0", "0.0"}}, {}},
+  };
+  for (const Case& c : cases) {
+    posted.clear();
+    RunDialog<Dlg>(RunLongLoadCommand, [&](Dlg& d) {
+      EnterLoads(d, c.loads);
+      d.PressButton(c.button);
+    });
+    EXPECT_EQ(posted, c.posted) << c.button;
+  }
+}
+
+TEST_F(LongLoadDlgTest, Layout) {
+  LongData.ArbLoadCount = 2;
+  LongData.ArbLa[0] = 1.0;
+  LongData.ArbLb[0] = 2.0;
+  LongData.ArbWa[0] = 10.0;
+  LongData.ArbWb[0] = 20.0;
+  LongData.ArbLa[1] = 6.0;
+  LongData.ArbWa[1] = 15.0;
+  RunDialog<Dlg>(RunLongLoadCommand, [](Dlg& d) { CheckLayoutAndShoot(d, "long-loads"); });
+}
+
+}  // namespace
+}  // namespace vek::test
