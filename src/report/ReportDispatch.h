@@ -53,6 +53,7 @@ struct ReportStateRecord {
   int BarTableFlag;  // 1 when a check section has a second bar layer: two-layer bar tables
   int SectionCount;  // items of the last list built (ReportSections.h)
   int NextPage;      // page counter after the last item of that list
+  int BoxInRun;      // 1 when the run also writes the box report (the listing's h1 line)
 };
 extern ReportStateRecord ReportState;
 

@@ -4,6 +4,7 @@
 #include "report/ReportDispatch.h"
 #include "report/box/BoxCheckSections.h"
 #include "report/box/BoxLoadSections.h"
+#include "report/other/InputListing.h"
 #include "report/other/LongReport.h"
 #include "report/other/WingReport.h"
 
@@ -16,6 +17,7 @@ void InstallReportRoutines() {
   InstallBoxCheckSections();
   InstallWingReportSections();
   InstallLongitudinalReportSections();
+  InstallInputListingSections();
 }
 
 }  // namespace vek
