@@ -6,6 +6,7 @@
 #include "report/box/BoxLoadSections.h"
 #include "report/other/InputListing.h"
 #include "report/other/LongReport.h"
+#include "report/other/RecordSheetReport.h"
 #include "report/other/WingReport.h"
 
 namespace vek {
@@ -18,6 +19,7 @@ void InstallReportRoutines() {
   InstallWingReportSections();
   InstallLongitudinalReportSections();
   InstallInputListingSections();
+  InstallRecordSheetSections();
 }
 
 }  // namespace vek
