@@ -335,13 +335,6 @@ std::string Decimals(double x, int n) {
   return CRleafFile::Fmt(format.c_str(), x);
 }
 
-bool IsPairStart(int k) {
-  const int cells = Cells();
-  if (cells == 2) return k == 2 || k == 12;
-  if (cells == 3) return k == 2 || k == 4 || k == 12 || k == 14;
-  return false;
-}
-
 // The cover of a record in mm: layer 1 or 2, member end or span, face.
 double Cover(int layer, bool span, int face, int section) {
   const RebarArrangeRecord& a = RebarArrange;
@@ -424,7 +417,7 @@ void SetPositionPicture(CRleafFile& W, const char* name, int first, int last) {
 
 // The values of one body position in one column (one and two cells).
 void SetBodyColumn(CRleafFile& W, int column, const Position& p) {
-  const GoverningRecord g = RecordSheetGoverning(p.k, p.span);
+  const RecordSheetChoice g = RecordSheetGoverning(p.k, p.span, Cells() == 3);
   const CheckSection& r = *g.Record;
   const RecordSheetShear s = RecordSheetShearValues(p.k, p.span);
   auto put = [&](int row, const std::string& text) { W.SetCell(column, row, text, AlignCenter); };
@@ -449,7 +442,7 @@ void SetBodyColumn(CRleafFile& W, int column, const Position& p) {
 
 // The values of one body position over two columns (three cells).
 void SetBodyColumnPair(CRleafFile& W, int column, const Position& p, bool twoLayers) {
-  const GoverningRecord g = RecordSheetGoverning(p.k, p.span);
+  const RecordSheetChoice g = RecordSheetGoverning(p.k, p.span, Cells() == 3);
   const CheckSection& r = *g.Record;
   const RecordSheetShear s = RecordSheetShearValues(p.k, p.span);
   auto put = [&](int row, const std::string& text) { W.SetCell(column, row, text, AlignCenter, column + 1); };
@@ -745,30 +738,6 @@ int RecordSheetAsymmetric() {
   return asymmetric ? 1 : 0;
 }
 
-GoverningRecord RecordSheetGoverning(int k, bool span) {
-  if (span) {
-    k = std::clamp(k, 0, kSpanSections - 1);
-    const CheckSection& in = CheckSpanIn[k];
-    const CheckSection& out = CheckSpanOut[k];
-    if (Cells() < 3 && !(in.ConcreteStress > 0.0) && out.ConcreteStress > 0.0) return {&out, 0, k};
-    return {&in, 1, k};
-  }
-  k = std::clamp(k, 0, kEndSections - 1);
-  if (IsPairStart(k)) {
-    const CheckSection* out = CheckCornerOut;
-    const CheckSection* in = CheckCornerIn;
-    if (out[k].ConcreteStress > 0.0 || out[k + 1].ConcreteStress > 0.0) {
-      const int s = out[k + 1].SteelStress > out[k].SteelStress ? k + 1 : k;
-      return {&out[s], 0, s};
-    }
-    const int s = in[k + 1].SteelStress > in[k].SteelStress ? k + 1 : k;
-    return {&in[s], 1, s};
-  }
-  if (!(CheckCornerOut[k].ConcreteStress > 0.0) && CheckCornerIn[k].ConcreteStress > 0.0)
-    return {&CheckCornerIn[k], 1, k};
-  return {&CheckCornerOut[k], 0, k};
-}
-
 RecordSheetShear RecordSheetShearValues(int k, bool span) {
   const int kind = GetShearCheckKind();
   const int cells = Cells();
@@ -789,7 +758,7 @@ RecordSheetShear RecordSheetShearValues(int k, bool span) {
   const int block = kind == 2 ? 1 : 0;
   const ShearBlock& b = ShearResult.Block[block];
   int id = k;
-  const bool pairChoice = cells == 3 ? (kind == 2 && IsPairStart(k)) : (k == 2 || k == 12) && cells == 2;
+  const bool pairChoice = cells == 3 ? (kind == 2 && RecordSheetPairStart(k)) : (k == 2 || k == 12) && cells == 2;
   if (pairChoice && b.ShearStress[k + 1] > b.ShearStress[k]) id = k + 1;
   return {true, b.Shear[id], b.ShearStress[id], b.AllowShear[id]};
 }

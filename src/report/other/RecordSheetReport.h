@@ -24,16 +24,6 @@ void InstallRecordSheetSections();
 // chooses the dimension chart and the wing labels by it).
 int RecordSheetAsymmetric();
 
-// The governing bending record of a design position: member-end section k (span false) or
-// mid-span section k (span true), for the current cell count.  face: 0 outer, 1 inner;
-// section: the end or span section the record belongs to (k, or k + 1 of a middle-wall pair).
-struct GoverningRecord {
-  const CheckSection* Record;
-  int Face;
-  int Section;
-};
-GoverningRecord RecordSheetGoverning(int k, bool span);
-
 // The shear values of a design position (rows S, τm, τa); Shown false when the position
 // shows "---".
 struct RecordSheetShear {

@@ -168,7 +168,7 @@ TEST_F(RecordSheetReportTest, GoverningRecordOfAPosition) {
   // A middle-wall pair with equal steel stresses shows its first section.
   CheckCornerOut[2].ConcreteStress = 3.0, CheckCornerOut[2].SteelStress = 100.0;
   CheckCornerOut[3].ConcreteStress = 3.0, CheckCornerOut[3].SteelStress = 100.0;
-  GoverningRecord g = RecordSheetGoverning(2, false);
+  RecordSheetChoice g = RecordSheetGoverning(2, false);
   EXPECT_EQ(g.Record, &CheckCornerOut[2]);
   CheckCornerOut[3].SteelStress = 100.5;
   g = RecordSheetGoverning(2, false);
@@ -197,7 +197,7 @@ TEST_F(RecordSheetReportTest, GoverningRecordOfAPosition) {
   CheckSpanOut[0].ConcreteStress = 1.0;
   EXPECT_EQ(RecordSheetGoverning(0, true).Record, &CheckSpanOut[0]);
   DesignCond.CellCount = 3;
-  EXPECT_EQ(RecordSheetGoverning(0, true).Record, &CheckSpanIn[0]);
+  EXPECT_EQ(RecordSheetGoverning(0, true, true).Record, &CheckSpanIn[0]);
 }
 
 // Shear: spans show "---" unless both check positions are chosen; a span takes the end of
