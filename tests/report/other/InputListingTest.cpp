@@ -398,6 +398,16 @@ TEST_F(InputListingTest, ShapeFormsAndImpactLine) {
   }
 }
 
+// The earth-cover line h1 stands only when the same run writes the box report as well.
+TEST_F(InputListingTest, CoverLineOnlyWithTheBoxReport) {
+  for (const int box : {0, 1}) {
+    ReportState.BoxInRun = box;
+    const std::string s = Section(1);
+    EXPECT_EQ(Has(s, "土かぶり厚さ"), box == 1);
+    EXPECT_TRUE(Has(s, "舗装部厚さ"));
+  }
+}
+
 // Counts beyond their arrays are held to them: the listing shows what the arrays hold.
 TEST_F(InputListingTest, DamagedCountsAreHeldToTheirArrays) {
   LoadCase.CaseCount = 1000;
