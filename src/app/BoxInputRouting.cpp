@@ -8,6 +8,7 @@
 #include "dialogs/box/BoxInputCommands.h"
 #include "dialogs/box/CheckDialogCommands.h"
 #include "dialogs/box/LoadDialogCommands.h"
+#include "dialogs/recordsheet/RecordSheetDlgs.h"
 #include "dialogs/results/ResultCommands.h"
 
 namespace vek {
@@ -20,6 +21,8 @@ void InstallBoxInputCommands() {
   entries.insert(entries.end(), checks.begin(), checks.end());
   const std::vector<BoxCommandEntry>& results = ResultCommandTable();
   entries.insert(entries.end(), results.begin(), results.end());
+  const std::vector<BoxCommandEntry>& sheet = RecordSheetCommandTable();
+  entries.insert(entries.end(), sheet.begin(), sheet.end());
   for (const BoxCommandEntry& entry : entries) {
     SetCommandHandler(entry.id, [run = entry.run](CMainFrame& frame) {
       BoxDialogHost host;

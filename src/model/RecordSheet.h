@@ -8,6 +8,7 @@
 #pragma once
 
 #include "model/DesignCond.h"
+#include "model/RebarArrange.h"
 
 namespace vek {
 
@@ -73,5 +74,29 @@ extern RecordSheetStressRecord RecordSheetStress;
 
 // Zero-fills the four record-sheet records (the reset of a new document).
 void ClearRecordSheet();
+
+// The check record that governs a design position of the record sheet: member-end section k
+// (span false) or mid-span section k (span true), for the current cell count.
+//   - member end: the outer-face record, or the inner-face one when only it has compression
+//     (ConcreteStress above 0); the two ends beside a middle wall (2/3, 12/13 with two cells,
+//     also 4/5 and 14/15 with three) are one position: of the outer records when either has
+//     compression, else of the inner ones, the one with the larger steel stress (the first on
+//     a tie);
+//   - span: the inner-face record, or the outer-face one when only it has compression; with
+//     spansAlwaysInner (the member-stress pages of a three-cell box) always the inner one.
+// Face: 0 outer, 1 inner; Section: the section of the record (k, or k + 1 of a pair).
+struct RecordSheetChoice {
+  const CheckSection* Record;
+  int Face;
+  int Section;
+};
+RecordSheetChoice RecordSheetGoverning(int k, bool span, bool spansAlwaysInner = false);
+// True when member-end section k is the first of such a middle-wall pair.
+bool RecordSheetPairStart(int k);
+
+// Fills the minimum reinforcement (cm²) of the body rows of data from the governing records
+// of the last calculation (MinRebarArea in mm² of each), by the rows of the cell count; the
+// wing rows and the rows the cell count does not use keep their values.
+void CopyMinRebar(RecordSheetStressRecord& data);
 
 }  // namespace vek

@@ -55,6 +55,7 @@ struct ReportStateRecord {
   int OutputBendDetail;  // the output settings ask for the bending-stress detail
   int SectionCount;  // items of the last list built (ReportSections.h)
   int NextPage;      // page counter after the last item of that list
+  int BoxInRun;      // 1 when the run also writes the box report (the listing's h1 line)
 };
 extern ReportStateRecord ReportState;
 

@@ -4,7 +4,9 @@
 #include "report/ReportDispatch.h"
 #include "report/box/BoxCheckSections.h"
 #include "report/box/BoxLoadSections.h"
+#include "report/other/InputListing.h"
 #include "report/other/LongReport.h"
+#include "report/other/RecordSheetReport.h"
 #include "report/other/WingReport.h"
 
 namespace vek {
@@ -16,6 +18,8 @@ void InstallReportRoutines() {
   InstallBoxCheckSections();
   InstallWingReportSections();
   InstallLongitudinalReportSections();
+  InstallInputListingSections();
+  InstallRecordSheetSections();
 }
 
 }  // namespace vek

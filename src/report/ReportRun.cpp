@@ -293,6 +293,7 @@ ReportRunResult RunReportOutput(DocumentCore& doc, const std::string& projectPat
   const OutputSettingsRecord& out = doc.OutputSettings;
   PartWriter parts(&doc, w, host, result);
   ReportState.BarTableFlag = ComputeBarTableFlag();
+  ReportState.BoxInRun = out.BoxPart != 0 ? 1 : 0;
 
   if (out.PartFlags[kInputPartFlag]) {
     ReportState.PartCode = kReportPartInputList;

@@ -341,7 +341,7 @@ void QueueLongitudinal(ListBuilder& b) {
 void QueueInputList(ListBuilder& b) {
   static constexpr int kChapters[11] = {1, 2, 2, 2, 2, 3, 3, 4, 4, 5, 6};
   int wheels = 0;
-  for (const LiveLoadRecord& l : LiveLoad) wheels += l.WheelCount;
+  for (const LiveLoadRecord& l : LiveLoad) wheels += std::clamp(l.WheelCount, 0, kWheelRowMax);
   const int wide = wheels > 30 ? 1 : 0;
   const bool ownPage8 =
       GetBendCheckType() == 2 && cndC.swShearPos[3] != 0 && GetCellCount() == 3;

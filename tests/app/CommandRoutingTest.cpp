@@ -29,6 +29,10 @@ const std::set<int> kFrameCommands = {
 const std::pair<int, const char*> kInstalled[] = {
     {kCmdExport, "ｴｸｽﾎﾟｰﾄ"},
     {kCmdImport, "ｲﾝﾎﾟｰﾄ"},
+    {kCmdSheetGeneral, "一覧表（一般事項）"},
+    {kCmdSheetCond, "一覧表（設計条件）"},
+    {kCmdSheetWallDim, "一覧表（土留壁寸法）"},
+    {kCmdSheetStress, "一覧表（躯体応力度）"},
 };
 
 // Commands whose dialogs the input, result, wing-wall, longitudinal, output and record-sheet
@@ -43,7 +47,6 @@ const std::set<int> kAwaitingDialogs = {
     32833, 32831, 32834, 32837, 32781, 32835, 32813, 32838, 32782, 32839, 32783, 32842, 32784,  // ｳｨﾝｸﾞ
     32843, 32785,
     32792, 32793, 32794, 32803,                                                                // 縦方向
-    32817, 32820, 32824, 32826,                                                                // 一覧表
     32850, 32827};                                                                             // 出力
 
 TEST_F(CommandRoutingTest, EveryMenuCommandIsRoutedOrAwaitsItsDialog) {

@@ -1,0 +1,39 @@
+// The design record sheet (report kind 8, chapter file "CHOSYO.OUT"), a landscape summary of
+// one box: (その１) the general items and the design conditions, (その２) the box and wing
+// dimensions, (その３) onward the member stresses at every design position of the box and at
+// the root of each wing wall.  WriteRecordSheet (ReportDispatch.h) writes the page line and
+// calls the sections in order; the sections read the record-sheet records, the design input
+// and the stored check results, and compute nothing but the choice of the governing record of
+// each position.
+//
+// Units: the values taken from the design data are printed with the unit texts of the
+// project's unit system (kN, kN･m, N/mm² or tf, tf･m, kgf/cm²); the record-sheet records
+// themselves hold SI values (kN/m³, kN/m²) whatever the unit system.
+#pragma once
+
+#include <string>
+
+#include "model/RebarArrange.h"
+
+namespace vek {
+
+// Installs the record-sheet sections into the dispatcher (kind 8, codes 1..5).
+void InstallRecordSheetSections();
+
+// 1 when the box section or a pair of wing walls at one mouth is not symmetric (section 3
+// chooses the dimension chart and the wing labels by it).
+int RecordSheetAsymmetric();
+
+// The shear values of a design position (rows S, τm, τa); Shown false when the position
+// shows "---".
+struct RecordSheetShear {
+  bool Shown;
+  double Shear, Stress, Allowable;
+};
+RecordSheetShear RecordSheetShearValues(int k, bool span);
+
+// The member-section picture of one- and two-cell pages: "TknUD", "TknUp", "TknDwn" or
+// "TknNone" by which of the two diameters is above 0, then the set number and ".bmp".
+std::string SectionPictureName(double v, double u, int set);
+
+}  // namespace vek

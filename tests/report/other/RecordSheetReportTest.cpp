@@ -1,0 +1,282 @@
+// The design record sheet: its pages by cell count, the unit texts of the unit system, the
+// condition texts, the governing record and the shear values of a design position, the
+// symmetry rule of the dimension charts and the second-layer cells of three-cell pages.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "../ReportTestSupport.h"
+#include "calc/design/ShearCheck.h"
+#include "calc/wing/WingResults.h"
+#include "model/CheckMethod.h"
+#include "model/DesignCond.h"
+#include "model/MaterialRecords.h"
+#include "model/RebarArrange.h"
+#include "model/RecordSheet.h"
+#include "model/ResetInput.h"
+#include "model/ResultFlags.h"
+#include "model/SupportRecords.h"
+#include "model/WingRecords.h"
+#include "platform/core/Encoding.h"
+#include "report/ReportDispatch.h"
+#include "report/other/RecordSheetReport.h"
+
+namespace vek::test {
+namespace {
+
+int Count(const std::string& s, const std::string& part) {
+  int n = 0;
+  for (std::size_t at = s.find(part); at != std::string::npos; at = s.find(part, at + part.size())) ++n;
+  return n;
+}
+bool Has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+
+class RecordSheetReportTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Reset(); }
+  void TearDown() override { Reset(); }
+  static void Reset() {
+    ResetAllInput(2);
+    ClearRecordSheet();
+    ClearBoxRebarUsed();
+    ShearResult = {};
+    ResultFlags.WingResultsValid = 0;
+    InstallReportRoutines();
+  }
+  static std::string Sheet() {
+    ReportFile f;
+    std::vector<int> missing;
+    EXPECT_TRUE(WriteRecordSheet(f.writer, &missing));
+    EXPECT_TRUE(missing.empty());
+    return f.Bytes();
+  }
+  // Writes one section and keeps the writer, whose last chart can be read.
+  struct Written {
+    ReportFile file;
+    std::string bytes;
+  };
+  static void Write(Written& w, int code) {
+    EXPECT_TRUE(WriteReportSection(w.file.writer, 8, code, 0, 0));
+  }
+};
+
+// Pages by box: headings, page breaks between and after the pages as laid out.
+TEST_F(RecordSheetReportTest, PagesByCellCount) {
+  struct Case {
+    int cells;
+    bool wing;
+    int breaks;                        // "@f;" lines
+    std::vector<std::string> headings;  // page numbers of the member-stress pages
+  } const cases[] = {
+      {1, false, 2, {"３"}},
+      {2, false, 3, {"３", "３"}},
+      {3, false, 5, {"３", "４", "５"}},
+      {3, true, 6, {"３", "４", "５", "６"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cells * 10 + c.wing);
+    Reset();
+    DesignCond.CellCount = c.cells;
+    if (c.wing) DimWing[2].Dim[0] = 1.5;  // h1 > 0: wing 2 exists
+    const std::string s = Sheet();
+    EXPECT_EQ(s.rfind("@Page;Orientation=2\r\n", 0), 0u);
+    EXPECT_EQ(Count(s, "@f;\r\n"), c.breaks);
+    EXPECT_EQ(Count(s, "一覧表（その１）"), 1);
+    EXPECT_EQ(Count(s, "一覧表（その２）"), 1);
+    std::size_t at = s.find("一覧表（その２）");
+    for (const std::string& n : c.headings) {
+      at = s.find("一覧表（その" + n + "）", at + 1);
+      EXPECT_NE(at, std::string::npos) << Cp932ToUtf8(n);
+    }
+    EXPECT_EQ(Count(s, "４．部材応力度"), 1);
+    // The sheet ends with the last chart (one and two cells) or a page break (three cells).
+    EXPECT_EQ(s.size() >= 5 && s.compare(s.size() - 5, 5, "@f;\r\n") == 0, c.cells == 3);
+  }
+}
+
+// Values from the design data carry the unit texts of the unit system; the record sheet's own
+// SI entries keep theirs.
+TEST_F(RecordSheetReportTest, UnitTextsFollowTheUnitSystem) {
+  struct Case {
+    int units;
+    const char* moment;
+    const char* force;
+    const char* stress;
+    const char* gamma;  // soil unit weight, row 10
+    const char* sck;
+  } const cases[] = {
+      {UnitsSI, "kN･m", "kN", "N/mm@^{2}", "　γ＝ 18 kN/m@^{3}", "σck＝ 24 N/mm@^{2}"},
+      {UnitsConventional, "tf･m", "tf", "kgf/cm@^{2}", "　γ＝ 1.80 tf/m@^{3}", "σck＝ 240 kgf/cm@^{2}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.units);
+    DesignCond.UnitSystem = c.units;
+    MatUnitWeight.Gamma[1] = c.units ? 1.8 : 18.0;
+    AllowStress.Sck = c.units ? 240.0 : 24.0;
+    RecordSheetCond.GroundGamma = 19;
+    const std::string s = Sheet();
+    EXPECT_TRUE(Has(s, c.gamma));
+    EXPECT_TRUE(Has(s, c.sck));
+    EXPECT_TRUE(Has(s, "　γ＝ 19 kN/m@^{3}"));  // the record sheet's own entry, always kN
+    Written w;
+    Write(w, 4);
+    const CRleafFile& W = w.file.writer;
+    EXPECT_EQ(W.GetCell(3, 15).Text, c.moment);
+    EXPECT_EQ(W.GetCell(3, 16).Text, c.force);
+    EXPECT_EQ(W.GetCell(3, 17).Text, c.force);
+    for (int r = 24; r <= 29; ++r) EXPECT_EQ(W.GetCell(3, r).Text, c.stress) << r;
+    EXPECT_EQ(W.GetCell(3, 18).Text, "cm@^{2}");
+  }
+}
+
+// The use, the bracket of another use, the foundation form and a cohesion of 0.
+TEST_F(RecordSheetReportTest, ConditionTexts) {
+  struct Case {
+    int use;
+    const char* useText;
+    int foundation;
+    bool useShown, foundationShown, otherShown;
+  } const cases[] = {
+      {0, "農道", 0, true, true, false},  {2, "農道", 2, true, true, true},
+      {2, "", 1, true, true, false},      {5, "農道", 7, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.use * 10 + c.foundation);
+    RecordSheetCond.UseClass = c.use;
+    std::strcpy(RecordSheetCond.UseText, c.useText);
+    RecordSheetCond.FoundationForm = c.foundation;
+    Written w;
+    Write(w, 2);
+    const CRleafFile& W = w.file.writer;
+    EXPECT_EQ(!W.GetCell(5, 0).Text.empty(), c.useShown);
+    EXPECT_EQ(!W.GetCell(5, 12).Text.empty(), c.foundationShown);
+    // "農道" (4 bytes) is padded to 20 with 16 blanks.
+    EXPECT_EQ(W.GetCell(7, 0).Text,
+              c.otherShown ? "（ 農道" + std::string(16, ' ') + " ）" : std::string("（ 　　　　　　　　　　 ）"));
+    EXPECT_EQ(W.GetCell(5, 15).Text, "Ｃ＝ ― kN/m@^{2}");
+  }
+  RecordSheetCond.GroundC = 25;
+  Written w;
+  Write(w, 2);
+  EXPECT_EQ(w.file.writer.GetCell(5, 15).Text, "Ｃ＝ 25 kN/m@^{2}");
+}
+
+// The governing record of a position and its face.
+TEST_F(RecordSheetReportTest, GoverningRecordOfAPosition) {
+  DesignCond.CellCount = 2;
+  // A middle-wall pair with equal steel stresses shows its first section.
+  CheckCornerOut[2].ConcreteStress = 3.0, CheckCornerOut[2].SteelStress = 100.0;
+  CheckCornerOut[3].ConcreteStress = 3.0, CheckCornerOut[3].SteelStress = 100.0;
+  RecordSheetChoice g = RecordSheetGoverning(2, false);
+  EXPECT_EQ(g.Record, &CheckCornerOut[2]);
+  CheckCornerOut[3].SteelStress = 100.5;
+  g = RecordSheetGoverning(2, false);
+  EXPECT_EQ(g.Record, &CheckCornerOut[3]);
+  EXPECT_EQ(g.Face, 0);
+  // No outer compression at either: the larger inner one.
+  CheckCornerOut[12].ConcreteStress = 0.0, CheckCornerOut[13].ConcreteStress = 0.0;
+  CheckCornerIn[12].SteelStress = 90.0, CheckCornerIn[13].SteelStress = 80.0;
+  g = RecordSheetGoverning(12, false);
+  EXPECT_EQ(g.Record, &CheckCornerIn[12]);
+  EXPECT_EQ(g.Face, 1);
+  DesignCond.BodyStandard = 0;
+  // An end whose outer record has no compression and whose inner one has: inner, with the
+  // inner-face cover.
+  CheckCornerIn[0].ConcreteStress = 2.5;
+  RebarArrange.CoverEnd[0][0] = 70.0;
+  RebarArrange.CoverEnd[1][0] = 95.0;
+  g = RecordSheetGoverning(0, false);
+  EXPECT_EQ(g.Record, &CheckCornerIn[0]);
+  DesignCond.CellCount = 1;
+  Written w;
+  Write(w, 4);
+  EXPECT_EQ(w.file.writer.GetCell(4, 23).Text, "95");
+  // Spans: inner unless only the outer one has compression; three cells always inner.
+  DesignCond.CellCount = 1;
+  CheckSpanOut[0].ConcreteStress = 1.0;
+  EXPECT_EQ(RecordSheetGoverning(0, true).Record, &CheckSpanOut[0]);
+  DesignCond.CellCount = 3;
+  EXPECT_EQ(RecordSheetGoverning(0, true, true).Record, &CheckSpanIn[0]);
+}
+
+// Shear: spans show "---" unless both check positions are chosen; a span takes the end of
+// its pair with the larger stress, the second on a tie.
+TEST_F(RecordSheetReportTest, ShearValuesOfPositions) {
+  cndC.swShearPos[0] = 1;
+  for (int i = 1; i < 4; ++i) cndC.swShearPos[i] = 0;
+  EXPECT_FALSE(RecordSheetShearValues(0, true).Shown);
+  ShearResult.Block[0].Shear[0] = 55.0;
+  EXPECT_DOUBLE_EQ(RecordSheetShearValues(0, false).Shear, 55.0);
+  Written w;
+  Write(w, 4);
+  EXPECT_EQ(w.file.writer.GetCell(5, 17).Text, "---");  // S0 of one cell
+  EXPECT_EQ(w.file.writer.GetCell(5, 26).Text, "---");
+  EXPECT_EQ(w.file.writer.GetCell(4, 17).Text, "55.0");
+  cndC.swShearPos[1] = 1;  // kind 3
+  ShearBlock& b = ShearResult.Block[1];
+  b.ShearStress[6] = 0.4, b.Shear[6] = 60.0;
+  b.ShearStress[7] = 0.4, b.Shear[7] = 70.0;
+  EXPECT_DOUBLE_EQ(RecordSheetShearValues(2, true).Shear, 70.0);  // S2 = (6, 7), tie: 7
+  b.ShearStress[6] = 0.5;
+  EXPECT_DOUBLE_EQ(RecordSheetShearValues(2, true).Shear, 60.0);
+  // Two cells, kind 2: the second position of a middle-wall pair, the larger stress.
+  DesignCond.CellCount = 2;
+  cndC.swShearPos[0] = 0;
+  b.ShearStress[2] = 0.3, b.Shear[2] = 30.0;
+  b.ShearStress[3] = 0.35, b.Shear[3] = 35.0;
+  EXPECT_DOUBLE_EQ(RecordSheetShearValues(2, false).Shear, 35.0);
+}
+
+// The symmetric dimension chart of a one-cell box needs only equal haunch heights 10 and 12;
+// two wing walls at one mouth that differ make the sheet asymmetric.
+TEST_F(RecordSheetReportTest, SymmetryRule) {
+  DesignCond.CellCount = 1;
+  DimBox.Dim[10] = DimBox.Dim[12] = 0.15;
+  DimBox.Dim[11] = 0.3;  // widths may differ
+  EXPECT_EQ(RecordSheetAsymmetric(), 0);
+  DimBox.Dim[12] = 0.2;
+  EXPECT_EQ(RecordSheetAsymmetric(), 1);
+  DimBox.Dim[12] = 0.15;
+  DimWing[0].Dim[0] = 2.0;
+  DimWing[1].Dim[0] = 2.0;
+  DimWing[1].Dim[7] = 0.5;
+  EXPECT_EQ(RecordSheetAsymmetric(), 1);
+  DimWing[1].Dim[0] = 0.0;  // wing 1 absent: nothing to compare
+  EXPECT_EQ(RecordSheetAsymmetric(), 0);
+  DesignCond.CellCount = 3;
+  DimBox.Dim[12] = 0.4;  // three cells: no box pair
+  EXPECT_EQ(RecordSheetAsymmetric(), 0);
+  // One cell, asymmetric: the wide chart with the right-hand wing labels.
+  DesignCond.CellCount = 1;
+  DimWing[1].Dim[0] = 2.0;
+  const std::string s = Sheet();
+  EXPECT_TRUE(Has(s, "ChosyoB03.bmp"));
+  EXPECT_TRUE(Has(s, "ｂ@_{3}"));
+}
+
+// Three cells: the second-layer cells of rows 21..23 stay empty without any second layer; with
+// one anywhere every position shows them.  Covers print one decimal under NEXCO.
+TEST_F(RecordSheetReportTest, ThreeCellSecondLayerCells) {
+  DesignCond.CellCount = 3;
+  RebarArrange.CoverEnd[0][0] = 72.5;
+  RebarArrange.Cover2End[0][0] = 145.0;
+  for (const int layered : {0, 1}) {
+    for (const int standard : {0, 2}) {
+      SCOPED_TRACE(layered * 10 + standard);
+      DesignCond.BodyStandard = standard;
+      CheckCornerIn[19].BarDia2[0] = layered ? 16 : 0;
+      ReportFile f;
+      ASSERT_TRUE(WriteReportSection(f.writer, 8, 5, 0, 0));
+      // The last chart is the walls page; the top slab's E0 (first page) is in the bytes.
+      const CRleafFile& W = f.writer;
+      EXPECT_EQ(W.GetCell(5, 21).Text, layered ? "0" : "");  // left wall E6, second column
+      const std::string s = f.Bytes();
+      EXPECT_TRUE(Has(s, standard == 2 ? "72.5" : "73"));  // layer-1 cover of E0
+      EXPECT_EQ(Has(s, standard == 2 ? "145.0" : "145"), layered == 1);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vek::test
