@@ -4,6 +4,7 @@
 
 #include "dialogs/box/BoxCommands.h"
 #include "dialogs/box/AllowStressDlg.h"
+#include "dialogs/box/ApproachSlabDlg.h"
 #include "dialogs/box/DesignCondDlg.h"
 #include "dialogs/box/DirectFoundationDlg.h"
 #include "dialogs/box/EarthPressureDlg.h"
@@ -261,6 +262,15 @@ int RunSupportSpringCommand(const BoxDialogHost& host) {
   return RunRecordDialog<CSupportSpringDlg>(host, SupportSpring);
 }
 
+int RunApproachSlabCommand(const BoxDialogHost& host) {
+  CApproachSlabDlg dlg(host);
+  for (int s = 0; s < kApproachSlabSides; ++s) dlg.m_data[s] = ApproachSlab[s];
+  const int result = dlg.RunModal();
+  if (result == kIdOk)
+    for (int s = 0; s < kApproachSlabSides; ++s) ApproachSlab[s] = dlg.m_data[s];
+  return result;
+}
+
 const std::vector<BoxCommandEntry>& BoxInputCommandTable() {
   static const std::vector<BoxCommandEntry> table = {
       {boxcmd::kDesignCond, RunDesignCondCommand},
@@ -273,6 +283,7 @@ const std::vector<BoxCommandEntry>& BoxInputCommandTable() {
       {boxcmd::kSiloPressure, RunSiloPressureCommand},
       {boxcmd::kFrameData, RunFrameDataCommand},
       {boxcmd::kSupportSpring, RunSupportSpringCommand},
+      {boxcmd::kApproachSlab, RunApproachSlabCommand},
   };
   return table;
 }
