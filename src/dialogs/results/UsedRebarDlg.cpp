@@ -48,10 +48,12 @@ constexpr int kCornerRows[6][4][2] = {
 
 const char* const kGroupSymbols[] = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨", "⑩", "⑪", "⑫"};
 
-// Diameter and value of a bar text "D13@125": characters 2-3 and the last three.
+// Diameter and value of a bar text "D13@125" (whole numbers); "------" gives no bar.
 void ParseBarText(const std::string& text, int& diameter, int& value) {
-  diameter = text.size() >= 3 ? std::atoi(text.substr(1, 2).c_str()) : 0;
-  value = text.size() >= 3 ? std::atoi(text.substr(text.size() - 3).c_str()) : 0;
+  double d = 0.0, v = 0.0;
+  ParseRebarText(text, d, v);
+  diameter = static_cast<int>(d + 0.5);
+  value = static_cast<int>(v + 0.5);
 }
 
 std::string CellText(const CellGridModel& m, int col, int row) {
