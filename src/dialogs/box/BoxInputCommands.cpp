@@ -10,6 +10,7 @@
 #include "dialogs/box/EarthPressureDlg.h"
 #include "dialogs/box/FrameDataDlg.h"
 #include "dialogs/box/GroundSpringDlg.h"
+#include "dialogs/box/RebarArrangeDlg.h"
 #include "dialogs/box/SectionDimDlg.h"
 #include "dialogs/box/SiloPressureDlg.h"
 #include "dialogs/box/SupportSpringDlg.h"
@@ -271,6 +272,19 @@ int RunApproachSlabCommand(const BoxDialogHost& host) {
   return result;
 }
 
+// On OK the arrangement goes back; a new bar input method starts the wing walls' bars anew.
+int RunRebarArrangeCommand(const BoxDialogHost& host) {
+  CRebarArrangeDlg dlg(host);
+  dlg.m_data = RebarArrange;
+  const int result = dlg.RunModal();
+  if (result != kIdOk) return result;
+  const int oldMethod = RebarArrange.InputMethod;
+  RebarArrange = dlg.m_data;
+  if (RebarArrange.InputMethod != oldMethod)
+    for (int w = 0; w < kWingCount; ++w) InitWingRebar(WingRebar[w], w % 2);
+  return result;
+}
+
 const std::vector<BoxCommandEntry>& BoxInputCommandTable() {
   static const std::vector<BoxCommandEntry> table = {
       {boxcmd::kDesignCond, RunDesignCondCommand},
@@ -284,6 +298,7 @@ const std::vector<BoxCommandEntry>& BoxInputCommandTable() {
       {boxcmd::kFrameData, RunFrameDataCommand},
       {boxcmd::kSupportSpring, RunSupportSpringCommand},
       {boxcmd::kApproachSlab, RunApproachSlabCommand},
+      {boxcmd::kRebarArrange, RunRebarArrangeCommand},
   };
   return table;
 }

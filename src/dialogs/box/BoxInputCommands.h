@@ -34,6 +34,7 @@ int RunSiloPressureCommand(const BoxDialogHost& host);
 int RunFrameDataCommand(const BoxDialogHost& host);
 int RunSupportSpringCommand(const BoxDialogHost& host);
 int RunApproachSlabCommand(const BoxDialogHost& host);
+int RunRebarArrangeCommand(const BoxDialogHost& host);
 
 // What changed in a design-conditions OK, as the dialog reported it.
 struct DesignCondChanges {
