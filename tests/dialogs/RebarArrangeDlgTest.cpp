@@ -307,7 +307,7 @@ TEST(RebarPosFigureTest, SpanLinesWithoutOutline) {
   EXPECT_EQ(none.Count("TextColour(0x0000ff)"), 0);
 }
 
-TEST_F(RebarArrangeDlgTest, Screenshot) {
+TEST_F(RebarArrangeDlgTest, FiguresAndLayout) {
   for (int cells : {1, 3}) {
     DesignCond.CellCount = cells;
     const char* folder = std::getenv("VEK_SCREENSHOTS");

@@ -279,6 +279,10 @@ int RunRebarArrangeCommand(const BoxDialogHost& host) {
   const int result = dlg.RunModal();
   if (result != kIdOk) return result;
   const int oldMethod = RebarArrange.InputMethod;
+  if (dlg.m_clearUsedBars) {
+    ClearBoxRebarUsed();
+    ClearWingRebarUsed();
+  }
   RebarArrange = dlg.m_data;
   if (RebarArrange.InputMethod != oldMethod)
     for (int w = 0; w < kWingCount; ++w) InitWingRebar(WingRebar[w], w % 2);

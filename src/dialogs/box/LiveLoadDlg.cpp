@@ -211,16 +211,22 @@ int CLiveLoadSheet::CountInEdit() const {
   return static_cast<int>(n);
 }
 
+static void CopyWheelRow(LiveLoadRecord& to, int i, const LiveLoadRecord& from, int j) {
+  to.WheelX[i] = from.WheelX[j];
+  to.WheelP[i] = from.WheelP[j];
+  to.WheelWidth[i] = from.WheelWidth[j];
+  to.WheelAngle[i] = from.WheelAngle[j];
+  to.WheelHorz[i] = from.WheelHorz[j];
+  to.WheelCode[i] = from.WheelCode[j];
+}
+
 void CLiveLoadSheet::SetRowDefaults(int i) {
   LiveLoadRecord defaults{};
   InitLiveLoad(defaults);
-  m_data.WheelX[i] = defaults.WheelX[i];
-  m_data.WheelP[i] = defaults.WheelP[i];
-  m_data.WheelWidth[i] = defaults.WheelWidth[i];
-  m_data.WheelAngle[i] = defaults.WheelAngle[i];
-  m_data.WheelHorz[i] = defaults.WheelHorz[i];
-  m_data.WheelCode[i] = defaults.WheelCode[i];
+  CopyWheelRow(m_data, i, defaults, i);
 }
+
+void CLiveLoadSheet::CopyRow(int to, int from) { CopyWheelRow(m_data, to, m_data, from); }
 
 void CLiveLoadSheet::ApplyKind(int row, int kind, int wheel, double intensity) {
   CellGridModel& m = grid_->Model();
@@ -422,14 +428,7 @@ void CLiveLoadSheet::DeleteRows() {
   ReadControls();
   if (first < kLiveFirstRow || n == 0) return;
   const int d = first - kLiveFirstRow;
-  for (int i = d; i + n < count; ++i) {
-    m_data.WheelX[i] = m_data.WheelX[i + n];
-    m_data.WheelP[i] = m_data.WheelP[i + n];
-    m_data.WheelWidth[i] = m_data.WheelWidth[i + n];
-    m_data.WheelAngle[i] = m_data.WheelAngle[i + n];
-    m_data.WheelHorz[i] = m_data.WheelHorz[i + n];
-    m_data.WheelCode[i] = m_data.WheelCode[i + n];
-  }
+  for (int i = d; i + n < count; ++i) CopyRow(i, i + n);
   for (int i = count - n; i < count; ++i) SetRowDefaults(i);
   for (int i = d; i < count; ++i) ShowRow(i);
   SelectCell(grid_->Controller().GetCurrentCell().col, first);
@@ -452,14 +451,7 @@ void CLiveLoadSheet::InsertRows() {
     return;
   }
   const int d = first - kLiveFirstRow;
-  for (int i = count - 1; i >= d + n; --i) {
-    m_data.WheelX[i] = m_data.WheelX[i - n];
-    m_data.WheelP[i] = m_data.WheelP[i - n];
-    m_data.WheelWidth[i] = m_data.WheelWidth[i - n];
-    m_data.WheelAngle[i] = m_data.WheelAngle[i - n];
-    m_data.WheelHorz[i] = m_data.WheelHorz[i - n];
-    m_data.WheelCode[i] = m_data.WheelCode[i - n];
-  }
+  for (int i = count - 1; i >= d + n; --i) CopyRow(i, i - n);
   for (int i = d; i < d + n; ++i) SetRowDefaults(i);
   for (int i = d; i < count; ++i) ShowRow(i);
   SelectCell(grid_->Controller().GetCurrentCell().col, first);
@@ -622,7 +614,7 @@ int CLiveLoadDlg::SaveAndClose(int endCode) {
     if (changes & kLiveLoadsChanged) InvalidateBox(BoxChangeResults);
     if (changes != 0 && m_data.cases[i].AutoFlag == 1) {
       m_data.cases[i].AutoFlag = 0;
-      LoadCase.LiveLoadManual = 1;
+      m_casesTakenOver = 1;
     }
   }
   EndDialog(endCode);

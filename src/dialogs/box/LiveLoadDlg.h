@@ -93,6 +93,7 @@ class CLiveLoadSheet : public CSheetDlg {
   void ClearRow(int i);
   void ApplyKind(int row, int kind, int wheel, double intensity);
   void SetRowDefaults(int i);
+  void CopyRow(int to, int from);
   void SelectCell(int col, int row);
   void UpdateRowButtons();
   void Hint(const std::string& text);
@@ -122,6 +123,9 @@ class CLiveLoadDlg : public CBoxInputDlg {
   ~CLiveLoadDlg() override;
 
   Data m_data{};
+  // Set when a generated case was changed and so became the user's: the handler then marks
+  // the live loads as entered by hand (the load-case table offers their recalculation).
+  int m_casesTakenOver = 0;
 
   int SaveAndClose(int endCode) override;
   CLiveLoadSheet& Page(int i) { return *pages_[static_cast<size_t>(i)]; }

@@ -60,11 +60,12 @@ int RunLiveLoadCommand(const BoxDialogHost& host) {
     dlg.m_data.approach[i] = ApproachSlab[0].LiveCase[i];
   }
   const int result = dlg.RunModal();
-  if (result == kIdOk)
-    for (int i = 0; i < kLiveLoadCaseCount; ++i) {
-      LiveLoad[i] = dlg.m_data.cases[i];
-      for (ApproachSlabRecord& slab : ApproachSlab) slab.LiveCase[i] = dlg.m_data.approach[i];
-    }
+  if (result != kIdOk) return result;
+  for (int i = 0; i < kLiveLoadCaseCount; ++i) {
+    LiveLoad[i] = dlg.m_data.cases[i];
+    for (ApproachSlabRecord& slab : ApproachSlab) slab.LiveCase[i] = dlg.m_data.approach[i];
+  }
+  if (dlg.m_casesTakenOver) LoadCase.LiveLoadManual = 1;
   return result;
 }
 

@@ -347,8 +347,7 @@ int CRebarArrangeDlg::SaveAndClose(int endCode) {
       for (int w = 0; w < kWingCount; ++w) used = used || HasWingRebarUsed(w) != 0;
       if (used) {
         ShowMessageBox("鉄筋の指定方法が変更されました。\n\n現在の鉄筋データは全て初期化されます。", "", kBoxOk, this);
-        ClearBoxRebarUsed();
-        ClearWingRebarUsed();
+        m_clearUsedBars = 1;
       }
     }
   }

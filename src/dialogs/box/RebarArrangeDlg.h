@@ -46,6 +46,9 @@ class CRebarArrangeDlg : public CBoxInputDlg {
   RebarArrangeRecord m_dataAtInit{};
   // Folder of the defaults file written by 条件保存 (empty: the program folder).
   std::string m_defaultsFolder;
+  // Set when the input method changed while used bars were entered: the handler clears the
+  // used bars of the box and of the four wing walls.
+  int m_clearUsedBars = 0;
 
   int SaveAndClose(int endCode) override;
   CCellGridEx& CornerGrid() { return *corner_; }
