@@ -56,10 +56,6 @@ double LeadingNumber(std::string_view text) {
   return (r.ec == std::errc() && std::isfinite(v)) ? v : 0.0;
 }
 
-// Characters [first, first + count) of text (0-based), as far as text reaches.
-std::string_view Slice(std::string_view text, std::size_t first, std::size_t count) {
-  return first < text.size() ? text.substr(first, count) : std::string_view();
-}
 
 }  // namespace
 
@@ -128,9 +124,22 @@ void CRebarRegistryFile::PresizeIfEmpty(int n) {
   value_.assign(static_cast<std::size_t>(count), 0.0);
 }
 
+void ParseRebarText(std::string_view text, double& diameter, double& value) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) {
+    diameter = value = 0.0;
+    return;
+  }
+  text.remove_prefix(first);
+  if (text.front() == 'D' || text.front() == 'd') text.remove_prefix(1);
+  const std::size_t sep = text.find_first_of("@Xx");
+  diameter = LeadingNumber(text.substr(0, sep));
+  value = sep == std::string_view::npos ? 0.0 : LeadingNumber(text.substr(sep + 1));
+}
+
 void CRebarRegistryFile::SetFromText(int i, std::string_view text) {
-  const double dia = LeadingNumber(Slice(text, 1, 2));
-  const double value = LeadingNumber(Slice(text, 4, 3));
+  double dia = 0.0, value = 0.0;
+  ParseRebarText(text, dia, value);
   if (i >= 0 && i < Size()) {
     diameter_[static_cast<std::size_t>(i)] = dia;
     value_[static_cast<std::size_t>(i)] = value;

@@ -17,6 +17,12 @@ namespace vek {
 // "tekkin.def0" (spacings) or "tekkin.def1" (counts); any non-zero method gives the second.
 std::string RebarRegistryFileName(int inputMethod);
 
+// The diameter and the value of a bar text as the lists show it ("D13@125", "D 6X  8"): the
+// number after the leading "D" up to the separator ('@' for a spacing, 'X' for a number of
+// bars) and the number after the separator, whatever their widths (blanks allowed; a missing
+// or unreadable number gives 0).
+void ParseRebarText(std::string_view text, double& diameter, double& value);
+
 // A file in the program folder.  The path is the folder followed by the name as given: on a
 // case-sensitive file system the name must not be re-cased.
 class CAppFolderFile {
@@ -68,10 +74,9 @@ class CRebarRegistryFile : public CAppFolderFile {
   void RemoveAll();
   // When the list is empty, n entries (0.0, 0.0), n bounded to 0..kMaxEntries; else nothing.
   void PresizeIfEmpty(int n);
-  // Parses a list text as made by "D%2.0lf@%3.0lf" or "D%2.0lfX%3.0lf": the diameter from
-  // characters 2..3, the value from characters 5..7 (1-based; leading blanks allowed, a number
-  // ends at the first character that cannot continue it, nothing gives 0).  Sets entry i when
-  // 0 <= i < Size(), otherwise appends (while the list holds fewer than kMaxEntries).
+  // Parses a list text as made by "D%2.0lf@%3.0lf" or "D%2.0lfX%3.0lf" (ParseRebarText, so
+  // the fields may have any width).  Sets entry i when 0 <= i < Size(), otherwise appends
+  // (while the list holds fewer than kMaxEntries).
   void SetFromText(int i, std::string_view text);
   // Replaces the list by the file's, or by the built-in list when the file is missing or
   // damaged: D13, D16, D19, D22, D25, D29, D32, each first with 125 then 250 (byCount 0) or

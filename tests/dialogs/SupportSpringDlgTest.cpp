@@ -150,5 +150,23 @@ TEST_F(SupportSpringDlgTest, HintsNameTheHorizontalSpringAndItsRange) {
   EXPECT_EQ(posted, std::vector<int>{boxcmd::kEarthPressure});
 }
 
+// The insert messages carry their own caption, not a copy of their text.
+TEST_F(SupportSpringDlgTest, InsertMessagesHaveTheInsertCaption) {
+  StorePiles({0.5, 1.0, 1.5, 2.0});
+  RunDialog<Dlg>(RunSupportSpringCommand, [](Dlg& d) {
+    d.Grid().Controller().GoToCell(1, kRow1);
+    d.PressButton(IdcPileInsert);  // the last pile would drop out: asked first
+    d.Grid().Controller().GoToCell(1, kRow1 + 2);
+    d.Grid().Controller().SetSelection(GridRect{1, kRow1 + 2, 1, kRow1 + 3});
+    d.PressButton(IdcPileInsert);  // nothing left to move: refused
+    d.PressButton(kIdCancel);
+  });
+  ASSERT_EQ(boxes->Shown().size(), 2u);
+  EXPECT_EQ(boxes->Shown()[0].caption, "挿入確認");
+  EXPECT_EQ(boxes->Shown()[0].text.rfind("最大行数を超えるﾃﾞｰﾀが発生します。", 0), 0u);
+  EXPECT_EQ(boxes->Shown()[1].caption, "挿入確認");
+  EXPECT_EQ(boxes->Shown()[1].text.rfind("ﾃﾞｰﾀを挿入することができません。", 0), 0u);
+}
+
 }  // namespace
 }  // namespace vek::test

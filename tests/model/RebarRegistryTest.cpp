@@ -76,6 +76,22 @@ TEST_F(RebarRegistryTest, SetFromTextParsesTheListTexts) {
   ExpectEntries(r, {{25, 250}, {19, 150}, {13, 125}, {0, 0}});
 }
 
+// The fields are read whatever their widths: a one-digit diameter without its blank, a
+// four-digit value, blanks around the separator.
+TEST_F(RebarRegistryTest, BarTextsOfOtherWidths) {
+  struct Case {
+    const char* text;
+    double diameter, value;
+  } cases[] = {{"D6@75", 6, 75},      {"D 6@ 75", 6, 75},  {"D13@1000", 13, 1000}, {"D 6X  8", 6, 8},
+               {"D51X12", 51, 12},    {" D25 @ 250", 25, 250}, {"------", 0, 0},    {"", 0, 0}};
+  for (const Case& c : cases) {
+    double d = -1.0, v = -1.0;
+    ParseRebarText(c.text, d, v);
+    EXPECT_EQ(d, c.diameter) << c.text;
+    EXPECT_EQ(v, c.value) << c.text;
+  }
+}
+
 TEST_F(RebarRegistryTest, DialogRebuildAndSaveLoadRoundTrip) {
   CRebarRegistryFile r(folder.path());
   r.PresizeIfEmpty(3);

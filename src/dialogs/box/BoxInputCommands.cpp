@@ -4,11 +4,13 @@
 
 #include "dialogs/box/BoxCommands.h"
 #include "dialogs/box/AllowStressDlg.h"
+#include "dialogs/box/ApproachSlabDlg.h"
 #include "dialogs/box/DesignCondDlg.h"
 #include "dialogs/box/DirectFoundationDlg.h"
 #include "dialogs/box/EarthPressureDlg.h"
 #include "dialogs/box/FrameDataDlg.h"
 #include "dialogs/box/GroundSpringDlg.h"
+#include "dialogs/box/RebarArrangeDlg.h"
 #include "dialogs/box/SectionDimDlg.h"
 #include "dialogs/box/SiloPressureDlg.h"
 #include "dialogs/box/SupportSpringDlg.h"
@@ -261,6 +263,32 @@ int RunSupportSpringCommand(const BoxDialogHost& host) {
   return RunRecordDialog<CSupportSpringDlg>(host, SupportSpring);
 }
 
+int RunApproachSlabCommand(const BoxDialogHost& host) {
+  CApproachSlabDlg dlg(host);
+  for (int s = 0; s < kApproachSlabSides; ++s) dlg.m_data[s] = ApproachSlab[s];
+  const int result = dlg.RunModal();
+  if (result == kIdOk)
+    for (int s = 0; s < kApproachSlabSides; ++s) ApproachSlab[s] = dlg.m_data[s];
+  return result;
+}
+
+// On OK the arrangement goes back; a new bar input method starts the wing walls' bars anew.
+int RunRebarArrangeCommand(const BoxDialogHost& host) {
+  CRebarArrangeDlg dlg(host);
+  dlg.m_data = RebarArrange;
+  const int result = dlg.RunModal();
+  if (result != kIdOk) return result;
+  const int oldMethod = RebarArrange.InputMethod;
+  if (dlg.m_clearUsedBars) {
+    ClearBoxRebarUsed();
+    ClearWingRebarUsed();
+  }
+  RebarArrange = dlg.m_data;
+  if (RebarArrange.InputMethod != oldMethod)
+    for (int w = 0; w < kWingCount; ++w) InitWingRebar(WingRebar[w], w % 2);
+  return result;
+}
+
 const std::vector<BoxCommandEntry>& BoxInputCommandTable() {
   static const std::vector<BoxCommandEntry> table = {
       {boxcmd::kDesignCond, RunDesignCondCommand},
@@ -273,6 +301,8 @@ const std::vector<BoxCommandEntry>& BoxInputCommandTable() {
       {boxcmd::kSiloPressure, RunSiloPressureCommand},
       {boxcmd::kFrameData, RunFrameDataCommand},
       {boxcmd::kSupportSpring, RunSupportSpringCommand},
+      {boxcmd::kApproachSlab, RunApproachSlabCommand},
+      {boxcmd::kRebarArrange, RunRebarArrangeCommand},
   };
   return table;
 }

@@ -33,6 +33,8 @@ int RunDirectFoundationCommand(const BoxDialogHost& host);
 int RunSiloPressureCommand(const BoxDialogHost& host);
 int RunFrameDataCommand(const BoxDialogHost& host);
 int RunSupportSpringCommand(const BoxDialogHost& host);
+int RunApproachSlabCommand(const BoxDialogHost& host);
+int RunRebarArrangeCommand(const BoxDialogHost& host);
 
 // What changed in a design-conditions OK, as the dialog reported it.
 struct DesignCondChanges {

@@ -181,3 +181,19 @@ void CBoxInputDlg::Warn(const std::string& text, const std::string& caption, int
 }
 
 }  // namespace vek
+
+#include "ui/CellGridController.h"
+#include "ui/CellGridEx.h"
+#include "ui/CellGridLayout.h"
+
+namespace vek {
+
+void FitGridToExtent(Dialog& dlg, int placeholderId, CCellGridEx& grid) {
+  const Rect r = dlg.ItemRect(placeholderId);
+  const GridSize full = grid.Layout().GetExtent(0, 0);
+  dlg.MoveItem(placeholderId, Rect{r.left, r.top, r.left + full.width, r.top + full.height});
+  grid.Controller().RecalcScrollBars();
+  grid.Refresh();
+}
+
+}  // namespace vek

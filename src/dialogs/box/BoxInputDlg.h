@@ -124,3 +124,13 @@ class DimensionLabels {
 std::string FormatString(int id, ...);
 
 }  // namespace vek
+
+namespace vek {
+
+class CCellGridEx;
+
+// Sizes a grid's placeholder to the grid's whole extent (every column and row shown, no
+// scroll bars) and lays out the scroll bars again.
+void FitGridToExtent(Dialog& dlg, int placeholderId, CCellGridEx& grid);
+
+}  // namespace vek

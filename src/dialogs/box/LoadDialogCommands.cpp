@@ -1,8 +1,10 @@
 #include "dialogs/box/LoadDialogCommands.h"
 
+#include "dialogs/box/LiveLoadDlg.h"
 #include "dialogs/box/LoadCaseDlg.h"
 #include "dialogs/box/TemperatureDlg.h"
 #include "dialogs/box/WaterLevelDlg.h"
+#include "model/ApproachSlab.h"
 #include "model/InputChecks.h"
 #include "model/LoadInput.h"
 #include "model/ModelQueries.h"
@@ -49,6 +51,24 @@ int RunInnerWaterCommand(const BoxDialogHost& host) {
   return result;
 }
 
+// The seven cases and the approach-slab choices of the left slab in; on OK the cases back
+// and each choice into both slabs.
+int RunLiveLoadCommand(const BoxDialogHost& host) {
+  CLiveLoadDlg dlg(0, host);
+  for (int i = 0; i < kLiveLoadCaseCount; ++i) {
+    dlg.m_data.cases[i] = LiveLoad[i];
+    dlg.m_data.approach[i] = ApproachSlab[0].LiveCase[i];
+  }
+  const int result = dlg.RunModal();
+  if (result != kIdOk) return result;
+  for (int i = 0; i < kLiveLoadCaseCount; ++i) {
+    LiveLoad[i] = dlg.m_data.cases[i];
+    for (ApproachSlabRecord& slab : ApproachSlab) slab.LiveCase[i] = dlg.m_data.approach[i];
+  }
+  if (dlg.m_casesTakenOver) LoadCase.LiveLoadManual = 1;
+  return result;
+}
+
 int RunTemperatureCommand(const BoxDialogHost& host) {
   CTemperatureDlg dlg(host);
   dlg.m_data = TempLoad;
@@ -63,6 +83,7 @@ const std::vector<BoxCommandEntry>& LoadInputCommandTable() {
       {boxcmd::kOuterWater, RunOuterWaterCommand},
       {boxcmd::kInnerWater, RunInnerWaterCommand},
       {boxcmd::kTempLoad, RunTemperatureCommand},
+      {boxcmd::kLiveLoad, RunLiveLoadCommand},
   };
   return table;
 }

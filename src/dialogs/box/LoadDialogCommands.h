@@ -26,5 +26,6 @@ int RunLoadCaseCommand(const BoxDialogHost& host);
 int RunOuterWaterCommand(const BoxDialogHost& host);
 int RunInnerWaterCommand(const BoxDialogHost& host);
 int RunTemperatureCommand(const BoxDialogHost& host);
+int RunLiveLoadCommand(const BoxDialogHost& host);
 
 }  // namespace vek

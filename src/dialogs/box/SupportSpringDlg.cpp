@@ -236,7 +236,8 @@ void CSupportSpringDlg::OnInsert() {
   int first = 0, size = 0;
   const bool block = SelectedBlock(first, size);
   if (block && first + size >= n) {
-    ShowMessageBox(LoadStr(61528), LoadStr(61527), kBoxIconWarning, this);
+    const std::string text = LoadStr(61528);  // a copy: LoadStr reuses one buffer
+    ShowMessageBox(text, LoadStr(61527), kBoxIconWarning, this);
     return;
   }
   m_data.PileCount = n;
@@ -246,7 +247,8 @@ void CSupportSpringDlg::OnInsert() {
   bool dropsData = false;
   for (int i = n - size; i < n; ++i)
     if (CheckSupportSprings(m_data, i, message, field) == 0) dropsData = true;
-  if (dropsData && Ask(LoadStr(61529), LoadStr(61527), kBoxIconQuestion | kBoxYesNo) != kAnswerYes) return;
+  const std::string question = LoadStr(61529);
+  if (dropsData && Ask(question, LoadStr(61527), kBoxIconQuestion | kBoxYesNo) != kAnswerYes) return;
   for (int i = n - 1; i >= first + size; --i) {
     m_data.PileX[i] = m_data.PileX[i - size];
     m_data.PileKv[i] = m_data.PileKv[i - size];

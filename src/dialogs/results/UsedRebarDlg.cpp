@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "calc/CalcDriver.h"
+#include "dialogs/box/RebarRegistryDlg.h"
 #include "dialogs/results/ResultCommands.h"
 #include "model/DocumentCore.h"
 #include "model/ModelQueries.h"
@@ -28,6 +29,7 @@ enum : int { IdcUsedGrid = 1054 };
 constexpr ControlTemplate kControls[] = {
     {IdcUsedGrid, ControlKind::Frame, "", kStyleBorder, 7, 7, 330, 170},
     {IdcUsedAuto, ControlKind::PushButton, "自動配筋(&R)", 0, 7, 184, 56, 14},
+    {IdcUsedRegistry, ControlKind::PushButton, "鉄筋登録(&T)", 0, 67, 184, 46, 14},
     {kIdOk, ControlKind::DefaultButton, "OK", 0, 117, 184, 52, 14},
     {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 173, 184, 52, 14},
     {IdcUsedPrev, ControlKind::PushButton, "前(&<)", 0, 229, 184, 52, 14},
@@ -48,10 +50,12 @@ constexpr int kCornerRows[6][4][2] = {
 
 const char* const kGroupSymbols[] = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨", "⑩", "⑪", "⑫"};
 
-// Diameter and value of a bar text "D13@125": characters 2-3 and the last three.
+// Diameter and value of a bar text "D13@125" (whole numbers); "------" gives no bar.
 void ParseBarText(const std::string& text, int& diameter, int& value) {
-  diameter = text.size() >= 3 ? std::atoi(text.substr(1, 2).c_str()) : 0;
-  value = text.size() >= 3 ? std::atoi(text.substr(text.size() - 3).c_str()) : 0;
+  double d = 0.0, v = 0.0;
+  ParseRebarText(text, d, v);
+  diameter = static_cast<int>(d + 0.5);
+  value = static_cast<int>(v + 0.5);
 }
 
 std::string CellText(const CellGridModel& m, int col, int row) {
@@ -118,6 +122,7 @@ void CUsedRebarDlg::OnInitDialog() {
   prev_.Attach(*this, IdcUsedPrev);
   next_.Attach(*this, IdcUsedNext);
   auto_.Attach(*this, IdcUsedAuto);
+  registry_.Attach(*this, IdcUsedRegistry);
   bars_.Load(RebarRegistryFileName(RebarArrange.InputMethod), RebarArrange.InputMethod);
   start_ = m_data;
   if (mode_ == 0 && GetSupportType() == 1) Dialog::EnableItem(IdcUsedPrev, false);
@@ -142,6 +147,16 @@ void CUsedRebarDlg::RegisterBarList() {
   }
   CellGridModel& m = grid_->Model();
   listId_ = m.AddList(items, (m.GetRowHeight(4) - 2) * (bars_.Size() + 1));
+}
+
+void CUsedRebarDlg::RebuildBarList() {
+  const int old = listId_;
+  RegisterBarList();
+  CellGridModel& m = grid_->Model();
+  for (int c = 0; c < m.GetColCount(); ++c)
+    for (int r = 0; r < m.GetRowCount(); ++r)
+      if (m.GetCellListId(c, r) == old) m.SetCellType(c, r, kCellDropList, listId_);
+  grid_->Refresh();
 }
 
 void CUsedRebarDlg::BuildGrid() {
@@ -384,6 +399,10 @@ void CUsedRebarDlg::OnCommand(int id, int code) {
   }
   if (id == IdcUsedAuto) {
     OnAutoArrangement();
+    return;
+  }
+  if (id == IdcUsedRegistry && code == kNotifyClicked) {
+    if (EditRebarRegistry(this, bars_) == kIdOk) RebuildBarList();
     return;
   }
   CBaseDlg::OnCommand(id, code);

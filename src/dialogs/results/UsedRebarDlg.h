@@ -15,6 +15,7 @@ enum UsedRebarIds : int {
   IdcUsedPrev = 1016,
   IdcUsedNext = 1017,
   IdcUsedAuto = 1014,
+  IdcUsedRegistry = 1015,
 };
 
 // The working records of both modes (mode 0 uses the end, extra and diagonal-inner groups,
@@ -59,6 +60,8 @@ class CUsedRebarDlg : public CBaseDlg {
   bool IsDiagonal(int i) const;
   void BuildGrid();
   void RegisterBarList();
+  // After the registry changed: the bar cells offer the new list.
+  void RebuildBarList();
   void FillPosition(int i);
   void ReadPosition(int i, CheckSection& out, CheckSection& in) const;
   void UpdateArea(int row, int firstBarCol, int areaCol);
@@ -77,7 +80,7 @@ class CUsedRebarDlg : public CBaseDlg {
   UsedRebarRecords start_{};
   CRebarRegistryFile bars_;
   std::unique_ptr<CCellGridEx> grid_;
-  CHintButton prev_, next_, auto_;
+  CHintButton prev_, next_, auto_, registry_;
 };
 
 }  // namespace vek

@@ -13,6 +13,7 @@
 #include "ResultTestSupport.h"
 #include "../LayoutCheck.h"
 #include "calc/CalcDriver.h"
+#include "dialogs/box/RebarRegistryDlg.h"
 #include "dialogs/results/ResultCommands.h"
 #include "dialogs/results/UsedRebarDlg.h"
 #include "model/CheckMethod.h"
@@ -266,6 +267,38 @@ TEST_F(UsedRebarDlgTest, NeighboursAndLayout) {
   }
   DesignCond.SupportType = 1;
   RunDialog<CUsedRebarDlg>(RunUsedRebarCornerCommand, [&](CUsedRebarDlg& d) { EXPECT_FALSE(d.IsItemEnabled(IdcUsedPrev)); });
+}
+
+// 鉄筋登録 opens the registry over the bars the drop-down lists offer; cancelled, the lists
+// stay.
+TEST_F(UsedRebarDlgTest, RegistryButtonEditsTheOfferedBars) {
+  Calculate(1, 0);
+  std::vector<std::string> offered, registered, after;
+  auto barList = [](CUsedRebarDlg& d) {
+    CellGridModel& m = d.Grid().Model();
+    for (int c = 0; c < m.GetColCount(); ++c)
+      for (int r = 0; r < m.GetRowCount(); ++r)
+        if (m.GetCellListId(c, r) > 0) return m.GetListItems(m.GetCellListId(c, r));
+    return std::vector<std::string>{};
+  };
+  SetModalHook([&](Dialog& d) {
+    if (auto* reg = dynamic_cast<CRebarRegistryDlg*>(&d)) {
+      for (int i = 0; i < reg->ItemCount(IdcRegList); ++i) registered.push_back(reg->ItemString(IdcRegList, i));
+      return kIdCancel;
+    }
+    if (auto* u = dynamic_cast<CUsedRebarDlg*>(&d)) {
+      offered = barList(*u);
+      u->PressButton(IdcUsedRegistry);
+      after = barList(*u);
+    }
+    return kIdCancel;
+  });
+  RunUsedRebarCornerCommand(host);
+  SetModalHook({});
+  ASSERT_FALSE(offered.empty());
+  EXPECT_EQ(offered[0], "");  // the empty choice comes first
+  EXPECT_EQ(std::vector<std::string>(offered.begin() + 1, offered.end()), registered);
+  EXPECT_EQ(after, offered);
 }
 
 }  // namespace

@@ -1,0 +1,267 @@
+#include "dialogs/box/ApproachSlabDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QPixmap>
+#include <cstdlib>
+#include <cstring>
+
+#include "DialogTestSupport.h"
+#include "LayoutCheck.h"
+#include "app/CommandIds.h"
+#include "dialogs/box/BoxCommands.h"
+#include "model/ApproachSlab.h"
+#include "model/ModelQueries.h"
+#include "ui/CellGridController.h"
+#include "ui/CellGridModel.h"
+#include "ui/UiMessages.h"
+
+namespace vek::test {
+namespace {
+
+using Dlg = CApproachSlabDlg;
+
+class ApproachSlabDlgTest : public BoxDialogTest {
+ protected:
+  void SetUp() override {
+    BoxDialogTest::SetUp();
+    EnterSampleBox();  // total height 2.6 m
+    DesignCond.ApproachSlabOn = 1;
+    for (ApproachSlabRecord& rec : ApproachSlab) {
+      InitApproachSlab(rec, kApproachSlabReset);
+      rec.L0 = 5.0;
+      rec.SeatLen = 0.4;
+      rec.SlabThick = 0.4;
+      rec.SeatH1 = 0.3;
+      rec.SeatH2 = 0.2;
+    }
+  }
+  static CellGridModel& Shape(Dlg& d) { return d.ShapeGrid().Model(); }
+  static CellGridModel& Cond(Dlg& d) { return d.CondGrid().Model(); }
+  // Picks item n of a list cell as the user does and lets the dialog see the change.
+  static void Pick(CCellGridEx& grid, int col, int row, int n) {
+    grid.Controller().SelectListItem(col, row, n);
+    DispatchPostedMessages();
+  }
+};
+
+TEST_F(ApproachSlabDlgTest, OkWritesBothSidesAndInvalidatesOnlyOnChange) {
+  ApproachSlab[0].LiveCase[2] = 1;
+  ApproachSlab[1].LiveCase[2] = 1;
+  ApproachSlab[1].BarDia[0] = 16.0;
+  RunDialog<Dlg>(RunApproachSlabCommand, [](Dlg& d) {
+    EXPECT_EQ(Shape(d).CellText(3, 1), "あり");
+    EXPECT_EQ(Shape(d).CellText(4, 2), "5.000");
+    EXPECT_EQ(Cond(d).CellText(1, 2), "受台天端");
+    EXPECT_EQ(d.ItemText(IdcSlabSigCa), "7.00");
+    d.PressButton(kIdOk);
+  });
+  EXPECT_EQ(ResultFlags.BoxResultsValid, 1);
+  RunDialog<Dlg>(RunApproachSlabCommand, [](Dlg& d) {
+    Shape(d).SetCellText(4, 4, "0.5");
+    Cond(d).SetCellText(1, 8, "12.5");
+    Pick(d.CondGrid(), 2, 6, 2);
+    d.SetFocusItem(IdcSlabSigSa);
+    d.SetItemText(IdcSlabSigSa, "160.0");
+    d.PressButton(kIdOk);
+  });
+  EXPECT_EQ(ResultFlags.BoxResultsValid, 0);
+  EXPECT_DOUBLE_EQ(ApproachSlab[1].SlabThick, 0.5);
+  EXPECT_DOUBLE_EQ(ApproachSlab[0].SlabThick, 0.4);
+  EXPECT_DOUBLE_EQ(ApproachSlab[0].Surcharge, 12.5);
+  EXPECT_EQ(ApproachSlab[1].LiveKind, 2);
+  EXPECT_DOUBLE_EQ(ApproachSlab[0].SigSa, 160.0);
+  EXPECT_DOUBLE_EQ(ApproachSlab[1].SigSa, 160.0);
+  // What other screens edit survives.
+  EXPECT_EQ(ApproachSlab[0].LiveCase[2], 1);
+  EXPECT_EQ(ApproachSlab[1].LiveCase[2], 1);
+  EXPECT_DOUBLE_EQ(ApproachSlab[1].BarDia[0], 16.0);
+}
+
+TEST_F(ApproachSlabDlgTest, CancelKeepsTheRecords) {
+  SetAllResultsValid();
+  const ApproachSlabRecord before = ApproachSlab[0];
+  RunDialog<Dlg>(RunApproachSlabCommand, [](Dlg& d) {
+    Shape(d).SetCellText(3, 2, "7.0");
+    d.PressButton(IdcSlabReset);
+    d.PressButton(kIdCancel);
+  });
+  EXPECT_EQ(std::memcmp(&before, &ApproachSlab[0], sizeof before), 0);
+  EXPECT_EQ(ResultFlags.BoxResultsValid, 1);
+}
+
+// With rigid zones the moment acts at the axis: the list offers only that, and the forced
+// value is no change of the user's (OK without a touch keeps the results).
+TEST_F(ApproachSlabDlgTest, RigidZonesForceTheAxisWithoutCountingAsAChange) {
+  DesignCond.RigidZone = 1;
+  ASSERT_EQ(GetRigidZoneFlag(), 1);
+  SetAllResultsValid();
+  RunDialog<Dlg>(RunApproachSlabCommand, [](Dlg& d) {
+    EXPECT_EQ(Cond(d).CellText(1, 2), "軸線");
+    EXPECT_EQ(Cond(d).CellText(2, 2), "軸線");
+    EXPECT_EQ(Cond(d).GetListItems(Cond(d).GetCellListId(1, 2)), (std::vector<std::string>{"軸線"}));
+    d.PressButton(kIdOk);
+  });
+  EXPECT_EQ(ResultFlags.BoxResultsValid, 1);
+  EXPECT_EQ(ApproachSlab[0].MomentAt, 0);
+  EXPECT_EQ(ApproachSlab[1].MomentAt, 0);
+}
+
+TEST_F(ApproachSlabDlgTest, RefusedInputNamesTheFieldAndSelectsItsCell) {
+  struct Case {
+    int grid;  // 1 shape, 2 conditions, 3 edit
+    int col, row;
+    const char* value;
+    const char* caption;
+    const char* message;  // beginning of the message
+    int selCol, selRow;   // the cell selected afterwards (edit: the focused id in selRow)
+  } cases[] = {
+      {1, 3, 2, "0.05", "踏掛版形状", "踏掛版長さを0.1 ～ 99.0", 3, 2},
+      {1, 4, 2, "0.4", "踏掛版形状", "踏掛版長さを受台長さよりも大きい値で", 4, 2},
+      // 0.4 + 1.0 + 1.2 = 2.6 m: the slab and its seat as high as the box is refused.
+      {1, 4, 5, "1.0", "踏掛版形状", "ボックス全高に対して踏掛版形状が不正です。", 4, 4},
+      {1, 3, 6, "0", "踏掛版形状", "受台高さの入力が不正です。", 3, 5},
+      {2, 2, 7, "1.5", "踏掛版設計条件", "衝撃係数を0.00 ～ 1.00", 2, 7},
+      {2, 1, 8, "200.5", "踏掛版設計条件", "上載荷重を0.00 ～ 200.00", 1, 8},
+      {3, 0, 0, "45.0", "踏掛版設計条件", "コンクリート許容曲げ圧縮応力度を1.00 ～ 40.00", 0, IdcSlabSigCa},
+  };
+  for (const Case& c : cases) {
+    boxes->Clear();
+    RunDialog<Dlg>(RunApproachSlabCommand, [&](Dlg& d) {
+      if (c.grid == 1 && c.row == 5) Shape(d).SetCellText(c.col, 6, "1.2");
+      if (c.grid == 1 && c.row == 6) Shape(d).SetCellText(c.col, 5, "0");
+      if (c.grid == 1) Shape(d).SetCellText(c.col, c.row, c.value);
+      if (c.grid == 2) Cond(d).SetCellText(c.col, c.row, c.value);
+      if (c.grid == 3) {
+        d.SetFocusItem(IdcSlabSigCa);
+        d.SetItemText(IdcSlabSigCa, c.value);
+      }
+      d.PressButton(kIdOk);
+      EXPECT_FALSE(d.HasEnded()) << c.message;
+      if (c.grid == 3) {
+        EXPECT_EQ(d.FocusItem(), c.selRow);
+      } else {
+        CCellGridEx& g = c.grid == 1 ? d.ShapeGrid() : d.CondGrid();
+        EXPECT_EQ(g.Controller().GetCurrentCell(), (GridCell{c.selCol, c.selRow})) << c.message;
+      }
+    });
+    ASSERT_FALSE(boxes->Shown().empty()) << c.message;
+    EXPECT_EQ(boxes->Shown().back().caption, c.caption);
+    EXPECT_EQ(boxes->Shown().back().text.rfind(c.message, 0), 0u) << boxes->Shown().back().text;
+  }
+}
+
+TEST_F(ApproachSlabDlgTest, AbsentSideIsLockedAndNotTestedButOneSideIsRequired) {
+  ApproachSlab[1].L0 = 0.0;  // would fail every test
+  ApproachSlab[1].Present = 0;
+  RunDialog<Dlg>(RunApproachSlabCommand, [](Dlg& d) {
+    EXPECT_EQ(Shape(d).GetCellType(4, 2), kCellReadOnly);
+    EXPECT_EQ(Cond(d).GetCellType(2, 8), kCellReadOnly);
+    EXPECT_EQ(Shape(d).GetCellBkColor(4, 3), GridRgb(240, 240, 240));
+    EXPECT_EQ(Shape(d).GetCellType(3, 2), kCellEdit);
+    d.PressButton(kIdOk);
+    EXPECT_TRUE(d.HasEnded());
+  });
+  EXPECT_DOUBLE_EQ(ApproachSlab[1].L0, 0.0);
+  EXPECT_EQ(ApproachSlab[1].Present, 0);
+
+  boxes->Clear();
+  RunDialog<Dlg>(RunApproachSlabCommand, [](Dlg& d) {
+    Pick(d.ShapeGrid(), 3, 1, 1);  // left: なし
+    EXPECT_EQ(Shape(d).GetCellType(3, 2), kCellReadOnly);
+    EXPECT_EQ(Cond(d).GetCellType(1, 1), kCellReadOnly);
+    d.PressButton(kIdOk);
+    EXPECT_FALSE(d.HasEnded());
+    EXPECT_EQ(d.ShapeGrid().Controller().GetCurrentCell(), (GridCell{3, 1}));
+    // Present again: the cells open with their lists and edits.
+    Pick(d.ShapeGrid(), 3, 1, 0);
+    EXPECT_EQ(Shape(d).GetCellType(3, 2), kCellEdit);
+    EXPECT_EQ(Cond(d).GetCellType(1, 1), kCellDropList);
+  });
+  ASSERT_EQ(boxes->Shown().size(), 1u);
+  EXPECT_EQ(boxes->Shown()[0].text, "左右どちらかの踏掛版を設置してください。");
+  EXPECT_EQ(boxes->Shown()[0].caption, "");
+}
+
+TEST_F(ApproachSlabDlgTest, WithoutSlabDesignTheDesignValuesAreNotTested) {
+  ApproachSlab[0].DesignSlab = 0;
+  ApproachSlab[0].Impact = 3.0;
+  ApproachSlab[0].SigCa = 0.0;
+  ApproachSlab[1].Present = 0;
+  RunDialog<Dlg>(RunApproachSlabCommand, [](Dlg& d) {
+    d.SetFocusItem(IdcSlabSigCa);
+    d.PressButton(kIdOk);
+    EXPECT_TRUE(d.HasEnded());
+  });
+  EXPECT_TRUE(boxes->Shown().empty());
+}
+
+TEST_F(ApproachSlabDlgTest, CopyAndResetChangeOnlyTheScreen) {
+  ApproachSlab[1].Present = 0;
+  ApproachSlab[0].LiveKind = 1;
+  ApproachSlab[0].MomentAt = 0;
+  RunDialog<Dlg>(RunApproachSlabCommand, [](Dlg& d) {
+    Shape(d).SetCellText(3, 2, "6.5");
+    d.PressButton(IdcSlabCopyLeft);
+    EXPECT_EQ(Shape(d).CellText(4, 1), "あり");
+    EXPECT_EQ(Shape(d).CellText(4, 2), "6.500");
+    EXPECT_EQ(Cond(d).CellText(2, 6), "A活荷重");
+    EXPECT_EQ(Shape(d).GetCellType(4, 2), kCellEdit);
+    d.PressButton(IdcSlabReset);
+    EXPECT_EQ(Shape(d).CellText(3, 2), "0.000");
+    EXPECT_EQ(Cond(d).CellText(2, 6), "なし");
+    EXPECT_EQ(Cond(d).CellText(1, 7), "0.300");
+    EXPECT_EQ(Cond(d).CellText(1, 2), "軸線");  // the moment position keeps its value
+    d.PressButton(kIdCancel);
+  });
+  EXPECT_EQ(ApproachSlab[1].Present, 0);
+  // Conventional units: the defaults of that system.
+  DesignCond.UnitSystem = UnitsConventional;
+  RunDialog<Dlg>(RunApproachSlabCommand, [](Dlg& d) {
+    d.PressButton(IdcSlabReset);
+    EXPECT_EQ(d.ItemText(IdcSlabSigCa), "70.00");
+    EXPECT_EQ(d.ItemText(IdcSlabSigSa), "1800.0");
+    EXPECT_EQ(Cond(d).CellText(0, 8), "上載荷重(tf/m^2)");
+  });
+}
+
+TEST_F(ApproachSlabDlgTest, LabelsFollowTheRowAndSelectIt) {
+  RunDialog<Dlg>(RunApproachSlabCommand, [](Dlg& d) {
+    d.ShapeGrid().Controller().GoToCell(4, 5);
+    EXPECT_EQ(d.HighlightedLabel(), 3);
+    EXPECT_NE(d.StatusText().find("受台高さ１"), std::string::npos);
+    d.SendMessage(UM_LABELCLICK, IdcSlabLabelL0 + 1, 0);
+    EXPECT_EQ(d.ShapeGrid().Controller().GetCurrentCell(), (GridCell{4, 3}));
+    EXPECT_EQ(d.HighlightedLabel(), 1);
+  });
+}
+
+TEST_F(ApproachSlabDlgTest, NeighboursAndLayout) {
+  struct Case {
+    int support;
+    int next;
+  } cases[] = {{0, boxcmd::kDirectFound}, {1, boxcmd::kGroundSpring}, {2, boxcmd::kSupportSpring}};
+  for (const Case& c : cases) {
+    DesignCond.SupportType = c.support;
+    posted.clear();
+    RunDialog<Dlg>(RunApproachSlabCommand, [](Dlg& d) { d.PressButton(IdcSlabNext); });
+    EXPECT_EQ(posted, std::vector<int>{c.next});
+  }
+  posted.clear();
+  RunDialog<Dlg>(RunApproachSlabCommand, [](Dlg& d) { d.PressButton(IdcSlabPrev); });
+  EXPECT_EQ(posted, std::vector<int>{boxcmd::kDimBox});
+  EXPECT_EQ(boxcmd::kApproachSlab, kCmdDimApproachSlab);
+
+  const char* folder = std::getenv("VEK_SCREENSHOTS");
+  RunDialog<Dlg>(RunApproachSlabCommand, [&](Dlg& d) {
+    for (const std::string& fault : CheckDialogLayout(d)) ADD_FAILURE() << fault;
+    if (folder && *folder) {
+      QDir().mkpath(QString(folder) + "/dialogs");
+      EXPECT_TRUE(d.Widget()->grab().save(QString(folder) + "/dialogs/approach-slab.png"));
+    }
+  });
+}
+
+}  // namespace
+}  // namespace vek::test
