@@ -10,6 +10,9 @@
 
 #include "DialogTestSupport.h"
 #include "LayoutCheck.h"
+#include "dialogs/box/DesignOptionDlg.h"
+#include "dialogs/box/LiveLoadDataDlg.h"
+#include "model/CheckMethod.h"
 #include "model/MaterialRecords.h"
 
 namespace vek::test {
@@ -20,7 +23,15 @@ struct DialogCase {
   int cells;          // cell count of the sample box
   std::function<void()> setup;
   int (*run)(const BoxDialogHost&);
+  std::function<void(Dialog&)> show;  // brings the part to be checked to the front
 };
+
+// The T-load table dialog as the options' live-load page opens it.
+int RunWheelLoadTable(const BoxDialogHost& host) {
+  CLiveLoadDataDlg dlg(host);
+  dlg.m_data = WheelLoadTable;
+  return dlg.RunModal();
+}
 
 std::vector<DialogCase> Cases() {
   return {
@@ -56,6 +67,14 @@ std::vector<DialogCase> Cases() {
          }
        }, RunSupportSpringCommand},
       {"earth-pressure-nexco", 1, [] { DesignCond.BodyStandard = StandardNexco; }, RunEarthPressureCommand},
+      {"design-options-live-load", 1, [] { InitOptD(optD, 2); }, RunDesignOptionCommand},
+      {"design-options-other", 1, [] { InitOptD(optD, 2); optD.CornerRatioMode = 2; }, RunDesignOptionCommand,
+       [](Dialog& d) { dynamic_cast<CDesignOptionDlg&>(d).Tab().SetCurSel(1); }},
+      {"wheel-load-table", 1, [] { InitWheelLoadTable(WheelLoadTable); }, RunWheelLoadTable},
+      {"wheel-load-table-conventional", 1, [] {
+         DesignCond.UnitSystem = UnitsConventional;
+         InitWheelLoadTable(WheelLoadTable);
+       }, RunWheelLoadTable},
   };
 }
 
@@ -71,6 +90,7 @@ TEST_F(BoxDialogLayoutTest, EveryDialogIsLaidOutCleanly) {
     DesignCond.CellCount = c.cells;
     if (c.setup) c.setup();
     RunDialog<Dialog>(c.run, [&](Dialog& d) {
+      if (c.show) c.show(d);
       for (const std::string& fault : CheckDialogLayout(d)) ADD_FAILURE() << c.name << ": " << fault;
       if (!dir.empty())
         EXPECT_TRUE(d.Widget()->grab().save(QString::fromStdString(dir + "/" + c.name + ".png"))) << c.name;

@@ -5,6 +5,7 @@
 #include "dialogs/box/BoxCommands.h"
 #include "dialogs/box/AllowStressDlg.h"
 #include "dialogs/box/DesignCondDlg.h"
+#include "dialogs/box/DesignOptionDlg.h"
 #include "dialogs/box/DirectFoundationDlg.h"
 #include "dialogs/box/EarthPressureDlg.h"
 #include "dialogs/box/FrameDataDlg.h"
@@ -261,6 +262,19 @@ int RunSupportSpringCommand(const BoxDialogHost& host) {
   return RunRecordDialog<CSupportSpringDlg>(host, SupportSpring);
 }
 
+// The options and the T-load table go in together and come back together on OK only.
+int RunDesignOptionCommand(const BoxDialogHost& host) {
+  CDesignOptionDlg dlg(host, 0);
+  dlg.m_data = optD;
+  dlg.m_wheelTable = WheelLoadTable;
+  const int result = dlg.RunModal();
+  if (result == kIdOk) {
+    optD = dlg.m_data;
+    WheelLoadTable = dlg.m_wheelTable;
+  }
+  return result;
+}
+
 const std::vector<BoxCommandEntry>& BoxInputCommandTable() {
   static const std::vector<BoxCommandEntry> table = {
       {boxcmd::kDesignCond, RunDesignCondCommand},
@@ -273,6 +287,7 @@ const std::vector<BoxCommandEntry>& BoxInputCommandTable() {
       {boxcmd::kSiloPressure, RunSiloPressureCommand},
       {boxcmd::kFrameData, RunFrameDataCommand},
       {boxcmd::kSupportSpring, RunSupportSpringCommand},
+      {boxcmd::kDesignOption, RunDesignOptionCommand},
   };
   return table;
 }

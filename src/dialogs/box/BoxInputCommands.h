@@ -33,6 +33,7 @@ int RunDirectFoundationCommand(const BoxDialogHost& host);
 int RunSiloPressureCommand(const BoxDialogHost& host);
 int RunFrameDataCommand(const BoxDialogHost& host);
 int RunSupportSpringCommand(const BoxDialogHost& host);
+int RunDesignOptionCommand(const BoxDialogHost& host);
 
 // What changed in a design-conditions OK, as the dialog reported it.
 struct DesignCondChanges {

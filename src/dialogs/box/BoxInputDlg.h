@@ -33,6 +33,7 @@ struct BoxDialogHost {
   std::function<void(int)> postCommand;   // posts a menu command to the main window
   int allowedUnits = 2;                   // unit systems of the application: 0 SI, 1 conv., 2 both
   bool hasPath = false;                   // the project has a file (it was saved or opened)
+  std::string defaultsFolder;             // folder of the defaults files ("": the program folder)
 };
 
 // Height in dialog units of the dropped lists of the drop-down list controls (the closed
