@@ -11,6 +11,8 @@
 #include "DialogTestSupport.h"
 #include "LayoutCheck.h"
 #include "dialogs/box/DesignOptionDlg.h"
+#include "dialogs/box/ScalingDlg.h"
+#include "model/ApproachSlab.h"
 #include "dialogs/box/LiveLoadDataDlg.h"
 #include "model/CheckMethod.h"
 #include "model/MaterialRecords.h"
@@ -70,6 +72,16 @@ std::vector<DialogCase> Cases() {
       {"design-options-live-load", 1, [] { InitOptD(optD, 2); }, RunDesignOptionCommand},
       {"design-options-other", 1, [] { InitOptD(optD, 2); optD.CornerRatioMode = 2; }, RunDesignOptionCommand,
        [](Dialog& d) { dynamic_cast<CDesignOptionDlg&>(d).Tab().SetCurSel(1); }},
+      {"scaling-1", 1, nullptr, RunScalingCommand},
+      {"scaling-3-approach-slabs", 3, [] {
+         const double dims[kDimCount] = {0.5, 3.0, 0.55, 4.0, 3.5, 3.0, 0.5, 0.5, 0.4, 0.4,
+                                         0.3, 0.3, 0.2, 0.2, 0.15, 0.15, 0.15, 0.15};
+         for (int i = 0; i < kDimCount; ++i) DimBox.Dim[i] = dims[i];
+         DesignCond.ApproachSlabOn = 1;
+         for (ApproachSlabRecord& a : ApproachSlab) {
+           a.Present = 1, a.L0 = 5.0, a.SeatLen = 0.4, a.SlabThick = 0.4, a.SeatH1 = 0.3, a.SeatH2 = 0.2;
+         }
+       }, RunScalingCommand, [](Dialog& d) { d.Widget()->resize(1300, 700); }},
       {"wheel-load-table", 1, [] { InitWheelLoadTable(WheelLoadTable); }, RunWheelLoadTable},
       {"wheel-load-table-conventional", 1, [] {
          DesignCond.UnitSystem = UnitsConventional;

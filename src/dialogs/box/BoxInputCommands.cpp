@@ -10,6 +10,7 @@
 #include "dialogs/box/EarthPressureDlg.h"
 #include "dialogs/box/FrameDataDlg.h"
 #include "dialogs/box/GroundSpringDlg.h"
+#include "dialogs/box/ScalingDlg.h"
 #include "dialogs/box/SectionDimDlg.h"
 #include "dialogs/box/SiloPressureDlg.h"
 #include "dialogs/box/SupportSpringDlg.h"
@@ -288,6 +289,7 @@ const std::vector<BoxCommandEntry>& BoxInputCommandTable() {
       {boxcmd::kFrameData, RunFrameDataCommand},
       {boxcmd::kSupportSpring, RunSupportSpringCommand},
       {boxcmd::kDesignOption, RunDesignOptionCommand},
+      {boxcmd::kScaling, RunScalingCommand},
   };
   return table;
 }
