@@ -13,6 +13,7 @@
 #include "dialogs/box/DesignOptionDlg.h"
 #include "dialogs/box/ScalingDlg.h"
 #include "model/ApproachSlab.h"
+#include "model/WingRecords.h"
 #include "dialogs/box/LiveLoadDataDlg.h"
 #include "model/CheckMethod.h"
 #include "model/MaterialRecords.h"
@@ -82,6 +83,15 @@ std::vector<DialogCase> Cases() {
            a.Present = 1, a.L0 = 5.0, a.SeatLen = 0.4, a.SlabThick = 0.4, a.SeatH1 = 0.3, a.SeatH2 = 0.2;
          }
        }, RunScalingCommand, [](Dialog& d) { d.Widget()->resize(1300, 700); }},
+      {"wing-scaling", 1, [] {
+         DesignCond.WingStandard = StandardH11;
+         for (int w = 0; w < kWingCount; ++w) {
+           DimWing[w] = DimWingRecord{};
+           double* d = DimWing[w].Dim;
+           d[WingHb] = 3.6, d[WingH1] = 1.2, d[WingH2] = 1.4, d[WingH3] = 0.5, d[WingH4] = 0.8;
+           d[WingLa] = 4.0 + w, d[WingLb] = 1.5, d[WingCoverBack] = 0.1;
+         }
+       }, [](const BoxDialogHost& h) { return RunWingScalingCommand(h, 1); }},
       {"wheel-load-table", 1, [] { InitWheelLoadTable(WheelLoadTable); }, RunWheelLoadTable},
       {"wheel-load-table-conventional", 1, [] {
          DesignCond.UnitSystem = UnitsConventional;

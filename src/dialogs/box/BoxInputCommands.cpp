@@ -290,6 +290,7 @@ const std::vector<BoxCommandEntry>& BoxInputCommandTable() {
       {boxcmd::kSupportSpring, RunSupportSpringCommand},
       {boxcmd::kDesignOption, RunDesignOptionCommand},
       {boxcmd::kScaling, RunScalingCommand},
+      {boxcmd::kWingScaling, [](const BoxDialogHost& host) { return RunWingScalingCommand(host, 0); }},
   };
   return table;
 }

@@ -5,10 +5,14 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "dialogs/box/BoxInputDlg.h"
 #include "model/DesignCond.h"
+#include "model/WingRecords.h"
 #include "ui/CBaseDlg.h"
+#include "ui/CSheetDlg.h"
+#include "ui/CTabSheetCtrl.h"
 
 namespace vek {
 
@@ -35,5 +39,62 @@ class CScalingDlg : public CBaseDlg {
 
 // The scaling figure of the project's box and approach slabs (the main menu's command).
 int RunScalingCommand(const BoxDialogHost& host);
+
+enum WingScalingIds : int { IdcWingScalingTab = 1151, IdcWingScalingFrame = 1054 };
+
+// One wing's page: its shape figure over the whole page.
+class CWingScalingSheet : public CSheetDlg {
+ public:
+  CWingScalingSheet(Dialog* parent, int wing, const double shape[7]);
+  ~CWingScalingSheet() override;
+  int Wing() const { return wing_; }
+  const double* Shape() const { return shape_; }
+
+ protected:
+  void OnInitDialog() override;
+  void OnSize(int width, int height) override;
+
+ private:
+  class Frame;
+  std::unique_ptr<Frame> frame_;
+  int wing_;
+  double shape_[7];
+  Rect frameRect_;
+  bool recorded_ = false;
+};
+
+// The wing walls' shape figures (カルバートウィングの形状スケーリング図): one tab per wing that
+// has a box height and its cover entered (the front cover with the NEXCO wing standard, else
+// the back cover), titled with the wing's name.
+class CWingScalingDlg : public CBaseDlg {
+ public:
+  explicit CWingScalingDlg(int firstWing);
+  ~CWingScalingDlg() override;
+
+  DimWingRecord wings[kWingCount]{};
+
+  CTabSheetCtrl& Tab() { return tab_; }
+  int PageCount() const { return static_cast<int>(pages_.size()); }
+  CWingScalingSheet& Page(int i) { return *pages_[i]; }
+
+  // The seven shape values the figure of wing w takes: box height, h1 .. h4, La, Lb.
+  static void ShapeValues(const DimWingRecord& wing, double shape[7]);
+  // A wing that gets a tab.
+  static bool Drawable(const DimWingRecord& wing, int wingStandard);
+
+ protected:
+  void OnInitDialog() override;
+  void OnSize(int width, int height) override;
+
+ private:
+  CTabSheetCtrl tab_;
+  std::vector<std::unique_ptr<CWingScalingSheet>> pages_;
+  int firstWing_;
+  Rect tabRect_, buttonRect_;
+  bool recorded_ = false;
+};
+
+// The wings' shape figures of the project, the first tab on wing firstWing when it has one.
+int RunWingScalingCommand(const BoxDialogHost& host, int firstWing);
 
 }  // namespace vek
