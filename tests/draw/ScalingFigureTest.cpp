@@ -17,17 +17,6 @@
 namespace vek::test {
 namespace {
 
-// The texts written, in order (each dimension text is one TextOut of its digits).
-std::vector<std::string> Texts(const RecordingDC& dc) {
-  std::vector<std::string> texts;
-  for (const std::string& e : dc.Entries()) {
-    if (e.rfind("TextOut(", 0) != 0) continue;
-    const size_t second = e.find(',', e.find(',') + 1);
-    texts.push_back(e.substr(second + 1, e.size() - second - 2));
-  }
-  return texts;
-}
-
 int CountOf(const std::vector<std::string>& texts, const std::string& t) {
   return static_cast<int>(std::count(texts.begin(), texts.end(), t));
 }
@@ -60,7 +49,7 @@ TEST_F(ScalingFigureTest, NothingWithoutATopSlab) {
 // One cell 4.0 m wide with 0.5 m walls: overall 5000, chain 500 / 4000 / 500; height 3125 =
 // 500 + 2000 + 625; the haunch legs 250 / 375 (top) and 125 / 250 (bottom).
 TEST_F(ScalingFigureTest, DimensionTextsOfOneCell) {
-  const std::vector<std::string> t = Texts(Draw(BoxDims(4.0, 0, 0, 0, 0)));
+  const std::vector<std::string> t = DrawnTexts(Draw(BoxDims(4.0, 0, 0, 0, 0)));
   for (const char* text : {"5000", "4000", "3125", "2000", "625", "375"}) EXPECT_EQ(CountOf(t, text), 1) << text;
   EXPECT_EQ(CountOf(t, "500"), 3);  // both walls and the top slab
   EXPECT_EQ(CountOf(t, "250"), 2);  // a leg of each haunch
@@ -74,7 +63,7 @@ TEST_F(ScalingFigureTest, WidthCountsOnlyTheCellsOfTheBox) {
   const std::vector<double> stale = BoxDims(4.0, 3.0, 2.5, 0.4, 0.35);
   EXPECT_EQ(Draw(stale).Entries(), Draw(clean).Entries());
   DesignCond.CellCount = 2;
-  const std::vector<std::string> two = Texts(Draw(BoxDims(4.0, 3.0, 2.5, 0.4, 0.35)));
+  const std::vector<std::string> two = DrawnTexts(Draw(BoxDims(4.0, 3.0, 2.5, 0.4, 0.35)));
   EXPECT_EQ(CountOf(two, "8400"), 1);  // 0.5 + 4.0 + 0.4 + 3.0 + 0.5
   EXPECT_EQ(CountOf(two, "2500"), 0);
 }
@@ -83,7 +72,7 @@ TEST_F(ScalingFigureTest, WidthCountsOnlyTheCellsOfTheBox) {
 TEST_F(ScalingFigureTest, HaunchWithOneLegHasNoDimension) {
   std::vector<double> dims = BoxDims(4.0, 0, 0, 0, 0);
   dims[11] = 0.0;
-  const std::vector<std::string> t = Texts(Draw(dims));
+  const std::vector<std::string> t = DrawnTexts(Draw(dims));
   EXPECT_EQ(CountOf(t, "375"), 0);
   EXPECT_EQ(CountOf(t, "250"), 1);  // the bottom haunch's leg only
 }
@@ -92,7 +81,7 @@ TEST_F(ScalingFigureTest, HaunchWithOneLegHasNoDimension) {
 // its thickness, the corbel face and underside heights and its projection are dimensioned.
 TEST_F(ScalingFigureTest, ApproachSlabDimensions) {
   const double approach[10] = {0, 0, 0, 0, 0, 3.2, 0.35, 0.4, 0.3, 0.15};
-  const std::vector<std::string> t = Texts(Draw(BoxDims(4.0, 0, 0, 0, 0), approach));
+  const std::vector<std::string> t = DrawnTexts(Draw(BoxDims(4.0, 0, 0, 0, 0), approach));
   for (const char* text : {"3200", "350", "400", "300", "150", "5000"}) EXPECT_GE(CountOf(t, text), 1) << text;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "draw/BoxFigureTestSupport.h"
 #include "platform/core/RecordingDC.h"
 
 namespace vek::test {
@@ -64,15 +65,6 @@ TEST(WingShapeFigure, FlatTopAndSmallBoxChamfer) {
   EXPECT_EQ(o.GetBoxPoint(6), (Point{700 - 40 + 5, 450 - 30 + 10}));
 }
 
-std::vector<std::string> Texts(const RecordingDC& dc) {
-  std::vector<std::string> texts;
-  for (const std::string& e : dc.Entries()) {
-    if (e.rfind("TextOut(", 0) != 0) continue;
-    const size_t second = e.find(',', e.find(',') + 1);
-    texts.push_back(e.substr(second + 1, e.size() - second - 2));
-  }
-  return texts;
-}
 
 // Nothing without a box height; every value of the wing is written once; a wing without a
 // sloped part has its flat length alone below.
@@ -84,7 +76,7 @@ TEST(WingShapeFigure, PaintedDimensions) {
   for (int index = 0; index < 4; ++index) {
     RecordingDC dc;
     DrawWingShapeFigure(dc, 1, 1, 599, 399, kWing, index, 0);
-    std::vector<std::string> t = Texts(dc);
+    std::vector<std::string> t = DrawnTexts(dc);
     std::sort(t.begin(), t.end());
     EXPECT_EQ(t, (std::vector<std::string>{"1000", "1000", "1500", "200", "3000", "4000", "500"})) << index;
     EXPECT_EQ(dc.Count("Polygon("), 1);
@@ -92,7 +84,7 @@ TEST(WingShapeFigure, PaintedDimensions) {
   const double noSlope[7] = {3.0, 2.5, 0.0, 0.0, 0.5, 0.0, 2.0};
   RecordingDC dc;
   DrawWingShapeFigure(dc, 1, 1, 599, 399, noSlope, 0, 0);
-  std::vector<std::string> t = Texts(dc);
+  std::vector<std::string> t = DrawnTexts(dc);
   std::sort(t.begin(), t.end());
   EXPECT_EQ(t, (std::vector<std::string>{"0", "2000", "2500", "3000", "500"}));
 }

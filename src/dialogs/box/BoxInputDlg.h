@@ -47,6 +47,34 @@ struct BoxButtonIds {
   int reset = 0;  // ﾘｾｯﾄ(&R); 0: none
 };
 
+// The handlers of a dialog's controls (hint combo boxes, buttons, numeric edits, formula
+// labels), created when first attached and kept for the dialog's life.
+class DialogControls {
+ public:
+  // A new handler of type H on control id (replacing the one it had).
+  template <class H>
+  H& Attach(Dialog& dlg, int id) {
+    auto handler = std::make_unique<H>();
+    handler->Attach(dlg, id);
+    H& ref = *handler;
+    handlers_[id] = std::move(handler);
+    return ref;
+  }
+  // The handler of type H on control id, attached on first use.
+  template <class H>
+  H& Get(Dialog& dlg, int id) {
+    auto it = handlers_.find(id);
+    if (it != handlers_.end())
+      if (auto* h = dynamic_cast<H*>(it->second.get())) return *h;
+    return Attach<H>(dlg, id);
+  }
+  // A hint combo box filled with items.
+  void AttachCombo(Dialog& dlg, int id, std::initializer_list<const char*> items);
+
+ private:
+  std::map<int, std::unique_ptr<ControlHandler>> handlers_;
+};
+
 class CBoxInputDlg : public CStatusDlg {
  public:
   CBoxInputDlg(const DialogTemplate& tmpl, const BoxDialogHost& host, BoxButtonIds buttons);
@@ -99,7 +127,7 @@ class CBoxInputDlg : public CStatusDlg {
 
   BoxDialogHost host_;
   BoxButtonIds buttons_;
-  std::map<int, std::unique_ptr<ControlHandler>> handlers_;
+  DialogControls controls_;
 };
 
 // The dimension labels a dialog places on its picture (ids first .. first + count - 1), at

@@ -203,37 +203,33 @@ std::intptr_t COptionSheet::OnMessage(unsigned msg, std::uintptr_t wParam, std::
 }
 
 void COptionSheet::AttachCombo(int id, std::initializer_list<const char*> items, const std::string& hint) {
-  auto combo = std::make_unique<CHintComboBox>();
-  combo->Attach(*this, id);
-  ClearItems(id);
-  for (const char* item : items) AddItemString(id, item);
+  controls_.AttachCombo(*this, id, items);
   SetHint(id, hint);
-  handlers_[id] = std::move(combo);
 }
 
 void COptionSheet::AttachButton(int id, const std::string& hint) {
-  auto button = std::make_unique<CHintButton>();
-  button->Attach(*this, id);
+  controls_.Attach<CHintButton>(*this, id);
   SetHint(id, hint);
-  handlers_[id] = std::move(button);
 }
 
 void COptionSheet::AttachCheck(int id, const std::string& hint) {
-  auto check = std::make_unique<CColorCheck>();
-  check->Attach(*this, id);
+  controls_.Attach<CColorCheck>(*this, id);
   SetHint(id, hint);
-  handlers_[id] = std::move(check);
 }
 
-CNumEdit& COptionSheet::NumEdit(int id) {
-  auto it = handlers_.find(id);
-  if (it != handlers_.end())
-    if (auto* edit = dynamic_cast<CNumEdit*>(it->second.get())) return *edit;
-  auto edit = std::make_unique<CNumEdit>();
-  edit->Attach(*this, id);
-  CNumEdit& ref = *edit;
-  handlers_[id] = std::move(edit);
-  return ref;
+CNumEdit& COptionSheet::NumEdit(int id) { return controls_.Get<CNumEdit>(*this, id); }
+
+bool COptionSheet::TakeDefaults(const OptDRecord& defaults) {
+  if (!Created()) return false;
+  ReadControls();
+  m_dataBeforeReset = m_data;
+  CopyOptDDefaults(m_data, defaults, page_);
+  return true;
+}
+
+void COptionSheet::ShowChanged(std::initializer_list<FieldChange> fields) {
+  for (const FieldChange& f : fields)
+    if (f.differs) ShowField(f.id);
 }
 
 int COptionSheet::ValidateEdit(int id, const char* caption) {
@@ -363,16 +359,10 @@ bool CLiveLoadOptionSheet::Changed() const {
 }
 
 void CLiveLoadOptionSheet::Reset(const OptDRecord& defaults) {
-  if (!Created()) return;
-  ReadControls();
-  m_dataBeforeReset = m_data;
-  CopyOptDDefaults(m_data, defaults, 0);
+  if (!TakeDefaults(defaults)) return;
   const OptDRecord& a = m_data;
   const OptDRecord& b = m_dataBeforeReset;
-  const struct {
-    int id;
-    bool differs;
-  } fields[] = {
+  ShowChanged({
       {IdcOptWheelLevel, a.WheelLevel != b.WheelLevel},
       {IdcOptTLoadKind, a.TLoadKind != b.TLoadKind},
       {IdcOptFrontWheel, a.FrontWheel != b.FrontWheel},
@@ -382,9 +372,7 @@ void CLiveLoadOptionSheet::Reset(const OptDRecord& defaults) {
       {IdcOptSlabReactionPct, CompareTol(a.SlabReactionPct, b.SlabReactionPct) != 0},
       {IdcOptUniformCover, CompareTol(a.UniformCoverDepth, b.UniformCoverDepth) != 0},
       {IdcOptNoImpactCover, CompareTol(a.NoImpactCoverDepth, b.NoImpactCoverDepth) != 0},
-  };
-  for (const auto& f : fields)
-    if (f.differs) ShowField(f.id);
+  });
   ApplyKindRule();
   ShowField(IdcOptInnerWidthRule);
   ShowField(IdcOptSeatTipLoad);
@@ -516,16 +504,10 @@ int COtherOptionSheet::ValidateInput() {
 }
 
 void COtherOptionSheet::Reset(const OptDRecord& defaults) {
-  if (!Created()) return;
-  ReadControls();
-  m_dataBeforeReset = m_data;
-  CopyOptDDefaults(m_data, defaults, 1);
+  if (!TakeDefaults(defaults)) return;
   const OptDRecord& a = m_data;
   const OptDRecord& b = m_dataBeforeReset;
-  const struct {
-    int id;
-    bool differs;
-  } fields[] = {
+  ShowChanged({
       {IdcOptSlabSelfWeight, a.SlabSelfWeight != b.SlabSelfWeight},
       {IdcOptOffAxisWeight, a.OffAxisWeight != b.OffAxisWeight},
       {IdcOptVertEarthAxis, a.VertEarthWidth != b.VertEarthWidth},
@@ -539,9 +521,7 @@ void COtherOptionSheet::Reset(const OptDRecord& defaults) {
       {IdcOptBendAllCases, a.BendAllCases != b.BendAllCases},
       {IdcOptShearAllCases, a.ShearAllCases != b.ShearAllCases},
       {IdcOptUpliftArbDead, a.UpliftArbDead != b.UpliftArbDead},
-  };
-  for (const auto& f : fields)
-    if (f.differs) ShowField(f.id);
+  });
   ApplyEnableRules();
   ApplyForcedValues();
 }

@@ -94,6 +94,18 @@ class COptionSheet : public CSheetDlg {
   std::intptr_t OnMessage(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) override;
   virtual void AttachControls() = 0;
   virtual void ShowValues() = 0;
+  // Shows the field that control id edits.
+  virtual void ShowField(int id) = 0;
+
+  // ﾘｾｯﾄ: reads the page, keeps what it showed and takes the defaults of the page's fields;
+  // false (nothing done) before the page exists.
+  bool TakeDefaults(const OptDRecord& defaults);
+  struct FieldChange {
+    int id;
+    bool differs;
+  };
+  // Shows again the fields that the defaults changed.
+  void ShowChanged(std::initializer_list<FieldChange> fields);
 
   void AttachCombo(int id, std::initializer_list<const char*> items, const std::string& hint);
   void AttachButton(int id, const std::string& hint);
@@ -109,7 +121,7 @@ class COptionSheet : public CSheetDlg {
   bool created_ = false;
   int failed_ = 0;
   std::map<int, std::string> hints_;
-  std::map<int, std::unique_ptr<ControlHandler>> handlers_;
+  DialogControls controls_;
 };
 
 class CLiveLoadOptionSheet : public COptionSheet {
@@ -133,7 +145,7 @@ class CLiveLoadOptionSheet : public COptionSheet {
 
  private:
   void ApplyKindRule();
-  void ShowField(int id);
+  void ShowField(int id) override;
   void EditWheelLoads();
 
   BoxDialogHost host_;
@@ -154,7 +166,7 @@ class COtherOptionSheet : public COptionSheet {
   void ShowValues() override;
 
  private:
-  void ShowField(int id);
+  void ShowField(int id) override;
   void ApplyEnableRules();
   void ApplyForcedValues();
 };

@@ -29,20 +29,12 @@ const DialogTemplate& TemplateOfCells() { return kTemplates[std::clamp(GetCellCo
 
 }  // namespace
 
-// The picture: white inside its border, the figure drawn over the whole of it.
-class CScalingDlg::Frame : public ControlHandler {
- public:
-  explicit Frame(const CScalingDlg& dlg) : dlg_(dlg) {}
-  bool OnPaint(DeviceContext& dc, const Rect& client) override {
-    const Rect r{client.left + 1, client.top + 1, client.right - 1, client.bottom - 1};
-    dc.FillRect(r, Rgb(255, 255, 255));
-    DrawScalingFigure(dc, r.left, r.top, r.right, r.bottom, dlg_.dims, dlg_.approach, 0, 0, 1);
-    return true;
-  }
-
- private:
-  const CScalingDlg& dlg_;
-};
+bool CFigureFrame::OnPaint(DeviceContext& dc, const Rect& client) {
+  const Rect r{client.left + 1, client.top + 1, client.right - 1, client.bottom - 1};
+  dc.FillRect(r, Rgb(255, 255, 255));
+  if (painter_) painter_(dc, r);
+  return true;
+}
 
 CScalingDlg::CScalingDlg() : CBaseDlg(TemplateOfCells(), nullptr) {}
 
@@ -50,7 +42,9 @@ CScalingDlg::~CScalingDlg() = default;
 
 void CScalingDlg::OnInitDialog() {
   CBaseDlg::OnInitDialog();
-  frame_ = std::make_unique<Frame>(*this);
+  frame_ = std::make_unique<CFigureFrame>([this](DeviceContext& dc, const Rect& r) {
+    DrawScalingFigure(dc, r.left, r.top, r.right, r.bottom, dims, approach, 0, 0, 1);
+  });
   frame_->Attach(*this, IdcScalingFrame);
   frameRect_ = GetItemRect(IdcScalingFrame);
   buttonRect_ = GetItemRect(kIdOk);
@@ -89,20 +83,6 @@ constexpr DialogTemplate kWingTemplate = {"カルバートウィングの形状�
 
 }  // namespace
 
-class CWingScalingSheet::Frame : public ControlHandler {
- public:
-  explicit Frame(const CWingScalingSheet& page) : page_(page) {}
-  bool OnPaint(DeviceContext& dc, const Rect& client) override {
-    const Rect r{client.left + 1, client.top + 1, client.right - 1, client.bottom - 1};
-    dc.FillRect(r, Rgb(255, 255, 255));
-    DrawWingShapeFigure(dc, r.left, r.top, r.right, r.bottom, page_.Shape(), page_.Wing(), 0);
-    return true;
-  }
-
- private:
-  const CWingScalingSheet& page_;
-};
-
 CWingScalingSheet::CWingScalingSheet(Dialog* parent, int wing, const double shape[7])
     : CSheetDlg(kSheetTemplate, parent), wing_(wing) {
   for (int i = 0; i < 7; ++i) shape_[i] = shape[i];
@@ -112,7 +92,9 @@ CWingScalingSheet::~CWingScalingSheet() = default;
 
 void CWingScalingSheet::OnInitDialog() {
   CSheetDlg::OnInitDialog();
-  frame_ = std::make_unique<Frame>(*this);
+  frame_ = std::make_unique<CFigureFrame>([this](DeviceContext& dc, const Rect& r) {
+    DrawWingShapeFigure(dc, r.left, r.top, r.right, r.bottom, shape_, wing_, 0);
+  });
   frame_->Attach(*this, IdcWingScalingFrame);
   frameRect_ = GetItemRect(IdcWingScalingFrame);
   recorded_ = true;

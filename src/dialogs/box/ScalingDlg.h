@@ -4,6 +4,7 @@
 // changes no data.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,17 @@ namespace vek {
 
 enum ScalingIds : int { IdcScalingFrame = 1054 };
 
+// A figure frame: white inside its border, the painter drawing over the whole of it.
+class CFigureFrame : public ControlHandler {
+ public:
+  using Painter = std::function<void(DeviceContext& dc, const Rect& area)>;
+  explicit CFigureFrame(Painter painter) : painter_(std::move(painter)) {}
+  bool OnPaint(DeviceContext& dc, const Rect& client) override;
+
+ private:
+  Painter painter_;
+};
+
 class CScalingDlg : public CBaseDlg {
  public:
   CScalingDlg();
@@ -31,8 +43,7 @@ class CScalingDlg : public CBaseDlg {
   void OnSize(int width, int height) override;
 
  private:
-  class Frame;
-  std::unique_ptr<Frame> frame_;
+  std::unique_ptr<CFigureFrame> frame_;
   Rect frameRect_, buttonRect_;
   bool recorded_ = false;
 };
@@ -55,8 +66,7 @@ class CWingScalingSheet : public CSheetDlg {
   void OnSize(int width, int height) override;
 
  private:
-  class Frame;
-  std::unique_ptr<Frame> frame_;
+  std::unique_ptr<CFigureFrame> frame_;
   int wing_;
   double shape_[7];
   Rect frameRect_;
