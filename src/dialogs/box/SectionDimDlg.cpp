@@ -163,7 +163,6 @@ int CSectionDimDlg::FirstLabelId() const {
 
 void CSectionDimDlg::OnInitDialog() {
   CBoxInputDlg::OnInitDialog();
-  std::memcpy(m_dataAtInit, m_data.Dim, sizeof m_dataAtInit);
   Widget()->setWindowTitle(ToQString(std::string(kCellWord[cells_ - 1]) + kTemplate.title));
   AttachButton(IdcDimScaling, LoadStr(61552));
   const int rows = static_cast<int>(DimensionRows(cells_).size());
@@ -186,6 +185,7 @@ void CSectionDimDlg::OnInitDialog() {
   }
   SetCurrentItem(IdcDimLink, m_data.CoverLink != 0 ? 1 : 0);
   ShowValues();
+  std::memcpy(m_dataAtInit, m_data.Dim, sizeof m_dataAtInit);
   SelectRow(1);
 }
 
