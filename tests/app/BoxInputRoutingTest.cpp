@@ -31,6 +31,7 @@ TEST_F(BoxInputRoutingTest, DialogCommandNumbersMatchTheMenu) {
   EXPECT_EQ(boxcmd::kAnchorCond, kCmdAnchorCond);
   EXPECT_EQ(boxcmd::kFrameData, kCmdFrameData);
   EXPECT_EQ(boxcmd::kScaling, kCmdScaling);
+  EXPECT_EQ(boxcmd::kWingScaling, kCmdWingScaling);
 }
 
 // The menu command opens the dialog over the document's records; 次 posts the next screen,

@@ -74,6 +74,21 @@ TEST_F(AllowStressDlgTest, PickingAStrengthRederivesTypingOneDoesNot) {
   EXPECT_DOUBLE_EQ(AllowStress.Ec, expected.Ec);
 }
 
+// The strength list matches its text against the items when the dialog closes and reports
+// that as a selection: after OK the notice must not re-derive the values just saved.
+TEST_F(AllowStressDlgTest, SelectionNoticeWhileClosingKeepsTheSavedValues) {
+  UseStandard(StandardH11, 0);
+  RunDialog<Dlg>(RunAllowStressCommand, [](Dlg& d) {
+    d.SetItemText(IdcStressSigCa, "9.50");
+    d.SetCurrentItem(IdcStressSck, 3);
+    d.PressButton(kIdOk);
+    ASSERT_TRUE(d.HasEnded());
+    d.SendMessage(kMsgCommand, MakeLong(IdcStressSck, kNotifySelChange), 0);
+  });
+  EXPECT_DOUBLE_EQ(AllowStress.SigCa, 9.5);
+  EXPECT_DOUBLE_EQ(AllowStress.Sck, 30.0);
+}
+
 TEST_F(AllowStressDlgTest, ResetTakesTheStandardsDefaultStrength) {
   struct Case {
     int standard, index;

@@ -10,6 +10,12 @@
 
 #include "DialogTestSupport.h"
 #include "LayoutCheck.h"
+#include "dialogs/box/DesignOptionDlg.h"
+#include "dialogs/box/ScalingDlg.h"
+#include "model/ApproachSlab.h"
+#include "model/WingRecords.h"
+#include "dialogs/box/LiveLoadDataDlg.h"
+#include "model/CheckMethod.h"
 #include "model/MaterialRecords.h"
 
 namespace vek::test {
@@ -20,7 +26,15 @@ struct DialogCase {
   int cells;          // cell count of the sample box
   std::function<void()> setup;
   int (*run)(const BoxDialogHost&);
+  std::function<void(Dialog&)> show;  // brings the part to be checked to the front
 };
+
+// The T-load table dialog as the options' live-load page opens it.
+int RunWheelLoadTable(const BoxDialogHost& host) {
+  CLiveLoadDataDlg dlg(host);
+  dlg.m_data = WheelLoadTable;
+  return dlg.RunModal();
+}
 
 std::vector<DialogCase> Cases() {
   return {
@@ -56,6 +70,33 @@ std::vector<DialogCase> Cases() {
          }
        }, RunSupportSpringCommand},
       {"earth-pressure-nexco", 1, [] { DesignCond.BodyStandard = StandardNexco; }, RunEarthPressureCommand},
+      {"design-options-live-load", 1, [] { InitOptD(optD, 2); }, RunDesignOptionCommand},
+      {"design-options-other", 1, [] { InitOptD(optD, 2); optD.CornerRatioMode = 2; }, RunDesignOptionCommand,
+       [](Dialog& d) { dynamic_cast<CDesignOptionDlg&>(d).Tab().SetCurSel(1); }},
+      {"scaling-1", 1, nullptr, RunScalingCommand},
+      {"scaling-3-approach-slabs", 3, [] {
+         const double dims[kDimCount] = {0.5, 3.0, 0.55, 4.0, 3.5, 3.0, 0.5, 0.5, 0.4, 0.4,
+                                         0.3, 0.3, 0.2, 0.2, 0.15, 0.15, 0.15, 0.15};
+         for (int i = 0; i < kDimCount; ++i) DimBox.Dim[i] = dims[i];
+         DesignCond.ApproachSlabOn = 1;
+         for (ApproachSlabRecord& a : ApproachSlab) {
+           a.Present = 1, a.L0 = 5.0, a.SeatLen = 0.4, a.SlabThick = 0.4, a.SeatH1 = 0.3, a.SeatH2 = 0.2;
+         }
+       }, RunScalingCommand, [](Dialog& d) { d.Widget()->resize(1300, 700); }},
+      {"wing-scaling", 1, [] {
+         DesignCond.WingStandard = StandardH11;
+         for (int w = 0; w < kWingCount; ++w) {
+           DimWing[w] = DimWingRecord{};
+           double* d = DimWing[w].Dim;
+           d[WingHb] = 3.6, d[WingH1] = 1.2, d[WingH2] = 1.4, d[WingH3] = 0.5, d[WingH4] = 0.8;
+           d[WingLa] = 4.0 + w, d[WingLb] = 1.5, d[WingCoverBack] = 0.1;
+         }
+       }, [](const BoxDialogHost& h) { return RunWingScalingCommand(h, 1); }},
+      {"wheel-load-table", 1, [] { InitWheelLoadTable(WheelLoadTable); }, RunWheelLoadTable},
+      {"wheel-load-table-conventional", 1, [] {
+         DesignCond.UnitSystem = UnitsConventional;
+         InitWheelLoadTable(WheelLoadTable);
+       }, RunWheelLoadTable},
   };
 }
 
@@ -71,6 +112,7 @@ TEST_F(BoxDialogLayoutTest, EveryDialogIsLaidOutCleanly) {
     DesignCond.CellCount = c.cells;
     if (c.setup) c.setup();
     RunDialog<Dialog>(c.run, [&](Dialog& d) {
+      if (c.show) c.show(d);
       for (const std::string& fault : CheckDialogLayout(d)) ADD_FAILURE() << c.name << ": " << fault;
       if (!dir.empty())
         EXPECT_TRUE(d.Widget()->grab().save(QString::fromStdString(dir + "/" + c.name + ".png"))) << c.name;

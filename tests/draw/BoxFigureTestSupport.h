@@ -4,7 +4,10 @@
 // 31 / 62, middle-wall haunches top 0.25 / 0.125 -> 62 / 31, bottom 0.125 / 0.25 -> 31 / 62.
 #pragma once
 
+#include <string>
 #include <vector>
+
+#include "platform/core/RecordingDC.h"
 
 namespace vek::test {
 
@@ -19,6 +22,17 @@ inline std::vector<double> BoxDims(double w1, double w2, double w3, double m1, d
   d[10] = 0.25, d[11] = 0.375, d[12] = 0.125, d[13] = 0.25;
   d[14] = 0.25, d[15] = 0.125, d[16] = 0.125, d[17] = 0.25;
   return d;
+}
+
+// The texts a painter wrote (each TextOut's text), in order.
+inline std::vector<std::string> DrawnTexts(const RecordingDC& dc) {
+  std::vector<std::string> texts;
+  for (const std::string& e : dc.Entries()) {
+    if (e.rfind("TextOut(", 0) != 0) continue;
+    const size_t second = e.find(',', e.find(',') + 1);
+    texts.push_back(e.substr(second + 1, e.size() - second - 2));
+  }
+  return texts;
 }
 
 }  // namespace vek::test

@@ -235,7 +235,11 @@ void CAllowStressDlg::OnCommand(int id, int code) {
     return;
   }
   if (code == kNotifySelChange && id == IdcStressSck) {
-    Rederive(CurrentItem(IdcStressSck));
+    // The list matches its text against the items when the dialog closes and reports that
+    // as a selection: after the end it must not refill the saved values.
+    const int index = CurrentItem(IdcStressSck);
+    if (index < 0 || HasEnded()) return;
+    Rederive(index);
     return;
   }
   CBoxInputDlg::OnCommand(id, code);

@@ -21,6 +21,7 @@ constexpr int kDesignOption = 32823;
 constexpr int kAnchorCond = 32851;
 constexpr int kFrameData = 32808;
 constexpr int kScaling = 32818;
+constexpr int kWingScaling = 32835;
 
 // The support dialog of a support type: 0 direct foundation, 1 ground springs, 2 support
 // springs (any other type: the direct foundation).

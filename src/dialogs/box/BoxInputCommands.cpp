@@ -6,11 +6,13 @@
 #include "dialogs/box/AllowStressDlg.h"
 #include "dialogs/box/ApproachSlabDlg.h"
 #include "dialogs/box/DesignCondDlg.h"
+#include "dialogs/box/DesignOptionDlg.h"
 #include "dialogs/box/DirectFoundationDlg.h"
 #include "dialogs/box/EarthPressureDlg.h"
 #include "dialogs/box/FrameDataDlg.h"
 #include "dialogs/box/GroundSpringDlg.h"
 #include "dialogs/box/RebarArrangeDlg.h"
+#include "dialogs/box/ScalingDlg.h"
 #include "dialogs/box/SectionDimDlg.h"
 #include "dialogs/box/SiloPressureDlg.h"
 #include "dialogs/box/SupportSpringDlg.h"
@@ -289,6 +291,19 @@ int RunRebarArrangeCommand(const BoxDialogHost& host) {
   return result;
 }
 
+// The options and the T-load table go in together and come back together on OK only.
+int RunDesignOptionCommand(const BoxDialogHost& host) {
+  CDesignOptionDlg dlg(host, 0);
+  dlg.m_data = optD;
+  dlg.m_wheelTable = WheelLoadTable;
+  const int result = dlg.RunModal();
+  if (result == kIdOk) {
+    optD = dlg.m_data;
+    WheelLoadTable = dlg.m_wheelTable;
+  }
+  return result;
+}
+
 const std::vector<BoxCommandEntry>& BoxInputCommandTable() {
   static const std::vector<BoxCommandEntry> table = {
       {boxcmd::kDesignCond, RunDesignCondCommand},
@@ -303,6 +318,9 @@ const std::vector<BoxCommandEntry>& BoxInputCommandTable() {
       {boxcmd::kSupportSpring, RunSupportSpringCommand},
       {boxcmd::kApproachSlab, RunApproachSlabCommand},
       {boxcmd::kRebarArrange, RunRebarArrangeCommand},
+      {boxcmd::kDesignOption, RunDesignOptionCommand},
+      {boxcmd::kScaling, RunScalingCommand},
+      {boxcmd::kWingScaling, [](const BoxDialogHost& host) { return RunWingScalingCommand(host, 0); }},
   };
   return table;
 }

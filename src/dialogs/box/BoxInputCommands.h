@@ -35,6 +35,7 @@ int RunFrameDataCommand(const BoxDialogHost& host);
 int RunSupportSpringCommand(const BoxDialogHost& host);
 int RunApproachSlabCommand(const BoxDialogHost& host);
 int RunRebarArrangeCommand(const BoxDialogHost& host);
+int RunDesignOptionCommand(const BoxDialogHost& host);
 
 // What changed in a design-conditions OK, as the dialog reported it.
 struct DesignCondChanges {

@@ -126,44 +126,25 @@ void CBoxInputDlg::InvalidateLongitudinal() {
   if (host_.doc) host_.doc->InvalidateLongitudinalResults(0);
 }
 
+void DialogControls::AttachCombo(Dialog& dlg, int id, std::initializer_list<const char*> items) {
+  Attach<CHintComboBox>(dlg, id);
+  dlg.ClearItems(id);
+  for (const char* item : items) dlg.AddItemString(id, item);
+}
+
 void CBoxInputDlg::AttachCombo(int id, std::initializer_list<const char*> items, const std::string& hint) {
-  auto combo = std::make_unique<CHintComboBox>();
-  combo->Attach(*this, id);
-  ClearItems(id);
-  for (const char* item : items) AddItemString(id, item);
+  controls_.AttachCombo(*this, id, items);
   SetHint(id, hint);
-  handlers_[id] = std::move(combo);
 }
 
 void CBoxInputDlg::AttachButton(int id, const std::string& hint) {
-  auto button = std::make_unique<CHintButton>();
-  button->Attach(*this, id);
+  controls_.Attach<CHintButton>(*this, id);
   SetHint(id, hint);
-  handlers_[id] = std::move(button);
 }
 
-CNumEdit& CBoxInputDlg::NumEdit(int id) {
-  auto it = handlers_.find(id);
-  if (it != handlers_.end())
-    if (auto* edit = dynamic_cast<CNumEdit*>(it->second.get())) return *edit;
-  auto edit = std::make_unique<CNumEdit>();
-  edit->Attach(*this, id);
-  CNumEdit& ref = *edit;
-  handlers_[id] = std::move(edit);
-  return ref;
-}
+CNumEdit& CBoxInputDlg::NumEdit(int id) { return controls_.Get<CNumEdit>(*this, id); }
 
-void CBoxInputDlg::SetFormula(int id, const char* text) {
-  auto it = handlers_.find(id);
-  CFormulaStatic* formula = it == handlers_.end() ? nullptr : dynamic_cast<CFormulaStatic*>(it->second.get());
-  if (!formula) {
-    auto created = std::make_unique<CFormulaStatic>();
-    created->Attach(*this, id);
-    formula = created.get();
-    handlers_[id] = std::move(created);
-  }
-  formula->SetText(text);
-}
+void CBoxInputDlg::SetFormula(int id, const char* text) { controls_.Get<CFormulaStatic>(*this, id).SetText(text); }
 
 int CBoxInputDlg::ValidateEdit(int id, const char* caption, int focusId) {
   if (NumEdit(id).Validate(caption)) return 1;

@@ -33,6 +33,7 @@ struct BoxDialogHost {
   std::function<void(int)> postCommand;   // posts a menu command to the main window
   int allowedUnits = 2;                   // unit systems of the application: 0 SI, 1 conv., 2 both
   bool hasPath = false;                   // the project has a file (it was saved or opened)
+  std::string defaultsFolder;             // folder of the defaults files ("": the program folder)
 };
 
 // Height in dialog units of the dropped lists of the drop-down list controls (the closed
@@ -44,6 +45,34 @@ struct BoxButtonIds {
   int prev = 0;   // 前(&<); 0: none
   int next = 0;   // 次(&>); 0: none
   int reset = 0;  // ﾘｾｯﾄ(&R); 0: none
+};
+
+// The handlers of a dialog's controls (hint combo boxes, buttons, numeric edits, formula
+// labels), created when first attached and kept for the dialog's life.
+class DialogControls {
+ public:
+  // A new handler of type H on control id (replacing the one it had).
+  template <class H>
+  H& Attach(Dialog& dlg, int id) {
+    auto handler = std::make_unique<H>();
+    handler->Attach(dlg, id);
+    H& ref = *handler;
+    handlers_[id] = std::move(handler);
+    return ref;
+  }
+  // The handler of type H on control id, attached on first use.
+  template <class H>
+  H& Get(Dialog& dlg, int id) {
+    auto it = handlers_.find(id);
+    if (it != handlers_.end())
+      if (auto* h = dynamic_cast<H*>(it->second.get())) return *h;
+    return Attach<H>(dlg, id);
+  }
+  // A hint combo box filled with items.
+  void AttachCombo(Dialog& dlg, int id, std::initializer_list<const char*> items);
+
+ private:
+  std::map<int, std::unique_ptr<ControlHandler>> handlers_;
 };
 
 class CBoxInputDlg : public CStatusDlg {
@@ -98,7 +127,7 @@ class CBoxInputDlg : public CStatusDlg {
 
   BoxDialogHost host_;
   BoxButtonIds buttons_;
-  std::map<int, std::unique_ptr<ControlHandler>> handlers_;
+  DialogControls controls_;
 };
 
 // The dimension labels a dialog places on its picture (ids first .. first + count - 1), at

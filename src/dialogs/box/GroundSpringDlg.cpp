@@ -46,9 +46,9 @@ int CGroundSpringDlg::NextCommand() { return boxcmd::kEarthPressure; }
 
 void CGroundSpringDlg::OnInitDialog() {
   CBoxInputDlg::OnInitDialog();
-  m_dataAtInit = m_data;
   for (int i = 0; i < 3; ++i) SetHint(IdcSpringFirst + i, FormatString(61522, i + 1, 0.1, Max()));
   ShowValues();
+  m_dataAtInit = m_data;
   picture_.Attach(*this, IdcSpringPicture);
   picture_.LoadMetafile("METAFILE", 132 + cells_);
   SetFocusItem(IdcSpringFirst);

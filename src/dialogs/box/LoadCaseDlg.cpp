@@ -74,7 +74,6 @@ int CLoadCaseDlg::NextCommand() { return HasBoxShape() == 1 ? boxcmd::kOuterWate
 
 void CLoadCaseDlg::OnInitDialog() {
   CBoxInputDlg::OnInitDialog();
-  m_dataAtInit = m_data;
   name_.Attach(*this, IdcCaseName);
   SetHint(IdcCaseCount, FormatString(61606, 1, kLoadCaseMax));
   SetHint(IdcCaseName, FormatString(61607, kTitleSize - 1));
@@ -91,6 +90,7 @@ void CLoadCaseDlg::OnInitDialog() {
   spin_.Attach(*this, IdcCaseSpin);
   BuildGrid();
   ShowValues();
+  m_dataAtInit = m_data;
   initialised_ = true;
   Dialog::EnableItem(IdcCaseAuto, HasBoxShape() == 1);
   SetFocusItem(IdcCaseGrid);

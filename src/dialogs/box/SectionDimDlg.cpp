@@ -1,5 +1,8 @@
 #include "dialogs/box/SectionDimDlg.h"
 
+#include "dialogs/box/ScalingDlg.h"
+#include "model/ApproachSlab.h"
+
 #include <QWidget>
 
 #include <algorithm>
@@ -81,7 +84,7 @@ constexpr ControlTemplate kControls[] = {
     {IdcDimCoverText, ControlKind::Label, "", 0, 142, 220, 188, 12},
     {IdcDimFillText, ControlKind::Label, "", 0, 142, 233, 188, 12},
     {IdcDimReset, ControlKind::PushButton, "ﾘｾｯﾄ(&R)", 0, 7, 255, 48, 14},
-    {IdcDimScaling, ControlKind::PushButton, "ｽｹｰﾘﾝｸﾞ(&S)", kStyleDisabled, 59, 255, 56, 14},
+    {IdcDimScaling, ControlKind::PushButton, "ｽｹｰﾘﾝｸﾞ(&S)", 0, 59, 255, 56, 14},
     {IdcDimPrev, ControlKind::PushButton, "前(&<)", 0, 130, 255, 48, 14},
     {IdcDimNext, ControlKind::PushButton, "次(&>)", 0, 182, 255, 48, 14},
     {kIdOk, ControlKind::DefaultButton, "OK", 0, 234, 255, 48, 14},
@@ -160,7 +163,6 @@ int CSectionDimDlg::FirstLabelId() const {
 
 void CSectionDimDlg::OnInitDialog() {
   CBoxInputDlg::OnInitDialog();
-  std::memcpy(m_dataAtInit, m_data.Dim, sizeof m_dataAtInit);
   Widget()->setWindowTitle(ToQString(std::string(kCellWord[cells_ - 1]) + kTemplate.title));
   AttachButton(IdcDimScaling, LoadStr(61552));
   const int rows = static_cast<int>(DimensionRows(cells_).size());
@@ -183,6 +185,7 @@ void CSectionDimDlg::OnInitDialog() {
   }
   SetCurrentItem(IdcDimLink, m_data.CoverLink != 0 ? 1 : 0);
   ShowValues();
+  std::memcpy(m_dataAtInit, m_data.Dim, sizeof m_dataAtInit);
   SelectRow(1);
 }
 
@@ -222,6 +225,24 @@ void CSectionDimDlg::ShowValues() {
   for (size_t i = 0; i < rows.size(); ++i)
     grid_->Model().SetCellDouble(2, static_cast<int>(i) + 1, m_data.Dim[rows[i]]);
   grid_->Refresh();
+}
+
+void CSectionDimDlg::OnCommand(int id, int code) {
+  if (id == IdcDimScaling && code == kNotifyClicked) {
+    ShowScaling();
+    return;
+  }
+  CBoxInputDlg::OnCommand(id, code);
+}
+
+void CSectionDimDlg::ShowScaling() {
+  const DimBoxRecord kept = m_data;
+  ReadControls();
+  CScalingDlg dlg;
+  for (int i = 0; i < kDimCount; ++i) dlg.dims[i] = m_data.Dim[i];
+  m_data = kept;
+  CopyApproachSlabDims(dlg.approach, ApproachSlab[0], ApproachSlab[1]);
+  dlg.RunModal();
 }
 
 void CSectionDimDlg::ReadControls() {

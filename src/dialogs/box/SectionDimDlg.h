@@ -59,6 +59,7 @@ class CSectionDimDlg : public CBoxInputDlg {
 
  protected:
   void OnInitDialog() override;
+  void OnCommand(int id, int code) override;
   std::intptr_t OnMessage(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) override;
   int PrevCommand() override;
   int NextCommand() override;
@@ -66,6 +67,8 @@ class CSectionDimDlg : public CBoxInputDlg {
   void ShowValues() override;
 
  private:
+  // The scaling figure of the dimensions as they stand in the grid.
+  void ShowScaling();
   void BuildGrid();
   void ReadControls();
   int ValidateInput();

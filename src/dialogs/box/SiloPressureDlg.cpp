@@ -79,11 +79,11 @@ int CSiloPressureDlg::NextCommand() { return boxcmd::SupportDialogCommand(GetSup
 
 void CSiloPressureDlg::OnInitDialog() {
   CBoxInputDlg::OnInitDialog();
-  m_dataAtInit = m_data;
   SetHint(IdcSiloPitch, FormatString(65010, "土圧算出ピッチ", kMin, kMax));
   labels_.Attach(*this, IdcSiloLabelFirst, 8);
   BuildGrid();
   ShowValues();
+  m_dataAtInit = m_data;
   picture_.Attach(*this, IdcSiloPicture);
   picture_.LoadMetafile("METAFILE", 231);
   SetFocusItem(IdcSiloGrid);

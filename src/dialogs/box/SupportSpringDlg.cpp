@@ -65,7 +65,6 @@ int CSupportSpringDlg::NextCommand() { return boxcmd::kEarthPressure; }
 
 void CSupportSpringDlg::OnInitDialog() {
   CBoxInputDlg::OnInitDialog();
-  m_dataAtInit = m_data;
   GetWallAxisRange(axisFirst_, axisLast_);
   SetHint(IdcPileCount, FormatString(61533, 1, kMaxPiles));
   AttachButton(IdcPileInsert, LoadStr(61535));
@@ -77,6 +76,7 @@ void CSupportSpringDlg::OnInitDialog() {
   strip_->Attach(*this, IdcPileStrip);
   BuildGrid();
   ShowValues();
+  m_dataAtInit = m_data;
   picture_.Attach(*this, IdcPilePicture);
   picture_.LoadMetafile("METAFILE", 150);
   SetFocusItem(IdcPileCount);

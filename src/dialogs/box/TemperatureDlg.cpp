@@ -47,7 +47,6 @@ int CTemperatureDlg::PrevCommand() { return HasBoxShape() == 1 ? boxcmd::kArbDea
 
 void CTemperatureDlg::OnInitDialog() {
   CBoxInputDlg::OnInitDialog();
-  m_dataAtInit = m_data;
   SetHint(IdcTempAlpha, FormatString(61525, 1.0, 30.0));
   SetFormula(IdcTempUnit, "×10^-6");
   grid_ = std::make_unique<CCellGridEx>();
@@ -77,6 +76,7 @@ void CTemperatureDlg::OnInitDialog() {
     if (r > 0) m.SetRowLimits(r, -kLimit, kLimit);
   }
   ShowValues();
+  m_dataAtInit = m_data;
   SetFocusItem(IdcTempGrid);
   grid_->Controller().GoToCell(1, 1);
 }

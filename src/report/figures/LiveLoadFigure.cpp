@@ -57,6 +57,60 @@ double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
 
 }  // namespace
 
+int WheelKind(int code) {
+  const int kind = code > 200 ? code - 200 : code > 100 ? code - 100 : 0;
+  return kind >= 1 && kind <= kTLoadKinds ? kind : 0;
+}
+
+void KeepPairedWheelKinds(int* kinds, int count) {
+  for (int k = 1; k <= kTLoadKinds; ++k) {
+    const int rows = static_cast<int>(std::count(kinds, kinds + count, k));
+    if (rows == 2) continue;
+    std::replace(kinds, kinds + count, k, 0);
+  }
+}
+
+int FindWheelPartner(int* kinds, int kind, int first, int count, const LiveLoadRecord& l) {
+  if (first < 1) return 0;
+  int partner = 0;
+  for (int i = first; i < count; ++i) {
+    if (kinds[i] != kind) continue;
+    kinds[first - 1] = kinds[i] = 0;
+    const bool rearA = l.WheelCode[first - 1] < 200, rearB = l.WheelCode[i] < 200;
+    if (kind == kTLoadKinds ? rearA && rearB : rearA != rearB) partner = i;
+  }
+  return partner;
+}
+
+std::vector<WheelSpacingDim> WheelSpacingDims(int n, int x0, double s) {
+  std::vector<WheelSpacingDim> dims;
+  if (!ValidCase(n) || !std::isfinite(s)) return dims;
+  const LiveLoadRecord& l = LiveLoad[n];
+  const int rows = WheelRows(n);
+  int kinds[kLiveWheelRows];
+  for (int r = 0; r < rows; ++r) kinds[r] = WheelKind(l.WheelCode[r]);
+  KeepPairedWheelKinds(kinds, rows);
+  for (int r = 0; r < rows; ++r) {
+    if (kinds[r] == 0) continue;
+    const int p = FindWheelPartner(kinds, kinds[r], r + 1, rows, l);
+    if (p <= 0 || !std::isfinite(l.WheelX[r]) || !std::isfinite(l.WheelX[p])) continue;
+    const int xr = x0 + TruncUnits(s * l.WheelX[r] * 1000), xp = x0 + TruncUnits(s * l.WheelX[p] * 1000);
+    dims.push_back({std::min(xr, xp), std::max(xr, xp), FormatValue("%.0lf", std::fabs(l.WheelX[p] - l.WheelX[r]) * 1000), 0});
+  }
+  std::stable_sort(dims.begin(), dims.end(), [](const WheelSpacingDim& a, const WheelSpacingDim& b) { return a.x1 < b.x1; });
+  // Each row remembers where its last dimension ends; a dimension takes the lowest row that
+  // is free at its start, so only overlapping spacings climb.
+  std::vector<int> rowEnds;
+  for (WheelSpacingDim& d : dims) {
+    int level = 0;
+    while (level < static_cast<int>(rowEnds.size()) && rowEnds[level] > d.x1) ++level;
+    if (level == static_cast<int>(rowEnds.size())) rowEnds.push_back(d.x2);
+    rowEnds[level] = d.x2;
+    d.level = level;
+  }
+  return dims;
+}
+
 double SmallerNonZero(double a, double b) {
   const bool za = IsNonZero(a) != 0, zb = IsNonZero(b) != 0;
   if (za && zb) return std::min(a, b);
@@ -311,12 +365,17 @@ void DrawLiveLoadAnnotations(CDxfWriter& w, const CBoxFigureDxf& figure, int n, 
       w.LinePoints(x + hw, yg, x + hw + t, axisY);
     }
     const int code = l.WheelCode[r];
-    const int kind = code > 200 ? code - 200 : code > 100 ? code - 100 : 0;
-    if (kind >= 1 && kind <= kTLoadKinds) {
+    const int kind = WheelKind(code);
+    if (kind != 0) {
       const double p = code > 200 ? GetFrontWheelLoad(kind) : GetRearWheelLoad(kind);
       w.Text(x, textY, FormatValue("%.1lf", p) + unit, 0x10, 0);
     }
   }
+  // The spacings of each vehicle's two wheels, above the wheel-load texts; overlapping ones
+  // stacked in rows 60 units apart.
+  const int dimY = textY + 60;
+  for (const WheelSpacingDim& d : WheelSpacingDims(n, x0, s))
+    w.Dimension(0x10, 60 * (d.level + 1), d.text, d.x1, dimY, d.x2, dimY, 0, 0);
   if (!loads) return;
   const char* area = DesignCond.UnitSystem == 1 ? "tf/m2" : "kN/m2";
   if (IsNonZero(l.SurchargeV)) {

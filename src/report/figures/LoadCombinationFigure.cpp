@@ -13,12 +13,15 @@
 #include "report/figures/FigureCommon.h"
 #include "report/figures/LiveLoadFigure.h"
 #include "report/figures/LoadSymbols.h"
+#include "report/figures/SkewLoadFigure.h"
 
 namespace vek {
 
 namespace {
 
 constexpr int kPitch = 20;
+// The imported skew loads get a colour of their own, apart from the other kinds.
+constexpr int kSkewLoadColor = 6;
 
 int ArbCount(int group, int set) { return std::clamp(ArbLoadCount[group][set], 0, kArbDeadLoadMax); }
 
@@ -164,6 +167,8 @@ double LargestCombinationIntensity() {
       }
       if (u >= 13 && u <= 15) value = std::max(value, InnerWaterIntensity(u - 13));
     }
+    for (int k = 0; k < kImportTableCount; ++k)
+      if (LoadCase.ImportSel[i][k] == 1) value = std::max(value, SkewLoadIntensity(k));
     for (double x : corners)
       if (std::isfinite(x)) value = std::max(value, x);
     largest = std::max(largest, value);
@@ -204,6 +209,9 @@ bool WriteLoadCombinationDxf(std::string_view folder, std::string_view fileName,
       } else if (u >= 13 && u <= 15) {
         writer.SetColor(4);
         DrawInnerWaterLoads(writer, figure, u - 13, c);
+      } else if (u >= kUnitLoadCount && u < kUnitLoadCount + kImportTableCount) {
+        writer.SetColor(kSkewLoadColor);
+        DrawSkewLoad(writer, figure, u - kUnitLoadCount, c);
       }
     }
     writer.SetColor(7);

@@ -1,13 +1,14 @@
 // The load-combination figure ("loadcmb_%d_%d.dxf"): all unit loads of one load case drawn
 // together on the box, each kind in its own colour (dead loads 1, arbitrary dead loads 7,
-// live loads 3, internal water 4), scaled so that the largest load of the whole project
+// live loads 3, internal water 4, imported skew loads 6), scaled so that the largest load of the whole project
 // fills nine tenths of the margin beside the box; every combination figure thus shares one
 // load scale.
 //
 // Unit loads: 0, 1 dead load without / with buoyancy; 2, 3 arbitrary dead-load sets; 6 .. 12
 // live-load cases 1 .. 7 (wheel loads outside the span left out); 13 .. 15 internal-water
-// cases.  Temperature loads (4, 5) have nothing to draw; skew loads (16 .. 18) are not drawn
-// by this figure; any other number draws nothing.
+// cases; 16 .. 18 the imported skew loads of the sections "1-1", "11-11" and the column-top
+// shear (those a load case selects with ImportSel).  Temperature loads (4, 5) have nothing
+// to draw; any other number draws nothing.
 #pragma once
 
 #include <string_view>

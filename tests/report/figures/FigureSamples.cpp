@@ -1,5 +1,6 @@
 #include "report/figures/FigureSamples.h"
 
+#include <cstring>
 #include <memory>
 
 #include "calc/loads/DeadLoadResults.h"
@@ -27,6 +28,7 @@
 #include "calc/longitudinal/Longitudinal.h"
 #include "calc/wing/WingResults.h"
 #include "model/LongData.h"
+#include "model/SkewLoadParts.h"
 #include "model/WingRecords.h"
 
 namespace vek::test {
@@ -54,14 +56,32 @@ void SampleCombinationLoads() {
   LoadCase.UnitSel[0][2] = LoadCase.UnitSel[0][13] = 1;
 }
 
+// Imported skew loads of the section "11-11" (a top-slab load with a kink) and the
+// column-top shear, selected by the first load case.
+void SampleSkewLoads() {
+  const double axis = DimBox.Dim[0] / 2 + DimBox.Dim[1] + DimBox.Dim[2] / 2;
+  SkewLoad.PartA[0][SkewList(1, 0)] = 18, SkewLoad.PartA[0][SkewList(1, 1)] = 30;
+  SkewLoad.PartC[0][SkewList(1, 0)] = 26, SkewLoad.PartC[0][SkewList(1, 1)] = 34;
+  SkewLoad.Single = 1.5;
+  for (int side = 0; side < 2; ++side) {
+    const double h[3] = {axis + 0.5, axis / 2, -0.5}, v[3] = {8, 14 + 2 * side, 22};
+    for (int j = 0; j < 3; ++j)
+      SkewLoad.PartB[0][SkewList(1, side)][j] = h[j], SkewLoad.PartB[5][SkewList(1, side)][j] = v[j];
+  }
+  SkewLoad.PartD[3] = 12;
+  LoadCase.ImportSel[0][1] = LoadCase.ImportSel[0][2] = 1;
+}
+
 // Live-load case 1 as the load generation would leave it: a T-load's rear and front wheel
 // 4 m apart, one of them beside the box, a surcharge on the top slab and lateral pressure.
 void SampleLiveLoad() {
   LiveLoadRecord& l = LiveLoad[0];
-  l.WheelCount = 2;
+  l.WheelCount = 4;
   l.WheelX[0] = -0.5, l.WheelX[1] = 3.5;
   l.WheelCode[0] = 101, l.WheelCode[1] = 201;
-  for (int r = 0; r < 2; ++r) {
+  l.WheelX[2] = 1.2, l.WheelX[3] = 5.1;  // a second vehicle, its spacing over the first one's
+  l.WheelCode[2] = 102, l.WheelCode[3] = 202;
+  for (int r = 0; r < 4; ++r) {
     l.WheelWidth[r] = 0.2, l.WheelAngle[r] = 45;
     LiveLoadPlace[0].LoadedWidth[r] = 3.2, LiveLoadPlace[0].Intensity[r] = 30;
   }
@@ -141,9 +161,11 @@ std::vector<std::string> WriteFigureSamples(const std::string& folder, int cells
   keep(WriteDeadLoadDxf(folder, prefix + "boxshikajyul0.dxf", DimBox, 0), "boxshikajyul0.dxf");
   SampleLiveLoad();
   keep(WriteLiveLoadDxf(folder, prefix + "boxloadl0.dxf", DimBox, 0), "boxloadl0.dxf");
-  const int combination[] = {0, 2, 13};
+  const int combination[] = {0, 2, 13, 17, 18};
   SampleCombinationLoads();
-  keep(WriteLoadCombinationDxf(folder, prefix + "loadcmb_0_0.dxf", DimBox, 0, combination, 3), "loadcmb_0_0.dxf");
+  SampleSkewLoads();
+  keep(WriteLoadCombinationDxf(folder, prefix + "loadcmb_0_0.dxf", DimBox, 0, combination, 5), "loadcmb_0_0.dxf");
+  std::memset(&SkewLoad, 0, sizeof SkewLoad);
   keep(WriteBendingPosDxf(folder, prefix + "box4.dxf", DimBox, 1), "box4.dxf");
   keep(WriteShearPosDxf(folder, prefix + "box7.dxf", DimBox, 3), "box7.dxf");
   double first[20], second[20];

@@ -24,6 +24,11 @@
 #include "report/figures/LiveLoadFigure.h"
 #include "report/figures/FigureCommon.h"
 #include "report/figures/FigureTestSupport.h"
+#include "report/figures/SkewLoadFigure.h"
+#include "model/SkewLoadParts.h"
+#include <cstring>
+#include <fstream>
+#include <iterator>
 
 namespace vek::test {
 namespace {
@@ -333,6 +338,8 @@ void TwoOverlappingRows(int n) {
   LiveLoadPlace[n].Intensity[0] = 10, LiveLoadPlace[n].Intensity[1] = 15;
 }
 
+struct Row { int code; double x; };
+
 class LiveLoadFigureTest : public ::testing::Test {
  protected:
   void SetUp() override { EnterTestBox(1); ClearLiveLoadReactionResults(); }
@@ -460,6 +467,248 @@ TEST(DeadLoadSilo, TabulatedPressuresDownToTheBottomNode) {
   }
   ClearDeadLoadResults();
   EnterTestBox(1);
+}
+
+
+// Wheel spacings: a vehicle whose rear and front wheel are both entered gets one dimension
+// of the distance between them (mm); a kind entered once or three times, two rear wheels of
+// a kind other than 7 and a rear plus a front wheel of kind 7 get none; overlapping spacings
+// climb one row each, a spacing clear of the others stays in the lowest row.
+TEST_F(LiveLoadFigureTest, WheelSpacingDimensions) {
+  struct Dim { double a, b; const char* text; int level; };
+  struct Case { const char* name; std::vector<Row> rows; std::vector<Dim> dims; };
+  const Case cases[] = {
+      {"rear and front", {{101, 1.0}, {201, 5.0}}, {{1.0, 5.0, "4000", 0}}},
+      {"front listed first", {{201, 5.0}, {101, 1.0}}, {{1.0, 5.0, "4000", 0}}},
+      {"one wheel only", {{101, 1.0}, {0, 5.0}}, {}},
+      {"three rows of a kind", {{102, 1.0}, {202, 2.75}, {102, 4.5}}, {}},
+      {"two rear wheels", {{101, 1.0}, {101, 2.0}}, {}},
+      {"kind 7 two rear wheels", {{107, 1.0}, {107, 2.5}}, {{1.0, 2.5, "1500", 0}}},
+      {"kind 7 rear and front", {{107, 1.0}, {207, 2.5}}, {}},
+      {"direct input", {{0, 1.0}, {0, 2.0}}, {}},
+      {"same place", {{103, 2.0}, {203, 2.0}}, {{2.0, 2.0, "0", 0}}},
+      {"overlapping and clear",
+       {{101, 1.0}, {201, 5.0}, {102, 2.0}, {202, 6.5}, {103, 3.0}, {203, 4.25}, {104, 7.0}, {204, 9.0}},
+       {{1.0, 5.0, "4000", 0}, {2.0, 6.5, "4500", 1}, {3.0, 4.25, "1250", 2}, {7.0, 9.0, "2000", 0}}},
+  };
+  const int x0 = 100;
+  const double s = 0.05;  // 50 units per metre
+  for (const Case& c : cases) {
+    LiveLoad[1] = LiveLoadRecord{};
+    LiveLoad[1].WheelCount = static_cast<int>(c.rows.size());
+    for (size_t r = 0; r < c.rows.size(); ++r) LiveLoad[1].WheelCode[r] = c.rows[r].code, LiveLoad[1].WheelX[r] = c.rows[r].x;
+    const std::vector<WheelSpacingDim> dims = WheelSpacingDims(1, x0, s);
+    ASSERT_EQ(dims.size(), c.dims.size()) << c.name;
+    for (size_t i = 0; i < dims.size(); ++i) {
+      EXPECT_EQ(dims[i].x1, x0 + static_cast<int>(c.dims[i].a * 50)) << c.name << i;
+      EXPECT_EQ(dims[i].x2, x0 + static_cast<int>(c.dims[i].b * 50)) << c.name << i;
+      EXPECT_EQ(dims[i].text, c.dims[i].text) << c.name << i;
+      EXPECT_EQ(dims[i].level, c.dims[i].level) << c.name << i;
+    }
+  }
+  LiveLoad[1] = LiveLoadRecord{};
+  LiveLoad[1].WheelCount = 2;
+  LiveLoad[1].WheelCode[0] = 101, LiveLoad[1].WheelCode[1] = 201;
+  LiveLoad[1].WheelX[0] = 1.0, LiveLoad[1].WheelX[1] = NAN;  // a position that is no number: no dimension
+  EXPECT_TRUE(WheelSpacingDims(1, x0, s).empty());
+  EXPECT_TRUE(WheelSpacingDims(7, x0, s).empty());
+  EXPECT_TRUE(WheelSpacingDims(1, x0, NAN).empty());
+}
+
+// On the figure the spacings stand 60 units above the wheel-load texts (which stand 60 above
+// the road), in rows 60 units apart: the wheels' circles (radius 20, 20 above the road) give
+// the road and the wheel x.
+TEST_F(LiveLoadFigureTest, WheelSpacingsOnTheFigure) {
+  const std::string folder = ScratchFolder("spacing");
+  LiveLoad[0] = LiveLoadRecord{};
+  const Row rows[] = {{101, 1.0}, {201, 5.0}, {102, 2.0}, {202, 6.5}};
+  LiveLoad[0].WheelCount = 4;
+  for (int r = 0; r < 4; ++r) {
+    LiveLoad[0].WheelCode[r] = rows[r].code, LiveLoad[0].WheelX[r] = rows[r].x;
+    LiveLoad[0].WheelWidth[r] = 0.2, LiveLoad[0].WheelAngle[r] = 45;
+  }
+  ASSERT_TRUE(WriteLiveLoadDxf(folder, "spacing.dxf", DimBox, 0));
+  const Lines e = FigureEntities(FigurePath(folder, "spacing.dxf"));
+  std::vector<int> xs;
+  int road = 0;
+  for (const std::string& t : e) {
+    int x = 0, y = 0, r = 0;
+    if (std::sscanf(t.c_str(), "CIRCLE %d,%d %d", &x, &y, &r) == 3 && r == 20) xs.push_back(x), road = y - 20;
+  }
+  ASSERT_EQ(xs.size(), 4u);
+  const std::vector<std::string> texts = FigureTexts(e);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "4000"), 1);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "4500"), 1);
+  EXPECT_EQ(Count(e, L(xs[0], road + 180, xs[1], road + 180)), 1);
+  EXPECT_EQ(Count(e, L(xs[2], road + 240, xs[3], road + 240)), 1);
+  bool skipped = false;
+  EXPECT_EQ(AuditFigures({FigurePath(folder, "spacing.dxf")}, skipped), "");
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class SkewLoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override { EnterTestBox(1); std::memset(&SkewLoad, 0, sizeof SkewLoad); }
+  void TearDown() override { std::memset(&SkewLoad, 0, sizeof SkewLoad); ClearDeadLoadResults(); EnterTestBox(1); }
+  static void WallPoints(int kind, int side, std::vector<std::pair<double, double>> points) {
+    for (int j = 0; j < kSkewWallPoints; ++j) {
+      const auto p = j < static_cast<int>(points.size()) ? points[j] : std::pair<double, double>{0, 0};
+      SkewLoad.PartB[0][SkewList(kind, side)][j] = p.first;
+      SkewLoad.PartB[5][SkewList(kind, side)][j] = p.second;
+    }
+  }
+};
+
+TEST_F(SkewLoadTest, LineThroughTwoPoints) {
+  const double cases[][6] = {
+      {0, 0, 2, 4, 2, 0}, {2, 1, 4, -3, -2, 5}, {1, 3, 1 + 5e-6, 7, 0, 3}, {-1, 2, 3, 2, 0, 2}};
+  for (const auto& c : cases) {
+    const LineCoefficients l = LineThroughPoints(c[0], c[1], c[2], c[3]);
+    EXPECT_DOUBLE_EQ(l.slope, c[4]) << c[0];
+    EXPECT_DOUBLE_EQ(l.intercept, c[5]) << c[0];
+  }
+}
+
+// The wall profile from the top-slab axis (height 5 m above the bottom-slab axis) down to
+// the bottom-slab axis: points beyond the axes give interpolated ends, a list that stops
+// short holds its end values, unused zero entries after the last point are left out.
+TEST_F(SkewLoadTest, WallProfileBetweenTheSlabAxes) {
+  struct Case { std::vector<std::pair<double, double>> list; std::vector<std::pair<double, double>> profile; };
+  const Case cases[] = {
+      {{{6, 0}, {4, 20}, {2, 40}, {-1, 70}}, {{5, 10}, {4, 20}, {2, 40}, {0, 60}}},
+      {{{3, 10}, {1, 30}}, {{5, 10}, {3, 10}, {1, 30}, {0, 30}}},
+      {{{3, 10}, {0.5, 30}, {-2, 0}}, {{5, 10}, {3, 10}, {0.5, 30}, {0, 24}}},
+      {{{4, 10}, {2, 20}, {0, 30}}, {{5, 10}, {4, 10}, {2, 20}, {0, 30}}},
+      {{{5, 12}, {0, 12}}, {{5, 12}, {0, 12}}},
+  };
+  for (const Case& c : cases) {
+    WallPoints(1, 1, c.list);
+    double h[12], v[12];
+    const int n = SkewWallProfile(1, 1, 5.0, h, v);
+    ASSERT_EQ(n, static_cast<int>(c.profile.size())) << c.list.size();
+    for (int i = 0; i < n; ++i) {
+      EXPECT_NEAR(h[i], c.profile[i].first, 1e-9) << i;
+      EXPECT_NEAR(v[i], c.profile[i].second, 1e-9) << i;
+    }
+  }
+  WallPoints(0, 0, {{NAN, 1}});
+  double h[12], v[12];
+  EXPECT_EQ(SkewWallProfile(0, 0, 5.0, h, v), 0);
+  EXPECT_EQ(SkewWallProfile(2, 0, 5.0, h, v), 0);
+  EXPECT_EQ(SkewWallProfile(0, 0, 0.0, h, v), 0);
+}
+
+// The largest intensity: the largest signed value of kinds 0 and 1, the magnitude of the
+// column-top shear.
+TEST_F(SkewLoadTest, Intensity) {
+  SkewLoad.PartA[0][SkewList(0, 1)] = 12;
+  SkewLoad.PartC[0][SkewList(0, 0)] = -40;
+  WallPoints(0, 1, {{5, 3}, {1, 17}});
+  SkewLoad.PartA[0][SkewList(1, 0)] = -8;
+  SkewLoad.PartD[3] = -25;
+  EXPECT_DOUBLE_EQ(SkewLoadIntensity(0), 17);
+  EXPECT_DOUBLE_EQ(SkewLoadIntensity(1), 0);
+  EXPECT_DOUBLE_EQ(SkewLoadIntensity(2), 25);
+  EXPECT_DOUBLE_EQ(SkewLoadIntensity(3), 0);
+  SkewLoad.PartD[3] = NAN;
+  EXPECT_DOUBLE_EQ(SkewLoadIntensity(2), 0);
+}
+
+// Load scale 3: the column-top shear of 10 is a 30-unit arrow ending at the top-left node
+// (pointing right), of -10 one ending at the top-right node (pointing left); the slab blocks
+// stand above the top-slab axis and below the bottom-slab axis; kind 1's load line runs
+// level to the kink and straight on to the right end; the left wall's diagram stands left
+// of the wall axis from the top-slab axis to the bottom-slab axis.
+TEST_F(SkewLoadTest, DrawnOnTheBox) {
+  for (int cells = 1; cells <= 3; ++cells) {
+    EnterTestBox(cells);
+    FigureOf f(cells);
+    const DxfPoint n0 = f.figure.GetNodePoint(0), n1 = f.figure.GetNodePoint(1);
+    const DxfPoint n2 = f.figure.GetNodePoint(2), n3 = f.figure.GetNodePoint(3);
+    SkewLoad.PartD[3] = 10;
+    Lines d = DrawnOn([&](CDxfWriter& w) { DrawSkewLoad(w, f.figure, 2, 3.0); });
+    EXPECT_TRUE(HasSegment(d, n0.x, n0.y, n0.x - 30, n0.y)) << cells;
+    EXPECT_TRUE(HasSegment(d, n0.x - 15, n0.y + 4, n0.x, n0.y)) << cells;  // head pointing right
+    SkewLoad.PartD[3] = -10;
+    d = DrawnOn([&](CDxfWriter& w) { DrawSkewLoad(w, f.figure, 2, 3.0); });
+    EXPECT_TRUE(HasSegment(d, n2.x, n2.y, n2.x + 30, n2.y)) << cells;
+    EXPECT_TRUE(HasSegment(d, n2.x + 15, n2.y + 4, n2.x, n2.y)) << cells;
+
+    for (int kind = 0; kind < 2; ++kind) {
+      SkewLoad.PartA[0][SkewList(kind, 0)] = 10, SkewLoad.PartA[0][SkewList(kind, 1)] = 20;
+      SkewLoad.PartC[0][SkewList(kind, 0)] = SkewLoad.PartC[0][SkewList(kind, 1)] = 5;
+    }
+    d = DrawnOn([&](CDxfWriter& w) { DrawSkewLoad(w, f.figure, 0, 3.0); });
+    EXPECT_TRUE(HasSegment(d, n0.x, n0.y + 30, n2.x, n2.y + 60)) << cells;
+    EXPECT_TRUE(HasSegment(d, n1.x, n1.y - 15, n3.x, n3.y - 15)) << cells;
+    // Kind 1 without a kink is the same plain block; with the kink at mid span the load line
+    // stays at 30 up to mid span.
+    EXPECT_EQ(DrawnOn([&](CDxfWriter& w) { DrawSkewLoad(w, f.figure, 1, 3.0); }), d) << cells;
+    SkewLoad.Single = DimBox.Dim[6] / 2 + ExistingTotalSpan(DimBox, cells) / 2;
+    const int q = n0.x + (n2.x - n0.x) / 2;
+    const Lines kinked = DrawnOn([&](CDxfWriter& w) { DrawSkewLoad(w, f.figure, 1, 3.0); });
+    EXPECT_TRUE(HasSegment(kinked, n0.x, n0.y + 30, q, n0.y + 30)) << cells;
+    EXPECT_TRUE(HasSegment(kinked, q, n0.y + 30, n2.x, n2.y + 60)) << cells;
+    SkewLoad.Single = 0;
+
+    const double axis = DimBox.Dim[0] / 2 + DimBox.Dim[1] + DimBox.Dim[2] / 2;
+    WallPoints(0, 0, {{axis, 10}, {0, 40}});
+    d = DrawnOn([&](CDxfWriter& w) { DrawSkewLoad(w, f.figure, 0, 3.0); });
+    EXPECT_TRUE(HasSegment(d, n0.x - 30, n0.y, n1.x - 120, n1.y)) << cells;
+    EXPECT_TRUE(HasSegment(d, n0.x, n0.y, n0.x - 30, n0.y)) << cells;
+    EXPECT_TRUE(HasSegment(d, n1.x, n1.y, n1.x - 120, n1.y)) << cells;
+    for (double c : {0.0, -1.0, double(NAN), double(INFINITY)})
+      EXPECT_TRUE(DrawnOn([&](CDxfWriter& w) { DrawSkewLoad(w, f.figure, 0, c); }).empty());
+    EXPECT_TRUE(DrawnOn([&](CDxfWriter& w) { DrawSkewLoad(w, f.figure, 3, 3.0); }).empty());
+    std::memset(&SkewLoad, 0, sizeof SkewLoad);
+  }
+}
+
+// The skew loads a load case selects are drawn in their own colour and take part in the
+// figure's shared load scale; values that are no numbers draw nothing bad.
+TEST_F(SkewLoadTest, OnTheCombinationFigure) {
+  const std::string folder = ScratchFolder("skewcmb");
+  std::vector<std::string> paths;
+  const int units[] = {0, 6, 16, 17, 18};
+  for (int cells = 1; cells <= 3; ++cells) {
+    ASSERT_TRUE(CalculateTestBox(cells));
+    for (int kind = 0; kind < 2; ++kind) {
+      SkewLoad.PartA[0][SkewList(kind, 0)] = 30, SkewLoad.PartA[0][SkewList(kind, 1)] = 45;
+      SkewLoad.PartC[0][SkewList(kind, 0)] = 60, SkewLoad.PartC[0][SkewList(kind, 1)] = 50;
+      WallPoints(kind, 0, {{9, 10}, {2, 30}, {-1, 35}});
+      WallPoints(kind, 1, {{3, 20}, {1, 25}});
+    }
+    SkewLoad.Single = 2.0;
+    SkewLoad.PartD[3] = -800;
+    const std::string name = std::to_string(cells) + "skew.dxf";
+    ASSERT_TRUE(WriteLoadCombinationDxf(folder, name, DimBox, 0, units, 2));
+    EXPECT_EQ(EntitiesSection(ReadFile(FigurePath(folder, name))).find(Groups({"62", "6"})), std::string::npos)
+        << "not in the list, not drawn";
+    for (int k = 0; k < kImportTableCount; ++k) LoadCase.ImportSel[0][k] = 1;
+    ASSERT_TRUE(WriteLoadCombinationDxf(folder, name, DimBox, 0, units, 5));
+    EXPECT_NE(EntitiesSection(ReadFile(FigurePath(folder, name))).find(Groups({"62", "6"})), std::string::npos);
+    // The shear of 800 is the largest load: 0.9 of the margin long.
+    FigureFrame frame;
+    ASSERT_TRUE(FitForceFrame(DimBox, cells, frame));
+    const int expect = static_cast<int>(0.9 * std::min(frame.top, frame.left));
+    const Lines e = FigureEntities(FigurePath(folder, name));
+    FigureOf f(cells);
+    const DxfPoint n2 = f.figure.GetNodePoint(2);
+    EXPECT_TRUE(HasSegment(e, n2.x, n2.y, n2.x + expect, n2.y) || HasSegment(e, n2.x, n2.y, n2.x + expect - 1, n2.y))
+        << cells;
+    paths.push_back(FigurePath(folder, name));
+    SkewLoad.PartA[0][0] = NAN, SkewLoad.PartB[5][0][1] = INFINITY, SkewLoad.PartD[3] = NAN;
+    ASSERT_TRUE(WriteLoadCombinationDxf(folder, "bad" + name, DimBox, 0, units, 5));
+    paths.push_back(FigurePath(folder, "bad" + name));
+    std::memset(&SkewLoad, 0, sizeof SkewLoad);
+    LoadCase.ImportSel[0][0] = LoadCase.ImportSel[0][1] = LoadCase.ImportSel[0][2] = 0;
+  }
+  bool skipped = false;
+  EXPECT_EQ(AuditFigures(paths, skipped), "");
 }
 
 }  // namespace
