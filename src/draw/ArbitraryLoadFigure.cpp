@@ -245,12 +245,150 @@ int DrawArbitraryLoadFigure(DeviceContext& dc, const Rect& rect, const DimBoxRec
     else if (m >= 11 && m <= 14)
       DrawCornerMoment(dc, canvas, figure, m, set.Direction[i]);
     else if (m >= 20 && m <= 25)
-      DrawMemberMoment(dc, canvas, figure, m, set.Direction[i], set.La[i]);
+      DrawMemberMoment(dc, canvas, figure, m, set.Direction[i],
+                       m >= 24 ? set.La[i] - dims.Dim[0] / 2.0 : set.La[i]);  // middle walls: from the axis
     if (i == selected) dc.SelectPen(blue);
   }
   dc.SelectFont(oldFont);
   dc.SelectPen(oldPen);
   return result;
+}
+
+}  // namespace vek
+
+namespace vek {
+
+void GetLoadStackPoints(const CFigureCanvas& canvas, const CBoxFigure& figure, Point points[8]) {
+  const int dx = canvas.MmToPixelsX(0.4), dy = canvas.MmToPixelsY(0.4);
+  const Point n0 = figure.GetNodePoint(0), n1 = figure.GetNodePoint(1);
+  const Point n2 = figure.GetNodePoint(2), n3 = figure.GetNodePoint(3);
+  points[0] = {n0.x - dx, n0.y};
+  points[1] = {n2.x + dx, n2.y};
+  points[2] = {n1.x - dx, n1.y};
+  points[3] = {n3.x + dx, n3.y};
+  points[4] = {n0.x, n0.y - dy};
+  points[5] = {n1.x, n1.y + dy};
+  points[6] = {n2.x, n2.y - dy};
+  points[7] = {n3.x, n3.y + dy};
+}
+
+void DrawArrowLine(DeviceContext& dc, const CFigureCanvas& canvas, int x1, int y1, int x2, int y2, int direction) {
+  dc.MoveTo({x1, y1});
+  dc.LineTo({x2, y2});
+  DrawArrowHead(dc, canvas, x1, y1, direction);
+}
+
+void DrawCornerMomentArc(DeviceContext& dc, const CFigureCanvas& canvas, const CBoxFigure& figure, int corner,
+                         int direction) {
+  if (corner < 11 || corner > 14) return;
+  static const int kOutline[4] = {0, 3, 1, 2};
+  const Point c = figure.GetOutlinePoint(kOutline[corner - 11]);
+  const int rx = canvas.MmToPixelsX(5), ry = canvas.MmToPixelsY(5);
+  const int offX = Trunc(std::sin(3.14159265358979323846 / 4) * rx);
+  const int offY = Trunc(std::sin(3.14159265358979323846 / 4) * ry);
+  const bool left = corner == 11 || corner == 13;
+  const Point s = left ? Point{c.x - offX, c.y - offY} : Point{c.x + offX, c.y + offY};
+  const Point e = left ? Point{c.x - offX, c.y + offY} : Point{c.x + offX, c.y - offY};
+  dc.Arc(Rect{c.x - rx, c.y - ry, c.x + rx, c.y + ry}, s, e);
+  const int a = canvas.MmToPixelsX(0.4), l = canvas.MmToPixelsY(1.5);
+  Point head[3];
+  if (direction == 4 && left) {
+    head[0] = {e.x - a, e.y - l}; head[1] = e; head[2] = {e.x - l, e.y - 2 * a};
+  } else if (direction == 5 && left) {
+    head[0] = {s.x - l, s.y + a}; head[1] = s; head[2] = {s.x - 2 * a, s.y + l};
+  } else if (direction == 4) {
+    head[0] = {e.x + a, e.y + l}; head[1] = e; head[2] = {e.x + l, e.y + 2 * a};
+  } else if (direction == 5) {
+    head[0] = {s.x + l, s.y - 2 * a}; head[1] = s; head[2] = {s.x + a, s.y - l};
+  } else {
+    return;
+  }
+  dc.Polyline(head, 3);
+}
+
+Point DrawFrameMemberLoad(DeviceContext& dc, const CFigureCanvas& canvas, const CBoxFigure& figure,
+                          const double item[9], int member, double k, int positive) {
+  static const int kOpposite[4] = {1, 0, 3, 2};
+  const int d = item[2] >= 0.0 && item[3] >= 0.0 ? positive : kOpposite[positive & 3];
+  const int sigma = d == 0 || d == 3 ? -1 : 1;
+  const double s = figure.GetScale() * 1000.0;
+  const bool slab = member <= 1;
+  static const int kNodes[6] = {0, 1, 0, 2, 4, 6};
+  const Point node = figure.GetNodePoint(kNodes[member]);
+  // Along: slabs x from the left wall axis, walls y downward from the top-slab axis.
+  const int origin = slab ? figure.GetAxisX(0) : figure.GetSlabAxisY(0);
+  const int base = slab ? node.y : node.x;
+  auto pt = [&](int al, int ac) { return slab ? Point{al, ac} : Point{ac, al}; };
+  const int start = origin + Trunc(s * item[0]);
+  const Point p = pt(start, base);
+  const Point q = pt(start, base + sigma * Trunc(k * std::fabs(item[2])));
+  if (std::fabs(item[1]) < 1e-10) {
+    DrawArrowLine(dc, canvas, p.x, p.y, q.x, q.y, d);
+    return q;
+  }
+  const int end = start + Trunc(s * item[1]);
+  const Point r = pt(end, base);
+  const Point t = pt(end, base + sigma * Trunc(k * std::fabs(item[3])));
+  DrawLoadBand(dc, canvas, p, q, r, t, d, 0, 2);
+  return t;
+}
+
+void DrawArbitraryLoadItems(DeviceContext& dc, const CFigureCanvas& canvas, const CBoxFigure& figure,
+                            const double* const items[6], const int count[6], double k) {
+  Point stack[8];
+  GetLoadStackPoints(canvas, figure, stack);
+  const double s = figure.GetScale() * 1000.0;
+  // Stacks a concentrated end load at stack point i: slabs vertical (positive down), walls
+  // horizontal (positive toward +x); the arrow's tip on the point, the point moved to its tail
+  // when the arrow points at the box, else the arrow drawn outward from the point.
+  auto stackLoad = [&](int i, double value, bool vertical) {
+    const int length = Trunc(k * std::fabs(value));
+    if (length == 0) return;
+    Point& p = stack[i];
+    if (vertical) {
+      const bool down = value >= 0.0;
+      DrawArrowLine(dc, canvas, p.x, down ? p.y : p.y - length, p.x, down ? p.y - length : p.y, down ? 0 : 1);
+      p.y -= length;
+    } else {
+      const bool leftSide = i <= 5;
+      const bool right = value >= 0.0;
+      const int outward = leftSide ? -length : length;
+      const Point far{p.x + outward, p.y};
+      if (right == leftSide)  // pointing at the box
+        DrawArrowLine(dc, canvas, p.x, p.y, far.x, far.y, right ? 3 : 2);
+      else
+        DrawArrowLine(dc, canvas, far.x, far.y, p.x, p.y, right ? 3 : 2);
+      p = far;
+    }
+  };
+  for (int m = 0; m < 6; ++m) {
+    if (!items[m]) continue;
+    for (int i = 0; i < count[m]; ++i) {
+      const double* d = items[m] + 9 * i;
+      if (IsNonZero(d[6]) || IsNonZero(d[7]) || IsNonZero(d[8])) {
+        if (IsNonZero(d[8])) {
+          // The member moment at its place from the outer face (slabs and side walls) or
+          // from the top-slab axis (middle walls); clockwise when negative.
+          double a = d[0];
+          if (m == 0 || m == 1) a += (figure.GetAxisX(0) - figure.GetOutlinePoint(0).x) / s;
+          if (m == 2 || m == 3) a += (figure.GetSlabAxisY(0) - figure.GetOutlinePoint(0).y) / s;
+          DrawMemberMoment(dc, canvas, figure, 20 + m, d[8] < 0.0 ? 4 : 5, a);
+        } else if (m <= 1) {
+          // Slab-end moments at the corners, counter-clockwise when positive.
+          const double v = IsNonZero(d[6]) ? d[6] : d[7];
+          const int corner = (m == 0 ? 11 : 13) + (IsNonZero(d[6]) ? 0 : 1);
+          DrawCornerMoment(dc, canvas, figure, corner, v >= 0.0 ? 4 : 5);
+        }
+        continue;
+      }
+      DrawFrameMemberLoad(dc, canvas, figure, d, m, k, m <= 1 ? 0 : 3);
+      if (m <= 3) {
+        static const int kStack[4][2] = {{0, 1}, {2, 3}, {4, 5}, {6, 7}};
+        stackLoad(kStack[m][0], d[4], m <= 1);
+        stackLoad(kStack[m][1], d[5], m <= 1);
+      }
+    }
+  }
 }
 
 }  // namespace vek

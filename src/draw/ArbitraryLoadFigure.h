@@ -72,3 +72,39 @@ bool PlaceMemberLoad(const CFigureCanvas& canvas, const CBoxFigure& figure, cons
                      double largest, MemberLoadPlace& place);
 
 }  // namespace vek
+
+namespace vek {
+
+// ---- Load-action figure: loads drawn from the calculation's load tables ----------------
+
+// The eight stack points of the concentrated loads at the box corners, 0.4 mm outside the
+// frame nodes: 0 top-left node moved left, 1 top-right moved right, 2 bottom-left moved left,
+// 3 bottom-right moved right, 4 top-left moved up, 5 bottom-left moved down, 6 top-right
+// moved up, 7 bottom-right moved down.
+void GetLoadStackPoints(const CFigureCanvas& canvas, const CBoxFigure& figure, Point points[8]);
+
+// A line from (x1, y1) to (x2, y2) with the arrowhead at (x1, y1) in direction.
+void DrawArrowLine(DeviceContext& dc, const CFigureCanvas& canvas, int x1, int y1, int x2, int y2, int direction);
+
+// A moment arc of 5 mm at box corner 11 .. 14 from 45 degrees before to 45 degrees after the
+// outward horizontal, its arrowhead at the end (direction 4) or the start (5).
+void DrawCornerMomentArc(DeviceContext& dc, const CFigureCanvas& canvas, const CBoxFigure& figure, int corner,
+                         int direction);
+
+// One frame load item of nine values (start along the member from its first axis -- slabs
+// from the left wall axis, walls downward from the top-slab axis --, length, intensities at
+// start and end, end loads, end moments, point moment) on member 0 .. 5 with k pixels per
+// unit of intensity: a band, or an arrow for length 0.  positive is the direction of a load
+// whose intensities are both 0 or more; otherwise the opposite one.  Returns the tip at the
+// end of the band (the arrow's tail for a point load).
+Point DrawFrameMemberLoad(DeviceContext& dc, const CFigureCanvas& canvas, const CBoxFigure& figure,
+                          const double item[9], int member, double k, int positive);
+
+// The arbitrary dead loads of one set as the calculation holds them: items[m][i] the nine
+// values of item i of member m (count[m] of them).  Slab loads are positive downward, wall
+// loads toward +x, moments counter-clockwise; member moments stand at their start value,
+// slab-end moments at the box corners, end loads stacked at the corner stack points.
+void DrawArbitraryLoadItems(DeviceContext& dc, const CFigureCanvas& canvas, const CBoxFigure& figure,
+                            const double* const items[6], const int count[6], double k);
+
+}  // namespace vek

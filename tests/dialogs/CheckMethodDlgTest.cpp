@@ -33,16 +33,6 @@ class CheckMethodDlgTest : public BoxDialogTest {
     InitCndC(cndC);
     InitStirrupCond(StirrupCond);
   }
-  // The sample box with 2.0 m cells and 0.25 m middle walls for 1 to 3 cells.
-  static void EnterBox(int cells) {
-    EnterSampleBox();
-    DesignCond.CellCount = cells;
-    DimBox.Dim[4] = cells >= 2 ? 2.0 : 0.0;
-    DimBox.Dim[5] = cells >= 3 ? 2.0 : 0.0;
-    DimBox.Dim[8] = cells >= 2 ? 0.25 : 0.0;
-    DimBox.Dim[9] = cells >= 3 ? 0.25 : 0.0;
-    UpdateAxisSpans(DimBox, cells);
-  }
   // Selects exactly the shear positions of the mask (bit i = item i) as the user does.
   static void ChooseShear(Dlg& d, unsigned mask) {
     for (int i = 0; i < 4; ++i) d.SetItemSelected(IdcCmShearList, i, (mask >> i) & 1u);
@@ -78,7 +68,7 @@ TEST_F(CheckMethodDlgTest, DoubleReinforcementComboCountsOnlyTheMembersOfTheBox)
       {3, {0, 1, 0, 0, 0, 0}, 2, 2, {0, 1, 0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
-    EnterBox(c.cells);
+    EnterSampleBoxOfCells(c.cells);
     std::memcpy(cndC.swFukuTekkin, c.before, sizeof c.before);
     RunDialog<Dlg>(RunCheckMethodCommand, [&](Dlg& d) {
       EXPECT_EQ(d.CurrentItem(IdcCmDoubleMode), c.shown) << c.cells;
@@ -266,7 +256,7 @@ TEST_F(CheckMethodDlgTest, BadStirrupSpacingOpensTheSpacingDialogAndKeepsTheDial
 }
 
 TEST_F(CheckMethodDlgTest, OptionDialogsChangeOnlyTheCopyUntilOk) {
-  EnterBox(2);
+  EnterSampleBoxOfCells(2);
   cndC.AxialMode = 2;
   for (int& f : cndC.swAxial) f = 1;
   const CndCRecord before = cndC;
@@ -296,7 +286,7 @@ TEST_F(CheckMethodDlgTest, OptionDialogsChangeOnlyTheCopyUntilOk) {
 }
 
 TEST_F(CheckMethodDlgTest, PositionEditorNeedsTheArbitraryChoiceAndCarriesItsCaption) {
-  EnterBox(2);
+  EnterSampleBoxOfCells(2);
   std::string caption;
   RunWithNested(
       [](Dlg& d) {

@@ -39,16 +39,6 @@ class CheckOptionDlgsTest : public BoxDialogTest {
       EXPECT_TRUE(d.Widget()->grab().save(QString(folder) + "/dialogs/" + name + ".png"));
     }
   }
-  // The sample box with 2.0 m cells and 0.25 m middle walls for 1 to 3 cells.
-  static void EnterBox(int cells) {
-    EnterSampleBox();
-    DesignCond.CellCount = cells;
-    DimBox.Dim[4] = cells >= 2 ? 2.0 : 0.0;
-    DimBox.Dim[5] = cells >= 3 ? 2.0 : 0.0;
-    DimBox.Dim[8] = cells >= 2 ? 0.25 : 0.0;
-    DimBox.Dim[9] = cells >= 3 ? 0.25 : 0.0;
-    UpdateAxisSpans(DimBox, cells);
-  }
 };
 
 TEST_F(CheckOptionDlgsTest, RadioPairsChangeOnlyTheMembersOfTheBoxAndLayout) {
@@ -162,7 +152,7 @@ TEST_F(CheckOptionDlgsTest, PositionRowsFollowTheEndSectionOrderOfEachCellCount)
                                {0, 2, 3, 1, 10, 12, 13, 11, 6, 7, 8, 9, 16, 17},
                                {0, 2, 3, 4, 5, 1, 10, 12, 13, 14, 15, 11, 6, 7, 8, 9, 16, 17, 18, 19}};
   for (int cells = 1; cells <= 3; ++cells) {
-    EnterBox(cells);
+    EnterSampleBoxOfCells(cells);
     EXPECT_EQ(CheckPosRowCount(cells), cells == 1 ? 8 : cells == 2 ? 14 : 20);
     for (int r = 1; r <= CheckPosRowCount(cells); ++r) {
       EXPECT_EQ(CheckPosRowSlot(cells, r), expected[cells - 1][r - 1]) << cells << " L" << r;
@@ -173,7 +163,7 @@ TEST_F(CheckOptionDlgsTest, PositionRowsFollowTheEndSectionOrderOfEachCellCount)
 
 TEST_F(CheckOptionDlgsTest, PositionEditorRefusesPositionsThatDoNotFitTheirSpan) {
   // Sample two-cell box: cell spans 2.0 + 0.3 / 2 + 0.25 / 2 = 2.275 m, axis height 2.3 m.
-  EnterBox(2);
+  EnterSampleBoxOfCells(2);
   struct Case {
     int mode, row;
     const char* text;
@@ -206,7 +196,7 @@ TEST_F(CheckOptionDlgsTest, PositionEditorRefusesPositionsThatDoNotFitTheirSpan)
 }
 
 TEST_F(CheckOptionDlgsTest, PositionEditorLabelsFollowTheRowsResetAndLayout) {
-  EnterBox(2);
+  EnterSampleBoxOfCells(2);
   DesignCond.BodyStandard = StandardH21;
   CCheckPosDlg dlg(2, nullptr);
   dlg.m_caption = "２連ﾎﾞｯｸｽのせん断応力度照査位置";
@@ -229,7 +219,7 @@ TEST_F(CheckOptionDlgsTest, PositionEditorLabelsFollowTheRowsResetAndLayout) {
 }
 
 TEST_F(CheckOptionDlgsTest, RigidZonesRaiseTheRowMinimum) {
-  EnterBox(1);
+  EnterSampleBoxOfCells(1);
   DesignCond.RigidZone = 1;
   DimBox.DimRigid[0] = 0.4004;
   CCheckPosDlg bending(1, nullptr), shear(2, nullptr);

@@ -52,6 +52,16 @@ class BoxDialogTest : public ::testing::Test {
     EarthPressure.CoverDepth = 1.0;
     SetAllResultsValid();
   }
+  // The sample box for 1 to 3 cells: 2.0 m cells, 0.25 m middle walls.
+  static void EnterSampleBoxOfCells(int cells) {
+    EnterSampleBox();
+    DesignCond.CellCount = cells;
+    DimBox.Dim[4] = cells >= 2 ? 2.0 : 0.0;
+    DimBox.Dim[5] = cells >= 3 ? 2.0 : 0.0;
+    DimBox.Dim[8] = cells >= 2 ? 0.25 : 0.0;
+    DimBox.Dim[9] = cells >= 3 ? 0.25 : 0.0;
+    UpdateAxisSpans(DimBox, cells);
+  }
   static void SetAllResultsValid() {
     ResultFlags.BoxResultsValid = 1;
     ResultFlags.WingResultsValid = 1;

@@ -4,7 +4,11 @@
 // and have ordinates in proportion to the table's intensities.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cmath>
+#include <string>
 #include <cstdlib>
 #include <vector>
 
@@ -108,6 +112,101 @@ TEST_F(LoadFigureTest, ArrowsStandWhereTheGeneratedLoadTableActs) {
     }
   }
   for (int g = 0; g < 5; ++g) EXPECT_EQ(seen[g], ArbLoadCount[g][0]) << g;
+}
+
+// The same loads drawn from the load table (the load-action figure) and from the input (the
+// load figure window) coincide: band ends and tips, and the moment arcs with their senses.
+TEST_F(LoadFigureTest, TableFigureAndInputFigureDrawTheSameLoads) {
+  Add(0, 0, 1.0, 2.0, 10.0, 20.0);
+  Add(1, 1, 5.0, 0.0, 15.0, 0.0);
+  Add(3, 2, 1.0, 0.0, 12.0, 0.0);
+  Add(4, 3, 2.0, 1.0, 6.0, 4.0);
+  Add(20, 4, 2.0, 0.0, 5.0, 0.0);   // clockwise moment on the top slab
+  Add(24, 5, 1.5, 0.0, 5.0, 0.0);   // counter-clockwise moment on the middle wall
+  Add(13, 5, 0.0, 0.0, 8.0, 0.0);   // clockwise moment at the bottom-left slab end
+  // The driver turns the clockwise member moments before generating (as a calculation run
+  // does).
+  for (int i = 0; i < ArbDeadLoad[0].Count; ++i)
+    if (ArbDeadLoad[0].Member[i] >= 20 && ArbDeadLoad[0].Direction[i] == 4) ArbDeadLoad[0].Wa[i] = -ArbDeadLoad[0].Wa[i];
+  DeriveBoxGeometry();
+  ASSERT_EQ(BuildFrameModel(), 0);
+  LoadCase.UnitSel[0][2] = 1;
+  ASSERT_EQ(GenerateArbitraryLoads(), 0);
+  for (int i = 0; i < ArbDeadLoad[0].Count; ++i)
+    if (ArbDeadLoad[0].Member[i] >= 20 && ArbDeadLoad[0].Direction[i] == 4) ArbDeadLoad[0].Wa[i] = -ArbDeadLoad[0].Wa[i];
+
+  RecordingDC probe;
+  CFigureFonts fonts;
+  CreateFigureFonts(fonts, probe, 94, CFigureFonts::kGothicFace, 74, 156, 1.4);
+  CFigureCanvas canvas(fonts);
+  Rect frame;
+  double scale = 0;
+  FitLoadFigure(canvas, Rect{0, 0, 1200, 900}, frame, scale, DimBox, 1);
+  CBoxFigure figure;
+  figure.SetUp(frame.left, frame.top, frame.right, frame.bottom, 2, scale, DimBox.Dim);
+  const double largest = LargestLoadIntensity(ArbDeadLoad[0]);
+  const double k = std::min(canvas.MmToPixelsX(8), canvas.MmToPixelsY(8)) / largest;
+
+  int seen[6] = {};
+  for (int i = 0; i < ArbDeadLoad[0].Count; ++i) {
+    const int member = ArbDeadLoad[0].Member[i];
+    if (member > 5) continue;
+    SCOPED_TRACE(i);
+    const LoadRecord& t = ArbLoadTable[member][0][seen[member]++];
+    MemberLoadPlace p;
+    ASSERT_TRUE(PlaceMemberLoad(canvas, figure, ArbDeadLoad[0], i, largest, p));
+    RecordingDC dc;
+    const Point tip = DrawFrameMemberLoad(dc, canvas, figure, &t.a, member, k, member <= 1 ? 0 : 3);
+    EXPECT_NEAR(tip.x, p.endTop.x, 1);
+    EXPECT_NEAR(tip.y, p.endTop.y, 1);
+  }
+
+  // Moments: each arc's centre and at which of its ends the arrowhead sits (its sense).
+  struct Moment {
+    int cx, cy;
+    bool headAtEnd;
+  };
+  auto moments = [](const RecordingDC& dc) {
+    std::vector<Moment> out;
+    std::vector<std::array<int, 6>> heads;
+    for (const std::string& e : dc.Entries()) {
+      std::array<int, 6> h{};
+      if (std::sscanf(e.c_str(), "Polyline(%d,%d %d,%d %d,%d)", &h[0], &h[1], &h[2], &h[3], &h[4], &h[5]) == 6)
+        heads.push_back(h);
+    }
+    for (const std::string& e : dc.Entries()) {
+      int l, t, r, b, sx, sy, ex, ey;
+      if (std::sscanf(e.c_str(), "Arc(%d,%d,%d,%d;%d,%d;%d,%d)", &l, &t, &r, &b, &sx, &sy, &ex, &ey) != 8) continue;
+      bool atEnd = false;
+      for (const auto& h : heads)
+        if (h[2] == ex && h[3] == ey) atEnd = true;
+      out.push_back({(l + r) / 2, (t + b) / 2, atEnd});
+    }
+    std::sort(out.begin(), out.end(), [](const Moment& x, const Moment& y) { return x.cx != y.cx ? x.cx < y.cx : x.cy < y.cy; });
+    return out;
+  };
+  const double* items[6];
+  for (int m = 0; m < 6; ++m) items[m] = &ArbLoadTable[m][0][0].a;
+  int counts[6];
+  for (int m = 0; m < 6; ++m) counts[m] = ArbLoadCount[m][0];
+  RecordingDC fromTable;
+  DrawArbitraryLoadItems(fromTable, canvas, figure, items, counts, k);
+  RecordingDC fromInput;
+  for (int i = 0; i < ArbDeadLoad[0].Count; ++i) {
+    const int member = ArbDeadLoad[0].Member[i];
+    if (member >= 11 && member <= 14) DrawCornerMoment(fromInput, canvas, figure, member, ArbDeadLoad[0].Direction[i]);
+    if (member >= 20)
+      DrawMemberMoment(fromInput, canvas, figure, member, ArbDeadLoad[0].Direction[i],
+                       member >= 24 ? ArbDeadLoad[0].La[i] - DimBox.Dim[0] / 2.0 : ArbDeadLoad[0].La[i]);
+  }
+  const std::vector<Moment> a = moments(fromTable), b = moments(fromInput);
+  ASSERT_EQ(a.size(), 3u);
+  ASSERT_EQ(b.size(), 3u);
+  for (size_t j = 0; j < a.size(); ++j) {
+    EXPECT_NEAR(a[j].cx, b[j].cx, 1) << j;
+    EXPECT_NEAR(a[j].cy, b[j].cy, 1) << j;
+    EXPECT_EQ(a[j].headAtEnd, b[j].headAtEnd) << j;
+  }
 }
 
 }  // namespace

@@ -160,3 +160,34 @@ TEST(ArbitraryLoadFigure, MomentsAtCornersAndOnMembers) {
   EXPECT_EQ(slab.Count("Arc("), 1);
   EXPECT_EQ(slab.Count("Polyline("), 1);
 }
+
+// Stack points 0.4 mm (1 pixel) outside the frame nodes; the corner arc of radius 5 mm (18
+// pixels) runs from 45 degrees above to 45 degrees below the outward horizontal,
+// trunc(sin 45 x 18) = 12.
+TEST(ArbitraryLoadFigure, StackPointsAndCornerArcs) {
+  Canvas c;
+  const DimBoxRecord box = SampleBox();
+  CBoxFigure figure;
+  figure.SetUp(100, 100, 400, 400, 1, 0.1, box.Dim);
+  Point stack[8];
+  GetLoadStackPoints(c.canvas, figure, stack);
+  const Point n0 = figure.GetNodePoint(0), n3 = figure.GetNodePoint(3);
+  EXPECT_EQ(stack[0], (Point{n0.x - 1, n0.y}));
+  EXPECT_EQ(stack[4], (Point{n0.x, n0.y - 1}));
+  EXPECT_EQ(stack[3], (Point{n3.x + 1, n3.y}));
+  EXPECT_EQ(stack[7], (Point{n3.x, n3.y + 1}));
+
+  const Point tl = figure.GetOutlinePoint(0);
+  RecordingDC dc;
+  DrawCornerMomentArc(dc, c.canvas, figure, 11, 4);
+  ASSERT_EQ(dc.Entries().size(), 2u);
+  const std::string x = std::to_string(tl.x), y = std::to_string(tl.y);
+  EXPECT_EQ(dc.Entries()[0], "Arc(" + std::to_string(tl.x - 18) + "," + std::to_string(tl.y - 18) + "," +
+                                 std::to_string(tl.x + 18) + "," + std::to_string(tl.y + 18) + ";" +
+                                 std::to_string(tl.x - 12) + "," + std::to_string(tl.y - 12) + ";" +
+                                 std::to_string(tl.x - 12) + "," + std::to_string(tl.y + 12) + ")");
+  // Direction 4: the head at the end (E.x - 1, E.y - 5), E, (E.x - 5, E.y - 2).
+  EXPECT_EQ(dc.Entries()[1], "Polyline(" + std::to_string(tl.x - 13) + "," + std::to_string(tl.y + 7) + " " +
+                                 std::to_string(tl.x - 12) + "," + std::to_string(tl.y + 12) + " " +
+                                 std::to_string(tl.x - 17) + "," + std::to_string(tl.y + 10) + ")");
+}

@@ -38,12 +38,9 @@ const std::vector<EndTableMember> kMembers[3] = {
     {{1, 3, 0}, {4, 6, 1}, {7, 7, 2}, {8, 8, 3}},
 };
 
-constexpr const char* kLabelText[16] = {"L1", "L2",  "L3",  "L4",  "L5",  "L6",  "L7",  "L8",
-                                        "L9", "L10", "L11", "L12", "L13", "L14", "L15", "L16"};
-
 #define PAIR(id, rows, i)                                                                                     \
-  {id + 2 * i, ControlKind::Label, kLabelText[2 * i], kStyleHidden | kStyleCenter, rows[i].x1, rows[i].y1, 14, 11}, \
-      {id + 2 * i + 1, ControlKind::Label, kLabelText[2 * i + 1], kStyleHidden | kStyleCenter, rows[i].x2, rows[i].y2, 14, 11}
+  {id + 2 * i, ControlKind::Label, kEndLabelText[2 * i], kStyleHidden | kStyleCenter, rows[i].x1, rows[i].y1, 14, 11}, \
+      {id + 2 * i + 1, ControlKind::Label, kEndLabelText[2 * i + 1], kStyleHidden | kStyleCenter, rows[i].x2, rows[i].y2, 14, 11}
 
 constexpr ControlTemplate kControls[] = {
     {IdcAnchorGrid, ControlKind::Frame, "", kStyleBorder, 7, 7, 100, 217},

@@ -39,10 +39,7 @@ constexpr RowLabel kRows3[] = {{0, 145, 16},   {2, 183, 16},   {3, 198, 16},   {
                                {15, 248, 131}, {11, 285, 131}, {6, 119, 48},   {7, 119, 101},  {8, 311, 48},
                                {9, 311, 101},  {16, 214, 48},  {17, 214, 101}, {18, 265, 48},  {19, 265, 101}};
 
-constexpr const char* kLabelText[20] = {"L1",  "L2",  "L3",  "L4",  "L5",  "L6",  "L7",  "L8",  "L9",  "L10",
-                                        "L11", "L12", "L13", "L14", "L15", "L16", "L17", "L18", "L19", "L20"};
-
-#define LBL(id, rows, i) {id + i, ControlKind::Label, kLabelText[i], kStyleHidden | kStyleCenter, rows[i].x, rows[i].y, 14, 11}
+#define LBL(id, rows, i) {id + i, ControlKind::Label, kEndLabelText[i], kStyleHidden | kStyleCenter, rows[i].x, rows[i].y, 14, 11}
 
 constexpr ControlTemplate kControls[] = {
     {IdcPosGrid, ControlKind::Frame, "", kStyleBorder, 7, 7, 100, 217},

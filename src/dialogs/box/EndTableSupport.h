@@ -34,6 +34,11 @@ class EndLabelSet {
   int highlight_ = 0;
 };
 
+// The texts of the labels on the box pictures, "L1" .. "L20".
+inline constexpr const char* kEndLabelText[20] = {"L1",  "L2",  "L3",  "L4",  "L5",  "L6",  "L7",
+                                                  "L8",  "L9",  "L10", "L11", "L12", "L13", "L14",
+                                                  "L15", "L16", "L17", "L18", "L19", "L20"};
+
 // Member names merged over their rows of the grid: first row, last row, name index of
 // GetMemberName.
 struct EndTableMember {

@@ -59,11 +59,8 @@ const std::vector<EndTableMember> kMembers[3] = {
     {{1, 4, 0}, {5, 8, 1}, {9, 10, 2}, {11, 12, 3}, {13, 16, 6}},
 };
 
-constexpr const char* kLabelText[16] = {"L1", "L2",  "L3",  "L4",  "L5",  "L6",  "L7",  "L8",
-                                        "L9", "L10", "L11", "L12", "L13", "L14", "L15", "L16"};
-
-#define LBL(id, rows, i) {id + i, ControlKind::Label, kLabelText[i], kStyleHidden | kStyleCenter, rows[i].x, rows[i].y, 14, 11}
-#define LBL2(id, rows, i) {id + 100 + i, ControlKind::Label, kLabelText[i], kStyleHidden | kStyleCenter, rows[i].x2, rows[i].y, 14, 11}
+#define LBL(id, rows, i) {id + i, ControlKind::Label, kEndLabelText[i], kStyleHidden | kStyleCenter, rows[i].x, rows[i].y, 14, 11}
+#define LBL2(id, rows, i) {id + 100 + i, ControlKind::Label, kEndLabelText[i], kStyleHidden | kStyleCenter, rows[i].x2, rows[i].y, 14, 11}
 
 constexpr ControlTemplate kControls[] = {
     {IdcLenGrid, ControlKind::Frame, "", kStyleBorder, 7, 7, 100, 217},
