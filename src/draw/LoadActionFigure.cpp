@@ -416,6 +416,13 @@ int DrawLoadActionFigure(DeviceContext& dc, const Rect& rect, const DimBoxRecord
         dc.SelectPen(green);
       } else if (code == 2 || code == 3) {
         dc.SelectPen(black);
+        const double* arbitrary[kMemberGroupCount];
+        int counts[kMemberGroupCount];
+        for (int m = 0; m < kMemberGroupCount; ++m) {
+          arbitrary[m] = &ArbLoadTable[m][code - 2][0].a;  // nine doubles an item
+          counts[m] = std::clamp(ArbLoadCount[m][code - 2], 0, kArbDeadLoadMax);
+        }
+        DrawArbitraryLoadItems(dc, canvas, figure, arbitrary, counts, k);
       }
     }
   }

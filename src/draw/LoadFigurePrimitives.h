@@ -1,11 +1,11 @@
-// Helpers of the load-action diagram beside the load primitives of ArbitraryLoadFigure.h:
-// the stack points at the box corners where concentrated loads of several items pile up, a
-// single arrow between two points, a lateral pressure profile beside a side wall and a
-// moment arc at a box corner.  They draw with the pen the caller selected, in device pixels
-// with y downward, and write no text.  Directions: 0 down, 1 up, 2 left, 3 right; 4 and 5
+// Helpers of the load-action diagram beside the load primitives of ArbitraryLoadFigure.h
+// (arrowheads, bands, stack points, arrow lines, corner moment arcs): a concentrated load
+// stacked on a stack point and a lateral pressure profile beside a side wall.  They draw
+// with the pen the caller selected, in device pixels with y downward, and write no text.  Directions: 0 down, 1 up, 2 left, 3 right; 4 and 5
 // the two senses of a moment arc.
 #pragma once
 
+#include "draw/ArbitraryLoadFigure.h"
 #include "draw/BoxFigure.h"
 #include "draw/FigureCanvas.h"
 #include "platform/core/DeviceContext.h"
@@ -13,16 +13,6 @@
 namespace vek {
 
 constexpr int kLoadStackPointCount = 8;
-
-// The eight stack points, 0.4 mm outside the frame nodes of the set-up figure: 0 left of
-// the top-left node, 1 right of the top-right node, 2 left of the bottom-left node, 3 right
-// of the bottom-right node (vertical loads); 4 above the top-left node, 5 below the
-// bottom-left node, 6 above the top-right node, 7 below the bottom-right node (horizontal
-// loads).
-void GetLoadStackPoints(const CFigureCanvas& canvas, const CBoxFigure& figure, Point points[kLoadStackPointCount]);
-
-// A line from (x1, y1) to (x2, y2) with an arrowhead of the direction at (x1, y1).
-void DrawArrowLine(DeviceContext& dc, const CFigureCanvas& canvas, int x1, int y1, int x2, int y2, int direction);
 
 // Stacks a concentrated load of length |length| pixels on stack point i: vertical points
 // (0 .. 3) grow upward with the arrowhead pointing down at the lower end, the left
@@ -38,13 +28,5 @@ void StackLoadArrow(DeviceContext& dc, const CFigureCanvas& canvas, Point points
 // those of the wall's top node, bottomY that of its bottom node.
 void DrawPressureProfile(DeviceContext& dc, const CFigureCanvas& canvas, int wallX, int topY, int bottomY,
                          const Point* points, int count, int side);
-
-// A moment arc of 5 mm around the outline corner 11 top left, 12 top right, 13 bottom left
-// or 14 bottom right, a quarter circle about the outward horizontal, with its arrowhead at
-// the end (direction 4) or at the start (direction 5).
-void DrawCornerMomentArc(DeviceContext& dc, const CFigureCanvas& canvas, const CBoxFigure& figure, int corner,
-                         int direction);
-
-double DegToRad(double degrees);
 
 }  // namespace vek

@@ -101,7 +101,7 @@ class MemberDiagram {
           ++nextWall;
         }
       } else if (checkKind > 1 && doublePoint) {
-        if (IsPositionInList(x[i], checks, checkCount)) Ordinate(u, values[i]);
+        if (IsListedPosition(x[i], checks, checkCount)) Ordinate(u, values[i]);
         const bool positive = values[i] > 0;
         const int anchor = m_ >= 4 ? (positive ? axis_ : v) : (positive ? v : axis_);
         Label(u, anchor, LargerMagnitude(values[i], values[i - 1]));
@@ -192,13 +192,13 @@ class MemberDiagram {
 
 double LargerMagnitude(double a, double b) { return CompareTol(std::fabs(b), std::fabs(a)) > 0 ? b : a; }
 
-int IsPositionInList(double x, const double* list, int n) {
+int IsListedPosition(double x, const double* list, int n) {
   for (int i = 0; i < n; ++i)
     if (CompareTol(x, list[i]) == 0) return 1;
   return 0;
 }
 
-double MaxAbsForce(const double (*values)[kMemberPointMax], const MemberPointsRecord* points) {
+double MaxAbsMemberValue(const double (*values)[kMemberPointMax], const MemberPointsRecord* points) {
   double m = 0;
   for (int g = 0; g < kMemberGroupCount; ++g)
     for (int i = 0; i < PointCount(points[g]); ++i)
@@ -206,7 +206,7 @@ double MaxAbsForce(const double (*values)[kMemberPointMax], const MemberPointsRe
   return m;
 }
 
-int ShearCheckPositions(double out[6], const double p[20], int member, const DimBoxRecord& dims, int cells) {
+int GetMemberShearPositions(const double p[20], int member, const DimBoxRecord& dims, int cells, double out[6]) {
   cells = std::clamp(cells, 1, 3);
   if (member == 0 || member == 1) {
     const int m = member;
@@ -258,6 +258,10 @@ int FitBoxFrame(const Rect& rect, const double* dims, const double* extra, Rect&
   return 0;
 }
 
+int FitBoxFrame(const Rect& rect, const DimBoxRecord& dims, const double extra[10], Rect& frame, double& scale) {
+  return FitBoxFrame(rect, dims.Dim, extra, frame, scale);
+}
+
 MemberDiagramGeometry GetMemberGeometry(const CBoxFigure& figure, int m, int mode) {
   MemberDiagramGeometry g;
   if (m < 0 || m >= kMemberGroupCount) return g;
@@ -299,7 +303,7 @@ int DrawSectionForceFigure(DeviceContext& dc, const Rect& rect, const DimBoxReco
   const BackgroundMode oldMode = dc.SetBackgroundMode(BackgroundMode::Transparent);
 
   const double(*values)[kMemberPointMax] = mode == kForceShear ? table.Shear : table.Moment;
-  const double largest = MaxAbsForce(values, points);
+  const double largest = MaxAbsMemberValue(values, points);
   const int t = std::min(frame.top - rect.top, frame.left - rect.left);
   const double k = largest > 0 ? t / (3.0 * largest) : 0.0;
   if (k > 0 && std::isfinite(k)) {
@@ -314,7 +318,7 @@ int DrawSectionForceFigure(DeviceContext& dc, const Rect& rect, const DimBoxReco
     }
     for (int m = 0; m < cells + 3; ++m) {
       double checks[6] = {};
-      const int count = mode == kForceShear ? ShearCheckPositions(checks, distances, m, dims, cells) : 0;
+      const int count = mode == kForceShear ? GetMemberShearPositions(distances, m, dims, cells, checks) : 0;
       DrawMemberDiagram(dc, canvas, figure, dims, points[m], values[m], k, m, mode, checks, count);
     }
   }

@@ -25,14 +25,14 @@ constexpr int kForceShear = 1;
 
 // Largest absolute value over the points of the six members (0 when there are none);
 // values that are not finite do not count.
-double MaxAbsForce(const double (*values)[kMemberPointMax], const MemberPointsRecord* points);
+double MaxAbsMemberValue(const double (*values)[kMemberPointMax], const MemberPointsRecord* points);
 // The shear check positions of member (m along it from its start) for the 20 end-section
 // distances; returns their number (at most 6).
-int ShearCheckPositions(double out[6], const double positions[20], int member, const DimBoxRecord& dims, int cells);
+int GetMemberShearPositions(const double positions[20], int member, const DimBoxRecord& dims, int cells, double out[6]);
 // b when |b| exceeds |a| by more than the tolerance, else a.
 double LargerMagnitude(double a, double b);
 // 1 when x equals one of the n list entries by the tolerant compare.
-int IsPositionInList(double x, const double* list, int n);
+int IsListedPosition(double x, const double* list, int n);
 
 // --- The screen figure ------------------------------------------------------------------------
 
@@ -42,6 +42,8 @@ int IsPositionInList(double x, const double* list, int n);
 // 0 .. 2.  The frame is centred in the direction with spare room; returns the vertical shift
 // (0 when the frame moved sideways).  extra may be null for none.
 int FitBoxFrame(const Rect& rect, const double* dims, const double* extra, Rect& frame, double& scale);
+// The same for the dimensions of a box record (all 18, as the record holds them).
+int FitBoxFrame(const Rect& rect, const DimBoxRecord& dims, const double extra[10], Rect& frame, double& scale);
 
 // Paints table (moments with mode kForceMoment, shears with kForceShear) over the box of
 // dims, points being the six members' point tables.  Shear check positions come from the

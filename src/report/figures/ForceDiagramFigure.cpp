@@ -94,7 +94,7 @@ class MemberDiagram {
           ++nextWall;
         }
       } else if (kind_ == kForceShear && GetShearCheckKind() > 1 && doublePoint) {
-        if (IsPositionInList(x[i], checks, checkCount)) Ordinate(u, v);
+        if (IsListedPosition(x[i], checks, checkCount)) Ordinate(u, v);
         const double shown = LargerMagnitude(values[i], values[i - 1]);
         const bool positive = shown > 0;
         const int anchor = member_ >= 4 ? (positive ? axis_ : V(shown)) : (positive ? V(shown) : axis_);
@@ -195,7 +195,7 @@ bool WriteForceDiagramDxf(std::string_view folder, std::string_view fileName, co
   figure.Draw(writer, 0x20);
 
   const double(*values)[kMemberPointMax] = kind == kForceShear ? table.Shear : table.Moment;
-  const double largest = MaxAbsForce(values, points);
+  const double largest = MaxAbsMemberValue(values, points);
   const int margin = std::min(frame.left, frame.top);
   const double k = largest > 0 ? margin / (3 * largest) : 0;
   if (k > 0 && std::isfinite(k)) {
@@ -210,7 +210,7 @@ bool WriteForceDiagramDxf(std::string_view folder, std::string_view fileName, co
     }
     for (int m = 0; m < cells + 3; ++m) {
       double checks[6] = {};
-      const int count = kind == kForceShear ? ShearCheckPositions(checks, positions, m, dims, cells) : 0;
+      const int count = kind == kForceShear ? GetMemberShearPositions(positions, m, dims, cells, checks) : 0;
       MemberDiagram diagram(writer, figure, dims, m, kind, k);
       diagram.Draw(points[m], values[m], checks, count);
     }

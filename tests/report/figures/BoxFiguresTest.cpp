@@ -191,12 +191,12 @@ TEST(ShearCheckPositions, SlabsAndWalls) {
   double p[20];
   for (int s = 0; s < 20; ++s) p[s] = 0.1 * (s + 1);
   double out[6];
-  ASSERT_EQ(ShearCheckPositions(out, p, 0, dims, 2), 4);
+  ASSERT_EQ(GetMemberShearPositions(p, 0, dims, 2, out), 4);
   EXPECT_DOUBLE_EQ(out[0], 0.1);        // p[0]
   EXPECT_DOUBLE_EQ(out[1], 4.0 - 0.3);  // span 1 - p[2]
   EXPECT_DOUBLE_EQ(out[2], 4.0 + 0.4);  // span 1 + p[3]
   EXPECT_DOUBLE_EQ(out[3], 7.0 - 0.2);  // total (two cells) - p[1]
-  ASSERT_EQ(ShearCheckPositions(out, p, 3, dims, 2), 2);
+  ASSERT_EQ(GetMemberShearPositions(p, 3, dims, 2, out), 2);
   EXPECT_DOUBLE_EQ(out[0], 1.0);        // p[9]
   EXPECT_DOUBLE_EQ(out[1], 3.5 - 0.9);  // height - p[8]
 }
@@ -206,8 +206,8 @@ TEST(ForceDiagramHelpers, LargerMagnitudeKeepsTheFirstWithinTolerance) {
   EXPECT_EQ(LargerMagnitude(8.0, -12.5), -12.5);
   EXPECT_EQ(LargerMagnitude(8.0, -8.0005), 8.0);
   const double list[3] = {0.5, 1.25, 2.0};
-  EXPECT_EQ(IsPositionInList(1.2504, list, 3), 1);
-  EXPECT_EQ(IsPositionInList(1.3, list, 3), 0);
+  EXPECT_EQ(IsListedPosition(1.2504, list, 3), 1);
+  EXPECT_EQ(IsListedPosition(1.3, list, 3), 0);
 }
 
 }  // namespace
