@@ -80,5 +80,34 @@ TEST_F(ResultRoutingTest, TreeDoubleClickOpensTheResultDialog) {
   EXPECT_EQ(opened[1], "設計断面力 (曲げ)");
 }
 
+TEST_F(ResultRoutingTest, EveryResultLeafOpensItsDialogFromTheTreeAndTheMenu) {
+  CMainFrame frame;
+  frame.Build(false);
+  InstallBoxInputCommands();
+  ResultFlags.BoxResultsValid = 1;
+  ResultFlags.StressCheckPending = 0;
+  std::vector<std::string> opened;
+  SetModalHook([&](Dialog& d) {
+    opened.push_back(d.Template().title);
+    return kIdOk;
+  });
+  struct Case {
+    int leaf, command;
+    const char* title;
+  };
+  for (const Case& c : {Case{LeafShearForce, kCmdShearForce, "設計断面力 (せん断)"},
+                        Case{LeafShearStress, kCmdShearStress, "せん断応力度"}}) {
+    opened.clear();
+    frame.View().DoubleClickLeaf(c.leaf);
+    DispatchPostedMessages();
+    frame.PostCommand(c.command);
+    DispatchPostedMessages();
+    ASSERT_EQ(opened.size(), 2u) << c.title;
+    EXPECT_EQ(opened[0], c.title);
+    EXPECT_EQ(opened[1], c.title);
+  }
+  SetModalHook({});
+}
+
 }  // namespace
 }  // namespace vek::test

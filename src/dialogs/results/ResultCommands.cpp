@@ -5,6 +5,7 @@
 #include "dialogs/results/BearingDlg.h"
 #include "dialogs/results/BendForceDlg.h"
 #include "dialogs/results/BendStressDlg.h"
+#include "dialogs/results/ShearForceDlg.h"
 #include "dialogs/results/UsedRebarDlg.h"
 #include "calc/CalcDriver.h"
 #include "model/DocumentCore.h"
@@ -19,6 +20,8 @@ const std::vector<BoxCommandEntry>& ResultCommandTable() {
       {resultcmd::kBendStress, RunBendStressCommand},
       {resultcmd::kBendForce, RunBendForceCommand},
       {resultcmd::kBearing, RunBearingCommand},
+      {resultcmd::kShearForce, RunShearForceCommand},
+      {resultcmd::kShearStress, RunShearStressCommand},
       {resultcmd::kUsedRebarCorner, RunUsedRebarCornerCommand},
       {resultcmd::kUsedRebarSpan, RunUsedRebarSpanCommand},
   };
@@ -43,6 +46,18 @@ int RunBendForceCommand(const BoxDialogHost& host) {
 int RunBearingCommand(const BoxDialogHost& host) {
   CBearingDlg dlg(host, 0);
   return dlg.RunModal();
+}
+
+int RunShearForceCommand(const BoxDialogHost& host) {
+  CShearForceDlg dlg(0, host);
+  return dlg.RunModal();
+}
+
+int RunShearStressCommand(const BoxDialogHost& host) {
+  CShearForceDlg dlg(1, host);
+  const int end = dlg.RunModal();
+  if (dlg.Recalculated() && host.doc) host.doc->RefreshViews();
+  return end;
 }
 
 namespace {

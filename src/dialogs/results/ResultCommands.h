@@ -32,6 +32,8 @@ constexpr int kUsedRebarSlab = 32846;
 // 前 and 次 of the bending-stress dialog.
 int BendStressPrev();
 int BendStressNext();
+// 次 of the shear-stress view.
+int ShearStressNext();
 
 }  // namespace vek::resultcmd
 
@@ -43,6 +45,10 @@ const std::vector<BoxCommandEntry>& ResultCommandTable();
 int RunBendStressCommand(const BoxDialogHost& host);
 int RunBendForceCommand(const BoxDialogHost& host);
 int RunBearingCommand(const BoxDialogHost& host);
+// 設計断面力 (せん断) and せん断応力度; after a recheck of the shear stresses the results tree is
+// drawn again (only results changed: the document stays unmodified).
+int RunShearForceCommand(const BoxDialogHost& host);
+int RunShearStressCommand(const BoxDialogHost& host);
 // 使用鉄筋 (隅角部 / 支間部): on OK the bars go back into the check records; a change either
 // marks the stress check pending or, when the engineer asks for it and the covers fit,
 // reruns the stress check at once.  Cancel leaves every record as it was.

@@ -20,40 +20,83 @@ void CResultGridPage::OnInitDialog() {
   CSheetDlg::OnInitDialog();
   grid_ = std::make_unique<CCellGridEx>();
   Fill();
-  grid_->Controller().RecalcScrollBars();
-  grid_->Refresh();
-  // Shrink the grid to whole columns and rows within the placeholder.
-  gridRect_ = GetItemRect(IdcResultGrid);
-  const GridSize fit = grid_->Layout().FitExtent(gridRect_.Width(), gridRect_.Height());
-  gridRect_ = Rect{gridRect_.left, gridRect_.top, gridRect_.left + fit.width, gridRect_.top + fit.height};
-  MoveItem(IdcResultGrid, gridRect_);
+  gridRect_ = FitResultGrid(*this, *grid_);
 }
 
 void CResultGridPage::OnSize(int width, int height) {
   CSheetDlg::OnSize(width, height);
   if (!grid_ || gridRect_.IsEmpty() || !IsInitialised()) return;
-  // Stretch with the page, but only as far as whole columns and rows fill it.
-  const Rect initial = InitialClientRect();
-  const int room = 2 * gridRect_.left;  // the same margin on the far sides as on the near ones
-  const GridSize fit = grid_->Layout().FitExtent(std::max(1, width - room + 1), std::max(1, height - room + 1));
-  const GridSize full = grid_->Layout().GetExtent(0, 0);
-  (void)initial;
-  const int w = std::min(fit.width, full.width);
-  const int h = std::min(fit.height, full.height);
-  MoveItem(IdcResultGrid, Rect{gridRect_.left, gridRect_.top, gridRect_.left + std::max(w, gridRect_.Width()),
-                               gridRect_.top + std::max(h, gridRect_.Height())});
-  grid_->Controller().RecalcScrollBars();
+  // Stretch with the page, the same margin on the far sides as on the near ones.
+  const int room = 2 * gridRect_.left;
+  StretchResultGrid(*this, *grid_, gridRect_, width - room + 1, height - room + 1);
 }
 
 CellGridModel& CResultGridPage::CreateGrid(int cols, int rows, int fixedRows, const std::vector<int>& widths) {
-  grid_->CreateFromItem(*this, IdcResultGrid, cols, rows, 0, fixedRows);
-  CellGridModel& m = grid_->Model();
-  m.SetReadOnly();
+  return CreateResultGrid(*this, *grid_, cols, rows, fixedRows, widths);
+}
+
+namespace {
+
+// The largest extent of whole columns and rows that fits in width x height, with a scroll bar
+// counted in each direction whose cells do not all fit (decided from the content, not from
+// the bars the grid shows at the moment, which a grid not yet shown has not chosen).
+GridSize FitWholeCells(CCellGridEx& grid, int width, int height) {
+  const CellGridModel& m = grid.Model();
+  const GridWindowMetrics& metrics = grid.Layout().Metrics();
+  const int edge = metrics.staticEdge ? metrics.edgeSize : 0;
+  auto colsWidth = [&](int n) {
+    int w = m.GetColLineWidth(n) + edge;
+    for (int c = 0; c < n; ++c) w += m.GetColWidth(c) + m.GetColLineWidth(c);
+    return w;
+  };
+  auto rowsHeight = [&](int n) {
+    int h = m.GetRowLineWidth(n) + edge;
+    for (int r = 0; r < n; ++r) h += m.GetRowHeight(r) + m.GetRowLineWidth(r);
+    return h;
+  };
+  const int cols = m.GetColCount(), rows = m.GetRowCount();
+  const int vBar = metrics.barSize + m.GetColLineWidth(0), hBar = metrics.barSize + m.GetRowLineWidth(0);
+  bool needV = rowsHeight(rows) > height;
+  const bool needH = colsWidth(cols) + (needV ? vBar : 0) > width;
+  needV = rowsHeight(rows) + (needH ? hBar : 0) > height;
+  int k = cols;
+  while (k > 1 && colsWidth(k) + (needV ? vBar : 0) > width) --k;
+  int n = rows;
+  while (n > 1 && rowsHeight(n) + (needH ? hBar : 0) > height) --n;
+  return GridSize{colsWidth(k) + (needV ? vBar : 0), rowsHeight(n) + (needH ? hBar : 0)};
+}
+
+}  // namespace
+
+CellGridModel& CreateResultGrid(CBaseDlg& owner, CCellGridEx& grid, int cols, int rows, int fixedRows,
+                                const std::vector<int>& widths, bool readOnly) {
+  grid.CreateFromItem(owner, IdcResultGrid, cols, rows, 0, fixedRows);
+  CellGridModel& m = grid.Model();
+  if (readOnly) m.SetReadOnly();
   m.SetGridColor(1, GridRgb(0, 0, 0));
-  const int h = std::abs(GetDialogLogFont().height);
+  const int h = std::abs(owner.GetDialogLogFont().height);
   for (int r = 0; r < rows; ++r) m.SetRowHeight(r, h + 2);
   for (int c = 0; c < cols && c < static_cast<int>(widths.size()); ++c) m.SetColWidth(c, widths[c] * (h / 2 + 1));
   return m;
+}
+
+Rect FitResultGrid(CBaseDlg& owner, CCellGridEx& grid) {
+  grid.Controller().RecalcScrollBars();
+  grid.Refresh();
+  // Shrink the grid to whole columns and rows within the placeholder.
+  const Rect r = owner.GetItemRect(IdcResultGrid);
+  const GridSize fit = FitWholeCells(grid, r.Width(), r.Height());
+  const Rect fitted{r.left, r.top, r.left + fit.width, r.top + fit.height};
+  owner.MoveItem(IdcResultGrid, fitted);
+  return fitted;
+}
+
+void StretchResultGrid(CBaseDlg& owner, CCellGridEx& grid, const Rect& fitted, int width, int height) {
+  // Only as far as whole columns and rows fill the room, never below the first fit.
+  const GridSize fit = FitWholeCells(grid, std::max(1, width), std::max(1, height));
+  owner.MoveItem(IdcResultGrid, Rect{fitted.left, fitted.top, fitted.left + std::max(fit.width, fitted.Width()),
+                                     fitted.top + std::max(fit.height, fitted.Height())});
+  grid.Controller().RecalcScrollBars();
 }
 
 CResultDlg::CResultDlg(const DialogTemplate& tmpl, const BoxDialogHost& host) : CBaseDlg(tmpl, nullptr), host_(host) {}

@@ -76,6 +76,17 @@ class CResultDlg : public CBaseDlg {
   bool recorded_ = false;
 };
 
+// A result grid over the placeholder IdcResultGrid of owner: cols x rows cells with fixedRows
+// header rows, black lines, rows one font line high and columns widths[c] characters wide;
+// read-only as a whole unless readOnly is false.
+CellGridModel& CreateResultGrid(CBaseDlg& owner, CCellGridEx& grid, int cols, int rows, int fixedRows,
+                                const std::vector<int>& widths, bool readOnly = true);
+// Lays out the filled grid and shrinks the placeholder to the whole columns and rows that fit
+// in it; returns the new rectangle.
+Rect FitResultGrid(CBaseDlg& owner, CCellGridEx& grid);
+// Stretches the grid fitted at fitted to width x height, as far as whole columns and rows go.
+void StretchResultGrid(CBaseDlg& owner, CCellGridEx& grid, const Rect& fitted, int width, int height);
+
 // The member name shown for member group g of a box of cells cells (its tab text and its
 // grid cell): the middle wall of a two-cell box is "中  壁", group cells + 3 the diagonal.
 std::string ResultMemberName(int g, int cells);

@@ -242,7 +242,9 @@ TEST_F(ResultDialogsTest, EveryDialogIsLaidOutCleanly) {
   };
   for (const Case& c : {Case{"bending-stress-1", 1, RunBendStressCommand}, Case{"bending-stress-3", 3, RunBendStressCommand},
                         Case{"design-forces-bending", 2, RunBendForceCommand},
-                        Case{"bearing-capacity", 1, RunBearingCommand}}) {
+                        Case{"bearing-capacity", 1, RunBearingCommand},
+                        Case{"design-forces-shear", 3, RunShearForceCommand},
+                        Case{"shear-stress", 1, RunShearStressCommand}}) {
     Calculate(c.cells, 0, 1);
     RunDialog<Dialog>(c.run, [&](Dialog& d) {
       for (const std::string& fault : CheckDialogLayout(d)) {
