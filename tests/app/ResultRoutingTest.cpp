@@ -10,6 +10,7 @@
 #include "app/CommandIds.h"
 #include "app/ResultTreeStates.h"
 #include "dialogs/results/ResultCommands.h"
+#include "model/DesignCond.h"
 #include "model/RebarArrange.h"
 #include "model/ResultFlags.h"
 
@@ -92,11 +93,15 @@ TEST_F(ResultRoutingTest, EveryResultLeafOpensItsDialogFromTheTreeAndTheMenu) {
     return kIdOk;
   });
   struct Case {
-    int leaf, command;
+    int leaf, command, support;
     const char* title;
   };
-  for (const Case& c : {Case{LeafShearForce, kCmdShearForce, "設計断面力 (せん断)"},
-                        Case{LeafShearStress, kCmdShearStress, "せん断応力度"}}) {
+  for (const Case& c : {Case{LeafShearForce, kCmdShearForce, 0, "設計断面力 (せん断)"},
+                        Case{LeafShearStress, kCmdShearStress, 0, "せん断応力度"},
+                        Case{LeafSlabReaction, kCmdSlabReaction, 0, "底版反力度"},
+                        Case{LeafGroundReaction, kCmdGroundReaction, 0, "地盤反力"},
+                        Case{LeafPileReaction, kCmdPileReaction, 2, "杭反力"}}) {
+    DesignCond.SupportType = c.support;
     opened.clear();
     frame.View().DoubleClickLeaf(c.leaf);
     DispatchPostedMessages();

@@ -5,11 +5,13 @@
 #include "dialogs/results/BearingDlg.h"
 #include "dialogs/results/BendForceDlg.h"
 #include "dialogs/results/BendStressDlg.h"
+#include "dialogs/results/ReactionDlg.h"
 #include "dialogs/results/ShearForceDlg.h"
 #include "dialogs/results/UsedRebarDlg.h"
 #include "calc/CalcDriver.h"
 #include "model/DocumentCore.h"
 #include "model/InputChecks.h"
+#include "model/LoadInput.h"
 #include "model/ResultFlags.h"
 #include "platform/gui/MessageBox.h"
 
@@ -22,6 +24,9 @@ const std::vector<BoxCommandEntry>& ResultCommandTable() {
       {resultcmd::kBearing, RunBearingCommand},
       {resultcmd::kShearForce, RunShearForceCommand},
       {resultcmd::kShearStress, RunShearStressCommand},
+      {resultcmd::kSlabReaction, RunSlabReactionCommand},
+      {resultcmd::kGroundReaction, RunGroundReactionCommand},
+      {resultcmd::kPileReaction, RunPileReactionCommand},
       {resultcmd::kUsedRebarCorner, RunUsedRebarCornerCommand},
       {resultcmd::kUsedRebarSpan, RunUsedRebarSpanCommand},
   };
@@ -59,6 +64,23 @@ int RunShearStressCommand(const BoxDialogHost& host) {
   if (dlg.Recalculated() && host.doc) host.doc->RefreshViews();
   return end;
 }
+
+namespace {
+
+int RunReaction(const BoxDialogHost& host, int mode, const ReactionRecord (&records)[kEarthCases][kReactionCombinations]) {
+  CReactionDlg dlg(host, mode, 0);
+  std::memcpy(dlg.m_data.records, records, sizeof dlg.m_data.records);
+  const int cases = LoadCase.CaseCount < 0 ? 0 : LoadCase.CaseCount > kReactionCombinations ? kReactionCombinations : LoadCase.CaseCount;
+  for (int c = 0; c < cases; ++c)
+    dlg.m_data.names.emplace_back(LoadCase.CaseName[c], strnlen(LoadCase.CaseName[c], sizeof LoadCase.CaseName[c]));
+  return dlg.RunModal();
+}
+
+}  // namespace
+
+int RunSlabReactionCommand(const BoxDialogHost& host) { return RunReaction(host, 0, SlabReaction); }
+int RunGroundReactionCommand(const BoxDialogHost& host) { return RunReaction(host, 1, GroundReaction); }
+int RunPileReactionCommand(const BoxDialogHost& host) { return RunReaction(host, 0, SlabReaction); }
 
 namespace {
 

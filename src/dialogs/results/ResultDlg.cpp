@@ -37,36 +37,54 @@ CellGridModel& CResultGridPage::CreateGrid(int cols, int rows, int fixedRows, co
 
 namespace {
 
+int ColsWidth(const CellGridModel& m, int edge, int n) {
+  int w = m.GetColLineWidth(n) + edge;
+  for (int c = 0; c < n; ++c) w += m.GetColWidth(c) + m.GetColLineWidth(c);
+  return w;
+}
+
+int RowsHeight(const CellGridModel& m, int edge, int n) {
+  int h = m.GetRowLineWidth(n) + edge;
+  for (int r = 0; r < n; ++r) h += m.GetRowHeight(r) + m.GetRowLineWidth(r);
+  return h;
+}
+
+int EdgeOf(CCellGridEx& grid) {
+  const GridWindowMetrics& metrics = grid.Layout().Metrics();
+  return metrics.staticEdge ? metrics.edgeSize : 0;
+}
+
 // The largest extent of whole columns and rows that fits in width x height, with a scroll bar
 // counted in each direction whose cells do not all fit (decided from the content, not from
 // the bars the grid shows at the moment, which a grid not yet shown has not chosen).
 GridSize FitWholeCells(CCellGridEx& grid, int width, int height) {
   const CellGridModel& m = grid.Model();
-  const GridWindowMetrics& metrics = grid.Layout().Metrics();
-  const int edge = metrics.staticEdge ? metrics.edgeSize : 0;
-  auto colsWidth = [&](int n) {
-    int w = m.GetColLineWidth(n) + edge;
-    for (int c = 0; c < n; ++c) w += m.GetColWidth(c) + m.GetColLineWidth(c);
-    return w;
-  };
-  auto rowsHeight = [&](int n) {
-    int h = m.GetRowLineWidth(n) + edge;
-    for (int r = 0; r < n; ++r) h += m.GetRowHeight(r) + m.GetRowLineWidth(r);
-    return h;
-  };
+  if (!m.IsCreated()) return GridSize{};
+  const int edge = EdgeOf(grid);
+  const int bar = grid.Layout().Metrics().barSize;
   const int cols = m.GetColCount(), rows = m.GetRowCount();
-  const int vBar = metrics.barSize + m.GetColLineWidth(0), hBar = metrics.barSize + m.GetRowLineWidth(0);
-  bool needV = rowsHeight(rows) > height;
-  const bool needH = colsWidth(cols) + (needV ? vBar : 0) > width;
-  needV = rowsHeight(rows) + (needH ? hBar : 0) > height;
+  const int vBar = bar + m.GetColLineWidth(0), hBar = bar + m.GetRowLineWidth(0);
+  bool needV = RowsHeight(m, edge, rows) > height;
+  const bool needH = ColsWidth(m, edge, cols) + (needV ? vBar : 0) > width;
+  needV = RowsHeight(m, edge, rows) + (needH ? hBar : 0) > height;
   int k = cols;
-  while (k > 1 && colsWidth(k) + (needV ? vBar : 0) > width) --k;
+  while (k > 1 && ColsWidth(m, edge, k) + (needV ? vBar : 0) > width) --k;
   int n = rows;
-  while (n > 1 && rowsHeight(n) + (needH ? hBar : 0) > height) --n;
-  return GridSize{colsWidth(k) + (needV ? vBar : 0), rowsHeight(n) + (needH ? hBar : 0)};
+  while (n > 1 && RowsHeight(m, edge, n) + (needH ? hBar : 0) > height) --n;
+  return GridSize{ColsWidth(m, edge, k) + (needV ? vBar : 0), RowsHeight(m, edge, n) + (needH ? hBar : 0)};
 }
 
 }  // namespace
+
+GridSize ResultGridExtent(CCellGridEx& grid, int rows) {
+  const CellGridModel& m = grid.Model();
+  if (!m.IsCreated()) return GridSize{};
+  const int edge = EdgeOf(grid);
+  const int n = std::clamp(rows, 1, m.GetRowCount());
+  const bool needV = n < m.GetRowCount();
+  return GridSize{ColsWidth(m, edge, m.GetColCount()) + (needV ? grid.Layout().Metrics().barSize + m.GetColLineWidth(0) : 0),
+                  RowsHeight(m, edge, n)};
+}
 
 CellGridModel& CreateResultGrid(CBaseDlg& owner, CCellGridEx& grid, int cols, int rows, int fixedRows,
                                 const std::vector<int>& widths, bool readOnly) {

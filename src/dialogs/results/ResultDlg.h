@@ -15,6 +15,7 @@
 #include "ui/CSheetDlg.h"
 #include "ui/CTabSheetCtrl.h"
 #include "ui/CellGridEx.h"
+#include "ui/GridTypes.h"
 
 namespace vek {
 
@@ -84,6 +85,9 @@ CellGridModel& CreateResultGrid(CBaseDlg& owner, CCellGridEx& grid, int cols, in
 // Lays out the filled grid and shrinks the placeholder to the whole columns and rows that fit
 // in it; returns the new rectangle.
 Rect FitResultGrid(CBaseDlg& owner, CCellGridEx& grid);
+// All columns and the first rows rows of the grid, with room for a vertical scroll bar when
+// rows leaves some out.
+GridSize ResultGridExtent(CCellGridEx& grid, int rows);
 // Stretches the grid fitted at fitted to width x height, as far as whole columns and rows go.
 void StretchResultGrid(CBaseDlg& owner, CCellGridEx& grid, const Rect& fitted, int width, int height);
 

@@ -244,7 +244,9 @@ TEST_F(ResultDialogsTest, EveryDialogIsLaidOutCleanly) {
                         Case{"design-forces-bending", 2, RunBendForceCommand},
                         Case{"bearing-capacity", 1, RunBearingCommand},
                         Case{"design-forces-shear", 3, RunShearForceCommand},
-                        Case{"shear-stress", 1, RunShearStressCommand}}) {
+                        Case{"shear-stress", 1, RunShearStressCommand},
+                        Case{"slab-reaction", 1, RunSlabReactionCommand},
+                        Case{"ground-reaction", 2, RunGroundReactionCommand}}) {
     Calculate(c.cells, 0, 1);
     RunDialog<Dialog>(c.run, [&](Dialog& d) {
       for (const std::string& fault : CheckDialogLayout(d)) {
