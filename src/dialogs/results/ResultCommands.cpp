@@ -6,7 +6,9 @@
 #include "dialogs/results/BendForceDlg.h"
 #include "dialogs/results/BendStressDlg.h"
 #include "dialogs/results/ReactionDlg.h"
+#include "dialogs/results/RebarQuantityDlg.h"
 #include "dialogs/results/ShearForceDlg.h"
+#include "dialogs/results/StirrupDlg.h"
 #include "dialogs/results/UsedRebarDlg.h"
 #include "calc/CalcDriver.h"
 #include "model/DocumentCore.h"
@@ -24,6 +26,9 @@ const std::vector<BoxCommandEntry>& ResultCommandTable() {
       {resultcmd::kBearing, RunBearingCommand},
       {resultcmd::kShearForce, RunShearForceCommand},
       {resultcmd::kShearStress, RunShearStressCommand},
+      {resultcmd::kStirrup, RunStirrupCommand},
+      {resultcmd::kMaxRebar, RunMaxRebarCommand},
+      {resultcmd::kMinRebar, RunMinRebarCommand},
       {resultcmd::kSlabReaction, RunSlabReactionCommand},
       {resultcmd::kGroundReaction, RunGroundReactionCommand},
       {resultcmd::kPileReaction, RunPileReactionCommand},
@@ -63,6 +68,21 @@ int RunShearStressCommand(const BoxDialogHost& host) {
   const int end = dlg.RunModal();
   if (dlg.Recalculated() && host.doc) host.doc->RefreshViews();
   return end;
+}
+
+int RunStirrupCommand(const BoxDialogHost& host) {
+  CStirrupDlg dlg(host);
+  return dlg.RunModal();
+}
+
+int RunMaxRebarCommand(const BoxDialogHost& host) {
+  CRebarQuantityDlg dlg(host, RebarQuantity::Maximum);
+  return dlg.RunModal();
+}
+
+int RunMinRebarCommand(const BoxDialogHost& host) {
+  CRebarQuantityDlg dlg(host, RebarQuantity::Minimum);
+  return dlg.RunModal();
 }
 
 namespace {

@@ -48,6 +48,9 @@ int RunBearingCommand(const BoxDialogHost& host);
 // 設計断面力 (せん断) and せん断応力度; after a recheck of the shear stresses the results tree is
 // drawn again (only results changed: the document stays unmodified).
 int RunShearForceCommand(const BoxDialogHost& host);
+int RunStirrupCommand(const BoxDialogHost& host);
+int RunMaxRebarCommand(const BoxDialogHost& host);
+int RunMinRebarCommand(const BoxDialogHost& host);
 // 底版反力, 地盤反力 and 杭反力: the reaction records and load-case names are copied in.
 int RunSlabReactionCommand(const BoxDialogHost& host);
 int RunGroundReactionCommand(const BoxDialogHost& host);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "model/RebarArrange.h"
+#include "model/SectionVocabulary.h"
 #include "model/StringTable.h"
 #include "ui/CellGridController.h"
 #include "ui/CellGridLayout.h"
@@ -158,6 +159,84 @@ void CResultDlg::OnCommand(int id, int code) {
     return;
   }
   CBaseDlg::OnCommand(id, code);
+}
+
+CResultGridDlg::CResultGridDlg(const DialogTemplate& tmpl, const BoxDialogHost& host)
+    : CBaseDlg(tmpl, nullptr), host_(host) {}
+
+CResultGridDlg::~CResultGridDlg() { grid_.reset(); }
+
+void CResultGridDlg::OnInitDialog() {
+  CBaseDlg::OnInitDialog();
+  ok_.Attach(*this, kIdOk);
+  pos_.Attach(*this, IdcResultCheckPos);
+  prev_.Attach(*this, IdcResultPrev);
+  next_.Attach(*this, IdcResultNext);
+  if (LeftButton()) left_.Attach(*this, LeftButton());
+  gridRect_ = GetItemRect(IdcResultGrid);
+  okRect_ = GetItemRect(kIdOk);
+  posRect_ = GetItemRect(IdcResultCheckPos);
+  prevRect_ = GetItemRect(IdcResultPrev);
+  nextRect_ = GetItemRect(IdcResultNext);
+  if (LeftButton()) leftRect_ = GetItemRect(LeftButton());
+  Dialog::EnableItem(IdcResultPrev, PrevCommand() != 0);
+  Dialog::EnableItem(IdcResultNext, NextCommand() != 0);
+  grid_ = std::make_unique<CCellGridEx>();
+  Fill();
+  fittedRect_ = FitResultGrid(*this, *grid_);
+  recorded_ = true;
+}
+
+void CResultGridDlg::OnSize(int width, int height) {
+  CBaseDlg::OnSize(width, height);
+  if (!recorded_) return;
+  const Rect room = AnchoredRect(gridRect_, 5, width - InitialClientRect().Width(), height - InitialClientRect().Height(), 9999, 9999);
+  StretchResultGrid(*this, *grid_, fittedRect_, room.Width(), room.Height());
+  if (LeftButton()) AnchorItem(LeftButton(), leftRect_, 2);
+  AnchorItem(kIdOk, okRect_, 3);
+  AnchorItem(IdcResultCheckPos, posRect_, 3);
+  AnchorItem(IdcResultPrev, prevRect_, 3);
+  AnchorItem(IdcResultNext, nextRect_, 3);
+}
+
+void CResultGridDlg::OnCommand(int id, int code) {
+  if (id == IdcResultPrev || id == IdcResultNext) {
+    const int command = id == IdcResultPrev ? PrevCommand() : NextCommand();
+    EndDialog(kIdOk);
+    if (command && host_.postCommand) host_.postCommand(command);
+    return;
+  }
+  CBaseDlg::OnCommand(id, code);
+}
+
+void ShearGridFrame(CellGridModel& m, int variant, int cells, const char* const* headers,
+                    const std::vector<const char*>& formats) {
+  const int cols = static_cast<int>(formats.size());
+  const int rows = variant < 0 ? 0 : ShearPosCount(variant);
+  for (int c = 0; c < cols; ++c) {
+    for (int r = 0; r < 3; ++r) m.SetCellAlign(c, r, kAlignCenter);
+    if (!headers[c]) continue;
+    m.MergeCells(c, 0, c, 2);
+    m.SetCellText(c, 0, headers[c]);
+  }
+  for (int i = 0; i < rows; ++i) {
+    const int r = i + 3;
+    m.SetCellAlign(0, r, kAlignCenter);
+    m.SetCellAlign(1, r, kAlignCenter);
+    m.SetCellFormat(1, r, "2d");
+    m.SetCellDouble(1, r, i + 1);
+    for (int c = 2; c < cols; ++c) {
+      m.SetCellAlign(c, r, kAlignRight);
+      m.SetCellFormat(c, r, formats[c]);
+    }
+  }
+  if (variant < 0) return;
+  for (int g = 0; g <= cells + 2; ++g) {
+    const int first = ShearMemberFirst(variant, g), last = ShearMemberLast(variant, g);
+    if (first < 0 || last < first || last >= rows) continue;
+    if (last > first) m.MergeCells(0, first + 3, 0, last + 3);
+    m.SetCellText(0, first + 3, ResultMemberName(g, cells));
+  }
 }
 
 std::string ResultMemberName(int g, int cells) {

@@ -36,87 +36,51 @@ int IndexOf(int p) { return p >= 20 ? p - 20 : p; }
 }  // namespace
 
 CShearForceDlg::CShearForceDlg(int mode, const BoxDialogHost& host)
-    : CBaseDlg(mode == 1 ? kStressTemplate : kForceTemplate, nullptr),
-      host_(host),
+    : CResultGridDlg(mode == 1 ? kStressTemplate : kForceTemplate, host),
       mode_(mode == 1 ? 1 : 0),
       units_(GetUnitSystem()),
       cells_(GetCellCount()),
-      variant_(ShearListVariant(GetCellCount(), GetShearCheckKind())) {}
-
-CShearForceDlg::~CShearForceDlg() { grid_.reset(); }
+      variant_(ShearListVariant(GetCellCount(), GetShearCheckKind())),
+      // Every-combination shear results are chosen per position from all combinations: the
+      // factors cannot be typed, and 再計算 (which reruns the envelope check) is not offered.
+      allCombinations_(optD.ShearAllCases != 0) {}
 
 int CShearForceDlg::RowCount() const { return variant_ < 0 ? 0 : ShearPosCount(variant_); }
 
 void CShearForceDlg::OnInitDialog() {
-  CBaseDlg::OnInitDialog();
-  recalc_.Attach(*this, IdcShearRecalc);
-  ok_.Attach(*this, kIdOk);
-  pos_.Attach(*this, IdcResultCheckPos);
-  prev_.Attach(*this, IdcResultPrev);
-  next_.Attach(*this, IdcResultNext);
-  gridRect_ = GetItemRect(IdcResultGrid);
-  recalcRect_ = GetItemRect(IdcShearRecalc);
-  okRect_ = GetItemRect(kIdOk);
-  posRect_ = GetItemRect(IdcResultCheckPos);
-  prevRect_ = GetItemRect(IdcResultPrev);
-  nextRect_ = GetItemRect(IdcResultNext);
-
-  // Every-combination shear results are chosen per position from all combinations: the
-  // factors cannot be typed, and 再計算 (which reruns the envelope check) is not offered.
-  const bool allCombinations = optD.ShearAllCases != 0;
+  CResultGridDlg::OnInitDialog();
   if (mode_ == 1) {
     ShowItem(IdcShearRecalc, 1);
-    EnableItem(IdcShearRecalc, allCombinations ? 0 : 1);
+    EnableItem(IdcShearRecalc, allCombinations_ ? 0 : 1);
   }
+  if (mode_ == 1 && RowCount() > 0) Grid()->Controller().SetCurrentCell(2, 3);
+  // The baseline is what the grid shows: opening and closing unchanged stores nothing.
+  ShownFactors(baseline_);
+  SetFocusItem(mode_ == 1 && !allCombinations_ ? IdcResultGrid : kIdOk);
+}
 
+void CShearForceDlg::Fill() {
   const int rows = RowCount();
   const bool si = units_ == 0;
-  grid_ = std::make_unique<CCellGridEx>();
-  const bool readOnly = mode_ == 0 || allCombinations;
-  CellGridModel& m = mode_ == 0 ? CreateResultGrid(*this, *grid_, 5, rows + 3, 3, {10, 10, 10, 10, 10})
-                                : CreateResultGrid(*this, *grid_, 6, rows + 3, 3, {10, 10, 12, 10, 14, 10}, readOnly);
+  const bool readOnly = mode_ == 0 || allCombinations_;
+  CellGridModel& m = mode_ == 0 ? CreateResultGrid(*this, *Grid(), 5, rows + 3, 3, {10, 10, 10, 10, 10})
+                                : CreateResultGrid(*this, *Grid(), 6, rows + 3, 3, {10, 10, 12, 10, 14, 10}, readOnly);
   const char* force[] = {"部材名称", "照査位置", si ? "ﾓｰﾒﾝﾄ\nＭ\n(kN･m)" : "ﾓｰﾒﾝﾄ\nＭ\n(tf･m)",
                          si ? "軸力\nＮ\n(kN)" : "軸力\nＮ\n(tf)", si ? "せん断力\nＳ\n(kN)" : "せん断力\nＳ\n(tf)"};
   const char* stress[] = {"部材名称", "照査位置", "割増し係数\nα\n【τa1】", si ? "せん断力\nＳ\n(kN)" : "せん断力\nＳ\n(tf)",
                           si ? "せん断応力度\nτ\n(N/mm^2)" : "せん断応力度\nτ\n(kgf/cm^2)",
                           si ? "許容応力度\nτ_a\n(N/mm^2)" : "許容応力度\nτ_a\n(kgf/cm^2)"};
   const int cols = mode_ == 0 ? 5 : 6;
-  for (int c = 0; c < cols; ++c) {
-    m.MergeCells(c, 0, c, 2);
-    m.SetCellText(c, 0, mode_ == 0 ? force[c] : stress[c]);
-    for (int r = 0; r < 3; ++r) m.SetCellAlign(c, r, kAlignCenter);
-  }
-  for (int i = 0; i < rows; ++i) {
-    const int r = i + 3;
-    m.SetCellAlign(0, r, kAlignCenter);
-    m.SetCellAlign(1, r, kAlignCenter);
-    m.SetCellFormat(1, r, "2d");
-    for (int c = 2; c < cols; ++c) {
-      m.SetCellAlign(c, r, kAlignRight);
-      m.SetCellFormat(c, r, "8.2f");
-    }
-    if (mode_ == 1 && !readOnly)
+  ShearGridFrame(m, variant_, cells_, mode_ == 0 ? force : stress, std::vector<const char*>(cols, "8.2f"));
+  if (mode_ == 1 && !readOnly)
+    for (int i = 0; i < rows; ++i)
       for (int c = 0; c < cols; ++c)
-        if (c != 2) m.SetCellReadOnly(c, r);
-  }
-  if (variant_ >= 0)
-    for (int g = 0; g <= cells_ + 2; ++g) {
-      const int first = ShearMemberFirst(variant_, g), last = ShearMemberLast(variant_, g);
-      if (first < 0 || last < first || last >= rows) continue;
-      if (last > first) m.MergeCells(0, first + 3, 0, last + 3);
-      m.SetCellText(0, first + 3, ResultMemberName(g, cells_));
-    }
+        if (c != 2) m.SetCellReadOnly(c, i + 3);
   FillRows();
-  fittedRect_ = FitResultGrid(*this, *grid_);
-  if (mode_ == 1 && rows > 0) grid_->Controller().SetCurrentCell(2, 3);
-  // The baseline is what the grid shows: opening and closing unchanged stores nothing.
-  ShownFactors(baseline_);
-  recorded_ = true;
-  SetFocusItem(mode_ == 1 && !readOnly ? IdcResultGrid : kIdOk);
 }
 
 void CShearForceDlg::FillRows() {
-  CellGridModel& m = grid_->Model();
+  CellGridModel& m = Grid()->Model();
   const int rows = RowCount();
   for (int i = 0; i < rows; ++i) {
     const int r = i + 3;
@@ -137,7 +101,7 @@ void CShearForceDlg::FillRows() {
     m.SetCellDouble(4, r, b.ShearStress[s]);
     m.SetCellDouble(5, r, b.AllowShear[s]);
   }
-  grid_->Refresh();
+  Grid()->Refresh();
 }
 
 void CShearForceDlg::ShownFactors(double factors[2][20]) const {
@@ -147,7 +111,7 @@ void CShearForceDlg::ShownFactors(double factors[2][20]) const {
   for (int i = 0; i < RowCount(); ++i) {
     const int p = ShearPosAt(variant_, i);
     std::string text;
-    grid_->Model().GetCellText(2, i + 3, text);
+    Grid()->Model().GetCellText(2, i + 3, text);
     factors[p >= 20 ? 1 : 0][IndexOf(p)] = std::atof(text.c_str());  // not a number: 0, derived again
   }
 }
@@ -177,14 +141,7 @@ void CShearForceDlg::OnCommand(int id, int code) {
     }
     return;
   }
-  if (id == IdcResultPrev || id == IdcResultNext) {
-    const int command = id == IdcResultPrev ? (mode_ == 1 ? resultcmd::kBendForce : resultcmd::kUsedRebarSpan)
-                                            : (mode_ == 0 ? resultcmd::kBendForce : resultcmd::ShearStressNext());
-    EndDialog(kIdOk);
-    if (host_.postCommand) host_.postCommand(command);
-    return;
-  }
-  CBaseDlg::OnCommand(id, code);
+  CResultGridDlg::OnCommand(id, code);
 }
 
 void CShearForceDlg::OnOK() {
@@ -192,17 +149,8 @@ void CShearForceDlg::OnOK() {
   EndDialog(kIdOk);
 }
 
-void CShearForceDlg::OnSize(int width, int height) {
-  CBaseDlg::OnSize(width, height);
-  if (!recorded_) return;
-  const Rect room = AnchoredRect(gridRect_, 5, width - InitialClientRect().Width(), height - InitialClientRect().Height(),
-                                 9999, 9999);
-  StretchResultGrid(*this, *grid_, fittedRect_, room.Width(), room.Height());
-  AnchorItem(IdcShearRecalc, recalcRect_, 2);
-  for (auto [id, r] : {std::pair{kIdOk, okRect_}, std::pair{int(IdcResultCheckPos), posRect_},
-                       std::pair{int(IdcResultPrev), prevRect_}, std::pair{int(IdcResultNext), nextRect_}})
-    AnchorItem(id, r, 3);
-}
+int CShearForceDlg::PrevCommand() const { return mode_ == 1 ? resultcmd::kBendForce : resultcmd::kUsedRebarSpan; }
+int CShearForceDlg::NextCommand() const { return mode_ == 0 ? resultcmd::kBendForce : resultcmd::ShearStressNext(); }
 
 namespace resultcmd {
 

@@ -13,21 +13,22 @@ namespace vek {
 
 enum ShearForceIds : int { IdcShearRecalc = 1282 };
 
-class CShearForceDlg : public CBaseDlg {
+class CShearForceDlg : public CResultGridDlg {
  public:
   // mode 0 design shear forces, 1 shear stresses.
   CShearForceDlg(int mode, const BoxDialogHost& host);
-  ~CShearForceDlg() override;
-  CCellGridEx* Grid() const { return grid_.get(); }
   // Set once a recheck ran (再計算 or OK after a change).
   bool Recalculated() const { return recalculated_ != 0; }
   int RowCount() const;
 
  protected:
   void OnInitDialog() override;
-  void OnSize(int width, int height) override;
+  void Fill() override;
   void OnCommand(int id, int code) override;
   void OnOK() override;
+  int PrevCommand() const override;
+  int NextCommand() const override;
+  int LeftButton() const override { return IdcShearRecalc; }
 
  private:
   // Writes the rows (values and, in the shear-stress view, colours).
@@ -39,17 +40,13 @@ class CShearForceDlg : public CBaseDlg {
   // returns 1 when it did.
   int ApplyChangedFactors(const char* message);
 
-  BoxDialogHost host_;
   int mode_;
   int units_;
   int cells_;
   int variant_;
+  bool allCombinations_;
   int recalculated_ = 0;
   double baseline_[2][20]{};  // the factors shown at opening or after the last recheck
-  std::unique_ptr<CCellGridEx> grid_;
-  CHintButton recalc_, ok_, pos_, prev_, next_;
-  Rect gridRect_, fittedRect_, recalcRect_, okRect_, posRect_, prevRect_, nextRect_;
-  bool recorded_ = false;
 };
 
 }  // namespace vek

@@ -246,8 +246,15 @@ TEST_F(ResultDialogsTest, EveryDialogIsLaidOutCleanly) {
                         Case{"design-forces-shear", 3, RunShearForceCommand},
                         Case{"shear-stress", 1, RunShearStressCommand},
                         Case{"slab-reaction", 1, RunSlabReactionCommand},
-                        Case{"ground-reaction", 2, RunGroundReactionCommand}}) {
+                        Case{"ground-reaction", 2, RunGroundReactionCommand},
+                        Case{"stirrups", 2, RunStirrupCommand},
+                        Case{"maximum-rebar", 2, RunMaxRebarCommand},
+                        Case{"minimum-rebar", 1, RunMinRebarCommand}}) {
     Calculate(c.cells, 0, 1);
+    // The rebar-quantity checks run with the calculation.
+    DesignCond.MaxRebarCheck = DesignCond.MinRebarCheck = 1;
+    ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk);
+    ResultFlags.BoxResultsValid = 1;
     RunDialog<Dialog>(c.run, [&](Dialog& d) {
       for (const std::string& fault : CheckDialogLayout(d)) {
         // A table header spans its list's rectangle and the list sits inside it.

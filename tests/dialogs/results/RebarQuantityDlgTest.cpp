@@ -1,0 +1,208 @@
+// The stirrup, maximum-rebar and minimum-rebar results after a calculation of sample boxes:
+// every value shown is the record's value in the dialog's format, and a failing position is
+// red by the check's own rule.
+#include <cstdio>
+#include <string>
+
+#include "ResultTestSupport.h"
+#include "../LayoutCheck.h"
+#include "calc/design/ShearCheck.h"
+#include "dialogs/results/RebarQuantityDlg.h"
+#include "dialogs/results/ResultCommands.h"
+#include "dialogs/results/StirrupDlg.h"
+#include "model/CheckMethod.h"
+#include "model/DesignCond.h"
+#include "model/SectionVocabulary.h"
+#include "ui/CellGridModel.h"
+
+namespace vek::test {
+namespace {
+
+std::string Num(double v, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, v);
+  return text;
+}
+
+std::string Cell(CCellGridEx* grid, int col, int row) {
+  std::string text;
+  grid->Model().GetCellText(col, row, text);
+  return text;
+}
+
+bool IsRed(CCellGridEx* grid, int col, int row) { return grid->Model().GetCellTextColor(col, row) == GridRgb(255, 0, 0); }
+
+class RebarQuantityDlgTest : public ResultDialogTest {};
+
+TEST_F(RebarQuantityDlgTest, StirrupsShowTheShearRecordAndTheFourSpacings) {
+  for (int units : {0, 1}) {
+    SCOPED_TRACE("units " + std::to_string(units));
+    Calculate(3, 0, 0);
+    cndC.swShearPos[ShearAtJoint] = 1;
+    cndC.swShearPos[ShearAt2d] = 1;
+    StirrupCond.StirrupCalc = 1;
+    DesignCond.UnitSystem = units;
+    const int k = ShearListVariant(3, 3);
+    // Fill the records by hand: one row at its allowable, one above it.
+    for (int i = 0; i < ShearPosCount(k); ++i) {
+      const int p = ShearPosAt(k, i);
+      ShearBlock& b = ShearResult.Block[p >= 20];
+      b.ShearStress[p % 20] = 0.1 + 0.01 * i;
+      b.AllowShear[p % 20] = 0.5;
+      for (int j = 0; j < 4; ++j) b.StirrupArea[p % 20][j] = 100.0 * j + i + 0.2718;
+    }
+    ShearResult.Block[ShearPosAt(k, 0) >= 20].ShearStress[ShearPosAt(k, 0) % 20] = 0.5;
+    ShearResult.Block[ShearPosAt(k, 1) >= 20].ShearStress[ShearPosAt(k, 1) % 20] = 0.5001;
+    RunDialog<CStirrupDlg>(RunStirrupCommand, [&](CStirrupDlg& d) {
+      CCellGridEx* g = d.Grid();
+      ASSERT_EQ(g->Model().GetRowCount(), 36 + 3);
+      // 125, 150, 250, 300 mm: millimetres in SI, centimetres otherwise.
+      const char* spacings[2][4] = {{" 125", " 150", " 250", " 300"}, {" 12.5", " 15.0", " 25.0", " 30.0"}};
+      for (int j = 0; j < 4; ++j) EXPECT_EQ(Cell(g, 4 + j, 2), spacings[units][j]);
+      EXPECT_EQ(Cell(g, 4, 0), units == 0 ? "ｽﾀｰﾗｯﾌﾟの断面積Ａ_w(mm^2)" : "ｽﾀｰﾗｯﾌﾟの断面積Ａ_w(cm^2)");
+      for (int i = 0; i < 36; ++i) {
+        const int p = ShearPosAt(k, i);
+        const ShearBlock& b = ShearResult.Block[p >= 20];
+        EXPECT_EQ(Cell(g, 2, i + 3), Num(b.ShearStress[p % 20], 3));
+        EXPECT_EQ(Cell(g, 3, i + 3), Num(b.AllowShear[p % 20], 3));
+        for (int j = 0; j < 4; ++j) EXPECT_EQ(Cell(g, 4 + j, i + 3), Num(b.StirrupArea[p % 20][j], units == 0 ? 1 : 3));
+        for (int c = 2; c < 8; ++c) EXPECT_EQ(IsRed(g, c, i + 3), i == 1) << i << " col " << c;
+      }
+    });
+  }
+  for (int button : {IdcResultPrev, IdcResultNext}) {
+    posted.clear();
+    RunDialog<CStirrupDlg>(RunStirrupCommand, [&](CStirrupDlg& d) { d.SendMessage(kMsgCommand, MakeLong(button, kNotifyClicked), 0); });
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0], button == IdcResultPrev ? resultcmd::kShearStress : resultcmd::kBendStress);
+  }
+}
+
+TEST_F(RebarQuantityDlgTest, MaximumRebarShowsTheCheckOfEveryPosition) {
+  struct Case {
+    int cells, check;
+  };
+  for (const Case& c : {Case{1, 1}, Case{2, 1}, Case{3, 2}}) {
+    SCOPED_TRACE("cells " + std::to_string(c.cells) + " check " + std::to_string(c.check));
+    Calculate(c.cells, 0, 1);
+    DesignCond.MaxRebarCheck = c.check;
+    const int positions = c.cells == 1 ? 12 : c.cells == 2 ? 21 : 30;
+    for (int k = 0; k < positions; ++k) {
+      const int s = BendPosAt(k);
+      CheckSection& rec = s < 20 ? CheckCornerOut[s] : CheckSpanIn[s - 20];
+      rec.AxialCaseForce = 12.3456 + k;
+      rec.MaxRebarUsedArea = 1000.04 + k;
+      rec.MaxRebarBalancedArea = 5000.06 + k;
+      rec.MaxRebarOk = k == 2 ? 0 : 1;
+    }
+    RunDialog<CRebarQuantityDlg>(RunMaxRebarCommand, [&](CRebarQuantityDlg& d) {
+      ASSERT_EQ(d.PageCount(), c.cells + 4);  // no diagonal page
+      CCellGridEx* g = d.Page(0).Grid();
+      ASSERT_EQ(g->Model().GetRowCount(), 4 + positions);
+      EXPECT_EQ(Cell(g, 0, 4), "頂  版");
+      for (int k = 0; k < positions; ++k) {
+        const int s = BendPosAt(k);
+        const CheckSection& rec = s < 20 ? CheckCornerOut[s] : CheckSpanIn[s - 20];
+        EXPECT_EQ(Cell(g, 1, 4 + k), std::to_string(k + 1));
+        EXPECT_EQ(Cell(g, 2, 4 + k), c.check == 1 ? Num(rec.AxialCaseForce, 3) : "") << k;
+        EXPECT_EQ(Cell(g, 3, 4 + k), c.check == 1 ? Num(rec.MaxRebarUsedArea, 1) : "") << k;
+        EXPECT_EQ(Cell(g, 4, 4 + k), c.check == 1 ? Num(rec.MaxRebarBalancedArea, 1) : "") << k;
+        for (int col = 2; col <= 4; ++col) EXPECT_EQ(IsRed(g, col, 4 + k), c.check == 1 && k == 2) << k;
+      }
+      if (c.cells == 2) {
+        std::string tab;
+        d.Tab().GetTabText(5, tab);
+        EXPECT_EQ(tab, "中  壁");
+        d.Tab().SetCurSel(5);
+        CCellGridEx* wall = d.Page(5).Grid();
+        ASSERT_EQ(wall->Model().GetRowCount(), 4 + 3);
+        EXPECT_EQ(Cell(wall, 1, 4), "19");
+        EXPECT_EQ(Cell(wall, 1, 6), "21");
+      }
+    });
+  }
+}
+
+TEST_F(RebarQuantityDlgTest, MinimumRebarShowsTheColumnsOfItsMethod) {
+  // First method.
+  Calculate(1, 0, 0);
+  DesignCond.MinRebarCheck = 1;
+  const int s0 = BendPosAt(0), s1 = BendPosAt(1), s2 = BendPosAt(2);
+  auto set = [](CheckSection& r, double mu, double mc, double m17, double a1, double asAll, double as) {
+    r.UltimateMoment = mu;
+    r.CrackingMoment = mc;
+    r.FactoredMoment = m17;
+    r.AxialMinArea = a1;
+    r.CheckedArea = asAll;
+    r.TensionUsedArea = as;
+  };
+  CheckSection& p0 = s0 < 20 ? CheckCornerOut[s0] : CheckSpanIn[s0 - 20];
+  CheckSection& q0 = s0 < 20 ? CheckCornerIn[s0] : CheckSpanOut[s0 - 20];
+  CheckSection& p1 = s1 < 20 ? CheckCornerOut[s1] : CheckSpanIn[s1 - 20];
+  CheckSection& p2 = s2 < 20 ? CheckCornerOut[s2] : CheckSpanIn[s2 - 20];
+  // Position 1: Mu of the primary face zero, the partner's block with the primary's As; the
+  // partner's Mu < Mc but 1.7 M = Mc passes.
+  set(p0, 0.0, 0.0, 0.0, 0.0, 0.0, 800.0);
+  set(q0, 20.0, 30.0, 30.0, 100.0, 900.0, 10.0);
+  // Position 2: As = 499.9 mm2 fails whatever the moments.
+  set(p1, 50.0, 10.0, 5.0, 100.0, 900.0, 499.9);
+  // Position 3: Mu < Mc and 1.7 M > Mc fails.
+  set(p2, 20.0, 30.0, 30.5, 100.0, 900.0, 800.0);
+  RunDialog<CRebarQuantityDlg>(RunMinRebarCommand, [&](CRebarQuantityDlg& d) {
+    CCellGridEx* g = d.Page(0).Grid();
+    ASSERT_EQ(g->Model().GetColCount(), 8);
+    const char* row0[] = {"20.000", "30.000", "30.000", "100.0", "900.0", "800.0"};
+    for (int c = 2; c < 8; ++c) {
+      EXPECT_EQ(Cell(g, c, 4), row0[c - 2]) << c;
+      EXPECT_FALSE(IsRed(g, c, 4));
+      EXPECT_TRUE(IsRed(g, c, 5));
+      EXPECT_TRUE(IsRed(g, c, 6));
+    }
+    EXPECT_EQ(Cell(g, 2, 3 + 1), "20.000");
+  });
+  // Second method: As equal to the minimum passes; a zero minimum takes the partner's.
+  DesignCond.MinRebarCheck = 2;
+  p0.TensionUsedArea = 700.0;
+  p0.CheckedArea = 700.0;
+  p1.TensionUsedArea = 600.0;
+  p1.CheckedArea = 0.0;
+  CheckSection& q1 = s1 < 20 ? CheckCornerIn[s1] : CheckSpanOut[s1 - 20];
+  q1.CheckedArea = 650.0;
+  RunDialog<CRebarQuantityDlg>(RunMinRebarCommand, [&](CRebarQuantityDlg& d) {
+    CCellGridEx* g = d.Page(0).Grid();
+    ASSERT_EQ(g->Model().GetColCount(), 4);
+    EXPECT_EQ(Cell(g, 2, 4), "700.0");
+    EXPECT_EQ(Cell(g, 3, 4), "700.0");
+    EXPECT_FALSE(IsRed(g, 2, 4));
+    EXPECT_EQ(Cell(g, 2, 5), "600.0");
+    EXPECT_EQ(Cell(g, 3, 5), "650.0");
+    EXPECT_TRUE(IsRed(g, 2, 5));
+    EXPECT_TRUE(IsRed(g, 3, 5));
+  });
+}
+
+TEST_F(RebarQuantityDlgTest, PrevAndNextPostTheNeighbours) {
+  Calculate(1, 0, 0);
+  struct Case {
+    int (*run)(const BoxDialogHost&);
+    int maxCheck, minCheck, pending, prev, next;
+  };
+  for (const Case& c : {Case{RunMaxRebarCommand, 1, 0, 0, resultcmd::kBendStress, resultcmd::kForceDiagram},
+                        Case{RunMaxRebarCommand, 1, 1, 1, resultcmd::kShearStress, resultcmd::kMinRebar},
+                        Case{RunMinRebarCommand, 1, 1, 0, resultcmd::kMaxRebar, resultcmd::kForceDiagram},
+                        Case{RunMinRebarCommand, 0, 1, 1, resultcmd::kShearStress, resultcmd::kForceDiagram},
+                        Case{RunMinRebarCommand, 0, 1, 0, resultcmd::kBendStress, resultcmd::kForceDiagram}}) {
+    DesignCond.MaxRebarCheck = c.maxCheck;
+    DesignCond.MinRebarCheck = c.minCheck;
+    ResultFlags.StressCheckPending = c.pending;
+    for (int button : {IdcResultPrev, IdcResultNext}) {
+      posted.clear();
+      RunDialog<CRebarQuantityDlg>(c.run, [&](CRebarQuantityDlg& d) { d.SendMessage(kMsgCommand, MakeLong(button, kNotifyClicked), 0); });
+      ASSERT_EQ(posted.size(), 1u);
+      EXPECT_EQ(posted[0], button == IdcResultPrev ? c.prev : c.next);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vek::test
