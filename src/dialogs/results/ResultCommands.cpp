@@ -8,9 +8,11 @@
 #include "dialogs/results/ReactionDlg.h"
 #include "dialogs/results/RebarQuantityDlg.h"
 #include "dialogs/results/ShearForceDlg.h"
+#include "dialogs/results/SlabRebarDlg.h"
 #include "dialogs/results/StirrupDlg.h"
 #include "dialogs/results/UsedRebarDlg.h"
 #include "calc/CalcDriver.h"
+#include "model/ApproachSlab.h"
 #include "model/DocumentCore.h"
 #include "model/InputChecks.h"
 #include "model/LoadInput.h"
@@ -29,6 +31,7 @@ const std::vector<BoxCommandEntry>& ResultCommandTable() {
       {resultcmd::kStirrup, RunStirrupCommand},
       {resultcmd::kMaxRebar, RunMaxRebarCommand},
       {resultcmd::kMinRebar, RunMinRebarCommand},
+      {resultcmd::kUsedRebarSlab, RunSlabRebarCommand},
       {resultcmd::kSlabReaction, RunSlabReactionCommand},
       {resultcmd::kGroundReaction, RunGroundReactionCommand},
       {resultcmd::kPileReaction, RunPileReactionCommand},
@@ -83,6 +86,31 @@ int RunMaxRebarCommand(const BoxDialogHost& host) {
 int RunMinRebarCommand(const BoxDialogHost& host) {
   CRebarQuantityDlg dlg(host, RebarQuantity::Minimum);
   return dlg.RunModal();
+}
+
+int RunSlabRebarCommand(const BoxDialogHost& host) {
+  CSlabRebarDlg dlg(host);
+  for (int side = 0; side < 2; ++side)
+    for (int face = 0; face < 2; ++face) {
+      dlg.m_dia[2 * side + face] = ApproachSlab[side].BarDia[face];
+      dlg.m_pitch[2 * side + face] = ApproachSlab[side].BarPitch[face];
+      dlg.m_cover[2 * side + face] = ApproachSlab[side].BarCover[face];
+    }
+  const int end = dlg.RunModal();
+  if (end != kIdOk) return end;
+  bool changed = false;
+  for (int side = 0; side < 2; ++side)
+    for (int face = 0; face < 2; ++face) {
+      const int i = 2 * side + face;
+      changed = changed || ApproachSlab[side].BarDia[face] != dlg.m_dia[i] || ApproachSlab[side].BarPitch[face] != dlg.m_pitch[i] ||
+                ApproachSlab[side].BarCover[face] != dlg.m_cover[i];
+      ApproachSlab[side].BarDia[face] = dlg.m_dia[i];
+      ApproachSlab[side].BarPitch[face] = dlg.m_pitch[i];
+      ApproachSlab[side].BarCover[face] = dlg.m_cover[i];
+    }
+  // The bars are project data: a change must not be lost on closing without saving.
+  if (changed && host.doc) host.doc->NotifyDataChanged(1);
+  return end;
 }
 
 namespace {

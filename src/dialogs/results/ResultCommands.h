@@ -51,6 +51,9 @@ int RunShearForceCommand(const BoxDialogHost& host);
 int RunStirrupCommand(const BoxDialogHost& host);
 int RunMaxRebarCommand(const BoxDialogHost& host);
 int RunMinRebarCommand(const BoxDialogHost& host);
+// 踏掛版の使用鉄筋: the bars and covers go back into the approach-slab records on OK (and 前 /
+// 次); a change marks the document modified.
+int RunSlabRebarCommand(const BoxDialogHost& host);
 // 底版反力, 地盤反力 and 杭反力: the reaction records and load-case names are copied in.
 int RunSlabReactionCommand(const BoxDialogHost& host);
 int RunGroundReactionCommand(const BoxDialogHost& host);

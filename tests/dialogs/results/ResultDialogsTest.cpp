@@ -249,7 +249,8 @@ TEST_F(ResultDialogsTest, EveryDialogIsLaidOutCleanly) {
                         Case{"ground-reaction", 2, RunGroundReactionCommand},
                         Case{"stirrups", 2, RunStirrupCommand},
                         Case{"maximum-rebar", 2, RunMaxRebarCommand},
-                        Case{"minimum-rebar", 1, RunMinRebarCommand}}) {
+                        Case{"minimum-rebar", 1, RunMinRebarCommand},
+                        Case{"approach-slab-rebar", 1, RunSlabRebarCommand}}) {
     Calculate(c.cells, 0, 1);
     // The rebar-quantity checks run with the calculation.
     DesignCond.MaxRebarCheck = DesignCond.MinRebarCheck = 1;
