@@ -10,7 +10,9 @@
 #include "app/CommandIds.h"
 #include "app/ResultTreeStates.h"
 #include "dialogs/results/ResultCommands.h"
+#include "model/CheckMethod.h"
 #include "model/DesignCond.h"
+#include "model/LoadInput.h"
 #include "model/RebarArrange.h"
 #include "model/ResultFlags.h"
 
@@ -92,6 +94,11 @@ TEST_F(ResultRoutingTest, EveryResultLeafOpensItsDialogFromTheTreeAndTheMenu) {
     opened.push_back(d.Template().title);
     return kIdOk;
   });
+  // Every check on, so that every result command is enabled.
+  StirrupCond.StirrupCalc = 1;
+  DesignCond.MaxRebarCheck = DesignCond.MinRebarCheck = 1;
+  DesignCond.UpliftCheck = 1;
+  WaterLevel.WaterOutHeight = 1.0;
   struct Case {
     int leaf, command, support;
     const char* title;
@@ -100,7 +107,11 @@ TEST_F(ResultRoutingTest, EveryResultLeafOpensItsDialogFromTheTreeAndTheMenu) {
                         Case{LeafShearStress, kCmdShearStress, 0, "せん断応力度"},
                         Case{LeafSlabReaction, kCmdSlabReaction, 0, "底版反力度"},
                         Case{LeafGroundReaction, kCmdGroundReaction, 0, "地盤反力"},
-                        Case{LeafPileReaction, kCmdPileReaction, 2, "杭反力"}}) {
+                        Case{LeafPileReaction, kCmdPileReaction, 2, "杭反力"},
+                        Case{LeafStirrup, kCmdStirrup, 0, "ｽﾀｰﾗｯﾌﾟ"},
+                        Case{LeafMaxRebar, kCmdMaxRebar, 0, "最大鉄筋量"},
+                        Case{LeafMinRebar, kCmdMinRebar, 0, "最小鉄筋量"},
+                        Case{LeafUplift, kCmdUplift, 0, "浮き上がり"}}) {
     DesignCond.SupportType = c.support;
     opened.clear();
     frame.View().DoubleClickLeaf(c.leaf);

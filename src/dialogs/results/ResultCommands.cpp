@@ -10,6 +10,7 @@
 #include "dialogs/results/ShearForceDlg.h"
 #include "dialogs/results/SlabRebarDlg.h"
 #include "dialogs/results/StirrupDlg.h"
+#include "dialogs/results/UpliftDlg.h"
 #include "dialogs/results/UsedRebarDlg.h"
 #include "calc/CalcDriver.h"
 #include "model/ApproachSlab.h"
@@ -29,6 +30,7 @@ const std::vector<BoxCommandEntry>& ResultCommandTable() {
       {resultcmd::kShearForce, RunShearForceCommand},
       {resultcmd::kShearStress, RunShearStressCommand},
       {resultcmd::kStirrup, RunStirrupCommand},
+      {resultcmd::kUplift, RunUpliftCommand},
       {resultcmd::kMaxRebar, RunMaxRebarCommand},
       {resultcmd::kMinRebar, RunMinRebarCommand},
       {resultcmd::kUsedRebarSlab, RunSlabRebarCommand},
@@ -75,6 +77,11 @@ int RunShearStressCommand(const BoxDialogHost& host) {
 
 int RunStirrupCommand(const BoxDialogHost& host) {
   CStirrupDlg dlg(host);
+  return dlg.RunModal();
+}
+
+int RunUpliftCommand(const BoxDialogHost& host) {
+  CUpliftDlg dlg(host);
   return dlg.RunModal();
 }
 

@@ -49,6 +49,7 @@ int RunBearingCommand(const BoxDialogHost& host);
 // drawn again (only results changed: the document stays unmodified).
 int RunShearForceCommand(const BoxDialogHost& host);
 int RunStirrupCommand(const BoxDialogHost& host);
+int RunUpliftCommand(const BoxDialogHost& host);
 int RunMaxRebarCommand(const BoxDialogHost& host);
 int RunMinRebarCommand(const BoxDialogHost& host);
 // 踏掛版の使用鉄筋: the bars and covers go back into the approach-slab records on OK (and 前 /

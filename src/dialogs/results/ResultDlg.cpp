@@ -169,7 +169,7 @@ CResultGridDlg::~CResultGridDlg() { grid_.reset(); }
 void CResultGridDlg::OnInitDialog() {
   CBaseDlg::OnInitDialog();
   ok_.Attach(*this, kIdOk);
-  pos_.Attach(*this, IdcResultCheckPos);
+  if (HasItem(IdcResultCheckPos)) pos_.Attach(*this, IdcResultCheckPos);
   prev_.Attach(*this, IdcResultPrev);
   next_.Attach(*this, IdcResultNext);
   if (LeftButton()) left_.Attach(*this, LeftButton());
@@ -194,7 +194,7 @@ void CResultGridDlg::OnSize(int width, int height) {
   StretchResultGrid(*this, *grid_, fittedRect_, room.Width(), room.Height());
   if (LeftButton()) AnchorItem(LeftButton(), leftRect_, 2);
   AnchorItem(kIdOk, okRect_, 3);
-  AnchorItem(IdcResultCheckPos, posRect_, 3);
+  if (HasItem(IdcResultCheckPos)) AnchorItem(IdcResultCheckPos, posRect_, 3);
   AnchorItem(IdcResultPrev, prevRect_, 3);
   AnchorItem(IdcResultNext, nextRect_, 3);
 }

@@ -1,4 +1,4 @@
-// The stirrup, maximum-rebar and minimum-rebar results after a calculation of sample boxes:
+// The stirrup, maximum-rebar, minimum-rebar and uplift results after a calculation of sample boxes:
 // every value shown is the record's value in the dialog's format, and a failing position is
 // red by the check's own rule.
 #include <cstdio>
@@ -10,6 +10,10 @@
 #include "dialogs/results/RebarQuantityDlg.h"
 #include "dialogs/results/ResultCommands.h"
 #include "dialogs/results/StirrupDlg.h"
+#include "dialogs/results/UpliftDlg.h"
+#include "calc/design/UpliftCheck.h"
+#include "model/MaterialRecords.h"
+#include "model/SupportRecords.h"
 #include "model/CheckMethod.h"
 #include "model/DesignCond.h"
 #include "model/SectionVocabulary.h"
@@ -201,6 +205,47 @@ TEST_F(RebarQuantityDlgTest, PrevAndNextPostTheNeighbours) {
       ASSERT_EQ(posted.size(), 1u);
       EXPECT_EQ(posted[0], button == IdcResultPrev ? c.prev : c.next);
     }
+  }
+}
+
+}  // namespace
+}  // namespace vek::test
+
+namespace vek::test {
+namespace {
+
+TEST_F(RebarQuantityDlgTest, UpliftJudgesTheSafetyFactorAgainstItsAllowable) {
+  Calculate(1, 0, 0);
+  struct Case {
+    double fs, fsa;
+    const char* judgement;
+  };
+  // Both factors have three decimals; a difference below 0.001 is no difference.
+  for (const Case& c : {Case{1.200, 1.200, "OK"}, Case{1.199, 1.200, "OUT"}, Case{1.5, 1.2, "OK"}, Case{1.1996, 1.2, "OK"}}) {
+    UpliftResult.SafetyFactor = c.fs;
+    AllowStress.Fsa = c.fsa;
+    RunDialog<CUpliftDlg>(RunUpliftCommand, [&](CUpliftDlg& d) {
+      CCellGridEx* g = d.Grid();
+      ASSERT_EQ(g->Model().GetRowCount(), 3);
+      EXPECT_EQ(Cell(g, 0, 2), Num(c.fs, 3));
+      EXPECT_EQ(Cell(g, 1, 2), Num(c.fsa, 3));
+      EXPECT_EQ(Cell(g, 2, 2), c.judgement);
+      for (int col = 0; col < 3; ++col) EXPECT_EQ(IsRed(g, col, 2), std::string(c.judgement) == "OUT") << c.fs;
+      EXPECT_FALSE(d.IsItemEnabled(IdcResultNext));
+    });
+  }
+  struct Prev {
+    int valid, bearing, anchorMethod, posted;
+  };
+  for (const Prev& p : {Prev{1, 1, 0, resultcmd::kBearing}, Prev{1, 0, 2, resultcmd::kLoadDiagram},
+                        Prev{1, 0, 1, resultcmd::kAnchorPos}, Prev{0, 1, 0, 0}}) {
+    ResultFlags.BoxResultsValid = p.valid;
+    DirectFound.BearingCheck = p.bearing;
+    optD.AnchorMethod = p.anchorMethod;
+    posted.clear();
+    RunDialog<CUpliftDlg>(RunUpliftCommand, [&](CUpliftDlg& d) { d.SendMessage(kMsgCommand, MakeLong(IdcResultPrev, kNotifyClicked), 0); });
+    ASSERT_EQ(posted.size(), p.posted ? 1u : 0u);
+    if (p.posted) EXPECT_EQ(posted[0], p.posted);
   }
 }
 
