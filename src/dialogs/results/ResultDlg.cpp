@@ -151,11 +151,15 @@ void CResultDlg::OnSize(int width, int height) {
     if (page->IsCreated()) page->MoveWindow(tab_.PageRect());
 }
 
+// 前 / 次: the dialog ends with OK, then the neighbour's command is posted (0: none).
+static void EndAndPost(Dialog& dlg, const BoxDialogHost& host, int command) {
+  dlg.EndDialog(kIdOk);
+  if (command && host.postCommand) host.postCommand(command);
+}
+
 void CResultDlg::OnCommand(int id, int code) {
   if (id == IdcResultPrev || id == IdcResultNext) {
-    const int command = id == IdcResultPrev ? PrevCommand() : NextCommand();
-    EndDialog(kIdOk);
-    if (command && host_.postCommand) host_.postCommand(command);
+    EndAndPost(*this, host_, id == IdcResultPrev ? PrevCommand() : NextCommand());
     return;
   }
   CBaseDlg::OnCommand(id, code);
@@ -201,9 +205,7 @@ void CResultGridDlg::OnSize(int width, int height) {
 
 void CResultGridDlg::OnCommand(int id, int code) {
   if (id == IdcResultPrev || id == IdcResultNext) {
-    const int command = id == IdcResultPrev ? PrevCommand() : NextCommand();
-    EndDialog(kIdOk);
-    if (command && host_.postCommand) host_.postCommand(command);
+    EndAndPost(*this, host_, id == IdcResultPrev ? PrevCommand() : NextCommand());
     return;
   }
   CBaseDlg::OnCommand(id, code);

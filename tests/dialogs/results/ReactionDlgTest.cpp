@@ -27,12 +27,6 @@
 namespace vek::test {
 namespace {
 
-std::string Cell(CCellGridEx* grid, int col, int row) {
-  std::string text;
-  grid->Model().GetCellText(col, row, text);
-  return text;
-}
-
 std::string Fixed(const char* format, double v) {
   char text[64];
   std::snprintf(text, sizeof text, format, NudgeTol(v));

@@ -22,20 +22,6 @@
 namespace vek::test {
 namespace {
 
-std::string Num(double v, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, v);
-  return text;
-}
-
-std::string Cell(CCellGridEx* grid, int col, int row) {
-  std::string text;
-  grid->Model().GetCellText(col, row, text);
-  return text;
-}
-
-bool IsRed(CCellGridEx* grid, int col, int row) { return grid->Model().GetCellTextColor(col, row) == GridRgb(255, 0, 0); }
-
 class RebarQuantityDlgTest : public ResultDialogTest {};
 
 TEST_F(RebarQuantityDlgTest, StirrupsShowTheShearRecordAndTheFourSpacings) {

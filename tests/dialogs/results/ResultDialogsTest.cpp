@@ -29,27 +29,12 @@
 namespace vek::test {
 namespace {
 
-// The text a number takes in a grid cell: printf's rounding, leading blanks dropped.
-std::string Num(double v, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, v);
-  return text;
-}
-
 // A bar area as the bending-stress grid writes it: six characters with two decimals.
 std::string Area(double v) {
   char text[64];
   std::snprintf(text, sizeof text, "%6.2f", v);
   return text;
 }
-
-std::string Cell(CCellGridEx* grid, int col, int row) {
-  std::string text;
-  grid->Model().GetCellText(col, row, text);
-  return text;
-}
-
-bool IsRed(CCellGridEx* grid, int col, int row) { return grid->Model().GetCellTextColor(col, row) == GridRgb(255, 0, 0); }
 
 // The record and face shown at bending position k: outer (face 0) or inner (face 1).
 const CheckSection& Record(int k, int face) {

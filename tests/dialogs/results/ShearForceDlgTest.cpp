@@ -19,20 +19,6 @@
 namespace vek::test {
 namespace {
 
-std::string Num(double v) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.2f", v);
-  return text;
-}
-
-std::string Cell(CCellGridEx* grid, int col, int row) {
-  std::string text;
-  grid->Model().GetCellText(col, row, text);
-  return text;
-}
-
-bool IsRed(CCellGridEx* grid, int col, int row) { return grid->Model().GetCellTextColor(col, row) == GridRgb(255, 0, 0); }
-
 const ShearBlock& BlockAt(int p) { return ShearResult.Block[p >= 20 ? 1 : 0]; }
 
 class ShearForceDlgTest : public ResultDialogTest {
@@ -80,15 +66,15 @@ TEST_F(ShearForceDlgTest, BothViewsShowTheShearRecordOfEveryPosition) {
           const int r = i + 3;
           EXPECT_EQ(Cell(g, 1, r), std::to_string(i + 1));
           if (mode == 0) {
-            EXPECT_EQ(Cell(g, 2, r), Num(b.Moment[s])) << i;
-            EXPECT_EQ(Cell(g, 3, r), Num(b.AxialForce[s])) << i;
-            EXPECT_EQ(Cell(g, 4, r), Num(b.Shear[s])) << i;
+            EXPECT_EQ(Cell(g, 2, r), Num(b.Moment[s], 2)) << i;
+            EXPECT_EQ(Cell(g, 3, r), Num(b.AxialForce[s], 2)) << i;
+            EXPECT_EQ(Cell(g, 4, r), Num(b.Shear[s], 2)) << i;
             EXPECT_FALSE(g->Model().IsEditableCell(2, r));
           } else {
-            EXPECT_EQ(Cell(g, 2, r), Num(b.IncreaseFactor[s])) << i;
-            EXPECT_EQ(Cell(g, 3, r), Num(b.Shear[s])) << i;
-            EXPECT_EQ(Cell(g, 4, r), Num(b.ShearStress[s])) << i;
-            EXPECT_EQ(Cell(g, 5, r), Num(b.AllowShear[s])) << i;
+            EXPECT_EQ(Cell(g, 2, r), Num(b.IncreaseFactor[s], 2)) << i;
+            EXPECT_EQ(Cell(g, 3, r), Num(b.Shear[s], 2)) << i;
+            EXPECT_EQ(Cell(g, 4, r), Num(b.ShearStress[s], 2)) << i;
+            EXPECT_EQ(Cell(g, 5, r), Num(b.AllowShear[s], 2)) << i;
             const bool red = b.ShearStress[s] > b.AllowShear[s];
             for (int col = 2; col <= 5; ++col) EXPECT_EQ(IsRed(g, col, r), red) << i << " col " << col;
             // Only α can be typed.
@@ -157,7 +143,7 @@ TEST_F(ShearForceDlgTest, ATypedFactorIsStoredAndRechecked) {
       d.SendMessage(kMsgCommand, MakeLong(c.viaRecalc ? IdcShearRecalc : kIdOk, kNotifyClicked), 0);
       if (c.viaRecalc) {
         EXPECT_FALSE(d.HasEnded());
-        if (c.changes) EXPECT_EQ(Cell(g, 5, 4), Num(BlockAt(p).AllowShear[p % 20]));  // rows filled again
+        if (c.changes) EXPECT_EQ(Cell(g, 5, 4), Num(BlockAt(p).AllowShear[p % 20], 2));  // rows filled again
         // OK after 再計算 without a further edit rechecks nothing more.
         shown = boxes->Shown();
         boxes->Clear();
