@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "dialogs/results/AnchoragePosDlg.h"
 #include "dialogs/results/BearingDlg.h"
 #include "dialogs/results/BendForceDlg.h"
 #include "dialogs/results/BendStressDlg.h"
@@ -13,6 +14,7 @@
 #include "dialogs/results/UpliftDlg.h"
 #include "dialogs/results/UsedRebarDlg.h"
 #include "calc/CalcDriver.h"
+#include "calc/design/Anchorage.h"
 #include "model/ApproachSlab.h"
 #include "model/DocumentCore.h"
 #include "model/InputChecks.h"
@@ -31,6 +33,7 @@ const std::vector<BoxCommandEntry>& ResultCommandTable() {
       {resultcmd::kShearStress, RunShearStressCommand},
       {resultcmd::kStirrup, RunStirrupCommand},
       {resultcmd::kUplift, RunUpliftCommand},
+      {resultcmd::kAnchorPos, RunAnchorPosCommand},
       {resultcmd::kMaxRebar, RunMaxRebarCommand},
       {resultcmd::kMinRebar, RunMinRebarCommand},
       {resultcmd::kUsedRebarSlab, RunSlabRebarCommand},
@@ -82,6 +85,12 @@ int RunStirrupCommand(const BoxDialogHost& host) {
 
 int RunUpliftCommand(const BoxDialogHost& host) {
   CUpliftDlg dlg(host);
+  return dlg.RunModal();
+}
+
+int RunAnchorPosCommand(const BoxDialogHost& host) {
+  CAnchoragePosDlg dlg(host);
+  for (int i = 0; i < 20; ++i) dlg.m_position[i] = AnchorResult[i].GoverningCutoff * 10.0;
   return dlg.RunModal();
 }
 

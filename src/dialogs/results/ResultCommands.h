@@ -50,6 +50,8 @@ int RunBearingCommand(const BoxDialogHost& host);
 int RunShearForceCommand(const BoxDialogHost& host);
 int RunStirrupCommand(const BoxDialogHost& host);
 int RunUpliftCommand(const BoxDialogHost& host);
+// 定着位置: the governing outer anchorage positions (cm in the results) are handed over in mm.
+int RunAnchorPosCommand(const BoxDialogHost& host);
 int RunMaxRebarCommand(const BoxDialogHost& host);
 int RunMinRebarCommand(const BoxDialogHost& host);
 // 踏掛版の使用鉄筋: the bars and covers go back into the approach-slab records on OK (and 前 /

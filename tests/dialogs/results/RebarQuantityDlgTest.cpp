@@ -1,6 +1,10 @@
-// The stirrup, maximum-rebar, minimum-rebar and uplift results after a calculation of sample boxes:
+// The stirrup, maximum-rebar, minimum-rebar, uplift and anchorage-position results after a calculation of sample boxes:
 // every value shown is the record's value in the dialog's format, and a failing position is
 // red by the check's own rule.
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
 #include <cstdio>
 #include <string>
 
@@ -11,6 +15,9 @@
 #include "dialogs/results/ResultCommands.h"
 #include "dialogs/results/StirrupDlg.h"
 #include "dialogs/results/UpliftDlg.h"
+#include "dialogs/results/AnchoragePosDlg.h"
+#include "calc/design/Anchorage.h"
+#include "model/LoadInput.h"
 #include "calc/design/UpliftCheck.h"
 #include "model/MaterialRecords.h"
 #include "model/SupportRecords.h"
@@ -232,6 +239,53 @@ TEST_F(RebarQuantityDlgTest, UpliftJudgesTheSafetyFactorAgainstItsAllowable) {
     RunDialog<CUpliftDlg>(RunUpliftCommand, [&](CUpliftDlg& d) { d.SendMessage(kMsgCommand, MakeLong(IdcResultPrev, kNotifyClicked), 0); });
     ASSERT_EQ(posted.size(), p.posted ? 1u : 0u);
     if (p.posted) EXPECT_EQ(posted[0], p.posted);
+  }
+}
+
+}  // namespace
+}  // namespace vek::test
+
+namespace vek::test {
+namespace {
+
+// 定着位置: the positions handed over are the results' governing cut-offs in millimetres, the
+// figure is painted, and 次 follows the bearing and uplift checks.
+TEST_F(RebarQuantityDlgTest, AnchoragePositionsTakeTheCutoffsAndLeadOn) {
+  Calculate(1, 0, 0);
+  AnchorResult[0].GoverningCutoff = 85.5;
+  AnchorResult[7].GoverningCutoff = -1.0;
+  RunDialog<CAnchoragePosDlg>(RunAnchorPosCommand, [&](CAnchoragePosDlg& d) {
+    EXPECT_DOUBLE_EQ(d.m_position[0], 855.0);
+    EXPECT_DOUBLE_EQ(d.m_position[7], -10.0);
+    const QImage image = d.Widget()->grab().toImage();
+    // Something besides white is drawn inside the figure frame (the section and the bars).
+    const Rect r = d.GetItemRect(IdcAnchorFigure);
+    int inked = 0;
+    for (int y = r.top + 4; y < r.bottom - 4; y += 2)
+      for (int x = r.left + 4; x < r.right - 4; x += 2)
+        if (image.pixelColor(x, y) != QColor(255, 255, 255)) ++inked;
+    EXPECT_GT(inked, 50);
+  });
+  struct Case {
+    int bearing, uplift;
+    double water;
+    int next;
+  };
+  for (const Case& c : {Case{1, 0, 0.0, resultcmd::kBearing}, Case{0, 1, 1.0, resultcmd::kUplift}, Case{0, 1, 0.0, 0},
+                        Case{0, 0, 1.0, 0}}) {
+    DirectFound.BearingCheck = c.bearing;
+    DesignCond.UpliftCheck = c.uplift;
+    WaterLevel.WaterOutHeight = c.water;
+    for (int button : {IdcAnchorPrev, IdcAnchorNext}) {
+      posted.clear();
+      RunDialog<CAnchoragePosDlg>(RunAnchorPosCommand, [&](CAnchoragePosDlg& d) {
+        EXPECT_EQ(d.IsItemEnabled(IdcAnchorNext), c.next != 0);
+        if (d.IsItemEnabled(button)) d.SendMessage(kMsgCommand, MakeLong(button, kNotifyClicked), 0);
+      });
+      const int expected = button == IdcAnchorPrev ? resultcmd::kLoadDiagram : c.next;
+      ASSERT_EQ(posted.size(), expected ? 1u : 0u);
+      if (expected) EXPECT_EQ(posted[0], expected);
+    }
   }
 }
 

@@ -236,7 +236,8 @@ TEST_F(ResultDialogsTest, EveryDialogIsLaidOutCleanly) {
                         Case{"maximum-rebar", 2, RunMaxRebarCommand},
                         Case{"minimum-rebar", 1, RunMinRebarCommand},
                         Case{"approach-slab-rebar", 1, RunSlabRebarCommand},
-                        Case{"uplift", 1, RunUpliftCommand}}) {
+                        Case{"uplift", 1, RunUpliftCommand},
+                        Case{"anchorage-positions", 2, RunAnchorPosCommand}}) {
     Calculate(c.cells, 0, 1);
     // The rebar-quantity checks run with the calculation.
     DesignCond.MaxRebarCheck = DesignCond.MinRebarCheck = 1;
