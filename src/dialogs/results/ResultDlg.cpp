@@ -135,6 +135,7 @@ void CResultDlg::OnInitDialog() {
   prevRect_ = GetItemRect(IdcResultPrev);
   nextRect_ = GetItemRect(IdcResultNext);
   if (HasItem(IdcResultCheckPos)) posRect_ = GetItemRect(IdcResultCheckPos);
+  if (HasItem(IdcResultCheckPos) && CheckPosKind() >= 0) checkPos_.Attach(*this, IdcResultCheckPos, CheckPosKind());
   recorded_ = true;
   SetFocusItem(kIdOk);
 }
@@ -162,6 +163,10 @@ void CResultDlg::OnCommand(int id, int code) {
     EndAndPost(*this, host_, id == IdcResultPrev ? PrevCommand() : NextCommand());
     return;
   }
+  if (id == IdcResultCheckPos) {
+    checkPos_.Open();
+    return;
+  }
   CBaseDlg::OnCommand(id, code);
 }
 
@@ -183,6 +188,7 @@ void CResultGridDlg::OnInitDialog() {
   prevRect_ = GetItemRect(IdcResultPrev);
   nextRect_ = GetItemRect(IdcResultNext);
   if (LeftButton()) leftRect_ = GetItemRect(LeftButton());
+  if (HasItem(IdcResultCheckPos) && CheckPosKind() >= 0) checkPos_.Attach(*this, IdcResultCheckPos, CheckPosKind());
   Dialog::EnableItem(IdcResultPrev, PrevCommand() != 0);
   Dialog::EnableItem(IdcResultNext, NextCommand() != 0);
   grid_ = std::make_unique<CCellGridEx>();
@@ -206,6 +212,10 @@ void CResultGridDlg::OnSize(int width, int height) {
 void CResultGridDlg::OnCommand(int id, int code) {
   if (id == IdcResultPrev || id == IdcResultNext) {
     EndAndPost(*this, host_, id == IdcResultPrev ? PrevCommand() : NextCommand());
+    return;
+  }
+  if (id == IdcResultCheckPos) {
+    checkPos_.Open();
     return;
   }
   CBaseDlg::OnCommand(id, code);

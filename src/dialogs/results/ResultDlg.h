@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dialogs/box/BoxInputDlg.h"
+#include "dialogs/results/CheckPosWindow.h"
 #include "ui/CBaseDlg.h"
 #include "ui/CHintControl.h"
 #include "ui/CSheetDlg.h"
@@ -66,10 +67,16 @@ class CResultDlg : public CBaseDlg {
   // The neighbours' commands; 0 leaves the button disabled.
   virtual int PrevCommand() const = 0;
   virtual int NextCommand() const = 0;
+  // The check positions the 照査位置 button shows: 1 bending, 0 shear, -1 no button.
+  virtual int CheckPosKind() const { return 1; }
   // The page objects added, for anchoring.
   std::vector<CSheetDlg*> pages_;
 
+ public:
+  CCheckPosOpener& CheckPos() { return checkPos_; }
+
  private:
+  CCheckPosOpener checkPos_;
   BoxDialogHost host_;
   CTabSheetCtrl tab_;
   CHintButton prev_, next_, pos_;
@@ -97,8 +104,14 @@ class CResultGridDlg : public CBaseDlg {
   virtual int NextCommand() const = 0;
   // A button at the bottom left (0: none).
   virtual int LeftButton() const { return 0; }
+  // The check positions the 照査位置 button shows: 1 bending, 0 shear, -1 no button.
+  virtual int CheckPosKind() const { return 0; }
+
+ public:
+  CCheckPosOpener& CheckPos() { return checkPos_; }
 
  private:
+  CCheckPosOpener checkPos_;
   BoxDialogHost host_;
   std::unique_ptr<CCellGridEx> grid_;
   CHintButton ok_, pos_, prev_, next_, left_;

@@ -1,4 +1,5 @@
-// The stirrup, maximum-rebar, minimum-rebar, uplift and anchorage-position results after a calculation of sample boxes:
+// The stirrup, maximum-rebar, minimum-rebar, uplift and anchorage-position results and the
+// check-position window after a calculation of sample boxes:
 // every value shown is the record's value in the dialog's format, and a failing position is
 // red by the check's own rule.
 #include <QImage>
@@ -6,6 +7,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "ResultTestSupport.h"
@@ -15,6 +17,8 @@
 #include "dialogs/results/ResultCommands.h"
 #include "dialogs/results/StirrupDlg.h"
 #include "dialogs/results/UpliftDlg.h"
+#include "dialogs/results/CheckPosWindow.h"
+#include "dialogs/results/ShearForceDlg.h"
 #include "dialogs/results/AnchoragePosDlg.h"
 #include "calc/design/Anchorage.h"
 #include "model/LoadInput.h"
@@ -286,6 +290,65 @@ TEST_F(RebarQuantityDlgTest, AnchoragePositionsTakeTheCutoffsAndLeadOn) {
       ASSERT_EQ(posted.size(), expected ? 1u : 0u);
       if (expected) EXPECT_EQ(posted[0], expected);
     }
+  }
+}
+
+}  // namespace
+}  // namespace vek::test
+
+namespace vek::test {
+namespace {
+
+// 照査位置: one window at a time with the figure of the dialog's kind; Esc closes it and
+// enables the button again; Enter closes the result dialog as well.
+TEST_F(RebarQuantityDlgTest, CheckPositionWindowOpensOnceAndClosesBack) {
+  Calculate(1, 0, 0);
+  struct Case {
+    int (*run)(const BoxDialogHost&);
+    int kind;
+  };
+  for (const Case& c : {Case{RunBendStressCommand, 1}, Case{RunShearStressCommand, 0}, Case{RunStirrupCommand, 0}}) {
+    SetModalHook([&](Dialog& d) {
+      auto press = [&](int id) { d.SendMessage(kMsgCommand, MakeLong(id, kNotifyClicked), 0); };
+      CCheckPosOpener* opener = nullptr;
+      if (auto* r = dynamic_cast<CResultDlg*>(&d)) opener = &r->CheckPos();
+      if (auto* g = dynamic_cast<CResultGridDlg*>(&d)) opener = &g->CheckPos();
+      if (!opener) return kIdCancel;
+      EXPECT_TRUE(d.IsItemEnabled(IdcResultCheckPos));
+      press(IdcResultCheckPos);
+      CCheckPosWindow* w = opener->Window();
+      EXPECT_NE(w, nullptr);
+      if (!w) return kIdCancel;
+      EXPECT_EQ(w->Kind(), c.kind);
+      EXPECT_FALSE(d.IsItemEnabled(IdcResultCheckPos));
+      press(IdcResultCheckPos);
+      EXPECT_EQ(opener->Window(), w);  // still the one window
+      // The figure draws something on its white ground.
+      const QImage image = w->Widget()->grab().toImage();
+      int inked = 0;
+      for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+          if (image.pixelColor(x, y) != QColor(255, 255, 255)) ++inked;
+      EXPECT_GT(inked, 50);
+      const char* folder = std::getenv("VEK_SCREENSHOTS");
+      if (folder && *folder && c.run != RunStirrupCommand)
+        image.save(QString::fromStdString(std::string(folder) + "/dialogs/check-positions-" + (c.kind ? "bending" : "shear") + ".png"));
+      w->SendMessage(kMsgCommand, MakeLong(kIdCancel, kNotifyClicked), 0);
+      DispatchPostedMessages();
+      EXPECT_EQ(opener->Window(), nullptr);
+      EXPECT_TRUE(d.IsItemEnabled(IdcResultCheckPos));
+      EXPECT_FALSE(d.HasEnded());
+      // Enter in the window ends the result dialog too.
+      press(IdcResultCheckPos);
+      EXPECT_NE(opener->Window(), nullptr);
+      if (!opener->Window()) return kIdCancel;
+      opener->Window()->SendMessage(kMsgCommand, MakeLong(kIdOk, kNotifyClicked), 0);
+      DispatchPostedMessages();
+      EXPECT_TRUE(d.HasEnded());
+      return kIdCancel;
+    });
+    c.run(host);
+    SetModalHook({});
   }
 }
 
