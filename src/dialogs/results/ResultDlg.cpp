@@ -152,19 +152,26 @@ void CResultDlg::OnSize(int width, int height) {
     if (page->IsCreated()) page->MoveWindow(tab_.PageRect());
 }
 
-// 前 / 次: the dialog ends with OK, then the neighbour's command is posted (0: none).
-static void EndAndPost(Dialog& dlg, const BoxDialogHost& host, int command) {
-  dlg.EndDialog(kIdOk);
-  if (command && host.postCommand) host.postCommand(command);
+// The buttons of both result frames: 前 / 次 end the dialog with OK and post the neighbour's
+// command (0: none); 照査位置 opens the check-position window.  false for any other id.
+static bool OnResultButton(Dialog& dlg, const BoxDialogHost& host, CCheckPosOpener& checkPos, int id, int prev,
+                           int next) {
+  if (id == IdcResultPrev || id == IdcResultNext) {
+    const int command = id == IdcResultPrev ? prev : next;
+    dlg.EndDialog(kIdOk);
+    if (command && host.postCommand) host.postCommand(command);
+    return true;
+  }
+  if (id == IdcResultCheckPos) {
+    checkPos.Open();
+    return true;
+  }
+  return false;
 }
 
 void CResultDlg::OnCommand(int id, int code) {
-  if (id == IdcResultPrev || id == IdcResultNext) {
-    EndAndPost(*this, host_, id == IdcResultPrev ? PrevCommand() : NextCommand());
-    return;
-  }
-  if (id == IdcResultCheckPos) {
-    checkPos_.Open();
+  if (id == IdcResultPrev || id == IdcResultNext || id == IdcResultCheckPos) {
+    OnResultButton(*this, host_, checkPos_, id, PrevCommand(), NextCommand());
     return;
   }
   CBaseDlg::OnCommand(id, code);
@@ -210,12 +217,8 @@ void CResultGridDlg::OnSize(int width, int height) {
 }
 
 void CResultGridDlg::OnCommand(int id, int code) {
-  if (id == IdcResultPrev || id == IdcResultNext) {
-    EndAndPost(*this, host_, id == IdcResultPrev ? PrevCommand() : NextCommand());
-    return;
-  }
-  if (id == IdcResultCheckPos) {
-    checkPos_.Open();
+  if (id == IdcResultPrev || id == IdcResultNext || id == IdcResultCheckPos) {
+    OnResultButton(*this, host_, checkPos_, id, PrevCommand(), NextCommand());
     return;
   }
   CBaseDlg::OnCommand(id, code);
