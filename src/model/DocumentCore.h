@@ -117,6 +117,8 @@ class DocumentCore {
   void InvalidateLongitudinalResults(int keep);
   // keep 0: views updated; no flag changes.
   void NotifyDataChanged(int keep);
+  // Views updated only: results changed without a change of the input (document unmodified).
+  void RefreshViews() { Views(); }
 
   // --- Reset ---
   // Zeroes OutputSettings, then Available and Selected of chapters 17 and 18, ChapterTail and

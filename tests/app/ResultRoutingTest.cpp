@@ -10,6 +10,9 @@
 #include "app/CommandIds.h"
 #include "app/ResultTreeStates.h"
 #include "dialogs/results/ResultCommands.h"
+#include "model/CheckMethod.h"
+#include "model/DesignCond.h"
+#include "model/LoadInput.h"
 #include "model/RebarArrange.h"
 #include "model/ResultFlags.h"
 
@@ -78,6 +81,48 @@ TEST_F(ResultRoutingTest, TreeDoubleClickOpensTheResultDialog) {
   ASSERT_EQ(opened.size(), 2u);
   EXPECT_EQ(opened[0], "曲げ応力度");
   EXPECT_EQ(opened[1], "設計断面力 (曲げ)");
+}
+
+TEST_F(ResultRoutingTest, EveryResultLeafOpensItsDialogFromTheTreeAndTheMenu) {
+  CMainFrame frame;
+  frame.Build(false);
+  InstallBoxInputCommands();
+  ResultFlags.BoxResultsValid = 1;
+  ResultFlags.StressCheckPending = 0;
+  std::vector<std::string> opened;
+  SetModalHook([&](Dialog& d) {
+    opened.push_back(d.Template().title);
+    return kIdOk;
+  });
+  // Every check on, so that every result command is enabled.
+  StirrupCond.StirrupCalc = 1;
+  DesignCond.MaxRebarCheck = DesignCond.MinRebarCheck = 1;
+  DesignCond.UpliftCheck = 1;
+  WaterLevel.WaterOutHeight = 1.0;
+  struct Case {
+    int leaf, command, support;
+    const char* title;
+  };
+  for (const Case& c : {Case{LeafShearForce, kCmdShearForce, 0, "設計断面力 (せん断)"},
+                        Case{LeafShearStress, kCmdShearStress, 0, "せん断応力度"},
+                        Case{LeafSlabReaction, kCmdSlabReaction, 0, "底版反力度"},
+                        Case{LeafGroundReaction, kCmdGroundReaction, 0, "地盤反力"},
+                        Case{LeafPileReaction, kCmdPileReaction, 2, "杭反力"},
+                        Case{LeafStirrup, kCmdStirrup, 0, "ｽﾀｰﾗｯﾌﾟ"},
+                        Case{LeafMaxRebar, kCmdMaxRebar, 0, "最大鉄筋量"},
+                        Case{LeafMinRebar, kCmdMinRebar, 0, "最小鉄筋量"},
+                        Case{LeafUplift, kCmdUplift, 0, "浮き上がり"}}) {
+    DesignCond.SupportType = c.support;
+    opened.clear();
+    frame.View().DoubleClickLeaf(c.leaf);
+    DispatchPostedMessages();
+    frame.PostCommand(c.command);
+    DispatchPostedMessages();
+    ASSERT_EQ(opened.size(), 2u) << c.title;
+    EXPECT_EQ(opened[0], c.title);
+    EXPECT_EQ(opened[1], c.title);
+  }
+  SetModalHook({});
 }
 
 }  // namespace

@@ -2,13 +2,23 @@
 
 #include <cstring>
 
+#include "dialogs/results/AnchoragePosDlg.h"
 #include "dialogs/results/BearingDlg.h"
 #include "dialogs/results/BendForceDlg.h"
 #include "dialogs/results/BendStressDlg.h"
+#include "dialogs/results/ReactionDlg.h"
+#include "dialogs/results/RebarQuantityDlg.h"
+#include "dialogs/results/ShearForceDlg.h"
+#include "dialogs/results/SlabRebarDlg.h"
+#include "dialogs/results/StirrupDlg.h"
+#include "dialogs/results/UpliftDlg.h"
 #include "dialogs/results/UsedRebarDlg.h"
 #include "calc/CalcDriver.h"
+#include "calc/design/Anchorage.h"
+#include "model/ApproachSlab.h"
 #include "model/DocumentCore.h"
 #include "model/InputChecks.h"
+#include "model/LoadInput.h"
 #include "model/ResultFlags.h"
 #include "platform/gui/MessageBox.h"
 
@@ -19,6 +29,17 @@ const std::vector<BoxCommandEntry>& ResultCommandTable() {
       {resultcmd::kBendStress, RunBendStressCommand},
       {resultcmd::kBendForce, RunBendForceCommand},
       {resultcmd::kBearing, RunBearingCommand},
+      {resultcmd::kShearForce, RunShearForceCommand},
+      {resultcmd::kShearStress, RunShearStressCommand},
+      {resultcmd::kStirrup, RunStirrupCommand},
+      {resultcmd::kUplift, RunUpliftCommand},
+      {resultcmd::kAnchorPos, RunAnchorPosCommand},
+      {resultcmd::kMaxRebar, RunMaxRebarCommand},
+      {resultcmd::kMinRebar, RunMinRebarCommand},
+      {resultcmd::kUsedRebarSlab, RunSlabRebarCommand},
+      {resultcmd::kSlabReaction, RunSlabReactionCommand},
+      {resultcmd::kGroundReaction, RunGroundReactionCommand},
+      {resultcmd::kPileReaction, RunPileReactionCommand},
       {resultcmd::kUsedRebarCorner, RunUsedRebarCornerCommand},
       {resultcmd::kUsedRebarSpan, RunUsedRebarSpanCommand},
   };
@@ -44,6 +65,86 @@ int RunBearingCommand(const BoxDialogHost& host) {
   CBearingDlg dlg(host, 0);
   return dlg.RunModal();
 }
+
+int RunShearForceCommand(const BoxDialogHost& host) {
+  CShearForceDlg dlg(0, host);
+  return dlg.RunModal();
+}
+
+int RunShearStressCommand(const BoxDialogHost& host) {
+  CShearForceDlg dlg(1, host);
+  const int end = dlg.RunModal();
+  if (dlg.Recalculated() && host.doc) host.doc->RefreshViews();
+  return end;
+}
+
+int RunStirrupCommand(const BoxDialogHost& host) {
+  CStirrupDlg dlg(host);
+  return dlg.RunModal();
+}
+
+int RunUpliftCommand(const BoxDialogHost& host) {
+  CUpliftDlg dlg(host);
+  return dlg.RunModal();
+}
+
+int RunAnchorPosCommand(const BoxDialogHost& host) {
+  CAnchoragePosDlg dlg(host);
+  for (int i = 0; i < 20; ++i) dlg.m_position[i] = AnchorResult[i].GoverningCutoff * 10.0;
+  return dlg.RunModal();
+}
+
+int RunMaxRebarCommand(const BoxDialogHost& host) {
+  CRebarQuantityDlg dlg(host, RebarQuantity::Maximum);
+  return dlg.RunModal();
+}
+
+int RunMinRebarCommand(const BoxDialogHost& host) {
+  CRebarQuantityDlg dlg(host, RebarQuantity::Minimum);
+  return dlg.RunModal();
+}
+
+int RunSlabRebarCommand(const BoxDialogHost& host) {
+  CSlabRebarDlg dlg(host);
+  for (int side = 0; side < 2; ++side)
+    for (int face = 0; face < 2; ++face) {
+      dlg.m_dia[2 * side + face] = ApproachSlab[side].BarDia[face];
+      dlg.m_pitch[2 * side + face] = ApproachSlab[side].BarPitch[face];
+      dlg.m_cover[2 * side + face] = ApproachSlab[side].BarCover[face];
+    }
+  const int end = dlg.RunModal();
+  if (end != kIdOk) return end;
+  bool changed = false;
+  for (int side = 0; side < 2; ++side)
+    for (int face = 0; face < 2; ++face) {
+      const int i = 2 * side + face;
+      changed = changed || ApproachSlab[side].BarDia[face] != dlg.m_dia[i] || ApproachSlab[side].BarPitch[face] != dlg.m_pitch[i] ||
+                ApproachSlab[side].BarCover[face] != dlg.m_cover[i];
+      ApproachSlab[side].BarDia[face] = dlg.m_dia[i];
+      ApproachSlab[side].BarPitch[face] = dlg.m_pitch[i];
+      ApproachSlab[side].BarCover[face] = dlg.m_cover[i];
+    }
+  // The bars are project data: a change must not be lost on closing without saving.
+  if (changed && host.doc) host.doc->NotifyDataChanged(1);
+  return end;
+}
+
+namespace {
+
+int RunReaction(const BoxDialogHost& host, int mode, const ReactionRecord (&records)[kEarthCases][kReactionCombinations]) {
+  CReactionDlg dlg(host, mode, 0);
+  std::memcpy(dlg.m_data.records, records, sizeof dlg.m_data.records);
+  const int cases = LoadCase.CaseCount < 0 ? 0 : LoadCase.CaseCount > kReactionCombinations ? kReactionCombinations : LoadCase.CaseCount;
+  for (int c = 0; c < cases; ++c)
+    dlg.m_data.names.emplace_back(LoadCase.CaseName[c], strnlen(LoadCase.CaseName[c], sizeof LoadCase.CaseName[c]));
+  return dlg.RunModal();
+}
+
+}  // namespace
+
+int RunSlabReactionCommand(const BoxDialogHost& host) { return RunReaction(host, 0, SlabReaction); }
+int RunGroundReactionCommand(const BoxDialogHost& host) { return RunReaction(host, 1, GroundReaction); }
+int RunPileReactionCommand(const BoxDialogHost& host) { return RunReaction(host, 0, SlabReaction); }
 
 namespace {
 

@@ -32,6 +32,8 @@ constexpr int kUsedRebarSlab = 32846;
 // 前 and 次 of the bending-stress dialog.
 int BendStressPrev();
 int BendStressNext();
+// 次 of the shear-stress view.
+int ShearStressNext();
 
 }  // namespace vek::resultcmd
 
@@ -43,6 +45,23 @@ const std::vector<BoxCommandEntry>& ResultCommandTable();
 int RunBendStressCommand(const BoxDialogHost& host);
 int RunBendForceCommand(const BoxDialogHost& host);
 int RunBearingCommand(const BoxDialogHost& host);
+// 設計断面力 (せん断) and せん断応力度; after a recheck of the shear stresses the results tree is
+// drawn again (only results changed: the document stays unmodified).
+int RunShearForceCommand(const BoxDialogHost& host);
+int RunStirrupCommand(const BoxDialogHost& host);
+int RunUpliftCommand(const BoxDialogHost& host);
+// 定着位置: the governing outer anchorage positions (cm in the results) are handed over in mm.
+int RunAnchorPosCommand(const BoxDialogHost& host);
+int RunMaxRebarCommand(const BoxDialogHost& host);
+int RunMinRebarCommand(const BoxDialogHost& host);
+// 踏掛版の使用鉄筋: the bars and covers go back into the approach-slab records on OK (and 前 /
+// 次); a change marks the document modified.
+int RunSlabRebarCommand(const BoxDialogHost& host);
+// 底版反力, 地盤反力 and 杭反力: the reaction records and load-case names are copied in.
+int RunSlabReactionCommand(const BoxDialogHost& host);
+int RunGroundReactionCommand(const BoxDialogHost& host);
+int RunPileReactionCommand(const BoxDialogHost& host);
+int RunShearStressCommand(const BoxDialogHost& host);
 // 使用鉄筋 (隅角部 / 支間部): on OK the bars go back into the check records; a change either
 // marks the stress check pending or, when the engineer asks for it and the covers fit,
 // reruns the stress check at once.  Cancel leaves every record as it was.

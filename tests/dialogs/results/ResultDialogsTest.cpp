@@ -29,27 +29,12 @@
 namespace vek::test {
 namespace {
 
-// The text a number takes in a grid cell: printf's rounding, leading blanks dropped.
-std::string Num(double v, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, v);
-  return text;
-}
-
 // A bar area as the bending-stress grid writes it: six characters with two decimals.
 std::string Area(double v) {
   char text[64];
   std::snprintf(text, sizeof text, "%6.2f", v);
   return text;
 }
-
-std::string Cell(CCellGridEx* grid, int col, int row) {
-  std::string text;
-  grid->Model().GetCellText(col, row, text);
-  return text;
-}
-
-bool IsRed(CCellGridEx* grid, int col, int row) { return grid->Model().GetCellTextColor(col, row) == GridRgb(255, 0, 0); }
 
 // The record and face shown at bending position k: outer (face 0) or inner (face 1).
 const CheckSection& Record(int k, int face) {
@@ -242,8 +227,22 @@ TEST_F(ResultDialogsTest, EveryDialogIsLaidOutCleanly) {
   };
   for (const Case& c : {Case{"bending-stress-1", 1, RunBendStressCommand}, Case{"bending-stress-3", 3, RunBendStressCommand},
                         Case{"design-forces-bending", 2, RunBendForceCommand},
-                        Case{"bearing-capacity", 1, RunBearingCommand}}) {
+                        Case{"bearing-capacity", 1, RunBearingCommand},
+                        Case{"design-forces-shear", 3, RunShearForceCommand},
+                        Case{"shear-stress", 1, RunShearStressCommand},
+                        Case{"slab-reaction", 1, RunSlabReactionCommand},
+                        Case{"ground-reaction", 2, RunGroundReactionCommand},
+                        Case{"stirrups", 2, RunStirrupCommand},
+                        Case{"maximum-rebar", 2, RunMaxRebarCommand},
+                        Case{"minimum-rebar", 1, RunMinRebarCommand},
+                        Case{"approach-slab-rebar", 1, RunSlabRebarCommand},
+                        Case{"uplift", 1, RunUpliftCommand},
+                        Case{"anchorage-positions", 2, RunAnchorPosCommand}}) {
     Calculate(c.cells, 0, 1);
+    // The rebar-quantity checks run with the calculation.
+    DesignCond.MaxRebarCheck = DesignCond.MinRebarCheck = 1;
+    ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk);
+    ResultFlags.BoxResultsValid = 1;
     RunDialog<Dialog>(c.run, [&](Dialog& d) {
       for (const std::string& fault : CheckDialogLayout(d)) {
         // A table header spans its list's rectangle and the list sits inside it.

@@ -8,8 +8,30 @@
 #include "model/CheckMethod.h"
 #include "model/RebarArrange.h"
 #include "platform/core/Encoding.h"
+#include "ui/CellGridEx.h"
+#include "ui/CellGridModel.h"
+
+#include <cstdio>
+#include <string>
 
 namespace vek::test {
+
+// The text a number takes in a grid cell: printf's rounding, leading blanks dropped.
+inline std::string Num(double v, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, v);
+  return text;
+}
+
+inline std::string Cell(CCellGridEx* grid, int col, int row) {
+  std::string text;
+  grid->Model().GetCellText(col, row, text);
+  return text;
+}
+
+inline bool IsRed(CCellGridEx* grid, int col, int row) {
+  return grid->Model().GetCellTextColor(col, row) == GridRgb(255, 0, 0);
+}
 
 class ResultDialogTest : public BoxDialogTest {
  protected:

@@ -1,0 +1,120 @@
+#include "dialogs/results/SlabRebarDlg.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "dialogs/results/ResultCommands.h"
+#include "ui/CellGridController.h"
+#include "ui/CellGridModel.h"
+
+namespace vek {
+
+namespace {
+
+constexpr ControlTemplate kControls[] = {
+    {IdcResultGrid, ControlKind::Frame, "", kStyleBorder, 7, 7, 170, 64},
+    {IdcSlabRebarPrev, ControlKind::PushButton, "前(&<)", 0, 7, 76, 40, 14},
+    {IdcSlabRebarNext, ControlKind::PushButton, "次(&>)", 0, 50, 76, 40, 14},
+    {kIdOk, ControlKind::DefaultButton, "OK", 0, 94, 76, 40, 14},
+    {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 137, 76, 40, 14},
+};
+constexpr DialogTemplate kTemplate = {"踏掛版の使用鉄筋", 184, 97, "ＭＳ ゴシック", 9, 0, kControls};
+
+// The slab bars are given by spacing: the list of the spacing input.
+constexpr int kSpacingInput = 0;
+
+}  // namespace
+
+std::string SlabBarText(double diameter, double pitch) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%2d@%3d", static_cast<int>(diameter), static_cast<int>(pitch));
+  return text;
+}
+
+CSlabRebarDlg::CSlabRebarDlg(const BoxDialogHost& host) : CBaseDlg(kTemplate, nullptr), host_(host) {}
+
+CSlabRebarDlg::~CSlabRebarDlg() { grid_.reset(); }
+
+std::vector<std::string> CSlabRebarDlg::BarChoices() const {
+  return grid_ ? grid_->Model().GetListItems(listId_) : std::vector<std::string>{};
+}
+
+void CSlabRebarDlg::OnInitDialog() {
+  CBaseDlg::OnInitDialog();
+  prev_.Attach(*this, IdcSlabRebarPrev);
+  next_.Attach(*this, IdcSlabRebarNext);
+  cancel_.Attach(*this, kIdCancel);
+  ok_.Attach(*this, kIdOk);
+  bars_.Load(RebarRegistryFileName(kSpacingInput), kSpacingInput);
+
+  grid_ = std::make_unique<CCellGridEx>();
+  grid_->CreateFromItem(*this, IdcResultGrid, 4, 6, 2, 2);
+  CellGridModel& m = grid_->Model();
+  m.SetGridColor(1, GridRgb(128, 128, 128));
+  const int h = std::abs(GetDialogLogFont().height);
+  for (int r = 0; r < 6; ++r) m.SetRowHeight(r, h + 2);
+  const int widths[] = {3, 8, 10, 10};
+  for (int c = 0; c < 4; ++c) m.SetColWidth(c, widths[c] * (h / 2 + 1));
+  const char* headers[] = {"", "", "径@間隔", "かぶり\n(mm)"};
+  for (int c = 0; c < 4; ++c) {
+    m.MergeCells(c, 0, c, 1);
+    m.SetCellText(c, 0, headers[c]);
+    m.SetCellAlign(c, 0, kAlignCenter);
+  }
+  m.MergeCells(0, 2, 0, 3);
+  m.SetCellText(0, 2, "左\n側");
+  m.MergeCells(0, 4, 0, 5);
+  m.SetCellText(0, 4, "右\n側");
+  const char* faces[] = {"上面側", "下面側", "上面側", "下面側"};
+  for (int i = 0; i < 4; ++i) {
+    m.SetCellText(1, 2 + i, faces[i]);
+    m.SetCellAlign(0, 2 + i, kAlignCenter);
+    m.SetCellAlign(1, 2 + i, kAlignCenter);
+  }
+  m.SetRowLineWidth(3, 0);
+  m.SetRowLineWidth(5, 0);
+
+  std::string items = SlabBarText(0, 0);
+  for (int i = 0; i < bars_.Size(); ++i) items += "\n" + SlabBarText(bars_.Diameter(i), bars_.Value(i));
+  listId_ = m.AddList(items, (h + 2 - 2) * (bars_.Size() + 1));
+  for (int i = 0; i < 4; ++i) {
+    const int r = 2 + i;
+    m.SetCellType(2, r, kCellDropList, listId_);
+    m.SetCellAlign(2, r, kAlignRight);
+    m.SetCellText(2, r, SlabBarText(m_dia[i], m_pitch[i]));
+    m.SetCellAlign(3, r, kAlignRight);
+    m.SetCellFormat(3, r, "6.2lf");
+    m.SetCellDouble(3, r, m_cover[i]);
+  }
+  FitResultGrid(*this, *grid_);
+  SetFocusItem(IdcResultGrid);
+}
+
+void CSlabRebarDlg::ReadRows() {
+  CellGridModel& m = grid_->Model();
+  for (int i = 0; i < 4; ++i) {
+    std::string bar, cover;
+    m.GetCellText(2, 2 + i, bar);
+    m.GetCellText(3, 2 + i, cover);
+    // "dd@sss": the diameter from the first two characters, the spacing from the last three.
+    m_dia[i] = std::atof(bar.substr(0, 2).c_str());
+    m_pitch[i] = bar.size() >= 3 ? std::atof(bar.substr(bar.size() - 3).c_str()) : 0.0;
+    m_cover[i] = std::atof(cover.c_str());
+  }
+}
+
+void CSlabRebarDlg::OnOK() {
+  ReadRows();
+  EndDialog(kIdOk);
+}
+
+void CSlabRebarDlg::OnCommand(int id, int code) {
+  if (id == IdcSlabRebarPrev || id == IdcSlabRebarNext) {
+    OnOK();
+    if (host_.postCommand) host_.postCommand(id == IdcSlabRebarPrev ? resultcmd::kUsedRebarSpan : resultcmd::kShearForce);
+    return;
+  }
+  CBaseDlg::OnCommand(id, code);
+}
+
+}  // namespace vek

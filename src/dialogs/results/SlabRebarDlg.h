@@ -1,0 +1,43 @@
+// 踏掛版の使用鉄筋: the main bars (diameter @ spacing) and covers of the upper and lower face of
+// the left and right approach slab.  The bars are chosen from the registered bar list of the
+// spacing input: the slab bars are always given by spacing, so what the list shows is what is
+// stored, whatever bar input the box uses.
+#pragma once
+
+#include <memory>
+
+#include "dialogs/results/ResultDlg.h"
+#include "model/RebarRegistry.h"
+
+namespace vek {
+
+enum SlabRebarIds : int { IdcSlabRebarPrev = 1016, IdcSlabRebarNext = 1017 };
+
+class CSlabRebarDlg : public CBaseDlg {
+ public:
+  explicit CSlabRebarDlg(const BoxDialogHost& host);
+  ~CSlabRebarDlg() override;
+  // Entry 2 x side + face: left upper, left lower, right upper, right lower (mm).
+  double m_dia[4]{}, m_pitch[4]{}, m_cover[4]{};
+  CCellGridEx& Grid() { return *grid_; }
+  // The list texts offered in the bar cells.
+  std::vector<std::string> BarChoices() const;
+
+ protected:
+  void OnInitDialog() override;
+  void OnCommand(int id, int code) override;
+  void OnOK() override;
+
+ private:
+  void ReadRows();
+  BoxDialogHost host_;
+  CRebarRegistryFile bars_;
+  std::unique_ptr<CCellGridEx> grid_;
+  int listId_ = 0;
+  CHintButton prev_, next_, cancel_, ok_;
+};
+
+// The bar-choice text of a diameter and spacing (integers): "13@125", " 0@  0".
+std::string SlabBarText(double diameter, double pitch);
+
+}  // namespace vek

@@ -1,0 +1,100 @@
+// The approach-slab used-rebar dialog: the bars and covers of both slabs go back into the
+// records on OK, 前 and 次, Cancel keeps them, and the bar list offers spacings whatever bar
+// input the box uses, so that what is shown is what is stored.
+#include <cstring>
+#include <string>
+
+#include "ResultTestSupport.h"
+#include "dialogs/results/ResultCommands.h"
+#include "dialogs/results/SlabRebarDlg.h"
+#include "model/ApproachSlab.h"
+#include "ui/CellGridModel.h"
+
+namespace vek::test {
+namespace {
+
+class SlabRebarDlgTest : public ResultDialogTest {
+ protected:
+  void SetUp() override {
+    ResultDialogTest::SetUp();
+    const double dia[2][2] = {{13, 16}, {19, 22}}, pitch[2][2] = {{125, 150}, {250, 300}}, cover[2][2] = {{70, 80}, {90, 100}};
+    for (int side = 0; side < 2; ++side)
+      for (int face = 0; face < 2; ++face) {
+        ApproachSlab[side].BarDia[face] = dia[side][face];
+        ApproachSlab[side].BarPitch[face] = pitch[side][face];
+        ApproachSlab[side].BarCover[face] = cover[side][face];
+      }
+  }
+  static std::string Cell(CSlabRebarDlg& d, int col, int row) {
+    std::string text;
+    d.Grid().Model().GetCellText(col, row, text);
+    return text;
+  }
+};
+
+TEST_F(SlabRebarDlgTest, ShowsTheRecordsAndStoresTheChoiceOnOkPrevAndNext) {
+  struct Case {
+    int button;
+    bool stores;
+    int posted;
+  };
+  for (const Case& c : {Case{kIdOk, true, 0}, Case{kIdCancel, false, 0}, Case{IdcSlabRebarPrev, true, resultcmd::kUsedRebarSpan},
+                        Case{IdcSlabRebarNext, true, resultcmd::kShearForce}}) {
+    SCOPED_TRACE(c.button);
+    SetUp();
+    posted.clear();
+    RunDialog<CSlabRebarDlg>(RunSlabRebarCommand, [&](CSlabRebarDlg& d) {
+      const char* bars[] = {"13@125", "16@150", "19@250", "22@300"};
+      const char* covers[] = {"70.00", "80.00", "90.00", "100.00"};
+      for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(Cell(d, 2, 2 + i), bars[i]);
+        EXPECT_EQ(Cell(d, 3, 2 + i), covers[i]);
+      }
+      EXPECT_EQ(Cell(d, 0, 4), "右\n側");
+      EXPECT_EQ(Cell(d, 1, 5), "下面側");
+      // Right slab, lower face: the empty choice; left slab, upper face: cover not a number.
+      d.Grid().Model().SetCellText(2, 5, " 0@  0");
+      d.Grid().Model().SetCellText(2, 3, "29@200");
+      d.Grid().Model().SetCellText(3, 2, "abc");
+      d.SendMessage(kMsgCommand, MakeLong(c.button, kNotifyClicked), 0);
+    });
+    if (c.stores) {
+      EXPECT_EQ(ApproachSlab[1].BarDia[1], 0.0);
+      EXPECT_EQ(ApproachSlab[1].BarPitch[1], 0.0);
+      EXPECT_EQ(ApproachSlab[0].BarDia[1], 29.0);
+      EXPECT_EQ(ApproachSlab[0].BarPitch[1], 200.0);
+      EXPECT_EQ(ApproachSlab[0].BarCover[0], 0.0);
+      EXPECT_EQ(ApproachSlab[1].BarCover[1], 100.0);
+    } else {
+      EXPECT_EQ(ApproachSlab[1].BarDia[1], 22.0);
+      EXPECT_EQ(ApproachSlab[0].BarPitch[1], 150.0);
+      EXPECT_EQ(ApproachSlab[0].BarCover[0], 70.0);
+    }
+    ASSERT_EQ(posted.size(), c.posted ? 1u : 0u);
+    if (c.posted) EXPECT_EQ(posted[0], c.posted);
+  }
+}
+
+TEST_F(SlabRebarDlgTest, TheBarListOffersSpacingsUnderEitherBarInput) {
+  std::vector<std::string> lists[2];
+  for (int method : {0, 1}) {
+    RebarArrange.InputMethod = method;
+    RunDialog<CSlabRebarDlg>(RunSlabRebarCommand, [&](CSlabRebarDlg& d) {
+      lists[method] = d.BarChoices();
+    });
+  }
+  ASSERT_FALSE(lists[0].empty());
+  EXPECT_EQ(lists[0][0], " 0@  0");
+  EXPECT_EQ(lists[0], lists[1]);
+  // Every choice reads as diameter @ spacing, and a chosen item stores its own numbers.
+  RebarArrange.InputMethod = 1;
+  const std::string last = lists[1].back();
+  RunDialog<CSlabRebarDlg>(RunSlabRebarCommand, [&](CSlabRebarDlg& d) {
+    d.Grid().Model().SetCellText(2, 2, last);
+    d.SendMessage(kMsgCommand, MakeLong(kIdOk, kNotifyClicked), 0);
+  });
+  EXPECT_EQ(SlabBarText(ApproachSlab[0].BarDia[0], ApproachSlab[0].BarPitch[0]), last);
+}
+
+}  // namespace
+}  // namespace vek::test
