@@ -238,6 +238,36 @@ TEST(Layout, TableBreaksAcrossPagesWithItsHeaderRepeated) {
   EXPECT_EQ(PageOf(l, "after"), static_cast<int>(l.pages.size()));
 }
 
+TEST(Layout, CaptionAlignmentTokenPlacesTheCaptionOverTheTable) {
+  // Two columns of 10 and 8 characters from margin 4: the table runs from 20 mm + 20 pt to
+  // 90 pt further.  The token is not shown.
+  struct Case {
+    std::string caption, shown;
+    double left;  // expected x of the caption from the table's left border
+  };
+  const Case cases[] = {
+      {"表題", "表題", 0},                            // no token: at the left border
+      {"・頂版@l", "・頂版", 0},                      // left
+      {"（1.000 m）@r", "（1.000 m）", 90 - 55},      // 2 full + 7 half widths = 55 pt
+      {"中央@c", "中央", (90 - 20) / 2.0},            // centred
+      {"・頂版@2l", "・頂版", 0},                     // a span means nothing for a caption
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    const ReportLayout l = Lay("@Chart_Begin;" + kStyle +
+                               "LeftMargin=4;VAlign=center;TableBorder=0.4;CellBorder=0.4;Caption=" +
+                               c.caption + ";\r\nColumn=2;10;8;Switch=4;\r\n4,1,2,3;a@l;b@r;\r\n@Chart_End;\r\n");
+    const DrawItem* cap = FindText(l.pages[0], c.shown);
+    ASSERT_NE(cap, nullptr);
+    EXPECT_NEAR(cap->x, 20 * kMm + 20 + c.left, 1e-9);
+    for (const DrawItem& d : l.pages[0].items) {
+      if (d.kind == ItemKind::Text) {
+        EXPECT_EQ(d.text.find('@'), std::string::npos) << d.text;
+      }
+    }
+  }
+}
+
 TEST(Layout, SpreadCellsSpaceTheirCharactersAcrossTheCell) {
   const ReportLayout l = Lay("@Chart_Begin;" + kStyle +
                              "LeftMargin=0;VAlign=center;TableBorder=0.4;CellBorder=0.4;\r\nColumn=1;12;Switch=4;\r\n"

@@ -375,7 +375,16 @@ class Layouter {
     Ensure(std::min(firstH, Bottom() - Top()));
     if (!c.caption.empty()) {
       const FontSpec font = FontOf(c.style);
-      EmitRuns(ParseInline(c.caption), font, x0, y_ + m_.Ascent(font), false, Cur().items);
+      const std::vector<TextRun> runs = ParseInline(c.caption);
+      // Left-aligned from the table's left border, right-aligned to its right border, or
+      // centred over it; never left of the text area.
+      double tableW = 0;
+      for (int w : c.widths) tableW += w * font.size * 0.5 * font.scale;
+      const double capW = RunPositions(runs) * font.size * 0.5 * font.scale;
+      double x = x0;
+      if (c.captionAlign == 'r') x = std::max(Left(), x0 + tableW - capW);
+      if (c.captionAlign == 'c') x = std::max(Left(), x0 + (tableW - capW) / 2);
+      EmitRuns(runs, font, x, y_ + m_.Ascent(font), false, Cur().items);
       y_ += captionH;
     }
 
