@@ -201,6 +201,45 @@ TEST(Layout, HeadingGoesToTheNextPageWithTheLineAfterIt) {
   EXPECT_EQ(l.contents[0].page, 2);
 }
 
+// A text line directly above a figure or a table is its caption: when the figure, or the
+// table's header and first row, does not fit below it, the line moves on with them; a line
+// above other text stays.  Room below the filled page: 30 to 46 pt; caption 16 pt, figure
+// about 208 pt, table rows 16 pt each.
+TEST(Layout, CaptionLineMovesOnWithItsFigureOrTable) {
+  FigureStore figs;
+  figs.AddBundled("box1.dxf", kDxf);
+  const std::string figure = "@Grap=box1.dxf;Width=10;FontName=ＭＳ 明朝;ExternalLeading=6;Align=center\r\n";
+  const std::string table = "@Chart_Begin;Header=1;" + kStyle +
+                            "LeftMargin=0;VAlign=center;TableBorder=0.4;CellBorder=0.4;\r\nColumn=1;10;Switch=4;\r\n"
+                            "4;H@c;\r\n4;R1@l;\r\n4;R2@l;\r\n@Chart_End;\r\n";
+  const std::string paged = "@Chart_Begin;Paging=1;" + kStyle +
+                            "LeftMargin=0;VAlign=center;TableBorder=0.4;CellBorder=0.4;\r\nColumn=1;10;Switch=4;\r\n"
+                            "4;T1@l;\r\n4;T2@l;\r\n4;T3@l;\r\n@Chart_End;\r\n";
+  const struct {
+    std::string after, firstBelow;
+    int captionPage;
+  } cases[] = {
+      {figure, "", 2},
+      {table, "H", 2},
+      {paged, "T1", 2},
+      {TextLine(0, "next"), "", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.captionPage == 1 ? "text" : c.firstBelow);
+    const ReportLayout l = Lay(FillPage(30) + TextLine(6, "cap") + c.after, &figs);
+    EXPECT_EQ(PageOf(l, "cap"), c.captionPage);
+    if (!c.firstBelow.empty()) {
+      EXPECT_EQ(PageOf(l, c.firstBelow), 2);
+    }
+    if (c.after == figure) {
+      ASSERT_EQ(l.pages.size(), 2u);
+      bool onSecond = false;
+      for (const DrawItem& d : l.pages[1].items) onSecond = onSecond || d.kind == ItemKind::Figure;
+      EXPECT_TRUE(onSecond);
+    }
+  }
+}
+
 TEST(Layout, TableBreaksAcrossPagesWithItsHeaderRepeated) {
   std::string chart = "@Chart_Begin;Header=2;SplitLine=1;" + kStyle +
                       "LeftMargin=4;VAlign=center;TableBorder=0.4;CellBorder=0.4;\r\nColumn=2;10;8;Switch=4;\r\n"

@@ -113,6 +113,15 @@ class Layouter {
           }
           Flow(b);
           break;
+        case BlockKind::Text:
+          // A text line directly above a figure or a table in the flow is its caption: it
+          // goes to the next page with the figure, or with the table's first rows.
+          if (i + 1 < blocks.size()) {
+            const double together = FlowHeight(b) + LeadHeight(blocks[i + 1]);
+            if (together > FlowHeight(b) && together <= Bottom() - Top() + kEps) Ensure(together);
+          }
+          Flow(b);
+          break;
         default: Flow(b); break;
       }
     }
@@ -173,6 +182,22 @@ class Layouter {
       }
       default: return 0;
     }
+  }
+
+  // Height of what must stand on one page at the start of a figure or a table in the flow:
+  // the whole figure; a table's caption, its header rows and the row after them (the whole
+  // table when it moves whole).  0 for other blocks.
+  double LeadHeight(const Block& b) {
+    if (b.kind == BlockKind::Graphic) return FlowHeight(b);
+    if (b.kind != BlockKind::Chart || b.chart->left >= 0) return 0;
+    const Chart& c = *b.chart;
+    const double whole = FlowHeight(b);
+    if (c.paging == 1 && whole <= Bottom() - Top() + kEps) return whole;
+    const std::vector<double> heights = RowHeights(c);
+    double h = c.caption.empty() ? 0 : LineHeight(c.style);
+    const std::size_t lead = std::min(heights.size(), static_cast<std::size_t>(std::max(0, c.header)) + 1);
+    for (std::size_t r = 0; r < lead; ++r) h += heights[r];
+    return h;
   }
 
   // A text block stays on one page when it fits on one: it moves whole to the next page
