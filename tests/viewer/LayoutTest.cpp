@@ -319,6 +319,31 @@ TEST(Layout, SpreadCellsSpaceTheirCharactersAcrossTheCell) {
   EXPECT_NEAR(t[2]->x + t[2]->w, 20 * kMm + 60 - 2.5, 1e-9);
 }
 
+// A contents block longer than two pages breaks on every page it fills: no entry stands
+// below the text area (20 mm above the paper's foot), where the page number is.
+void ExpectLongContentsToBreakOnEveryPage() {
+  std::string body;
+  for (int k = 0; k < 120; ++k) body += Title(1, "H" + std::to_string(k)) + TextLine(0, "t");
+  const ReportLayout l = Lay(TextLine(0, "cover") + "@f;\r\n@Contents_Begin;FontName=ＭＳ ゴシック;FontSize=12.0;\r\n" +
+                             "@Head=目　次;\r\n@Section1;FontName=ＭＳ ゴシック;FontSize=10.0;Line=1;\r\n"
+                             "@Contents_End;\r\n@f;\r\n" + body);
+  ASSERT_EQ(l.contents.size(), 120u);
+  const double bottom = (297 - 20) * kMm;
+  int pagesWithEntries = 0;
+  for (const Page& p : l.pages) {
+    bool entries = false;
+    for (const DrawItem* d : Texts(p)) {
+      if (d->text.rfind("H", 0) != 0 || d->text.size() > 4) continue;
+      entries = true;
+      EXPECT_LE(d->y, bottom) << d->text << " on page " << p.number;
+    }
+    pagesWithEntries += entries;
+  }
+  EXPECT_GE(pagesWithEntries, 3);  // 120 entries of 18 pt: more than two pages
+  EXPECT_NE(FindText(l.pages[1], "H0"), nullptr);
+  ASSERT_NE(FindText(l.pages[3], "H119"), nullptr);
+}
+
 TEST(Layout, ContentsListsHeadingsWithTheirPageNumbers) {
   const std::string contents =
       "@Contents_Begin;FontName=ＭＳ ゴシック;FontSize=12.0;\r\n@Head=目　次;\r\n"
@@ -352,6 +377,7 @@ TEST(Layout, ContentsListsHeadingsWithTheirPageNumbers) {
   // The cover carries no page number, the other pages do.
   EXPECT_EQ(FindText(l.pages[0], "- 1 -"), nullptr);
   EXPECT_NE(FindText(l.pages[2], "- 3 -"), nullptr);
+  ExpectLongContentsToBreakOnEveryPage();
 }
 
 TEST(Equation, FractionIsTallerThanItsPartsAndRootCoversItsRadicand) {

@@ -606,6 +606,7 @@ class Layouter {
       Ensure(h);
       pending_.push_back({out_.pages.size() - 1, y_, landscape_});
       y_ += h;
+      hasContent_ = true;  // a continuation page of the contents breaks again when full
     }
   }
 
