@@ -277,6 +277,33 @@ TEST(Layout, TableBreaksAcrossPagesWithItsHeaderRepeated) {
   EXPECT_EQ(PageOf(l, "after"), static_cast<int>(l.pages.size()));
 }
 
+// A table in the flow keeps its indent while it fits; one that its indent would carry past
+// the text area's right edge (175 mm wide: 496 pt) moves left until it ends there, and one
+// wider than the text area starts at its left edge.
+void ExpectIndentedTableThatWouldPassTheRightEdgeToMoveLeft() {
+  const double left = 20 * kMm, right = (210 - 15) * kMm;
+  const struct {
+    int margin, columns;  // columns of 10 characters of 5 pt: 50 pt each
+    double expectedLeft;
+  } cases[] = {
+      {8, 4, left + 40},             // 200 pt from 40 pt in: fits
+      {12, 9, right - 450},          // 450 pt from 60 pt in would end 14 pt past the edge
+      {0, 11, left},                 // 550 pt: wider than the area
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.columns);
+    std::string chart = "@Chart_Begin;" + kStyle + "LeftMargin=" + std::to_string(c.margin) +
+                        ";VAlign=center;TableBorder=0.4;CellBorder=0.4;\r\nColumn=" + std::to_string(c.columns) + ";";
+    std::string row = "4;";
+    for (int k = 0; k < c.columns; ++k) chart += "10;", row += (k == 0 ? "first@l;" : "x@l;");
+    chart += "Switch=4;\r\n" + row + "\r\n@Chart_End;\r\n";
+    const ReportLayout l = Lay(chart);
+    const DrawItem* first = FindText(l.pages[0], "first");
+    ASSERT_NE(first, nullptr);
+    EXPECT_NEAR(first->x, c.expectedLeft + 2.5, 1e-9);  // half a position inside the rule
+  }
+}
+
 TEST(Layout, CaptionAlignmentTokenPlacesTheCaptionOverTheTable) {
   // Two columns of 10 and 8 characters from margin 4: the table runs from 20 mm + 20 pt to
   // 90 pt further.  The token is not shown.
@@ -305,6 +332,8 @@ TEST(Layout, CaptionAlignmentTokenPlacesTheCaptionOverTheTable) {
       }
     }
   }
+  // The table under the caption keeps to the text area, too.
+  ExpectIndentedTableThatWouldPassTheRightEdgeToMoveLeft();
 }
 
 TEST(Layout, SpreadCellsSpaceTheirCharactersAcrossTheCell) {

@@ -366,7 +366,15 @@ class Layouter {
     const std::size_t rows = c.rows.size();
     if (rows == 0) return;
     const std::vector<double> heights = RowHeights(c);
-    const double x0 = c.left >= 0 ? c.left * kPointsPerMm : Left() + c.style.margin * kCharPosition;
+    double x0 = c.left >= 0 ? c.left * kPointsPerMm : Left() + c.style.margin * kCharPosition;
+    if (c.left < 0) {
+      // A table in the flow whose indent would carry it past the text area's right edge
+      // moves left as far as it must, never left of the text area.
+      const FontSpec font = FontOf(c.style);
+      double width = 0;
+      for (int w : c.widths) width += w * font.size * 0.5 * font.scale;
+      x0 = std::max(Left(), std::min(x0, Right() - width));
+    }
     const double captionH = c.caption.empty() ? 0 : LineHeight(c.style);
 
     if (c.left >= 0) {  // placed on the page, outside the flow
