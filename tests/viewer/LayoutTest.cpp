@@ -201,6 +201,45 @@ TEST(Layout, HeadingGoesToTheNextPageWithTheLineAfterIt) {
   EXPECT_EQ(l.contents[0].page, 2);
 }
 
+// A text line directly above a figure or a table is its caption: when the figure, or the
+// table's header and first row, does not fit below it, the line moves on with them; a line
+// above other text stays.  Room below the filled page: 30 to 46 pt; caption 16 pt, figure
+// about 208 pt, table rows 16 pt each.
+TEST(Layout, CaptionLineMovesOnWithItsFigureOrTable) {
+  FigureStore figs;
+  figs.AddBundled("box1.dxf", kDxf);
+  const std::string figure = "@Grap=box1.dxf;Width=10;FontName=ＭＳ 明朝;ExternalLeading=6;Align=center\r\n";
+  const std::string table = "@Chart_Begin;Header=1;" + kStyle +
+                            "LeftMargin=0;VAlign=center;TableBorder=0.4;CellBorder=0.4;\r\nColumn=1;10;Switch=4;\r\n"
+                            "4;H@c;\r\n4;R1@l;\r\n4;R2@l;\r\n@Chart_End;\r\n";
+  const std::string paged = "@Chart_Begin;Paging=1;" + kStyle +
+                            "LeftMargin=0;VAlign=center;TableBorder=0.4;CellBorder=0.4;\r\nColumn=1;10;Switch=4;\r\n"
+                            "4;T1@l;\r\n4;T2@l;\r\n4;T3@l;\r\n@Chart_End;\r\n";
+  const struct {
+    std::string after, firstBelow;
+    int captionPage;
+  } cases[] = {
+      {figure, "", 2},
+      {table, "H", 2},
+      {paged, "T1", 2},
+      {TextLine(0, "next"), "", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.captionPage == 1 ? "text" : c.firstBelow);
+    const ReportLayout l = Lay(FillPage(30) + TextLine(6, "cap") + c.after, &figs);
+    EXPECT_EQ(PageOf(l, "cap"), c.captionPage);
+    if (!c.firstBelow.empty()) {
+      EXPECT_EQ(PageOf(l, c.firstBelow), 2);
+    }
+    if (c.after == figure) {
+      ASSERT_EQ(l.pages.size(), 2u);
+      bool onSecond = false;
+      for (const DrawItem& d : l.pages[1].items) onSecond = onSecond || d.kind == ItemKind::Figure;
+      EXPECT_TRUE(onSecond);
+    }
+  }
+}
+
 TEST(Layout, TableBreaksAcrossPagesWithItsHeaderRepeated) {
   std::string chart = "@Chart_Begin;Header=2;SplitLine=1;" + kStyle +
                       "LeftMargin=4;VAlign=center;TableBorder=0.4;CellBorder=0.4;\r\nColumn=2;10;8;Switch=4;\r\n"
@@ -238,6 +277,65 @@ TEST(Layout, TableBreaksAcrossPagesWithItsHeaderRepeated) {
   EXPECT_EQ(PageOf(l, "after"), static_cast<int>(l.pages.size()));
 }
 
+// A table in the flow keeps its indent while it fits; one that its indent would carry past
+// the text area's right edge (175 mm wide: 496 pt) moves left until it ends there, and one
+// wider than the text area starts at its left edge.
+void ExpectIndentedTableThatWouldPassTheRightEdgeToMoveLeft() {
+  const double left = 20 * kMm, right = (210 - 15) * kMm;
+  const struct {
+    int margin, columns;  // columns of 10 characters of 5 pt: 50 pt each
+    double expectedLeft;
+  } cases[] = {
+      {8, 4, left + 40},             // 200 pt from 40 pt in: fits
+      {12, 9, right - 450},          // 450 pt from 60 pt in would end 14 pt past the edge
+      {0, 11, left},                 // 550 pt: wider than the area
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.columns);
+    std::string chart = "@Chart_Begin;" + kStyle + "LeftMargin=" + std::to_string(c.margin) +
+                        ";VAlign=center;TableBorder=0.4;CellBorder=0.4;\r\nColumn=" + std::to_string(c.columns) + ";";
+    std::string row = "4;";
+    for (int k = 0; k < c.columns; ++k) chart += "10;", row += (k == 0 ? "first@l;" : "x@l;");
+    chart += "Switch=4;\r\n" + row + "\r\n@Chart_End;\r\n";
+    const ReportLayout l = Lay(chart);
+    const DrawItem* first = FindText(l.pages[0], "first");
+    ASSERT_NE(first, nullptr);
+    EXPECT_NEAR(first->x, c.expectedLeft + 2.5, 1e-9);  // half a position inside the rule
+  }
+}
+
+TEST(Layout, CaptionAlignmentTokenPlacesTheCaptionOverTheTable) {
+  // Two columns of 10 and 8 characters from margin 4: the table runs from 20 mm + 20 pt to
+  // 90 pt further.  The token is not shown.
+  struct Case {
+    std::string caption, shown;
+    double left;  // expected x of the caption from the table's left border
+  };
+  const Case cases[] = {
+      {"表題", "表題", 0},                            // no token: at the left border
+      {"・頂版@l", "・頂版", 0},                      // left
+      {"（1.000 m）@r", "（1.000 m）", 90 - 55},      // 2 full + 7 half widths = 55 pt
+      {"中央@c", "中央", (90 - 20) / 2.0},            // centred
+      {"・頂版@2l", "・頂版", 0},                     // a span means nothing for a caption
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    const ReportLayout l = Lay("@Chart_Begin;" + kStyle +
+                               "LeftMargin=4;VAlign=center;TableBorder=0.4;CellBorder=0.4;Caption=" +
+                               c.caption + ";\r\nColumn=2;10;8;Switch=4;\r\n4,1,2,3;a@l;b@r;\r\n@Chart_End;\r\n");
+    const DrawItem* cap = FindText(l.pages[0], c.shown);
+    ASSERT_NE(cap, nullptr);
+    EXPECT_NEAR(cap->x, 20 * kMm + 20 + c.left, 1e-9);
+    for (const DrawItem& d : l.pages[0].items) {
+      if (d.kind == ItemKind::Text) {
+        EXPECT_EQ(d.text.find('@'), std::string::npos) << d.text;
+      }
+    }
+  }
+  // The table under the caption keeps to the text area, too.
+  ExpectIndentedTableThatWouldPassTheRightEdgeToMoveLeft();
+}
+
 TEST(Layout, SpreadCellsSpaceTheirCharactersAcrossTheCell) {
   const ReportLayout l = Lay("@Chart_Begin;" + kStyle +
                              "LeftMargin=0;VAlign=center;TableBorder=0.4;CellBorder=0.4;\r\nColumn=1;12;Switch=4;\r\n"
@@ -248,6 +346,31 @@ TEST(Layout, SpreadCellsSpaceTheirCharactersAcrossTheCell) {
   EXPECT_NEAR(t[0]->x, 20 * kMm + 2.5, 1e-9);
   EXPECT_NEAR(t[1]->x, 20 * kMm + 2.5 + 10 + 12.5, 1e-9);
   EXPECT_NEAR(t[2]->x + t[2]->w, 20 * kMm + 60 - 2.5, 1e-9);
+}
+
+// A contents block longer than two pages breaks on every page it fills: no entry stands
+// below the text area (20 mm above the paper's foot), where the page number is.
+void ExpectLongContentsToBreakOnEveryPage() {
+  std::string body;
+  for (int k = 0; k < 120; ++k) body += Title(1, "H" + std::to_string(k)) + TextLine(0, "t");
+  const ReportLayout l = Lay(TextLine(0, "cover") + "@f;\r\n@Contents_Begin;FontName=ＭＳ ゴシック;FontSize=12.0;\r\n" +
+                             "@Head=目　次;\r\n@Section1;FontName=ＭＳ ゴシック;FontSize=10.0;Line=1;\r\n"
+                             "@Contents_End;\r\n@f;\r\n" + body);
+  ASSERT_EQ(l.contents.size(), 120u);
+  const double bottom = (297 - 20) * kMm;
+  int pagesWithEntries = 0;
+  for (const Page& p : l.pages) {
+    bool entries = false;
+    for (const DrawItem* d : Texts(p)) {
+      if (d->text.rfind("H", 0) != 0 || d->text.size() > 4) continue;
+      entries = true;
+      EXPECT_LE(d->y, bottom) << d->text << " on page " << p.number;
+    }
+    pagesWithEntries += entries;
+  }
+  EXPECT_GE(pagesWithEntries, 3);  // 120 entries of 18 pt: more than two pages
+  EXPECT_NE(FindText(l.pages[1], "H0"), nullptr);
+  ASSERT_NE(FindText(l.pages[3], "H119"), nullptr);
 }
 
 TEST(Layout, ContentsListsHeadingsWithTheirPageNumbers) {
@@ -283,6 +406,7 @@ TEST(Layout, ContentsListsHeadingsWithTheirPageNumbers) {
   // The cover carries no page number, the other pages do.
   EXPECT_EQ(FindText(l.pages[0], "- 1 -"), nullptr);
   EXPECT_NE(FindText(l.pages[2], "- 3 -"), nullptr);
+  ExpectLongContentsToBreakOnEveryPage();
 }
 
 TEST(Equation, FractionIsTallerThanItsPartsAndRootCoversItsRadicand) {

@@ -90,6 +90,25 @@ TEST(Markup, ChartRulesSpansAndFigureCells) {
   EXPECT_EQ(c.paging, 1);
   EXPECT_EQ(c.header, 1);
   EXPECT_EQ(c.caption, "表");
+  EXPECT_EQ(c.captionAlign, 'l');
+  // A caption's trailing alignment token is taken off the text; a "@" inside it stays.
+  const struct {
+    const char* header;
+    const char* caption;
+    char align;
+  } captions[] = {
+      {"Caption=ｂ：部材幅（1.000 m）@r;", "ｂ：部材幅（1.000 m）", 'r'},
+      {"Caption=・頂版@l;", "・頂版", 'l'},
+      {"Caption=中@c;", "中", 'c'},
+      {"Caption=Ｈ@_{r}の表;", "Ｈ@_{r}の表", 'l'},
+  };
+  for (const auto& k : captions) {
+    const MarkupDocument dk = ParseMarkup(std::string("@Chart_Begin;Scale=1.0;LeftMargin=4;") + k.header +
+                                          "\r\nColumn=1;10;Switch=4;\r\n4;a@l;\r\n@Chart_End;\r\n");
+    ASSERT_EQ(dk.blocks.size(), 1u) << dk.problem;
+    EXPECT_EQ(dk.blocks[0].chart->caption, k.caption);
+    EXPECT_EQ(dk.blocks[0].chart->captionAlign, k.align);
+  }
   ASSERT_EQ(c.rows.size(), 2u);
   // Row 0: 1 bottom of column 0, 2 left of column 1, 5 bottom of column 2, 6 the right edge.
   EXPECT_TRUE(c.rows[0][0].leftRule);

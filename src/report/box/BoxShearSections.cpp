@@ -12,6 +12,7 @@
 #include "report/box/BoxCheckSections.h"
 #include "report/box/LabelTables.h"
 #include "report/box/BoxStressLists.h"
+#include "report/box/ShearPositionRows.h"
 
 namespace vek {
 
@@ -23,29 +24,9 @@ const char* const kNodeLabels[10] = {"左　節　点", "右　節　点", "左�
 const char* const k2dLabels[10] = {"左節点２ｄ", "右節点２ｄ", "左中壁２ｄ", "左中壁２ｄ", "右中壁２ｄ",
                                    "右中壁２ｄ", "上節点２ｄ", "下節点２ｄ", "上節点２ｄ", "下節点２ｄ"};
 
-struct ShearList {
-  int v = -1, n = 0, cells = 1;
-};
-
-ShearList CurrentList() {
-  ShearList l;
-  l.cells = GetCellCount();
-  l.v = ShearListVariant(l.cells, GetShearCheckKind());
-  l.n = l.v >= 0 ? ShearPosCount(l.v) : 0;
-  return l;
-}
-
-// The block and slot of display row i.
-const ShearBlock& BlockOf(const ShearList& l, int i, int& slot) {
-  const int z = ShearPosAt(l.v, i);
-  slot = z % 20;
-  if (slot < 0) slot = 0;
-  return ShearResult.Block[z >= 20 ? 1 : 0];
-}
-
-std::string ShearLabel(const ShearList& l, int i) {
-  const int z = ShearPosAt(l.v, i);
-  const bool middle2 = l.cells == 2;
+std::string ShearLabel(const ShearPositionList& l, int i) {
+  const int z = ShearPosAt(l.Variant, i);
+  const bool middle2 = l.Cells == 2;
   if (z < 20) {
     if (middle2 && (z == 2 || z == 12)) return "中 壁 節点";
     return kNodeLabels[z % 10];
@@ -54,18 +35,6 @@ std::string ShearLabel(const ShearList& l, int i) {
   if (cndC.swShearPos[1] == 1) return middleWall ? "中 壁 ２ｄ" : k2dLabels[z % 10];
   if (cndC.swShearPos[2] == 1) return middleWall ? "中 壁 ｈ/2" : std::string(k2dLabels[z % 10]).substr(0, 6) + "ｈ/2";
   return FullWidthNumeralAt(i);
-}
-
-// Member names and the rules above the position rows of a table with headerRows header rows.
-void MemberRows(CRleafFile& w, const ShearList& l, int headerRows) {
-  const int groups = l.cells + 3;
-  for (int i = 0; i < l.n; ++i) {
-    bool opens = false;
-    for (int g = 0; g < groups; ++g) opens = opens || ShearMemberFirst(l.v, g) == i;
-    w.SetHorizontalRules(i + headerRows, opens ? 0 : 1, -1, 1);
-  }
-  for (int g = 0; g < groups; ++g)
-    w.SetCell(0, ShearMemberFirst(l.v, g) + headerRows, GetMemberName(l.cells == 2 && g == 4 ? 6 : g), AlignCenter);
 }
 
 }  // namespace
@@ -87,9 +56,9 @@ void BoxSection30(ReportSectionCall& call) {
                                    (conv ? "･1000（kgf/cm^{2}）" : "･10^{-3}（N/mm^{2}）"));
   w.BlankLines(1);
   w.WriteText(60, std::string("ｂ：部材幅") + (conv ? "（100.0 cm）" : "（1.000 m）"));
-  const ShearList l = CurrentList();
-  if (l.v < 0) return;  // no shear check position chosen
-  w.InitChart({10, 12, 12, 12, 14, 14}, l.n + 3);
+  const ShearPositionList l = CurrentShearPositions();
+  if (l.Variant < 0) return;  // no shear check position chosen
+  w.InitChart({10, 12, 12, 12, 14, 14}, l.Count + 3);
   for (int c = 1; c <= 5; ++c) w.SetVerticalRules(c, -1, -1, 1);
   static const char* const kRow0[] = {"部材名称", "照査", "せん断力", "有効高さ", "せん断応力度", "許容応力度"};
   static const char* const kRow1[] = {"", "位置", "Ｓ", "ｄ", "τ", "τ@_{a}"};
@@ -102,11 +71,11 @@ void BoxSection30(ReportSectionCall& call) {
   w.SetCell(3, 2, conv ? "（cm）" : "（m）", AlignCenter);
   w.SetCell(4, 2, stress, AlignCenter);
   w.SetCell(5, 2, stress, AlignCenter);
-  MemberRows(w, l, 3);
+  ShearPositionRows(w, l, 3, false);
   const char* depthFormat = conv ? "%3.1lf" : (GetDesignStandard() == 2 ? "%6.4lf" : "%5.3lf");
-  for (int i = 0; i < l.n; ++i) {
+  for (int i = 0; i < l.Count; ++i) {
     int s = 0;
-    const ShearBlock& b = BlockOf(l, i, s);
+    const ShearBlock& b = ShearResult.Block[ShearBlockAndSlot(l, i, s)];
     const int row = i + 3;
     w.SetCell(1, row, ShearLabel(l, i), AlignCenter);
     w.SetCell(2, row, CRleafFile::Fmt(conv ? "%4.2lf" : "%3.1lf", b.Shear[s]), AlignRight);
@@ -156,9 +125,9 @@ void BoxSection54(ReportSectionCall& call) {
 void BoxSection55(ReportSectionCall& call) {
   CRleafFile& w = call.W;
   const int conv = GetUnitSystem();
-  const ShearList l = CurrentList();
-  if (l.v < 0) return;
-  w.InitChart({10, 6, 11, 11, 10, 10, 10, 11}, l.n + 2);
+  const ShearPositionList l = CurrentShearPositions();
+  if (l.Variant < 0) return;
+  w.InitChart({10, 6, 11, 11, 10, 10, 10, 11}, l.Count + 2);
   for (int c = 1; c <= 7; ++c) w.SetVerticalRules(c, -1, -1, 1);
   static const char* const kRow0[] = {"部材名称", "照査", "Ｍ", "Ｎ", "Ａ@_{c}", "Ｉ@_{c}", "ｙ", "Ｍ@_{o}"};
   const char* moment = conv ? "（tf･m）" : "（kN･m）";
@@ -167,10 +136,10 @@ void BoxSection55(ReportSectionCall& call) {
     w.SetCell(c, 0, kRow0[c], AlignCenter);
     if (*row1[c]) w.SetCell(c, 1, row1[c], AlignCenter);
   }
-  MemberRows(w, l, 2);
-  for (int i = 0; i < l.n; ++i) {
+  ShearPositionRows(w, l, 2, false);
+  for (int i = 0; i < l.Count; ++i) {
     int s = 0;
-    const ShearBlock& b = BlockOf(l, i, s);
+    const ShearBlock& b = ShearResult.Block[ShearBlockAndSlot(l, i, s)];
     const int row = i + 2;
     w.SetCell(1, row, CRleafFile::FmtInt("%d", i + 1), AlignCenter);
     w.SetCell(2, row, CRleafFile::F3(b.Moment[s]), AlignRight);
@@ -188,18 +157,18 @@ void BoxSection55(ReportSectionCall& call) {
 void BoxSection56(ReportSectionCall& call) {
   CRleafFile& w = call.W;
   const int conv = GetUnitSystem();
-  const ShearList l = CurrentList();
-  if (l.v < 0) return;
-  w.InitChart({10, 6, 10, 10, 10, 10}, l.n + 2);
+  const ShearPositionList l = CurrentShearPositions();
+  if (l.Variant < 0) return;
+  w.InitChart({10, 6, 10, 10, 10, 10}, l.Count + 2);
   for (int c = 1; c <= 5; ++c) w.SetVerticalRules(c, -1, -1, 1);
   static const char* const kRow0[] = {"部材名称", "照査", "ｄ@_{  }", "Ｃ@_{N }", "Ｃ@_{e }", "Ｃ@_{pt}"};
   for (int c = 0; c < 6; ++c) w.SetCell(c, 0, kRow0[c], AlignCenter);
   w.SetCell(1, 1, "位置", AlignCenter);
   w.SetCell(2, 1, conv ? "（cm）" : "（m）", AlignCenter);
-  MemberRows(w, l, 2);
-  for (int i = 0; i < l.n; ++i) {
+  ShearPositionRows(w, l, 2, false);
+  for (int i = 0; i < l.Count; ++i) {
     int s = 0;
-    const ShearBlock& b = BlockOf(l, i, s);
+    const ShearBlock& b = ShearResult.Block[ShearBlockAndSlot(l, i, s)];
     const int row = i + 2;
     w.SetCell(1, row, CRleafFile::FmtInt("%d", i + 1), AlignCenter);
     w.SetCell(2, row, CRleafFile::Fmt(conv ? "%3.1lf" : "%5.3lf", b.EffectiveDepth[s]), AlignRight);

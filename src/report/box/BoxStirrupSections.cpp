@@ -16,6 +16,7 @@
 #include "model/StringTable.h"
 #include "report/box/BoxDetailSections.h"
 #include "report/box/ChapterHeadings.h"
+#include "report/box/ShearPositionRows.h"
 
 namespace vek {
 
@@ -34,44 +35,6 @@ struct StirrupUnits {
 StirrupUnits UnitsOf(int conventional) {
   if (conventional) return {"（cm@^{2}）", "（cm）", "（kgf）", "(tf)", "（kgf/cm@^{2}）"};
   return {"（mm@^{2}）", "（mm）", "（N）", "(kN)", "（N/mm@^{2}）"};
-}
-
-// The shear check positions of the box's cells and chosen shear positions.
-struct PositionList {
-  int Variant = -1, Count = 0, Cells = 1;
-};
-
-PositionList CurrentPositions() {
-  PositionList l;
-  l.Cells = GetCellCount();
-  l.Variant = ShearListVariant(l.Cells, GetShearCheckKind());
-  l.Count = l.Variant >= 0 ? ShearPosCount(l.Variant) : 0;
-  return l;
-}
-
-// Block and slot of display row i of the list.
-int BlockAndSlot(const PositionList& l, int i, int& slot) {
-  const int id = ShearPosAt(l.Variant, i);
-  slot = id % 20;
-  if (slot < 0 || slot >= kEndSections) slot = 0;
-  return id >= 20 ? 1 : 0;
-}
-
-// Member names, position numbers and the rules above the rows of a position table whose data
-// rows start at row first.
-void PositionRows(CRleafFile& w, const PositionList& l, int first) {
-  const int groups = l.Cells + 3;
-  for (int i = 0; i < l.Count; ++i) {
-    bool opens = false;
-    for (int g = 0; g < groups; ++g) opens = opens || ShearMemberFirst(l.Variant, g) == i;
-    w.SetHorizontalRules(first + i, opens ? 0 : 1, -1, 1);
-    w.SetCell(1, first + i, CRleafFile::FmtInt("%d", i + 1), AlignCenter);
-  }
-  for (int g = 0; g < groups; ++g) {
-    // The one middle wall of a two-cell box is named "中  壁".
-    const int name = l.Cells == 2 && g == 4 ? 6 : g;
-    w.SetCell(0, first + ShearMemberFirst(l.Variant, g), GetMemberName(name), AlignCenter);
-  }
 }
 
 // The chart style of the wide stirrup table: the report's table font at 8 points, so that
@@ -110,7 +73,7 @@ void WriteStirrupRange(CRleafFile& w, int indent) {
                            "Ｌ@_{c }：付根部材の内側主鉄筋からの補強範囲"})
     w.WriteText(indent + 12, line);
   w.WriteLine("");
-  const PositionList l = CurrentPositions();
+  const ShearPositionList l = CurrentShearPositions();
   if (l.Variant < 0) return;
   w.InitChart({10, 6, 12, 12, 12, 12, 12}, l.Count + 3);
   for (int c = 1; c <= 6; ++c) w.SetVerticalRules(c, -1, -1, 1);
@@ -121,10 +84,10 @@ void WriteStirrupRange(CRleafFile& w, int indent) {
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 7; ++c)
       if (*kHeader[r][c]) w.SetCell(c, r, kHeader[r][c], AlignCenter);
-  PositionRows(w, l, 3);
+  ShearPositionRows(w, l, 3, true);
   for (int i = 0; i < l.Count; ++i) {
     int slot = 0;
-    const int block = BlockAndSlot(l, i, slot);
+    const int block = ShearBlockAndSlot(l, i, slot);
     const int row = i + 3;
     if (AreaSum(ShearResult.Block[block], slot) > 1e-6) {
       const double* v = StirrupRangeResult.Values[block][slot];
@@ -233,7 +196,7 @@ void BoxSection58(ReportSectionCall& call) {
   CRleafFile& w = call.W;
   const int conv = GetUnitSystem();
   const StirrupUnits u = UnitsOf(conv);
-  const PositionList l = CurrentPositions();
+  const ShearPositionList l = CurrentShearPositions();
   if (l.Variant >= 0) {
     const bool a1 = cndC.ShearMethod != 0;
     const int f = a1 ? 7 : 6;  // the first stirrup-area column
@@ -267,10 +230,10 @@ void BoxSection58(ReportSectionCall& call) {
       const double a = StirrupCond.StirrupPitch[k];
       w.SetCell(f + k, 2, conv ? CRleafFile::F1(a * 0.1) : CRleafFile::F0(a), AlignCenter);
     }
-    PositionRows(w, l, 3);
+    ShearPositionRows(w, l, 3, true);
     for (int i = 0; i < l.Count; ++i) {
       int slot = 0;
-      const ShearBlock& b = ShearResult.Block[BlockAndSlot(l, i, slot)];
+      const ShearBlock& b = ShearResult.Block[ShearBlockAndSlot(l, i, slot)];
       const int row = i + 3;
       int col = 2;
       w.SetCell(col++, row, CRleafFile::F1(b.ConcreteShare[slot]), AlignRight);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "calc/design/DesignForces.h"
 #include "model/CheckMethod.h"
@@ -49,9 +51,21 @@ class MemberDiagram {
   int V(double value) const { return slab_ ? axis_ - sign_ * TruncUnits(k_ * value) : axis_ + sign_ * TruncUnits(k_ * value); }
   DxfPoint P(int u, int v) const { return slab_ ? DxfPoint{u, v} : DxfPoint{v, u}; }
   void Ordinate(int u, int v) { w_.LinePoints(P(u, axis_), P(u, v)); }
+  // A value label at (u + shift, v) with the member's alignment.  A label that would cover
+  // one already placed on this member (values at a middle wall, a check position and a pile
+  // a few centimetres apart) moves along the member to the nearest place where it covers
+  // none, onward before back; its ordinate stays where it is.
   void Label(int u, int v, double value, int shift = 0) {
-    const DxfPoint p = P(u + shift, v);
-    w_.Text(p.x, p.y, FormatValue("%4.2f", value), alignment_, slab_ ? 1 : 0);
+    const std::string text = FormatValue("%4.2f", value);
+    // Along the text (v): 15 units beyond the anchor on the alignment's side; across it (u):
+    // one character height centred on the anchor.
+    const int length = CDxfWriter::TextWidth(text) * kChar;
+    const int v0 = alignment_ == 8 ? v + kFar : v - kFar - length;
+    const LabelBox box{u + shift, v0, v0 + length};
+    const int placed = FreePlace(box);
+    labels_.push_back({placed, box.v0, box.v1});
+    const DxfPoint p = P(placed, v);
+    w_.Text(p.x, p.y, text, alignment_, slab_ ? 1 : 0);
   }
   // The anchor of an end value: moments at the axis when positive, shear at the ordinate end.
   int EndAnchor(double value, int v) const {
@@ -109,6 +123,39 @@ class MemberDiagram {
   }
 
  private:
+  static constexpr int kChar = static_cast<int>(CDxfWriter::kCharSize);
+  static constexpr int kFar = static_cast<int>(CDxfWriter::kFarOffset);
+  static constexpr int kLabelGap = 5;  // free space between neighbouring labels
+
+  struct LabelBox {
+    int u, v0, v1;  // centre across the text, extent along it
+  };
+
+  bool Covers(const LabelBox& a, int u, const LabelBox& b) const {
+    return std::abs(u - b.u) < kChar + kLabelGap && a.v0 < b.v1 + kLabelGap && b.v0 < a.v1 + kLabelGap;
+  }
+  bool IsFree(const LabelBox& box, int u) const {
+    for (const LabelBox& other : labels_)
+      if (Covers(box, u, other)) return false;
+    return true;
+  }
+  // The position across the text nearest to box.u where the label covers no placed label:
+  // box.u itself or just beside a placed one; box.u when none is free.
+  int FreePlace(const LabelBox& box) const {
+    if (IsFree(box, box.u)) return box.u;
+    int best = box.u;
+    long bestShift = -1;
+    for (const LabelBox& other : labels_) {
+      for (int side : {+1, -1}) {
+        const int u = other.u + side * (kChar + kLabelGap);
+        const long shift = std::labs(static_cast<long>(u) - box.u);
+        const bool better = bestShift < 0 || shift < bestShift || (shift == bestShift && u > best);
+        if (better && IsFree(box, u)) best = u, bestShift = shift;
+      }
+    }
+    return best;
+  }
+
   // The point ranges of the spans of the member (slabs: one per cell, split at the middle
   // walls' double points; walls: the whole wall).
   int SpanRanges(const MemberPointsRecord& pts, const double wallPos[2], int first[3], int last[3]) const {
@@ -175,6 +222,7 @@ class MemberDiagram {
   bool slab_ = true;
   int us_ = 0, ue_ = 0, axis_ = 0, sign_ = 1, alignment_ = 4, cells_ = 1;
   double unit_ = 0;
+  std::vector<LabelBox> labels_;
 };
 
 }  // namespace

@@ -302,7 +302,14 @@ class Reader {
     if (chart->header < 0) chart->header = 0;
     if (!pairs.Find("Left") || !pairs.Find("Top")) chart->left = chart->top = -1;
     if (const std::string_view* v = pairs.Find("SplitLine")) chart->splitLine = *v == "1";
-    if (const std::string_view* v = pairs.Find("Caption")) chart->caption = std::string(*v);
+    if (const std::string_view* v = pairs.Find("Caption")) {
+      // A caption may end in a cell's alignment token: "@l", "@c" or "@r" place it over the
+      // table; a span in the token means nothing for a caption.
+      chart->caption = std::string(*v);
+      int cols = 1, rowSpan = 1;
+      if (SplitAlignmentToken(chart->caption, chart->captionAlign, cols, rowSpan) && chart->captionAlign == 'e')
+        chart->captionAlign = 'c';
+    }
 
     std::string_view line;
     bool haveColumns = false;

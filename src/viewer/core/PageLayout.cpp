@@ -113,6 +113,15 @@ class Layouter {
           }
           Flow(b);
           break;
+        case BlockKind::Text:
+          // A text line directly above a figure or a table in the flow is its caption: it
+          // goes to the next page with the figure, or with the table's first rows.
+          if (i + 1 < blocks.size()) {
+            const double together = FlowHeight(b) + LeadHeight(blocks[i + 1]);
+            if (together > FlowHeight(b) && together <= Bottom() - Top() + kEps) Ensure(together);
+          }
+          Flow(b);
+          break;
         default: Flow(b); break;
       }
     }
@@ -173,6 +182,22 @@ class Layouter {
       }
       default: return 0;
     }
+  }
+
+  // Height of what must stand on one page at the start of a figure or a table in the flow:
+  // the whole figure; a table's caption, its header rows and the row after them (the whole
+  // table when it moves whole).  0 for other blocks.
+  double LeadHeight(const Block& b) {
+    if (b.kind == BlockKind::Graphic) return FlowHeight(b);
+    if (b.kind != BlockKind::Chart || b.chart->left >= 0) return 0;
+    const Chart& c = *b.chart;
+    const double whole = FlowHeight(b);
+    if (c.paging == 1 && whole <= Bottom() - Top() + kEps) return whole;
+    const std::vector<double> heights = RowHeights(c);
+    double h = c.caption.empty() ? 0 : LineHeight(c.style);
+    const std::size_t lead = std::min(heights.size(), static_cast<std::size_t>(std::max(0, c.header)) + 1);
+    for (std::size_t r = 0; r < lead; ++r) h += heights[r];
+    return h;
   }
 
   // A text block stays on one page when it fits on one: it moves whole to the next page
@@ -341,7 +366,15 @@ class Layouter {
     const std::size_t rows = c.rows.size();
     if (rows == 0) return;
     const std::vector<double> heights = RowHeights(c);
-    const double x0 = c.left >= 0 ? c.left * kPointsPerMm : Left() + c.style.margin * kCharPosition;
+    double x0 = c.left >= 0 ? c.left * kPointsPerMm : Left() + c.style.margin * kCharPosition;
+    if (c.left < 0) {
+      // A table in the flow whose indent would carry it past the text area's right edge
+      // moves left as far as it must, never left of the text area.
+      const FontSpec font = FontOf(c.style);
+      double width = 0;
+      for (int w : c.widths) width += w * font.size * 0.5 * font.scale;
+      x0 = std::max(Left(), std::min(x0, Right() - width));
+    }
     const double captionH = c.caption.empty() ? 0 : LineHeight(c.style);
 
     if (c.left >= 0) {  // placed on the page, outside the flow
@@ -375,7 +408,16 @@ class Layouter {
     Ensure(std::min(firstH, Bottom() - Top()));
     if (!c.caption.empty()) {
       const FontSpec font = FontOf(c.style);
-      EmitRuns(ParseInline(c.caption), font, x0, y_ + m_.Ascent(font), false, Cur().items);
+      const std::vector<TextRun> runs = ParseInline(c.caption);
+      // Left-aligned from the table's left border, right-aligned to its right border, or
+      // centred over it; never left of the text area.
+      double tableW = 0;
+      for (int w : c.widths) tableW += w * font.size * 0.5 * font.scale;
+      const double capW = RunPositions(runs) * font.size * 0.5 * font.scale;
+      double x = x0;
+      if (c.captionAlign == 'r') x = std::max(Left(), x0 + tableW - capW);
+      if (c.captionAlign == 'c') x = std::max(Left(), x0 + (tableW - capW) / 2);
+      EmitRuns(runs, font, x, y_ + m_.Ascent(font), false, Cur().items);
       y_ += captionH;
     }
 
@@ -572,6 +614,7 @@ class Layouter {
       Ensure(h);
       pending_.push_back({out_.pages.size() - 1, y_, landscape_});
       y_ += h;
+      hasContent_ = true;  // a continuation page of the contents breaks again when full
     }
   }
 

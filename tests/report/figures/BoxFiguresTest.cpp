@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "calc/CalcDriver.h"
 #include "calc/box/FrameModel.h"
+#include "model/CheckMethod.h"
 #include "model/DesignCond.h"
 #include "model/ForceTable.h"
 #include "model/SupportRecords.h"
@@ -157,6 +159,66 @@ TEST_P(BoxFiguresTest, ForceDiagramsAndAZeroTable) {
                                           FigurePath(folder, "zero.dxf")},
                                          skipped);
   EXPECT_EQ(audit, "");
+}
+
+// The area a TEXT entity covers: height 25, one cell of 25 per full-width character (two
+// per half-width one); a text at 90 degrees reads upward with its glyphs left of its origin.
+struct TextArea {
+  double x0, y0, x1, y1;
+  std::string text;
+};
+
+std::vector<TextArea> TextAreas(const std::vector<std::string>& entities) {
+  std::vector<TextArea> out;
+  for (const std::string& e : entities) {
+    double x = 0, y = 0, angle = 0;
+    int consumed = 0;
+    if (std::sscanf(e.c_str(), "TEXT %lf,%lf a%lf %n", &x, &y, &angle, &consumed) < 3) continue;
+    const std::string text = e.substr(static_cast<std::size_t>(consumed));
+    const double length = 12.5 * static_cast<double>(text.size());  // labels are ASCII
+    if (angle == 90)
+      out.push_back({x - 25, y, x, y + length, text});
+    else
+      out.push_back({x, y, x + length, y + 25, text});
+  }
+  return out;
+}
+
+// Shear diagrams of a box on piles checked at the 2d positions: the values at a middle wall,
+// at a check position and at a pile a few centimetres away are all labelled, and no label
+// covers another.
+TEST_P(BoxFiguresTest, ForceDiagramLabelsNearTheMiddleWallsDoNotOverlap) {
+  const int cells = GetParam();
+  EnterTestBox(cells);
+  DesignCond.SupportType = 2;
+  for (int& sw : cndC.swShearPos) sw = 0;
+  cndC.swShearPos[ShearAtJoint] = cndC.swShearPos[ShearAt2d] = 1;
+  // Piles near the outer faces and 5 cm beside each middle wall's axis (5.125 m and 8.95 m
+  // from the left face), where the bottom slab's shear jumps.
+  const std::vector<double> piles[3] = {{0.3, 2.7, 5.15}, {0.3, 5.175, 9.0}, {0.3, 5.175, 9.0, 12.3}};
+  SupportSpring.PileCount = static_cast<int>(piles[cells - 1].size());
+  for (int i = 0; i < SupportSpring.PileCount; ++i) {
+    SupportSpring.PileX[i] = piles[cells - 1][static_cast<std::size_t>(i)];
+    SupportSpring.PileKv[i] = 2e5;
+    SupportSpring.PileKh[i] = i == 0 ? 5e4 : 0.0;
+  }
+  const int r = RunBoxCalculation(CalcFullAutoRebar);
+  ASSERT_EQ(r, CalcOk) << CalcFailureMessage();
+  const std::string folder = ScratchFolder("labels");
+  for (int kind : {kForceShear, kForceMoment}) {
+    SCOPED_TRACE(kind);
+    ASSERT_TRUE(WriteForceDiagramDxf(folder, "d.dxf", DimBox, MemberPoints, kind == kForceShear ? EnvShearMax : EnvMomentMin,
+                                     kind));
+    const std::vector<TextArea> areas = TextAreas(FigureEntities(FigurePath(folder, "d.dxf")));
+    ASSERT_GT(areas.size(), 4u);
+    for (std::size_t i = 0; i < areas.size(); ++i)
+      for (std::size_t j = i + 1; j < areas.size(); ++j) {
+        const TextArea &a = areas[i], &b = areas[j];
+        const bool overlap = a.x0 < b.x1 - 1 && b.x0 < a.x1 - 1 && a.y0 < b.y1 - 1 && b.y0 < a.y1 - 1;
+        EXPECT_FALSE(overlap) << a.text << " at " << a.x0 << "," << a.y0 << " covers " << b.text << " at " << b.x0
+                              << "," << b.y0;
+      }
+  }
 }
 
 // Every figure of this file for the box, audited by ezdxf.
