@@ -155,7 +155,9 @@ void DocumentCore::UpdateAvailableChapters() {
     ch[ChapterStirrup].Available = 0;
     ch[ChapterAnchorage].Available = 0;
   }
-  if (DirectFound.BearingCheck == 0) ch[ChapterBearing].Available = 0;
+  // The bearing check belongs to a direct foundation: on springs or piles there is no
+  // footing pressure to check, whatever the bearing switch says.
+  if (DirectFound.BearingCheck == 0 || GetSupportType() != 0) ch[ChapterBearing].Available = 0;
   int slab = 0;
   if (DesignCond.ApproachSlabOn == 1) {
     for (const ApproachSlabRecord& a : ApproachSlab) {

@@ -203,6 +203,18 @@ TEST_F(DocumentCoreTest, AvailableChaptersFollowTheData) {
   EXPECT_EQ(doc->OutputSettings.Chapters[ChapterStirrup].Available, 1);
   EXPECT_EQ(doc->OutputSettings.Chapters[ChapterSlabReaction].Available, 1);
   EXPECT_EQ(doc->OutputSettings.Chapters[ChapterApproachSlab].Available, 0);
+
+  // The bearing chapter needs the bearing switch and a direct foundation.
+  const struct {
+    int support, bearing, available;
+  } bearingCases[] = {{0, 0, 0}, {0, 1, 1}, {0, 2, 1}, {1, 1, 0}, {2, 2, 0}};
+  for (const auto& c : bearingCases) {
+    DesignCond.SupportType = c.support;
+    DirectFound.BearingCheck = c.bearing;
+    doc->UpdateAvailableChapters();
+    EXPECT_EQ(doc->OutputSettings.Chapters[ChapterBearing].Available, c.available)
+        << "support " << c.support << ", bearing " << c.bearing;
+  }
 }
 
 TEST_F(DocumentCoreTest, ReportSectionsStayInsideTheTable) {
