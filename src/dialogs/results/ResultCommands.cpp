@@ -7,6 +7,7 @@
 #include "dialogs/results/BendForceDlg.h"
 #include "dialogs/results/BendStressDlg.h"
 #include "dialogs/results/ForceDiagramDlg.h"
+#include "dialogs/results/LoadDiagramDlg.h"
 #include "dialogs/results/ReactionDlg.h"
 #include "dialogs/results/RebarQuantityDlg.h"
 #include "dialogs/results/ShearForceDlg.h"
@@ -44,6 +45,7 @@ const std::vector<BoxCommandEntry>& ResultCommandTable() {
       {resultcmd::kUsedRebarCorner, RunUsedRebarCornerCommand},
       {resultcmd::kUsedRebarSpan, RunUsedRebarSpanCommand},
       {resultcmd::kForceDiagram, RunForceDiagramCommand},
+      {resultcmd::kLoadDiagram, RunLoadDiagramCommand},
   };
   return table;
 }
@@ -65,6 +67,11 @@ int RunBendForceCommand(const BoxDialogHost& host) {
 
 int RunForceDiagramCommand(const BoxDialogHost& host) {
   CForceDiagramDlg dlg(host, 0);
+  return dlg.RunModal();
+}
+
+int RunLoadDiagramCommand(const BoxDialogHost& host) {
+  CLoadDiagramDlg dlg(host);
   return dlg.RunModal();
 }
 

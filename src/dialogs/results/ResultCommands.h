@@ -69,5 +69,7 @@ int RunUsedRebarCornerCommand(const BoxDialogHost& host);
 int RunUsedRebarSpanCommand(const BoxDialogHost& host);
 // 断面力図 (moment page first).
 int RunForceDiagramCommand(const BoxDialogHost& host);
+// 荷重作用図.
+int RunLoadDiagramCommand(const BoxDialogHost& host);
 
 }  // namespace vek
