@@ -47,14 +47,19 @@ int ResultLoadCaseCount() { return std::clamp(LoadCase.CaseCount, 1, kLoadCaseMa
 
 bool EarthCaseSelectable() { return GetDesignStandard() == StandardNexco && DesignCond.SiloPressureOn != 1; }
 
+Rect ClearDiagramFrame(DeviceContext& dc, const Rect& client) {
+  const Rect r{client.left - 1, client.top - 1, client.right + 1, client.bottom + 1};
+  dc.FillRect(r, Rgb(255, 255, 255));
+  dc.SetBackgroundColour(Rgb(255, 255, 255));
+  return r;
+}
+
 // Paints the page's table into the drawing frame on a white ground.
 class CForceDiagramSheet::Painter : public ControlHandler {
  public:
   explicit Painter(CForceDiagramSheet& sheet) : sheet_(sheet) {}
   bool OnPaint(DeviceContext& dc, const Rect& client) override {
-    const Rect r{client.left - 1, client.top - 1, client.right + 1, client.bottom + 1};
-    dc.FillRect(r, Rgb(255, 255, 255));
-    dc.SetBackgroundColour(Rgb(255, 255, 255));
+    const Rect r = ClearDiagramFrame(dc, client);
     DrawSectionForceFigure(dc, r, DimBox, MemberPoints, *sheet_.table_, sheet_.page_ == 0 ? kForceMoment : kForceShear);
     return true;
   }

@@ -68,6 +68,9 @@ class CForceDiagramDlg : public CResultDlg {
 
 // The number of load combination cases the result lists offer (1 .. 25).
 int ResultLoadCaseCount();
+// The drawing rectangle of a diagram frame: its client area grown by a pixel on every side,
+// filled white (the figure's ground).
+Rect ClearDiagramFrame(DeviceContext& dc, const Rect& client);
 // Whether the earth-pressure case can be chosen: only under the NEXCO standard without
 // silo earth pressure.
 bool EarthCaseSelectable();

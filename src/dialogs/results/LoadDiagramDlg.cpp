@@ -54,9 +54,7 @@ class CLoadDiagramDlg::Painter : public ControlHandler {
  public:
   explicit Painter(CLoadDiagramDlg& dlg) : dlg_(dlg) {}
   bool OnPaint(DeviceContext& dc, const Rect& client) override {
-    const Rect r{client.left - 1, client.top - 1, client.right + 1, client.bottom + 1};
-    dc.FillRect(r, Rgb(255, 255, 255));
-    dc.SetBackgroundColour(Rgb(255, 255, 255));
+    const Rect r = ClearDiagramFrame(dc, client);
     const int item = std::max(0, dlg_.CurrentItem(IdcLoadDiagramName));
     const int earth = std::clamp(dlg_.CurrentItem(IdcDiagramEarthCase), 0, 1);
     DrawLoadActionFigure(dc, r, DimBox, item, earth, dlg_.m_codes, dlg_.m_codeCount);
