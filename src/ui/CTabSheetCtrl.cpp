@@ -1,5 +1,6 @@
 #include "ui/CTabSheetCtrl.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "platform/core/Encoding.h"
@@ -149,7 +150,9 @@ bool CTabSheetCtrl::IsMultiLine() const {
 Rect CTabSheetCtrl::PageRect() const {
   Rect r = dialog_->ItemRect(id_);
   if (IsMultiLine()) r.top += 18;
-  return {r.left + 2, r.top + 22, r.right - 2, r.bottom - 2};
+  // Below the row of tabs as the dialog's font draws it, never less than 22 pixels down.
+  const int below = std::max(22, dialog_->TabBarRect(id_).Height() + 2);
+  return {r.left + 2, r.top + below, r.right - 2, r.bottom - 2};
 }
 
 void CTabSheetCtrl::OnSetFocus(const FocusChange&) {

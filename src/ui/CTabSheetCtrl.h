@@ -68,7 +68,8 @@ class CTabSheetCtrl : public CTabDisabledCtrl {
   void SetMultiLine(bool multiLine) { multiLine_ = multiLine; }
   bool IsMultiLine() const;
 
-  // The area of the pages in the parent dialog's client coordinates.
+  // The area of the pages in the parent dialog's client coordinates: 2 pixels inside the
+  // control's sides and bottom, and below the row of tabs (its height plus 2, at least 22).
   Rect PageRect() const;
   int PreviousTab() const { return previous_; }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QTabBar>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -88,7 +91,9 @@ TEST_F(CTabSheetCtrlTest, PagesAreMadeWhenFirstShownAndPlacedInTheTabArea) {
   EXPECT_TRUE(d->pages[0].IsCreated());
   EXPECT_TRUE(d->pages[0].IsWindowVisible());
   EXPECT_FALSE(d->pages[1].IsCreated());
-  Rect expected{tab.left + 2, tab.top + 22, tab.right - 2, tab.bottom - 2};
+  // Pages start 2 pixels below the row of tabs, and never less than 22 pixels down.
+  const int below = std::max(22, d->TabBarRect(kIdTab).Height() + 2);
+  Rect expected{tab.left + 2, tab.top + below, tab.right - 2, tab.bottom - 2};
   EXPECT_EQ(d->tab.PageRect(), expected);
 
   EXPECT_EQ(d->tab.SetCurSel(1), 1);
@@ -103,7 +108,7 @@ TEST_F(CTabSheetCtrlTest, PagesAreMadeWhenFirstShownAndPlacedInTheTabArea) {
   EXPECT_EQ(d->tab.GetCurSel(), 1);
 
   d->tab.SetMultiLine(true);
-  EXPECT_EQ(d->tab.PageRect().top, tab.top + 40);
+  EXPECT_EQ(d->tab.PageRect().top, tab.top + 18 + below);
 }
 
 TEST_F(CTabSheetCtrlTest, MultiLineStyleOfTheTemplatePlacesPagesOneRowLower) {
@@ -119,8 +124,53 @@ TEST_F(CTabSheetCtrlTest, MultiLineStyleOfTheTemplatePlacesPagesOneRowLower) {
   tab.Attach(dlg, kIdTab);
   tab.AddPage(&page, "左口-左ｳｨﾝｸﾞ");
   Rect r = dlg.ItemRect(kIdTab);
-  EXPECT_EQ(tab.PageRect(), (Rect{r.left + 2, r.top + 40, r.right - 2, r.bottom - 2}));  // 18 + 22
-  EXPECT_EQ(page.ChildRect().top, r.top + 40);
+  const int below = 18 + std::max(22, dlg.TabBarRect(kIdTab).Height() + 2);
+  EXPECT_EQ(tab.PageRect(), (Rect{r.left + 2, r.top + below, r.right - 2, r.bottom - 2}));
+  EXPECT_EQ(page.ChildRect().top, r.top + below);
+}
+
+// Whatever the dialog's font, every tab lies inside the row the control reports, the row is
+// at least as high as a caption's text, and the page starts below it, so no page covers a
+// caption.  A tiny font keeps the 22-pixel minimum.
+TEST_F(CTabSheetCtrlTest, APageNeverOverlapsTheRowOfTabs) {
+  struct Case {
+    const char* face;
+    int points;
+  };
+  const Case cases[] = {{"ＭＳ ゴシック", 9}, {"ＭＳ Ｐゴシック", 12}, {"ＭＳ ゴシック", 16}, {"ＭＳ ゴシック", 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.face) + " " + std::to_string(c.points));
+    const DialogTemplate tmpl{"ウィング", 220, 160, c.face, c.points, 0, kControls};
+    CStatusDlg dlg(tmpl, nullptr);
+    dlg.Create();
+    Page page(&dlg);
+    Page second(&dlg);
+    CTabSheetCtrl tab;
+    tab.Attach(dlg, kIdTab);
+    tab.AddPage(&page, "左口-左ｳｨﾝｸﾞ");
+    tab.AddPage(&second, "頂版");
+    dlg.ShowWindow(true);
+
+    QWidget* frame = dlg.ItemWidget(kIdTab);
+    ASSERT_NE(frame, nullptr);
+    auto* bar = frame->findChild<QTabBar*>();
+    ASSERT_NE(bar, nullptr);
+    const Rect row = dlg.TabBarRect(kIdTab);
+    const Rect pageRect = tab.PageRect();
+    const int captionHeight = QFontMetrics(bar->font()).height();
+    EXPECT_GE(row.Height(), captionHeight);
+    EXPECT_GE(pageRect.top, row.bottom + 2);
+    EXPECT_GE(pageRect.top, dlg.ItemRect(kIdTab).top + 22);
+    for (int i = 0; i < bar->count(); ++i) {
+      const QRect t = bar->tabRect(i).translated(bar->mapTo(dlg.Widget(), QPoint(0, 0)));
+      EXPECT_GE(t.top(), row.top) << "tab " << i;
+      EXPECT_LE(t.bottom() + 1, row.bottom) << "tab " << i;
+      EXPECT_LE(t.bottom() + 1, pageRect.top) << "tab " << i;
+      EXPECT_GE(t.height(), captionHeight) << "tab " << i;
+    }
+    // The page's window is where the control says.
+    EXPECT_EQ(page.ChildRect().top, pageRect.top);
+  }
 }
 
 TEST_F(CTabSheetCtrlTest, SetCurSelToTheCurrentOrAMissingTabDoesNothing) {

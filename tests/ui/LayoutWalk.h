@@ -7,6 +7,7 @@
 //   - each control lies inside its dialog (or inside the container that holds it);
 //   - no two controls overlap, except a group box or a tab control with what it holds and
 //     a page with the tab control it sits on;
+//   - no control or page covers a tab of a tab control;
 //   - a control inside a group box lies below the box's title, off its frame;
 //   - each text fits its control at the control's font: labels, buttons, check boxes, radio
 //     buttons, group-box titles and the items of a drop-down list leave no pixel of their
@@ -233,6 +234,19 @@ inline void WalkChildren(QWidget* parent, std::vector<std::string>& problems, in
         problems.push_back(Name(a) + " " + RectText(a->geometry()) + " overlaps " + Name(b) + " " +
                            RectText(b->geometry()));
         continue;
+      }
+      // Nothing, a page least of all, covers a tab of a tab control.
+      for (auto [tabs, other] : {std::pair{a, b}, std::pair{b, a}}) {
+        if (!IsTabControl(tabs) || IsTabControl(other)) continue;
+        auto* bar = qobject_cast<QTabBar*>(tabs);
+        if (!bar) bar = tabs->findChild<QTabBar*>();
+        if (!bar) continue;
+        for (int t = 0; t < bar->count(); ++t) {
+          const QRect tab = bar->tabRect(t).translated(bar->mapTo(parent, QPoint(0, 0)));
+          if (tab.intersects(other->geometry()))
+            problems.push_back(Name(other) + " " + RectText(other->geometry()) + " covers tab " +
+                               std::to_string(t) + " " + RectText(tab) + " of " + Name(tabs));
+        }
       }
       // A control that sits in a group box lies below its title and off its frame.
       for (auto [box, inner] : {std::pair{a, b}, std::pair{b, a}}) {

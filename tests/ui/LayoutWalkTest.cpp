@@ -73,5 +73,21 @@ TEST_F(LayoutWalkTest, TextBelowTheLastLineOfALabelIsFound) {
   EXPECT_TRUE(Mentions(problems, "#31", "height")) << JoinProblems(problems);
 }
 
+TEST_F(LayoutWalkTest, AControlOverATabIsFoundAndOneBelowTheRowIsNot) {
+  static const ControlTemplate controls[] = {
+      {41, ControlKind::TabControl, "", 0, 7, 7, 160, 80},
+      {42, ControlKind::Label, "上", 0, 12, 10, 30, 10},  // across the first tab
+      {43, ControlKind::Label, "下", 0, 12, 50, 30, 10},  // in the page area
+  };
+  static const DialogTemplate tmpl{"入力", 180, 100, "ＭＳ Ｐゴシック", 9, 0, controls};
+  Dialog d(tmpl, nullptr);
+  d.Create();
+  d.AddTab(41, "頂版");
+  d.AddTab(41, "側壁");
+  const auto problems = WalkLayout(d);
+  EXPECT_TRUE(Mentions(problems, "#42", "covers tab 0")) << JoinProblems(problems);
+  EXPECT_FALSE(Mentions(problems, "#43", "covers")) << JoinProblems(problems);
+}
+
 }  // namespace
 }  // namespace vek::test

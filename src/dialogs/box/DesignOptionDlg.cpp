@@ -104,10 +104,10 @@ constexpr ControlTemplate kOtherControls[] = {
 
 constexpr DialogTemplate kOtherTemplate = {"その他", kPageW, kPageH, "ＭＳ Ｐゴシック", 9, kDialogChild, kOtherControls};
 
-constexpr int kDlgW = kPageW + 22, kButtonY = kPageH + 30;
+constexpr int kDlgW = kPageW + 22, kButtonY = kPageH + 36;
 
 constexpr ControlTemplate kControls[] = {
-    {IdcOptTab, ControlKind::TabControl, "", 0, 7, 7, kPageW + 8, kPageH + 18},
+    {IdcOptTab, ControlKind::TabControl, "", 0, 7, 7, kPageW + 8, kPageH + 24},
     {IdcOptSaveDefaults, ControlKind::PushButton, "条件保存(&W)", 0, 7, kButtonY, 56, 14},
     {IdcOptReset, ControlKind::PushButton, "ﾘｾｯﾄ(&R)", 0, 67, kButtonY, 48, 14},
     {IdcOptPrev, ControlKind::PushButton, "前(&<)", 0, 226, kButtonY, 48, 14},

@@ -50,15 +50,15 @@ constexpr ControlTemplate kPageControls[] = {
 constexpr DialogTemplate kPageTemplate = {"任活", 316, 230, "ＭＳ Ｐゴシック", 9, kDialogChild, kPageControls};
 
 constexpr ControlTemplate kControls[] = {
-    {IdcLiveTab, ControlKind::TabControl, "Tab1", 0, 7, 7, 324, 252},
-    {IdcLiveDelete, ControlKind::PushButton, "削除(&D)", 0, 7, 265, 46, 14},
-    {IdcLiveInsert, ControlKind::PushButton, "挿入(&I)", 0, 57, 265, 46, 14},
-    {IdcLivePrev, ControlKind::PushButton, "前(&<)", 0, 123, 265, 48, 14},
-    {IdcLiveNext, ControlKind::PushButton, "次(&>)", 0, 175, 265, 48, 14},
-    {kIdOk, ControlKind::DefaultButton, "OK", 0, 227, 265, 50, 14},
-    {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 281, 265, 50, 14},
+    {IdcLiveTab, ControlKind::TabControl, "Tab1", 0, 7, 7, 324, 260},
+    {IdcLiveDelete, ControlKind::PushButton, "削除(&D)", 0, 7, 273, 46, 14},
+    {IdcLiveInsert, ControlKind::PushButton, "挿入(&I)", 0, 57, 273, 46, 14},
+    {IdcLivePrev, ControlKind::PushButton, "前(&<)", 0, 123, 273, 48, 14},
+    {IdcLiveNext, ControlKind::PushButton, "次(&>)", 0, 175, 273, 48, 14},
+    {kIdOk, ControlKind::DefaultButton, "OK", 0, 227, 273, 50, 14},
+    {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 281, 273, 50, 14},
 };
-constexpr DialogTemplate kTemplate = {"活荷重", 338, 297, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kTemplate = {"活荷重", 338, 305, "ＭＳ Ｐゴシック", 9, 0, kControls};
 
 const char* const kPageTitles[kLiveLoadCaseCount] = {"任活１", "任活２", "任活３", "任活４", "任活５", "任活６", "任活７"};
 const char* const kFullDigits[kLiveLoadCaseCount] = {"１", "２", "３", "４", "５", "６", "７"};

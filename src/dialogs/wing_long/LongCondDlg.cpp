@@ -19,7 +19,7 @@ namespace vek {
 namespace {
 
 constexpr ControlTemplate kControls[] = {
-    {IdcLongCondTab, ControlKind::TabControl, "", 0, 7, 4, 286, 14},
+    {IdcLongCondTab, ControlKind::TabControl, "", 0, 7, 2, 286, 20},
     // First tab.
     {IdcLongBlockGroup, ControlKind::GroupBox, "ブロック数(&B)", 0, 7, 22, 128, 86},
     {IdcLongBlockLabel, ControlKind::Label, "ブロック数：", 0, 15, 36, 46, 12},

@@ -19,7 +19,7 @@ namespace vek {
 namespace {
 
 constexpr ControlTemplate kControls[] = {
-    {IdcLongRebarTab, ControlKind::TabControl, "", 0, 7, 4, 230, 14},
+    {IdcLongRebarTab, ControlKind::TabControl, "", 0, 7, 2, 230, 20},
     {IdcLongRebarGrid, ControlKind::Frame, "", kStyleBorder, 7, 22, 230, 78},
     {IdcLongRebarPrev, ControlKind::PushButton, "前(&<)", 0, 7, 106, 40, 14},
     {IdcLongRebarNext, ControlKind::PushButton, "次(&>)", kStyleDisabled, 50, 106, 40, 14},

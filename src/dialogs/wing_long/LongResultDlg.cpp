@@ -21,7 +21,7 @@ namespace vek {
 namespace {
 
 constexpr ControlTemplate kControls[] = {
-    {IdcLongResultTab, ControlKind::TabControl, "", 0, 7, 4, 260, 14},
+    {IdcLongResultTab, ControlKind::TabControl, "", 0, 7, 2, 260, 20},
     {IdcLongResultGrid, ControlKind::Frame, "", kStyleBorder, 7, 22, 260, 226},
     {kIdOk, ControlKind::DefaultButton, "OK", 0, 219, 254, 48, 14},
 };

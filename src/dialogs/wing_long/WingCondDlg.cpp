@@ -24,7 +24,7 @@ namespace {
 constexpr int kLabelX = 15, kEditX = 118, kEditW = 50, kUnitX = 172;
 
 constexpr ControlTemplate kGuideControls[] = {
-    {IdcWingCondTab, ControlKind::TabControl, "", 0, 7, 4, 246, 14},
+    {IdcWingCondTab, ControlKind::TabControl, "", 0, 7, 2, 246, 20},
     {-1, ControlKind::Label, "ﾀｲﾄﾙ(&T)", 0, 9, 25, 38, 12},
     {IdcWingTitle, ControlKind::Edit, "", 0, 50, 24, 203, 12},
     {-1, ControlKind::GroupBox, "土圧", 0, 7, 40, 246, 58},
@@ -62,7 +62,7 @@ constexpr DialogTemplate kGuideTemplate = {"カルバートウィングの設計
 constexpr int kNxComboX = 118, kNxComboW = 150;
 
 constexpr ControlTemplate kNexcoControls[] = {
-    {IdcWingCondTab, ControlKind::TabControl, "", 0, 7, 4, 300, 14},
+    {IdcWingCondTab, ControlKind::TabControl, "", 0, 7, 2, 300, 20},
     {IdcWingNxStatic + 0, ControlKind::Label, "ﾀｲﾄﾙ(&T)", 0, 9, 25, 38, 12},
     {IdcWingNxTitle, ControlKind::Edit, "", 0, 50, 24, 257, 12},
     {IdcWingNxStatic + 1, ControlKind::GroupBox, "土質", 0, 7, 40, 300, 58},

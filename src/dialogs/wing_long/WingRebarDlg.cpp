@@ -18,7 +18,7 @@ constexpr int kLabelX = 15, kLabelW = 56, kComboX = 74, kComboW = 46, kEditX = 1
               kUnitW = 16;
 
 constexpr ControlTemplate kControls[] = {
-    {IdcRebarTab, ControlKind::TabControl, "", 0, 7, 4, 330, 14},
+    {IdcRebarTab, ControlKind::TabControl, "", 0, 7, 2, 330, 20},
     {-1, ControlKind::GroupBox, "主鉄筋(&W)", 0, 7, 22, 170, 60},
     {-1, ControlKind::Label, "径", 0, kComboX, 34, kComboW, 12},
     {-1, ControlKind::Label, "かぶり", 0, kEditX, 34, 30, 12},

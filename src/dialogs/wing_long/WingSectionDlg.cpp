@@ -21,7 +21,7 @@ namespace vek {
 namespace {
 
 constexpr ControlTemplate kControls[] = {
-    {IdcSectionTab, ControlKind::TabControl, "", 0, 7, 4, 236, 14},
+    {IdcSectionTab, ControlKind::TabControl, "", 0, 7, 2, 236, 20},
     {-1, ControlKind::Label, "照査位置(&L)：", 0, 9, 24, 80, 12},
     {IdcSectionGrid, ControlKind::Frame, "", kStyleBorder, 9, 38, 232, 86},
     {-1, ControlKind::GroupBox, "許容応力度の割増し係数(&B)", 0, 7, 130, 236, 30},

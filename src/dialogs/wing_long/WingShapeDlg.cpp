@@ -20,7 +20,7 @@ namespace {
 
 // The grid on the left, the picture with its labels on the right, the use switch under it.
 constexpr ControlTemplate kControls[] = {
-    {IdcShapeTab, ControlKind::TabControl, "", 0, 7, 4, 346, 14},
+    {IdcShapeTab, ControlKind::TabControl, "", 0, 7, 2, 346, 20},
     {IdcShapeGrid, ControlKind::Frame, "", kStyleBorder, 7, 22, 133, 162},
     {IdcShapePicture, ControlKind::Picture, "", kStyleBorder, 146, 22, 200, 170},
     {IdcShapeLabelFirst, ControlKind::Label, "Hb", 0, 147 + 180, 22 + 89, 16, 12},

@@ -24,7 +24,7 @@ namespace vek {
 namespace {
 
 constexpr ControlTemplate kControls[] = {
-    {IdcStressTab, ControlKind::TabControl, "", 0, 7, 4, 290, 14},
+    {IdcStressTab, ControlKind::TabControl, "", 0, 7, 2, 290, 20},
     {IdcStressGrid, ControlKind::Frame, "", kStyleBorder, 7, 22, 290, 232},
     {kIdOk, ControlKind::DefaultButton, "OK", 0, 249, 260, 48, 14},
 };

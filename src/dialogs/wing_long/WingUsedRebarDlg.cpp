@@ -29,7 +29,7 @@ namespace {
 constexpr int kFrontD = 1315;  // the "D" before the front diameter
 
 constexpr ControlTemplate kControls[] = {
-    {IdcUsedTab, ControlKind::TabControl, "", 0, 7, 4, 286, 14},
+    {IdcUsedTab, ControlKind::TabControl, "", 0, 7, 2, 286, 20},
     {IdcUsedTable, ControlKind::Frame, "", kStyleBorder, 9, 24, 282, 66},
     {IdcUsedBackLabel, ControlKind::Label, "背面使用鉄筋", 0, 9, 99, 60, 12},
     {-1, ControlKind::Label, "D", 0, 70, 99, 8, 12},

@@ -16,7 +16,7 @@ namespace {
 constexpr int kLabelX = 15, kSymbolX = 92, kEditX = 106, kEditW = 44, kUnitX = 154;
 
 constexpr ControlTemplate kControls[] = {
-    {IdcWindTab, ControlKind::TabControl, "", 0, 7, 4, 330, 14},
+    {IdcWindTab, ControlKind::TabControl, "", 0, 7, 2, 330, 20},
     {-1, ControlKind::GroupBox, "風・衝突荷重(&W)", 0, 7, 22, 190, 76},
     {-1, ControlKind::Label, "風・衝突荷重", 0, kLabelX, 36, 74, 12},
     {-1, ControlKind::Label, "ｑ", 0, kSymbolX, 36, 12, 12},

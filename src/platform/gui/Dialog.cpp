@@ -963,6 +963,7 @@ int Dialog::AddTab(int id, std::string_view title) {
   f->silent = true;
   int index = f->bar()->addTab(ToQString(title));
   f->silent = false;
+  f->LayoutBar();
   return index;
 }
 
@@ -972,6 +973,7 @@ void Dialog::RemoveTab(int id, int index) {
   f->silent = true;
   f->bar()->removeTab(index);
   f->silent = false;
+  f->LayoutBar();
 }
 
 int Dialog::TabCount(int id) const {
@@ -1006,8 +1008,8 @@ void Dialog::EnableTab(int id, int index, bool enable) {
 Rect Dialog::TabBarRect(int id) const {
   TabFrame* f = TabOf(ItemWidget(id));
   if (!f) return {};
-  QRect r = f->bar()->geometry();
-  r.translate(f->pos());
+  // From the row height rather than the bar's geometry, which lags until the frame is shown.
+  QRect r(f->pos(), QSize(f->width(), f->RowHeight()));
   return FromQRect(r);
 }
 

@@ -140,11 +140,24 @@ TabFrame::TabFrame(QWidget* parent) : QWidget(parent) {
   setFocusProxy(bar_);
 }
 
-// The row of tabs is 20 pixels high with the page area's frame line below it, so pages
-// placed 22 pixels below the control's top edge sit inside the frame.
-constexpr int kTabRowHeight = 20;
+// The row of tabs is as high as its captions need in the control's font (never below 20
+// pixels) with the page area's frame line below it; pages are placed 2 pixels below the row
+// so they sit inside the frame and leave the captions whole.
+constexpr int kMinTabRowHeight = 20;
 
-void TabFrame::resizeEvent(QResizeEvent*) { bar_->setGeometry(0, 0, width(), kTabRowHeight); }
+int TabFrame::RowHeight() const { return std::max(kMinTabRowHeight, bar_->sizeHint().height()); }
+
+void TabFrame::LayoutBar() {
+  bar_->setGeometry(0, 0, width(), RowHeight());
+  update();
+}
+
+void TabFrame::resizeEvent(QResizeEvent*) { LayoutBar(); }
+
+void TabFrame::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() == QEvent::FontChange) LayoutBar();
+}
 
 GroupFrame::GroupFrame(const QString& title, QWidget* parent) : QGroupBox(title, parent) {
   setProperty("vekRoomTop", RoomTop());
@@ -184,7 +197,7 @@ void TabFrame::paintEvent(QPaintEvent*) {
   QStylePainter p(this);
   QStyleOptionTabWidgetFrame opt;
   opt.initFrom(this);
-  int top = kTabRowHeight;
+  int top = RowHeight();
   opt.rect = QRect(0, top, width(), height() - top);
   p.drawPrimitive(QStyle::PE_FrameTabWidget, opt);
 }

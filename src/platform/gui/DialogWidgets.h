@@ -101,10 +101,15 @@ class TabFrame : public QWidget {
   explicit TabFrame(QWidget* parent);
   QTabBar* bar() const { return bar_; }
   bool silent = false;  // true while the program changes the tab
+  // Height of the row of tabs: what the tabs need in the control's font, at least 20.
+  int RowHeight() const;
+  // Fits the tab bar to the row height; after tabs or the font change.
+  void LayoutBar();
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
   QTabBar* bar_;
