@@ -268,6 +268,11 @@ TEST_F(LongCondDlgTest, CoverFigureShowsTheProfileAsTyped) {
 }
 
 TEST_F(LongCondDlgTest, Layout) {
+  LongData.CoverPointCount = 3;
+  LongData.CoverX[1] = 4.0;
+  LongData.CoverY[1] = 2.5;
+  LongData.CoverX[2] = 10.0;
+  LongData.CoverY[2] = 1.5;
   RunDialog<Dlg>(RunLongCondCommand, [](Dlg& d) {
     CheckLayoutAndShoot(d, "long-conditions");
     d.PressButton(IdcLongCoverFigure);
