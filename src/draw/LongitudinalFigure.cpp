@@ -42,6 +42,16 @@ struct FigureSetup {
 // Total height of the box: top slab, inner height and bottom slab.
 double BoxHeight(const DimBoxRecord& dims) { return dims.Dim[0] + dims.Dim[1] + dims.Dim[2]; }
 
+// The rectangle of L by H metres at the frame's scale, centred in the frame.
+Rect CentredBox(const LongitudinalFrame& fit, double L, double H) {
+  const int w = Trunc(fit.scale * L), h = Trunc(fit.scale * H);
+  const Rect& fr = fit.frame;
+  Rect box{fr.left + (fr.Width() - w) / 2, fr.top + (fr.Height() - h) / 2, 0, 0};
+  box.right = box.left + w;
+  box.bottom = box.top + h;
+  return box;
+}
+
 }  // namespace
 
 LongitudinalFrame FitLongitudinalFrame(const Rect& rect, double L, double H, const Rect& margins, int centreX,
@@ -94,11 +104,7 @@ int DrawLongitudinalLoadFigure(DeviceContext& dc, const Rect& rect, const DimBox
   const Rect margins{c.MmToPixelsX(5), c.MmToPixelsY(20), c.MmToPixelsX(5), c.MmToPixelsY(5)};
   const LongitudinalFrame fit = FitLongitudinalFrame(rect, L, H, margins, c.MmToPixelsX(10), c.MmToPixelsY(25));
   const double s = fit.scale;
-  const int w = Trunc(s * L), h = Trunc(s * H);
-  const Rect& fr = fit.frame;
-  Rect box{fr.left + (fr.Width() - w) / 2, fr.top + (fr.Height() - h) / 2, 0, 0};
-  box.right = box.left + w;
-  box.bottom = box.top + h;
+  Rect box = CentredBox(fit, L, H);
   f.canvas.DrawRectOutline(dc, box);
   f.canvas.DrawLine(dc, box.left, box.top + 2, box.right, box.top + 2);
   f.canvas.DrawLine(dc, box.left, box.bottom - 2, box.right, box.bottom - 2);
@@ -130,11 +136,7 @@ int DrawLongitudinalSoilFigure(DeviceContext& dc, const Rect& rect, const DimBox
   const Rect margins{c.MmToPixelsX(5), c.MmToPixelsY(5), c.MmToPixelsX(5), c.MmToPixelsY(5)};
   const LongitudinalFrame fit = FitLongitudinalFrame(rect, L, H, margins, c.MmToPixelsX(10), c.MmToPixelsY(10));
   const double s = fit.scale;
-  const int w = Trunc(s * L), h = Trunc(s * H);
-  const Rect& fr = fit.frame;
-  Rect box{fr.left + (fr.Width() - w) / 2, fr.top + (fr.Height() - h) / 2, 0, 0};
-  box.right = box.left + w;
-  box.bottom = box.top + h;
+  Rect box = CentredBox(fit, L, H);
   box.top += Trunc(s * hMax);
   f.canvas.DrawRectOutline(dc, box);
   const int t0 = box.top + Trunc(s * dims.Dim[0]);

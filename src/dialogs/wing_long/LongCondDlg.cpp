@@ -349,15 +349,7 @@ void CLongCondDlg::OnInsert() {
 
 // The cover profile as typed on the first tab, in its own window beside the dialog.
 void CLongCondDlg::ShowFigure() {
-  if (!HasBoxShape()) {
-    ShowMessageBox("断面方向のボックス形状の入力が必要です。\n\n現在の入力では荷重図を表示できません。", "形状図",
-                   kBoxIconWarning, this);
-    return;
-  }
-  if (!figure_) {
-    figure_ = std::make_unique<CLoadFigureSheet>(3, figureLeft_, figureTop_, this);
-    figure_->ShowWindow(true);
-  }
+  if (!OpenLongFigure(*this, 3, figure_, figureLeft_, figureTop_)) return;
   ReadBlockPage();
   figure_->m_longData = m_data;
   figure_->m_highlight = block_.CurrentEntry();
@@ -408,9 +400,7 @@ std::intptr_t CLongCondDlg::OnMessage(unsigned msg, std::uintptr_t wParam, std::
     }
   }
   if (msg == UM_FIGURECLOSED) {
-    figureLeft_ = SignedLowWord(static_cast<std::uintptr_t>(lParam));
-    figureTop_ = SignedHighWord(static_cast<std::uintptr_t>(lParam));
-    figure_.reset();
+    ForgetLongFigure(lParam, figure_, figureLeft_, figureTop_);
     return 0;
   }
   if (msg == UM_GRIDCELLENTER) {

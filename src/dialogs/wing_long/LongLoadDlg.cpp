@@ -153,15 +153,7 @@ void CLongLoadDlg::OnInsert() {
 }
 
 void CLongLoadDlg::ShowFigure() {
-  if (!HasBoxShape()) {
-    ShowMessageBox("断面方向のボックス形状の入力が必要です。\n\n現在の入力では荷重図を表示できません。", "荷重図",
-                   kBoxIconWarning, this);
-    return;
-  }
-  if (!figure_) {
-    figure_ = std::make_unique<CLoadFigureSheet>(2, figureLeft_, figureTop_, this);
-    figure_->ShowWindow(true);
-  }
+  if (!OpenLongFigure(*this, 2, figure_, figureLeft_, figureTop_)) return;
   ReadControls();
   RefreshFigure();
 }
@@ -219,9 +211,7 @@ std::intptr_t CLongLoadDlg::OnMessage(unsigned msg, std::uintptr_t wParam, std::
     return 0;
   }
   if (msg == UM_FIGURECLOSED) {
-    figureLeft_ = SignedLowWord(static_cast<std::uintptr_t>(lParam));
-    figureTop_ = SignedHighWord(static_cast<std::uintptr_t>(lParam));
-    figure_.reset();
+    ForgetLongFigure(lParam, figure_, figureLeft_, figureTop_);
     return 0;
   }
   return CBoxInputDlg::OnMessage(msg, wParam, lParam);
