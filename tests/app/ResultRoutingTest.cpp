@@ -10,6 +10,7 @@
 #include "app/CommandIds.h"
 #include "app/ResultTreeStates.h"
 #include "dialogs/results/ResultCommands.h"
+#include "dialogs/results/ResultDlg.h"
 #include "model/CheckMethod.h"
 #include "model/DesignCond.h"
 #include "model/LoadInput.h"
@@ -122,6 +123,39 @@ TEST_F(ResultRoutingTest, EveryResultLeafOpensItsDialogFromTheTreeAndTheMenu) {
     EXPECT_EQ(opened[0], c.title);
     EXPECT_EQ(opened[1], c.title);
   }
+  SetModalHook({});
+}
+
+TEST_F(ResultRoutingTest, TheDiagramsOpenFromTheMenuAndFollowEachOther) {
+  CMainFrame frame;
+  frame.Build(false);
+  InstallBoxInputCommands();
+  ResultFlags.BoxResultsValid = 1;
+  ResultFlags.StressCheckPending = 0;
+  optD.AnchorMethod = 2;
+  std::vector<std::string> opened;
+  // The section-force diagram goes on to the load-action diagram with 次, which goes back
+  // with 前; the third dialog is closed with OK.
+  SetModalHook([&](Dialog& d) {
+    opened.push_back(d.Template().title);
+    if (opened.size() == 1) d.SendMessage(kMsgCommand, MakeLong(IdcResultNext, kNotifyClicked), 0);
+    if (opened.size() == 2) d.SendMessage(kMsgCommand, MakeLong(IdcResultPrev, kNotifyClicked), 0);
+    return kIdOk;
+  });
+  frame.PostCommand(kCmdForceDiagram);
+  DispatchPostedMessages();
+  EXPECT_EQ(opened, (std::vector<std::string>{"断面力図", "荷重作用図", "断面力図"}));
+  // Without valid results neither command opens anything.
+  ResultFlags.BoxResultsValid = 0;
+  opened.clear();
+  SetModalHook([&](Dialog& d) {
+    opened.push_back(d.Template().title);
+    return kIdOk;
+  });
+  frame.PostCommand(kCmdForceDiagram);
+  frame.PostCommand(kCmdLoadDiagram);
+  DispatchPostedMessages();
+  EXPECT_TRUE(opened.empty());
   SetModalHook({});
 }
 

@@ -11,6 +11,7 @@
 #include "LayoutCheck.h"
 #include "app/CommandIds.h"
 #include "dialogs/box/BoxCommands.h"
+#include "dialogs/box/ScalingDlg.h"
 #include "model/ApproachSlab.h"
 #include "model/ModelQueries.h"
 #include "ui/CellGridController.h"
@@ -195,6 +196,38 @@ TEST_F(ApproachSlabDlgTest, WithoutSlabDesignTheDesignValuesAreNotTested) {
     EXPECT_TRUE(d.HasEnded());
   });
   EXPECT_TRUE(boxes->Shown().empty());
+}
+
+// ｽｹｰﾘﾝｸﾞ draws the slabs as the grids show them, an absent side not at all, and only when
+// the input passes its checks; the records stay as they were.
+TEST_F(ApproachSlabDlgTest, ScalingShowsTheWorkingValuesOfCheckedInput) {
+  ApproachSlab[1].Present = 0;
+  int shown = 0;
+  SetModalHook([&](Dialog& dlg) {
+    if (auto* s = dynamic_cast<CScalingDlg*>(&dlg)) {
+      ++shown;
+      EXPECT_DOUBLE_EQ(s->dims[3], DimBox.Dim[3]);
+      EXPECT_DOUBLE_EQ(s->approach[0], 6.0);  // left L0 as typed
+      EXPECT_DOUBLE_EQ(s->approach[2], 0.4);
+      for (int i = 5; i < 10; ++i) EXPECT_DOUBLE_EQ(s->approach[i], 0.0) << i;
+      return kIdCancel;
+    }
+    if (auto* d = dynamic_cast<Dlg*>(&dlg)) {
+      Shape(*d).SetCellText(3, 2, "6.0");
+      d->ClickItem(IdcSlabScaling);
+      EXPECT_EQ(shown, 1);
+      Shape(*d).SetCellText(3, 2, "0.0");  // refused: no figure
+      d->ClickItem(IdcSlabScaling);
+      EXPECT_EQ(shown, 1);
+      EXPECT_FALSE(boxes->Shown().empty());
+      d->PressButton(kIdCancel);
+    }
+    return kIdCancel;
+  });
+  RunApproachSlabCommand(host);
+  SetModalHook({});
+  EXPECT_EQ(shown, 1);
+  EXPECT_DOUBLE_EQ(ApproachSlab[0].L0, 5.0);
 }
 
 TEST_F(ApproachSlabDlgTest, CopyAndResetChangeOnlyTheScreen) {

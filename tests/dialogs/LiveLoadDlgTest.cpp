@@ -333,6 +333,31 @@ TEST_F(LiveLoadDlgTest, FigurePositionKeepsNegativeCoordinates) {
   });
 }
 
+// 活荷重図 opens the live-load sketch once; closed on a screen left of the main one, it
+// reopens at the same (negative) corner.
+TEST_F(LiveLoadDlgTest, SketchWindowOpensOnceAndReopensWhereItWasClosed) {
+  RunDialog<Dlg>(RunLiveLoadCommand, [](Dlg& d) {
+    EXPECT_EQ(d.Figure(), nullptr);
+    d.Page(0).PressButton(IdcLiveFigure);
+    ASSERT_NE(d.Figure(), nullptr);
+    EXPECT_EQ(d.Figure()->Kind(), 1);
+    CLoadFigureSheet* first = d.Figure();
+    d.Page(0).PressButton(IdcLiveFigure);
+    EXPECT_EQ(d.Figure(), first);
+    d.Figure()->Widget()->move(-700, -20);
+    d.Figure()->SendMessage(kMsgCommand, MakeLong(kIdCancel, kNotifyClicked), 0);  // Esc
+    DispatchPostedMessages();
+    EXPECT_EQ(d.Figure(), nullptr);
+    EXPECT_NEAR(d.FigureX(), -700, 4);
+    EXPECT_NEAR(d.FigureY(), -20, 4);
+    EXPECT_FALSE(d.HasEnded());
+    d.Page(0).PressButton(IdcLiveFigure);
+    ASSERT_NE(d.Figure(), nullptr);
+    EXPECT_NEAR(d.Figure()->WindowRect().left, -700, 4);
+    d.PressButton(kIdCancel);
+  });
+}
+
 TEST_F(LiveLoadDlgTest, NeighboursHintsAndLayout) {
   RunDialog<Dlg>(RunLiveLoadCommand, [](Dlg& d) {
     d.SetFocusItem(IdcLiveTab);
@@ -364,6 +389,9 @@ TEST_F(LiveLoadDlgTest, NeighboursHintsAndLayout) {
     if (folder && *folder) {
       QDir().mkpath(QString(folder) + "/dialogs");
       EXPECT_TRUE(d.Widget()->grab().save(QString(folder) + "/dialogs/live-loads.png"));
+      d.ShowFigure();
+      ASSERT_NE(d.Figure(), nullptr);
+      EXPECT_TRUE(d.Figure()->Widget()->grab().save(QString(folder) + "/dialogs/live-load-sketch.png"));
     }
   });
 }

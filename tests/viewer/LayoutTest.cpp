@@ -279,7 +279,7 @@ TEST(Layout, TableBreaksAcrossPagesWithItsHeaderRepeated) {
 
 // A table in the flow keeps its indent while it fits; one that its indent would carry past
 // the text area's right edge (175 mm wide: 496 pt) moves left until it ends there, and one
-// wider than the text area starts at its left edge.
+// wider than the text area is condensed to the area's width from its left edge.
 void ExpectIndentedTableThatWouldPassTheRightEdgeToMoveLeft() {
   const double left = 20 * kMm, right = (210 - 15) * kMm;
   const struct {
@@ -288,7 +288,7 @@ void ExpectIndentedTableThatWouldPassTheRightEdgeToMoveLeft() {
   } cases[] = {
       {8, 4, left + 40},             // 200 pt from 40 pt in: fits
       {12, 9, right - 450},          // 450 pt from 60 pt in would end 14 pt past the edge
-      {0, 11, left},                 // 550 pt: wider than the area
+      {0, 11, left},                 // 550 pt: wider than the area, condensed
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.columns);
@@ -300,7 +300,13 @@ void ExpectIndentedTableThatWouldPassTheRightEdgeToMoveLeft() {
     const ReportLayout l = Lay(chart);
     const DrawItem* first = FindText(l.pages[0], "first");
     ASSERT_NE(first, nullptr);
-    EXPECT_NEAR(first->x, c.expectedLeft + 2.5, 1e-9);  // half a position inside the rule
+    // Half a position inside the rule; the condensed table's positions are 496 / 550 as wide.
+    const double unit = c.columns * 50.0 > right - left ? 5.0 * (right - left) / (c.columns * 50.0) : 5.0;
+    EXPECT_NEAR(first->x, c.expectedLeft + unit / 2, 1e-9);
+    double rightmost = 0;
+    for (const DrawItem& d : l.pages[0].items)
+      if (d.kind == ItemKind::Line) rightmost = std::max(rightmost, std::max(d.x, d.x + d.w));
+    EXPECT_LE(rightmost, right + 1e-6);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "dialogs/box/BoxCommands.h"
+#include "dialogs/box/ScalingDlg.h"
 #include "model/DesignCond.h"
 #include "model/DocumentCore.h"
 #include "model/InputChecks.h"
@@ -47,7 +48,7 @@ constexpr ControlTemplate kControls[] = {
     {IdcSlabSigSa, ControlKind::Edit, "", kStyleRight, 258, 195, 50, 12},
     {IdcSlabSigSaUnit, ControlKind::Label, "N/mm^2", 0, 312, 196, 40, 12},
     {IdcSlabReset, ControlKind::PushButton, "ﾘｾｯﾄ(&R)", 0, 7, 226, 44, 14},
-    {IdcSlabScaling, ControlKind::PushButton, "ｽｹｰﾘﾝｸﾞ(&S)", kStyleDisabled, 55, 226, 54, 14},
+    {IdcSlabScaling, ControlKind::PushButton, "ｽｹｰﾘﾝｸﾞ(&S)", 0, 55, 226, 54, 14},
     {IdcSlabPrev, ControlKind::PushButton, "前(&<)", 0, 164, 226, 52, 14},
     {IdcSlabNext, ControlKind::PushButton, "次(&>)", 0, 220, 226, 52, 14},
     {kIdOk, ControlKind::DefaultButton, "OK", 0, 276, 226, 52, 14},
@@ -358,7 +359,22 @@ void CApproachSlabDlg::OnReset() {
   ShowValues();
 }
 
+// The box and both slabs to scale, from what the grids show; only input that passes the
+// checks is drawn, and nothing comes back from the figure.
+void CApproachSlabDlg::ShowScaling() {
+  ReadControls();
+  if (!ValidateInput()) return;
+  CScalingDlg dlg;
+  for (int i = 0; i < kDimCount; ++i) dlg.dims[i] = DimBox.Dim[i];
+  CopyApproachSlabDims(dlg.approach, m_data[0], m_data[1]);  // an absent side draws nothing
+  dlg.RunModal();
+}
+
 void CApproachSlabDlg::OnCommand(int id, int code) {
+  if (id == IdcSlabScaling && code == kNotifyClicked) {
+    ShowScaling();
+    return;
+  }
   if (code == kNotifyClicked && (id == IdcSlabCopyLeft || id == IdcSlabCopyRight)) {
     if (id == IdcSlabCopyLeft)
       CopySide(0, 1);

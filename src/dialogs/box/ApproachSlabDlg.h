@@ -68,6 +68,7 @@ class CApproachSlabDlg : public CBoxInputDlg {
   int ValidateInput();
   void SelectCell(CCellGridEx& grid, int id, int col, int row);
   void CopySide(int from, int to);
+  void ShowScaling();
 
   std::unique_ptr<CCellGridEx> shape_;
   std::unique_ptr<CCellGridEx> cond_;

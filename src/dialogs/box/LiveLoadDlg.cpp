@@ -35,7 +35,7 @@ constexpr ControlTemplate kPageControls[] = {
     {-1, ControlKind::Label, "輪荷重数(&W)：", 0, 6, 25, 66, 12},
     {IdcLiveCount, ControlKind::Edit, "", kStyleRight, 74, 24, 26, 12},
     {IdcLiveSpin, ControlKind::Spin, "", 0, 100, 24, 10, 12},
-    {IdcLiveFigure, ControlKind::PushButton, "活荷重図(&P)", kStyleDisabled, 250, 22, 60, 14},
+    {IdcLiveFigure, ControlKind::PushButton, "活荷重図(&P)", 0, 250, 22, 60, 14},
     {-1, ControlKind::GroupBox, "載荷重－鉛直方向(&V)", 0, 6, 42, 148, 30},
     {-1, ControlKind::Label, "等分布荷重：", 0, 12, 55, 48, 12},
     {IdcLiveVert, ControlKind::Edit, "", kStyleRight, 62, 54, 44, 12},
@@ -460,6 +460,10 @@ void CLiveLoadSheet::InsertRows() {
 void CLiveLoadSheet::OnCommand(int id, int code) {
   // Enter in a page control: the focus goes to OK first so that the edit's leave checks run.
   if (id == kIdOk && Owner()) Owner()->SetFocusItem(kIdOk);
+  if (id == IdcLiveFigure && code == kNotifyClicked) {
+    if (auto* dlg = dynamic_cast<CLiveLoadDlg*>(Owner())) dlg->ShowFigure();
+    return;
+  }
   CSheetDlg::OnCommand(id, code);
 }
 
@@ -519,7 +523,14 @@ CLiveLoadDlg::CLiveLoadDlg(int initialTab, const BoxDialogHost& host)
   for (auto& page : pages_) page = std::make_unique<CLiveLoadSheet>(this);
 }
 
-CLiveLoadDlg::~CLiveLoadDlg() = default;
+CLiveLoadDlg::~CLiveLoadDlg() { figure_.reset(); }
+
+// One sketch window at most: while it is open the button only brings nothing new.
+void CLiveLoadDlg::ShowFigure() {
+  if (figure_) return;
+  figure_ = std::make_unique<CLoadFigureSheet>(1, figureX_, figureY_, this);
+  figure_->ShowWindow(true);
+}
 
 int CLiveLoadDlg::PrevCommand() { return HasBoxShape() == 1 ? boxcmd::kInnerWater : boxcmd::kLoadCase; }
 int CLiveLoadDlg::NextCommand() { return HasBoxShape() == 1 ? boxcmd::kArbDeadLoad : boxcmd::kTempLoad; }
@@ -572,6 +583,14 @@ void CLiveLoadDlg::OnCommand(int id, int code) {
 }
 
 std::intptr_t CLiveLoadDlg::OnMessage(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) {
+  if (msg == UM_FIGURECLOSED) {
+    // The window's corner, signed: a screen left of or above the primary one has negative
+    // coordinates.
+    figureX_ = SignedLowWord(static_cast<std::uintptr_t>(lParam));
+    figureY_ = SignedHighWord(static_cast<std::uintptr_t>(lParam));
+    figure_.reset();
+    return 0;
+  }
   if (msg == UM_LIVEFIGURECLOSED) {
     // Full signed ints: a window on a screen left of the first keeps its negative x.
     figureX_ = GridParamLow(lParam);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "dialogs/box/BoxInputDlg.h"
+#include "dialogs/box/LoadFigureSheet.h"
 #include "model/LoadInput.h"
 #include "ui/CFormulaStatic.h"
 #include "ui/CSheetDlg.h"
@@ -134,6 +135,9 @@ class CLiveLoadDlg : public CBoxInputDlg {
   int FigureX() const { return figureX_; }
   int FigureY() const { return figureY_; }
   void SetRowButtons(bool enable, bool insert);
+  // Opens the live-load sketch window when none is open.
+  void ShowFigure();
+  CLoadFigureSheet* Figure() const { return figure_.get(); }
 
  protected:
   void OnInitDialog() override;
@@ -151,6 +155,7 @@ class CLiveLoadDlg : public CBoxInputDlg {
   CTabSheetCtrl tab_;
   int initialTab_;
   int figureX_ = -1, figureY_ = -1;
+  std::unique_ptr<CLoadFigureSheet> figure_;
 };
 
 }  // namespace vek

@@ -14,7 +14,11 @@ constexpr ControlTemplate kControls[] = {
     {IdcFigureFrame, ControlKind::Frame, "", 0, 1, 1, 178, 109},
 };
 constexpr DialogTemplate kTemplate = {"荷重作用図", 180, 111, "ＭＳ Ｐゴシック", 9, 0, kControls};
-constexpr DialogTemplate kLiveTemplate = {"活荷重", 180, 111, "ＭＳ Ｐゴシック", 9, 0, kControls};
+// The live-load sketch is a stored picture: its frame is a picture control.
+constexpr ControlTemplate kLiveControls[] = {
+    {IdcFigureFrame, ControlKind::Picture, "", 0, 1, 1, 178, 109},
+};
+constexpr DialogTemplate kLiveTemplate = {"活荷重", 180, 111, "ＭＳ Ｐゴシック", 9, 0, kLiveControls};
 constexpr DialogTemplate kLongLoadTemplate = {"任意荷重", 180, 111, "ＭＳ Ｐゴシック", 9, 0, kControls};
 constexpr DialogTemplate kCoverTemplate = {"土被り形状", 180, 111, "ＭＳ Ｐゴシック", 9, 0, kControls};
 

@@ -6,6 +6,8 @@
 #include "dialogs/results/BearingDlg.h"
 #include "dialogs/results/BendForceDlg.h"
 #include "dialogs/results/BendStressDlg.h"
+#include "dialogs/results/ForceDiagramDlg.h"
+#include "dialogs/results/LoadDiagramDlg.h"
 #include "dialogs/results/ReactionDlg.h"
 #include "dialogs/results/RebarQuantityDlg.h"
 #include "dialogs/results/ShearForceDlg.h"
@@ -42,6 +44,8 @@ const std::vector<BoxCommandEntry>& ResultCommandTable() {
       {resultcmd::kPileReaction, RunPileReactionCommand},
       {resultcmd::kUsedRebarCorner, RunUsedRebarCornerCommand},
       {resultcmd::kUsedRebarSpan, RunUsedRebarSpanCommand},
+      {resultcmd::kForceDiagram, RunForceDiagramCommand},
+      {resultcmd::kLoadDiagram, RunLoadDiagramCommand},
   };
   return table;
 }
@@ -58,6 +62,16 @@ int RunBendForceCommand(const BoxDialogHost& host) {
   std::memcpy(dlg.m_data.extra, CheckExtra, sizeof dlg.m_data.extra);
   std::memcpy(dlg.m_data.spanOut, CheckSpanOut, sizeof dlg.m_data.spanOut);
   std::memcpy(dlg.m_data.spanIn, CheckSpanIn, sizeof dlg.m_data.spanIn);
+  return dlg.RunModal();
+}
+
+int RunForceDiagramCommand(const BoxDialogHost& host) {
+  CForceDiagramDlg dlg(host, 0);
+  return dlg.RunModal();
+}
+
+int RunLoadDiagramCommand(const BoxDialogHost& host) {
+  CLoadDiagramDlg dlg(host);
   return dlg.RunModal();
 }
 

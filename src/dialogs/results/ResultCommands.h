@@ -67,5 +67,9 @@ int RunShearStressCommand(const BoxDialogHost& host);
 // reruns the stress check at once.  Cancel leaves every record as it was.
 int RunUsedRebarCornerCommand(const BoxDialogHost& host);
 int RunUsedRebarSpanCommand(const BoxDialogHost& host);
+// 断面力図 (moment page first).
+int RunForceDiagramCommand(const BoxDialogHost& host);
+// 荷重作用図.
+int RunLoadDiagramCommand(const BoxDialogHost& host);
 
 }  // namespace vek

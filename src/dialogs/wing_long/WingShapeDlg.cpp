@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "dialogs/box/ScalingDlg.h"
 #include "dialogs/wing_long/WingCommands.h"
 #include "dialogs/wing_long/WingTabs.h"
 #include "model/InputChecks.h"
@@ -33,7 +34,7 @@ constexpr ControlTemplate kControls[] = {
     {IdcShapeUse, ControlKind::CheckBox, "寸法を計算に使用する", 0, 146, 196, 200, 12},
     {-1, ControlKind::Label, "コピーボタンで形状の\nコピーが可能です", 0, 146, 212, 120, 26},
     {IdcShapeCopy, ControlKind::PushButton, "ｺﾋﾟｰ(&C)", 0, 7, 244, 46, 14},
-    {IdcShapeScaling, ControlKind::PushButton, "ｽｹｰﾘﾝｸﾞ(&S)", kStyleDisabled, 56, 244, 56, 14},
+    {IdcShapeScaling, ControlKind::PushButton, "ｽｹｰﾘﾝｸﾞ(&S)", 0, 56, 244, 56, 14},
     {IdcShapeReset, ControlKind::PushButton, "ﾘｾｯﾄ(&R)", 0, 115, 244, 46, 14},
     {IdcShapePrev, ControlKind::PushButton, "前(&<)", 0, 166, 244, 44, 14},
     {IdcShapeNext, ControlKind::PushButton, "次(&>)", 0, 213, 244, 44, 14},
@@ -281,6 +282,10 @@ void CWingShapeDlg::OnCommand(int id, int code) {
     OnCopy();
     return;
   }
+  if (id == IdcShapeScaling && code == kNotifyClicked) {
+    OnScaling();
+    return;
+  }
   CBoxInputDlg::OnCommand(id, code);
 }
 
@@ -297,6 +302,35 @@ void CWingShapeDlg::OnCopy() {
   if (dlg.RunModal() != kIdOk) return;
   for (size_t i = 0; i < items.size(); ++i)
     if (items[i].ticked) m_data[wings[i]] = m_data[current_];
+}
+
+// Every wing in use passes its checks; the first that does not is named and shown.
+bool CWingShapeDlg::CheckUsedWings() {
+  for (int w = 0; w < kWingCount; ++w) {
+    if (!m_useWing[w]) continue;
+    int row = 0;
+    std::string message, caption;
+    if (CheckWingShape(w, m_data[w], row, message, caption)) {
+      ShowMessageBox(message, caption, kBoxIconWarning, this);
+      SelectWing(w);
+      SelectRow(row + 1);
+      return false;
+    }
+  }
+  return true;
+}
+
+// The wings to scale as the pages show them, the current wing's tab first; a wing not in use
+// is drawn as it will be saved (reset), and nothing comes back from the figure.
+void CWingShapeDlg::OnScaling() {
+  ReadControls();
+  if (!CheckUsedWings()) return;
+  CWingScalingDlg dlg(current_);
+  for (int w = 0; w < kWingCount; ++w) {
+    dlg.wings[w] = m_data[w];
+    if (!m_useWing[w]) InitDimWing(dlg.wings[w], w);
+  }
+  dlg.RunModal();
 }
 
 void CWingShapeDlg::OnReset() {
@@ -317,17 +351,7 @@ int CWingShapeDlg::SaveAndClose(int endCode) {
       Ask("全ウィングの入力データが無効になっている為、ウィングの計算は行われません。　\nよろしいですか？",
           "入力データ確認", kBoxYesNo | kBoxIconQuestion) != kAnswerYes)
     return 0;
-  for (int w = 0; w < kWingCount; ++w) {
-    if (!m_useWing[w]) continue;
-    int row = 0;
-    std::string message, caption;
-    if (CheckWingShape(w, m_data[w], row, message, caption)) {
-      ShowMessageBox(message, caption, kBoxIconWarning, this);
-      SelectWing(w);
-      SelectRow(row + 1);
-      return 0;
-    }
-  }
+  if (!CheckUsedWings()) return 0;
   // Only now, with every wing accepted, are the wings switched off reset and their used
   // rebar cleared.
   bool changed = false;

@@ -82,6 +82,8 @@ class CWingShapeDlg : public CBoxInputDlg {
   void SelectRow(int row);
   int LabelOfRow(int row) const;  // index into the labels, -1 none
   void OnCopy();
+  void OnScaling();
+  bool CheckUsedWings();
 
   bool nexco_;
   int current_;

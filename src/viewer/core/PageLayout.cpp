@@ -175,6 +175,7 @@ class Layouter {
       }
       case BlockKind::Chart: {
         if (b.chart->left >= 0) return 0;
+        FitChartWidth(*b.chart);
         const std::vector<double> heights = RowHeights(*b.chart);
         double h = (b.chart->caption.empty() ? 0 : LineHeight(b.chart->style)) + kChartGap;
         for (double r : heights) h += r;
@@ -190,6 +191,7 @@ class Layouter {
   double LeadHeight(const Block& b) {
     if (b.kind == BlockKind::Graphic) return FlowHeight(b);
     if (b.kind != BlockKind::Chart || b.chart->left >= 0) return 0;
+    FitChartWidth(*b.chart);
     const Chart& c = *b.chart;
     const double whole = FlowHeight(b);
     if (c.paging == 1 && whole <= Bottom() - Top() + kEps) return whole;
@@ -285,7 +287,10 @@ class Layouter {
         hasContent_ = true;
         break;
       }
-      case BlockKind::Chart: LayoutChart(*b.chart); break;
+      case BlockKind::Chart:
+        FitChartWidth(*b.chart);
+        LayoutChart(*b.chart);
+        break;
       default: break;
     }
   }
@@ -338,6 +343,18 @@ class Layouter {
   }
 
   // ---- Charts ----
+
+  // A table in the flow wider than the text area is set condensed (a smaller horizontal
+  // scale of its font) to the area's width, so that no column runs off the paper.  The same
+  // for every call: once fitted it is as wide as the area.
+  void FitChartWidth(Chart& c) const {
+    if (c.left >= 0) return;
+    const FontSpec font = FontOf(c.style);
+    double width = 0;
+    for (int w : c.widths) width += w * font.size * 0.5 * font.scale;
+    const double area = Right() - Left();
+    if (width > area + kEps && width > 0) c.style.scale *= area / width;
+  }
 
   std::vector<double> RowHeights(const Chart& c) {
     const std::size_t n = c.widths.size();

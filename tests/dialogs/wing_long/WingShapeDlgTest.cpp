@@ -11,6 +11,7 @@
 
 #include "../DialogTestSupport.h"
 #include "WingDialogShots.h"
+#include "dialogs/box/ScalingDlg.h"
 #include "dialogs/wing_long/WingCommands.h"
 #include "model/WingRecords.h"
 #include "ui/CellGridController.h"
@@ -134,6 +135,40 @@ TEST_F(WingShapeDlgTest, SwitchingAWingOffClearsItOnlyOnOk) {
   EXPECT_EQ(WingRebarUsed[1][0].BarDia1, 19);
   EXPECT_DOUBLE_EQ(WingSection[0].SecDist[1], 0.0);
   EXPECT_EQ(ResultFlags.WingResultsValid, 0);
+}
+
+// ｽｹｰﾘﾝｸﾞ draws the wings as the pages show them, on the current wing's tab, only once the
+// wings in use pass their checks; nothing is written back.
+TEST_F(WingShapeDlgTest, ScalingShowsTheWorkingShapesOfCheckedWings) {
+  EnterWing(0);
+  EnterWing(1);
+  int shown = 0;
+  SetModalHook([&](Dialog& dlg) {
+    if (auto* s = dynamic_cast<CWingScalingDlg*>(&dlg)) {
+      ++shown;
+      EXPECT_DOUBLE_EQ(s->wings[1].Dim[WingLa], 4.5);
+      EXPECT_DOUBLE_EQ(s->wings[0].Dim[WingLa], 3.0);
+      EXPECT_EQ(s->Page(s->Tab().GetCurSel()).Wing(), 1);
+      return kIdCancel;
+    }
+    if (auto* d = dynamic_cast<Dlg*>(&dlg)) {
+      d->ClickTab(IdcShapeTab, 1);
+      for (int r = 1; r <= d->RowCount(); ++r)
+        if (d->FieldOfRow(r) == WingLa) TypeRow(*d, r, "4.500");
+      d->ClickItem(IdcShapeScaling);
+      EXPECT_EQ(shown, 1);
+      TypeRow(*d, 8, "0.000");  // T below its range: refused, no figure
+      d->ClickItem(IdcShapeScaling);
+      EXPECT_EQ(shown, 1);
+      EXPECT_FALSE(boxes->Shown().empty());
+      d->PressButton(kIdCancel);
+    }
+    return kIdCancel;
+  });
+  RunWingShapeCommand(host, 0);
+  SetModalHook({});
+  EXPECT_EQ(shown, 1);
+  EXPECT_DOUBLE_EQ(DimWing[1].Dim[WingLa], 3.0);
 }
 
 TEST_F(WingShapeDlgTest, AllWingsOffAsksFirstAndNoKeepsTheDialogOpen) {
