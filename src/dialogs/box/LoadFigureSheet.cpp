@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "draw/ArbitraryLoadFigure.h"
+#include "draw/LongitudinalFigure.h"
 #include "model/DesignCond.h"
 
 namespace vek {
@@ -18,18 +19,33 @@ constexpr ControlTemplate kLiveControls[] = {
     {IdcFigureFrame, ControlKind::Picture, "", 0, 1, 1, 178, 109},
 };
 constexpr DialogTemplate kLiveTemplate = {"活荷重", 180, 111, "ＭＳ Ｐゴシック", 9, 0, kLiveControls};
+constexpr DialogTemplate kLongLoadTemplate = {"任意荷重", 180, 111, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kCoverTemplate = {"土被り形状", 180, 111, "ＭＳ Ｐゴシック", 9, 0, kControls};
+
+const DialogTemplate& TemplateOf(int kind) {
+  switch (kind) {
+    case 1: return kLiveTemplate;
+    case 2: return kLongLoadTemplate;
+    case 3: return kCoverTemplate;
+    default: return kTemplate;
+  }
+}
 
 }  // namespace
 
-// Paints the dead-load figure into the frame on a white ground.
+// Paints the figure of the kind into the frame on a white ground (kind 1 is a picture).
 class CLoadFigureSheet::Painter : public ControlHandler {
  public:
   explicit Painter(CLoadFigureSheet& sheet) : sheet_(sheet) {}
   bool OnPaint(DeviceContext& dc, const Rect& client) override {
-    if (sheet_.kind_ != 0) return false;
+    if (sheet_.kind_ == 1) return false;
     dc.FillRect(client, Rgb(255, 255, 255));
     dc.SetBackgroundColour(Rgb(255, 255, 255));
-    DrawArbitraryLoadFigure(dc, client, DimBox, sheet_.m_deadLoad, sheet_.m_highlight, 0, 1);
+    switch (sheet_.kind_) {
+      case 2: DrawLongitudinalLoadFigure(dc, client, DimBox, sheet_.m_longData, sheet_.m_highlight); break;
+      case 3: DrawLongitudinalSoilFigure(dc, client, DimBox, sheet_.m_longData); break;
+      default: DrawArbitraryLoadFigure(dc, client, DimBox, sheet_.m_deadLoad, sheet_.m_highlight, 0, 1); break;
+    }
     return true;
   }
 
@@ -38,7 +54,7 @@ class CLoadFigureSheet::Painter : public ControlHandler {
 };
 
 CLoadFigureSheet::CLoadFigureSheet(int kind, int left, int top, Dialog* owner)
-    : CSheetDlg(kind == 1 ? kLiveTemplate : kTemplate, owner), kind_(kind == 1 ? 1 : 0), left_(left), top_(top) {
+    : CSheetDlg(TemplateOf(kind), owner), kind_(kind >= 1 && kind <= 3 ? kind : 0), left_(left), top_(top) {
   Create();
 }
 

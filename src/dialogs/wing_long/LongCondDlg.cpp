@@ -28,6 +28,7 @@ constexpr ControlTemplate kControls[] = {
     {IdcLongBlockGrid, ControlKind::Frame, "", kStyleBorder, 15, 52, 112, 50},
     {IdcLongArbGroup, ControlKind::GroupBox, "任意荷重(&L)", 0, 7, 112, 128, 32},
     {IdcLongArbLoad, ControlKind::CheckBox, "任意荷重を考慮する", 0, 15, 125, 110, 12},
+    {IdcLongCoverFigure, ControlKind::PushButton, "形状図更新(&K)", 0, 7, 150, 70, 14},
     {IdcLongCoverGroup, ControlKind::GroupBox, "土被りデータ(&S)", 0, 142, 22, 151, 158},
     {IdcLongCoverLabel, ControlKind::Label, "座標数：", 0, 150, 36, 34, 12},
     {IdcLongCoverCount, ControlKind::Edit, "", kStyleRight, 186, 35, 20, 12},
@@ -53,7 +54,8 @@ constexpr DialogTemplate kTemplate = {"設計条件", 300, 258, "ＭＳ Ｐゴ�
 
 constexpr int kFirstPageIds[] = {IdcLongBlockGroup, IdcLongBlockLabel, IdcLongBlockCount, IdcLongBlockSpin,
                                  IdcLongBlockGrid,  IdcLongArbGroup,   IdcLongArbLoad,    IdcLongCoverGroup,
-                                 IdcLongCoverLabel, IdcLongCoverCount, IdcLongCoverSpin,  IdcLongCoverGrid};
+                                 IdcLongCoverLabel, IdcLongCoverCount, IdcLongCoverSpin,  IdcLongCoverGrid,
+                                 IdcLongCoverFigure};
 constexpr int kPilePageIds[] = {IdcLongPileGroup, IdcLongPileLabel, IdcLongPileCount,
                                 IdcLongPileSpin,  IdcLongPileGrid,  IdcLongPileStrip};
 
@@ -81,7 +83,7 @@ CLongCondDlg::CLongCondDlg(const BoxDialogHost& host)
       piles_(DesignCond.LongFoundation == 2),
       units_(GetUnitSystem()) {}
 
-CLongCondDlg::~CLongCondDlg() = default;
+CLongCondDlg::~CLongCondDlg() { figure_.reset(); }
 
 int CLongCondDlg::NextCommand() { return LongLoadsApply(m_data) ? longcmd::kLoad : longcmd::kRebar; }
 
@@ -101,6 +103,7 @@ void CLongCondDlg::OnInitDialog() {
   AttachButton(IdcLongDelete, LoadStr(61534));
   AttachButton(IdcLongInsert, LoadStr(61535));
   AttachButton(IdcLongArbLoad, "任意荷重を考慮する場合はチェックして下さい。");
+  AttachButton(IdcLongCoverFigure, "縦方向の土被り形状を表示・更新します。");
   SetHint(IdcLongBlockCount, FormatString(65013, "ブロック数", 1, 1) + "(↑・↓キー)");
   SetHint(IdcLongCoverCount, FormatString(65013, "土被りデータ数", 0, kLongCoverPointMax) + "(↑・↓キー)");
   SetHint(IdcLongPileCount, FormatString(65013, "杭本数", 2, kLongPileMax) + "(↑・↓キー)");
@@ -176,6 +179,9 @@ void CLongCondDlg::UpdateButtons() {
   const bool rows = valid && n > 0 && g.Enabled();
   Dialog::EnableItem(IdcLongDelete, rows);
   Dialog::EnableItem(IdcLongInsert, rows && g.CurrentEntry() != n - 1);
+  // The cover figure needs cover points.
+  bool coverValid = false;
+  Dialog::EnableItem(IdcLongCoverFigure, CountInEdit(*this, IdcLongCoverCount, 0, kLongCoverPointMax, coverValid) > 0);
 }
 
 void CLongCondDlg::ReadBlockPage() {
@@ -279,6 +285,7 @@ int CLongCondDlg::ValidatePilePage() {
 
 int CLongCondDlg::SaveAndClose(int endCode) {
   if (endCode != kIdOk) {
+    figure_.reset();
     EndDialog(endCode);
     return 1;
   }
@@ -288,6 +295,7 @@ int CLongCondDlg::SaveAndClose(int endCode) {
     ReadPilePage();
     if (!ValidatePilePage()) return 0;
   }
+  figure_.reset();
   EndDialog(endCode);
   return 1;
 }
@@ -339,7 +347,20 @@ void CLongCondDlg::OnInsert() {
   UpdateButtons();
 }
 
+// The cover profile as typed on the first tab, in its own window beside the dialog.
+void CLongCondDlg::ShowFigure() {
+  if (!OpenLongFigure(*this, 3, figure_, figureLeft_, figureTop_)) return;
+  ReadBlockPage();
+  figure_->m_longData = m_data;
+  figure_->m_highlight = block_.CurrentEntry();
+  figure_->Refresh();
+}
+
 void CLongCondDlg::OnCommand(int id, int code) {
+  if (code == kNotifyClicked && id == IdcLongCoverFigure) {
+    ShowFigure();
+    return;
+  }
   if (code == kNotifyClicked && id == IdcLongDelete) {
     OnDelete();
     return;
@@ -377,6 +398,10 @@ std::intptr_t CLongCondDlg::OnMessage(unsigned msg, std::uintptr_t wParam, std::
       UpdateButtons();
       return 0;
     }
+  }
+  if (msg == UM_FIGURECLOSED) {
+    ForgetLongFigure(lParam, figure_, figureLeft_, figureTop_);
+    return 0;
   }
   if (msg == UM_GRIDCELLENTER) {
     const int grid = static_cast<int>(wParam);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "dialogs/box/BoxInputDlg.h"
+#include "dialogs/box/LoadFigureSheet.h"
 #include "dialogs/wing_long/LongGrid.h"
 #include "model/LongData.h"
 
@@ -26,6 +27,7 @@ enum LongCondIds : int {
   IdcLongCoverSpin = 1298,
   IdcLongBlockGrid = 1054,
   IdcLongCoverGrid = 1055,
+  IdcLongCoverFigure = 1299,
   IdcLongBlockGroup = 1401,
   IdcLongBlockLabel = 1402,
   IdcLongCoverGroup = 1403,
@@ -55,6 +57,10 @@ class CLongCondDlg : public CBoxInputDlg {
   LongCountGrid& PileGrid() { return pile_; }
   // Total length of the blocks as last read from the first tab (the strip's scale).
   double CachedLength() const { return cachedLength_; }
+  CLoadFigureSheet* Figure() const { return figure_.get(); }
+  // Where the next figure window opens (-1, -1: the top-right corner of the screen).
+  int FigureLeft() const { return figureLeft_; }
+  int FigureTop() const { return figureTop_; }
   // Paints the pile strip into client.
   void DrawStrip(DeviceContext& dc, const Rect& client);
 
@@ -77,6 +83,7 @@ class CLongCondDlg : public CBoxInputDlg {
   void UpdateButtons();
   void OnDelete();
   void OnInsert();
+  void ShowFigure();
   LongCountGrid& ActiveGrid();
   int ActiveCountId() const;
 
@@ -88,6 +95,8 @@ class CLongCondDlg : public CBoxInputDlg {
   std::unique_ptr<Strip> strip_;
   std::unique_ptr<ControlHandler> tab_;
   std::unique_ptr<CNumSpin> coverSpin_, pileSpin_;
+  std::unique_ptr<CLoadFigureSheet> figure_;
+  int figureLeft_ = -1, figureTop_ = -1;
 };
 
 }  // namespace vek

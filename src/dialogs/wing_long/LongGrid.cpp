@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "dialogs/box/LoadFigureSheet.h"
+#include "model/ModelQueries.h"
+#include "platform/gui/MessageBox.h"
 #include "ui/CellGridController.h"
 #include "ui/CellGridLayout.h"
 #include "ui/CellGridModel.h"
@@ -147,6 +150,26 @@ int CountInEdit(Dialog& dlg, int id, int lo, int hi, bool& valid) {
   while (end && *end == ' ') ++end;
   valid = digits && end && *end == '\0' && n >= lo && n <= hi;
   return digits ? static_cast<int>(std::clamp<long>(n, -1000000, 1000000)) : 0;
+}
+
+bool OpenLongFigure(Dialog& owner, int kind, std::unique_ptr<CLoadFigureSheet>& figure, int left, int top) {
+  if (!HasBoxShape()) {
+    ShowMessageBox("断面方向のボックス形状の入力が必要です。\n\n現在の入力では荷重図を表示できません。",
+                   kind == 3 ? "形状図" : "荷重図", kBoxIconWarning, &owner);
+    return false;
+  }
+  if (!figure) {
+    figure = std::make_unique<CLoadFigureSheet>(kind, left, top, &owner);
+    figure->ShowWindow(true);
+  }
+  return true;
+}
+
+void ForgetLongFigure(std::intptr_t lParam, std::unique_ptr<CLoadFigureSheet>& figure, int& left, int& top) {
+  // Signed: a screen left of or above the primary one has negative coordinates.
+  left = SignedLowWord(static_cast<std::uintptr_t>(lParam));
+  top = SignedHighWord(static_cast<std::uintptr_t>(lParam));
+  figure.reset();
 }
 
 }  // namespace vek

@@ -6,6 +6,7 @@
 // entries of every column together and keep the count.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -80,5 +81,15 @@ void FitGridToItem(Dialog& dlg, int id, CCellGridEx& grid);
 
 // The count typed in edit id of dlg: valid when it is a number within lo..hi.
 int CountInEdit(Dialog& dlg, int id, int lo, int hi, bool& valid);
+
+class CLoadFigureSheet;
+
+// Opens the figure window of kind (2 loads, 3 cover profile) for owner at (left, top) unless
+// figure holds one already.  false, with a message and no window, while the box section is
+// not entered.
+bool OpenLongFigure(Dialog& owner, int kind, std::unique_ptr<CLoadFigureSheet>& figure, int left, int top);
+
+// The owner's answer to UM_FIGURECLOSED: forgets the window and keeps its corner for the next.
+void ForgetLongFigure(std::intptr_t lParam, std::unique_ptr<CLoadFigureSheet>& figure, int& left, int& top);
 
 }  // namespace vek

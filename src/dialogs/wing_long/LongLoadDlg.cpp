@@ -21,8 +21,9 @@ constexpr ControlTemplate kControls[] = {
     {-1, ControlKind::Label, "任意荷重数(&N)：", 0, 7, 9, 64, 12},
     {IdcLoadCount, ControlKind::Edit, "", kStyleRight, 72, 8, 20, 12},
     {IdcLoadSpin, ControlKind::Spin, "", 0, 92, 8, 10, 12},
-    {IdcLoadInsert, ControlKind::PushButton, "挿入(&I)", 0, 127, 7, 44, 14},
-    {IdcLoadDelete, ControlKind::PushButton, "削除(&D)", 0, 175, 7, 44, 14},
+    {IdcLoadInsert, ControlKind::PushButton, "挿入(&I)", 0, 107, 7, 36, 14},
+    {IdcLoadDelete, ControlKind::PushButton, "削除(&D)", 0, 145, 7, 36, 14},
+    {IdcLoadFigure, ControlKind::PushButton, "荷重図(&P)", 0, 183, 7, 36, 14},
     {IdcLoadGrid, ControlKind::Frame, "", kStyleBorder, 7, 26, 212, 150},
     {IdcLoadPrev, ControlKind::PushButton, "前(&<)", 0, 7, 182, 44, 14},
     {IdcLoadNext, ControlKind::PushButton, "次(&>)", 0, 55, 182, 44, 14},
@@ -39,7 +40,7 @@ double IntensityMax(int units) { return units == UnitsConventional ? 99.99 : 999
 CLongLoadDlg::CLongLoadDlg(const BoxDialogHost& host)
     : CBoxInputDlg(kTemplate, host, {IdcLoadPrev, IdcLoadNext, 0}), units_(GetUnitSystem()) {}
 
-CLongLoadDlg::~CLongLoadDlg() = default;
+CLongLoadDlg::~CLongLoadDlg() { figure_.reset(); }
 
 int CLongLoadDlg::PrevCommand() { return longcmd::kCond; }
 int CLongLoadDlg::NextCommand() { return longcmd::kRebar; }
@@ -49,6 +50,7 @@ void CLongLoadDlg::OnInitDialog() {
   const bool conv = units_ == UnitsConventional;
   AttachButton(IdcLoadDelete, LoadStr(61534));
   AttachButton(IdcLoadInsert, LoadStr(61535));
+  AttachButton(IdcLoadFigure, "荷重図の表示・更新を行います。");
   SetHint(IdcLoadCount, FormatString(65013, "任意荷重数", 0, kLongArbLoadMax));
   spin_ = std::make_unique<CNumSpin>();
   spin_->Attach(*this, IdcLoadSpin);
@@ -90,6 +92,7 @@ void CLongLoadDlg::ReadControls() {
 
 int CLongLoadDlg::SaveAndClose(int endCode) {
   if (endCode != kIdOk) {
+    figure_.reset();
     EndDialog(endCode);
     return 1;
   }
@@ -109,6 +112,7 @@ int CLongLoadDlg::SaveAndClose(int endCode) {
     grid_.Select(code, i, m_data.ArbLoadCount);
     return 0;
   }
+  figure_.reset();
   EndDialog(endCode);
   return 1;
 }
@@ -126,6 +130,7 @@ void CLongLoadDlg::OnDelete() {
   grid_.Apply(n);
   grid_.Select(grid_.Grid().Controller().GetCurrentCell().col, first, n);
   UpdateButtons();
+  RefreshFigure();
 }
 
 void CLongLoadDlg::OnInsert() {
@@ -144,6 +149,21 @@ void CLongLoadDlg::OnInsert() {
   grid_.Apply(n);
   grid_.Select(grid_.Grid().Controller().GetCurrentCell().col, first, n);
   UpdateButtons();
+  RefreshFigure();
+}
+
+void CLongLoadDlg::ShowFigure() {
+  if (!OpenLongFigure(*this, 2, figure_, figureLeft_, figureTop_)) return;
+  ReadControls();
+  RefreshFigure();
+}
+
+// The figure shows the loads as last read, the current row's load in red.
+void CLongLoadDlg::RefreshFigure() {
+  if (!figure_) return;
+  figure_->m_longData = m_data;
+  figure_->m_highlight = grid_.CurrentEntry();
+  figure_->Refresh();
 }
 
 void CLongLoadDlg::OnCommand(int id, int code) {
@@ -153,6 +173,10 @@ void CLongLoadDlg::OnCommand(int id, int code) {
   }
   if (code == kNotifyClicked && id == IdcLoadInsert) {
     OnInsert();
+    return;
+  }
+  if (code == kNotifyClicked && id == IdcLoadFigure) {
+    ShowFigure();
     return;
   }
   if (id == IdcLoadCount && code == kNotifyEditChange) UpdateButtons();
@@ -183,6 +207,11 @@ std::intptr_t CLongLoadDlg::OnMessage(unsigned msg, std::uintptr_t wParam, std::
     if (col == 4) hint = FormatString(61675, 0.0, IntensityMax(units_));
     if (!hint.empty()) SetHintText(hint.c_str());
     UpdateButtons();
+    RefreshFigure();
+    return 0;
+  }
+  if (msg == UM_FIGURECLOSED) {
+    ForgetLongFigure(lParam, figure_, figureLeft_, figureTop_);
     return 0;
   }
   return CBoxInputDlg::OnMessage(msg, wParam, lParam);

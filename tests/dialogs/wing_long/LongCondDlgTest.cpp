@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -227,8 +229,56 @@ TEST_F(LongCondDlgTest, DeleteAndInsertKeepTheCount) {
   EXPECT_DOUBLE_EQ(LongData.CoverX[1], 5.0);
 }
 
+TEST_F(LongCondDlgTest, CoverFigureShowsTheProfileAsTyped) {
+  RunDialog<Dlg>(RunLongCondCommand, [](Dlg& d) {
+    EXPECT_TRUE(d.IsItemEnabled(IdcLongCoverFigure));
+    EnterCover(d, {{"0.000", "1.000"}, {"4.000", "2.500"}, {"10.000", "1.500"}});
+    EXPECT_EQ(d.Figure(), nullptr);
+    d.PressButton(IdcLongCoverFigure);
+    ASSERT_NE(d.Figure(), nullptr);
+    EXPECT_EQ(d.Figure()->Kind(), 3);
+    EXPECT_EQ(d.Figure()->Widget()->windowTitle(), QString::fromUtf16(u"土被り形状"));
+    EXPECT_EQ(d.Figure()->m_longData.CoverPointCount, 3);
+    EXPECT_DOUBLE_EQ(d.Figure()->m_longData.CoverY[1], 2.5);
+    EXPECT_DOUBLE_EQ(d.Figure()->m_longData.BlockLength[0], 10.0);
+    // A second press refreshes the open window.
+    CLoadFigureSheet* first = d.Figure();
+    SetCell(d.CoverGrid(), 2, 1, "3.000");
+    d.PressButton(IdcLongCoverFigure);
+    EXPECT_EQ(d.Figure(), first);
+    EXPECT_DOUBLE_EQ(d.Figure()->m_longData.CoverY[1], 3.0);
+    d.Figure()->Widget()->move(120, -30);
+    d.Figure()->SendMessage(kMsgCommand, MakeLong(kIdCancel, kNotifyClicked), 0);  // Esc
+    DispatchPostedMessages();
+    EXPECT_EQ(d.Figure(), nullptr);
+    EXPECT_NEAR(d.FigureLeft(), 120, 4);
+    EXPECT_NEAR(d.FigureTop(), -30, 4);
+    EXPECT_FALSE(d.HasEnded());
+    // Without cover points there is no profile to show.
+    EnterCount(d, IdcLongCoverCount, "0");
+    d.SendMessage(kMsgCommand, MakeLong(IdcLongCoverCount, kNotifyEditChange), 0);
+    EXPECT_FALSE(d.IsItemEnabled(IdcLongCoverFigure));
+  });
+  DimBox.Dim[0] = 0.0;
+  RunDialog<Dlg>(RunLongCondCommand, [&](Dlg& d) {
+    d.PressButton(IdcLongCoverFigure);
+    EXPECT_EQ(d.Figure(), nullptr);
+    EXPECT_EQ(boxes->LastText(), "断面方向のボックス形状の入力が必要です。\n\n現在の入力では荷重図を表示できません。");
+  });
+}
+
 TEST_F(LongCondDlgTest, Layout) {
-  RunDialog<Dlg>(RunLongCondCommand, [](Dlg& d) { CheckLayoutAndShoot(d, "long-conditions"); });
+  LongData.CoverPointCount = 3;
+  LongData.CoverX[1] = 4.0;
+  LongData.CoverY[1] = 2.5;
+  LongData.CoverX[2] = 10.0;
+  LongData.CoverY[2] = 1.5;
+  RunDialog<Dlg>(RunLongCondCommand, [](Dlg& d) {
+    CheckLayoutAndShoot(d, "long-conditions");
+    d.PressButton(IdcLongCoverFigure);
+    ASSERT_NE(d.Figure(), nullptr);
+    CheckLayoutAndShoot(*d.Figure(), "long-cover-figure");
+  });
   UsePiles({{1.0, 5000.0}, {5.0, 5000.0}, {9.0, 5000.0}});
   RunDialog<Dlg>(RunLongCondCommand, [](Dlg& d) {
     d.ClickTab(IdcLongCondTab, 1);

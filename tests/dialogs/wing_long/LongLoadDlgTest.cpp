@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include <array>
 #include <string>
 #include <vector>
@@ -136,6 +138,47 @@ TEST_F(LongLoadDlgTest, PreviousAndNextMoveOnOnlyWhenTheChecksPass) {
   }
 }
 
+TEST_F(LongLoadDlgTest, LoadFigureShowsTheLoadsAsReadWithTheCurrentRowRed) {
+  RunDialog<Dlg>(RunLongLoadCommand, [](Dlg& d) {
+    EnterLoads(d, {Load{"1.000", "2.000", "10.00", "20.00"}, Load{"6.000", "0.000", "15.00", "0.00"}});
+    LongCountGrid& g = d.LoadGrid();
+    g.Grid().Controller().GoToCell(2, g.FirstRow() + 1);  // the second load
+    EXPECT_EQ(d.Figure(), nullptr);
+    d.PressButton(IdcLoadFigure);
+    ASSERT_NE(d.Figure(), nullptr);
+    EXPECT_EQ(d.Figure()->Kind(), 2);
+    EXPECT_EQ(d.Figure()->Widget()->windowTitle(), QString::fromUtf16(u"任意荷重"));
+    EXPECT_EQ(d.Figure()->m_longData.ArbLoadCount, 2);
+    EXPECT_DOUBLE_EQ(d.Figure()->m_longData.ArbLa[1], 6.0);
+    EXPECT_DOUBLE_EQ(d.Figure()->m_longData.BlockLength[0], 10.0);
+    EXPECT_EQ(d.Figure()->m_highlight, 1);
+    // Entering a cell moves the red load along without a second window.
+    CLoadFigureSheet* first = d.Figure();
+    g.Grid().Controller().GoToCell(2, g.FirstRow());
+    EXPECT_EQ(d.Figure(), first);
+    EXPECT_EQ(d.Figure()->m_highlight, 0);
+    d.PressButton(IdcLoadFigure);
+    EXPECT_EQ(d.Figure(), first);
+    d.Figure()->Widget()->move(-300, 40);
+    d.Figure()->SendMessage(kMsgCommand, MakeLong(kIdCancel, kNotifyClicked), 0);  // Esc
+    DispatchPostedMessages();
+    EXPECT_EQ(d.Figure(), nullptr);
+    EXPECT_NEAR(d.FigureLeft(), -300, 4);
+    EXPECT_NEAR(d.FigureTop(), 40, 4);
+    EXPECT_FALSE(d.HasEnded());
+  });
+}
+
+TEST_F(LongLoadDlgTest, LoadFigureNeedsTheBoxShape) {
+  DimBox.Dim[0] = 0.0;
+  RunDialog<Dlg>(RunLongLoadCommand, [&](Dlg& d) {
+    d.PressButton(IdcLoadFigure);
+    EXPECT_EQ(d.Figure(), nullptr);
+    ASSERT_FALSE(boxes->Shown().empty());
+    EXPECT_EQ(boxes->LastText(), "断面方向のボックス形状の入力が必要です。\n\n現在の入力では荷重図を表示できません。");
+  });
+}
+
 TEST_F(LongLoadDlgTest, Layout) {
   LongData.ArbLoadCount = 2;
   LongData.ArbLa[0] = 1.0;
@@ -144,7 +187,13 @@ TEST_F(LongLoadDlgTest, Layout) {
   LongData.ArbWb[0] = 20.0;
   LongData.ArbLa[1] = 6.0;
   LongData.ArbWa[1] = 15.0;
-  RunDialog<Dlg>(RunLongLoadCommand, [](Dlg& d) { CheckLayoutAndShoot(d, "long-loads"); });
+  RunDialog<Dlg>(RunLongLoadCommand, [](Dlg& d) {
+    CheckLayoutAndShoot(d, "long-loads");
+    d.LoadGrid().Grid().Controller().GoToCell(1, d.LoadGrid().FirstRow() + 1);
+    d.PressButton(IdcLoadFigure);
+    ASSERT_NE(d.Figure(), nullptr);
+    CheckLayoutAndShoot(*d.Figure(), "long-load-figure");
+  });
 }
 
 }  // namespace
