@@ -321,18 +321,6 @@ TEST_F(LiveLoadDlgTest, ApproachSlabChoiceGoesToBothSlabs) {
   }
 }
 
-TEST_F(LiveLoadDlgTest, FigurePositionKeepsNegativeCoordinates) {
-  RunDialog<Dlg>(RunLiveLoadCommand, [](Dlg& d) {
-    EXPECT_EQ(d.FigureX(), -1);
-    d.SendMessage(UM_LIVEFIGURECLOSED, 0, GridParam(-1200, 40));
-    EXPECT_EQ(d.FigureX(), -1200);
-    EXPECT_EQ(d.FigureY(), 40);
-    d.SendMessage(UM_LIVEFIGURECLOSED, 0, GridParam(70000, -300));
-    EXPECT_EQ(d.FigureX(), 70000);
-    EXPECT_EQ(d.FigureY(), -300);
-  });
-}
-
 // 活荷重図 opens the live-load sketch once; closed on a screen left of the main one, it
 // reopens at the same (negative) corner.
 TEST_F(LiveLoadDlgTest, SketchWindowOpensOnceAndReopensWhereItWasClosed) {

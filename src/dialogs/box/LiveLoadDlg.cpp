@@ -591,12 +591,6 @@ std::intptr_t CLiveLoadDlg::OnMessage(unsigned msg, std::uintptr_t wParam, std::
     figure_.reset();
     return 0;
   }
-  if (msg == UM_LIVEFIGURECLOSED) {
-    // Full signed ints: a window on a screen left of the first keeps its negative x.
-    figureX_ = GridParamLow(lParam);
-    figureY_ = GridParamHigh(lParam);
-    return 0;
-  }
   return CBoxInputDlg::OnMessage(msg, wParam, lParam);
 }
 

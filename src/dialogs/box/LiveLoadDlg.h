@@ -42,9 +42,6 @@ enum LiveLoadIds : int {
   IdcLiveApproach = 1290,
 };
 
-// The load figure window, when it closes, tells the dialog where it stood (lParam:
-// GridParam(x, y), screen coordinates, negative on a screen left of or above the first).
-constexpr unsigned UM_LIVEFIGURECLOSED = 0x81C0;
 
 // First grid row of the wheel rows (rows 0..2 are the header).
 constexpr int kLiveFirstRow = 3;
