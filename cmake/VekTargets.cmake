@@ -27,7 +27,8 @@ function(vek_library name)
 endfunction()
 
 # vek_tests(short DIRS dir... DEPS target...)
-#   One GoogleTest executable test_<short> per library; each test case becomes a CTest test.
+#   One GoogleTest executable test_<short> per library; each test suite becomes a CTest test
+#   named <short>/<suite>.
 function(vek_tests short)
   cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
   set(sources "")
@@ -46,12 +47,35 @@ function(vek_tests short)
   set_target_properties(test_${short} PROPERTIES AUTOMOC ON)
   # Each test program runs without a display and with a program folder, profile folder and
   # leak suppressions of its own.  The variables are set by running the program through
-  # env(1) (the target's emulator, which test discovery and every test command use), since a
-  # list of variables in the ENVIRONMENT property is split apart by test discovery.
+  # env(1) (the target's emulator, which the suite listing and every test command use).
   set(home ${CMAKE_BINARY_DIR}/testhome/${short})
-  set_target_properties(test_${short} PROPERTIES CROSSCOMPILING_EMULATOR
-    "/usr/bin/env;QT_QPA_PLATFORM=offscreen;VEK_PROGRAM_FOLDER=${home};VEK_RESOURCES=${CMAKE_SOURCE_DIR}/resources;XDG_CONFIG_HOME=${home}/config;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1")
-  gtest_discover_tests(test_${short} DISCOVERY_MODE PRE_TEST)
+  set(emulator /usr/bin/env QT_QPA_PLATFORM=offscreen VEK_PROGRAM_FOLDER=${home}
+    VEK_RESOURCES=${CMAKE_SOURCE_DIR}/resources XDG_CONFIG_HOME=${home}/config
+    LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1)
+  set_target_properties(test_${short} PROPERTIES CROSSCOMPILING_EMULATOR "${emulator}")
+  # One CTest test per test suite (cmake/VekSuiteTests.cmake), listed when the program is
+  # linked.  Until then a placeholder test reports the program as not built.
+  set(env_file ${CMAKE_CURRENT_BINARY_DIR}/test_${short}_env.cmake)
+  set(suites_file ${CMAKE_CURRENT_BINARY_DIR}/test_${short}_suites.cmake)
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/test_${short}_include.cmake)
+  set(quoted "")
+  foreach(arg ${emulator})
+    string(APPEND quoted " [==[${arg}]==]")
+  endforeach()
+  file(WRITE ${env_file} "set(EMULATOR${quoted})\nset(EMULATOR_ARGS [=[${quoted}]=])\n")
+  add_custom_command(TARGET test_${short} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -D EXE=$<TARGET_FILE:test_${short}> -D SHORT=${short}
+      -D ENV_FILE=${env_file} -D OUT=${suites_file} -D TIMEOUT=600
+      -P ${CMAKE_SOURCE_DIR}/cmake/VekSuiteTests.cmake
+    BYPRODUCTS ${suites_file}
+    VERBATIM)
+  file(WRITE ${include_file}
+    "if(EXISTS [==[${suites_file}]==])\n"
+    "  include([==[${suites_file}]==])\n"
+    "else()\n"
+    "  add_test([==[test_${short}_NOT_BUILT]==] [==[test_${short}_NOT_BUILT]==])\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
 # Installed data: the resources/ tree is copied next to the built program.
