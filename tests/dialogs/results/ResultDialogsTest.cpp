@@ -237,7 +237,9 @@ TEST_F(ResultDialogsTest, EveryDialogIsLaidOutCleanly) {
                         Case{"minimum-rebar", 1, RunMinRebarCommand},
                         Case{"approach-slab-rebar", 1, RunSlabRebarCommand},
                         Case{"uplift", 1, RunUpliftCommand},
-                        Case{"anchorage-positions", 2, RunAnchorPosCommand}}) {
+                        Case{"anchorage-positions", 2, RunAnchorPosCommand},
+                        Case{"outer-anchorage-1", 1, RunAnchorPosCommand},
+                        Case{"outer-anchorage-3", 3, RunAnchorPosCommand}}) {
     Calculate(c.cells, 0, 1);
     // The rebar-quantity checks run with the calculation.
     DesignCond.MaxRebarCheck = DesignCond.MinRebarCheck = 1;
