@@ -48,6 +48,7 @@ CAnchoragePosDlg::~CAnchoragePosDlg() = default;
 
 void CAnchoragePosDlg::OnInitDialog() {
   CBaseDlg::OnInitDialog();
+  SetResultDialogIcon(*this);
   prev_.Attach(*this, IdcAnchorPrev);
   next_.Attach(*this, IdcAnchorNext);
   figure_ = std::make_unique<Figure>(*this);

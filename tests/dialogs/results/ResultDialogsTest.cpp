@@ -251,6 +251,8 @@ TEST_F(ResultDialogsTest, EveryDialogIsLaidOutCleanly) {
         if (fault.rfind("QWidget (", 0) == 0 && fault.find("overlaps QListWidget #1171") != std::string::npos) continue;
         ADD_FAILURE() << c.name << ": " << fault;
       }
+      // The program's icon is the window icon (the application itself sets none).
+      EXPECT_FALSE(d.Widget()->windowIcon().pixmap(32, 32).isNull()) << c.name;
       if (!dir.empty())
         EXPECT_TRUE(d.Widget()->grab().save(QString::fromStdString(dir + "/" + c.name + ".png"))) << c.name;
     });
