@@ -164,6 +164,11 @@ class AnchorDimensions {
 }  // namespace
 
 int FitSchematicBox(const CFigureCanvas& canvas, const Rect& rect, Rect& frame, double& scale, double* dims) {
+  if (dims == nullptr) {
+    frame = rect;
+    scale = 0;
+    return 0;
+  }
   const int t = kSchematicMember;
   const int c = std::clamp(GetCellCount(), 1, 3);
   const int H = rect.Height(), W = rect.Width();
@@ -198,6 +203,11 @@ int FitSchematicBox(const CFigureCanvas& canvas, const Rect& rect, Rect& frame, 
 
 int FitAnchorFigure(const CFigureCanvas& canvas, const Rect& rect, Rect& frame, double& scale, const double* dims,
                     const double* lengths, int centre) {
+  if (dims == nullptr) {
+    frame = rect;
+    scale = 0;
+    return 0;
+  }
   const int left = lengths && lengths[6] < 0 ? kAnchorNarrowMargin : kAnchorMargin;
   const int right = lengths && lengths[8] < 0 ? kAnchorNarrowMargin : kAnchorMargin;
   const Rect inner{rect.left + canvas.MmToPixelsX(left), rect.top + canvas.MmToPixelsY(kAnchorMargin),

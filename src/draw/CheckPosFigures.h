@@ -37,14 +37,16 @@ int DrawAnchorPosFigure(DeviceContext& dc, const Rect& rect, const double* dims,
 // middle walls t, cells s, each haunch t x t where its first leg is non-zero and none
 // otherwise (middle-wall haunches only with more than one cell); the widths of cells the box
 // does not have are cleared.  frame is centred in rect; scale in pixels per millimetre of
-// the schematic.  Returns 0.
+// the schematic.  Returns 0; without dims the frame is rect and the scale 0.
 int FitSchematicBox(const CFigureCanvas& canvas, const Rect& rect, Rect& frame, double& scale, double* dims);
 
 // The anchorage fit: margins of 15 mm, 5 mm on a side whose wall length (position 6 left, 8
 // right) is negative and so gets no dimension.  The box keeps its proportions; when the
 // width limits it, the spare height (rect height - frame height - 30 mm) goes half above the
 // frame with centre (the result is that half) or stays below without (the result is all of
-// it); when the height limits it, the frame is centred across and the result is 0.
+// it); when the height limits it, the frame is centred across and the result is 0.  A
+// rectangle too small for the margins gives a scale of 0 or less, and the painter then
+// draws nothing.
 int FitAnchorFigure(const CFigureCanvas& canvas, const Rect& rect, Rect& frame, double& scale, const double* dims,
                     const double* lengths, int centre);
 

@@ -305,6 +305,21 @@ TEST_F(CheckPosFigures, NoBoxDrawsNothingAndPaintersRestoreTheirTools) {
   }
 }
 
+// A rectangle within its margins (56 + 18 pixels across here, position 8 being absent; 112
+// down) leaves no room: no bar, no dimension, no crash.
+TEST_F(CheckPosFigures, AnchorPainterInARectangleSmallerThanItsMarginsDrawsNoFigure) {
+  DesignCond.CellCount = 1;
+  std::vector<double> len = NoLengths();
+  len[0] = 1000, len[6] = 800;
+  const std::vector<double> dims = test::BoxDims(3.0, 0, 0, 0, 0);
+  for (const Rect& rect : {Rect{0, 0, 70, 600}, Rect{0, 0, 600, 100}, Rect{0, 0, 112, 112}}) {
+    RecordingDC dc;
+    DrawAnchorPosFigure(dc, rect, dims.data(), len.data(), 0, 1);
+    EXPECT_EQ(dc.Count("LineTo("), 0) << rect.right << " x " << rect.bottom;
+    EXPECT_EQ(dc.Count("TextOut("), 0);
+  }
+}
+
 // The whole anchorage painter: blue bars, the texts of the cut-off positions switched on
 // (position 1 is switched off), and the fit's spare as its result (a 4.0 x 3.125 m box in
 // 612 x 1000 less 15 mm margins, the right one too as position 8 is 0, not negative: 500
