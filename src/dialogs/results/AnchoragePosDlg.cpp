@@ -3,11 +3,7 @@
 #include <cmath>
 
 #include "dialogs/results/ResultCommands.h"
-#include "draw/BoxFigure.h"
-#include "draw/FigureCanvas.h"
-#include "draw/FigureFonts.h"
-#include "draw/FigureFontsDC.h"
-#include "model/CheckMethod.h"
+#include "draw/CheckPosFigures.h"
 #include "model/DesignCond.h"
 #include "model/LoadInput.h"
 #include "model/ModelQueries.h"
@@ -52,6 +48,7 @@ CAnchoragePosDlg::~CAnchoragePosDlg() = default;
 
 void CAnchoragePosDlg::OnInitDialog() {
   CBaseDlg::OnInitDialog();
+  SetResultDialogIcon(*this);
   prev_.Attach(*this, IdcAnchorPrev);
   next_.Attach(*this, IdcAnchorNext);
   figure_ = std::make_unique<Figure>(*this);
@@ -66,25 +63,10 @@ void CAnchoragePosDlg::OnInitDialog() {
 }
 
 void CAnchoragePosDlg::DrawFigure(DeviceContext& dc, const Rect& area) const {
-  const Rect r{area.left - 1, area.top - 1, area.right + 1, area.bottom + 1};
+  // The frame's client area less its one-pixel edge, white under the figure.
+  const Rect r{area.left + 1, area.top + 1, area.right - 1, area.bottom - 1};
   dc.FillRect(r, Rgb(255, 255, 255));
-  if (!(DimBox.Dim[0] > 0)) return;  // no shape yet
-  CFigureFonts fonts;
-  if (!CreateFigureFonts(fonts, dc, 94, CFigureFonts::kGothicFace, 74, 156, 1.4)) return;
-  CFigureCanvas canvas(fonts);
-  const FigureFrameFit fit = LayOutBoxFigure(canvas, r, DimBox.Dim, nullptr, 1);
-  if (fit.scale <= 0) return;
-  // The figure's bar positions 0 .. 15 are the member ends whose outer bars may stop.
-  double lengths[CBoxAnchorFigure::kPositionCount];
-  int used[CBoxAnchorFigure::kPositionCount];
-  for (int i = 0; i < CBoxAnchorFigure::kPositionCount; ++i) {
-    lengths[i] = m_position[i];
-    used[i] = m_position[i] > 0 && AnchorCond.AnchorOn[i] == 1 ? 1 : 0;
-  }
-  CBoxAnchorFigure figure;
-  figure.SetUpAnchor(fit.frame.left, fit.frame.top, fit.frame.right, fit.frame.bottom, GetCellCount(), fit.scale,
-                     DimBox.Dim, lengths, used);
-  figure.Draw(dc, 0, 0x10000000 | 0x10 | 0x20 | 0x100);
+  DrawAnchorPosFigure(dc, r, DimBox.Dim, m_position, 0, 1);
 }
 
 void CAnchoragePosDlg::OnSize(int width, int height) {

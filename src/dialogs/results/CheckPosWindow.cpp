@@ -2,12 +2,7 @@
 
 #include <QWidget>
 
-#include <cstdlib>
-
-#include "draw/BoxFigure.h"
-#include "draw/FigureCanvas.h"
-#include "draw/FigureFonts.h"
-#include "draw/FigureFontsDC.h"
+#include "draw/CheckPosFigures.h"
 #include "model/DesignCond.h"
 #include "model/ModelQueries.h"
 
@@ -51,33 +46,10 @@ void CCheckPosWindow::OnInitDialog() {
 
 void CCheckPosWindow::DrawFigure(DeviceContext& dc, const Rect& area) const {
   dc.FillRect(area, Rgb(255, 255, 255));
-  if (!(DimBox.Dim[0] > 0)) return;
-  CFigureFonts fonts;
-  if (!CreateFigureFonts(fonts, dc, 94, CFigureFonts::kGothicFace, 74, 156, 1.4)) return;
-  CFigureCanvas canvas(fonts);
-  // The box centred with room for the position numbers on every side.
-  double widthMm = 0, heightMm = 0;
-  for (int i = 3; i <= 9; ++i) widthMm += DimBox.Dim[i] * 1000.0;
-  for (int i = 0; i <= 2; ++i) heightMm += DimBox.Dim[i] * 1000.0;
-  const int margin = 3 * std::abs(GetDialogLogFont().height);
-  const Rect inner{area.left + margin, area.top + margin, area.right - margin, area.bottom - margin};
-  FigureFrameFit fit = FitFigureFrame(area, inner, widthMm, heightMm, 0, 0, 1);
-  // Centred both ways.
-  const int dx = (area.Width() - fit.frame.Width()) / 2 - (fit.frame.left - area.left);
-  const int dy = (area.Height() - fit.frame.Height()) / 2 - (fit.frame.top - area.top);
-  fit.frame = Rect{fit.frame.left + dx, fit.frame.top + dy, fit.frame.right + dx, fit.frame.bottom + dy};
-  if (fit.scale <= 0) return;
-  if (kind_ != 0) {
-    const int flags = bendType_ == 0 ? 0x1000000 : bendType_ == 1 ? 0x2000000 : bendType_ == 2 ? 0x4000000 : 0;
-    CBoxBendPosFigure figure;
-    figure.SetUp(fit.frame.left, fit.frame.top, fit.frame.right, fit.frame.bottom, GetCellCount(), fit.scale, DimBox.Dim);
-    figure.DrawPositions(dc, canvas, 0, 0x10 | 0x20 | 0x100 | flags);
-  } else {
-    const int flags = ((shearKind_ & 1) ? 0x1000000 : 0) | ((shearKind_ & 2) ? 0x2000000 : 0);
-    CBoxShearPosFigure figure;
-    figure.SetUp(fit.frame.left, fit.frame.top, fit.frame.right, fit.frame.bottom, GetCellCount(), fit.scale, DimBox.Dim);
-    figure.DrawPositions(dc, canvas, 0, 0x10 | 0x20 | 0x100 | flags);
-  }
+  if (kind_ != 0)
+    DrawBendingPosFigure(dc, area, DimBox.Dim, bendType_);
+  else
+    DrawShearPosFigure(dc, area, DimBox.Dim, shearKind_);
 }
 
 void CCheckPosWindow::Close(bool ok) {

@@ -71,6 +71,7 @@ CLoadDiagramDlg::~CLoadDiagramDlg() = default;
 
 void CLoadDiagramDlg::OnInitDialog() {
   CBaseDlg::OnInitDialog();
+  SetResultDialogIcon(*this);
   prev_.Attach(*this, IdcResultPrev);
   next_.Attach(*this, IdcResultNext);
   EnableItem(IdcResultNext, LoadDiagramNext() != 0);

@@ -1,5 +1,8 @@
 #include "dialogs/results/ResultDlg.h"
 
+#include <QIcon>
+#include <QWidget>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +10,8 @@
 #include "model/RebarArrange.h"
 #include "model/SectionVocabulary.h"
 #include "model/StringTable.h"
+#include "platform/core/Files.h"
+#include "ui/CMetafileStatic.h"
 #include "ui/CellGridController.h"
 #include "ui/CellGridLayout.h"
 #include "ui/CellGridModel.h"
@@ -122,6 +127,7 @@ CResultDlg::CResultDlg(const DialogTemplate& tmpl, const BoxDialogHost& host) : 
 
 void CResultDlg::OnInitDialog() {
   CBaseDlg::OnInitDialog();
+  SetResultDialogIcon(*this);
   tab_.Attach(*this, IdcResultTab);
   prev_.Attach(*this, IdcResultPrev);
   next_.Attach(*this, IdcResultNext);
@@ -184,6 +190,7 @@ CResultGridDlg::~CResultGridDlg() { grid_.reset(); }
 
 void CResultGridDlg::OnInitDialog() {
   CBaseDlg::OnInitDialog();
+  SetResultDialogIcon(*this);
   ok_.Attach(*this, kIdOk);
   if (HasItem(IdcResultCheckPos)) pos_.Attach(*this, IdcResultCheckPos);
   prev_.Attach(*this, IdcResultPrev);
@@ -267,5 +274,15 @@ std::string BarSetText(int diameter, int pitchOrCount) {
 }
 
 void MarkFailing(CellGridModel& m, int col, int row) { m.SetCellTextColor(col, row, GridRgb(255, 0, 0)); }
+
+void SetResultDialogIcon(Dialog& dlg) {
+  // The program's icon among the dialog pictures, the one the About box shows.
+  constexpr int kProgramIcon = 128;
+  QWidget* w = dlg.Widget();
+  if (!w) return;
+  const QIcon icon(QString::fromStdString(ToFsPath(CMetafileStatic::PicturePath(kProgramIcon))));
+  // A missing or unreadable picture leaves the default icon.
+  if (!icon.pixmap(32, 32).isNull()) w->setWindowIcon(icon);
+}
 
 }  // namespace vek

@@ -149,6 +149,10 @@ std::string ResultMemberName(int g, int cells);
 // bar-count input.
 std::string BarSetText(int diameter, int pitchOrCount);
 
+// Gives a result dialog the program's icon as its window icon (after the base
+// initialisation, once the dialog has its window).
+void SetResultDialogIcon(Dialog& dlg);
+
 // The red of a failing value in a result grid.
 void MarkFailing(CellGridModel& m, int col, int row);
 }  // namespace vek

@@ -41,6 +41,7 @@ std::vector<std::string> CSlabRebarDlg::BarChoices() const {
 
 void CSlabRebarDlg::OnInitDialog() {
   CBaseDlg::OnInitDialog();
+  SetResultDialogIcon(*this);
   prev_.Attach(*this, IdcSlabRebarPrev);
   next_.Attach(*this, IdcSlabRebarNext);
   cancel_.Attach(*this, kIdCancel);

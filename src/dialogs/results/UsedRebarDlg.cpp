@@ -119,6 +119,7 @@ CheckSection& CUsedRebarDlg::Inner(int i) {
 
 void CUsedRebarDlg::OnInitDialog() {
   CBaseDlg::OnInitDialog();
+  SetResultDialogIcon(*this);
   prev_.Attach(*this, IdcUsedPrev);
   next_.Attach(*this, IdcUsedNext);
   auto_.Attach(*this, IdcUsedAuto);

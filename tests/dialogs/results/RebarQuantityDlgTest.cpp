@@ -6,9 +6,11 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "ResultTestSupport.h"
 #include "../LayoutCheck.h"
@@ -28,6 +30,7 @@
 #include "model/CheckMethod.h"
 #include "model/DesignCond.h"
 #include "model/SectionVocabulary.h"
+#include "platform/core/RecordingDC.h"
 #include "ui/CellGridModel.h"
 
 namespace vek::test {
@@ -269,6 +272,15 @@ TEST_F(RebarQuantityDlgTest, AnchoragePositionsTakeTheCutoffsAndLeadOn) {
       for (int x = r.left + 4; x < r.right - 4; x += 2)
         if (image.pixelColor(x, y) != QColor(255, 255, 255)) ++inked;
     EXPECT_GT(inked, 50);
+    // The dimension texts are the millimetres handed over; the left wall's bottom bar runs
+    // through (-1 cm) and is not dimensioned.
+    RecordingDC rec;
+    d.DrawFigure(rec, {0, 0, r.Width(), r.Height()});
+    std::vector<std::string> texts;
+    for (const std::string& e : rec.Entries())
+      if (e.rfind("TextOut(", 0) == 0) texts.push_back(e.substr(e.find(',', e.find(',') + 1) + 1));
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "855)"), texts.end());
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "-10)"), texts.end());
   });
   struct Case {
     int bearing, uplift;

@@ -237,7 +237,9 @@ TEST_F(ResultDialogsTest, EveryDialogIsLaidOutCleanly) {
                         Case{"minimum-rebar", 1, RunMinRebarCommand},
                         Case{"approach-slab-rebar", 1, RunSlabRebarCommand},
                         Case{"uplift", 1, RunUpliftCommand},
-                        Case{"anchorage-positions", 2, RunAnchorPosCommand}}) {
+                        Case{"anchorage-positions", 2, RunAnchorPosCommand},
+                        Case{"outer-anchorage-1", 1, RunAnchorPosCommand},
+                        Case{"outer-anchorage-3", 3, RunAnchorPosCommand}}) {
     Calculate(c.cells, 0, 1);
     // The rebar-quantity checks run with the calculation.
     DesignCond.MaxRebarCheck = DesignCond.MinRebarCheck = 1;
@@ -249,6 +251,8 @@ TEST_F(ResultDialogsTest, EveryDialogIsLaidOutCleanly) {
         if (fault.rfind("QWidget (", 0) == 0 && fault.find("overlaps QListWidget #1171") != std::string::npos) continue;
         ADD_FAILURE() << c.name << ": " << fault;
       }
+      // The program's icon is the window icon (the application itself sets none).
+      EXPECT_FALSE(d.Widget()->windowIcon().pixmap(32, 32).isNull()) << c.name;
       if (!dir.empty())
         EXPECT_TRUE(d.Widget()->grab().save(QString::fromStdString(dir + "/" + c.name + ".png"))) << c.name;
     });
