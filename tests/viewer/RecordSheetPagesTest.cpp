@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../report/WholeReportCase.h"
 #include "app/file/ProjectFile.h"
 #include "calc/CalcDriver.h"
 #include "calc/wing/WingCalc.h"
@@ -33,21 +34,28 @@ namespace {
 const std::string kSheetTitle = "ボックスカルバート計算結果一覧表（その";
 
 struct Sample {
-  const char* file;
-  int stressPages;  // member-stress pages: one cell 1, two cells 2, three cells 3 (+1 with wings)
+  const char* file;  // in examples/; nullptr: the calculated three-cell box with wing walls
+  int stressPages;   // member-stress pages: one cell 1, two cells 2, three cells 3 (+1 with wings)
 };
 
 const Sample kSamples[] = {
     {"one-cell-direct-foundation.dvs", 1},
     {"two-cells-ground-springs-wings-silo.dvs", 2},
     {"three-cells-piles.dvm", 3},
+    {nullptr, 4},
 };
 
 // Opens a sample and calculates it as the program does before the summary table is output.
-void OpenAndCalculate(const std::string& file) {
+void OpenAndCalculate(const char* file) {
+  if (file == nullptr) {
+    DocumentCore doc;
+    ASSERT_TRUE(vek::test::SetUpWholeReportCase(doc));
+    return;
+  }
   ResetSettings settings;
   OutputSettingsRecord output{};
-  const ProjectFileResult opened = OpenProject(std::string(VEK_SOURCE_DIR) + "/examples/" + file, settings, output);
+  const ProjectFileResult opened =
+      OpenProject(std::string(VEK_SOURCE_DIR) + "/examples/" + std::string(file), settings, output);
   ASSERT_TRUE(opened.Ok()) << Cp932ToUtf8(opened.Message);
   ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk);
   ResultFlags.BoxResultsValid = 1;
@@ -101,16 +109,17 @@ class RecordSheetPagesTest : public ::testing::Test {
 TEST_F(RecordSheetPagesTest, EachSheetOfEachSampleIsOnePageWithEveryPicture) {
   const char* keep = std::getenv("VEK_RECORD_SHEET_SAMPLES");
   for (const Sample& s : kSamples) {
-    SCOPED_TRACE(s.file);
+    const std::string name = s.file ? s.file : "three-cells-wings";
+    SCOPED_TRACE(name);
     OpenAndCalculate(s.file);
     if (::testing::Test::HasFatalFailure()) return;
     ReportRunHost host;
-    const ReportRunResult run = RunSummaryTableOutput("/p/" + std::string(s.file), ProgramFolder(), host);
+    const ReportRunResult run = RunSummaryTableOutput("/p/" + name, ProgramFolder(), host);
     ASSERT_TRUE(run.Completed);
     ASSERT_FALSE(run.JoinedReport.empty());
     if (keep) {
       std::error_code ec;
-      const std::filesystem::path to = std::filesystem::path(keep) / std::filesystem::path(s.file).stem();
+      const std::filesystem::path to = std::filesystem::path(keep) / std::filesystem::path(name).stem();
       std::filesystem::remove_all(to, ec);
       std::filesystem::create_directories(to, ec);
       std::filesystem::copy(std::filesystem::path(run.Folder), to, std::filesystem::copy_options::recursive, ec);
@@ -130,7 +139,7 @@ TEST_F(RecordSheetPagesTest, EachSheetOfEachSampleIsOnePageWithEveryPicture) {
     FixedMetrics metrics;
     const ReportLayout layout = LayoutReport(report.doc, metrics, report.figures);
     // The cover, その１, その２ and the member-stress pages: each sheet one page, headed once.
-    const int sheets = 2 + s.stressPages + (DesignCond.CellCount == 3 && ResultFlags.WingResultsValid == 1 ? 1 : 0);
+    const int sheets = 2 + s.stressPages;
     ASSERT_EQ(static_cast<int>(layout.pages.size()), 1 + sheets);
     for (int k = 1; k <= sheets; ++k) {
       const Page& page = layout.pages[k];
