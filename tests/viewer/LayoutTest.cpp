@@ -410,14 +410,19 @@ TEST(Layout, TableInTheFlowKeepsClearOfAPositionedObjectBesideIt) {
     double boxLeft, boxTop;  // mm
     bool boxFirst;           // the object's line stands before the table's
     bool pageBreak;          // a page break between the table and the object
+    bool pageFull;           // lines before the table leave no room for it on the first page
     double right;            // the table's right border, points
   } const cases[] = {
-      {"beside, after the table", 120, 20, false, false, 120 * kMm - 2},
-      {"beside, before the table", 120, 20, true, false, 120 * kMm - 2},
-      {"beside the left half", 60, 20, false, false, natural},
-      {"below the rows", 120, 40, false, false, natural},
-      {"right of the table", 165, 20, false, false, natural},
-      {"on the next page", 120, 20, false, true, natural},
+      {"beside, after the table", 120, 20, false, false, false, 120 * kMm - 2},
+      {"beside, before the table", 120, 20, true, false, false, 120 * kMm - 2},
+      {"beside the left half", 60, 20, false, false, false, natural},
+      {"below the rows", 120, 40, false, false, false, natural},
+      {"right of the table", 165, 20, false, false, false, natural},
+      {"on the next page", 120, 20, false, true, false, natural},
+      // The table moves to the next page: an object after it lands there beside it, one before
+      // it stays on the page the table leaves.
+      {"after a table that moves on", 120, 20, false, false, true, 120 * kMm - 2},
+      {"before a table that moves on", 120, 20, true, false, true, natural},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -429,9 +434,11 @@ TEST(Layout, TableInTheFlowKeepsClearOfAPositionedObjectBesideIt) {
     const std::string chart = "@Chart_Begin;" + kStyle +
                               "LeftMargin=0;VAlign=center;TableBorder=0.4;CellBorder=0.4;\r\nColumn=2;40;40;Switch=4;\r\n"
                               "4;aa@l;bb@r;\r\n4;cc@l;dd@r;\r\n4;ee@l;ff@r;\r\n@Chart_End;\r\n";
-    const std::string markup = c.boxFirst ? box + chart : chart + (c.pageBreak ? "@f;\r\n" : "") + box;
+    const std::string markup = (c.pageFull ? FillPage(0) : "") +
+                               (c.boxFirst ? box + chart : chart + (c.pageBreak ? "@f;\r\n" : "") + box);
     const ReportLayout l = Lay(markup);
-    const Page& p = l.pages[0];
+    ASSERT_EQ(PageOf(l, "bb"), c.pageFull ? 2 : 1);
+    const Page& p = l.pages[c.pageFull ? 1 : 0];
     double right = 0;
     for (const DrawItem& d : p.items)
       if (d.kind == ItemKind::Line) right = std::max(right, d.x + std::max(d.w, 0.0));

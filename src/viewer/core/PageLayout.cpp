@@ -404,11 +404,17 @@ class Layouter {
     const double width = ChartWidth(c);
     if (width <= 0) return;
     const double x0 = FlowChartLeft(c, width);
+    const std::vector<double> heights = RowHeights(c);
     double height = 0;
-    for (double h : RowHeights(c)) height += h;
-    const double top = y_, bottom = std::min(y_ + height, Bottom());
+    for (double h : heights) height += h;
+    // The table starts below the flow, or on the next page when not even its caption and first
+    // row fit: the objects before it in the stretch then stay on the page it leaves.
+    const double lead = (c.caption.empty() ? 0 : LineHeight(c.style)) + (heights.empty() ? 0 : heights[0]);
+    const bool moves = hasContent_ && y_ + lead > Bottom() + kEps;
+    const double top = moves ? Top() : y_, bottom = std::min(top + height, Bottom());
     double limit = x0 + width;
     for (std::size_t j : objects) {
+      if (moves && j < index_) continue;
       DrawItem box;
       PositionedBox(doc_.blocks[j], box);
       if (box.y >= bottom || box.y + box.h <= top) continue;  // above or below the rows
