@@ -1,5 +1,7 @@
 #include "report/ReportDispatch.h"
 
+#include <algorithm>
+
 #include "model/ModelQueries.h"
 
 namespace vek {
@@ -50,6 +52,14 @@ bool WriteReportSection(CRleafFile& w, int kind, int code, int arg1, int arg2) {
 
 bool WriteRecordSheet(CRleafFile& w, std::vector<int>* missing) {
   w.WritePage(2);
+  // The sheet is a form of one landscape page per sheet: its lines and chart rows are set
+  // with at most kRecordSheetLeading points of extra spacing, as a member-stress chart of 32
+  // rows and its heading fit one page only so.  The report's own styles come back after it.
+  CFontStyle text = w.GetStyle(StyleText), chart = w.GetStyle(StyleChart);
+  text.ExternalLeading = std::min(text.ExternalLeading, kRecordSheetLeading);
+  chart.ExternalLeading = std::min(chart.ExternalLeading, kRecordSheetLeading);
+  const CFontStyle reportText = w.SwapStyle(StyleText, text);
+  const CFontStyle reportChart = w.SwapStyle(StyleChart, chart);
   const int last = GetCellCount() == 3 ? kRecordSheetSection4ThreeCells : kRecordSheetSection4;
   bool complete = true;
   for (int code : {kRecordSheetSection1, kRecordSheetSection2, kRecordSheetSection3, last}) {
@@ -57,6 +67,8 @@ bool WriteRecordSheet(CRleafFile& w, std::vector<int>* missing) {
     complete = false;
     if (missing) missing->push_back(code);
   }
+  w.SwapStyle(StyleText, reportText);
+  w.SwapStyle(StyleChart, reportChart);
   return complete;
 }
 

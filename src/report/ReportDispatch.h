@@ -86,8 +86,11 @@ constexpr int kRecordSheetSection2 = 2;
 constexpr int kRecordSheetSection3 = 3;
 constexpr int kRecordSheetSection4 = 4;
 constexpr int kRecordSheetSection4ThreeCells = 5;
+// Extra spacing (points) of the sheet's lines and chart rows at most.
+constexpr int kRecordSheetLeading = 2;
 // Writes the whole sheet; the codes of kind 8 that have no routine are appended to missing
-// (when given).  Returns true when every routine was there.
+// (when given).  Returns true when every routine was there.  The text and chart styles are
+// the writer's again afterwards.
 bool WriteRecordSheet(CRleafFile& w, std::vector<int>* missing = nullptr);
 
 // Installs the routines of every chapter group; safe to call more than once.

@@ -213,6 +213,13 @@ std::string CloseJoin(CRleafFile& w, const std::string& path) {
   return w.CloseOutput() ? path : std::string();
 }
 
+// The record sheet's stock pictures beside it: the sheet names them in the run folder's
+// "BMP" folder (some as "bmp/", which the viewer finds in the same folder).
+void CopyRecordSheetPictures(const std::string& programFolder, const std::string& runFolder) {
+  const std::string pictures = runFolder + kRecordSheetPictureFolder;
+  if (MakeFolder(pictures)) CopyMatchingFiles(programFolder + kRecordSheetPictureFolder + "/*.bmp", pictures);
+}
+
 }  // namespace
 
 const char* BoxChapterFileName(int n) {
@@ -319,6 +326,7 @@ ReportRunResult RunReportOutput(DocumentCore& doc, const std::string& projectPat
   }
   if (out.RecordSheetPart) {
     if (!parts.WriteRecordSheetPart("設計調書")) return result;
+    CopyRecordSheetPictures(programFolder, result.Folder);
   }
 
   result.JoinedReport = WriteJoinedReport(w, JoinedReportName(projectPath, projectTitle),
@@ -330,12 +338,14 @@ ReportRunResult RunReportOutput(DocumentCore& doc, const std::string& projectPat
   return result;
 }
 
-ReportRunResult RunSummaryTableOutput(const std::string& projectPath, ReportRunHost& host) {
+ReportRunResult RunSummaryTableOutput(const std::string& projectPath, const std::string& programFolder,
+                                      ReportRunHost& host) {
   ReportRunResult result;
   CRleafFile w;
   if (!StartRun(w, CFontStyle("ＭＳ 明朝", 18.0, 1.0, 6), result, host)) return result;
   PartWriter parts(nullptr, w, host, result);
   if (!parts.WriteRecordSheetPart("一覧表")) return result;
+  CopyRecordSheetPictures(programFolder, result.Folder);
   result.JoinedReport = WriteLandscapeReport(w, "Connect.out", result.Files, kSummaryTitle,
                                              projectPath, DesignCond.Title, host);
   result.Completed = true;

@@ -69,15 +69,21 @@ std::string MissingSectionsMessage(const std::vector<MissingSection>& missing);
 // fresh private folder, joins them into JoinedReportName(projectPath, projectTitle) there
 // with the title "ボックスカルバートの設計", the project path as data file and the data title
 // of the design conditions, then copies programFolder + "CmnDxf/*.dxf" and programFolder +
-// "rleaf.ini" beside it.  programFolder ends with '/'.  Stops with a message (Completed
-// false) when the folder or a chapter file cannot be made or a list outgrows the table.
+// "rleaf.ini" beside it; with the record sheet also its pictures, as the summary-table run
+// does.  programFolder ends with '/'.  Stops with a message (Completed false) when the folder
+// or a chapter file cannot be made or a list outgrows the table.
 ReportRunResult RunReportOutput(DocumentCore& doc, const std::string& projectPath,
                                 const std::string& projectTitle,
                                 const std::string& programFolder, ReportRunHost& host);
 
+// The folder of the record sheet's stock pictures, in the program folder and in a run's folder.
+constexpr const char* kRecordSheetPictureFolder = "BMP";
+
 // The summary-table run: the design record sheet into "CHOSYO.OUT" in a fresh private folder
-// and its landscape join "Connect.out" there, titled "ボックスカルバート計算結果一覧表".
-ReportRunResult RunSummaryTableOutput(const std::string& projectPath, ReportRunHost& host);
+// and its landscape join "Connect.out" there, titled "ボックスカルバート計算結果一覧表";
+// programFolder + "BMP/*.bmp" (the sheet's pictures) are copied into the run's "BMP" folder.
+ReportRunResult RunSummaryTableOutput(const std::string& projectPath, const std::string& programFolder,
+                                      ReportRunHost& host);
 
 // The joins.  Write into w's output folder and return the joined report's full path, or an
 // empty string when it cannot be created.  A chapter file that cannot be read back gives

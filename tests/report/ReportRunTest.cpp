@@ -259,7 +259,18 @@ TEST_F(ReportRunTest, JoinReportsAnUnreadableFileAndGoesOn) {
 TEST_F(ReportRunTest, SummaryTableRunWritesTheSheetInItsOwnFolder) {
   for (int code = 1; code <= 5; ++code)
     SetReportSectionRoutine(ReportKindRecordSheet, code, StubRecordSheet);
-  result = RunSummaryTableOutput("/p/box1.dvs", host);
+  // The sheet's pictures go into the run's "BMP" folder; nothing else of the program folder.
+  MakeFolder(program.file("BMP"));
+  WriteFile(program.file("BMP/box1.bmp"), "P");
+  WriteFile(program.file("BMP/TknUD1.bmp"), "Q");
+  WriteFile(program.file("BMP/note.txt"), "N");
+  WriteFile(program.file("stray.bmp"), "S");
+  result = RunSummaryTableOutput("/p/box1.dvs", program.path(), host);
+  ASSERT_TRUE(result.Completed);
+  EXPECT_EQ(ListFolder(result.Folder + "BMP", "*"), (std::vector<std::string>{"TknUD1.bmp", "box1.bmp"}));
+  std::string bytes;
+  EXPECT_TRUE(ReadFile(result.Folder + "BMP/box1.bmp", bytes));
+  EXPECT_EQ(bytes, "P");
   ASSERT_TRUE(result.Completed);
   EXPECT_EQ(host.progress, (std::vector<std::string>{"一覧表"}));
   EXPECT_EQ(result.Files, (std::vector<std::string>{result.Folder + "CHOSYO.OUT"}));

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "draw/DxfDocument.h"
+#include "model/TestFolder.h"
+#include "platform/core/Files.h"
 #include "viewer/core/DxfReader.h"
 #include "viewer/core/Figures.h"
 
@@ -119,6 +121,64 @@ TEST(Figures, BitmapSizeAndSafeNames) {
   EXPECT_DOUBLE_EQ(w, 40);
   EXPECT_EQ(store.Bytes("../viewer/box1.dxf"), nullptr);  // no way out of the folder
   EXPECT_EQ(store.Bytes("nothing.dxf"), nullptr);
+}
+
+// A name with folders is taken by its last folder and file name inside the report's folder,
+// whatever the case of either; nothing outside the folder is read.  The report's folder holds
+// "a.dxf" and "BMP/Pic.bmp"; "<elsewhere>" is a folder beside it holding the same names.
+TEST(Figures, NamesWithFoldersStayInsideTheReportsFolder) {
+  test::TestFolder root;
+  const std::string report = root.file("report/");
+  ASSERT_TRUE(MakeFolder(report + "BMP"));
+  ASSERT_TRUE(MakeFolder(root.file("elsewhere")));
+  ASSERT_TRUE(WriteFile(report + "a.dxf", "A"));
+  ASSERT_TRUE(WriteFile(report + "BMP/Pic.bmp", "P"));
+  ASSERT_TRUE(WriteFile(root.file("elsewhere/x.bmp"), "X"));
+  ASSERT_TRUE(WriteFile(root.file("x.bmp"), "X"));
+  struct Case {
+    std::string name;
+    const char* bytes;  // nullptr: not found or refused
+  } const cases[] = {
+      {"a.dxf", "A"},
+      {"A.DXF", "A"},
+      {"BMP/Pic.bmp", "P"},
+      {"bmp/pic.BMP", "P"},                       // folder and file in another case
+      {report + "BMP/Pic.bmp", "P"},              // the writer's full path
+      {"/moved/run/BMP/Pic.bmp", "P"},            // a report whose folder has moved
+      {"/Pic.bmp", nullptr},                      // a file at the root: not beside the report
+      {"other/Pic.bmp", nullptr},                 // no such folder beside the report
+      {"BMP/sub/Pic.bmp", nullptr},               // its last folder is "sub"
+      {"../elsewhere/x.bmp", nullptr},            // no way out of the folder
+      {"BMP/../../x.bmp", nullptr},
+      {root.file("elsewhere/x.bmp"), nullptr},    // "elsewhere/x.bmp" is not beside the report
+      {"BMP\\Pic.bmp", nullptr},
+      {"BMP/*.bmp", nullptr},
+  };
+  FigureStore store;
+  store.SetFolder(report);
+  for (const Case& c : cases) {
+    const std::string* bytes = store.Bytes(c.name);
+    if (c.bytes == nullptr) {
+      EXPECT_EQ(bytes, nullptr) << c.name;
+    } else {
+      ASSERT_NE(bytes, nullptr) << c.name;
+      EXPECT_EQ(*bytes, c.bytes) << c.name;
+    }
+  }
+  // A viewer document's figures are found by the file name of a name with folders.
+  FigureStore bundled;
+  bundled.AddBundled("Pic.bmp", "B");
+  ASSERT_NE(bundled.Bytes("/run/BMP/pic.bmp"), nullptr);
+  EXPECT_EQ(*bundled.Bytes("/run/BMP/pic.bmp"), "B");
+  EXPECT_EQ(bundled.Bytes("/run/BMP/other.bmp"), nullptr);
+  // What the store hands on for a viewer document is named without folders, each once.
+  FigureStore read;
+  read.SetFolder(report);
+  read.Bytes("BMP/Pic.bmp");
+  read.Bytes(report + "bmp/PIC.bmp");
+  const auto loaded = read.Loaded();
+  ASSERT_EQ(loaded.size(), 1u);
+  EXPECT_EQ(loaded[0].first, "Pic.bmp");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -352,6 +353,103 @@ TEST(Layout, SpreadCellsSpaceTheirCharactersAcrossTheCell) {
   EXPECT_NEAR(t[0]->x, 20 * kMm + 2.5, 1e-9);
   EXPECT_NEAR(t[1]->x, 20 * kMm + 2.5 + 10 + 12.5, 1e-9);
   EXPECT_NEAR(t[2]->x + t[2]->w, 20 * kMm + 60 - 2.5, 1e-9);
+}
+
+// A bitmap header of w x h pixels: all the layout reads of a picture.
+std::string Bitmap(int w, int h) {
+  std::string bmp(54, '\0');
+  bmp[0] = 'B';
+  bmp[1] = 'M';
+  bmp[18] = static_cast<char>(w);
+  bmp[22] = static_cast<char>(h);
+  return bmp;
+}
+
+// A figure in a cell over several rows is fitted into them and leaves their heights alone; a
+// figure in a one-row cell makes its row as high as the figure is at the cell's width.
+// Columns of 10 and 20 characters (50 and 100 pt), rows of 16 pt, a picture of 40 x 30.
+TEST(Layout, FigureCellsFitTheRowsTheySpanOrGrowTheirOneRow) {
+  struct Case {
+    const char* cell;
+    double chartHeight;  // points
+    double figW, figH;   // the figure fitted into the cell less 2 pt on each side
+  } const cases[] = {
+      // Four rows of 16 pt: an area of 96 x 60 pt, so the height governs (k = 2).
+      {"{@Grap=pic.bmp;}@c/4", 64, 80, 60},
+      // One row grown to 100 x 30 / 40 + 4 = 79 pt, the other three rows 16 pt each.
+      {"{@Grap=pic.bmp;}@c", 79 + 3 * 16, 96, 72},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cell);
+    FigureStore figs;
+    figs.AddBundled("pic.bmp", Bitmap(40, 30));
+    const std::string chart = "@Chart_Begin;" + kStyle +
+                              "LeftMargin=0;VAlign=center;TableBorder=0.4;CellBorder=0.4;\r\nColumn=2;10;20;Switch=4;\r\n"
+                              "4;r0@c;" + std::string(c.cell) + ";\r\n4;r1@c;;\r\n4;r2@c;;\r\n4;r3@c;;\r\n@Chart_End;\r\n";
+    const ReportLayout l = Lay(chart + TextLine(0, "after"), &figs);
+    const Page& p = l.pages[0];
+    const DrawItem* fig = nullptr;
+    for (const DrawItem& d : p.items)
+      if (d.kind == ItemKind::Figure) fig = &d;
+    ASSERT_NE(fig, nullptr);
+    EXPECT_NEAR(fig->w, c.figW, 1e-9);
+    EXPECT_NEAR(fig->h, c.figH, 1e-9);
+    EXPECT_NEAR(fig->x, 20 * kMm + 50 + 2 + (96 - c.figW) / 2, 1e-9);  // centred in its cell
+    // The line after the table: below all four rows and the 4 pt under the table.
+    EXPECT_NEAR(FindText(p, "after")->y, 15 * kMm + c.chartHeight + 4 + 8.8, 1e-9);
+  }
+}
+
+// A table in the flow keeps clear of a positioned object that stands beside its rows in the
+// table's right half: it is set condensed to end 2 pt short of it.  The table: 80 characters
+// of 5 pt from 20 mm to 20 mm + 400 pt, three rows of 16 pt from 15 mm.
+TEST(Layout, TableInTheFlowKeepsClearOfAPositionedObjectBesideIt) {
+  const double left = 20 * kMm, natural = left + 400;
+  struct Case {
+    const char* what;
+    double boxLeft, boxTop;  // mm
+    bool boxFirst;           // the object's line stands before the table's
+    bool pageBreak;          // a page break between the table and the object
+    bool pageFull;           // lines before the table leave no room for it on the first page
+    double right;            // the table's right border, points
+  } const cases[] = {
+      {"beside, after the table", 120, 20, false, false, false, 120 * kMm - 2},
+      {"beside, before the table", 120, 20, true, false, false, 120 * kMm - 2},
+      {"beside the left half", 60, 20, false, false, false, natural},
+      {"below the rows", 120, 40, false, false, false, natural},
+      {"right of the table", 165, 20, false, false, false, natural},
+      {"on the next page", 120, 20, false, true, false, natural},
+      // The table moves to the next page: an object after it lands there beside it, one before
+      // it stays on the page the table leaves.
+      {"after a table that moves on", 120, 20, false, false, true, 120 * kMm - 2},
+      {"before a table that moves on", 120, 20, true, false, true, natural},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    char box[200];
+    std::snprintf(box, sizeof box,
+                  "@Textbox;@Font;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=2;Top=%.2f;Left=%.2f;"
+                  "Height=10.00;Width=30.00;Text=注\r\n",
+                  c.boxTop, c.boxLeft);
+    const std::string chart = "@Chart_Begin;" + kStyle +
+                              "LeftMargin=0;VAlign=center;TableBorder=0.4;CellBorder=0.4;\r\nColumn=2;40;40;Switch=4;\r\n"
+                              "4;aa@l;bb@r;\r\n4;cc@l;dd@r;\r\n4;ee@l;ff@r;\r\n@Chart_End;\r\n";
+    const std::string markup = (c.pageFull ? FillPage(0) : "") +
+                               (c.boxFirst ? box + chart : chart + (c.pageBreak ? "@f;\r\n" : "") + box);
+    const ReportLayout l = Lay(markup);
+    ASSERT_EQ(PageOf(l, "bb"), c.pageFull ? 2 : 1);
+    const Page& p = l.pages[c.pageFull ? 1 : 0];
+    double right = 0;
+    for (const DrawItem& d : p.items)
+      if (d.kind == ItemKind::Line) right = std::max(right, d.x + std::max(d.w, 0.0));
+    EXPECT_NEAR(right, c.right, 1e-9);
+    // The texts are condensed with the columns: "bb" ends half a position short of the border.
+    const DrawItem* bb = FindText(p, "bb");
+    ASSERT_NE(bb, nullptr);
+    const double scale = (c.right - left) / 400;
+    EXPECT_NEAR(bb->font.scale, scale, 1e-9);
+    EXPECT_NEAR(bb->x + bb->w, c.right - 2.5 * scale, 1e-9);
+  }
 }
 
 // A contents block longer than two pages breaks on every page it fills: no entry stands

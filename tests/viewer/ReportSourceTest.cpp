@@ -70,23 +70,33 @@ TEST(Rlb, BytesOfTheDocumentForm) {
   EXPECT_FALSE(ReadRlbBytes("@f;\r\n", back));
 }
 
+// Pictures named with a folder ("<run folder>/BMP/x.bmp", "bmp/y.bmp") are bundled by their
+// file name and found again by the names the markup gives them.
 TEST(Rlb, AssemblyBundlesTheMarkupWithTheFiguresItNames) {
   const std::string work = JoinPath(ProgramFolder(), "rlbtest");
   RemoveFolder(work);
   ASSERT_TRUE(MakeFolder(work + "/CmnDxf"));
+  ASSERT_TRUE(MakeFolder(work + "/BMP"));
   const std::string markup = "@Grap=box1.dxf;Width=10;FontName=ＭＳ 明朝;ExternalLeading=6;Align=center\r\n"
                              "@Chart_Begin;Scale=1.0;LeftMargin=0;VAlign=center;TableBorder=0.4;CellBorder=0.4;\r\n"
-                             "Column=1;10;Switch=4;\r\n4;{@Grap=STOCK.DXF;}@c;\r\n@Chart_End;\r\n";
+                             "Column=3;10;10;10;Switch=4;\r\n4;{@Grap=STOCK.DXF;}@c;{@Grap=" + work +
+                             "/BMP/TknUD1.bmp;}@c;{@Grap=bmp/box1.bmp;}@c;\r\n@Chart_End;\r\n";
   ASSERT_TRUE(WriteFile(work + "/Connect.out", markup));
   ASSERT_TRUE(WriteFile(work + "/box1.dxf", "B"));
   ASSERT_TRUE(WriteFile(work + "/other.dxf", "O"));        // named by no line: left out
   ASSERT_TRUE(WriteFile(work + "/CmnDxf/stock.dxf", "S"));
+  ASSERT_TRUE(WriteFile(work + "/BMP/TknUD1.bmp", "T"));
+  ASSERT_TRUE(WriteFile(work + "/BMP/box1.bmp", "P"));
+  ASSERT_TRUE(WriteFile(work + "/BMP/wing.bmp", "W"));  // named by no cell: left out
   std::string error;
   const std::string target = work + "/box1.rlb";
-  ASSERT_TRUE(AssembleRlb(target, work + "/Connect.out", {work + "/CmnDxf/*.dxf", "", work + "/*.dxf"}, error)) << error;
+  ASSERT_TRUE(AssembleRlb(target, work + "/Connect.out",
+                          {work + "/CmnDxf/*.dxf", "", work + "/*.dxf", work + "/BMP/*.bmp"}, error))
+      << error;
   // The document opens again on its own, after the working files are gone.
   RemoveFile(work + "/box1.dxf");
   RemoveFile(work + "/CmnDxf/stock.dxf");
+  RemoveFolder(work + "/BMP");
   LoadedReport r;
   ASSERT_TRUE(LoadReport(target, r, error)) << error;
   EXPECT_EQ(r.doc.blocks.size(), 2u);
@@ -94,6 +104,11 @@ TEST(Rlb, AssemblyBundlesTheMarkupWithTheFiguresItNames) {
   EXPECT_EQ(*r.figures.Bytes("box1.dxf"), "B");
   EXPECT_EQ(*r.figures.Bytes("stock.dxf"), "S");
   EXPECT_EQ(r.figures.Bytes("other.dxf"), nullptr);
+  ASSERT_NE(r.figures.Bytes(work + "/BMP/TknUD1.bmp"), nullptr);
+  EXPECT_EQ(*r.figures.Bytes(work + "/BMP/TknUD1.bmp"), "T");
+  ASSERT_NE(r.figures.Bytes("bmp/box1.bmp"), nullptr);
+  EXPECT_EQ(*r.figures.Bytes("bmp/box1.bmp"), "P");
+  EXPECT_EQ(r.figures.Bytes("wing.bmp"), nullptr);
 
   EXPECT_FALSE(AssembleRlb(target, work + "/missing.out", {}, error));
   EXPECT_FALSE(error.empty());

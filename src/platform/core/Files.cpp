@@ -128,16 +128,28 @@ bool MatchWildcard(std::string_view pattern, std::string_view name) {
   return p == pattern.size();
 }
 
-std::vector<std::string> ListFolder(std::string_view folder, std::string_view pattern) {
+namespace {
+
+std::vector<std::string> ListEntries(std::string_view folder, std::string_view pattern, bool folders) {
   std::vector<std::string> names;
   std::error_code ec;
   for (fs::directory_iterator it(FsPath(folder), ec), end; !ec && it != end; it.increment(ec)) {
-    if (!it->is_regular_file(ec)) continue;
+    if (folders ? !it->is_directory(ec) : !it->is_regular_file(ec)) continue;
     std::string name = FromFsPath(it->path().filename().string());
     if (MatchWildcard(pattern, name)) names.push_back(name);
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+}  // namespace
+
+std::vector<std::string> ListFolder(std::string_view folder, std::string_view pattern) {
+  return ListEntries(folder, pattern, false);
+}
+
+std::vector<std::string> ListSubfolders(std::string_view folder, std::string_view pattern) {
+  return ListEntries(folder, pattern, true);
 }
 
 bool ReadFile(std::string_view cp932Path, std::string& bytes) {

@@ -44,6 +44,8 @@ bool RemoveFolder(std::string_view cp932Path);    // recursively
 // Names (not paths) of the regular files in folder whose names match pattern, a wildcard
 // with '*' and '?' compared without regard to ASCII case.  Sorted by name.
 std::vector<std::string> ListFolder(std::string_view folder, std::string_view pattern);
+// The same for the sub-folders of folder.
+std::vector<std::string> ListSubfolders(std::string_view folder, std::string_view pattern);
 
 // Whole-file helpers.  ReadFile returns false when the file cannot be read.
 bool ReadFile(std::string_view cp932Path, std::string& bytes);

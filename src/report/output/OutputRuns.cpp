@@ -70,6 +70,7 @@ std::vector<std::string> SummaryAssemblyArguments(const std::string& document,
           programFolder + "CmnDxf/*.dxf",
           "",
           runFolder + "*.dxf",
+          runFolder + kRecordSheetPictureFolder + "/*.bmp",
           programFolder + "rleaf.ini",
           "-w" + runFolder};
 }
@@ -79,7 +80,7 @@ std::string OutputSummaryTable(const std::string& projectPath) {
   ReportRunResult result;
   {
     WaitCursor wait;
-    result = RunSummaryTableOutput(projectPath, host);
+    result = RunSummaryTableOutput(projectPath, ProgramFolder(), host);
   }
   host.CloseProgress();
   // Only the run's own private folder is removed, whatever happens below.

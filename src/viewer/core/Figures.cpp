@@ -1,7 +1,9 @@
 #include "viewer/core/Figures.h"
 
 #include <cstdint>
+#include <algorithm>
 #include <cstdlib>
+#include <set>
 
 #include "platform/core/Files.h"
 
@@ -22,17 +24,22 @@ std::int32_t Le32(std::string_view b, std::size_t at) {
                                    static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 3])) << 24);
 }
 
-bool SafeName(std::string_view name) {
-  if (name.empty() || name.size() > 255) return false;
-  if (name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos) {
-    // A backslash may be the second byte of a CP932 character; names with one are refused
-    // all the same, as the writer never uses such names.
-    return false;
-  }
-  if (name == "." || name == ".." || name.find('*') != std::string_view::npos ||
-      name.find('?') != std::string_view::npos)
+// One part of a figure name: a file or folder name that cannot lead elsewhere.
+bool PlainPart(std::string_view part) {
+  if (part.empty() || part.size() > 255) return false;
+  // A backslash may be the second byte of a CP932 character; names with one are refused
+  // all the same, as the writer never uses such names.  '/' never is such a byte.
+  if (part.find('\\') != std::string_view::npos) return false;
+  if (part == "." || part == ".." || part.find('*') != std::string_view::npos ||
+      part.find('?') != std::string_view::npos)
     return false;
   return true;
+}
+
+// The file part of a name (after its last '/').
+std::string_view FilePart(std::string_view name) {
+  const std::size_t slash = name.rfind('/');
+  return slash == std::string_view::npos ? name : name.substr(slash + 1);
 }
 
 }  // namespace
@@ -55,23 +62,58 @@ void FigureStore::AddBundled(std::string name, std::string bytes) {
   Entry& e = entries_[Upper(name)];
   e = Entry{};
   e.present = true;
+  e.bundled = true;
   e.name = name;
   e.bytes = std::move(bytes);
+}
+
+bool FigureStore::Resolve(std::string_view name, std::string& path) const {
+  if (folder_.empty() || name.size() > 1024) return false;
+  // Every part must be plain: no ".." anywhere, whatever folder it would end in.
+  for (std::size_t at = 0; at <= name.size();) {
+    const std::size_t slash = std::min(name.find('/', at), name.size());
+    const std::string_view part = name.substr(at, slash - at);
+    if (!part.empty() && !PlainPart(part)) return false;
+    at = slash + 1;
+  }
+  const std::string_view file = FilePart(name);
+  if (!PlainPart(file)) return false;
+  std::string folder = folder_;
+  if (file.size() < name.size()) {
+    const std::string_view sub = FilePart(name.substr(0, name.size() - file.size() - 1));
+    if (!sub.empty()) {
+      folder = JoinPath(folder_, sub);
+      if (!FolderExists(folder)) {
+        const std::vector<std::string> found = ListSubfolders(folder_, sub);
+        if (found.empty()) return false;
+        folder = JoinPath(folder_, found.front());
+      }
+    }
+  }
+  path = JoinPath(folder, file);
+  if (!FileExists(path)) {
+    const std::vector<std::string> found = ListFolder(folder, file);
+    if (!found.empty()) path = JoinPath(folder, found.front());
+  }
+  return true;
 }
 
 FigureStore::Entry& FigureStore::Find(std::string_view name) {
   const std::string key = Upper(name);
   auto it = entries_.find(key);
   if (it != entries_.end()) return it->second;
+  // A name with folders finds the bundled figure of its file name.
+  const std::string_view file = FilePart(name);
+  if (file.size() < name.size()) {
+    auto bundled = entries_.find(Upper(file));
+    if (bundled != entries_.end() && bundled->second.bundled) return bundled->second;
+  }
   Entry& e = entries_[key];
   e.name = std::string(name);
-  if (SafeName(name) && !folder_.empty()) {
-    std::string path = JoinPath(folder_, name);
-    if (!FileExists(path)) {
-      const std::vector<std::string> found = ListFolder(folder_, name);
-      if (!found.empty()) path = JoinPath(folder_, found.front());
-    }
+  std::string path;
+  if (Resolve(name, path)) {
     e.present = ReadFile(path, e.bytes);
+    e.name = std::string(FilePart(path));  // the file's own name, as a viewer document keeps it
   }
   return e;
 }
@@ -108,8 +150,11 @@ bool FigureStore::Size(std::string_view name, double& w, double& h) {
 
 std::vector<std::pair<std::string, std::string>> FigureStore::Loaded() const {
   std::vector<std::pair<std::string, std::string>> out;
-  for (const auto& [key, e] : entries_)
-    if (e.present) out.emplace_back(e.name, e.bytes);
+  std::set<std::string> taken;
+  for (const auto& [key, e] : entries_) {
+    const std::string file(FilePart(e.name));
+    if (e.present && taken.insert(Upper(file)).second) out.emplace_back(file, e.bytes);
+  }
   return out;
 }
 

@@ -19,9 +19,12 @@ class FigureStore {
   void SetFolder(std::string folder) { folder_ = std::move(folder); }
   void AddBundled(std::string name, std::string bytes);
 
-  // The file's bytes, or nullptr when it is missing.  Names holding a path separator or
-  // ".." are refused: a report only reaches the figures beside it.  A name that differs
-  // from the file's only in ASCII case is found too.
+  // The file's bytes, or nullptr when it is missing.  A bare name is the file beside the
+  // report; a name with folders ("/run/BMP/x.bmp", "bmp/x.bmp") is taken by its last folder
+  // and its file name inside the report's folder ("BMP/x.bmp" beside the report), or is the
+  // bundled figure of that file name.  Nothing outside the report's folder is read: names
+  // with a ".." part, a backslash or a wildcard are refused.  Folder and file names that
+  // differ from the ones on disk only in ASCII case are found too.
   const std::string* Bytes(std::string_view name);
   // The drawing of a DXF figure; nullptr when the file is missing or is no drawing.
   std::shared_ptr<const DxfDrawing> Drawing(std::string_view name);
@@ -29,18 +32,22 @@ class FigureStore {
   // unreadable.
   bool Size(std::string_view name, double& w, double& h);
 
-  // Names of every figure read or bundled so far, with their bytes (for a viewer document).
+  // File names (without folders) of every figure read or bundled so far, each once, with
+  // their bytes (for a viewer document).
   std::vector<std::pair<std::string, std::string>> Loaded() const;
 
  private:
   struct Entry {
     bool present = false;
+    bool bundled = false;
     std::string name;
     std::string bytes;
     std::shared_ptr<const DxfDrawing> drawing;
     bool drawingRead = false;
   };
   Entry& Find(std::string_view name);
+  // The path of the file a name leads to inside folder_; false when the name is refused.
+  bool Resolve(std::string_view name, std::string& path) const;
 
   std::string folder_;
   std::map<std::string, Entry> entries_;  // by upper-cased name

@@ -21,6 +21,7 @@ namespace {
 
 constexpr double kEps = 1e-6;
 constexpr double kChartGap = 4.0;  // points below a table in the flow, so the next line clears its rule
+constexpr double kClearance = 2.0;  // points between a table in the flow and a positioned object beside it
 
 FontSpec FontOf(const TextStyle& s) {
   FontSpec f;
@@ -85,8 +86,23 @@ class Layouter {
   ReportLayout Run() {
     NewPage();
     const auto& blocks = doc_.blocks;
+    // The positioned objects of each stretch between two page breaks, which lands on one page
+    // unless its flow breaks.
+    std::size_t stretch = 0;
+    stretchOf_.assign(blocks.size(), 0);
+    positioned_.assign(1, {});
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+      if (blocks[i].kind == BlockKind::PageBreak || blocks[i].kind == BlockKind::Page) {
+        ++stretch;
+        positioned_.emplace_back();
+      }
+      stretchOf_[i] = stretch;
+      const BlockKind k = blocks[i].kind;
+      if (k == BlockKind::TextBox || k == BlockKind::GraphicBox || k == BlockKind::Circle) positioned_[stretch].push_back(i);
+    }
     for (std::size_t i = 0; i < blocks.size(); ++i) {
       const Block& b = blocks[i];
+      index_ = i;
       switch (b.kind) {
         case BlockKind::TextBegin: KeepTogether(i); break;
         case BlockKind::TextEnd: break;
@@ -266,15 +282,9 @@ class Layouter {
         break;
       }
       case BlockKind::GraphicBox: {
-        const double x = b.left * kPointsPerMm, y = b.top * kPointsPerMm;
-        const double w = b.width * kPointsPerMm, h = b.height * kPointsPerMm;
-        double nw = 0, nh = 0;
-        if (figs_.Size(b.text, nw, nh) && nw > 0 && nh > 0) {
-          const double k = std::min(w / nw, h / nh);
-          Cur().items.push_back(FigureItem(b.text, true, x + (w - nw * k) / 2, y + (h - nh * k) / 2, nw * k, nh * k));
-        } else {
-          Cur().items.push_back(FigureItem(b.text, false, x, y, w, h));
-        }
+        DrawItem box;
+        const bool found = PositionedBox(b, box);
+        Cur().items.push_back(FigureItem(b.text, found, box.x, box.y, box.w, box.h));
         hasContent_ = true;
         break;
       }
@@ -289,6 +299,7 @@ class Layouter {
       }
       case BlockKind::Chart:
         FitChartWidth(*b.chart);
+        ClearOfPositioned(*b.chart);
         LayoutChart(*b.chart);
         break;
       default: break;
@@ -309,6 +320,22 @@ class Layouter {
       h = maxH;
     }
     return found;
+  }
+
+  // The rectangle a positioned object takes on the paper: a figure fitted into its box keeping
+  // its proportions (true when the figure is there; a missing one takes its whole box), a
+  // text box or a circle its box.
+  bool PositionedBox(const Block& b, DrawItem& box) {
+    box = BoxItem(ItemKind::Rect, b);
+    if (b.kind != BlockKind::GraphicBox) return true;
+    double nw = 0, nh = 0;
+    if (!figs_.Size(b.text, nw, nh) || nw <= 0 || nh <= 0) return false;
+    const double k = std::min(box.w / nw, box.h / nh);
+    box.x += (box.w - nw * k) / 2;
+    box.y += (box.h - nh * k) / 2;
+    box.w = nw * k;
+    box.h = nh * k;
+    return true;
   }
 
   static DrawItem FigureItem(const std::string& file, bool found, double x, double y, double w, double h) {
@@ -349,11 +376,52 @@ class Layouter {
   // for every call: once fitted it is as wide as the area.
   void FitChartWidth(Chart& c) const {
     if (c.left >= 0) return;
+    const double width = ChartWidth(c);
+    const double area = Right() - Left();
+    if (width > area + kEps && width > 0) c.style.scale *= area / width;
+  }
+
+  // Left border of a table in the flow of the given width: at its indent, moved left as far as
+  // it must so as not to pass the text area's right edge, never left of the text area.
+  double FlowChartLeft(const Chart& c, double width) const {
+    return std::max(Left(), std::min(Left() + c.style.margin * kCharPosition, Right() - width));
+  }
+
+  static double ChartWidth(const Chart& c) {
     const FontSpec font = FontOf(c.style);
     double width = 0;
     for (int w : c.widths) width += w * font.size * 0.5 * font.scale;
-    const double area = Right() - Left();
-    if (width > area + kEps && width > 0) c.style.scale *= area / width;
+    return width;
+  }
+
+  // A table in the flow keeps clear of the positioned objects of its page: where one stands
+  // beside the table's rows in the right half of the table, the table is set condensed to
+  // end short of it.  The same for every call.
+  void ClearOfPositioned(Chart& c) {
+    if (c.left >= 0 || index_ >= stretchOf_.size()) return;
+    const std::vector<std::size_t>& objects = positioned_[stretchOf_[index_]];
+    if (objects.empty()) return;
+    const double width = ChartWidth(c);
+    if (width <= 0) return;
+    const double x0 = FlowChartLeft(c, width);
+    const std::vector<double> heights = RowHeights(c);
+    double height = 0;
+    for (double h : heights) height += h;
+    // The table starts below the flow, or on the next page when not even its caption and first
+    // row fit: the objects before it in the stretch then stay on the page it leaves.
+    const double lead = (c.caption.empty() ? 0 : LineHeight(c.style)) + (heights.empty() ? 0 : heights[0]);
+    const bool moves = hasContent_ && y_ + lead > Bottom() + kEps;
+    const double top = moves ? Top() : y_, bottom = std::min(top + height, Bottom());
+    double limit = x0 + width;
+    for (std::size_t j : objects) {
+      if (moves && j < index_) continue;
+      DrawItem box;
+      PositionedBox(doc_.blocks[j], box);
+      if (box.y >= bottom || box.y + box.h <= top) continue;  // above or below the rows
+      if (box.x <= x0 + width / 2 || box.x >= limit + kClearance) continue;
+      limit = std::min(limit, box.x - kClearance);
+    }
+    if (limit < x0 + width - kEps) c.style.scale *= (limit - x0) / width;
   }
 
   std::vector<double> RowHeights(const Chart& c) {
@@ -364,16 +432,16 @@ class Layouter {
     for (std::size_t r = 0; r < c.rows.size(); ++r) {
       for (std::size_t col = 0; col < n; ++col) {
         const ChartCell& cell = c.rows[r][col];
+        // A figure in a cell over several rows is fitted into them: the writer gave it rows
+        // to fill.  A figure in a one-row cell makes its row as high as it needs.
+        if (cell.rowSpan > 1) continue;
         const std::vector<TextRun> runs = ParseInline(cell.text);
         if (runs.size() != 1 || !runs[0].figure) continue;
         double cw = 0;
         for (std::size_t k = col; k < std::min(n, col + cell.colSpan); ++k) cw += c.widths[k] * unit;
         double nw = 0, nh = 0;
         const double need = (figs_.Size(runs[0].text, nw, nh) && nw > 0 ? cw * nh / nw : cw * 0.5) + 4;
-        const std::size_t last = std::min(c.rows.size(), r + cell.rowSpan) - 1;
-        double have = 0;
-        for (std::size_t k = r; k <= last; ++k) have += h[k];
-        if (need > have) h[last] += std::min(need - have, Bottom() - Top() - have);
+        if (need > h[r]) h[r] += std::min(need - h[r], Bottom() - Top() - h[r]);
       }
     }
     return h;
@@ -383,15 +451,7 @@ class Layouter {
     const std::size_t rows = c.rows.size();
     if (rows == 0) return;
     const std::vector<double> heights = RowHeights(c);
-    double x0 = c.left >= 0 ? c.left * kPointsPerMm : Left() + c.style.margin * kCharPosition;
-    if (c.left < 0) {
-      // A table in the flow whose indent would carry it past the text area's right edge
-      // moves left as far as it must, never left of the text area.
-      const FontSpec font = FontOf(c.style);
-      double width = 0;
-      for (int w : c.widths) width += w * font.size * 0.5 * font.scale;
-      x0 = std::max(Left(), std::min(x0, Right() - width));
-    }
+    const double x0 = c.left >= 0 ? c.left * kPointsPerMm : FlowChartLeft(c, ChartWidth(c));
     const double captionH = c.caption.empty() ? 0 : LineHeight(c.style);
 
     if (c.left >= 0) {  // placed on the page, outside the flow
@@ -696,6 +756,9 @@ class Layouter {
   FigureStore& figs_;
   ReportLayout out_;
   std::vector<Pending> pending_;
+  std::vector<std::size_t> stretchOf_;                // per block: its stretch between page breaks
+  std::vector<std::vector<std::size_t>> positioned_;  // per stretch: its positioned objects
+  std::size_t index_ = 0;                             // the block being laid out
   double y_ = 0;
   bool hasContent_ = false;
   bool landscape_ = false;

@@ -19,16 +19,18 @@ std::string Upper(std::string_view s) {
   return u;
 }
 
-// Every figure file name the markup refers to (graphic lines and chart cells), upper-cased.
+// Every figure file name the markup refers to (graphic lines and chart cells), upper-cased
+// and without folders: a viewer document holds its figures by file name.
 std::set<std::string> ReferencedFigures(const MarkupDocument& doc) {
   std::set<std::string> names;
+  auto add = [&names](std::string_view name) { names.insert(Upper(FileNameOf(name))); };
   for (const Block& b : doc.blocks) {
-    if (b.kind == BlockKind::Graphic || b.kind == BlockKind::GraphicBox) names.insert(Upper(b.text));
+    if (b.kind == BlockKind::Graphic || b.kind == BlockKind::GraphicBox) add(b.text);
     if (b.kind == BlockKind::Chart)
       for (const auto& row : b.chart->rows)
         for (const ChartCell& cell : row)
           for (const TextRun& r : ParseInline(cell.text))
-            if (r.figure) names.insert(Upper(r.text));
+            if (r.figure) add(r.text);
   }
   return names;
 }

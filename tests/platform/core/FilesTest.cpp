@@ -97,6 +97,11 @@ TEST_F(FilesTest, ListFolderWithWildcard) {
             (std::vector<std::string>{"TEKKIN.DEF2", "tekkin.def1"}));
   EXPECT_EQ(ListFolder(root_, "*.dat"), (std::vector<std::string>{"momentmax.dat"}));
   EXPECT_TRUE(ListFolder(JoinPath(root_, "none"), "*").empty());
+  // Sub-folders are listed by their own function, files left out, in any ASCII case.
+  ASSERT_TRUE(MakeFolder(JoinPath(root_, "BMP")));
+  EXPECT_EQ(ListSubfolders(root_, "bmp"), std::vector<std::string>{"BMP"});
+  EXPECT_EQ(ListSubfolders(root_, "tekkin.def?"), std::vector<std::string>{"tekkin.def9"});
+  EXPECT_TRUE(ListSubfolders(JoinPath(root_, "none"), "*").empty());
 }
 
 TEST(Wildcard, Patterns) {

@@ -95,6 +95,33 @@ TEST_F(RecordSheetReportTest, PagesByCellCount) {
   }
 }
 
+// The sheet's lines and chart rows take at most 2 pt of extra spacing (a member-stress page is
+// one landscape page only so); the writer's own styles are in force again after the sheet.
+TEST_F(RecordSheetReportTest, SheetLinesAndChartsTakeTwoPointsOfSpacing) {
+  for (int cells : {1, 3}) {
+    SCOPED_TRACE(cells);
+    DesignCond.CellCount = cells;
+    ReportFile f;
+    const int textLeading = f.writer.GetStyle(StyleText).ExternalLeading;
+    const int chartLeading = f.writer.GetStyle(StyleChart).ExternalLeading;
+    ASSERT_GT(textLeading, 2);  // the report's styles ask for more
+    EXPECT_TRUE(WriteRecordSheet(f.writer));
+    EXPECT_EQ(f.writer.GetStyle(StyleText).ExternalLeading, textLeading);
+    EXPECT_EQ(f.writer.GetStyle(StyleChart).ExternalLeading, chartLeading);
+    const std::string s = f.Bytes();
+    int lines = 0;
+    for (std::size_t at = 0; at < s.size();) {
+      const std::size_t end = s.find("\r\n", at);
+      const std::string line = s.substr(at, end - at);
+      at = end == std::string::npos ? s.size() : end + 2;
+      if (line.rfind("@Font;Name=", 0) != 0 && line.rfind("@Chart_Begin;", 0) != 0) continue;
+      ++lines;
+      EXPECT_TRUE(Has(line, "ExternalLeading=2;")) << Cp932ToUtf8(line);
+    }
+    EXPECT_GT(lines, 10);
+  }
+}
+
 // Values from the design data carry the unit texts of the unit system; the record sheet's own
 // SI entries keep theirs.
 TEST_F(RecordSheetReportTest, UnitTextsFollowTheUnitSystem) {

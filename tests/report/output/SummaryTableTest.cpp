@@ -53,7 +53,7 @@ TEST_F(SummaryTableTest, AssemblyRequestOrder) {
   EXPECT_EQ(SummaryAssemblyArguments("/p/box1.rlb", "/t/QPL1/Connect.out", "/prog/", "/t/QPL1/"),
             (std::vector<std::string>{"a", "/p/box1.rlb", "/t/QPL1/Connect.out",
                                       "/prog/CmnDxf/*.dxf", "", "/t/QPL1/*.dxf",
-                                      "/prog/rleaf.ini", "-w/t/QPL1/"}));
+                                      "/t/QPL1/BMP/*.bmp", "/prog/rleaf.ini", "-w/t/QPL1/"}));
 }
 
 TEST_F(SummaryTableTest, TheViewerAssemblesBesideTheProjectBeforeTheFilesGo) {
@@ -66,7 +66,7 @@ TEST_F(SummaryTableTest, TheViewerAssemblesBesideTheProjectBeforeTheFilesGo) {
   SetProgramStarter([&](const std::string& p, const std::vector<std::string>& a) {
     calls.push_back(a);
     calls.back().insert(calls.back().begin(), p);
-    if (a.size() == 8) {
+    if (a.size() == 9) {
       filesThere = FileExists(a[2]) && FileExists(GetFolderOfPath(a[2]) + "CHOSYO.OUT");
       oldTargetGone = !FileExists(target);
       WriteFile(a[1], "rlb");  // the assembly writes the document
@@ -77,14 +77,14 @@ TEST_F(SummaryTableTest, TheViewerAssemblesBesideTheProjectBeforeTheFilesGo) {
   EXPECT_EQ(OutputSummaryTable(project), target);
   ASSERT_EQ(calls.size(), 2u);
   const std::vector<std::string>& a = calls[0];
-  ASSERT_EQ(a.size(), 9u);
+  ASSERT_EQ(a.size(), 10u);
   EXPECT_EQ(a[0], viewer);
   EXPECT_EQ(a[1], "a");
   EXPECT_EQ(a[2], target);
   const std::string work = a[3].substr(0, a[3].rfind('/') + 1);
   EXPECT_EQ(a[3], work + "Connect.out");
   EXPECT_NE(work, ProgramFolder());
-  EXPECT_EQ(a[8], "-w" + work);
+  EXPECT_EQ(a[9], "-w" + work);
   EXPECT_TRUE(filesThere);
   EXPECT_TRUE(oldTargetGone);
   // Then the working folder is gone, the user's drawing in the program folder is not, and the
