@@ -228,6 +228,12 @@ double InternalWaterMaximum(int w) {
 }
 
 double LoadScaleMaximum() {
+  LiveWheelBlocks blocks[kLiveCases];
+  return LoadScaleMaximum(blocks);
+}
+
+double LoadScaleMaximum(LiveWheelBlocks blocks[kLiveCases]) {
+  for (int j = 0; j < kLiveCases; ++j) blocks[j].count = GetLiveWheelBlocks(j, blocks[j].starts, blocks[j].values);
   double vmax = 0;
   const int cases = std::clamp(LoadCase.CaseCount, 0, kLoadCaseMax);
   for (int c = 0; c < cases; ++c) {
@@ -240,9 +246,16 @@ double LoadScaleMaximum() {
         v = DeadLoadMaximum(code, corner);
       else if (code <= 3)
         v = ArbitraryLoadMaximum(code - 2, corner);
-      else if (code >= 13)
+      else if (code >= 6 && code <= 12) {
+        const LiveWheelBlocks& b = blocks[code - 6];
+        v = LiveLoadMaximum(code - 6, b.starts, b.values, b.count, corner, 1);
+      } else if (code >= 13)
         v = InternalWaterMaximum(code - 13);
-      m = std::max(m, v);
+      if (std::isfinite(v)) m = std::max(m, v);
+    }
+    for (int t = 0; t < kImportTableCount; ++t) {
+      const double v = LoadCase.ImportSel[c][t] == 1 ? ImportedItemMaximum(t) : 0.0;
+      if (std::isfinite(v)) m = std::max(m, v);
     }
     for (double x : corner)
       if (std::isfinite(x)) m = std::max(m, x);
@@ -398,7 +411,8 @@ int DrawLoadActionFigure(DeviceContext& dc, const Rect& rect, const DimBoxRecord
     else
       items.push_back(codes[itemIndex]);
   }
-  const double vmax = LoadScaleMaximum();
+  LiveWheelBlocks wheels[kLiveCases];
+  const double vmax = LoadScaleMaximum(wheels);
   const int t = std::min(frame.top - rect.top, frame.left - rect.left);
   const double k = vmax > 0 ? 0.8 * t / vmax : 0.0;
   Point stack[kLoadStackPointCount];
@@ -414,6 +428,11 @@ int DrawLoadActionFigure(DeviceContext& dc, const Rect& rect, const DimBoxRecord
         DrawInternalWaterItems(dc, canvas, figure, code - 13, k);
       } else if (code >= 6 && code <= 12) {
         dc.SelectPen(green);
+        const LiveWheelBlocks& b = wheels[code - 6];
+        DrawLiveLoadItems(dc, canvas, figure, code - 6, e, k, stack, b.starts, b.values, b.count);
+      } else if (code >= 16 && code <= 18) {
+        dc.SelectPen(red);
+        DrawImportedForceItems(dc, canvas, figure, code - 16, k, scale);
       } else if (code == 2 || code == 3) {
         dc.SelectPen(black);
         const double* arbitrary[kMemberGroupCount];

@@ -162,13 +162,13 @@ double LargestCombinationIntensity() {
       if (u == 2 || u == 3) value = std::max(value, ArbDeadLoadIntensity(u - 2, corners));
       if (u >= 6 && u <= 12) {
         double positions[kBreakpointMax], values[kBreakpointMax];
-        const int count = WheelLoadBreakpoints(u - 6, positions, values);
-        value = std::max(value, LiveLoadIntensity(u - 6, positions, values, count, corners, 1));
+        const int count = GetLiveWheelBlocks(u - 6, positions, values);
+        value = std::max(value, LiveLoadMaximum(u - 6, positions, values, count, corners, 1));
       }
       if (u >= 13 && u <= 15) value = std::max(value, InnerWaterIntensity(u - 13));
     }
     for (int k = 0; k < kImportTableCount; ++k)
-      if (LoadCase.ImportSel[i][k] == 1) value = std::max(value, SkewLoadIntensity(k));
+      if (LoadCase.ImportSel[i][k] == 1) value = std::max(value, ImportedItemMaximum(k));
     for (double x : corners)
       if (std::isfinite(x)) value = std::max(value, x);
     largest = std::max(largest, value);
@@ -204,7 +204,7 @@ bool WriteLoadCombinationDxf(std::string_view folder, std::string_view fileName,
       } else if (u >= 6 && u <= 12) {
         writer.SetColor(3);
         double positions[kBreakpointMax], values[kBreakpointMax];
-        const int wheels = WheelLoadBreakpoints(u - 6, positions, values);
+        const int wheels = GetLiveWheelBlocks(u - 6, positions, values);
         DrawLiveLoadCase(writer, figure, u - 6, earthCase, c, anchors, positions, values, wheels, false);
       } else if (u >= 13 && u <= 15) {
         writer.SetColor(4);

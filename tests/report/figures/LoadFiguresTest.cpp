@@ -351,15 +351,15 @@ class LiveLoadFigureTest : public ::testing::Test {
 TEST_F(LiveLoadFigureTest, OverlappingFootprintsAddUp) {
   TwoOverlappingRows(2);
   double pos[kBreakpointMax], val[kBreakpointMax];
-  ASSERT_EQ(WheelLoadBreakpoints(2, pos, val), 4);
+  ASSERT_EQ(GetLiveWheelBlocks(2, pos, val), 4);
   const double expectPos[4] = {1.0, 1.7, 2.0, 2.7}, expectVal[3] = {10, 25, 15};
   for (int i = 0; i < 4; ++i) EXPECT_NEAR(pos[i], expectPos[i], 1e-9) << i;
   for (int i = 0; i < 3; ++i) EXPECT_NEAR(val[i], expectVal[i], 1e-9) << i;
   SideLoad[2][kLiveSurchargeRow].w1 = SideLoad[2][kLiveSurchargeRow].w2 = 5;
   double corners[8] = {};
-  EXPECT_NEAR(LiveLoadIntensity(2, pos, val, 4, corners, 1), 30, 1e-9);
-  EXPECT_EQ(WheelLoadBreakpoints(7, pos, val), 0);  // no such case
-  EXPECT_EQ(WheelLoadBreakpoints(-1, pos, val), 0);
+  EXPECT_NEAR(LiveLoadMaximum(2, pos, val, 4, corners, 1), 30, 1e-9);
+  EXPECT_EQ(GetLiveWheelBlocks(7, pos, val), 0);  // no such case
+  EXPECT_EQ(GetLiveWheelBlocks(-1, pos, val), 0);
 }
 
 // A case whose only load is the surcharge beside the box gives 5 both as its largest and as
@@ -367,7 +367,7 @@ TEST_F(LiveLoadFigureTest, OverlappingFootprintsAddUp) {
 TEST_F(LiveLoadFigureTest, SmallestIntensityIgnoresZeros) {
   LiveLoad[0].SurchargeH = 5;
   double corners[8] = {};
-  EXPECT_DOUBLE_EQ(LiveLoadIntensity(0, nullptr, nullptr, 0, corners, 1), 5);
+  EXPECT_DOUBLE_EQ(LiveLoadMaximum(0, nullptr, nullptr, 0, corners, 1), 5);
   EXPECT_DOUBLE_EQ(SmallestLiveLoadIntensity(0), 5);
   const double cases[][3] = {{0, 0, 0}, {0, 3, 3}, {4, 0, 4}, {4, 3, 3}, {2, 9, 2}};
   for (const auto& t : cases) EXPECT_DOUBLE_EQ(SmallerNonZero(t[0], t[1]), t[2]);
@@ -395,7 +395,7 @@ TEST_F(LiveLoadFigureTest, FootprintLeftOfTheBox) {
     LiveLoadPlace[0].LoadedWidth[0] = 1.0;
     LiveLoadPlace[0].Intensity[0] = 10;
     double pos[kBreakpointMax], val[kBreakpointMax];
-    const int count = WheelLoadBreakpoints(0, pos, val);
+    const int count = GetLiveWheelBlocks(0, pos, val);
     ASSERT_EQ(count, 2);
     FigureOf f(cells);
     const DxfPoint n0 = f.figure.GetNodePoint(0);
@@ -610,12 +610,12 @@ TEST_F(SkewLoadTest, Intensity) {
   WallPoints(0, 1, {{5, 3}, {1, 17}});
   SkewLoad.PartA[0][SkewList(1, 0)] = -8;
   SkewLoad.PartD[3] = -25;
-  EXPECT_DOUBLE_EQ(SkewLoadIntensity(0), 17);
-  EXPECT_DOUBLE_EQ(SkewLoadIntensity(1), 0);
-  EXPECT_DOUBLE_EQ(SkewLoadIntensity(2), 25);
-  EXPECT_DOUBLE_EQ(SkewLoadIntensity(3), 0);
+  EXPECT_DOUBLE_EQ(ImportedItemMaximum(0), 17);
+  EXPECT_DOUBLE_EQ(ImportedItemMaximum(1), 0);
+  EXPECT_DOUBLE_EQ(ImportedItemMaximum(2), 25);
+  EXPECT_DOUBLE_EQ(ImportedItemMaximum(3), 0);
   SkewLoad.PartD[3] = NAN;
-  EXPECT_DOUBLE_EQ(SkewLoadIntensity(2), 0);
+  EXPECT_DOUBLE_EQ(ImportedItemMaximum(2), 0);
 }
 
 // Load scale 3: the column-top shear of 10 is a 30-unit arrow ending at the top-left node
