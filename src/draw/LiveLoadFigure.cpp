@@ -100,7 +100,9 @@ void DrawLiveLoadItems(DeviceContext& dc, const CFigureCanvas& canvas, const CBo
       int base = 0;
       for (int u = 0; u < kLiveRows; ++u) {
         const LoadRecord& item = LiveWallItem(s, e, j, u);
-        if (IsNonZero(item.w1)) base = DrawFrameMemberLoad(dc, canvas, figure, Values(item), 2 + s, k, 3, 0, base).x;
+        // Stored pushing at the wall: rightward on the left wall, leftward on the right one.
+        if (IsNonZero(item.w1))
+          base = DrawFrameMemberLoad(dc, canvas, figure, Values(item), 2 + s, k, s == 0 ? 3 : 2, 0, base).x;
       }
     }
     for (int u = 0; u < kLiveRows; ++u) {

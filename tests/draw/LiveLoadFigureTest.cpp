@@ -132,15 +132,20 @@ TEST_F(LoadActionLiveTest, WheelBlocksAreClippedToTheSpan) {
 // (loaded width 2 x 1.0 + 0.2 = 2.2 m, impact 0.3: q = 130 / 2.2 kN/m^2) at 1.0, 2.5 and
 // 4.5 m.  Edges start = p - 0.25 - 1.1: -0.35, 1.15, 3.15; ends +2.2: 1.85, 3.35, 5.35.
 // Blocks on the span: [0, 1.15] q, [1.15, 1.85] 2q, [1.85, 3.15] q, [3.15, 3.35] 2q,
-// [3.35, 4.5] q, standing on the surcharge band.  The largest load of the project is that
-// case's 10 + 2q (the dead load's 18 is smaller), and it scales the dead load too.
+// [3.35, 4.5] q, standing on the surcharge band.  With Ko = 0.5 the 10 kN/m^2 beside the box
+// presses 5 on each wall over the axis height 3.4 m, and the wheels reaching past an outer
+// face (the first on the left, the third on the right) 0.5 q more: on each wall the wheel's
+// band from the axis outward, the surcharge's beside it.  The largest load of the project is
+// the live case's 10 + 2q (the dead load's 18 on the top slab and 41.4 at the foot of a wall
+// are smaller), and it scales the dead load too.
 TEST_F(LoadActionLiveTest, CalculatedWheelBlocksStandOnTheSurcharge) {
   EnterRingBox();
   EarthPressure.ImpactMethod = 1;
   EarthPressure.Impact = 0.3;
   optD.WheelLevel = 0;
   optD.OffAxisAsNodal = 0;
-  LiveLoad[0].SurchargeV = 10.0;
+  for (double& ko : EarthPressure.Ko) ko = 0.5;
+  LiveLoad[0].SurchargeV = LiveLoad[0].SurchargeH = 10.0;
   LiveLoad[0].WheelCount = 3;
   const double x[3] = {1.0, 2.5, 4.5};
   for (int i = 0; i < 3; ++i) {
@@ -148,6 +153,7 @@ TEST_F(LoadActionLiveTest, CalculatedWheelBlocksStandOnTheSurcharge) {
     LiveLoad[0].WheelP[i] = 100.0;
     LiveLoad[0].WheelWidth[i] = 0.2;
     LiveLoad[0].WheelAngle[i] = 45.0;
+    LiveLoad[0].WheelHorz[i] = 1;
   }
   LoadCase.CaseCount = 2;
   LoadCase.UnitSel[1][6] = 1;
@@ -163,6 +169,18 @@ TEST_F(LoadActionLiveTest, CalculatedWheelBlocksStandOnTheSurcharge) {
   ASSERT_NEAR(surcharge.w2, 10.0, 1e-9);
   ASSERT_NEAR(surcharge.a, 0.0, 1e-9);
   ASSERT_NEAR(surcharge.L, 4.5, 1e-9);
+  struct WallItem {
+    int side, row;
+    double w;
+  } wallItems[] = {{kEarthLoadLeft, 0, 0.5 * q}, {kEarthLoadLeft, kLiveSurchargeRow, 5.0},
+                   {kEarthLoadRight, 2, 0.5 * q}, {kEarthLoadRight, kLiveSurchargeRow, 5.0}};
+  for (const WallItem& w : wallItems) {
+    const LoadRecord& r = EarthLoad[w.side][0][0][w.row];
+    ASSERT_NEAR(r.a, 0.0, 1e-9) << w.side << " " << w.row;
+    ASSERT_NEAR(r.L, 3.4, 1e-9) << w.side << " " << w.row;
+    ASSERT_NEAR(r.w1, w.w, 1e-9) << w.side << " " << w.row;
+    ASSERT_NEAR(r.w2, w.w, 1e-9) << w.side << " " << w.row;
+  }
 
   double starts[kBreakpointMax], values[kBreakpointMax];
   ASSERT_EQ(GetLiveWheelBlocks(0, starts, values), 6);
@@ -210,6 +228,11 @@ TEST_F(LoadActionLiveTest, CalculatedWheelBlocksStandOnTheSurcharge) {
     }
     EXPECT_LE(x1, n2.x);
     EXPECT_GE(x1, n2.x - 5);
+    // The wall bands outside the box, the surcharge's beyond the wheel's.
+    const int yEnd = n0.y + Tr(px * 3.4);
+    const int wheel = Tr(k * 0.5 * q), side = Tr(k * 5.0);
+    for (int x : {n0.x - wheel, n0.x - wheel - side, n2.x + wheel, n2.x + wheel + side})
+      EXPECT_TRUE(HasLine(s, {x, n0.y}, {x, yEnd})) << shown[pass].what << " " << x;
     // Nothing above the top slab reaches past the wall axes (the stack points lie 1 px out,
     // their arrowheads 1 px either side).
     for (const Segment& g : s)
@@ -229,14 +252,15 @@ TEST_F(LoadActionLiveTest, CalculatedWheelBlocksStandOnTheSurcharge) {
 }
 
 // Hand-set tables on the small box, k = 2 px per unit: two lateral items on each wall stand
-// side by side outward (the right wall's stored negative, pointing left); end loads and seat
-// reactions stack at the corners; a seat moment draws an arc at its top corner.
+// side by side outward, arrows pointing at the wall (after a run the tables hold pressures
+// pushing at the wall as positive on both sides); end loads and seat reactions stack at the
+// corners; a seat moment draws an arc at its top corner.
 TEST_F(LoadActionLiveTest, WallItemsSideBySideAndStackedCornerLoads) {
   const CBoxFigure f = SmallBox();
   const Point n0 = f.GetNodePoint(0), n1 = f.GetNodePoint(1), n2 = f.GetNodePoint(2);
   const int j = 3, e = 1;
   for (int s = 0; s < 2; ++s) {
-    const double sign = s == 0 ? 1.0 : -1.0;
+    const double sign = 1.0;
     LoadRecord& first = EarthLoad[s == 0 ? kEarthLoadLeft : kEarthLoadRight][e][j][0];
     first = {0, 1.75, sign * 5, sign * 5, 0, 0, 0, 0, 0};
     LoadRecord& surcharge = EarthLoad[s == 0 ? kEarthLoadLeft : kEarthLoadRight][e][j][kLiveSurchargeRow];
