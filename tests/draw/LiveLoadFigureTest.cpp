@@ -16,6 +16,7 @@
 #include "calc/box/CalcPreparation.h"
 #include "draw/FigureFontsDC.h"
 #include "draw/LoadActionFigure.h"
+#include "draw/LoadFigureTestSupport.h"
 #include "draw/RecordedLines.h"
 #include "draw/RingBoxSetup.h"
 #include "draw/SectionForceFigure.h"
@@ -32,15 +33,6 @@ namespace vek::test {
 namespace {
 
 int Tr(double v) { return static_cast<int>(v); }
-
-struct Canvas {
-  Canvas() {
-    RecordingDC dc;
-    CreateFigureFonts(fonts, dc, 94, CFigureFonts::kGothicFace, 74, 156, 1.4);
-  }
-  CFigureFonts fonts;
-  CFigureCanvas canvas{fonts};
-};
 
 class LoadActionLiveTest : public ::testing::Test {
  protected:
@@ -69,19 +61,7 @@ class LoadActionLiveTest : public ::testing::Test {
     f.SetUp(100, 100, 300, 300, 1, 0.1, d);
     return f;
   }
-  // The figure the painter sets up (no approach slabs).
-  static CBoxFigure Figure(const Rect& rect, double& t) {
-    const int cells = GetCellCount();
-    double d[kDimCount];
-    ExistingCellDims(DimBox, cells, d);
-    Rect frame;
-    double scale = 0;
-    FitBoxFrame(rect, d, nullptr, frame, scale);
-    CBoxFigure f;
-    f.SetUp(frame.left, frame.top, frame.right, frame.bottom, cells, scale, d);
-    t = std::min(frame.top - rect.top, frame.left - rect.left);
-    return f;
-  }
+  static CBoxFigure Figure(const Rect& rect, double& t) { return LoadActionFrame(rect, t); }
   Canvas c;
 };
 

@@ -25,19 +25,11 @@
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
 #include "platform/core/RecordingDC.h"
+#include "draw/LoadFigureTestSupport.h"
 #include "draw/RecordedLines.h"
 
 namespace vek::test {
 namespace {
-
-struct Canvas {
-  Canvas() {
-    RecordingDC dc;
-    CreateFigureFonts(fonts, dc, 94, CFigureFonts::kGothicFace, 74, 156, 1.4);
-  }
-  CFigureFonts fonts;
-  CFigureCanvas canvas{fonts};
-};
 
 class LoadActionFigureTest : public ::testing::Test {
  protected:
@@ -50,19 +42,7 @@ class LoadActionFigureTest : public ::testing::Test {
     ResetAllInput(2);
     ClearCalcData(0);
   }
-  // The figure the painter sets up (no approach slabs).
-  static CBoxFigure Figure(const Rect& rect, double& t) {
-    const int cells = GetCellCount();
-    double d[kDimCount];
-    ExistingCellDims(DimBox, cells, d);
-    Rect frame;
-    double scale = 0;
-    FitBoxFrame(rect, d, nullptr, frame, scale);
-    CBoxFigure f;
-    f.SetUp(frame.left, frame.top, frame.right, frame.bottom, cells, scale, d);
-    t = std::min(frame.top - rect.top, frame.left - rect.left);
-    return f;
-  }
+  static CBoxFigure Figure(const Rect& rect, double& t) { return LoadActionFrame(rect, t); }
   Canvas c;
 };
 
