@@ -34,19 +34,8 @@ namespace {
 
 int Tr(double v) { return static_cast<int>(v); }
 
-class LoadActionLiveTest : public ::testing::Test {
+class LoadActionLiveTest : public LoadFigureTest {
  protected:
-  void SetUp() override { Reset(); }
-  void TearDown() override {
-    Reset();
-    RemoveFolder(JoinPath(WorkFolder(), "frame.in"));
-  }
-  static void Reset() {
-    ResetAllInput(2);
-    ClearCalcData(0);
-    ClearLiveLoadReactionResults();
-    std::memset(&SkewLoad, 0, sizeof SkewLoad);
-  }
   // A one-cell box of slabs and walls 0.25 m round a 1.5 x 1.5 m cavity at 100 px per m:
   // axis span and height 1.75 m, 175 px.
   static CBoxFigure SmallBox() {
@@ -61,8 +50,6 @@ class LoadActionLiveTest : public ::testing::Test {
     f.SetUp(100, 100, 300, 300, 1, 0.1, d);
     return f;
   }
-  static CBoxFigure Figure(const Rect& rect, double& t) { return LoadActionFrame(rect, t); }
-  Canvas c;
 };
 
 TEST_F(LoadActionLiveTest, DuplicatesWithinToleranceKeepTheLaterValue) {

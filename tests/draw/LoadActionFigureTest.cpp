@@ -31,20 +31,7 @@
 namespace vek::test {
 namespace {
 
-class LoadActionFigureTest : public ::testing::Test {
- protected:
-  void SetUp() override { Reset(); }
-  void TearDown() override {
-    Reset();
-    RemoveFolder(JoinPath(WorkFolder(), "frame.in"));
-  }
-  static void Reset() {
-    ResetAllInput(2);
-    ClearCalcData(0);
-  }
-  static CBoxFigure Figure(const Rect& rect, double& t) { return LoadActionFrame(rect, t); }
-  Canvas c;
-};
+class LoadActionFigureTest : public LoadFigureTest {};
 
 TEST_F(LoadActionFigureTest, StackPointsAndStackedArrows) {
   CBoxFigure f;
