@@ -162,7 +162,11 @@ void DrawLiveLoadCase(CDxfWriter& w, const CBoxFigureDxf& figure, int n, int e, 
     for (int o = 0; o < kLiveRows; ++o) {
       const LoadRecord& item = LiveWallItem(s, e, n, o);
       if (IsNonZero(item.w1)) {
-        const DxfPoint tip = DrawGeneratedMemberLoad(w, figure, item, 2 + s, c, 0, across);
+        // After a run both walls hold the pressure pushing at the wall as positive; the member
+        // load takes wall loads positive toward +x.
+        LoadRecord load = item;
+        if (s == 1) load.w1 = -load.w1, load.w2 = -load.w2;
+        const DxfPoint tip = DrawGeneratedMemberLoad(w, figure, load, 2 + s, c, 0, across);
         across = tip.x;
       }
       StackAnchorLoad(w, anchors, 4 + 2 * s, item.P1, c);

@@ -8,9 +8,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "calc/CalcDriver.h"
 #include "calc/loads/DeadLoadResults.h"
 #include "calc/loads/LiveLoadReactionResults.h"
 #include "draw/DxfTestSupport.h"
@@ -412,6 +414,33 @@ TEST_F(LiveLoadFigureTest, FootprintLeftOfTheBox) {
     EXPECT_EQ(both.size(), inside.size() + 4) << cells;
     EXPECT_TRUE(HasSegment(both, n0.x - half, n0.y + 30, n0.x, n0.y + 30)) << cells;
   }
+}
+
+// A calculated box with 10 kN/m^2 beside it (Ko 0.5: 5 on each wall, 15 units at scale 3):
+// both walls' pressures stand outside the box, pushing at the wall.
+TEST_F(LiveLoadFigureTest, CalculatedWallPressuresStandOutsideBothWalls) {
+  EnterTestBox(1);
+  LiveLoad[0].SurchargeH = 10.0;
+  LoadCase.UnitSel[0][6] = 1;
+  ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk) << CalcFailureMessage();
+  ASSERT_NEAR(LiveWallItem(1, 0, 0, kLiveSurchargeRow).w1, 5.0, 1e-9);  // stored pushing at the wall
+  FigureOf f(1);
+  const DxfPoint n0 = f.figure.GetNodePoint(0), n2 = f.figure.GetNodePoint(2);
+  const Lines lines = DrawnOn([&](CDxfWriter& wr) {
+    LoadAnchors a;
+    LoadAnchorPoints(f.figure, a);
+    DrawLiveLoadCase(wr, f.figure, 0, 0, 3.0, a, nullptr, nullptr, 0, false);
+  });
+  int left = 0, right = 0;
+  for (const std::string& e : lines) {
+    int x1, y1, x2, y2;
+    if (std::sscanf(e.c_str(), "LINE %d,%d %d,%d", &x1, &y1, &x2, &y2) != 4 || x1 != x2 || y1 == y2) continue;
+    left += x1 == n0.x - 15;
+    right += x1 == n2.x + 15;
+    EXPECT_NE(x1, n2.x - 15) << e;  // nothing inside the box
+  }
+  EXPECT_EQ(left, 1);
+  EXPECT_EQ(right, 1);
 }
 
 // The figure of a case with wheels of each cell count and of a case without loads audits.
