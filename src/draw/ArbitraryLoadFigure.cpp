@@ -335,9 +335,10 @@ Point DrawFrameMemberLoad(DeviceContext& dc, const CFigureCanvas& canvas, const 
 }
 
 void DrawArbitraryLoadItems(DeviceContext& dc, const CFigureCanvas& canvas, const CBoxFigure& figure,
-                            const double* const items[6], const int count[6], double k) {
-  Point stack[8];
-  GetLoadStackPoints(canvas, figure, stack);
+                            const double* const items[6], const int count[6], double k, Point* shared) {
+  Point own[8];
+  if (shared == nullptr) GetLoadStackPoints(canvas, figure, own);
+  Point* stack = shared != nullptr ? shared : own;
   const double s = figure.GetScale() * 1000.0;
   // Stacks a concentrated end load at stack point i: slabs vertical (positive down), walls
   // horizontal (positive toward +x); the arrow's tip on the point, the point moved to its tail

@@ -107,8 +107,9 @@ Point DrawFrameMemberLoad(DeviceContext& dc, const CFigureCanvas& canvas, const 
 // The arbitrary dead loads of one set as the calculation holds them: items[m][i] the nine
 // values of item i of member m (count[m] of them).  Slab loads are positive downward, wall
 // loads toward +x, moments counter-clockwise; member moments stand at their start value,
-// slab-end moments at the box corners, end loads stacked at the corner stack points.
+// slab-end moments at the box corners, end loads stacked at the corner stack points (those
+// of stack when given, so that several items stack on each other; else fresh ones).
 void DrawArbitraryLoadItems(DeviceContext& dc, const CFigureCanvas& canvas, const CBoxFigure& figure,
-                            const double* const items[6], const int count[6], double k);
+                            const double* const items[6], const int count[6], double k, Point* stack = nullptr);
 
 }  // namespace vek

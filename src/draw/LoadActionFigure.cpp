@@ -462,7 +462,7 @@ int DrawLoadActionFigure(DeviceContext& dc, const Rect& rect, const DimBoxRecord
           for (int i = 0; i < counts[m]; ++i) table[m][i] = FrameSigns(ArbLoadTable[m][code - 2][i], m);
           arbitrary[m] = &table[m][0].a;  // nine doubles an item
         }
-        DrawArbitraryLoadItems(dc, canvas, figure, arbitrary, counts, k);
+        DrawArbitraryLoadItems(dc, canvas, figure, arbitrary, counts, k, stack);
       }
     }
   }

@@ -268,6 +268,34 @@ TEST_F(LoadActionLiveTest, WallItemsSideBySideAndStackedCornerLoads) {
   EXPECT_EQ(dc.Count("Arc("), 1);  // the left seat moment only
 }
 
+// "全荷重" of a case with two live loads, each with an end load at the top-left corner (10 and
+// 5 kN): the scale takes the corner's stack, 15, as the case's largest load, and the second
+// arrow starts where the first ended.
+TEST_F(LoadActionLiveTest, EndLoadsOfLaterItemsStackOnTheEarlierOnes) {
+  SmallBox();
+  optD.OffAxisAsNodal = 1;
+  LoadCase.CaseCount = 1;
+  std::memset(LoadCase.UnitSel, 0, sizeof LoadCase.UnitSel);
+  LoadCase.UnitSel[0][6] = LoadCase.UnitSel[0][7] = 1;
+  SideLoad[0][0].P1 = 10;
+  SideLoad[1][3].P1 = 5;
+  EXPECT_DOUBLE_EQ(LoadScaleMaximum(), 15);
+  const Rect rect{-1, -1, 641, 481};
+  const int codes[] = {kAllLoadsItem, 6, 7};
+  RecordingDC dc;
+  DrawLoadActionFigure(dc, rect, DimBox, 0, 0, codes, 3);
+  double t = 0;
+  const CBoxFigure f = Figure(rect, t);
+  const double k = 0.8 * t / 15;
+  Point stack[kLoadStackPointCount];
+  GetLoadStackPoints(c.canvas, f, stack);
+  const Point s0 = stack[0];
+  const int y1 = s0.y - Tr(k * 10), y2 = y1 - Tr(k * 5);
+  const std::vector<Segment> s = Segments(dc);
+  EXPECT_TRUE(HasLine(s, s0, {s0.x, y1}));
+  EXPECT_TRUE(HasLine(s, {s0.x, y1}, {s0.x, y2}));
+}
+
 // A silo wall shows the live-load silo profile between the slab axes instead of the items:
 // points at depths 0.5 and 1.5 m (the ones within [0.125, 1.875]), led by the first pressure
 // at the top-slab axis; 100 px per m below the axis, 2 px per unit outward.
