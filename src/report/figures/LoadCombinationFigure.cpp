@@ -111,7 +111,11 @@ void DrawArbDeadLoads(CDxfWriter& w, const CBoxFigureDxf& figure, int s, double 
     for (int i = 0; i < ArbCount(g, s); ++i) {
       const LoadRecord& r = ArbLoadTable[g][s][i];
       if (!IsNonZero(r.M1) && !IsNonZero(r.M2) && !IsNonZero(r.Mc)) {
-        DrawGeneratedMemberLoad(w, figure, r, g, c);
+        // After a run the bottom slab's and the right and middle walls' loads hold the
+        // report's signs, turned against the frame's that the member load takes.
+        LoadRecord load = r;
+        if (g == 1 || g >= 3) load.w1 = -load.w1, load.w2 = -load.w2;
+        DrawGeneratedMemberLoad(w, figure, load, g, c);
         if (g < 4) {
           StackAnchorLoad(w, anchors, 2 * g, r.P1, c);
           StackAnchorLoad(w, anchors, 2 * g + 1, r.P2, c);

@@ -282,6 +282,38 @@ TEST(LoadCombination, GeneratedMemberLoadsStandOnTheirSide) {
   EnterTestBox(1);
 }
 
+// Arbitrary dead loads of a calculated box (slabs 0.45 / 0.5, walls 0.45 / 0.5; places from
+// the outer faces): 10 pressing down on the floor from 1.0 m over 2.0 m and 10 pressing
+// leftward on the right wall from 1.0 m over 1.5 m, 30 units at scale 3.  The floor load stands
+// above the bottom-slab axis, the wall load right of the right wall.
+TEST(LoadCombination, CalculatedArbitraryLoadsStandOnTheSideTheyPushFrom) {
+  EnterTestBox(1);
+  ArbDeadLoadRecord& a = ArbDeadLoad[0];
+  InitArbDeadLoad(a);
+  a.Count = 2;
+  const int member[2] = {1, 3}, direction[2] = {0, 2};
+  for (int i = 0; i < 2; ++i) {
+    a.Member[i] = member[i], a.Direction[i] = direction[i];
+    a.La[i] = 1.0, a.Lb[i] = i == 0 ? 2.0 : 1.5, a.Wa[i] = a.Wb[i] = 10.0;
+  }
+  LoadCase.UnitSel[0][2] = 1;
+  ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk) << CalcFailureMessage();
+  FigureOf f(1);
+  const double k = f.figure.GetScale() * 1000;
+  const DxfPoint n0 = f.figure.GetNodePoint(0), n1 = f.figure.GetNodePoint(1), n2 = f.figure.GetNodePoint(2);
+  const Lines lines = DrawnOn([&](CDxfWriter& w) {
+    LoadAnchors anchors;
+    LoadAnchorPoints(f.figure, anchors);
+    DrawArbDeadLoads(w, f.figure, 0, 3.0, anchors);
+  });
+  const int x1 = n0.x + TruncUnits(k * (1.0 - 0.225)), x2 = x1 + TruncUnits(k * 2.0);
+  EXPECT_TRUE(HasSegment(lines, x1, n1.y + 30, x2, n1.y + 30));
+  const int y1 = n0.y - TruncUnits(k * (1.0 - 0.225)), y2 = y1 - TruncUnits(k * 1.5);
+  EXPECT_TRUE(HasSegment(lines, n2.x + 30, y1, n2.x + 30, y2));
+  InitArbDeadLoad(a);
+  EnterTestBox(1);
+}
+
 // Internal water: the water weight gamma x level on the floor of each cell that has water,
 // between the straight inner wall faces; cells the box does not have draw nothing even when
 // they still hold a level.
