@@ -307,7 +307,8 @@ void DrawCornerMomentArc(DeviceContext& dc, const CFigureCanvas& canvas, const C
 }
 
 Point DrawFrameMemberLoad(DeviceContext& dc, const CFigureCanvas& canvas, const CBoxFigure& figure,
-                          const double item[9], int member, double k, int positive) {
+                          const double item[9], int member, double k, int positive, int startAlong,
+                          int baseLine) {
   static const int kOpposite[4] = {1, 0, 3, 2};
   const int d = item[2] >= 0.0 && item[3] >= 0.0 ? positive : kOpposite[positive & 3];
   const int sigma = d == 0 || d == 3 ? -1 : 1;
@@ -317,9 +318,9 @@ Point DrawFrameMemberLoad(DeviceContext& dc, const CFigureCanvas& canvas, const 
   const Point node = figure.GetNodePoint(kNodes[member]);
   // Along: slabs x from the left wall axis, walls y downward from the top-slab axis.
   const int origin = slab ? figure.GetAxisX(0) : figure.GetSlabAxisY(0);
-  const int base = slab ? node.y : node.x;
+  const int base = baseLine != 0 ? baseLine : slab ? node.y : node.x;
   auto pt = [&](int al, int ac) { return slab ? Point{al, ac} : Point{ac, al}; };
-  const int start = origin + Trunc(s * item[0]);
+  const int start = startAlong != 0 ? startAlong : origin + Trunc(s * item[0]);
   const Point p = pt(start, base);
   const Point q = pt(start, base + sigma * Trunc(k * std::fabs(item[2])));
   if (std::fabs(item[1]) < 1e-10) {
@@ -334,9 +335,10 @@ Point DrawFrameMemberLoad(DeviceContext& dc, const CFigureCanvas& canvas, const 
 }
 
 void DrawArbitraryLoadItems(DeviceContext& dc, const CFigureCanvas& canvas, const CBoxFigure& figure,
-                            const double* const items[6], const int count[6], double k) {
-  Point stack[8];
-  GetLoadStackPoints(canvas, figure, stack);
+                            const double* const items[6], const int count[6], double k, Point* shared) {
+  Point own[8];
+  if (shared == nullptr) GetLoadStackPoints(canvas, figure, own);
+  Point* stack = shared != nullptr ? shared : own;
   const double s = figure.GetScale() * 1000.0;
   // Stacks a concentrated end load at stack point i: slabs vertical (positive down), walls
   // horizontal (positive toward +x); the arrow's tip on the point, the point moved to its tail

@@ -95,16 +95,21 @@ void DrawCornerMomentArc(DeviceContext& dc, const CFigureCanvas& canvas, const C
 // from the left wall axis, walls downward from the top-slab axis --, length, intensities at
 // start and end, end loads, end moments, point moment) on member 0 .. 5 with k pixels per
 // unit of intensity: a band, or an arrow for length 0.  positive is the direction of a load
-// whose intensities are both 0 or more; otherwise the opposite one.  Returns the tip at the
-// end of the band (the arrow's tail for a point load).
+// whose intensities are both 0 or more; otherwise the opposite one.  A non-zero startAlong
+// replaces the start's coordinate along the member (x on a slab, y on a wall), a non-zero
+// baseLine the member axis, so that loads can stand side by side or on top of each other.
+// Returns the tip at the end of the band (the arrow's tail for a point load): the outer end
+// of what was drawn.
 Point DrawFrameMemberLoad(DeviceContext& dc, const CFigureCanvas& canvas, const CBoxFigure& figure,
-                          const double item[9], int member, double k, int positive);
+                          const double item[9], int member, double k, int positive, int startAlong = 0,
+                          int baseLine = 0);
 
 // The arbitrary dead loads of one set as the calculation holds them: items[m][i] the nine
 // values of item i of member m (count[m] of them).  Slab loads are positive downward, wall
 // loads toward +x, moments counter-clockwise; member moments stand at their start value,
-// slab-end moments at the box corners, end loads stacked at the corner stack points.
+// slab-end moments at the box corners, end loads stacked at the corner stack points (those
+// of stack when given, so that several items stack on each other; else fresh ones).
 void DrawArbitraryLoadItems(DeviceContext& dc, const CFigureCanvas& canvas, const CBoxFigure& figure,
-                            const double* const items[6], const int count[6], double k);
+                            const double* const items[6], const int count[6], double k, Point* stack = nullptr);
 
 }  // namespace vek

@@ -141,6 +141,23 @@ int DrawSiloSide(DeviceContext& dc, const CFigureCanvas& canvas, const CBoxFigur
   return outer;
 }
 
+// An arbitrary load item of group m as the frame takes it, from the signs the tables hold
+// after a run: loads on the bottom slab and on the right and middle walls and the slab-end
+// moments turn back.
+LoadRecord FrameSigns(LoadRecord r, int m) {
+  if (m == 1 || m >= 3) {
+    r.w1 = -r.w1;
+    r.w2 = -r.w2;
+    r.P1 = -r.P1;
+    r.P2 = -r.P2;
+  }
+  if (m <= 1) {
+    r.M1 = -r.M1;
+    r.M2 = -r.M2;
+  }
+  return r;
+}
+
 }  // namespace
 
 void ApproachSlabBlock(double block[10]) {
@@ -228,6 +245,12 @@ double InternalWaterMaximum(int w) {
 }
 
 double LoadScaleMaximum() {
+  LiveWheelBlocks blocks[kLiveCases];
+  return LoadScaleMaximum(blocks);
+}
+
+double LoadScaleMaximum(LiveWheelBlocks blocks[kLiveCases]) {
+  for (int j = 0; j < kLiveCases; ++j) blocks[j].count = GetLiveWheelBlocks(j, blocks[j].starts, blocks[j].values);
   double vmax = 0;
   const int cases = std::clamp(LoadCase.CaseCount, 0, kLoadCaseMax);
   for (int c = 0; c < cases; ++c) {
@@ -240,9 +263,16 @@ double LoadScaleMaximum() {
         v = DeadLoadMaximum(code, corner);
       else if (code <= 3)
         v = ArbitraryLoadMaximum(code - 2, corner);
-      else if (code >= 13)
+      else if (code >= 6 && code <= 12) {
+        const LiveWheelBlocks& b = blocks[code - 6];
+        v = LiveLoadMaximum(code - 6, b.starts, b.values, b.count, corner, 1);
+      } else if (code >= 13)
         v = InternalWaterMaximum(code - 13);
-      m = std::max(m, v);
+      if (std::isfinite(v)) m = std::max(m, v);
+    }
+    for (int t = 0; t < kImportTableCount; ++t) {
+      const double v = LoadCase.ImportSel[c][t] == 1 ? ImportedItemMaximum(t) : 0.0;
+      if (std::isfinite(v)) m = std::max(m, v);
     }
     for (double x : corner)
       if (std::isfinite(x)) m = std::max(m, x);
@@ -398,7 +428,8 @@ int DrawLoadActionFigure(DeviceContext& dc, const Rect& rect, const DimBoxRecord
     else
       items.push_back(codes[itemIndex]);
   }
-  const double vmax = LoadScaleMaximum();
+  LiveWheelBlocks wheels[kLiveCases];
+  const double vmax = LoadScaleMaximum(wheels);
   const int t = std::min(frame.top - rect.top, frame.left - rect.left);
   const double k = vmax > 0 ? 0.8 * t / vmax : 0.0;
   Point stack[kLoadStackPointCount];
@@ -414,15 +445,24 @@ int DrawLoadActionFigure(DeviceContext& dc, const Rect& rect, const DimBoxRecord
         DrawInternalWaterItems(dc, canvas, figure, code - 13, k);
       } else if (code >= 6 && code <= 12) {
         dc.SelectPen(green);
+        const LiveWheelBlocks& b = wheels[code - 6];
+        DrawLiveLoadItems(dc, canvas, figure, code - 6, e, k, stack, b.starts, b.values, b.count);
+      } else if (code >= 16 && code <= 18) {
+        dc.SelectPen(red);
+        DrawImportedForceItems(dc, canvas, figure, code - 16, k, scale);
       } else if (code == 2 || code == 3) {
         dc.SelectPen(black);
+        // After a run the table holds the report's signs (bottom slab, right and middle walls
+        // turned, slab-end moments turned); the painter takes the frame's signs.
+        LoadRecord table[kMemberGroupCount][kArbDeadLoadMax];
         const double* arbitrary[kMemberGroupCount];
         int counts[kMemberGroupCount];
         for (int m = 0; m < kMemberGroupCount; ++m) {
-          arbitrary[m] = &ArbLoadTable[m][code - 2][0].a;  // nine doubles an item
           counts[m] = std::clamp(ArbLoadCount[m][code - 2], 0, kArbDeadLoadMax);
+          for (int i = 0; i < counts[m]; ++i) table[m][i] = FrameSigns(ArbLoadTable[m][code - 2][i], m);
+          arbitrary[m] = &table[m][0].a;  // nine doubles an item
         }
-        DrawArbitraryLoadItems(dc, canvas, figure, arbitrary, counts, k);
+        DrawArbitraryLoadItems(dc, canvas, figure, arbitrary, counts, k, stack);
       }
     }
   }

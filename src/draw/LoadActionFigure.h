@@ -14,6 +14,7 @@
 
 #include "draw/BoxFigure.h"
 #include "draw/FigureCanvas.h"
+#include "draw/LiveLoadFigure.h"
 #include "draw/LoadFigurePrimitives.h"
 #include "model/DesignCond.h"
 #include "platform/core/DeviceContext.h"
@@ -34,8 +35,10 @@ int DrawLoadActionFigure(DeviceContext& dc, const Rect& rect, const DimBoxRecord
 void ApproachSlabBlock(double block[10]);
 
 // The largest load magnitude over every load case of the project (the eight corner stacks
-// included); 0 when there is none.
+// included); 0 when there is none.  The second form also hands back the wheel blocks of the
+// seven live-load cases for the painter.
 double LoadScaleMaximum();
+double LoadScaleMaximum(LiveWheelBlocks blocks[kLiveCases]);
 // The largest magnitude of one item; corner collects the loads stacked at the eight stack
 // points.
 double DeadLoadMaximum(int buoyancy, double corner[8]);

@@ -102,5 +102,55 @@ TEST_F(FigureScreenshotTest, LoadActionDiagrams) {
   });
 }
 
+TEST_F(FigureScreenshotTest, LoadActionLiveAndImportedItems) {
+  // Case 1 a live load: 10 kN/m^2 above and beside the box, lateral earth pressure 0.5, three
+  // wheels of 100 kN at 1.0, 4.0 and 7.0 m, the last reaching past the right wall axis.  Case 2
+  // the imported items: 1-1 with slab and wall values, 11-11 with a kink at 3.0 m, a
+  // column-top shear of 20 kN.
+  for (double& k : EarthPressure.Ko) k = 0.5;
+  LoadCase.CaseCount = 2;
+  std::memset(LoadCase.UnitSel, 0, sizeof LoadCase.UnitSel);
+  std::memset(LoadCase.ImportSel, 0, sizeof LoadCase.ImportSel);
+  LoadCase.UnitSel[0][6] = 1;
+  for (int t = 0; t < kImportTableCount; ++t) LoadCase.ImportSel[1][t] = 1;
+  LoadCase.Factor[0] = LoadCase.Factor[1] = 1.0;
+  LiveLoad[0].SurchargeV = LiveLoad[0].SurchargeH = 10.0;
+  LiveLoad[0].WheelCount = 3;
+  for (int i = 0; i < 3; ++i) {
+    LiveLoad[0].WheelX[i] = 1.0 + 3.0 * i;
+    LiveLoad[0].WheelP[i] = 100.0;
+    LiveLoad[0].WheelWidth[i] = 0.2;
+    LiveLoad[0].WheelAngle[i] = 45.0;
+    LiveLoad[0].WheelHorz[i] = 1;
+  }
+  ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk) << CalcFailureMessage();
+  std::memset(&SkewLoad, 0, sizeof SkewLoad);
+  for (int kind = 0; kind < 2; ++kind)
+    for (int side = 0; side < 2; ++side) {
+      const int l = 2 * kind + side;
+      SkewLoad.PartA[0][l] = 30.0 + 10.0 * side;
+      SkewLoad.PartC[0][l] = 25.0 + 5.0 * side;
+      const double h[3] = {4.0, 2.0, 0.0}, v[3] = {10.0, 20.0, 30.0};
+      for (int j = 0; j < 3; ++j) SkewLoad.PartB[0][l][j] = h[j], SkewLoad.PartB[5][l][j] = v[j] + 5.0 * side;
+    }
+  SkewLoad.Single = 3.0;
+  SkewLoad.PartD[3] = 20.0;
+  static const int kLive[] = {kAllLoadsItem, 6};
+  static const int kImported[] = {kAllLoadsItem, 16, 17, 18};
+  Save("load-action-live.png", [](DeviceContext& dc, const Rect& r) {
+    DrawLoadActionFigure(dc, r, DimBox, 0, 0, kLive, 2);
+  });
+  Save("load-action-imported-1-1.png", [](DeviceContext& dc, const Rect& r) {
+    DrawLoadActionFigure(dc, r, DimBox, 1, 0, kImported, 4);
+  });
+  Save("load-action-imported-11-11.png", [](DeviceContext& dc, const Rect& r) {
+    DrawLoadActionFigure(dc, r, DimBox, 2, 0, kImported, 4);
+  });
+  Save("load-action-imported-all.png", [](DeviceContext& dc, const Rect& r) {
+    DrawLoadActionFigure(dc, r, DimBox, 0, 0, kImported, 4);
+  });
+  std::memset(&SkewLoad, 0, sizeof SkewLoad);
+}
+
 }  // namespace
 }  // namespace vek::test

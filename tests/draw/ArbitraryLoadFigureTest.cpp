@@ -8,21 +8,14 @@
 #include <vector>
 
 #include "draw/FigureFontsDC.h"
+#include "draw/LoadFigureTestSupport.h"
 #include "model/LoadInput.h"
 #include "platform/core/RecordingDC.h"
 
 using namespace vek;
+using vek::test::Canvas;
 
 namespace {
-
-struct Canvas {
-  Canvas() {
-    RecordingDC dc;
-    CreateFigureFonts(fonts, dc, 94, CFigureFonts::kGothicFace, 74, 156, 1.4);
-  }
-  CFigureFonts fonts;
-  CFigureCanvas canvas{fonts};
-};
 
 // A one-cell box 2.6 x 2.6 m outside: 0.3 m members, 2.0 m inside, 0.2 m haunches.
 DimBoxRecord SampleBox() {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -20,51 +21,19 @@
 #include "draw/FigureFontsDC.h"
 #include "draw/RingBoxSetup.h"
 #include "draw/SectionForceFigure.h"
+#include "model/LoadInput.h"
 #include "model/ModelQueries.h"
 #include "model/ResetInput.h"
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
 #include "platform/core/RecordingDC.h"
+#include "draw/LoadFigureTestSupport.h"
 #include "draw/RecordedLines.h"
 
 namespace vek::test {
 namespace {
 
-struct Canvas {
-  Canvas() {
-    RecordingDC dc;
-    CreateFigureFonts(fonts, dc, 94, CFigureFonts::kGothicFace, 74, 156, 1.4);
-  }
-  CFigureFonts fonts;
-  CFigureCanvas canvas{fonts};
-};
-
-class LoadActionFigureTest : public ::testing::Test {
- protected:
-  void SetUp() override { Reset(); }
-  void TearDown() override {
-    Reset();
-    RemoveFolder(JoinPath(WorkFolder(), "frame.in"));
-  }
-  static void Reset() {
-    ResetAllInput(2);
-    ClearCalcData(0);
-  }
-  // The figure the painter sets up (no approach slabs).
-  static CBoxFigure Figure(const Rect& rect, double& t) {
-    const int cells = GetCellCount();
-    double d[kDimCount];
-    ExistingCellDims(DimBox, cells, d);
-    Rect frame;
-    double scale = 0;
-    FitBoxFrame(rect, d, nullptr, frame, scale);
-    CBoxFigure f;
-    f.SetUp(frame.left, frame.top, frame.right, frame.bottom, cells, scale, d);
-    t = std::min(frame.top - rect.top, frame.left - rect.left);
-    return f;
-  }
-  Canvas c;
-};
+class LoadActionFigureTest : public LoadFigureTest {};
 
 TEST_F(LoadActionFigureTest, StackPointsAndStackedArrows) {
   CBoxFigure f;
@@ -253,6 +222,47 @@ TEST_F(LoadActionFigureTest, LateralEarthPressureAndOuterWaterAtTheirLevels) {
       }
     }
   }
+}
+
+// Arbitrary dead loads of the calculated ring (walls 0.5, slabs 0.4 m; places from the outer
+// faces): 10 kN/m^2 pressing down on the floor from 1.0 m over 2.0 m (0.75 m from the left
+// wall axis), 10 kN/m^2 pressing leftward on the right wall from 1.0 m over 1.5 m (0.8 m below
+// the top-slab axis), and a counter-clockwise moment at the top-left slab end.  After the run
+// the floor load stands above the bottom-slab axis, the wall load right of the right wall,
+// and the moment arc turns the way it was entered.
+TEST_F(LoadActionFigureTest, ArbitraryLoadsAfterARunPointTheWayTheyWereEntered) {
+  EnterRingBox();
+  ArbDeadLoadRecord& a = ArbDeadLoad[0];
+  a.Count = 3;
+  const int member[3] = {1, 3, 11}, direction[3] = {0, 2, 4};
+  const double la[3] = {1.0, 1.0, 0.0}, lb[3] = {2.0, 1.5, 0.0}, w[3] = {10.0, 10.0, 8.0};
+  for (int i = 0; i < 3; ++i) {
+    a.Member[i] = member[i], a.Direction[i] = direction[i];
+    a.La[i] = la[i], a.Lb[i] = lb[i], a.Wa[i] = w[i], a.Wb[i] = i < 2 ? w[i] : 0.0;
+  }
+  LoadCase.UnitSel[0][2] = 1;
+  ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk) << CalcFailureMessage();
+  EXPECT_NEAR(LoadScaleMaximum(), 18.0, 1e-9);  // the fill on the top slab stays the largest
+
+  const Rect rect{-1, -1, 641, 481};
+  const int codes[] = {2};
+  RecordingDC dc;
+  DrawLoadActionFigure(dc, rect, DimBox, 0, 0, codes, 1);
+  double t = 0;
+  const CBoxFigure f = Figure(rect, t);
+  const double k = 0.8 * t / 18.0, px = f.GetScale() * 1000.0;
+  const Point n0 = f.GetNodePoint(0), n1 = f.GetNodePoint(1), n2 = f.GetNodePoint(2);
+  const int h = static_cast<int>(k * 10.0);
+  const std::vector<Segment> s = Segments(dc);
+  const int x1 = n0.x + static_cast<int>(px * 0.75), x2 = x1 + static_cast<int>(px * 2.0);
+  EXPECT_TRUE(HasLine(s, {x1, n1.y - h}, {x2, n1.y - h}));  // floor load: above the axis
+  const int y1 = n0.y + static_cast<int>(px * 0.8), y2 = y1 + static_cast<int>(px * 1.5);
+  EXPECT_TRUE(HasLine(s, {n2.x + h, y1}, {n2.x + h, y2}));  // right wall: outside
+  RecordingDC entered;
+  DrawCornerMoment(entered, c.canvas, f, 11, 4);
+  ASSERT_EQ(entered.Entries().size(), 2u);
+  for (const std::string& e : entered.Entries())
+    EXPECT_NE(std::find(dc.Entries().begin(), dc.Entries().end(), e), dc.Entries().end()) << e;
 }
 
 TEST_F(LoadActionFigureTest, InternalWaterOfWetCellsOnly) {

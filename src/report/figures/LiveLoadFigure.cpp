@@ -22,37 +22,7 @@ namespace {
 constexpr int kPitch = 20;
 bool ValidCase(int n) { return n >= 0 && n < kLiveCases; }
 int WheelRows(int n) { return std::clamp(LiveLoad[n].WheelCount, 0, kLiveWheelRows); }
-bool SiloWall(int s) { return DesignCond.SiloPressureOn == 1 && SiloPressure.On[s] == 1; }
 bool ApproachSlabsOn() { return DesignCond.ApproachSlabOn != 0; }
-
-double WheelReaction(int s, int n, int row) {
-  return s == 0 ? GenLoad[0].WheelReactionL[n][row] : GenLoad[1].WheelReactionR[n][row];
-}
-double SeatReaction(int s, int n, int row) {
-  return row < kLiveWheelRows ? WheelReaction(s, n, row) : GenLoad[s].SurchargeReaction[n];
-}
-bool SeatMoments(int s, int n) {
-  const GenLoadRecord& g = GenLoad[s];
-  if (IsNonZero(s == 0 ? g.SurchargeMomentL[n] : g.SurchargeMomentR[n])) return true;
-  for (int r = 0; r < kLiveWheelRows; ++r)
-    if (IsNonZero(s == 0 ? g.WheelMomentL[n][r] : g.WheelMomentR[n][r])) return true;
-  return false;
-}
-
-// The lateral live-load items of a side (0 left, 1 right).
-const LoadRecord& WallItem(int s, int e, int n, int row) {
-  return EarthLoad[s == 0 ? kEarthLoadLeft : kEarthLoadRight][e][n][row];
-}
-
-// The wall total of side s in earth-pressure case e: the sum of the items' start
-// intensities, or the first silo pressure on a silo wall.
-double WallTotal(int n, int s, int e) {
-  if (SiloWall(s)) return SiloLoad[n][s].PointCount > 0 ? std::fabs(SiloLoad[n][s].SigmaH[0]) : 0.0;
-  double t = 0;
-  for (int o = 0; o < kLiveRows; ++o) t += std::fabs(WallItem(s, e, n, o).w1);
-  return t;
-}
-
 double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
 
 }  // namespace
@@ -119,73 +89,12 @@ double SmallerNonZero(double a, double b) {
   return 0;
 }
 
-int WheelLoadBreakpoints(int n, double positions[kBreakpointMax], double values[kBreakpointMax]) {
-  if (!ValidCase(n)) return 0;
-  const double w = DimBox.Dim[6] / 2;
-  const LiveLoadRecord& l = LiveLoad[n];
-  const int rows = WheelRows(n);
-  int m = 0;
-  for (int r = 0; r < rows; ++r) {
-    const double e1 = l.WheelX[r] - w - LiveLoadPlace[n].LoadedWidth[r] / 2;
-    const double e2 = e1 + LiveLoadPlace[n].LoadedWidth[r];
-    if (!std::isfinite(e1) || !std::isfinite(e2)) continue;
-    positions[m++] = e1;
-    positions[m++] = e2;
-  }
-  std::sort(positions, positions + m);
-  int k = 0;
-  for (int i = 0; i < m; ++i)
-    if (k == 0 || CompareTol(positions[i], positions[k - 1]) != 0) positions[k++] = positions[i];
-  for (int p = 0; p < k; ++p) {
-    double v = 0;
-    for (int r = 0; r < rows; ++r) {
-      const double e1 = l.WheelX[r] - w - LiveLoadPlace[n].LoadedWidth[r] / 2;
-      const double e2 = e1 + LiveLoadPlace[n].LoadedWidth[r];
-      if (CompareTol(e1, positions[p]) <= 0 && CompareTol(positions[p], e2) < 0) v += Finite(LiveLoadPlace[n].Intensity[r]);
-    }
-    values[p] = p + 1 < k ? v : 0.0;
-  }
-  return k;
-}
-
-double LiveLoadIntensity(int n, const double* positions, const double* values, int count, double corners[8],
-                         int spanInside) {
-  if (!ValidCase(n)) return 0;
-  for (int o = 0; o < kLiveRows; ++o) {
-    if (optD.OffAxisAsNodal != 0) {
-      corners[0] += std::fabs(Finite(SideLoad[n][o].P1));
-      corners[1] += std::fabs(Finite(SideLoad[n][o].P2));
-      for (int s = 0; s < 2; ++s) {
-        const double p1 = std::max(std::fabs(WallItem(s, 0, n, o).P1), std::fabs(WallItem(s, 1, n, o).P1));
-        const double p2 = std::max(std::fabs(WallItem(s, 0, n, o).P2), std::fabs(WallItem(s, 1, n, o).P2));
-        corners[4 + 2 * s] += Finite(p1);
-        corners[5 + 2 * s] += Finite(p2);
-      }
-    }
-    if (ApproachSlabsOn()) {
-      corners[0] += std::fabs(Finite(SeatReaction(0, n, o)));
-      corners[1] += std::fabs(Finite(SeatReaction(1, n, o)));
-    }
-  }
-  double wheel = 0;
-  const double span = ExistingTotalSpan(DimBox, GetCellCount());
-  const double lo = spanInside ? 0.0 : -99.0, hi = spanInside ? span : 99.0;
-  for (int p = 0; positions != nullptr && values != nullptr && p + 1 < count; ++p) {
-    const bool inside = InRangeTol(positions[p], lo, hi) || InRangeTol(positions[p + 1], lo, hi);
-    if (inside) wheel = std::max(wheel, Finite(values[p]));
-  }
-  double m = std::fabs(Finite(SideLoad[n][kLiveSurchargeRow].w1)) + wheel;
-  m = std::max(m, std::max(Finite(LiveLoad[n].SurchargeV), Finite(LiveLoad[n].SurchargeH)));
-  for (int s = 0; s < 2; ++s) m = std::max({m, Finite(WallTotal(n, s, 0)), Finite(WallTotal(n, s, 1))});
-  return m;
-}
-
 double SmallestLiveLoadIntensity(int n) {
   if (!ValidCase(n)) return 0;
   double m = SmallerNonZero(std::fabs(Finite(SideLoad[n][kLiveSurchargeRow].w1)),
                             SmallerNonZero(Finite(LiveLoad[n].SurchargeV), Finite(LiveLoad[n].SurchargeH)));
   for (int s = 0; s < 2; ++s)
-    m = SmallerNonZero(m, SmallerNonZero(Finite(WallTotal(n, s, 0)), Finite(WallTotal(n, s, 1))));
+    m = SmallerNonZero(m, SmallerNonZero(Finite(LiveWallTotal(n, s, 0)), Finite(LiveWallTotal(n, s, 1))));
   return m;
 }
 
@@ -215,21 +124,16 @@ void DrawPressureDiagram(CDxfWriter& w, DxfPoint top, int yb, const DxfPoint* pt
 namespace {
 
 // The silo live-load pressure of side s: the tabulated points between the two slab axes.
-void DrawSiloWallLiveLoad(CDxfWriter& w, const CBoxFigureDxf& figure, const LiveSiloRecord& r, int s, double c) {
-  const double t0 = DimBox.Dim[0], H = DimBox.Dim[1], t2 = DimBox.Dim[2];
+void DrawSiloWallLiveLoad(CDxfWriter& w, const CBoxFigureDxf& figure, int n, int s, double c) {
+  const double t0 = DimBox.Dim[0];
   const double k = figure.GetScale() * 1000;
   const DxfPoint topNode = figure.GetNodePoint(2 * s), bottomNode = figure.GetNodePoint(2 * s + 1);
   const int sigma = s == 0 ? 1 : -1;
-  const int count = std::clamp(r.PointCount, 0, kLiveSiloPointMax);
+  double depths[kLiveSiloPointMax + 1], values[kLiveSiloPointMax + 1];
+  const int m = LiveSiloProfile(n, s, depths, values);
   DxfPoint pts[kLiveSiloPointMax + 1];
-  int m = 0;
-  for (int i = 0; i < count; ++i) {
-    const double d = r.Depth[i];
-    if (!InRangeTol(d, t0 / 2, t0 + H + t2 / 2)) continue;
-    const DxfPoint p{topNode.x - LoadArrowLength(r.SigmaH[i], c) * sigma, topNode.y - TruncUnits((d - t0 / 2) * k)};
-    if (m == 0 && p.y < topNode.y) pts[m++] = {p.x, topNode.y};  // the zone starts above the axis
-    pts[m++] = p;
-  }
+  for (int i = 0; i < m; ++i)
+    pts[i] = {topNode.x - LoadArrowLength(values[i], c) * sigma, topNode.y - TruncUnits((depths[i] - t0 / 2) * k)};
   DrawPressureDiagram(w, topNode, bottomNode.y, pts, m, s);
 }
 
@@ -250,15 +154,19 @@ void DrawLiveLoadCase(CDxfWriter& w, const CBoxFigureDxf& figure, int n, int e, 
   }
   // Side walls: the items stacked outward, or the silo diagram.
   for (int s = 0; s < 2; ++s) {
-    if (SiloWall(s)) {
-      DrawSiloWallLiveLoad(w, figure, SiloLoad[n][s], s, c);
+    if (LiveSiloWall(s)) {
+      DrawSiloWallLiveLoad(w, figure, n, s, c);
       continue;
     }
     int across = 0;
     for (int o = 0; o < kLiveRows; ++o) {
-      const LoadRecord& item = WallItem(s, e, n, o);
+      const LoadRecord& item = LiveWallItem(s, e, n, o);
       if (IsNonZero(item.w1)) {
-        const DxfPoint tip = DrawGeneratedMemberLoad(w, figure, item, 2 + s, c, 0, across);
+        // After a run both walls hold the pressure pushing at the wall as positive; the member
+        // load takes wall loads positive toward +x.
+        LoadRecord load = item;
+        if (s == 1) load.w1 = -load.w1, load.w2 = -load.w2;
+        const DxfPoint tip = DrawGeneratedMemberLoad(w, figure, load, 2 + s, c, 0, across);
         across = tip.x;
       }
       StackAnchorLoad(w, anchors, 4 + 2 * s, item.P1, c);
@@ -268,11 +176,11 @@ void DrawLiveLoadCase(CDxfWriter& w, const CBoxFigureDxf& figure, int n, int e, 
   // Approach-slab seats.
   if (ApproachSlabsOn()) {
     for (int o = 0; o < kLiveRows; ++o) {
-      StackAnchorLoad(w, anchors, 0, SeatReaction(0, n, o), c);
-      StackAnchorLoad(w, anchors, 1, SeatReaction(1, n, o), c);
+      StackAnchorLoad(w, anchors, 0, LiveSeatReaction(0, n, o), c);
+      StackAnchorLoad(w, anchors, 1, LiveSeatReaction(1, n, o), c);
     }
-    if (ApproachSlab[0].Present == 1 && SeatMoments(0, n)) DrawCornerMoment(w, figure, 11, 4);
-    if (ApproachSlab[1].Present == 1 && SeatMoments(1, n)) DrawCornerMoment(w, figure, 12, 5);
+    if (ApproachSlab[0].Present == 1 && LiveSeatMoments(0, n)) DrawCornerMoment(w, figure, 11, 4);
+    if (ApproachSlab[1].Present == 1 && LiveSeatMoments(1, n)) DrawCornerMoment(w, figure, 12, 5);
   }
   // Wheel segments: inside the span on the surcharge, outside it dashed.
   if (positions == nullptr || values == nullptr) return;
@@ -410,9 +318,9 @@ bool WriteLiveLoadDxf(std::string_view folder, std::string_view fileName, const 
   if (!HasFigureBox(dims) || !ValidCase(n)) return false;
   const int cells = GetCellCount();
   double positions[kBreakpointMax], values[kBreakpointMax];
-  const int count = WheelLoadBreakpoints(n, positions, values);
+  const int count = GetLiveWheelBlocks(n, positions, values);
   double corners[8] = {0, 0, 0, 0, 0, 0, 0, 0};
-  double m = LiveLoadIntensity(n, positions, values, count, corners, 0);
+  double m = LiveLoadMaximum(n, positions, values, count, corners, 0);
   for (double x : corners) m = std::max(m, x);
   const double r = SafeDivide(m, SmallestLiveLoadIntensity(n));
   double block[10];

@@ -4,9 +4,8 @@
 // the cover, the surcharges, and on the frame members the loads the load generation derived
 // from the case (calc/loads/LiveLoadReactionResults.h).
 //
-// Wheel-load breakpoints: the edges of the wheel rows' footprints on the top of the box in m
-// from the left wall axis, ascending and without near-duplicates, and the intensity of the
-// segment from each breakpoint to the next (overlapping footprints add up).
+// The wheel blocks and the largest load of a case come from draw/LoadFigureValues.h, which
+// the screen's load-action diagram shares.
 #pragma once
 
 #include <string>
@@ -16,26 +15,16 @@
 #include "calc/loads/LiveLoadReactionResults.h"
 #include "draw/BoxFigureDxf.h"
 #include "draw/DxfWriter.h"
+#include "draw/LoadFigureValues.h"
 #include "model/DesignCond.h"
 #include "model/LoadInput.h"
 #include "report/figures/DeadLoadFigure.h"
 
 namespace vek {
 
-constexpr int kBreakpointMax = 2 * kLiveWheelRows;
-
-// Fills the breakpoints of live-load case n (0 .. 6) and returns their count; 0 for an
-// unknown case or one without wheel rows.
-int WheelLoadBreakpoints(int n, double positions[kBreakpointMax], double values[kBreakpointMax]);
-
 // The smaller of two values when both are non-zero, the non-zero one when only one is, else 0.
 double SmallerNonZero(double a, double b);
 
-// The largest intensity of live-load case n: the top-slab surcharge plus the largest wheel
-// segment (segments touching [0, span] with spanInside set, else [-99, 99] m), the
-// surcharges, and the wall totals; concentrated loads at the corners go to corners[8].
-double LiveLoadIntensity(int n, const double* positions, const double* values, int count, double corners[8],
-                         int spanInside);
 // The smallest non-zero intensity of case n, 0 when all are zero.
 double SmallestLiveLoadIntensity(int n);
 

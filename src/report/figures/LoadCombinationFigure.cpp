@@ -111,7 +111,11 @@ void DrawArbDeadLoads(CDxfWriter& w, const CBoxFigureDxf& figure, int s, double 
     for (int i = 0; i < ArbCount(g, s); ++i) {
       const LoadRecord& r = ArbLoadTable[g][s][i];
       if (!IsNonZero(r.M1) && !IsNonZero(r.M2) && !IsNonZero(r.Mc)) {
-        DrawGeneratedMemberLoad(w, figure, r, g, c);
+        // After a run the bottom slab's and the right and middle walls' loads hold the
+        // report's signs, turned against the frame's that the member load takes.
+        LoadRecord load = r;
+        if (g == 1 || g >= 3) load.w1 = -load.w1, load.w2 = -load.w2;
+        DrawGeneratedMemberLoad(w, figure, load, g, c);
         if (g < 4) {
           StackAnchorLoad(w, anchors, 2 * g, r.P1, c);
           StackAnchorLoad(w, anchors, 2 * g + 1, r.P2, c);
@@ -162,13 +166,13 @@ double LargestCombinationIntensity() {
       if (u == 2 || u == 3) value = std::max(value, ArbDeadLoadIntensity(u - 2, corners));
       if (u >= 6 && u <= 12) {
         double positions[kBreakpointMax], values[kBreakpointMax];
-        const int count = WheelLoadBreakpoints(u - 6, positions, values);
-        value = std::max(value, LiveLoadIntensity(u - 6, positions, values, count, corners, 1));
+        const int count = GetLiveWheelBlocks(u - 6, positions, values);
+        value = std::max(value, LiveLoadMaximum(u - 6, positions, values, count, corners, 1));
       }
       if (u >= 13 && u <= 15) value = std::max(value, InnerWaterIntensity(u - 13));
     }
     for (int k = 0; k < kImportTableCount; ++k)
-      if (LoadCase.ImportSel[i][k] == 1) value = std::max(value, SkewLoadIntensity(k));
+      if (LoadCase.ImportSel[i][k] == 1) value = std::max(value, ImportedItemMaximum(k));
     for (double x : corners)
       if (std::isfinite(x)) value = std::max(value, x);
     largest = std::max(largest, value);
@@ -204,7 +208,7 @@ bool WriteLoadCombinationDxf(std::string_view folder, std::string_view fileName,
       } else if (u >= 6 && u <= 12) {
         writer.SetColor(3);
         double positions[kBreakpointMax], values[kBreakpointMax];
-        const int wheels = WheelLoadBreakpoints(u - 6, positions, values);
+        const int wheels = GetLiveWheelBlocks(u - 6, positions, values);
         DrawLiveLoadCase(writer, figure, u - 6, earthCase, c, anchors, positions, values, wheels, false);
       } else if (u >= 13 && u <= 15) {
         writer.SetColor(4);

@@ -24,12 +24,6 @@ int SignedLength(double value, double c) { return Finite(value) < 0 ? -LoadArrow
 
 }  // namespace
 
-LineCoefficients LineThroughPoints(double x1, double y1, double x2, double y2) {
-  if (std::fabs(x2 - x1) < 1e-5) return {0, y1};
-  const double slope = (y2 - y1) / (x2 - x1);
-  return {slope, y1 - slope * x1};
-}
-
 void DrawBrokenLoadBlock(CDxfWriter& w, DxfPoint p1, DxfPoint p2, DxfPoint p3, DxfPoint p4, DxfPoint q, int pitch) {
   if (p1.x >= p3.x) return;
   pitch = std::max(pitch, 1);
@@ -48,47 +42,6 @@ void DrawBrokenLoadBlock(CDxfWriter& w, DxfPoint p1, DxfPoint p2, DxfPoint p3, D
   ordinate(p3.x);
   if (q.x > p2.x) w.LinePoints(p2, {q.x, p2.y});
   w.LinePoints({q.x, p2.y}, p4);
-}
-
-int SkewWallProfile(int kind, int side, double top, double heights[12], double values[12]) {
-  if (kind < 0 || kind > 1 || side < 0 || side > 1 || !(top > 0) || !std::isfinite(top)) return 0;
-  // The used points: finite, strictly descending, up to the first unused (all-zero) entry.
-  double h[kSkewWallPoints], v[kSkewWallPoints];
-  int n = 0;
-  for (int j = 0; j < kSkewWallPoints; ++j) {
-    const double hj = SkewWallHeight(SkewLoad, kind, side, j), vj = SkewWallValue(SkewLoad, kind, side, j);
-    if (!std::isfinite(hj) || !std::isfinite(vj) || (n > 0 && hj >= h[n - 1])) break;
-    if (n > 0 && hj == 0 && vj == 0) break;  // an unused entry
-    h[n] = hj, v[n] = vj, ++n;
-  }
-  if (n == 0) return 0;
-  // The value at height y: on the segment that holds it, else the nearer end value.
-  auto valueAt = [&](double y) {
-    if (y >= h[0]) return v[0];
-    for (int i = 1; i < n; ++i)
-      if (y >= h[i]) {
-        const LineCoefficients line = LineThroughPoints(h[i - 1], v[i - 1], h[i], v[i]);
-        return line.slope == 0 && std::fabs(h[i] - h[i - 1]) < 1e-5 ? v[i] : line.slope * y + line.intercept;
-      }
-    return v[n - 1];
-  };
-  int m = 0;
-  heights[m] = top, values[m++] = valueAt(top);
-  for (int i = 0; i < n; ++i)
-    if (h[i] < top - 1e-10 && h[i] > 1e-10) heights[m] = h[i], values[m++] = v[i];
-  heights[m] = 0, values[m++] = valueAt(0);
-  return m;
-}
-
-double SkewLoadIntensity(int k) {
-  if (k == 2) return std::fabs(Finite(SkewColumnShear(SkewLoad)));
-  if (k != 0 && k != 1) return 0;
-  double m = -HUGE_VAL;
-  for (int side = 0; side < 2; ++side) {
-    m = std::max({m, Finite(SkewTopValue(SkewLoad, k, side)), Finite(SkewBottomValue(SkewLoad, k, side))});
-    for (int j = 0; j < kSkewWallPoints; ++j) m = std::max(m, Finite(SkewWallValue(SkewLoad, k, side, j)));
-  }
-  return m;
 }
 
 void DrawSkewLoad(CDxfWriter& w, const CBoxFigureDxf& figure, int k, double c) {

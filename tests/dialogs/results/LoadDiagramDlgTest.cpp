@@ -194,6 +194,60 @@ TEST_F(LoadDiagramDlgTest, ThePictureFollowsTheChoiceAndStretches) {
   });
 }
 
+// A case of the dead load and a live load (a surcharge of 10 kN/m^2 above and beside the box,
+// two wheels of 100 kN): the live-load item and the case's "全荷重" draw green loads, all of
+// them inside the picture; "全荷重" also the red dead load.  Both pictures go to the
+// screenshots when asked for.
+TEST_F(LoadDiagramDlgTest, LiveLoadsAreDrawnInsideThePicture) {
+  const char* folder = std::getenv("VEK_SCREENSHOTS");
+  const std::string dir = folder && *folder ? std::string(folder) + "/dialogs" : std::string();
+  if (!dir.empty()) QDir().mkpath(QString::fromStdString(dir));
+  Calculate(1, 0, 0);
+  SetCases(2);
+  LoadCase.UnitSel[1][6] = 1;
+  LoadCase.Factor[1] = 1.0;
+  LiveLoad[0].SurchargeV = LiveLoad[0].SurchargeH = 10.0;
+  LiveLoad[0].WheelCount = 2;
+  for (int i = 0; i < 2; ++i) {
+    LiveLoad[0].WheelX[i] = 0.8 + 1.4 * i;
+    LiveLoad[0].WheelP[i] = 100.0;
+    LiveLoad[0].WheelWidth[i] = 0.2;
+    LiveLoad[0].WheelAngle[i] = 45.0;
+    LiveLoad[0].WheelHorz[i] = 1;
+  }
+  ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk);
+  // Pixels of colour c, and whether any lies within 2 px of the picture's edge.
+  auto count = [](const QImage& image, QRgb c, bool& atEdge) {
+    int n = 0;
+    atEdge = false;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if ((image.pixel(x, y) & 0xFFFFFF) == (c & 0xFFFFFF)) {
+          ++n;
+          atEdge |= x < 2 || y < 2 || x >= image.width() - 2 || y >= image.height() - 2;
+        }
+    return n;
+  };
+  RunDialog<CLoadDiagramDlg>(RunLoadDiagramCommand, [&](CLoadDiagramDlg& d) {
+    Choose(d, IdcLoadDiagramCase, 1);
+    ASSERT_EQ(Names(d), (std::vector<std::string>{"全荷重", "死荷重(浮力無し)", "活荷重１"}));
+    struct Shot {
+      int item;
+      const char* file;
+      bool red;
+    } shots[] = {{2, "load-action-diagram-live-load.png", false}, {0, "load-action-diagram-all-loads.png", true}};
+    for (const Shot& shot : shots) {
+      Choose(d, IdcLoadDiagramName, shot.item);
+      const QImage image = Frame(d);
+      bool edge = false;
+      EXPECT_GT(count(image, qRgb(0, 128, 0), edge), 200) << shot.file;
+      EXPECT_FALSE(edge) << shot.file;
+      EXPECT_EQ(count(image, qRgb(255, 0, 0), edge) > 0, shot.red) << shot.file;
+      if (!dir.empty()) EXPECT_TRUE(d.Widget()->grab().save(QString::fromStdString(dir + "/" + shot.file)));
+    }
+  });
+}
+
 TEST_F(LoadDiagramDlgTest, IsLaidOutCleanly) {
   const char* folder = std::getenv("VEK_SCREENSHOTS");
   const std::string dir = folder && *folder ? std::string(folder) + "/dialogs" : std::string();

@@ -8,9 +8,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "calc/CalcDriver.h"
 #include "calc/loads/DeadLoadResults.h"
 #include "calc/loads/LiveLoadReactionResults.h"
 #include "draw/DxfTestSupport.h"
@@ -280,6 +282,38 @@ TEST(LoadCombination, GeneratedMemberLoadsStandOnTheirSide) {
   EnterTestBox(1);
 }
 
+// Arbitrary dead loads of a calculated box (slabs 0.45 / 0.5, walls 0.45 / 0.5; places from
+// the outer faces): 10 pressing down on the floor from 1.0 m over 2.0 m and 10 pressing
+// leftward on the right wall from 1.0 m over 1.5 m, 30 units at scale 3.  The floor load stands
+// above the bottom-slab axis, the wall load right of the right wall.
+TEST(LoadCombination, CalculatedArbitraryLoadsStandOnTheSideTheyPushFrom) {
+  EnterTestBox(1);
+  ArbDeadLoadRecord& a = ArbDeadLoad[0];
+  InitArbDeadLoad(a);
+  a.Count = 2;
+  const int member[2] = {1, 3}, direction[2] = {0, 2};
+  for (int i = 0; i < 2; ++i) {
+    a.Member[i] = member[i], a.Direction[i] = direction[i];
+    a.La[i] = 1.0, a.Lb[i] = i == 0 ? 2.0 : 1.5, a.Wa[i] = a.Wb[i] = 10.0;
+  }
+  LoadCase.UnitSel[0][2] = 1;
+  ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk) << CalcFailureMessage();
+  FigureOf f(1);
+  const double k = f.figure.GetScale() * 1000;
+  const DxfPoint n0 = f.figure.GetNodePoint(0), n1 = f.figure.GetNodePoint(1), n2 = f.figure.GetNodePoint(2);
+  const Lines lines = DrawnOn([&](CDxfWriter& w) {
+    LoadAnchors anchors;
+    LoadAnchorPoints(f.figure, anchors);
+    DrawArbDeadLoads(w, f.figure, 0, 3.0, anchors);
+  });
+  const int x1 = n0.x + TruncUnits(k * (1.0 - 0.225)), x2 = x1 + TruncUnits(k * 2.0);
+  EXPECT_TRUE(HasSegment(lines, x1, n1.y + 30, x2, n1.y + 30));
+  const int y1 = n0.y - TruncUnits(k * (1.0 - 0.225)), y2 = y1 - TruncUnits(k * 1.5);
+  EXPECT_TRUE(HasSegment(lines, n2.x + 30, y1, n2.x + 30, y2));
+  InitArbDeadLoad(a);
+  EnterTestBox(1);
+}
+
 // Internal water: the water weight gamma x level on the floor of each cell that has water,
 // between the straight inner wall faces; cells the box does not have draw nothing even when
 // they still hold a level.
@@ -351,15 +385,15 @@ class LiveLoadFigureTest : public ::testing::Test {
 TEST_F(LiveLoadFigureTest, OverlappingFootprintsAddUp) {
   TwoOverlappingRows(2);
   double pos[kBreakpointMax], val[kBreakpointMax];
-  ASSERT_EQ(WheelLoadBreakpoints(2, pos, val), 4);
+  ASSERT_EQ(GetLiveWheelBlocks(2, pos, val), 4);
   const double expectPos[4] = {1.0, 1.7, 2.0, 2.7}, expectVal[3] = {10, 25, 15};
   for (int i = 0; i < 4; ++i) EXPECT_NEAR(pos[i], expectPos[i], 1e-9) << i;
   for (int i = 0; i < 3; ++i) EXPECT_NEAR(val[i], expectVal[i], 1e-9) << i;
   SideLoad[2][kLiveSurchargeRow].w1 = SideLoad[2][kLiveSurchargeRow].w2 = 5;
   double corners[8] = {};
-  EXPECT_NEAR(LiveLoadIntensity(2, pos, val, 4, corners, 1), 30, 1e-9);
-  EXPECT_EQ(WheelLoadBreakpoints(7, pos, val), 0);  // no such case
-  EXPECT_EQ(WheelLoadBreakpoints(-1, pos, val), 0);
+  EXPECT_NEAR(LiveLoadMaximum(2, pos, val, 4, corners, 1), 30, 1e-9);
+  EXPECT_EQ(GetLiveWheelBlocks(7, pos, val), 0);  // no such case
+  EXPECT_EQ(GetLiveWheelBlocks(-1, pos, val), 0);
 }
 
 // A case whose only load is the surcharge beside the box gives 5 both as its largest and as
@@ -367,7 +401,7 @@ TEST_F(LiveLoadFigureTest, OverlappingFootprintsAddUp) {
 TEST_F(LiveLoadFigureTest, SmallestIntensityIgnoresZeros) {
   LiveLoad[0].SurchargeH = 5;
   double corners[8] = {};
-  EXPECT_DOUBLE_EQ(LiveLoadIntensity(0, nullptr, nullptr, 0, corners, 1), 5);
+  EXPECT_DOUBLE_EQ(LiveLoadMaximum(0, nullptr, nullptr, 0, corners, 1), 5);
   EXPECT_DOUBLE_EQ(SmallestLiveLoadIntensity(0), 5);
   const double cases[][3] = {{0, 0, 0}, {0, 3, 3}, {4, 0, 4}, {4, 3, 3}, {2, 9, 2}};
   for (const auto& t : cases) EXPECT_DOUBLE_EQ(SmallerNonZero(t[0], t[1]), t[2]);
@@ -395,7 +429,7 @@ TEST_F(LiveLoadFigureTest, FootprintLeftOfTheBox) {
     LiveLoadPlace[0].LoadedWidth[0] = 1.0;
     LiveLoadPlace[0].Intensity[0] = 10;
     double pos[kBreakpointMax], val[kBreakpointMax];
-    const int count = WheelLoadBreakpoints(0, pos, val);
+    const int count = GetLiveWheelBlocks(0, pos, val);
     ASSERT_EQ(count, 2);
     FigureOf f(cells);
     const DxfPoint n0 = f.figure.GetNodePoint(0);
@@ -412,6 +446,33 @@ TEST_F(LiveLoadFigureTest, FootprintLeftOfTheBox) {
     EXPECT_EQ(both.size(), inside.size() + 4) << cells;
     EXPECT_TRUE(HasSegment(both, n0.x - half, n0.y + 30, n0.x, n0.y + 30)) << cells;
   }
+}
+
+// A calculated box with 10 kN/m^2 beside it (Ko 0.5: 5 on each wall, 15 units at scale 3):
+// both walls' pressures stand outside the box, pushing at the wall.
+TEST_F(LiveLoadFigureTest, CalculatedWallPressuresStandOutsideBothWalls) {
+  EnterTestBox(1);
+  LiveLoad[0].SurchargeH = 10.0;
+  LoadCase.UnitSel[0][6] = 1;
+  ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk) << CalcFailureMessage();
+  ASSERT_NEAR(LiveWallItem(1, 0, 0, kLiveSurchargeRow).w1, 5.0, 1e-9);  // stored pushing at the wall
+  FigureOf f(1);
+  const DxfPoint n0 = f.figure.GetNodePoint(0), n2 = f.figure.GetNodePoint(2);
+  const Lines lines = DrawnOn([&](CDxfWriter& wr) {
+    LoadAnchors a;
+    LoadAnchorPoints(f.figure, a);
+    DrawLiveLoadCase(wr, f.figure, 0, 0, 3.0, a, nullptr, nullptr, 0, false);
+  });
+  int left = 0, right = 0;
+  for (const std::string& e : lines) {
+    int x1, y1, x2, y2;
+    if (std::sscanf(e.c_str(), "LINE %d,%d %d,%d", &x1, &y1, &x2, &y2) != 4 || x1 != x2 || y1 == y2) continue;
+    left += x1 == n0.x - 15;
+    right += x1 == n2.x + 15;
+    EXPECT_NE(x1, n2.x - 15) << e;  // nothing inside the box
+  }
+  EXPECT_EQ(left, 1);
+  EXPECT_EQ(right, 1);
 }
 
 // The figure of a case with wheels of each cell count and of a case without loads audits.
@@ -610,12 +671,12 @@ TEST_F(SkewLoadTest, Intensity) {
   WallPoints(0, 1, {{5, 3}, {1, 17}});
   SkewLoad.PartA[0][SkewList(1, 0)] = -8;
   SkewLoad.PartD[3] = -25;
-  EXPECT_DOUBLE_EQ(SkewLoadIntensity(0), 17);
-  EXPECT_DOUBLE_EQ(SkewLoadIntensity(1), 0);
-  EXPECT_DOUBLE_EQ(SkewLoadIntensity(2), 25);
-  EXPECT_DOUBLE_EQ(SkewLoadIntensity(3), 0);
+  EXPECT_DOUBLE_EQ(ImportedItemMaximum(0), 17);
+  EXPECT_DOUBLE_EQ(ImportedItemMaximum(1), 0);
+  EXPECT_DOUBLE_EQ(ImportedItemMaximum(2), 25);
+  EXPECT_DOUBLE_EQ(ImportedItemMaximum(3), 0);
   SkewLoad.PartD[3] = NAN;
-  EXPECT_DOUBLE_EQ(SkewLoadIntensity(2), 0);
+  EXPECT_DOUBLE_EQ(ImportedItemMaximum(2), 0);
 }
 
 // Load scale 3: the column-top shear of 10 is a 30-unit arrow ending at the top-left node
