@@ -238,7 +238,7 @@ class SampleProjectsTest : public ShellTest {
   void Calculate(bool wings) {
     RecordingHost host;
     EXPECT_EQ(CalculateBox(host, CalcFullAutoRebar), 1) << Cp932ToUtf8(boxes_->LastText());
-    if (wings) EXPECT_EQ(CalculateWings(host, 0), 1) << Cp932ToUtf8(boxes_->LastText());
+    if (wings) { EXPECT_EQ(CalculateWings(host, 0), 1) << Cp932ToUtf8(boxes_->LastText()); }
     EXPECT_TRUE(boxes_->Shown().empty()) << Cp932ToUtf8(boxes_->LastText());
     EXPECT_TRUE(host.posted.empty()) << (host.posted.empty() ? 0 : host.posted[0]);
   }
@@ -252,8 +252,10 @@ class SampleProjectsTest : public ShellTest {
         const CheckSection& x = set[k];
         if (std::fabs(x.DesignMoment) > 1e-3) ++loaded;
         EXPECT_TRUE(std::isfinite(x.ConcreteStress) && std::isfinite(x.SteelStress)) << what << k;
-        if (x.AllowConcreteStress > 0.0) EXPECT_LE(x.ConcreteStress, x.AllowConcreteStress * 1.001) << what << k;
-        if (x.AllowSteelStress > 0.0) EXPECT_LE(x.SteelStress, x.AllowSteelStress * 1.001) << what << k;
+        if (x.AllowConcreteStress > 0.0) {
+          EXPECT_LE(x.ConcreteStress, x.AllowConcreteStress * 1.001) << what << k;
+        }
+        if (x.AllowSteelStress > 0.0) { EXPECT_LE(x.SteelStress, x.AllowSteelStress * 1.001) << what << k; }
       }
     };
     check(CheckCornerOut, kEndSections, "corner outside ");
@@ -314,7 +316,7 @@ TEST_F(SampleProjectsTest, EachSampleOpensChecksAndCalculates) {
     Calculate(s.wings);
     EXPECT_EQ(ResultFlags.BoxResultsValid, 1);
     EXPECT_EQ(ResultFlags.StressCheckPending, 0);
-    if (s.wings) EXPECT_EQ(ResultFlags.WingResultsValid, 1);
+    if (s.wings) { EXPECT_EQ(ResultFlags.WingResultsValid, 1); }
     ExpectMemberChecksWithinAllowables();
     if (DesignCond.SupportType == 0) ExpectGroundReactionBalancesTheLoads();
     if (s.wings) ExpectWingStressesWithinAllowables();

@@ -135,7 +135,7 @@ TEST_F(AllowStressDlgTest, RangesScaleWithTheUnitSystem) {
       d.SetItemText(c.id, c.value);
       d.PressButton(kIdOk);
       EXPECT_EQ(d.HasEnded(), c.accepted) << c.name;
-      if (!c.accepted) EXPECT_EQ(d.FocusItem(), c.id) << c.name;
+      if (!c.accepted) { EXPECT_EQ(d.FocusItem(), c.id) << c.name; }
     });
     if (c.accepted) {
       EXPECT_TRUE(boxes->Shown().empty()) << c.name;

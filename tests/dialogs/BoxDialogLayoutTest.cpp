@@ -26,7 +26,7 @@ struct DialogCase {
   int cells;          // cell count of the sample box
   std::function<void()> setup;
   int (*run)(const BoxDialogHost&);
-  std::function<void(Dialog&)> show;  // brings the part to be checked to the front
+  std::function<void(Dialog&)> show = {};  // brings the part to be checked to the front
 };
 
 // The T-load table dialog as the options' live-load page opens it.
@@ -114,8 +114,9 @@ TEST_F(BoxDialogLayoutTest, EveryDialogIsLaidOutCleanly) {
     RunDialog<Dialog>(c.run, [&](Dialog& d) {
       if (c.show) c.show(d);
       for (const std::string& fault : CheckDialogLayout(d)) ADD_FAILURE() << c.name << ": " << fault;
-      if (!dir.empty())
+      if (!dir.empty()) {
         EXPECT_TRUE(d.Widget()->grab().save(QString::fromStdString(dir + "/" + c.name + ".png"))) << c.name;
+      }
     });
   }
 }

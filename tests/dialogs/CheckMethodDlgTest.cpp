@@ -103,7 +103,7 @@ TEST_F(CheckMethodDlgTest, ShearPositionChoicesAreRefusedOrCheckedInOrder) {
       ChooseShear(d, c.mask);
       d.PressButton(kIdOk);
       EXPECT_EQ(d.HasEnded(), c.message == nullptr) << c.mask;
-      if (c.message) EXPECT_EQ(d.FocusItem(), IdcCmShearList) << c.mask;
+      if (c.message) { EXPECT_EQ(d.FocusItem(), IdcCmShearList) << c.mask; }
     });
     if (c.message) {
       ASSERT_EQ(boxes->Shown().size(), 1u) << c.mask;

@@ -97,10 +97,10 @@ TEST_F(CheckOptionDlgsTest, StirrupSpacingsBetween5And999AndLayout) {
       EXPECT_EQ(d.ItemText(IdcPitchFirst + 1), "150");
       d.SetItemText(IdcPitchFirst + 3, c.text);
       d.PressButton(kIdOk);
-      if (!c.accepted) EXPECT_EQ(d.FocusItem(), IdcPitchFirst + 3) << c.text;
+      if (!c.accepted) { EXPECT_EQ(d.FocusItem(), IdcPitchFirst + 3) << c.text; }
     });
     EXPECT_EQ(result == kIdOk, c.accepted) << c.text;
-    if (!c.accepted) EXPECT_EQ(boxes->LastText(), "スターラップ間隔を5.000 ～ 999.000 の範囲で入力してください。 ");
+    if (!c.accepted) { EXPECT_EQ(boxes->LastText(), "スターラップ間隔を5.000 ～ 999.000 の範囲で入力してください。 "); }
   }
   CStirrupPitchDlg dlg(nullptr);
   Run<CStirrupPitchDlg>(dlg, [](CStirrupPitchDlg& d) { Shoot(d, "stirrup-spacing"); });
@@ -134,8 +134,8 @@ TEST_F(CheckOptionDlgsTest, RatiosAndRebarAllowablesAreRefusedOutsideTheirLimits
       }
     });
     EXPECT_EQ(result == kIdOk, c.accepted) << c.text;
-    if (c.accepted) EXPECT_DOUBLE_EQ(dlg.m_data[c.col - 1][c.row - 2], std::atof(c.text));
-    if (c.accepted && c.cells == 1) EXPECT_DOUBLE_EQ(dlg.m_data[0][5], c.mode == 0 ? 0.75 : 180.0);
+    if (c.accepted) { EXPECT_DOUBLE_EQ(dlg.m_data[c.col - 1][c.row - 2], std::atof(c.text)); }
+    if (c.accepted && c.cells == 1) { EXPECT_DOUBLE_EQ(dlg.m_data[0][5], c.mode == 0 ? 0.75 : 180.0); }
     if (!c.accepted) {
       ASSERT_EQ(boxes->Shown().size(), 1u);
       EXPECT_EQ(boxes->Shown()[0].caption, c.caption);
@@ -188,10 +188,10 @@ TEST_F(CheckOptionDlgsTest, PositionEditorRefusesPositionsThatDoNotFitTheirSpan)
       EXPECT_EQ(d.Grid().Model().CellText(1, 9), "Ｌ９");
       d.Grid().Model().SetCellText(2, c.row, c.text);
       d.PressButton(kIdOk);
-      if (!c.accepted) EXPECT_EQ(d.Grid().Model().GetCurrentCell().row, c.row) << c.mode << " " << c.text;
+      if (!c.accepted) { EXPECT_EQ(d.Grid().Model().GetCurrentCell().row, c.row) << c.mode << " " << c.text; }
     });
     EXPECT_EQ(result == kIdOk, c.accepted) << c.mode << " L" << c.row << " " << c.text << " " << boxes->LastText();
-    if (!c.accepted) EXPECT_EQ(boxes->Shown().size(), 1u);
+    if (!c.accepted) { EXPECT_EQ(boxes->Shown().size(), 1u); }
   }
 }
 

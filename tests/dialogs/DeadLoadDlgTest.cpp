@@ -166,7 +166,9 @@ TEST_F(DeadLoadDlgTest, MemberKindDecidesTheOpenColumns) {
       for (int col = 1; col <= 8; ++col) {
         const bool open = s.Grid().Model().GetCellType(col, 3) != kCellReadOnly;
         EXPECT_EQ(open, c.open[col - 1]) << c.member << " column " << col;
-        if (!open) EXPECT_EQ(s.Grid().Model().GetCellBkColor(col, 3), GridRgb(192, 192, 192)) << c.member << col;
+        if (!open) {
+          EXPECT_EQ(s.Grid().Model().GetCellBkColor(col, 3), GridRgb(192, 192, 192)) << c.member << col;
+        }
       }
     });
   }
@@ -254,8 +256,9 @@ TEST_F(DeadLoadDlgTest, ChainAndLayout) {
     if (folder && *folder) {
       QDir().mkpath(QString(folder) + "/dialogs");
       EXPECT_TRUE(d.Widget()->grab().save(QString(folder) + "/dialogs/arbitrary-dead-loads.png"));
-      if (d.Figure())
+      if (d.Figure()) {
         EXPECT_TRUE(d.Figure()->Widget()->grab().save(QString(folder) + "/dialogs/load-figure.png"));
+      }
     }
   });
 }

@@ -324,7 +324,7 @@ TEST_F(DesignOptionDlgTest, WheelTableRanges) {
       d.Grid().Model().SetCellText(c.col, 2 + c.kind, c.text);
       d.PressButton(kIdOk);
       EXPECT_EQ(d.HasEnded(), c.accepted) << c.text;
-      if (!c.accepted) EXPECT_EQ(d.Grid().Controller().GetCurrentCell().row, 2 + c.kind) << c.text;
+      if (!c.accepted) { EXPECT_EQ(d.Grid().Controller().GetCurrentCell().row, 2 + c.kind) << c.text; }
     });
     if (c.accepted) {
       EXPECT_DOUBLE_EQ(c.col == 1 ? WheelLoadTable.RearP[c.kind] : WheelLoadTable.UniformP[c.kind], std::atof(c.text));

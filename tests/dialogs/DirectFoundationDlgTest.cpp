@@ -49,7 +49,7 @@ TEST_F(DirectFoundationDlgTest, MethodDecidesWhatIsCheckedAndEnabled) {
       d.SetItemText(c.id, c.value);
       d.PressButton(kIdOk);
       EXPECT_EQ(d.HasEnded(), c.accepted) << c.name;
-      if (c.focus) EXPECT_EQ(d.FocusItem(), c.focus) << c.name;
+      if (c.focus) { EXPECT_EQ(d.FocusItem(), c.focus) << c.name; }
     });
     if (c.accepted) {
       EXPECT_EQ(DirectFound.BearingCheck, c.method) << c.name;

@@ -72,11 +72,11 @@ TEST_F(EarthPressureDlgTest, RangesPerUnitSystemAndEntryMethod) {
       d.SetItemText(c.id, c.value);
       d.PressButton(kIdOk);
       EXPECT_EQ(d.HasEnded(), c.accepted) << c.name;
-      if (!c.accepted) EXPECT_EQ(d.FocusItem(), c.id) << c.name;
+      if (!c.accepted) { EXPECT_EQ(d.FocusItem(), c.id) << c.name; }
     });
     if (c.accepted) {
       EXPECT_TRUE(boxes->Shown().empty()) << c.name;
-      if (c.id == IdcEarthAlpha) EXPECT_DOUBLE_EQ(EarthPressure.VertCoef, before.VertCoef) << c.name;
+      if (c.id == IdcEarthAlpha) { EXPECT_DOUBLE_EQ(EarthPressure.VertCoef, before.VertCoef) << c.name; }
     } else {
       ASSERT_FALSE(boxes->Shown().empty()) << c.name;
       EXPECT_EQ(boxes->Shown().back().caption, c.caption) << c.name;

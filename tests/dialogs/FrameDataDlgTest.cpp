@@ -61,7 +61,7 @@ TEST_F(FrameDataDlgTest, OverrideChecksTheRangesOfTheExistingMiddleWalls) {
         EXPECT_EQ(d.Grid().Controller().GetCurrentCell().row, c.row) << c.name;
       }
     });
-    if (!c.accepted) EXPECT_FALSE(boxes->Shown().empty()) << c.name;
+    if (!c.accepted) { EXPECT_FALSE(boxes->Shown().empty()) << c.name; }
   }
   EXPECT_DOUBLE_EQ(FrameEdit.MidWall2I, 0.002);
 }

@@ -36,7 +36,7 @@ TEST_F(GroundSpringDlgTest, OnlyTheCellsOfTheBoxAreShownAndChecked) {
       for (int i = 0; i < 3; ++i) EXPECT_EQ(d.IsItemEnabled(IdcSpringFirst + i), c.enabled[i]) << c.cells << i;
       d.PressButton(kIdOk);
       EXPECT_EQ(d.HasEnded(), c.cells == 1);
-      if (c.cells == 3) EXPECT_EQ(d.FocusItem(), IdcSpringFirst + 1);
+      if (c.cells == 3) { EXPECT_EQ(d.FocusItem(), IdcSpringFirst + 1); }
     });
     if (c.cells == 3) {
       EXPECT_EQ(boxes->LastText(), "0.1 ～ 99999999.9 の範囲で入力してください。");

@@ -155,8 +155,8 @@ TEST_F(LiveLoadDlgTest, RefusedValuesNameTheirField) {
       }
       d.PressButton(kIdOk);
       EXPECT_FALSE(d.HasEnded()) << c.caption;
-      if (c.col) EXPECT_EQ(p.Grid().Controller().GetCurrentCell(), (GridCell{c.col, 3}));
-      if (!c.col) EXPECT_EQ(p.FocusItem(), c.id);
+      if (c.col) { EXPECT_EQ(p.Grid().Controller().GetCurrentCell(), (GridCell{c.col, 3})); }
+      if (!c.col) { EXPECT_EQ(p.FocusItem(), c.id); }
     });
     ASSERT_EQ(boxes->Shown().size(), 1u) << c.caption;
     EXPECT_EQ(boxes->Shown()[0].caption, c.caption);

@@ -100,7 +100,7 @@ TEST_F(LoadFigureTest, ArrowsStandWhereTheGeneratedLoadTableActs) {
       EXPECT_NEAR(p.end.x, axisX + s * (t.a + t.L), 1.5);
       // Downward positive in the table: the ordinate stands above the axis.
       EXPECT_NEAR(p.start.y - p.startTop.y, k * t.w1, 1.0);
-      if (t.L > 0) EXPECT_NEAR(p.end.y - p.endTop.y, k * t.w2, 1.0);
+      if (t.L > 0) { EXPECT_NEAR(p.end.y - p.endTop.y, k * t.w2, 1.0); }
     } else {
       // Walls: the table runs downward from the top-slab axis with w1 at a; toward +x
       // positive: the ordinate stands on the left of the axis, the side the load comes from.
@@ -108,7 +108,7 @@ TEST_F(LoadFigureTest, ArrowsStandWhereTheGeneratedLoadTableActs) {
       EXPECT_NEAR(p.start.y, topY + s * t.a, 1.5);
       EXPECT_NEAR(p.end.y, topY + s * (t.a + t.L), 1.5);
       EXPECT_NEAR(p.start.x - p.startTop.x, k * t.w1, 1.0);
-      if (t.L > 0) EXPECT_NEAR(p.end.x - p.endTop.x, k * t.w2, 1.0);
+      if (t.L > 0) { EXPECT_NEAR(p.end.x - p.endTop.x, k * t.w2, 1.0); }
     }
   }
   for (int g = 0; g < 5; ++g) EXPECT_EQ(seen[g], ArbLoadCount[g][0]) << g;

@@ -83,7 +83,7 @@ TEST_F(MemberLengthDlgTest, RigidZonesMustLeaveEachSpanAndBeNonZero) {
       Set(d, 3, c.l3);
       d.PressButton(kIdOk);
       EXPECT_EQ(d.HasEnded(), c.message == nullptr) << c.l1 << " " << boxes->LastText();
-      if (c.message) EXPECT_EQ(d.Grid().Model().GetCurrentCell().row, c.row);
+      if (c.message) { EXPECT_EQ(d.Grid().Model().GetCurrentCell().row, c.row); }
     });
     if (c.message) {
       EXPECT_EQ(boxes->LastText(), c.message);
@@ -106,7 +106,7 @@ TEST_F(MemberLengthDlgTest, MomentShiftsUpToTheFaceDistance) {
       d.PressButton(kIdOk);
       EXPECT_EQ(d.HasEnded(), c.accepted) << c.text;
     });
-    if (!c.accepted) EXPECT_EQ(boxes->LastText(), "Ｌ5 のﾓｰﾒﾝﾄｼﾌﾄ量を 0.000 ～ 0.150 の範囲で入力してください。");
+    if (!c.accepted) { EXPECT_EQ(boxes->LastText(), "Ｌ5 のﾓｰﾒﾝﾄｼﾌﾄ量を 0.000 ～ 0.150 の範囲で入力してください。"); }
   }
 }
 

@@ -120,7 +120,7 @@ TEST_F(RebarArrangeDlgTest, NewInputMethodClearsTheUsedBars) {
     });
     EXPECT_EQ(RebarArrange.InputMethod, 1);
     EXPECT_EQ(boxes->Shown().size(), c.messages);
-    if (c.messages) EXPECT_EQ(boxes->Shown()[0].text, "鉄筋の指定方法が変更されました。\n\n現在の鉄筋データは全て初期化されます。");
+    if (c.messages) { EXPECT_EQ(boxes->Shown()[0].text, "鉄筋の指定方法が変更されました。\n\n現在の鉄筋データは全て初期化されます。"); }
     EXPECT_EQ(CheckCornerOut[3].BarDia[0], 0);
     EXPECT_EQ(CheckSpanIn[1].BarDia[0], 0);
     EXPECT_EQ(WingRebarUsed[2][0].BarDia1, 0);

@@ -89,7 +89,7 @@ TEST_F(RebarRegistryDlgTest, AddAppendsAndRefusesDuplicatesAndBadValues) {
         ASSERT_EQ(boxes->Shown().size(), 1u) << c.dia;
         EXPECT_EQ(boxes->Shown()[0].caption, c.caption);
         EXPECT_EQ(boxes->Shown()[0].text, c.message);
-        if (c.focus) EXPECT_EQ(d.FocusItem(), c.focus);
+        if (c.focus) { EXPECT_EQ(d.FocusItem(), c.focus); }
       }
       EXPECT_EQ(Items(d), want) << c.dia;
     }

@@ -354,8 +354,9 @@ TEST_F(RecordSheetDlgTest, LayoutOfEveryDialog) {
     DesignCond.CellCount = c.cells;
     RunDialog<Dialog>(c.run, [&](Dialog& d) {
       for (const std::string& fault : CheckDialogLayout(d)) ADD_FAILURE() << c.name << ": " << fault;
-      if (!dir.empty())
+      if (!dir.empty()) {
         EXPECT_TRUE(d.Widget()->grab().save(QString::fromStdString(dir + "/" + c.name + ".png"))) << c.name;
+      }
     });
   }
 }

@@ -77,7 +77,7 @@ TEST_F(TemperatureDlgTest, RangesOfChangesShrinkageAndCoefficient) {
         EXPECT_EQ(d.Grid().Model().GetCurrentCell().col, c.col);
         EXPECT_EQ(d.Grid().Model().GetCurrentCell().row, c.row);
       }
-      if (!c.accepted && c.col == 0) EXPECT_EQ(d.FocusItem(), IdcTempAlpha);
+      if (!c.accepted && c.col == 0) { EXPECT_EQ(d.FocusItem(), IdcTempAlpha); }
     });
     if (!c.accepted) {
       ASSERT_FALSE(boxes->Shown().empty());

@@ -43,12 +43,12 @@ TEST_F(UnitWeightDlgTest, ValuesJustOutsideTheRangesAreRefusedWithTheirMessageAn
     const MatUnitWeightRecord before = MatUnitWeight;
     boxes->Clear();
     RunDialog<Dlg>(RunUnitWeightCommand, [&](Dlg& d) {
-      if (c.units == 1) EXPECT_EQ(d.ItemText(IdcWeightUnitFirst), "tf/m^3");
+      if (c.units == 1) { EXPECT_EQ(d.ItemText(IdcWeightUnitFirst), "tf/m^3"); }
       Type(d, c.field, c.value);
       d.SetFocusItem(IdcWeightNext);
       d.PressButton(kIdOk);
       EXPECT_EQ(d.HasEnded(), c.accepted) << c.value;
-      if (!c.accepted) EXPECT_EQ(d.FocusItem(), IdcWeightFirst + c.field) << c.value;
+      if (!c.accepted) { EXPECT_EQ(d.FocusItem(), IdcWeightFirst + c.field) << c.value; }
     });
     if (c.accepted) {
       EXPECT_DOUBLE_EQ(MatUnitWeight.Gamma[c.field], std::atof(c.value));

@@ -145,7 +145,7 @@ TEST_F(WaterLevelDlgTest, InnerHeightAboveTheInnerHeightIsRefusedWithCaseAndCell
       d.SetFocusItem(kIdOk);
       d.PressButton(kIdOk);
       EXPECT_EQ(d.HasEnded(), c.accepted);
-      if (!c.accepted) EXPECT_EQ(d.FocusItem(), InnerWaterEditId(c.k, c.c));
+      if (!c.accepted) { EXPECT_EQ(d.FocusItem(), InnerWaterEditId(c.k, c.c)); }
     });
     if (c.accepted) continue;
     ASSERT_FALSE(boxes->Shown().empty());
@@ -203,7 +203,9 @@ TEST_F(WaterLevelDlgTest, ChainCancelAndLayout) {
   if (!dir.empty()) QDir().mkpath(QString::fromStdString(dir));
   auto check = [&](Dialog& d, const std::string& name) {
     for (const std::string& fault : CheckDialogLayout(d)) ADD_FAILURE() << name << ": " << fault;
-    if (!dir.empty()) EXPECT_TRUE(d.Widget()->grab().save(QString::fromStdString(dir + "/" + name + ".png")));
+    if (!dir.empty()) {
+      EXPECT_TRUE(d.Widget()->grab().save(QString::fromStdString(dir + "/" + name + ".png")));
+    }
   };
   RunDialog<COuterWaterDlg>(RunOuterWaterCommand, [&](COuterWaterDlg& d) { check(d, "outer-water"); });
   for (int cells = 1; cells <= 3; ++cells) {

@@ -163,8 +163,9 @@ TEST_F(LoadActionFigureTest, RingDeadLoadBandMatchesTheGeneratedLoad) {
   EXPECT_EQ(marks, 2);
   // Nothing beside the walls: every ordinate lies on or above the top slab or is a mark.
   for (const Segment& g : s)
-    if (g.a.x == g.b.x && g.a.y != g.b.y && g.a.x != f.GetAxisX(0) && g.a.x != f.GetAxisX(1))
+    if (g.a.x == g.b.x && g.a.y != g.b.y && g.a.x != f.GetAxisX(0) && g.a.x != f.GetAxisX(1)) {
       EXPECT_LE(std::max(g.a.y, g.b.y), n0.y);
+    }
 }
 
 // The ring with lateral earth pressure (Ko = 0.5): pressure Ko x 18 x depth, 10.8 kN/m^2 at

@@ -95,7 +95,7 @@ TEST(WholeReport, EveryPartOfACalculatedThreeCellBoxIsWrittenHeadless) {
   for (size_t i = 0; i < r.Files.size(); ++i) {
     std::string bytes;
     ReadFile(r.Files[i], bytes);
-    if (written[i]) EXPECT_FALSE(bytes.empty()) << r.Files[i] << " has routines but is empty";
+    if (written[i]) { EXPECT_FALSE(bytes.empty()) << r.Files[i] << " has routines but is empty"; }
   }
   if (!expectedMissing.empty()) {
     std::string list;

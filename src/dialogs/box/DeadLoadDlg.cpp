@@ -169,7 +169,7 @@ void CDeadLoadSheet::ClearRow(int load) {
 void CDeadLoadSheet::SetRowKind(int load, int member, int direction, int uplift) {
   const int row = kFirstRow + load;
   CellGridModel& m = grid_->Model();
-  char number[8];
+  char number[12];
   std::snprintf(number, sizeof number, "%d", load + 1);
   SetCell(0, row, kCellReadOnly, 0, number, false);
   SetCell(1, row, kCellDropList, lists_[ListMembers], MemberText(member), false);

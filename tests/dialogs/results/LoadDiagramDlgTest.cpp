@@ -243,7 +243,9 @@ TEST_F(LoadDiagramDlgTest, LiveLoadsAreDrawnInsideThePicture) {
       EXPECT_GT(count(image, qRgb(0, 128, 0), edge), 200) << shot.file;
       EXPECT_FALSE(edge) << shot.file;
       EXPECT_EQ(count(image, qRgb(255, 0, 0), edge) > 0, shot.red) << shot.file;
-      if (!dir.empty()) EXPECT_TRUE(d.Widget()->grab().save(QString::fromStdString(dir + "/" + shot.file)));
+      if (!dir.empty()) {
+        EXPECT_TRUE(d.Widget()->grab().save(QString::fromStdString(dir + "/" + shot.file)));
+      }
     }
   });
 }
@@ -255,7 +257,9 @@ TEST_F(LoadDiagramDlgTest, IsLaidOutCleanly) {
   Calculate(2, 0, 0);
   RunDialog<CLoadDiagramDlg>(RunLoadDiagramCommand, [&](CLoadDiagramDlg& d) {
     for (const std::string& fault : CheckDialogLayout(d)) ADD_FAILURE() << fault;
-    if (!dir.empty()) EXPECT_TRUE(d.Widget()->grab().save(QString::fromStdString(dir + "/load-action-diagram.png")));
+    if (!dir.empty()) {
+      EXPECT_TRUE(d.Widget()->grab().save(QString::fromStdString(dir + "/load-action-diagram.png")));
+    }
   });
 }
 

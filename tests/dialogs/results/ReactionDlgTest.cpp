@@ -228,7 +228,7 @@ TEST_F(ReactionDlgTest, PileViewShowsTheSpringReactionsOfTheChosenCase) {
     CPileReactionSheet& first = d.PilePage(0);
     ASSERT_EQ(first.ItemCount(IdcReactionCase), LoadCase.CaseCount);
     EXPECT_EQ(first.ItemString(IdcReactionCase, 0), "荷重組み合わせ ｹｰｽ１");
-    if (LoadCase.CaseCount >= 12) EXPECT_EQ(first.ItemString(IdcReactionCase, 11), "荷重組み合わせ ｹｰｽ１２");
+    if (LoadCase.CaseCount >= 12) { EXPECT_EQ(first.ItemString(IdcReactionCase, 11), "荷重組み合わせ ｹｰｽ１２"); }
     CCellGridEx* g = first.Grid();
     ASSERT_EQ(g->Model().GetRowCount(), 2 + 2);
     EXPECT_EQ(Cell(g, 1, 2), "0.25");
@@ -271,7 +271,7 @@ TEST_F(ReactionDlgTest, PrevAndNextPostTheNeighbours) {
       });
       const int expected = button == IdcResultPrev ? c.prev : c.next;
       ASSERT_EQ(posted.size(), expected ? 1u : 0u);
-      if (expected) EXPECT_EQ(posted[0], expected);
+      if (expected) { EXPECT_EQ(posted[0], expected); }
     }
   }
 }
@@ -293,7 +293,9 @@ TEST_F(ReactionDlgTest, SpringViewAndDetailAreLaidOutCleanly) {
       if (fault.rfind("QWidget (", 0) == 0 && fault.find("overlaps QListWidget #1171") != std::string::npos) continue;
       ADD_FAILURE() << name << ": " << fault;
     }
-    if (!dir.empty()) EXPECT_TRUE(d.Widget()->grab().save(QString::fromStdString(dir + "/" + name + ".png"))) << name;
+    if (!dir.empty()) {
+      EXPECT_TRUE(d.Widget()->grab().save(QString::fromStdString(dir + "/" + name + ".png"))) << name;
+    }
   };
   CalculateCases(1, 2);
   Open(RunPileReactionCommand, [&](CReactionDlg& d) { check(d, "pile-reaction"); });

@@ -245,7 +245,7 @@ TEST_F(RebarQuantityDlgTest, UpliftJudgesTheSafetyFactorAgainstItsAllowable) {
     posted.clear();
     RunDialog<CUpliftDlg>(RunUpliftCommand, [&](CUpliftDlg& d) { d.SendMessage(kMsgCommand, MakeLong(IdcResultPrev, kNotifyClicked), 0); });
     ASSERT_EQ(posted.size(), p.posted ? 1u : 0u);
-    if (p.posted) EXPECT_EQ(posted[0], p.posted);
+    if (p.posted) { EXPECT_EQ(posted[0], p.posted); }
   }
 }
 
@@ -300,7 +300,7 @@ TEST_F(RebarQuantityDlgTest, AnchoragePositionsTakeTheCutoffsAndLeadOn) {
       });
       const int expected = button == IdcAnchorPrev ? resultcmd::kLoadDiagram : c.next;
       ASSERT_EQ(posted.size(), expected ? 1u : 0u);
-      if (expected) EXPECT_EQ(posted[0], expected);
+      if (expected) { EXPECT_EQ(posted[0], expected); }
     }
   }
 }

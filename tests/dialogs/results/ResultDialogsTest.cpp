@@ -140,9 +140,9 @@ TEST_F(ResultDialogsTest, BendForceShowsTheCopiedRecordsOnBothPages) {
         EXPECT_EQ(Cell(g, 4, i + 3), Num(rec.DesignShear, 2));
       }
       EXPECT_EQ(Cell(g, 0, 3), "頂  版");
-      if (bendType == 1) EXPECT_EQ(Cell(g, 0, base + 3), "対角線");
-      if (c.cells == 2) EXPECT_EQ(Cell(g, 0, BendMemberFirst(4) + 3), "中  壁");
-      if (c.cells == 3) EXPECT_EQ(Cell(g, 0, BendMemberFirst(5) + 3), "右中壁");
+      if (bendType == 1) { EXPECT_EQ(Cell(g, 0, base + 3), "対角線"); }
+      if (c.cells == 2) { EXPECT_EQ(Cell(g, 0, BendMemberFirst(4) + 3), "中  壁"); }
+      if (c.cells == 3) { EXPECT_EQ(Cell(g, 0, BendMemberFirst(5) + 3), "右中壁"); }
       d.Tab().SetCurSel(1);
       CCellGridEx* in = d.Page(1).Grid();
       ASSERT_NE(in, nullptr);
@@ -253,8 +253,9 @@ TEST_F(ResultDialogsTest, EveryDialogIsLaidOutCleanly) {
       }
       // The program's icon is the window icon (the application itself sets none).
       EXPECT_FALSE(d.Widget()->windowIcon().pixmap(32, 32).isNull()) << c.name;
-      if (!dir.empty())
+      if (!dir.empty()) {
         EXPECT_TRUE(d.Widget()->grab().save(QString::fromStdString(dir + "/" + c.name + ".png"))) << c.name;
+      }
     });
   }
 }

@@ -143,7 +143,9 @@ TEST_F(ShearForceDlgTest, ATypedFactorIsStoredAndRechecked) {
       d.SendMessage(kMsgCommand, MakeLong(c.viaRecalc ? IdcShearRecalc : kIdOk, kNotifyClicked), 0);
       if (c.viaRecalc) {
         EXPECT_FALSE(d.HasEnded());
-        if (c.changes) EXPECT_EQ(Cell(g, 5, 4), Num(BlockAt(p).AllowShear[p % 20], 2));  // rows filled again
+        if (c.changes) {
+          EXPECT_EQ(Cell(g, 5, 4), Num(BlockAt(p).AllowShear[p % 20], 2));  // rows filled again
+        }
         // OK after 再計算 without a further edit rechecks nothing more.
         shown = boxes->Shown();
         boxes->Clear();

@@ -71,7 +71,7 @@ TEST_F(SlabRebarDlgTest, ShowsTheRecordsAndStoresTheChoiceOnOkPrevAndNext) {
       EXPECT_EQ(ApproachSlab[0].BarCover[0], 70.0);
     }
     ASSERT_EQ(posted.size(), c.posted ? 1u : 0u);
-    if (c.posted) EXPECT_EQ(posted[0], c.posted);
+    if (c.posted) { EXPECT_EQ(posted[0], c.posted); }
   }
 }
 

@@ -246,9 +246,10 @@ TEST_F(UsedRebarDlgTest, NeighboursAndLayout) {
   for (int mode : {0, 1}) {
     RunDialog<CUsedRebarDlg>(mode == 0 ? RunUsedRebarCornerCommand : RunUsedRebarSpanCommand, [&](CUsedRebarDlg& d) {
       for (const std::string& fault : CheckDialogLayout(d)) ADD_FAILURE() << mode << ": " << fault;
-      if (!dir.empty())
+      if (!dir.empty()) {
         EXPECT_TRUE(d.Widget()->grab().save(
             QString::fromStdString(dir + (mode == 0 ? "/used-rebar-corner.png" : "/used-rebar-span.png"))));
+      }
     });
   }
   struct Case {

@@ -70,7 +70,7 @@ TEST_F(BoxConditionChapters, ChapterOneHeadingsTablesAndUnitsForEveryBox) {
     EXPECT_EQ(water[2][1], "1.200");
     for (int i = 0; i < c.cells; ++i)
       for (int k = 0; k < 3; ++k)
-        if (i != 0 || k != 0) EXPECT_EQ(water[2 + i][1 + k], "―――");
+        if (i != 0 || k != 0) { EXPECT_EQ(water[2 + i][1 + k], "―――"); }
     for (int t : {3, 4}) {
       const ChartRows& members = charts[t];
       ASSERT_EQ(members.size(), static_cast<std::size_t>(c.cells + 4));
@@ -295,7 +295,7 @@ TEST_F(BoxConditionChapters, ConditionBlocksByStandardAndSilo) {
     for (const std::string& l : lines)
       if (l.find("側壁用水平土圧係数") != std::string::npos) ++walls;
     EXPECT_EQ(walls, c.wallLines);
-    if (c.partCode == kListingPartCode) EXPECT_TRUE(Has(lines, "＝ 0.500 , 0.300"));
+    if (c.partCode == kListingPartCode) { EXPECT_TRUE(Has(lines, "＝ 0.500 , 0.300")); }
   }
 }
 

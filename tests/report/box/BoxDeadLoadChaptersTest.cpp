@@ -65,9 +65,12 @@ TEST_F(BoxDeadLoadChapters, PrintedLoadsAreTheSolverLoadsAndFormulasAddUp) {
         InstallReportRoutines();
         ReportFile file;
         for (int code : {40, 7, 8}) ASSERT_TRUE(WriteReportSection(file.writer, 0, code, v, 0));
-        if (v == 0) ASSERT_TRUE(WriteReportSection(file.writer, 0, 9, 0, 0));
-        if (v == 1)
-          for (int code : {31, 32, 33}) ASSERT_TRUE(WriteReportSection(file.writer, 0, code, v, 0));
+        if (v == 0) { ASSERT_TRUE(WriteReportSection(file.writer, 0, 9, 0, 0)); }
+        if (v == 1) {
+          for (int code : {31, 32, 33}) {
+            ASSERT_TRUE(WriteReportSection(file.writer, 0, code, v, 0));
+          }
+        }
         lines = file.Lines();
       }
       ExpectNoBadNumbers(lines, CaseName(c));

@@ -147,7 +147,7 @@ TEST_F(BoxLiveLoadChapter, SideWallForms) {
     // The surcharge the run applied on each wall is K･Qh.
     const double K = c.silo ? EarthPressure.Ka : 0.5;
     EXPECT_NEAR(std::fabs(EarthLoad[kEarthLoadLeft][0][0][kLiveSurchargeRow].w1), K * 10.0, 1e-6);
-    if (!c.surchargeOnly) EXPECT_GE(Charts(lines).size(), c.standard == 2 ? 4u : 2u);
+    if (!c.surchargeOnly) { EXPECT_GE(Charts(lines).size(), c.standard == 2 ? 4u : 2u); }
   }
 }
 

@@ -64,7 +64,7 @@ void SampleSkewLoads() {
   SkewLoad.PartC[0][SkewList(1, 0)] = 26, SkewLoad.PartC[0][SkewList(1, 1)] = 34;
   SkewLoad.Single = 1.5;
   for (int side = 0; side < 2; ++side) {
-    const double h[3] = {axis + 0.5, axis / 2, -0.5}, v[3] = {8, 14 + 2 * side, 22};
+    const double h[3] = {axis + 0.5, axis / 2, -0.5}, v[3] = {8, 14.0 + 2 * side, 22};
     for (int j = 0; j < 3; ++j)
       SkewLoad.PartB[0][SkewList(1, side)][j] = h[j], SkewLoad.PartB[5][SkewList(1, side)][j] = v[j];
   }
