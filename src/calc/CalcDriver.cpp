@@ -159,18 +159,7 @@ void RestoreRebar(const RebarSetRecord& set, int which) {
 void FlipStoredLoadSigns() {
   for (int g = 0; g < kMemberGroupCount; ++g)
     for (int set = 0; set < kArbDeadLoadCaseCount; ++set)
-      for (LoadRecord& r : ArbLoadTable[g][set]) {
-        if (g == 1 || g >= 3) {
-          r.w1 = -r.w1;
-          r.w2 = -r.w2;
-          r.P1 = -r.P1;
-          r.P2 = -r.P2;
-        }
-        if (g <= 1) {
-          r.M1 = -r.M1;
-          r.M2 = -r.M2;
-        }
-      }
+      for (LoadRecord& r : ArbLoadTable[g][set]) r = TurnArbitraryLoadSigns(r, g);
   for (auto& byEarth : EarthLoad[kEarthLoadRight])
     for (auto& byCase : byEarth)
       for (LoadRecord& r : byCase) {

@@ -141,23 +141,6 @@ int DrawSiloSide(DeviceContext& dc, const CFigureCanvas& canvas, const CBoxFigur
   return outer;
 }
 
-// An arbitrary load item of group m as the frame takes it, from the signs the tables hold
-// after a run: loads on the bottom slab and on the right and middle walls and the slab-end
-// moments turn back.
-LoadRecord FrameSigns(LoadRecord r, int m) {
-  if (m == 1 || m >= 3) {
-    r.w1 = -r.w1;
-    r.w2 = -r.w2;
-    r.P1 = -r.P1;
-    r.P2 = -r.P2;
-  }
-  if (m <= 1) {
-    r.M1 = -r.M1;
-    r.M2 = -r.M2;
-  }
-  return r;
-}
-
 }  // namespace
 
 void ApproachSlabBlock(double block[10]) {
@@ -459,7 +442,7 @@ int DrawLoadActionFigure(DeviceContext& dc, const Rect& rect, const DimBoxRecord
         int counts[kMemberGroupCount];
         for (int m = 0; m < kMemberGroupCount; ++m) {
           counts[m] = std::clamp(ArbLoadCount[m][code - 2], 0, kArbDeadLoadMax);
-          for (int i = 0; i < counts[m]; ++i) table[m][i] = FrameSigns(ArbLoadTable[m][code - 2][i], m);
+          for (int i = 0; i < counts[m]; ++i) table[m][i] = TurnArbitraryLoadSigns(ArbLoadTable[m][code - 2][i], m);
           arbitrary[m] = &table[m][0].a;  // nine doubles an item
         }
         DrawArbitraryLoadItems(dc, canvas, figure, arbitrary, counts, k, stack);

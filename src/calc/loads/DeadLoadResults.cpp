@@ -20,4 +20,18 @@ void ClearDeadLoadResults() {
   std::memset(ArbLoadCount, 0, sizeof ArbLoadCount);
 }
 
+LoadRecord TurnArbitraryLoadSigns(LoadRecord r, int g) {
+  if (g == 1 || g >= 3) {
+    r.w1 = -r.w1;
+    r.w2 = -r.w2;
+    r.P1 = -r.P1;
+    r.P2 = -r.P2;
+  }
+  if (g <= 1) {
+    r.M1 = -r.M1;
+    r.M2 = -r.M2;
+  }
+  return r;
+}
+
 }  // namespace vek

@@ -73,6 +73,12 @@ inline SiloProfileRecord SiloLoadFig[2][2];
 inline LoadRecord ArbLoadTable[kMemberGroupCount][kArbDeadLoadCaseCount][kArbDeadLoadMax];
 inline int ArbLoadCount[kMemberGroupCount][kArbDeadLoadCaseCount];
 
+// An arbitrary load item of member group g with its signs turned between the frame's (slab
+// loads downward, wall loads toward +x) and the figures' and report's (bottom slab, right and
+// middle walls and the slab-end moments turned); the turn is its own inverse.  A run stores
+// the table turned.
+LoadRecord TurnArbitraryLoadSigns(LoadRecord r, int g);
+
 // Zeroes every array above (once per run, before the generators).
 void ClearDeadLoadResults();
 
