@@ -343,6 +343,65 @@ TEST(Layout, CaptionAlignmentTokenPlacesTheCaptionOverTheTable) {
   ExpectIndentedTableThatWouldPassTheRightEdgeToMoveLeft();
 }
 
+// A table of `columns` columns of 10 characters (50 pt each) and `rows` rows whose first cell
+// reads name + row number.
+std::string SimpleTable(const std::string& head, int margin, int columns, int rows, const std::string& name) {
+  std::string chart = "@Chart_Begin;" + head + kStyle + "LeftMargin=" + std::to_string(margin) +
+                      ";VAlign=center;TableBorder=0.4;CellBorder=0.4;\r\nColumn=" + std::to_string(columns) + ";";
+  for (int k = 0; k < columns; ++k) chart += "10;";
+  chart += "Switch=4;\r\n";
+  for (int r = 0; r < rows; ++r) {
+    chart += "4;" + name + std::to_string(r) + "@l;";
+    for (int k = 1; k < columns; ++k) chart += "x@l;";
+    chart += "\r\n";
+  }
+  return chart + "@Chart_End;\r\n";
+}
+
+TEST(Layout, TableAfterANextPosTableStandsBesideIt) {
+  const double left = 20 * kMm, right = (210 - 15) * kMm, area = right - left;  // 496 pt
+  struct Case {
+    const char* what;
+    int firstColumns, secondMargin, secondColumns;
+    bool beside;
+    double secondLeft;  // from the text area's left edge, points
+    double scale;       // of the second table's character positions
+  };
+  const Case cases[] = {
+      {"at its own indent", 2, 30, 2, true, 150, 1.0},            // first ends at 140 pt
+      {"right of an overlapping first", 4, 30, 2, true, 250, 1.0},  // first ends at 240 pt, 10 pt gap
+      {"condensed to the edge", 4, 30, 5, true, 250, (area - 250) / 250},
+      // 246 of 400 pt is under 0.75: below, moved left to end at the edge as any table.
+      {"below when too narrow", 4, 30, 8, false, area - 400, 1.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ReportLayout l = Lay(TextLine(8, "walls") + SimpleTable("NextPos=0;", 8, c.firstColumns, 1, "L") +
+                               SimpleTable("", c.secondMargin, c.secondColumns, 3, "R") + TextLine(0, "after"));
+    ASSERT_EQ(l.pages.size(), 1u);
+    const DrawItem* l0 = FindText(l.pages[0], "L0");
+    const DrawItem* r0 = FindText(l.pages[0], "R0");
+    const DrawItem* r2 = FindText(l.pages[0], "R2");
+    const DrawItem* after = FindText(l.pages[0], "after");
+    ASSERT_TRUE(l0 && r0 && r2 && after);
+    const double unit = 5.0 * c.scale;
+    EXPECT_NEAR(r0->x, left + c.secondLeft + unit / 2, 1e-9);
+    if (c.beside) {
+      EXPECT_NEAR(r0->y, l0->y, 1e-9);
+    } else {
+      EXPECT_GT(r0->y, l0->y + 5);
+    }
+    EXPECT_GT(after->y, r2->y);  // the flow goes on below the taller table
+    double rightmost = 0;
+    for (const DrawItem& d : l.pages[0].items)
+      if (d.kind == ItemKind::Line) rightmost = std::max(rightmost, std::max(d.x, d.x + d.w));
+    EXPECT_LE(rightmost, right + 1e-6);
+  }
+  // Without a table after it, the flow goes on below the marked table.
+  const ReportLayout l = Lay(SimpleTable("NextPos=0;", 8, 2, 3, "L") + TextLine(0, "after"));
+  EXPECT_GT(FindText(l.pages[0], "after")->y, FindText(l.pages[0], "L2")->y);
+}
+
 TEST(Layout, SpreadCellsSpaceTheirCharactersAcrossTheCell) {
   const ReportLayout l = Lay("@Chart_Begin;" + kStyle +
                              "LeftMargin=0;VAlign=center;TableBorder=0.4;CellBorder=0.4;\r\nColumn=1;12;Switch=4;\r\n"

@@ -302,6 +302,7 @@ class Reader {
     if (chart->header < 0) chart->header = 0;
     if (!pairs.Find("Left") || !pairs.Find("Top")) chart->left = chart->top = -1;
     if (const std::string_view* v = pairs.Find("SplitLine")) chart->splitLine = *v == "1";
+    if (const std::string_view* v = pairs.Find("NextPos")) chart->nextBeside = *v == "0";
     if (const std::string_view* v = pairs.Find("Caption")) {
       // A caption may end in a cell's alignment token: "@l", "@c" or "@r" place it over the
       // table; a span in the token means nothing for a caption.

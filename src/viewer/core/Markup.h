@@ -41,6 +41,8 @@ struct Chart {
   int paging = -1;             // 1: keep the table on one page when it fits
   int header = 0;              // rows repeated at the top of each continuation page
   bool splitLine = false;      // close a table broken across pages with a rule
+  bool nextBeside = false;     // "NextPos=0": the next table stands beside this one
+  double flowLeft = -1;        // points: left border set by the layout for a table beside another
   std::string caption;         // without its alignment token
   char captionAlign = 'l';     // l, c or r over the table's width ("Caption=text@r")
   std::vector<int> widths;     // column widths in characters of the chart font

@@ -103,6 +103,7 @@ class Layouter {
     for (std::size_t i = 0; i < blocks.size(); ++i) {
       const Block& b = blocks[i];
       index_ = i;
+      if (b.kind != BlockKind::Chart || b.chart->left >= 0) EndBeside();
       switch (b.kind) {
         case BlockKind::TextBegin: KeepTogether(i); break;
         case BlockKind::TextEnd: break;
@@ -141,6 +142,7 @@ class Layouter {
         default: Flow(b); break;
       }
     }
+    EndBeside();
     FillContents();
     if (out_.pages.size() > 1 && !hasContent_) out_.pages.pop_back();
     Footers();
@@ -297,11 +299,26 @@ class Layouter {
         hasContent_ = true;
         break;
       }
-      case BlockKind::Chart:
-        FitChartWidth(*b.chart);
-        ClearOfPositioned(*b.chart);
-        LayoutChart(*b.chart);
+      case BlockKind::Chart: {
+        Chart& c = *b.chart;
+        FitChartWidth(c);
+        const bool beside = PlaceBeside(c);
+        ClearOfPositioned(c);
+        const std::size_t page = out_.pages.size();
+        LayoutChart(c);
+        if (beside) {
+          // The flow goes on below the taller of the two.
+          if (out_.pages.size() == besidePage_) y_ = std::max(y_, besideBottom_);
+        } else if (c.nextBeside && c.left < 0 && out_.pages.size() == page && !chartBroke_) {
+          // The next table starts level with this one, right of it.
+          besidePending_ = true;
+          besidePage_ = page;
+          besideBottom_ = y_;
+          besideRight_ = chartRight_;
+          y_ = chartTop_;
+        }
         break;
+      }
       default: break;
     }
   }
@@ -384,7 +401,36 @@ class Layouter {
   // Left border of a table in the flow of the given width: at its indent, moved left as far as
   // it must so as not to pass the text area's right edge, never left of the text area.
   double FlowChartLeft(const Chart& c, double width) const {
+    if (c.flowLeft >= 0) return c.flowLeft;
     return std::max(Left(), std::min(Left() + c.style.margin * kCharPosition, Right() - width));
+  }
+
+  // A table after one marked "NextPos=0" stands level with it: at its own indent, or right of
+  // the first table's right border where that indent would overlap it, set condensed as far as
+  // it must to end at the text area's edge.  When it would have to be condensed below 0.75 it
+  // goes below the first table as any table does.  True when placed beside.
+  bool PlaceBeside(Chart& c) {
+    c.flowLeft = -1;
+    if (!besidePending_ || c.left >= 0) return false;
+    besidePending_ = false;
+    const double width = ChartWidth(c);
+    const double x = std::max(Left() + c.style.margin * kCharPosition, besideRight_ + 2 * kCharPosition);
+    const double factor = width > 0 ? std::min(1.0, (Right() - x) / width) : 0.0;
+    if (factor < 0.75 || out_.pages.size() != besidePage_) {
+      y_ = std::max(y_, besideBottom_);
+      return false;
+    }
+    c.style.scale *= factor;
+    c.flowLeft = x;
+    return true;
+  }
+
+  // Ends a pending pair when the block after a "NextPos=0" table is not a table: the flow
+  // goes on below the first table.
+  void EndBeside() {
+    if (!besidePending_) return;
+    besidePending_ = false;
+    if (out_.pages.size() == besidePage_) y_ = std::max(y_, besideBottom_);
   }
 
   static double ChartWidth(const Chart& c) {
@@ -483,6 +529,9 @@ class Layouter {
     if (header < rows)
       for (std::size_t k = header; k < groupEnd[header]; ++k) firstH += heights[k];
     Ensure(std::min(firstH, Bottom() - Top()));
+    chartTop_ = y_;
+    chartRight_ = x0 + ChartWidth(c);
+    chartBroke_ = false;
     if (!c.caption.empty()) {
       const FontSpec font = FontOf(c.style);
       const std::vector<TextRun> runs = ParseInline(c.caption);
@@ -515,6 +564,7 @@ class Layouter {
         // Break before this group; repeat the header rows on the next page.
         if (!onPage.empty()) flush(true);
         NewPage();
+        chartBroke_ = true;
         continued = true;
         pageTop = y = y_;
         for (std::size_t k = 0; k < header && k < r; ++k) {
@@ -759,6 +809,14 @@ class Layouter {
   std::vector<std::size_t> stretchOf_;                // per block: its stretch between page breaks
   std::vector<std::vector<std::size_t>> positioned_;  // per stretch: its positioned objects
   std::size_t index_ = 0;                             // the block being laid out
+  // The last table in the flow: its top, right border and whether it broke across pages.
+  double chartTop_ = 0, chartRight_ = 0;
+  bool chartBroke_ = false;
+  // A table marked "NextPos=0" waiting for the table beside it: its page (count of pages),
+  // the flow below it and its right border.
+  bool besidePending_ = false;
+  std::size_t besidePage_ = 0;
+  double besideBottom_ = 0, besideRight_ = 0;
   double y_ = 0;
   bool hasContent_ = false;
   bool landscape_ = false;
