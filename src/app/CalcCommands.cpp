@@ -94,6 +94,11 @@ int ValidateLongInput(CalcCommandHost& host) {
                     kCmdLongCond);
     if (LongData.PileCount != 0 && !IsNonZero(LongData.PileKv[0]))
       return Report(host, "杭のバネ定数を入力してください。", {}, kCmdLongCond);
+  } else if (!(LongData.BlockKv[0] > 0.0) || !IsNonZero(LongData.BlockKv[0])) {
+    // On ground springs without a subgrade modulus the beam has no support at all: the solve
+    // would return rounding noise for a free body.  (The conditions dialog asks for it, but a
+    // block entered on piles keeps none when the foundation changes to springs.)
+    return Report(host, "地盤反力係数を入力してください。", {}, kCmdLongCond);
   }
   int loads = LongData.ArbLoadCount;
   if (loads < 0) loads = 0;

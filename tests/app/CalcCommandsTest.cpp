@@ -169,7 +169,16 @@ TEST_F(CalcCommandsTest, LongitudinalChecksAndBarDefaults) {
   EXPECT_EQ(boxes_->LastText(), "ブロック長を入力してください。");
   EXPECT_EQ(host_.posted, std::vector<int>{kCmdLongCond});
 
+  // On ground springs the block needs its subgrade modulus (a block entered on piles has none).
   LongData.BlockLength[0] = 20;
+  LongData.BlockKv[0] = 0;
+  host_.posted.clear();
+  EXPECT_EQ(CalculateLongitudinal(host_), 0);
+  EXPECT_EQ(boxes_->LastText(), "地盤反力係数を入力してください。");
+  EXPECT_EQ(host_.posted, std::vector<int>{kCmdLongCond});
+  EXPECT_TRUE(modes.empty());
+
+  LongData.BlockKv[0] = 30000;
   LongData.ArbLoadCount = 0;
   for (int f = 0; f < kLongBarFaces; ++f) {
     LongData.BarDia[0][f] = 13;

@@ -38,6 +38,7 @@ inline bool SetUpWholeReportCase(DocumentCore& doc) {
     WingSection[i].SecDist[1] = 1.0;  // the arbitrary section, ascending as the input check asks
   }
   LongData.BlockLength[0] = 12.0;
+  LongData.BlockKv[0] = 20000.0;  // on ground springs
   LongData.CoverPointCount = 2;
   LongData.CoverX[0] = 0.0, LongData.CoverX[1] = 12.0;
   LongData.CoverY[0] = 2.0, LongData.CoverY[1] = 2.5;
