@@ -92,8 +92,12 @@ int ValidateLongInput(CalcCommandHost& host) {
     if (!InRangeTol(LongData.PileX[0], 0.1, total - 0.1))
       return Report(host, "杭の設置位置を縦方向全長に収まるように入力してください。", {},
                     kCmdLongCond);
-    if (LongData.PileCount != 0 && !IsNonZero(LongData.PileKv[0]))
-      return Report(host, "杭のバネ定数を入力してください。", {}, kCmdLongCond);
+    // Every pile needs its spring: a pile without one leaves the beam on fewer supports than
+    // entered, down to a mechanism the solve cannot tell from a result.
+    const int piles = std::min(LongData.PileCount, kLongPileMax);
+    for (int i = 0; i < piles; ++i)
+      if (!(LongData.PileKv[i] > 0.0) || !IsNonZero(LongData.PileKv[i]))
+        return Report(host, "杭のバネ定数を入力してください。", {}, kCmdLongCond);
   } else if (!(LongData.BlockKv[0] > 0.0) || !IsNonZero(LongData.BlockKv[0])) {
     // On ground springs without a subgrade modulus the beam has no support at all: the solve
     // would return rounding noise for a free body.  (The conditions dialog asks for it, but a

@@ -178,6 +178,18 @@ TEST_F(CalcCommandsTest, LongitudinalChecksAndBarDefaults) {
   EXPECT_EQ(host_.posted, std::vector<int>{kCmdLongCond});
   EXPECT_TRUE(modes.empty());
 
+  // On piles each pile needs its spring.
+  DesignCond.LongFoundation = 2;
+  LongData.PileCount = 3;
+  const double pileX[3] = {2, 10, 18}, pileKv[3] = {50000, 0, 50000};
+  for (int i = 0; i < 3; ++i) LongData.PileX[i] = pileX[i], LongData.PileKv[i] = pileKv[i];
+  host_.posted.clear();
+  EXPECT_EQ(CalculateLongitudinal(host_), 0);
+  EXPECT_EQ(boxes_->LastText(), "杭のバネ定数を入力してください。");
+  EXPECT_EQ(host_.posted, std::vector<int>{kCmdLongCond});
+  EXPECT_TRUE(modes.empty());
+  DesignCond.LongFoundation = 1;
+
   LongData.BlockKv[0] = 30000;
   LongData.ArbLoadCount = 0;
   for (int f = 0; f < kLongBarFaces; ++f) {
