@@ -255,9 +255,20 @@ void DrawLiveLoadAnnotations(CDxfWriter& w, const CBoxFigureDxf& figure, int n, 
     if (l.WheelCode[r] > 100 && l.WheelCode[r] < 200 && l.WheelCode[r] - 100 <= kTLoadKinds) tLoad = true;
   const double width = BoxTotalWidthMm(DimBox, GetCellCount()) / 1000;
   const char* unit = DesignCond.UnitSystem == 1 ? " tf" : " kN";
-  // The wheel texts stand above the surcharge block and its text.
+  // The surcharge text stands on its block, raised clear of the wheel circles (up to 40 above
+  // the road) where it would cross one; the wheel texts stand above both.
+  const char* area = DesignCond.UnitSystem == 1 ? "tf/m2" : "kN/m2";
   const int surchargeH = loads && IsNonZero(l.SurchargeV) ? LoadArrowLength(l.SurchargeV, c) : 0;
-  const int textY = yg + (surchargeH > 0 ? std::max(60, surchargeH + 30) : 60);
+  const std::string surchargeText = FormatValue("%.3lf", l.SurchargeV) + " " + area;
+  int surchargeTextY = yg + surchargeH;
+  if (surchargeH > 0 && surchargeH < 45) {
+    const int mid = (figure.GetNodePoint(0).x + figure.GetNodePoint(2).x) / 2;
+    const int half = static_cast<int>(surchargeText.size()) * 10 + 5;  // about 18 units a character
+    for (int r = 0; r < WheelRows(n); ++r)
+      if (std::isfinite(l.WheelX[r]) && std::abs(x0 + TruncUnits(s * l.WheelX[r] * 1000) - mid) < half + 20)
+        surchargeTextY = yg + 45;
+  }
+  const int textY = yg + (surchargeH > 0 ? std::max(60, surchargeTextY - yg + 40) : 60);
   for (int r = 0; r < WheelRows(n); ++r) {
     if (!std::isfinite(l.WheelX[r])) continue;
     const int x = x0 + TruncUnits(s * l.WheelX[r] * 1000);
@@ -285,12 +296,11 @@ void DrawLiveLoadAnnotations(CDxfWriter& w, const CBoxFigureDxf& figure, int n, 
   for (const WheelSpacingDim& d : WheelSpacingDims(n, x0, s))
     w.Dimension(0x10, 60 * (d.level + 1), d.text, d.x1, dimY, d.x2, dimY, 0, 0);
   if (!loads) return;
-  const char* area = DesignCond.UnitSystem == 1 ? "tf/m2" : "kN/m2";
   if (IsNonZero(l.SurchargeV)) {
     const int h = LoadArrowLength(l.SurchargeV, c);
     const int xa = figure.GetNodePoint(0).x, xb = figure.GetNodePoint(2).x;
     DrawLoadBlock(w, {xa, yg}, {xa, yg + h}, {xb, yg}, {xb, yg + h}, 0, 0, kPitch);
-    w.SegmentText(xa, yg + h, xb, yg + h, FormatValue("%.3lf", l.SurchargeV) + " " + area, 0x10, -1);
+    w.SegmentText(xa, surchargeTextY, xb, surchargeTextY, surchargeText, 0x10, -1);
   }
   if (IsNonZero(l.SurchargeH)) {
     const int h = LoadArrowLength(l.SurchargeH, c);

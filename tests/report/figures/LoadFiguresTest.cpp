@@ -606,6 +606,44 @@ TEST_F(LiveLoadFigureTest, WheelSpacingsOnTheFigure) {
   EXPECT_EQ(AuditFigures({FigurePath(folder, "spacing.dxf")}, skipped), "");
 }
 
+// The surcharge text stands on its block unless a wheel circle (radius 20, 20 above the road)
+// lies under it: then it stands above the circles, and the wheel-load texts above it.
+TEST_F(LiveLoadFigureTest, SurchargeTextClearsTheWheels) {
+  const std::string folder = ScratchFolder("surcharge");
+  for (int cells = 1; cells <= 3; ++cells) {
+    SCOPED_TRACE(cells);
+    EnterTestBox(cells);
+    TwoOverlappingRows(0);
+    LiveLoad[0].WheelCode[0] = 101, LiveLoad[0].WheelCode[1] = 201;
+    // The second wheel under the middle of the top slab, where the text is centred.
+    LiveLoad[0].WheelX[1] = BoxTotalWidthMm(DimBox, cells) / 2000;
+    LiveLoad[0].SurchargeV = 10;
+    SideLoad[0][kLiveSurchargeRow].w1 = SideLoad[0][kLiveSurchargeRow].w2 = 10;
+    SideLoad[0][kLiveSurchargeRow].L = ExistingTotalSpan(DimBox, cells);
+    ASSERT_TRUE(WriteLiveLoadDxf(folder, "s.dxf", DimBox, 0));
+    const Lines e = FigureEntities(FigurePath(folder, "s.dxf"));
+    int road = 0;
+    std::vector<int> xs;
+    for (const std::string& t : e) {
+      int x = 0, y = 0, r = 0;
+      if (std::sscanf(t.c_str(), "CIRCLE %d,%d %d", &x, &y, &r) == 3 && r == 20) xs.push_back(x), road = y - 20;
+    }
+    ASSERT_EQ(xs.size(), 2u);
+    int surchargeY = -1;
+    std::vector<int> wheelTextYs;
+    for (const std::string& t : e) {
+      int x = 0, y = 0;
+      if (std::sscanf(t.c_str(), "TEXT %d,%d", &x, &y) != 2) continue;
+      if (t.find("kN/m2") != std::string::npos) surchargeY = y;
+      if (t.size() > 3 && t.compare(t.size() - 3, 3, " kN") == 0) wheelTextYs.push_back(y);
+    }
+    ASSERT_GE(surchargeY, 0);
+    EXPECT_GE(surchargeY, road + 40 + 8);  // 8 above its line, the line above the circle tops
+    ASSERT_EQ(wheelTextYs.size(), 2u);
+    for (int y : wheelTextYs) EXPECT_GE(y, surchargeY + 25 + 8);  // clear of the text's height
+  }
+}
+
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
