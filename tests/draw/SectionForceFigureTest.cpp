@@ -26,6 +26,7 @@
 #include "platform/core/RecordingDC.h"
 #include "draw/RecordedLines.h"
 #include "draw/RingBoxSetup.h"
+#include "draw/LoadFigureTestSupport.h"
 
 namespace vek::test {
 namespace {
@@ -66,18 +67,9 @@ std::string Fixed2(double v) {
   return buffer;
 }
 
-class SectionForceFigureTest : public ::testing::Test {
+// Input and calculation tables cleared before and after each test, as for the load figures.
+class SectionForceFigureTest : public LoadFigureTest {
  protected:
-  void SetUp() override { Reset(); }
-  void TearDown() override {
-    Reset();
-    RemoveFolder(JoinPath(WorkFolder(), "frame.in"));
-  }
-  static void Reset() {
-    ResetAllInput(2);
-    ClearCalcData(0);
-  }
-
   // The figure the painter sets up, for expected coordinates.
   static CBoxFigure Figure(const Rect& rect, int cells, double& k, double largest) {
     double d[kDimCount];

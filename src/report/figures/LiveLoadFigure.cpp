@@ -263,7 +263,7 @@ void DrawLiveLoadAnnotations(CDxfWriter& w, const CBoxFigureDxf& figure, int n, 
   int surchargeTextY = yg + surchargeH;
   if (surchargeH > 0 && surchargeH < 45) {
     const int mid = (figure.GetNodePoint(0).x + figure.GetNodePoint(2).x) / 2;
-    const int half = static_cast<int>(surchargeText.size()) * 10 + 5;  // about 18 units a character
+    const int half = static_cast<int>(CDxfWriter::TextWidth(surchargeText) * CDxfWriter::kCharSize / 2);
     for (int r = 0; r < WheelRows(n); ++r)
       if (std::isfinite(l.WheelX[r]) && std::abs(x0 + TruncUnits(s * l.WheelX[r] * 1000) - mid) < half + 20)
         surchargeTextY = yg + 45;
