@@ -121,9 +121,8 @@ void CReactionCaseSheet::OnInitDialog() {
       text += value;
     }
     AddItemString(IdcReactionList, text);
-    // A tension under either wall fails as the results tree judges it (below zero by the
-    // comparison tolerance).
-    if (CompareTol(values[i][3], 0.0) < 0 || CompareTol(values[i][4], 0.0) < 0) list_.SetRowColor(i, Rgb(255, 0, 0));
+    // Any tension under either wall marks the case, however small.
+    if (values[i][3] < 0.0 || values[i][4] < 0.0) list_.SetRowColor(i, Rgb(255, 0, 0));
   }
   if (n > 0) SetCurrentItem(IdcReactionList, 0);
   header_ = std::make_unique<CTableHeader>();
