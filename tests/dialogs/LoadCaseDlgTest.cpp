@@ -239,6 +239,11 @@ TEST_F(LoadCaseDlgTest, ResizingGrowsTheGridByWholeCellsAndMovesTheButtons) {
     EXPECT_LE(grown.right, insert.left + 240);  // the grid stays clear of the buttons beside it
     EXPECT_LE(grown.bottom, regen.top + 90);
     ExpectWholeCells(d.Grid());
+    const char* folder = std::getenv("VEK_SCREENSHOTS");
+    if (folder && *folder) {
+      QDir().mkpath(QString(folder) + "/dialogs");
+      EXPECT_TRUE(d.Widget()->grab().save(QString(folder) + "/dialogs/load-cases-wide.png"));
+    }
     // Back to the first size: the grid as it was.
     d.ResizeClient(client.Width(), client.Height());
     EXPECT_EQ(d.ItemRect(IdcCaseGrid), grid);

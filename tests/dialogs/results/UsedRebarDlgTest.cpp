@@ -25,6 +25,9 @@
 #include "platform/core/Encoding.h"
 #include "platform/gui/Application.h"
 #include "ui/CellGridController.h"
+#include "ui/CellGridEx.h"
+#include "ui/CellGridLayout.h"
+#include "ui/DropListWnd.h"
 #include "ui/CellGridModel.h"
 
 namespace vek::test {
@@ -272,6 +275,18 @@ TEST_F(UsedRebarDlgTest, NeighboursAndLayout) {
         EXPECT_TRUE(d.Widget()->grab().save(
             QString::fromStdString(dir + (mode == 0 ? "/used-rebar-corner.png" : "/used-rebar-span.png"))));
       }
+      if (mode != 0) return;
+      // The bar list (as long as the registry) of the lowest row in view opens inside the
+      // dialog, above its cell.
+      d.SetFocusItem(IdcResultGrid);
+      d.Grid().Controller().GoToCell(6, d.Grid().Layout().LastVisibleRow());
+      d.Grid().Refresh();
+      d.PressKey(kKeyDown, kModAlt);
+      const QWidget* drop = d.Grid().DropList();
+      ASSERT_NE(drop, nullptr);
+      const QRect placed(drop->mapTo(d.Widget(), QPoint(0, 0)), drop->size());
+      EXPECT_TRUE(d.Widget()->rect().contains(placed));
+      if (!dir.empty()) EXPECT_TRUE(d.Widget()->grab().save(QString::fromStdString(dir + "/used-rebar-bar-list.png")));
     });
   }
   struct Case {
