@@ -223,7 +223,9 @@ TEST_F(AllowStressDlgTest, PerMemberLapAndCompressiveAllowablesAreChecked) {
     RunDialog<Dlg>(RunAllowStressCommand, [&](Dlg& d) {
       d.PressButton(kIdOk);
       EXPECT_EQ(d.HasEnded(), c.caption == nullptr);
-      if (c.caption) EXPECT_EQ(d.FocusItem(), IdcStressPerMemberSet);
+      if (c.caption) {
+        EXPECT_EQ(d.FocusItem(), IdcStressPerMemberSet);
+      }
     });
     if (!c.caption) {
       EXPECT_TRUE(boxes->Shown().empty());

@@ -286,7 +286,9 @@ TEST_F(UsedRebarDlgTest, NeighboursAndLayout) {
       ASSERT_NE(drop, nullptr);
       const QRect placed(drop->mapTo(d.Widget(), QPoint(0, 0)), drop->size());
       EXPECT_TRUE(d.Widget()->rect().contains(placed));
-      if (!dir.empty()) EXPECT_TRUE(d.Widget()->grab().save(QString::fromStdString(dir + "/used-rebar-bar-list.png")));
+      if (!dir.empty()) {
+        EXPECT_TRUE(d.Widget()->grab().save(QString::fromStdString(dir + "/used-rebar-bar-list.png")));
+      }
     });
   }
   struct Case {
