@@ -7,6 +7,7 @@
 
 #include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
+#include "platform/gui/Application.h"
 #include "viewer/PdfExport.h"
 #include "viewer/QtTextMetrics.h"
 #include "viewer/ViewerWindow.h"
@@ -62,6 +63,8 @@ int RunVekview(int argc, char** argv) {
     case CommandKind::Show: break;
   }
   QApplication app(argc, argv);
+  // Print, Open and Save As are Qt's dialogs: in Japanese, as the report they serve.
+  UseJapaneseQtTexts();
   ViewerWindow window;
   window.resize(1000, 800);
   window.show();

@@ -10,6 +10,7 @@
 #include "model/RebarTable.h"
 #include "model/SectionVocabulary.h"
 #include "model/Tolerance.h"
+#include "platform/core/NumberText.h"
 #include "ui/CellGridModel.h"
 
 namespace vek {
@@ -121,11 +122,8 @@ void CBendStressSheet::Fill() {
           m.SetCellText(c + j, row, BarSetText(rec.BarDia[j], rec.BarPitch[j]));
           m.SetCellText(c + j, row + 1, BarSetText(rec.BarDia2[j], rec.BarPitch2[j]));
         }
-        char area[32];
-        std::snprintf(area, sizeof area, "%6.2lf", NudgeTol(Layer1RebarArea(rec)));
-        m.SetCellText(c, row + 2, area);
-        std::snprintf(area, sizeof area, "%6.2lf", NudgeTol(Layer2RebarArea(rec)));
-        m.SetCellText(c + 1, row + 2, area);
+        m.SetCellText(c, row + 2, FormatReal("%6.2lf", NudgeTol(Layer1RebarArea(rec))));
+        m.SetCellText(c + 1, row + 2, FormatReal("%6.2lf", NudgeTol(Layer2RebarArea(rec))));
         if (f == 1 && diagonal) continue;
         const int r = f == 0 ? row : row + 2;
         const struct {

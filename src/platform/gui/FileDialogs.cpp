@@ -30,6 +30,16 @@ std::string WithoutPatternList(std::string desc) {
   return desc;
 }
 
+// The next '|' at or after from that is a character of its own: the second byte of a CP932
+// character may be 0x7C ("ポ" is 0x83 0x7C) and is no separator.
+std::size_t FindBar(std::string_view filter, std::size_t from) {
+  for (std::size_t i = from; i < filter.size(); ++i) {
+    if (filter[i] == '|') return i;
+    if (IsLeadByte(static_cast<unsigned char>(filter[i]))) ++i;
+  }
+  return std::string_view::npos;
+}
+
 }  // namespace
 
 std::string QtFilterText(std::string_view filter) {
@@ -39,10 +49,10 @@ std::string QtFilterText(std::string_view filter) {
   std::string out;
   std::size_t pos = 0;
   while (pos < filter.size()) {
-    std::size_t bar = filter.find('|', pos);
+    std::size_t bar = FindBar(filter, pos);
     if (bar == std::string_view::npos || bar == pos) break;
     std::string_view desc = filter.substr(pos, bar - pos);
-    std::size_t bar2 = filter.find('|', bar + 1);
+    std::size_t bar2 = FindBar(filter, bar + 1);
     std::string_view pattern =
         filter.substr(bar + 1, (bar2 == std::string_view::npos ? filter.size() : bar2) - bar - 1);
     std::string pat(pattern);

@@ -33,6 +33,9 @@ TEST_F(ShellServicesTest, FiltersBecomeQtFilters) {
   EXPECT_EQ(QtFilterText("Box Files (*.dvs;*.dvm)|*.dvs;*.dvm||"), "Box Files (*.dvs *.dvm)");
   EXPECT_EQ(QtFilterText("Box(SI) Files|*.dvs||"), "Box(SI) Files (*.dvs)");
   EXPECT_EQ(QtFilterText("Box(SI) Files (*.dvs) |*.dvs||"), "Box(SI) Files (*.dvs)");
+  // "ポ" is 0x83 0x7C in CP932: its second byte is no separator.
+  EXPECT_EQ(QtFilterText("レポート (*.out;*.rlb)|*.out;*.rlb|すべて (*.*)|*.*||"),
+            reinterpret_cast<const char*>(u8"レポート (*.out *.rlb);;すべて (*.*)"));
 }
 
 TEST_F(ShellServicesTest, APathFromQtKeepsEveryCharacterAndShowsAsItIs) {
