@@ -1,5 +1,6 @@
 #include "dialogs/results/BendStressDlg.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "dialogs/results/ResultCommands.h"
@@ -82,6 +83,10 @@ void CBendStressSheet::Fill() {
     if (sub[c - 4]) m.SetCellText(c, 3, sub[c - 4]);
   for (int c = 0; c < 13; ++c)
     for (int r = 0; r < 4; ++r) m.SetCellAlign(c, r, kAlignCenter);
+  // The header's three- and four-line texts (使用鉄筋, 部材名称 written downwards) need their
+  // rows a line of the font tall, not one em.
+  const int line = HeaderLineHeight(*Grid());
+  for (int r = 0; r < 4; ++r) m.SetRowHeight(r, std::max(m.GetRowHeight(r), line));
 
   int row = 4;
   for (int g : members) {
