@@ -16,6 +16,7 @@
 #include "model/ResultPredicates.h"
 #include "model/StringTable.h"
 #include "model/Tolerance.h"
+#include "platform/core/NumberText.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/QtBridge.h"
 #include "ui/CellGridController.h"
@@ -75,11 +76,7 @@ int PresetValue(int k, bool byCount) { return byCount ? (k % 2 ? 8 : 4) : (k % 2
 
 bool ValidDiameter(int d) { return d == 0 || (d > 0 && RebarSizeAt(RebarSizeIndex(d)) == d); }
 
-std::string Format(const char* format, double v) {
-  char text[48];
-  std::snprintf(text, sizeof text, format, v);
-  return text;
-}
+std::string Format(const char* format, double v) { return FormatReal(format, v); }
 
 }  // namespace
 
