@@ -17,6 +17,7 @@
 #include "model/CheckMethod.h"
 #include "model/ModelQueries.h"
 #include "model/Numeric.h"
+#include "model/ResultPredicates.h"
 #include "model/SectionVocabulary.h"
 #include "model/StringTable.h"
 #include "report/ReportDispatch.h"
@@ -34,6 +35,7 @@ constexpr int kDiagonalGroup = 6;
 struct CaseValues {
   double v[6] = {};  // bending: M, N, σc, σca, σs, σsa; shear: N, S, τ, τa, τ/τa
   bool governing = false;
+  bool notComputable = false;  // bending: the check found no stress state
 };
 struct ListRow {
   CaseValues at[kEarthCaseMax][kLoadCaseMax];
@@ -54,6 +56,7 @@ void CopyBend(CaseValues& to, const CheckSection& r, int governingCode) {
   to.v[3] = r.AllowConcreteStress;
   to.v[4] = r.SteelStress;
   to.v[5] = r.AllowSteelStress;
+  to.notComputable = IsStressNotComputable(r) != 0;
   to.governing = governingCode != 0 && r.DesignCase == governingCode;
 }
 
@@ -202,9 +205,14 @@ void WriteValues(CRleafFile& w, const ListForm& f, int firstColumn, int row, con
   if (f.bending) {
     w.SetCell(firstColumn, row, CRleafFile::F2(v.v[0]), AlignRight);
     w.SetCell(firstColumn + 1, row, CRleafFile::F2(v.v[1]), AlignRight);
-    w.SetCell(firstColumn + 2, row, CRleafFile::F2(v.v[2]), AlignRight);
+    if (v.notComputable) {
+      w.SetCell(firstColumn + 2, row, kStressNotComputableText, AlignCenter);
+      w.SetCell(firstColumn + 4, row, kStressNotComputableText, AlignCenter);
+    } else {
+      w.SetCell(firstColumn + 2, row, CRleafFile::F2(v.v[2]), AlignRight);
+      w.SetCell(firstColumn + 4, row, CRleafFile::F1(v.v[4]), AlignRight);
+    }
     w.SetCell(firstColumn + 3, row, CRleafFile::F2(v.v[3]), AlignRight);
-    w.SetCell(firstColumn + 4, row, CRleafFile::F1(v.v[4]), AlignRight);
     w.SetCell(firstColumn + 5, row, CRleafFile::F1(v.v[5]), AlignRight);
   } else {
     w.SetCell(firstColumn, row, CRleafFile::F2(v.v[0]), AlignRight);

@@ -8,6 +8,7 @@
 #include "model/ModelQueries.h"
 #include "model/Numeric.h"
 #include "model/RebarTable.h"
+#include "model/ResultPredicates.h"
 #include "model/StringTable.h"
 #include "model/Tolerance.h"
 #include "report/box/BoxCheckSections.h"
@@ -54,6 +55,11 @@ std::string Notation(int dia, int pitch, bool zero) {
 
 std::string AreaText(double area) { return CRleafFile::Fmt("%.2lf", RoundTo(area, 2)); }
 
+// The record was checked: it has a concrete stress, or stresses that could not be computed.
+bool HasStresses(const CheckSection& r) {
+  return IsNonZero(r.ConcreteStress) || IsStressNotComputable(r);
+}
+
 // The cells of one record: bars in its bar column(s), values in row a (record 1) or a + 2.
 void WriteRebarNotation(CRleafFile& w, const Layout& l, const CheckSection& r, int a, int record,
                         bool withValues, bool zero) {
@@ -80,9 +86,16 @@ void WriteRebarNotation(CRleafFile& w, const Layout& l, const CheckSection& r, i
   w.SetCell(2, row, CRleafFile::F2(r.DesignMoment), AlignRight);
   w.SetCell(3, row, CRleafFile::F2(r.DesignAxialForce), AlignRight);
   w.SetCell(4, row, CRleafFile::F2(r.RequiredArea), AlignRight);
-  w.SetCell(l.xColumn, row, CRleafFile::F2(r.NeutralAxis), AlignRight);
-  w.SetCell(l.xColumn + 1, row, CRleafFile::F2(r.ConcreteStress), AlignRight);
-  w.SetCell(l.xColumn + 2, row, CRleafFile::F1(r.SteelStress), AlignRight);
+  if (IsStressNotComputable(r)) {
+    // No stress state exists: no neutral axis and no stresses, never a 0 that would pass.
+    w.SetCell(l.xColumn, row, "―", AlignCenter);
+    w.SetCell(l.xColumn + 1, row, kStressNotComputableText, AlignCenter);
+    w.SetCell(l.xColumn + 2, row, kStressNotComputableText, AlignCenter);
+  } else {
+    w.SetCell(l.xColumn, row, CRleafFile::F2(r.NeutralAxis), AlignRight);
+    w.SetCell(l.xColumn + 1, row, CRleafFile::F2(r.ConcreteStress), AlignRight);
+    w.SetCell(l.xColumn + 2, row, CRleafFile::F1(r.SteelStress), AlignRight);
+  }
   w.SetCell(l.xColumn + 3, row, CRleafFile::F2(r.AllowConcreteStress), AlignRight);
   w.SetCell(l.xColumn + 4, row, CRleafFile::F1(r.AllowSteelStress), AlignRight);
 }
@@ -190,16 +203,15 @@ void WriteBendingStressTable(CRleafFile& w, int margin, int part, int cells) {
       const int k = s - 20;
       bool firstZero = false, secondZero = false;
       if (cndC.swFukuTekkin[kSpanGroup[k]] == 1) {
-        if (!IsNonZero(CheckSpanIn[k].ConcreteStress))
+        if (!HasStresses(CheckSpanIn[k]))
           secondZero = true;
-        else if (!IsNonZero(CheckSpanOut[k].ConcreteStress))
+        else if (!HasStresses(CheckSpanOut[k]))
           firstZero = true;
       }
       WriteRebarNotation(w, l, CheckSpanOut[k], a, 1, true, firstZero);
       WriteRebarNotation(w, l, CheckSpanIn[k], a, 2, true, secondZero);
     } else {
-      const bool secondZero =
-          cndC.swFukuTekkin[kEndGroup[s]] == 1 && !IsNonZero(CheckCornerIn[s].ConcreteStress);
+      const bool secondZero = cndC.swFukuTekkin[kEndGroup[s]] == 1 && !HasStresses(CheckCornerIn[s]);
       WriteRebarNotation(w, l, CheckCornerOut[s], a, 1, true, false);
       WriteRebarNotation(w, l, CheckCornerIn[s], a, 2, true, secondZero);
     }
