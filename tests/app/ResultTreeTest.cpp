@@ -93,6 +93,11 @@ TEST_F(ResultTreeTest, DesignedStirrupsKeepTheShearStressPassing) {
   view_->RefreshResultTree();
   EXPECT_EQ(view_->LeafImage(LeafShearStress), LeafPassed);
   EXPECT_EQ(view_->LeafImage(LeafStirrup), LeafPassed);
+  // With diagonal tension bars the allowable is tau_a2, concrete and stirrups together:
+  // above it the stirrups do not help.
+  cndC.ShearMethod = 1;
+  view_->RefreshResultTree();
+  EXPECT_EQ(view_->LeafImage(LeafShearStress), LeafFailed);
 }
 
 TEST_F(ResultTreeTest, UpliftAgainstTheAllowableSafetyFactor) {

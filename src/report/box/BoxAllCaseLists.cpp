@@ -297,8 +297,10 @@ int AllCaseBendingListWanted() { return ReportState.OutputAllCases && optD.BendA
 int AllCaseShearListWanted() { return ReportState.OutputAllCases && optD.ShearAllCases ? 1 : 0; }
 
 int ShearAxialAllowableItems() {
-  // ReservedFlag holds the allowable-shear kind of the shear method.
-  return (cndC.ShearMethod == 1 || cndC.ShearMethod == 3) && cndC.ReservedFlag != 2 ? 1 : 0;
+  // The shear check works out CN (and under methods 1 and 3 Ce and Cpt) for every increase
+  // method but the guideline's of 1999 (0), unless the design method takes tau_a1 alone (2).
+  const int m = cndC.IncreaseMethod;
+  return (m == 1 || m == 2 || m == 3) && cndC.ShearMethod != 2 ? 1 : 0;
 }
 
 void WriteAllCaseBendingList(CRleafFile& w, int margin) {
