@@ -66,7 +66,7 @@ void BoxSection30(ReportSectionCall& call) {
   w.WriteText(60, std::string("ｂ：部材幅") + (conv ? "（100.0 cm）" : "（1.000 m）"));
   const ShearPositionList l = CurrentShearPositions();
   if (l.Variant < 0) return;  // no shear check position chosen
-  w.InitChart({10, 12, 12, 12, 12, 12, 8}, l.Count + 3);
+  w.InitChart({10, 12, 12, 12, 14, 14, 8}, l.Count + 3);
   for (int c = 1; c <= 6; ++c) w.SetVerticalRules(c, -1, -1, 1);
   static const char* const kRow0[] = {"部材名称", "照査", "せん断力", "有効高さ", "せん断応力度", "許容応力度", "判定"};
   static const char* const kRow1[] = {"", "位置", "Ｓ", "ｄ", "τ", "τ@_{a}", ""};

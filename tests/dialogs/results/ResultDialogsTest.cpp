@@ -136,6 +136,11 @@ TEST_F(ResultDialogsTest, BendStressShowsStressesThatCouldNotBeComputed) {
     EXPECT_EQ(Cell(g, 11, row), Num(CheckCornerIn[s0].AllowConcreteStress, 1));
     // The outer face of the same position keeps its numbers.
     EXPECT_EQ(Cell(g, 9, 4), Num(CheckCornerOut[s0].ConcreteStress, 1));
+    if (const char* folder = std::getenv("VEK_SCREENSHOTS"); folder && *folder) {
+      QDir().mkpath(QString::fromStdString(std::string(folder) + "/dialogs"));
+      EXPECT_TRUE(d.Widget()->grab().save(
+          QString::fromStdString(std::string(folder) + "/dialogs/bending-stress-not-computable.png")));
+    }
   });
 }
 
