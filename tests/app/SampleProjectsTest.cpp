@@ -117,11 +117,19 @@ void OneCellDirect() {
     slab.Present = 1;
     slab.L0 = 5.0;
     slab.SeatLen = 0.4;
-    slab.SlabThick = 0.3;
+    slab.SlabThick = 0.4;
     slab.SeatH1 = 0.3;
     slab.SeatH2 = 0.2;
     slab.Surcharge = 10.0;
     slab.LiveCase[0] = 1;
+    // The slab itself is designed under the B live load, with its bars: D16 at 250 mm above,
+    // D22 at 125 mm below, 70 mm covers.
+    slab.LiveKind = 2;
+    slab.BarDia[0] = 16;
+    slab.BarPitch[0] = 250;
+    slab.BarDia[1] = 22;
+    slab.BarPitch[1] = 125;
+    slab.BarCover[0] = slab.BarCover[1] = 70;
   }
 }
 
