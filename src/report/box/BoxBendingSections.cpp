@@ -185,10 +185,13 @@ void WriteBendingStressTable(CRleafFile& w, int margin, int part, int cells) {
       name = GetMemberName(g);
     w.SetCell(0, (BendMemberFirst(g) - first) * 3 + 4, name, AlignCenter);
   }
+  bool notComputable = false;
   for (int i = first; i < first + count; ++i) {
     const int a = (i - first) * 3 + 4;
     w.SetCell(1, a + 1, BendPositionLabel(i), AlignCenter);
     const int s = BendPosAt(i);
+    notComputable = notComputable || IsStressNotComputable(BendCheckRecord(s, 0)) ||
+                    (s < 30 && IsStressNotComputable(BendCheckRecord(s, 1)));
     if (s >= 30) {
       // The diagonal's inner bars are held apart from the check records.
       const int e = s - 30;
@@ -217,6 +220,10 @@ void WriteBendingStressTable(CRleafFile& w, int margin, int part, int cells) {
     }
   }
   w.WriteChart(margin);
+  // The marker is a verdict: such a section fails.
+  if (notComputable)
+    w.WriteText(margin, std::string(kStressNotComputableText) +
+                            "：使用鉄筋では断面力と釣り合う応力状態が求まらない（NG）");
 }
 
 }  // namespace

@@ -235,6 +235,8 @@ TEST_F(BoxCheckSectionsTest, CalculatedThreeCellBoxTablesMatchTheRecords) {
   }
   // The list ends with the four diagonals, shown only with haunch-end positions.
   EXPECT_EQ(rows, BendPosCount() - (GetBendCheckType() == 1 ? 0 : 4));
+  // Every section of the reinforced box has its stresses: no not-computable note.
+  for (const std::string& line : f.Lines()) EXPECT_EQ(line.find("計算不能"), std::string::npos) << line;
 }
 
 // The same box without any bar: where the check found no stress state, the bending table,
@@ -269,6 +271,11 @@ TEST_F(BoxCheckSectionsTest, BarlessBoxPrintsNoStressWhereNoneExists) {
     }
   }
   EXPECT_GT(notComputable, 0);
+  // Below the table the marker is read as the verdict it is.
+  int notes = 0;
+  for (const std::string& line : f.Lines())
+    if (line.find("計算不能：") != std::string::npos && line.find("（NG）") != std::string::npos) ++notes;
+  EXPECT_EQ(notes, 2);  // one under each part of the table
   ReportState.OutputBendDetail = 1;
   ReportState.OutputAllCases = 1;
   ReportFile all;
