@@ -280,12 +280,6 @@ int HasShearVerdictNg(ShearValuesFn shear) {
   });
 }
 
-int HasShearStirrupsNeeded(ShearValuesFn shear) {
-  return AnyShearPosition(shear, [](double tau, double tauA) {
-    return ShearPositionVerdict(tau, tauA) == ShearNeedsStirrups;
-  });
-}
-
 int HasLongCheckNg(LongStressFn stresses) {
   if (!stresses) return 0;
   const int blocks = std::clamp(LongData.BlockCount, 0, kLongBlockMax);

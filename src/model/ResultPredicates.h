@@ -127,8 +127,6 @@ int ShearPositionVerdict(double tau, double tauA);
 // Some shear check position of the current variant has the verdict ShearFails (the results
 // tree's "せん断応力度"); 0 when no shear position is chosen.
 int HasShearVerdictNg(ShearValuesFn shear);
-// Some shear check position of the current variant needs the stirrups (ShearNeedsStirrups).
-int HasShearStirrupsNeeded(ShearValuesFn shear);
 
 // Concrete stresses and rebar stresses of the two checks (M max, M min) of block b.
 using LongStressFn = void (*)(int block, double concrete[2], double steel[2]);

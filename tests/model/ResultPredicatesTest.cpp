@@ -294,7 +294,6 @@ TEST_F(ResultPredicatesTest, ShearVerdictOfAPosition) {
     EXPECT_EQ(ShearPositionVerdict(c.tau, 0.5), c.verdict) << c.tau;
     gTau[0][0][0] = c.tau;
     EXPECT_EQ(HasShearVerdictNg(Shear), c.verdict == ShearFails ? 1 : 0);
-    EXPECT_EQ(HasShearStirrupsNeeded(Shear), c.verdict == ShearNeedsStirrups ? 1 : 0);
   }
 }
 
