@@ -37,8 +37,10 @@ int ReportUnavailable() {
 }
 
 // The values derived before every box calculation: the approach-slab weights, the vertical
-// earth-pressure and impact coefficients when computed, and the wheel line loads.
+// earth-pressure and impact coefficients when computed, the wheel line loads and the top and
+// mean widths of the silo trenches (never taken as a file stored them).
 void DeriveBoxInput() {
+  for (int side = 0; side < 2; ++side) DeriveSiloWidths(SiloPressure, side);
   if (DesignCond.ApproachSlabOn == 1)
     for (ApproachSlabRecord& slab : ApproachSlab)
       slab.SlabWeight = MatUnitWeight.Gamma[3] * slab.SlabThick;

@@ -263,6 +263,7 @@ const char* CalcResultText(int code) {
     case LiveSiloPointsOverflow: return "活荷重のサイロ土圧の計算点が多すぎます。計算ピッチを確認してください。";
     case SiloPitchInvalid: return "サイロ土圧の計算ピッチが正しくありません。";
     case SiloProfileOverflow: return "サイロ土圧の計算点が多すぎます。計算ピッチを確認してください。";
+    case SiloPressureNegative: return "サイロ土圧が負の値になります。サイロ下面幅・掘削勾配・溝高さと土のせん断抵抗角を確認してください。";
     case DeadLoadNodeMissing: return "壁の下端に骨組の節点がありません。軸線スパンと断面寸法を確認してください。";
     case ArbLoadTableFull: return "任意死荷重の表が一杯です。";
     case LoadOutsideFrame: return "骨組の外に作用する荷重があります。荷重の作用位置を確認してください。";

@@ -151,10 +151,10 @@ TEST_F(ExchangeFileTest, ExportBarTriplesFollowTheInputMethod) {
 
 TEST_F(ExchangeFileTest, ImportReadsSectionsAcceptsLfAndSkipsWhatItMustSkip) {
   const auto allow = std::vector<std::string>{"許容応力度", "24", "8", "8.5", "7.5", "0.39", "1.7",
-                                              "10", "15", "x", "180", "x", "160"};
+                                              "2.5", "15", "x", "180", "x", "160"};
   // p2d: the first line is the version line even when it is a section name.
   ASSERT_EQ(Import("a.p2d", Join(std::vector<std::string>{"単位体積重量", "19", "24.5"} + allow, "\n")), 1);
-  EXPECT_EQ(AllowStress.Ec, 100.0);  // line 7 times 10
+  EXPECT_EQ(AllowStress.Ec, 25.0);  // line 7 times 10
   EXPECT_EQ(AllowStress.SigSaM[5], 180.0);
   EXPECT_EQ(AllowStress.SigSaLapM[0], 160.0);
   EXPECT_EQ(WingAllow.Value[WingSigmaSaWind], 180.0);
