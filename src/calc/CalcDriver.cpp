@@ -37,6 +37,7 @@
 #include "calc/forces/SectionForces.h"
 #include "calc/loads/SiloLoads.h"
 #include "calc/loads/TemperatureLoads.h"
+#include "model/SupportRecords.h"
 #include "model/CheckMethod.h"
 #include "model/DesignCond.h"
 #include "model/LoadInput.h"
@@ -293,6 +294,10 @@ int RunBoxCalculation(int calcMode) {
     default:
       break;
   }
+
+  // The silo top and mean widths follow from the entered trench: whatever a file stored for
+  // them, the pressures are worked out from the widths the entries give.
+  for (int side = 0; side < 2; ++side) DeriveSiloWidths(SiloPressure, side);
 
   const std::string folder = WorkFolder();
   const std::string input = JoinPath(folder, "frame.in");
