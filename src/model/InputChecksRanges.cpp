@@ -59,6 +59,9 @@ int CheckSectionDims(const double dim[kDimCount], int cellCount, int& row, std::
   for (int r = 4; r <= sizeRows; ++r) width += d[rows[r - 1]];
   if (width > hi + 1e-10) return fail(FormatCheckId(61559, lo, hi), "寸法", 4);
   const int count = static_cast<int>(rows.size());
+  // A leg that is not a number has no pair state: it is refused with its range.
+  for (int r = sizeRows + 1; r <= count; ++r)
+    if (!std::isfinite(d[rows[r - 1]])) return fail(FormatCheckId(61561, r, limits::kHaunch.Hi(0)), "ハンチ", r);
   for (int r = sizeRows + 1; r < count; r += 2)
     if (NonZeroPairState(d[rows[r - 1]], d[rows[r]]) == -1) return fail(LoadStr(61560), "ハンチ", r);
   // Haunch legs against half the inner height (vertical legs) and half the inner widths of the
@@ -126,7 +129,11 @@ int FindNonFiniteInput(std::string& field, int& command) {
       Group("その他の荷重", e.Surcharge[2], kEarth),
       Group("水平土圧係数", e.Ko, kEarth),
       Group("土のせん断抵抗角", e.Phi, kEarth),
-      Group("単位重量", MatUnitWeight.Gamma, kUnitWeight),
+      Group("舗装部", MatUnitWeight.Gamma[0], kUnitWeight),
+      Group("土(地下水位以上)", MatUnitWeight.Gamma[1], kUnitWeight),
+      Group("土(地下水位以下)", MatUnitWeight.Gamma[2], kUnitWeight),
+      Group("鉄筋ｺﾝｸﾘｰﾄ", MatUnitWeight.Gamma[3], kUnitWeight),
+      Group("水", MatUnitWeight.Gamma[4], kUnitWeight),
       Group("許容応力度", a.Sck, kAllow),
       Group("許容曲げ圧縮応力度(一般部)", a.SigCa, kAllow),
       Group("許容曲げ圧縮応力度(隅角部)", a.SigCaHaunch, kAllow),
