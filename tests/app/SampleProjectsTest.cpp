@@ -16,6 +16,7 @@
 #include "app/file/ProjectFile.h"
 #include "calc/CalcDriver.h"
 #include "calc/loads/DeadLoadResults.h"
+#include "calc/loads/SiloLoads.h"
 #include "calc/loads/LiveLoadReactionResults.h"
 #include "model/ApproachSlab.h"
 #include "model/CheckMethod.h"
@@ -380,6 +381,26 @@ TEST_F(SampleProjectsTest, EachSampleOpensChecksAndCalculates) {
       EXPECT_GT(SiloLoadFig[0][1].count, 0);
     }
   }
+}
+
+// The silo sample as an older file stored it: the derived top and mean widths of both trenches
+// 0.  The calculation works them out from b1, n and Ds (b2 = 1.0 + 0.3 x 3.55 = 2.065) and the
+// pressures on the walls stay at or above zero; the same profile from the stored widths would
+// pull the walls into the cells, and the silo step refuses it.
+TEST_F(SampleProjectsTest, StoredSiloWidthsAreNeverUsedAsTheyStand) {
+  TwoCellsSpringsWingsSilo();
+  for (int s = 0; s < 2; ++s) SiloPressure.TopWidth[s] = SiloPressure.MeanWidth[s] = SiloPressure.WidthRatio[s] = 0.0;
+  ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk) << CalcFailureMessage();
+  for (int s = 0; s < 2; ++s) {
+    EXPECT_NEAR(SiloPressure.TopWidth[s], 2.065, 1e-12) << s;
+    EXPECT_NEAR(SiloPressure.MeanWidth[s], (1.0 + 2.065) / 2.0, 1e-12) << s;
+    const SiloProfileRecord& f = SiloLoadFig[0][s];
+    ASSERT_GT(f.count, 1);
+    for (int k = 0; k < f.count; ++k) { EXPECT_GE(f.horizontalPressure[k], 0.0) << s << " " << k; }
+  }
+  // The silo step alone, over the dead loads of that run, with the widths as the file stored them.
+  for (int s = 0; s < 2; ++s) SiloPressure.TopWidth[s] = SiloPressure.MeanWidth[s] = 0.0;
+  EXPECT_EQ(SiloLoads(), SiloPressureNegative);
 }
 
 }  // namespace
