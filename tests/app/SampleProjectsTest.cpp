@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <string>
 
 #include "ShellTestSupport.h"
@@ -25,6 +27,7 @@
 #include "model/LoadInput.h"
 #include "model/MaterialRecords.h"
 #include "model/ModelQueries.h"
+#include "model/ProgramFolder.h"
 #include "model/ResetInput.h"
 #include "model/RebarArrange.h"
 #include "model/ResultFlags.h"
@@ -401,6 +404,53 @@ TEST_F(SampleProjectsTest, StoredSiloWidthsAreNeverUsedAsTheyStand) {
   // The silo step alone, over the dead loads of that run, with the widths as the file stored them.
   for (int s = 0; s < 2; ++s) SiloPressure.TopWidth[s] = SiloPressure.MeanWidth[s] = 0.0;
   EXPECT_EQ(SiloLoads(), SiloPressureNegative);
+}
+
+// A sample whose project file holds a value no editor would accept (not a number, 1e300, -1,
+// or 90° of shear resistance under silo pressure) opens, but the calculation command refuses
+// it: one message naming the field, the field's editor posted, no result and no verdict in the
+// results tree.
+TEST_F(SampleProjectsTest, AFileWithAValueNoEditorAcceptsIsNeverCalculated) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* what;
+    void (*build)();
+    std::function<void()> set;
+    const char* field;
+    int command;
+  };
+  const Case cases[] = {
+      {"factor NaN", &OneCellDirect, [&] { LoadCase.Factor[1] = nan; }, "割増係数", 32780},
+      {"factor 1e300", &OneCellDirect, [] { LoadCase.Factor[1] = 1e300; }, "割増係数", 32780},
+      {"factor -1", &OneCellDirect, [] { LoadCase.Factor[1] = -1.0; }, "割増係数", 32780},
+      {"phi NaN", &ThreeCellsPiles, [&] { EarthPressure.Phi = nan; }, "土のせん断抵抗角", 32821},
+      {"soil unit weight NaN", &OneCellDirect, [&] { MatUnitWeight.Gamma[1] = nan; }, "土(地下水位以上)", 32773},
+      {"snow NaN", &ThreeCellsPiles, [&] { EarthPressure.Surcharge[0] = nan; }, "雪荷重", 32821},
+      {"haunch NaN", &OneCellDirect, [&] { DimBox.Dim[12] = nan; }, "ハンチ", 32776},
+      {"phi 90 under silo pressure", &TwoCellsSpringsWingsSilo, [] { EarthPressure.Phi = 90.0; },
+       "土のせん断抵抗角", 32821},
+  };
+  char folder[1024];
+  const std::string path = JoinPath(GetExeFolder(folder, sizeof folder), "refused.dvs");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.build();
+    c.set();
+    OutputSettingsRecord output{};
+    ASSERT_TRUE(SaveProject(path, output).Ok());
+    ResetSettings settings;
+    ASSERT_TRUE(OpenProject(path, settings, output).Ok());
+    const std::size_t before = boxes_->Shown().size();
+    RecordingHost host;
+    EXPECT_EQ(CalculateBox(host, CalcFullAutoRebar), 0);
+    ASSERT_EQ(boxes_->Shown().size(), before + 1);
+    EXPECT_EQ(boxes_->Shown().back().caption, c.field);
+    EXPECT_EQ(boxes_->LastText().find("nan"), std::string::npos);
+    EXPECT_EQ(host.posted, std::vector<int>{c.command});
+    EXPECT_EQ(ResultFlags.BoxResultsValid, 0);
+    const ResultTreeState tree = ComputeResultTreeState();
+    for (int leaf = 0; leaf < kResultLeafCount; ++leaf) { EXPECT_EQ(tree.leaves[leaf], LeafNoResult) << leaf; }
+  }
 }
 
 }  // namespace
