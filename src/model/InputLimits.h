@@ -53,6 +53,13 @@ inline constexpr FieldLimit kThermalAlpha = {{1.0, 1.0}, {30.0, 30.0}};
 inline constexpr FieldLimit kSectionSize = {{0.01, 0.01}, {99.999, 99.999}};
 inline constexpr FieldLimit kHaunch = {{0.0, 0.0}, {99.999, 99.999}};
 
+// 縦方向: the block length, the subgrade modulus of a block on ground springs, the spring
+// constant of a pile, the cover of the longitudinal bars (mm; up to the slab thickness).
+inline constexpr FieldLimit kLongBlockLength = {{0.1, 0.1}, {30.0, 30.0}};
+inline constexpr FieldLimit kLongBlockKv = {{0.01, 0.01}, {99999999.99, 99999999.99}};
+inline constexpr FieldLimit kLongPileKv = {{0.1, 0.1}, {9999999.9, 999999.9}};
+inline constexpr double kLongBarCoverMin = 30.0;
+
 }  // namespace limits
 
 // The range message of a numeric edit: each bound printed with the edit's printf format
