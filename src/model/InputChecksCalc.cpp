@@ -68,6 +68,18 @@ int FailJoined(CalcInputFault& fault, int command, const std::string& message, s
               std::move(field));
 }
 
+// One numeric field against its editor's range, with the editor's range text (the bounds in
+// the edit's format) and caption.
+bool InEditRange(double value, const FieldLimit& limit, int u) {
+  return InRangeTol(value, limit.Lo(u), limit.Hi(u)) != 0;
+}
+int FailEditRange(CalcInputFault& fault, int command, const char* format, const FieldLimit& limit,
+                  int u, const char* caption) {
+  return FailJoined(fault, command, EditRangeText(format, limit.Lo(u), limit.Hi(u)), caption);
+}
+
+int UnitIndex() { return GetUnitSystem() == UnitsConventional ? 1 : 0; }
+
 int CheckApproachSlabsForCalc(CalcInputFault& fault) {
   if (DesignCond.ApproachSlabOn == 0) return 1;
   const bool present[2] = {ApproachSlab[0].Present == 1, ApproachSlab[1].Present == 1};
@@ -178,6 +190,30 @@ int CheckAllowStressForCalc(CalcInputFault& fault) {
     if (!InRangeTol(l.value, l.lo[u], l.hi[u]))
       return FailJoined(fault, kCmdAllowStress, FormatCheckText(l.format, l.lo[u], l.hi[u]), l.field);
   }
+  // The further fields of the editor, with its range texts (the bounds in the edit's format)
+  // and captions; the lap-splice tension and the bar compression as one value only when the
+  // stresses are not set per member.
+  struct EditField {
+    double value;
+    bool used;
+    const char* format;
+    const FieldLimit& limit;
+    const char* caption;
+  };
+  const bool single = a.PerMember != 1;
+  const EditField fields[] = {
+      {a.Sck, true, "%6.1lf", limits::kAllowSck, "設計基準強度"},
+      {a.SigSaLap, single, "%6.1lf", limits::kAllowSigSaLap, "入力値"},
+      {a.TauOa, true, "%4.1lf", limits::kAllowTauOa, "入力値"},
+      {a.LapFactor, true, "%4.2lf", limits::kAllowLapFactor, "入力値"},
+      {a.Fsa, true, "%4.2lf", limits::kAllowFsa, "入力値"},
+      {a.SigCaAxial, true, "%5.2lf", limits::kAllowSigCaAxial, "コンクリート許容軸圧縮応力度"},
+      {a.SigSaComp, single, "%7.1lf", limits::kAllowSigSaComp, "鉄筋許容圧縮応力度"},
+  };
+  for (const EditField& f : fields) {
+    if (f.used && !InEditRange(f.value, f.limit, u))
+      return FailEditRange(fault, kCmdAllowStress, f.format, f.limit, u, f.caption);
+  }
   const double saLo = u ? 10.0 : 1.0, saHi = u ? 9000.0 : 900.0;
   const double* sa = a.PerMember == 1 ? a.SigSaM : &a.SigSa;
   const int count = a.PerMember == 1 ? kMemberGroups : 1;
@@ -213,17 +249,6 @@ int CheckFiniteForCalc(CalcInputFault& fault) {
   return 1;
 }
 
-// One numeric field against its editor's range, with the editor's range text (the bounds in
-// the edit's format) and caption.
-bool InEditRange(double value, const FieldLimit& limit, int u) {
-  return InRangeTol(value, limit.Lo(u), limit.Hi(u)) != 0;
-}
-int FailEditRange(CalcInputFault& fault, int command, const char* format, const FieldLimit& limit,
-                  int u, const char* caption) {
-  return FailJoined(fault, command, EditRangeText(format, limit.Lo(u), limit.Hi(u)), caption);
-}
-
-int UnitIndex() { return GetUnitSystem() == UnitsConventional ? 1 : 0; }
 
 // The unit weights of the materials against the ranges of their editor.
 int CheckUnitWeightsForCalc(CalcInputFault& fault) {

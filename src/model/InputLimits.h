@@ -53,6 +53,17 @@ inline constexpr FieldLimit kThermalAlpha = {{1.0, 1.0}, {30.0, 30.0}};
 inline constexpr FieldLimit kSectionSize = {{0.01, 0.01}, {99.999, 99.999}};
 inline constexpr FieldLimit kHaunch = {{0.0, 0.0}, {99.999, 99.999}};
 
+// 許容応力度 (N/mm² in SI, kgf/cm² in conventional units): the design strength, the allowable
+// bond stress, the increase factor of the lap length, the safety factor against uplift, the
+// lap-splice tension and the axial compression of the bars and of the concrete.
+inline constexpr FieldLimit kAllowSck = {{10.0, 100.0}, {100.0, 1000.0}};
+inline constexpr FieldLimit kAllowTauOa = {{1.0, 10.0}, {5.0, 50.0}};
+inline constexpr FieldLimit kAllowLapFactor = {{0.1, 0.1}, {2.0, 2.0}};
+inline constexpr FieldLimit kAllowFsa = {{0.1, 0.1}, {9.99, 9.99}};
+inline constexpr FieldLimit kAllowSigSaLap = {{1.0, 10.0}, {900.0, 9000.0}};
+inline constexpr FieldLimit kAllowSigSaComp = {{1.0, 10.0}, {900.0, 9000.0}};
+inline constexpr FieldLimit kAllowSigCaAxial = {{1.0, 10.0}, {40.0, 400.0}};
+
 // 縦方向: the block length, the subgrade modulus of a block on ground springs, the spring
 // constant of a pile, the cover of the longitudinal bars (mm; up to the slab thickness).
 inline constexpr FieldLimit kLongBlockLength = {{0.1, 0.1}, {30.0, 30.0}};

@@ -410,6 +410,10 @@ TEST_F(CalcChecks, ValuesNoEditorAcceptsAreRefusedWithTheEditorsText) {
       {"stirrup spacing NaN", [&] { StirrupCond.StirrupPitch[0] = nan; }, 32822,
        notNumber("スターラップ間隔"), "スターラップ間隔"},
       {"rigid zone NaN", [&] { DimBox.DimRigid[0] = nan; }, 32776, notNumber("剛域長"), "剛域長"},
+      {"design strength 5", [] { AllowStress.Sck = 5.0; }, 32774, Joined("  10.0～ 100.0の範囲で入力してください。"),
+       "設計基準強度"},
+      {"uplift safety factor 0", [] { AllowStress.Fsa = 0.0; }, 32774, Joined("0.10～9.99の範囲で入力してください。"),
+       "入力値"},
   };
   for (const Case& c : cases) {
     Defaults(0, 0, 1, 0, false);
