@@ -197,7 +197,9 @@ struct CalcInputFault {
   int wing = -1;
 };
 
-// The input checks of a box calculation over the global records, in order: covers, stirrup
+// The input checks of a box calculation over the global records, in order: the section
+// dimensions (CheckSectionDims, editor 32776), any value that is not a number
+// (FindNonFiniteInput, the editor of the field), covers, stirrup
 // spacings, approach slabs, direct foundation, arbitrary dead loads, water levels, ground
 // springs or piles (sorted without asking), bending and shear check positions, middle-wall
 // properties.  Returns 1 when the box may be calculated, else 0 with fault filled.  The
@@ -206,7 +208,11 @@ struct CalcInputFault {
 // After these, the values the calculation divides by or steps over that a project file can
 // carry past their editors: with silo pressure on CheckSiloPressure (editor 32836), then the
 // allowable compressive, shear and tensile stresses, the Young's modulus of the concrete and
-// the modular ratio against the ranges of the allowable-stress editor (32774).
+// the modular ratio against the ranges of the allowable-stress editor (32774).  Before the
+// allowable stresses, the unit weights (32773), the earth-pressure data (32821), the load
+// factors (32780), the live-load surcharges and wheel rows (32791), the temperature loads
+// (32772) and the calculation options (32823) against their editors' ranges (InputLimits.h),
+// with the editors' range texts and captions; after them the remaining allowable stresses.
 int CheckBoxCalcInput(CalcInputFault& fault);
 
 // The input checks of the wing calculation over the global records.  Returns 1 or 0 with

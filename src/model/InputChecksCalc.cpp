@@ -30,6 +30,7 @@ enum : int {
   kCmdLoadCase = 32780,
   kCmdLiveLoad = 32791,
   kCmdEarthPressure = 32821,
+  kCmdDesignOption = 32823,
   kCmdWindCollision = 32781,
   kCmdApproachSlab = 32789,
   kCmdOuterWater = 32796,
@@ -333,6 +334,13 @@ int CheckLoadRangesForCalc(CalcInputFault& fault) {
   }
   if (!InEditRange(TempLoad.Alpha, limits::kThermalAlpha, u))
     return FailEditRange(fault, kCmdTempLoad, "%4.1lf", limits::kThermalAlpha, u, "線熱膨張係数");
+
+  // The options the calculation reads: the reduction of the bottom-slab reaction and, when
+  // entered, the bar ratio against the corner.
+  if (!InEditRange(optD.SlabReactionPct, limits::kSlabReactionPct, u))
+    return FailEditRange(fault, kCmdDesignOption, "%5.1lf", limits::kSlabReactionPct, u, "低減係数");
+  if (optD.CornerRatioMode == 2 && !InEditRange(optD.CornerRatio, limits::kCornerRatio, u))
+    return FailEditRange(fault, kCmdDesignOption, "%5.3lf", limits::kCornerRatio, u, "鉄筋量比");
   return 1;
 }
 

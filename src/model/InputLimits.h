@@ -53,6 +53,11 @@ inline constexpr FieldLimit kThermalAlpha = {{1.0, 1.0}, {30.0, 30.0}};
 inline constexpr FieldLimit kSectionSize = {{0.01, 0.01}, {99.999, 99.999}};
 inline constexpr FieldLimit kHaunch = {{0.0, 0.0}, {99.999, 99.999}};
 
+// 計算オプション: the reduction of the bottom-slab reaction (%) and the bar ratio of a section
+// against the corner.
+inline constexpr FieldLimit kSlabReactionPct = {{50.0, 50.0}, {100.0, 100.0}};
+inline constexpr FieldLimit kCornerRatio = {{0.1, 0.1}, {0.9, 0.9}};
+
 // 許容応力度 (N/mm² in SI, kgf/cm² in conventional units): the design strength, the allowable
 // bond stress, the increase factor of the lap length, the safety factor against uplift, the
 // lap-splice tension and the axial compression of the bars and of the concrete.

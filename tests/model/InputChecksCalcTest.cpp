@@ -412,6 +412,8 @@ TEST_F(CalcChecks, ValuesNoEditorAcceptsAreRefusedWithTheEditorsText) {
       {"rigid zone NaN", [&] { DimBox.DimRigid[0] = nan; }, 32776, notNumber("剛域長"), "剛域長"},
       {"design strength 5", [] { AllowStress.Sck = 5.0; }, 32774, Joined("  10.0～ 100.0の範囲で入力してください。"),
        "設計基準強度"},
+      {"slab reaction 40 %", [] { optD.SlabReactionPct = 40.0; }, 32823, Joined(" 50.0～100.0の範囲で入力してください。"),
+       "低減係数"},
       {"uplift safety factor 0", [] { AllowStress.Fsa = 0.0; }, 32774, Joined("0.10～9.99の範囲で入力してください。"),
        "入力値"},
   };
