@@ -347,8 +347,7 @@ int CheckLoadRangesForCalc(CalcInputFault& fault) {
 // The values the box calculation divides by or steps over that a project file can carry past
 // their editors; run after the checks above so that those keep their order and texts.  With
 // silo pressure on, the trench and the depth step of the pressure profile must be sound.
-// (Zero or negative thicknesses are already refused by the cover check, zero spans by the
-// check positions.)
+// (Zero, negative or absurd dimensions are refused first, by the section dimensions.)
 int CheckBoxDivisorsForCalc(CalcInputFault& fault) {
   if (DesignCond.SiloPressureOn != 0) {
     std::string message, field;
