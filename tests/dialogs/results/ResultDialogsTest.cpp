@@ -3,6 +3,7 @@
 // neighbours, and each dialog passes the layout walk.  With VEK_SCREENSHOTS naming a folder,
 // each dialog's picture is saved to <folder>/dialogs/.
 #include <QDir>
+#include <QFontMetrics>
 #include <QPixmap>
 
 #include <cstdio>
@@ -141,6 +142,18 @@ TEST_F(ResultDialogsTest, BendStressShowsStressesThatCouldNotBeComputed) {
       EXPECT_TRUE(d.Widget()->grab().save(
           QString::fromStdString(std::string(folder) + "/dialogs/bending-stress-not-computable.png")));
     }
+  });
+}
+
+// The header's multi-line texts (使用鉄筋 over three rows, 部材名称 and 照査位置 written
+// downwards over four) get rows a font line tall, so their lines stand apart and whole.
+TEST_F(ResultDialogsTest, BendStressHeaderRowsHoldALineOfTheFontEach) {
+  Calculate(1, 0, 0);
+  RunDialog<CBendStressDlg>(RunBendStressCommand, [&](CBendStressDlg& d) {
+    CCellGridEx* g = d.Page(0).Grid();
+    ASSERT_NE(g, nullptr);
+    const int line = QFontMetrics(g->NormalFont()).height();
+    for (int r = 0; r < 4; ++r) EXPECT_GE(g->Model().GetRowHeight(r), line) << r;
   });
 }
 
