@@ -43,4 +43,18 @@ ReportLayout LayoutReport(const MarkupDocument& doc, const TextMetrics& metrics,
 // Row height of a chart row of text in the given style (points).
 double ChartRowHeight(const TextStyle& style);
 
+// The blocks of rows a table keeps on one page where it can: a cell spanning rows, and a
+// cell that goes on into the row below (no rule under it, the cell below empty), hold their
+// rows together; the header rows ("Header=") are a block of their own.  Element r is one
+// past the last row of the block that holds row r.
+std::vector<std::size_t> ChartRowBlocks(const Chart& c);
+
+// The rows a table starts with that must not stand on a page without a row after them: the
+// header rows, or in a table without "Header=" its first block.  0 for a table of one block.
+std::size_t ChartLeadRows(const Chart& c);
+
+// True when a row of a table is a total ("合計", "小計", "計", "総計" in its first filled cell,
+// blanks aside).
+bool IsTotalRow(const Chart& c, std::size_t row);
+
 }  // namespace vek::view
