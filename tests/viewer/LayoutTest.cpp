@@ -409,6 +409,24 @@ TEST(Layout, TableBreaksBetweenBlocksAndNeverLeavesItsHeaderOrTotalAlone) {
   EXPECT_EQ(PageOf(h, "（kN）"), PageOf(h, "D0"));
 }
 
+// A table without "Header=" whose first block is a header (no cell a number) repeats it on the
+// pages it goes on to; one that starts with numbers repeats nothing.
+TEST(Layout, TableWithoutHeaderKeyRepeatsTheHeaderItStartsWith) {
+  auto table = [](const std::string& first) {
+    std::string t = "@Chart_Begin;" + kStyle +
+                    "LeftMargin=0;VAlign=center;TableBorder=0.4;CellBorder=0.4;\r\nColumn=2;10;8;Switch=4;\r\n" + first;
+    for (int r = 0; r < 60; ++r) t += "4;" + std::to_string(r + 1) + "@c;" + std::to_string(r) + ".5@r;\r\n";
+    return t + "@Chart_End;\r\n";
+  };
+  const ReportLayout named = Lay(table("4,1,3;節点@c;Ｘ座標@c;\r\n4;番号@c;（m）@c;\r\n"));
+  ASSERT_EQ(named.pages.size(), 2u);
+  EXPECT_NE(FindText(named.pages[1], "節点"), nullptr);
+  EXPECT_NE(FindText(named.pages[1], "（m）"), nullptr);
+  const ReportLayout numbers = Lay(table("4;0@c;-0.5@r;\r\n"));
+  ASSERT_EQ(numbers.pages.size(), 2u);
+  EXPECT_EQ(FindText(numbers.pages[1], "-0.5"), nullptr);
+}
+
 // A cell text wider than its cell is set condensed into it: it crosses no rule.
 TEST(Layout, CellTextWiderThanItsCellIsCondensed) {
   const ReportLayout l = Lay("@Chart_Begin;" + kStyle +

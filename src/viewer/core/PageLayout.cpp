@@ -17,9 +17,27 @@ double ChartRowHeight(const TextStyle& style) {
   return std::max(style.size + style.leading, style.size * 1.4);
 }
 
+namespace {
+
+// The header of a table without "Header=" that a rule across the whole table closes: the rows
+// down to the first row ruled below every cell, within the first four rows and not the last
+// row; 0 when there is none.
+std::size_t RuledHeaderRows(const Chart& c) {
+  const std::size_t rows = c.rows.size();
+  for (std::size_t r = 0; r < std::min<std::size_t>(4, rows > 0 ? rows - 1 : 0); ++r) {
+    bool ruled = !c.rows[r].empty();
+    for (const ChartCell& cell : c.rows[r]) ruled = ruled && cell.bottomRule && cell.rowSpan <= 1;
+    if (ruled) return r + 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
 std::vector<std::size_t> ChartRowBlocks(const Chart& c) {
   const std::size_t rows = c.rows.size(), n = c.widths.size();
-  const std::size_t header = std::min<std::size_t>(rows, static_cast<std::size_t>(std::max(0, c.header)));
+  const std::size_t header = c.header > 0 ? std::min<std::size_t>(rows, static_cast<std::size_t>(c.header))
+                                          : RuledHeaderRows(c);
   // joined[r]: rows r and r + 1 stand together.
   std::vector<bool> joined(rows, false);
   for (std::size_t r = 0; r + 1 < rows; ++r) {
@@ -30,6 +48,8 @@ std::vector<std::size_t> ChartRowBlocks(const Chart& c) {
   for (std::size_t r = 0; r < rows; ++r)
     for (std::size_t k = 0; k < c.rows[r].size(); ++k)
       for (std::size_t j = r; j + 1 < std::min(rows, r + std::max(1, c.rows[r][k].rowSpan)); ++j) joined[j] = true;
+  // The header rows are one block of their own.
+  for (std::size_t r = 0; r + 1 < header; ++r) joined[r] = true;
   if (header > 0 && header < rows) joined[header - 1] = false;
   std::vector<std::size_t> end(rows);
   for (std::size_t r = 0; r < rows;) {
@@ -47,6 +67,30 @@ std::size_t ChartLeadRows(const Chart& c) {
   if (rows == 0) return 0;
   const std::size_t first = ChartRowBlocks(c)[0];
   return first < rows ? first : 0;
+}
+
+namespace {
+
+// A cell text that is a number: digits with a sign, a point or commas, blanks around.
+bool IsNumberText(const std::string& text) {
+  bool digit = false;
+  for (char ch : text) {
+    if (ch >= '0' && ch <= '9') digit = true;
+    else if (ch != '-' && ch != '+' && ch != '.' && ch != ',' && ch != ' ') return false;
+  }
+  return digit;
+}
+
+}  // namespace
+
+std::size_t ChartRepeatedRows(const Chart& c) {
+  if (c.header > 0) return std::min<std::size_t>(c.rows.size(), static_cast<std::size_t>(c.header));
+  const std::size_t lead = ChartLeadRows(c);
+  if (lead == 0 || lead > 4) return 0;
+  for (std::size_t r = 0; r < lead; ++r)
+    for (const ChartCell& cell : c.rows[r])
+      if (IsNumberText(cell.text)) return 0;
+  return lead;
 }
 
 bool IsTotalRow(const Chart& c, std::size_t row) {
@@ -132,6 +176,7 @@ class Layouter {
     NewPage();
     const auto& blocks = doc_.blocks;
     FindCaptions();
+    equationHeight_.assign(blocks.size(), -1.0);
     // The positioned objects of each stretch between two page breaks, which lands on one page
     // unless its flow breaks.
     std::size_t stretch = 0;
@@ -394,8 +439,13 @@ class Layouter {
       case BlockKind::Plain: return LineHeight(TextStyle{});
       case BlockKind::Blank: return kBlankLine;
       case BlockKind::Equation: {
+        // Set once: the keeping rules ask for the heights of the lines ahead again and again.
+        const std::size_t i = static_cast<std::size_t>(&b - doc_.blocks.data());
+        if (i < equationHeight_.size() && equationHeight_[i] >= 0) return equationHeight_[i];
         const EquationBox box = LayoutEquation(b.text, FontOf(b.style), m_);
-        return box.ascent + box.descent + b.style.leading;
+        const double h = box.ascent + box.descent + b.style.leading;
+        if (i < equationHeight_.size()) equationHeight_[i] = h;
+        return h;
       }
       case BlockKind::Graphic: {
         double w = 0, h = 0;
@@ -437,7 +487,7 @@ class Layouter {
   std::vector<std::size_t> ChartUnits(const Chart& c, const std::vector<double>& heights) const {
     std::vector<std::size_t> ends = ChartRowBlocks(c);
     const std::size_t rows = ends.size();
-    const std::size_t header = std::min<std::size_t>(rows, static_cast<std::size_t>(std::max(0, c.header)));
+    const std::size_t header = ChartRepeatedRows(c);
     double room = Area();
     for (std::size_t r = 0; r < header; ++r) room -= heights[r];
     for (std::size_t r = 0; r < rows;) {
@@ -752,7 +802,7 @@ class Layouter {
     // The table breaks only between units (blocks of rows) and starts with its header and
     // the unit after it on one page.
     const std::vector<std::size_t> units = ChartUnits(c, heights);
-    const std::size_t header = std::min<std::size_t>(rows, static_cast<std::size_t>(std::max(0, c.header)));
+    const std::size_t header = ChartRepeatedRows(c);
     double total = captionH;
     for (double h : heights) total += h;
     if (c.paging == 1 && total <= Area() + kEps) Ensure(total);
@@ -1083,6 +1133,7 @@ class Layouter {
   bool hasContent_ = false;
   bool byFlow_ = false;                    // the page being filled takes the flow from the one before
   std::vector<std::size_t> captionOf_;     // per block: the figure or table it captions
+  std::vector<double> equationHeight_;     // per block: an equation line's height, once set
   bool landscape_ = false;
 };
 
