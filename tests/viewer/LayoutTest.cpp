@@ -389,6 +389,32 @@ TEST(Layout, TableBreaksBetweenBlocksAndNeverLeavesItsHeaderOrTotalAlone) {
     EXPECT_EQ(PageOf(l, n + ".1"), PageOf(l, n + ".3")) << b;
   }
 
+  // Members of four positions of three rows (192 pt, more than a quarter of a page): a member
+  // breaks between its positions, never inside one.
+  std::string members = "@Chart_Begin;Header=1;SplitLine=1;" + kStyle +
+                        "LeftMargin=0;VAlign=center;TableBorder=0.4;CellBorder=0.4;\r\nColumn=3;10;6;8;Switch=4;\r\n"
+                        "4;部材@c;位置@c;値@c;\r\n";
+  for (int m = 0; m < 5; ++m)
+    for (int p = 0; p < 4; ++p) {
+      const std::string id = std::to_string(m) + std::to_string(p);
+      const bool last = p == 3;
+      members += std::string(last ? "4,3;" : "4,1,3;") + (p == 0 ? "M" + std::to_string(m) : "") + "@l;P" + id +
+                 "@c;" + id + ".1@r;\r\n" + (last ? "4,3;" : "4,1,3;") + ";;" + id + ".2@r;\r\n" +
+                 (last ? "4;" : "4,1;") + ";;" + id + ".3@r;\r\n";
+    }
+  members += "@Chart_End;\r\n";
+  const ReportLayout mp = Lay(TextLine(0, "before") + members);
+  ASSERT_EQ(mp.pages.size(), 2u);
+  bool memberSplit = false;
+  for (int m = 0; m < 5; ++m) {
+    memberSplit = memberSplit || PageOf(mp, std::to_string(m) + "0.1") != PageOf(mp, std::to_string(m) + "3.3");
+    for (int p = 0; p < 4; ++p) {
+      const std::string id = std::to_string(m) + std::to_string(p);
+      EXPECT_EQ(PageOf(mp, id + ".1"), PageOf(mp, id + ".3")) << id;
+    }
+  }
+  EXPECT_TRUE(memberSplit);  // 44 rows fit: the fourth member breaks after its second position
+
   // 44 one-row data rows and the total: the total does not go on alone, the row above it
   // goes with it.
   std::string totals = head;

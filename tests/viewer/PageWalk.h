@@ -16,7 +16,8 @@
 //     table or figure starts on the next;
 //   - a page that holds nothing but the header rows of a table (the rows it starts with,
 //     see ChartLeadRows), or nothing but its total row, or both;
-//   - a table broken inside a block of rows that fits on a page (ChartRowBlocks);
+//   - a table broken inside a block of rows (ChartRowBlocks) of a quarter of a page or less,
+//     or inside one of the smaller blocks of a larger one;
 //   - a page that holds one line of text and nothing else.
 // Items carry the index of the markup block they come from (DrawItem::block), so the walk
 // knows headings, captions, tables and positioned objects.  Header-only, no Qt.
@@ -210,21 +211,26 @@ inline std::vector<std::string> WalkReportPages(const ReportLayout& layout, cons
         note(p, "one line alone on the page: " + BlockText(doc, *flowBlocks.begin()));
     }
   }
-  // Tables broken inside a block of rows that would fit on a page.
+  // Tables broken inside a block of rows: one that fits in a quarter of a page, or one of the
+  // smaller blocks inside a larger one (ChartRowBlocks from the second column) that fits on
+  // half a page.
   for (const auto& [block, pages] : rowPage) {
     const Chart& c = *blocks[block].chart;
-    const std::vector<std::size_t> ends = ChartRowBlocks(c);
     const double area = kA4Long - kMarginTop - kMarginBottom - 40;
     for (const auto& [row, page] : pages) {
       const auto next = pages.find(row + 1);
       if (next == pages.end() || next->second == page) continue;
       const std::size_t r = static_cast<std::size_t>(row);
-      if (ends[r] <= r + 1) continue;
-      std::size_t start = r;
-      while (start > 0 && ends[start - 1] == ends[r]) --start;
-      if (static_cast<double>(ends[r] - start) * ChartRowHeight(c.style) > area / 2) continue;
-      out.push_back("p" + std::to_string(page) + ": table broken inside a block of rows (rows " +
-                    std::to_string(start + 1) + "-" + std::to_string(ends[r]) + "): " + BlockText(doc, block));
+      for (const auto& [column, most] : {std::pair<std::size_t, double>{0, area / 4}, {1, area / 2}}) {
+        const std::vector<std::size_t> ends = ChartRowBlocks(c, column);
+        if (ends[r] <= r + 1) continue;
+        std::size_t start = r;
+        while (start > 0 && ends[start - 1] == ends[r]) --start;
+        if (static_cast<double>(ends[r] - start) * ChartRowHeight(c.style) > most) continue;
+        out.push_back("p" + std::to_string(page) + ": table broken inside a block of rows (rows " +
+                      std::to_string(start + 1) + "-" + std::to_string(ends[r]) + "): " + BlockText(doc, block));
+        break;
+      }
     }
   }
   return out;

@@ -34,19 +34,19 @@ std::size_t RuledHeaderRows(const Chart& c) {
 
 }  // namespace
 
-std::vector<std::size_t> ChartRowBlocks(const Chart& c) {
+std::vector<std::size_t> ChartRowBlocks(const Chart& c, std::size_t firstColumn) {
   const std::size_t rows = c.rows.size(), n = c.widths.size();
   const std::size_t header = c.header > 0 ? std::min<std::size_t>(rows, static_cast<std::size_t>(c.header))
                                           : RuledHeaderRows(c);
   // joined[r]: rows r and r + 1 stand together.
   std::vector<bool> joined(rows, false);
   for (std::size_t r = 0; r + 1 < rows; ++r) {
-    for (std::size_t k = 0; k < n && k < c.rows[r].size() && k < c.rows[r + 1].size(); ++k) {
+    for (std::size_t k = firstColumn; k < n && k < c.rows[r].size() && k < c.rows[r + 1].size(); ++k) {
       if (!c.rows[r][k].bottomRule && c.rows[r + 1][k].text.empty()) joined[r] = true;
     }
   }
   for (std::size_t r = 0; r < rows; ++r)
-    for (std::size_t k = 0; k < c.rows[r].size(); ++k)
+    for (std::size_t k = firstColumn; k < c.rows[r].size(); ++k)
       for (std::size_t j = r; j + 1 < std::min(rows, r + std::max(1, c.rows[r][k].rowSpan)); ++j) joined[j] = true;
   // The header rows are one block of their own.
   for (std::size_t r = 0; r + 1 < header; ++r) joined[r] = true;
@@ -481,21 +481,32 @@ class Layouter {
     return h;
   }
 
-  // Where a table in the flow may break: between its blocks of rows (ChartRowBlocks), and
-  // inside a block only where the block is higher than a page less the header rows repeated
-  // on it.  Element r is one past the last row of the unit that holds row r.
+  // Where a table in the flow may break: between its blocks of rows (ChartRowBlocks).  A block
+  // higher than a quarter of a page breaks between its smaller blocks (those its columns but
+  // the first hold together: the positions of one member), so that no more than that is left
+  // blank at a page foot; one higher than a page less the header rows repeated on it breaks
+  // between its rows.  Element r is one past the last row of the unit that holds row r.
   std::vector<std::size_t> ChartUnits(const Chart& c, const std::vector<double>& heights) const {
     std::vector<std::size_t> ends = ChartRowBlocks(c);
+    const std::vector<std::size_t> inner = ChartRowBlocks(c, 1);
     const std::size_t rows = ends.size();
     const std::size_t header = ChartRepeatedRows(c);
     double room = Area();
     for (std::size_t r = 0; r < header; ++r) room -= heights[r];
+    auto height = [&heights](std::size_t from, std::size_t to) {
+      double h = 0;
+      for (std::size_t k = from; k < to; ++k) h += heights[k];
+      return h;
+    };
     for (std::size_t r = 0; r < rows;) {
       const std::size_t e = ends[r];
-      double h = 0;
-      for (std::size_t k = r; k < e; ++k) h += heights[k];
-      if (h > room + kEps)
-        for (std::size_t k = r; k < e; ++k) ends[k] = k + 1;
+      if (r >= header && height(r, e) > Area() / 4 + kEps) {
+        for (std::size_t k = r; k < e;) {
+          const std::size_t f = std::min(e, inner[k]);
+          for (std::size_t j = k; j < f; ++j) ends[j] = height(k, f) > room + kEps ? j + 1 : f;
+          k = f;
+        }
+      }
       r = e;
     }
     return ends;

@@ -47,8 +47,10 @@ double ChartRowHeight(const TextStyle& style);
 // cell that goes on into the row below (no rule under it, the cell below empty), hold their
 // rows together; the header rows are a block of their own: the "Header=" rows, or in a table
 // without them the rows above the first rule across the whole table (within its first four
-// rows).  Element r is one past the last row of the block that holds row r.
-std::vector<std::size_t> ChartRowBlocks(const Chart& c);
+// rows).  Element r is one past the last row of the block that holds row r.  firstColumn:
+// only the cells from that column on hold rows together (1: the smaller blocks inside those
+// that the first column holds together, the positions of one member).
+std::vector<std::size_t> ChartRowBlocks(const Chart& c, std::size_t firstColumn = 0);
 
 // The rows a table starts with that must not stand on a page without a row after them: the
 // header rows, or in a table without "Header=" its first block.  0 for a table of one block.
