@@ -414,6 +414,9 @@ TEST(Layout, TableBreaksBetweenBlocksAndNeverLeavesItsHeaderOrTotalAlone) {
     }
   }
   EXPECT_TRUE(memberSplit);  // 44 rows fit: the fourth member breaks after its second position
+  // The member's name stands again where it goes on.
+  EXPECT_NE(FindText(mp.pages[1], "M3"), nullptr);
+  EXPECT_EQ(FindText(mp.pages[1], "M2"), nullptr);
 
   // 44 one-row data rows and the total: the total does not go on alone, the row above it
   // goes with it.

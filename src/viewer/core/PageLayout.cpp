@@ -956,6 +956,16 @@ class Layouter {
       }
       tagRow(first, r);
     }
+    // A row that goes on with a block of rows begun on an earlier page (the rows above it
+    // are not shown here) shows the first column of that block (a member's name) where its
+    // own first cell is empty.
+    std::vector<std::size_t> blocks;
+    auto continuesBlock = [&](std::size_t i) {
+      const std::size_t r = list[i];
+      if (r == 0 || (i > 0 && list[i - 1] + 1 == r)) return false;
+      if (blocks.empty()) blocks = ChartRowBlocks(c);
+      return blocks[r - 1] == blocks[r];
+    };
     // Cell contents, each in the area its spans cover (clipped to the rows shown).
     for (std::size_t i = 0; i < list.size(); ++i) {
       const std::size_t r = list[i];
@@ -968,6 +978,14 @@ class Layouter {
         if (ownCol != k) continue;
         if (ownRow != r && (i > 0 && owner[list[i - 1] * n + k] == own)) continue;
         const ChartCell& src = c.rows[ownRow][ownCol];
+        if (k == 0 && src.text.empty() && ownRow == r && continuesBlock(i)) {
+          std::size_t s = r;
+          while (s > 0 && blocks[s - 1] == blocks[r] && c.rows[s][0].text.empty()) --s;
+          const ChartCell& name = c.rows[s][0];
+          if (!name.text.empty() && name.colSpan <= 1 && name.rowSpan <= 1)
+            CellContent(name, font, unit, colX[0], colX[1], rowY[r], rowY[r] + heights[r], items);
+          continue;
+        }
         if (src.text.empty()) continue;
         const std::size_t lastCol = std::min(n, ownCol + std::max(1, src.colSpan));
         double bottom = rowY[r];
