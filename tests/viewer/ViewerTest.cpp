@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QTreeWidget>
+#include <unistd.h>
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
@@ -17,6 +20,7 @@
 #include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
+#include "platform/core/ReportWorkFolders.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/QtBridge.h"
 #include "viewer/PdfExport.h"
@@ -227,6 +231,61 @@ TEST_F(Viewer, WindowShowsContentsFindsTextAndReportsTheMalformedLineOnce) {
   EXPECT_TRUE(FileExists(pdf));
   EXPECT_FALSE(w.OpenReport("/nonexistent/r.out"));
   EXPECT_EQ(w.Layout().pages.size(), 3u);  // the report shown stays
+}
+
+// Zooming keeps the page in view and the counter on it; the contents pane shows the
+// headings, not only their page numbers.
+TEST_F(Viewer, ZoomKeepsThePageAndTheContentsShowTheHeadings) {
+  ViewerWindow w;
+  w.resize(900, 700);
+  w.show();
+  ASSERT_TRUE(w.OpenReport(kSample));
+  QCoreApplication::processEvents();
+  w.GoToPage(1);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(w.CurrentPage(), 1);
+  EXPECT_EQ(w.PageCounterText(), QStringLiteral("2 / 3"));
+  for (double zoom : {w.Pages()->Zoom() * 1.25 * 1.25, w.Pages()->Zoom() / 1.25}) {
+    w.ZoomTo(zoom);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.CurrentPage(), 1) << zoom;
+    EXPECT_EQ(w.PageCounterText(), QStringLiteral("2 / 3")) << zoom;
+  }
+  // So small that every page is in view: the view stands at the top, and so does the counter.
+  w.ZoomTo(0.2);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.PageCounterText(), QStringLiteral("%1 / 3").arg(w.CurrentPage() + 1));
+  // The heading column has room for text at the pane's first width: more than the page
+  // numbers' column and at least eight full-width characters.
+  const QTreeWidget* contents = w.Contents();
+  const int headings = contents->columnWidth(0), pages = contents->columnWidth(1);
+  EXPECT_GT(headings, pages);
+  EXPECT_GE(headings, QFontMetrics(contents->font()).horizontalAdvance(ToQString("設計条件設計条件")));
+}
+
+// A report shown from a report run's work folder keeps the folder while it is shown; the
+// folder goes when the window closes.
+TEST_F(Viewer, AReportRunsWorkFolderGoesWithTheWindow) {
+  const std::string folder = JoinPath(ProgramFolder(), "QPLview01");
+  RemoveFolder(folder);
+  ASSERT_TRUE(MakeFolder(folder));
+  ASSERT_TRUE(CopyFile(kSample, JoinPath(folder, "sample.out")));
+  ASSERT_TRUE(MarkReportWorkFolder(folder));
+  {
+    ViewerWindow w;
+    ASSERT_TRUE(w.OpenReport(JoinPath(folder, "sample.out")));
+    std::string marker;
+    ASSERT_TRUE(ReadFile(JoinPath(folder, kReportWorkMarker), marker));
+    EXPECT_EQ(marker, std::to_string(::getpid()));
+    EXPECT_EQ(w.Layout().pages.size(), 3u);
+  }
+  EXPECT_FALSE(FolderExists(folder));
+  // A report in a folder of the user's own stays where it is.
+  {
+    ViewerWindow w;
+    ASSERT_TRUE(w.OpenReport(kSample));
+  }
+  EXPECT_TRUE(FileExists(kSample));
 }
 
 }  // namespace

@@ -232,6 +232,10 @@ void CLoadCaseDlg::SelectCell(int col, int row) {
 bool CLoadCaseDlg::CountSpin::OnSpin(int position, int delta) {
   const int value = std::clamp(position + delta, 1, kLoadCaseMax);
   dlg_.NumEdit(IdcCaseCount).SetIntValue(value);
+  // The grid follows at once: a user who clicks the arrow sees the column come or go, not
+  // only after leaving the edit.
+  dlg_.ApplyCount(false);
+  dlg_.LockImportRows();
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include "model/ModelQueries.h"
 #include "model/StringTable.h"
 #include "model/SupportRecords.h"
+#include "platform/core/NumberText.h"
 #include "report/ReportDispatch.h"
 #include "report/box/LabelTables.h"
 
@@ -24,11 +25,7 @@ int Units() { return DesignCond.UnitSystem != 0 ? 1 : 0; }
 
 // printf without the nudge away from zero (the side-wall coefficients and temperatures are
 // formatted this way).
-std::string Direct(const char* format, double x) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, format, x);
-  return buffer;
-}
+std::string Direct(const char* format, double x) { return FormatReal(format, x); }
 
 void Condition(CRleafFile& f, int indent, int stop1, int stop2, const std::string& symbol,
                const std::string& value, const std::string& description) {
