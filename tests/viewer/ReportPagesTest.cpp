@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -139,10 +140,16 @@ bool ThreeCellsConventionalWings(DocumentCore&) {
   return true;
 }
 
-const Case kCases[] = {
+// The three sample projects of examples/.
+const Case kSamples[] = {
     {"one-cell", &OneCell},
     {"two-cells-silo", &TwoCells},
     {"three-cells-piles", &ThreeCellsPiles},
+};
+// Variants: NEXCO's two earth-pressure cases with rigid zones, three cells with approach slabs,
+// wings and the longitudinal part, NEXCO wings with the H4 shear and piles under the
+// longitudinal beam, conventional units with guideline wings and diagonal-bar shear.
+const Case kVariants[] = {
     {"two-cells-nexco", &TwoCellsTwoEarthPressures},
     {"three-cells-whole", &WholeCase},
     {"one-cell-nexco-wings-piles", &OneCellNexcoWingsPiles},
@@ -188,35 +195,50 @@ class ReportPagesTest : public ::testing::Test {
     EnsureApplication();
     InstallReportRoutines();
   }
+
+  // Writes the calculation report and the summary table of each case, lays them out with the
+  // installed faces and walks every page.
+  void WalkEveryReport(const Case* begin, const Case* end) {
+    for (const Case* c = begin; c != end; ++c) {
+      SCOPED_TRACE(c->name);
+      DocumentCore doc;
+      ASSERT_TRUE(c->setUp(doc));
+      CalculateAndChooseParts(doc);
+      if (HasFatalFailure()) return;
+      ReportRunHost host;
+      const std::string project = std::string("/p/") + c->name + ".dvs";
+      const ReportRunResult run = RunReportOutput(doc, project, c->name, ProgramFolder(), host);
+      ASSERT_TRUE(run.Completed);
+      Keep(run.Folder, std::string(c->name) + "/report");
+      const ReportRunResult sheet = RunSummaryTableOutput(project, ProgramFolder(), host);
+      ASSERT_TRUE(sheet.Completed);
+      Keep(sheet.Folder, std::string(c->name) + "/summary");
+      for (const std::string& joined : {run.JoinedReport, sheet.JoinedReport}) {
+        LoadedReport report;
+        std::string error;
+        ASSERT_TRUE(LoadReport(joined, report, error)) << Cp932ToUtf8(error);
+        const ReportLayout layout = LayoutReport(report.doc, ViewerMetrics(), report.figures);
+        const std::vector<std::string> findings = WalkReportPages(layout, report.doc);
+        EXPECT_GT(layout.pages.size(), 2u) << FileNameOf(joined);
+        EXPECT_TRUE(findings.empty()) << FileNameOf(joined) << ", " << layout.pages.size() << " pages:\n"
+                                      << JoinFindings(findings);
+      }
+      RemoveFolder(run.Folder);
+      RemoveFolder(sheet.Folder);
+    }
+  }
 };
 
-TEST_F(ReportPagesTest, EveryPageOfEveryReportReadsClean) {
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.name);
-    DocumentCore doc;
-    ASSERT_TRUE(c.setUp(doc));
-    CalculateAndChooseParts(doc);
-    if (HasFatalFailure()) return;
-    ReportRunHost host;
-    const ReportRunResult run = RunReportOutput(doc, std::string("/p/") + c.name + ".dvs", c.name, ProgramFolder(), host);
-    ASSERT_TRUE(run.Completed);
-    Keep(run.Folder, std::string(c.name) + "/report");
-    const ReportRunResult sheet = RunSummaryTableOutput(std::string("/p/") + c.name + ".dvs", ProgramFolder(), host);
-    ASSERT_TRUE(sheet.Completed);
-    Keep(sheet.Folder, std::string(c.name) + "/summary");
-    for (const std::string& joined : {run.JoinedReport, sheet.JoinedReport}) {
-      LoadedReport report;
-      std::string error;
-      ASSERT_TRUE(LoadReport(joined, report, error)) << Cp932ToUtf8(error);
-      const ReportLayout layout = LayoutReport(report.doc, ViewerMetrics(), report.figures);
-      const std::vector<std::string> findings = WalkReportPages(layout, report.doc);
-      EXPECT_GT(layout.pages.size(), 2u) << FileNameOf(joined);
-      EXPECT_TRUE(findings.empty()) << FileNameOf(joined) << ", " << layout.pages.size() << " pages:\n"
-                                    << JoinFindings(findings);
-    }
-    RemoveFolder(run.Folder);
-    RemoveFolder(sheet.Folder);
-  }
+// Two suites, so that CTest runs them side by side.
+class ReportPagesOfSamplesTest : public ReportPagesTest {};
+class ReportPagesOfVariantsTest : public ReportPagesTest {};
+
+TEST_F(ReportPagesOfSamplesTest, EveryPageOfEveryReportReadsClean) {
+  WalkEveryReport(std::begin(kSamples), std::end(kSamples));
+}
+
+TEST_F(ReportPagesOfVariantsTest, EveryPageOfEveryReportReadsClean) {
+  WalkEveryReport(std::begin(kVariants), std::end(kVariants));
 }
 
 }  // namespace
