@@ -120,6 +120,16 @@ TEST_F(Viewer, PdfTextIsThePrintedTextWordForWord) {
   ASSERT_TRUE(LoadReport(path, r, error));
   const std::string pdf = JoinPath(ProgramFolder(), "words.pdf");
   ASSERT_TRUE(WritePdf(LayoutReport(r.doc, ViewerMetrics(), r.figures), r.figures, pdf, "words.out"));
+  // The glyph-to-character maps name no radical (U+2E80..U+2FDF): "<2Exx>" or "<2Fxx>" after
+  // the source codes of a map line.
+  std::string bytes;
+  ASSERT_TRUE(ReadFile(pdf, bytes));
+  const std::regex mapped("<(2E[89A-F]|2F[0-9A-D])[0-9A-F]>");
+  for (std::size_t at = bytes.find("beginbfrange"); at != std::string::npos; at = bytes.find("beginbfrange", at + 1)) {
+    const std::string map = bytes.substr(at, bytes.find("endbfrange", at) - at);
+    std::smatch m;
+    EXPECT_FALSE(std::regex_search(map, m, mapped)) << m.str();
+  }
   const QString text = ExtractText(pdf);
   if (text.isEmpty()) GTEST_SKIP() << "pdftotext is not installed (scripts/setup installs poppler-utils)";
   for (QChar c : text) {
