@@ -1,7 +1,7 @@
 // Chapter 14 of the box report, shear stresses: the shear stress at every shear check
-// position against its allowable with the results tree's verdict (30) and, when the allowable is raised for the axial
-// compressive force, how the concrete's allowable is built (54) with the quantities of every
-// position (55, 56).  Every value is the shear check's own.
+// position against its allowable with the results tree's verdict (30) and, when the
+// allowable is raised for the axial compressive force, how the concrete's allowable is built
+// (54) with the quantities of every position (55, 56).  Every value is the shear check's own.
 #include <cmath>
 #include <string>
 #include <vector>
