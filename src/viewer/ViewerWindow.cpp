@@ -364,7 +364,7 @@ void ViewerWindow::onPrint() {
   int from = printer.fromPage(), to = printer.toPage();
   if (from <= 0) from = 1;
   if (to <= 0) to = static_cast<int>(layout_.pages.size());
-  PaintPages(printer, layout_, report_->figures, from - 1, to - 1);
+  PrintPages(printer, layout_, report_->figures, from - 1, to - 1);
 }
 
 void ViewerWindow::onZoomIn() { ZoomTo(pages_->Zoom() * 1.25); }

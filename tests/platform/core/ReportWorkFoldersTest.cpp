@@ -28,7 +28,9 @@ class ReportWorkFoldersTest : public ::testing::Test {
     const std::string f = JoinPath(temp_, name);
     EXPECT_TRUE(MakeFolder(f));
     EXPECT_TRUE(WriteFile(JoinPath(f, "box.out"), "@f;\r\n"));
-    if (mark) EXPECT_TRUE(MarkReportWorkFolder(f));
+    if (mark) {
+      EXPECT_TRUE(MarkReportWorkFolder(f));
+    }
     return f;
   }
   // The id of a process that has ended (a child waited for).
