@@ -64,9 +64,11 @@ bool IsLegacyProjectPath(std::string_view path);
 ProjectFileResult OpenProject(std::string_view path, const ResetSettings& settings,
                               OutputSettingsRecord& output);
 
-// Saves every record and output to path (CP932) in format version 29.  The file is written
-// beside the target and renamed over it only when completely written, so a failed save leaves
-// any existing file untouched.  After a successful save with WriteLinkage of optD at 1 the
+// Saves every record and output to path (CP932) in format version 29 through WriteFileSafely
+// (platform/core/SafeFiles.h): a failed save (a full disk, a read-only file or folder, a kill
+// midway) leaves any existing file untouched and Message names the cause; a path that is a
+// link saves into the file it names; the temporary "<path>.saving" is made exclusively and a
+// leftover of a killed save is removed, never read.  After a successful save with WriteLinkage of optD at 1 the
 // CAD linkage files are written beside it; their failure does not fail the save but fills
 // Notice.
 ProjectFileResult SaveProject(std::string_view path, const OutputSettingsRecord& output);
