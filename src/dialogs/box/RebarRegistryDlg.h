@@ -54,7 +54,8 @@ class CRebarRegistryDlg : public CBaseDlg {
 };
 
 // Runs the registry dialog over bars (owned by parent); on OK bars takes the edited list
-// and is written to the registry file of the current input method.  The dialog's end code.
+// and is written to the registry file of the current input method; a failed write is told in
+// a message box naming the cause.  The dialog's end code.
 int EditRebarRegistry(Dialog* parent, CRebarRegistryFile& bars);
 
 }  // namespace vek
