@@ -37,8 +37,9 @@ class CExchangeFile {
   CExchangeFile(int wing, const int* items);
   virtual ~CExchangeFile();
 
-  // Writes the export file.  1 when written; 0 when the file cannot be opened or written
-  // (ErrorMessage says why).  Reads the records, changes none.
+  // Writes the export file whole through the safe writer.  1 when written; 0 when the file
+  // cannot be created or written: the previous file is then unchanged and ErrorMessage names
+  // the cause (a full disk, a read-only folder, ...).  Reads the records, changes none.
   int ExportFile(std::string_view path);
 
   // Reads the import file into a staging copy of the records it touches, checks it and only

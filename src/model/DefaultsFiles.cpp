@@ -9,6 +9,7 @@
 #include "model/ProgramFolder.h"
 #include "model/RebarTable.h"
 #include "platform/core/Files.h"
+#include "platform/core/SafeFiles.h"
 
 namespace vek {
 
@@ -456,23 +457,16 @@ std::vector<std::string> RebarDefaultsFileLines(const StandardDefaultTablesRecor
   return lines;
 }
 
-int WriteTextLines(std::string_view path, const std::vector<std::string>& lines) {
-  const std::string temp = std::string(path) + ".tmp";
-  {
-    FilePtr f(OpenFile(temp, "wb"));
-    if (!f) return 0;
-    for (const std::string& line : lines) WriteLine(f.get(), line);
-    if (std::fflush(f.get()) != 0 || std::ferror(f.get())) {
-      f.reset();
-      RemoveFile(temp);
-      return 0;
-    }
+int WriteTextLines(std::string_view path, const std::vector<std::string>& lines,
+                   std::string* reason) {
+  std::string bytes;
+  for (const std::string& line : lines) {
+    bytes += line;
+    bytes += "\r\n";
   }
-  if (!RenameFile(temp, path)) {
-    RemoveFile(temp);
-    return 0;
-  }
-  return 1;
+  const SafeWriteResult written = WriteFileSafely(path, bytes);
+  if (reason) *reason = written.Reason();
+  return written.Ok() ? 1 : 0;
 }
 
 int ReadDefaultsFile(StandardDefaultTablesRecord& tables, std::string_view folder) {
@@ -484,9 +478,10 @@ int ReadDefaultsFile(StandardDefaultTablesRecord& tables, std::string_view folde
   return DefaultsFileRead;
 }
 
-int WriteDefaultsFile(const StandardDefaultTablesRecord& tables, std::string_view folder) {
+int WriteDefaultsFile(const StandardDefaultTablesRecord& tables, std::string_view folder,
+                      std::string* reason) {
   return WriteTextLines(JoinPath(FolderOrProgram(folder), kDefaultsFileName),
-                        DefaultsFileLines(tables));
+                        DefaultsFileLines(tables), reason);
 }
 
 int ReadRebarDefaultsFile(StandardDefaultTablesRecord& tables, std::string_view folder) {
@@ -504,9 +499,10 @@ int ReadRebarDefaultsFile(StandardDefaultTablesRecord& tables, std::string_view 
   return DefaultsFileRead;
 }
 
-int WriteRebarDefaultsFile(const StandardDefaultTablesRecord& tables, std::string_view folder) {
+int WriteRebarDefaultsFile(const StandardDefaultTablesRecord& tables, std::string_view folder,
+                           std::string* reason) {
   return WriteTextLines(JoinPath(FolderOrProgram(folder), kRebarDefaultsFileName),
-                        RebarDefaultsFileLines(tables));
+                        RebarDefaultsFileLines(tables), reason);
 }
 
 }  // namespace vek

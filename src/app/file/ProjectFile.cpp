@@ -912,11 +912,9 @@ ProjectFileResult SaveProject(std::string_view path, const OutputSettingsRecord&
                   written.Reason() + "。" + kUnchanged);
     return fail("ファイルに保存できませんでした。" + written.Reason() + "。" + kUnchanged);
   }
-  std::vector<std::string> failed;
-  if (optD.WriteLinkage == 1 && !WriteCadLinkageFiles(path, &failed)) {
-    result.Notice = "以下の連動用ﾃﾞｰﾀﾌｧｲﾙが作成できませんでした。　\n";
-    for (const std::string& name : failed) result.Notice += "\n" + name;
-  }
+  std::vector<FileFailure> failed;
+  if (optD.WriteLinkage == 1 && !WriteCadLinkageFiles(path, &failed))
+    result.Notice = "以下の連動用ﾃﾞｰﾀﾌｧｲﾙが作成できませんでした。　\n" + FileFailureLines(failed);
   return result;
 }
 
