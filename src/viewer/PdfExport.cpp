@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 
 #include "platform/core/Files.h"
+#include "platform/core/SafeFiles.h"
 #include "platform/gui/QtBridge.h"
 #include "viewer/PagePainter.h"
 
@@ -47,7 +48,8 @@ bool PaintPages(QPagedPaintDevice& device, const ReportLayout& layout, FigureSto
   return painter.end();
 }
 
-bool WritePdf(const ReportLayout& layout, FigureStore& figures, std::string_view path, std::string_view title) {
+bool WritePdf(const ReportLayout& layout, FigureStore& figures, std::string_view path, std::string_view title,
+              std::string* reason) {
   QByteArray bytes;
   {
     QBuffer buffer(&bytes);
@@ -56,9 +58,15 @@ bool WritePdf(const ReportLayout& layout, FigureStore& figures, std::string_view
     writer.setResolution(600);
     writer.setCreator(QStringLiteral("vekview"));
     writer.setTitle(ToQString(title));
-    if (!PaintPages(writer, layout, figures)) return false;
+    if (!PaintPages(writer, layout, figures)) {
+      if (reason) *reason = "ページを描けません";
+      return false;
+    }
   }
-  return WriteFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  const SafeWriteResult written =
+      WriteFileSafely(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  if (reason) *reason = written.Reason();
+  return written.Ok();
 }
 
 }  // namespace vek::view

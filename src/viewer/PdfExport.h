@@ -2,6 +2,7 @@
 // printer.  Works without a window (QT_QPA_PLATFORM=offscreen).
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "viewer/core/Figures.h"
@@ -16,7 +17,9 @@ namespace vek::view {
 bool PaintPages(QPagedPaintDevice& device, const ReportLayout& layout, FigureStore& figures, int firstPage = 0,
                 int lastPage = -1);
 
-// Writes the PDF to the CP932 path; false when it cannot be written.
-bool WritePdf(const ReportLayout& layout, FigureStore& figures, std::string_view path, std::string_view title);
+// Writes the PDF to the CP932 path through the safe writer (an older file is replaced whole or
+// kept); false when it cannot be written, with the cause in reason (when given).
+bool WritePdf(const ReportLayout& layout, FigureStore& figures, std::string_view path, std::string_view title,
+              std::string* reason = nullptr);
 
 }  // namespace vek::view

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/core/Files.h"
+#include "platform/core/SafeFiles.h"
 #include "viewer/core/InlineText.h"
 
 namespace vek::view {
@@ -135,13 +136,16 @@ bool AssembleRlb(std::string_view target, std::string_view markup, const std::ve
       const std::string key = Upper(name);
       if (!wanted.count(key) || taken.count(key)) continue;
       std::string data;
-      if (!ReadFile(JoinPath(folder.empty() ? "." : folder, name), data)) continue;
+      if (ReadFileLimited(JoinPath(folder.empty() ? "." : folder, name), kMaxFigureBytes, data) != LimitedRead::Ok)
+        continue;
       taken.insert(key);
       c.figures.emplace_back(name, std::move(data));
     }
   }
-  if (!WriteFile(target, WriteRlbBytes(c))) {
-    error = "\"" + std::string(target) + "\" を書き込めません。";
+  // An older document is replaced whole or kept as it was.
+  const SafeWriteResult written = WriteFileSafely(target, WriteRlbBytes(c));
+  if (!written.Ok()) {
+    error = "\"" + std::string(target) + "\" を書き込めません。" + written.Reason() + "。";
     return false;
   }
   return true;
