@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "model/TestFolder.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Files.h"
+#include "platform/core/SafeFiles.h"
 #include "report/ReportDispatch.h"
 #include "report/ReportFiles.h"
 #include "report/ReportSections.h"
@@ -213,7 +215,8 @@ TEST_F(ReportRunTest, AChapterFileThatCannotBeCreatedStopsTheRun) {
   EXPECT_TRUE(result.JoinedReport.empty());
   EXPECT_EQ(host.messages,
             (std::vector<std::string>{
-                "BOX_SEKKEI.OUT のファイルを作成できません。計算書の出力を中止します。"}));
+                "BOX_SEKKEI.OUT のファイルを作成できません。" + FileErrorText(EISDIR) +
+                "。計算書の出力を中止します。"}));
 }
 
 TEST_F(ReportRunTest, StockDrawingsAndViewerSettingsGoBesideTheReport) {
