@@ -883,6 +883,15 @@ ImportRecordsSnapshot::ImportRecordsSnapshot() {
     bytes_.append(static_cast<const char*>(s.data), s.size);
 }
 
+bool ImportRecordsSnapshot::Matches() const {
+  std::size_t at = 0;
+  for (const RecordSpan& s : SnapshotRecords()) {
+    if (std::memcmp(s.data, bytes_.data() + at, s.size) != 0) return false;
+    at += s.size;
+  }
+  return true;
+}
+
 void ImportRecordsSnapshot::Restore() const {
   std::size_t at = 0;
   for (const RecordSpan& s : SnapshotRecords()) {

@@ -76,6 +76,7 @@ class ImportRecordsSnapshot {
  public:
   ImportRecordsSnapshot();   // captures the records
   void Restore() const;      // writes the captured bytes back
+  bool Matches() const;      // true when the records hold the captured bytes
   const std::string& Bytes() const { return bytes_; }
  private:
   std::string bytes_;

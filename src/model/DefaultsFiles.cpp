@@ -469,13 +469,41 @@ int WriteTextLines(std::string_view path, const std::vector<std::string>& lines,
   return written.Ok() ? 1 : 0;
 }
 
+namespace {
+
+// The tables of a parsed file, or DefaultsFileDamaged with tables untouched.
+int ParseInto(std::FILE* f, bool rebar, bool old, StandardDefaultTablesRecord& tables) {
+  auto copy = std::make_unique<StandardDefaultTablesRecord>(tables);
+  if (!(rebar ? ParseRebarDefaultsFile(f, old, *copy) : ParseDefaultsFile(f, *copy)))
+    return DefaultsFileDamaged;
+  tables = *copy;
+  return DefaultsFileRead;
+}
+
+// A stream over bytes in memory (an empty one for no bytes).
+FilePtr MemoryFile(std::string_view bytes) {
+  if (bytes.empty()) return FilePtr(std::tmpfile());
+  return FilePtr(::fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb"));
+}
+
+}  // namespace
+
 int ReadDefaultsFile(StandardDefaultTablesRecord& tables, std::string_view folder) {
   FilePtr f(OpenFile(JoinPath(FolderOrProgram(folder), kDefaultsFileName), "rb"));
   if (!f) return DefaultsFileMissing;
-  auto copy = std::make_unique<StandardDefaultTablesRecord>(tables);
-  if (!ParseDefaultsFile(f.get(), *copy)) return DefaultsFileDamaged;
-  tables = *copy;
-  return DefaultsFileRead;
+  return ParseInto(f.get(), false, false, tables);
+}
+
+int ReadDefaultsBytes(std::string_view bytes, StandardDefaultTablesRecord& tables) {
+  FilePtr f = MemoryFile(bytes);
+  if (!f) return DefaultsFileMissing;
+  return ParseInto(f.get(), false, false, tables);
+}
+
+int ReadRebarDefaultsBytes(std::string_view bytes, bool oldLayout, StandardDefaultTablesRecord& tables) {
+  FilePtr f = MemoryFile(bytes);
+  if (!f) return DefaultsFileMissing;
+  return ParseInto(f.get(), true, oldLayout, tables);
 }
 
 int WriteDefaultsFile(const StandardDefaultTablesRecord& tables, std::string_view folder,
@@ -493,10 +521,7 @@ int ReadRebarDefaultsFile(StandardDefaultTablesRecord& tables, std::string_view 
     old = true;
   }
   if (!f) return DefaultsFileMissing;
-  auto copy = std::make_unique<StandardDefaultTablesRecord>(tables);
-  if (!ParseRebarDefaultsFile(f.get(), old, *copy)) return DefaultsFileDamaged;
-  tables = *copy;
-  return DefaultsFileRead;
+  return ParseInto(f.get(), true, old, tables);
 }
 
 int WriteRebarDefaultsFile(const StandardDefaultTablesRecord& tables, std::string_view folder,

@@ -47,6 +47,11 @@ int ReadDefaultsFile(StandardDefaultTablesRecord& tables, std::string_view folde
 int WriteDefaultsFile(const StandardDefaultTablesRecord& tables, std::string_view folder = {},
                       std::string* reason = nullptr);
 
+// The two readers over bytes already in memory (the fuzz harness); oldLayout reads the bytes
+// as "vek_stl3.def".  The same results as the file readers.
+int ReadDefaultsBytes(std::string_view bytes, StandardDefaultTablesRecord& tables);
+int ReadRebarDefaultsBytes(std::string_view bytes, bool oldLayout, StandardDefaultTablesRecord& tables);
+
 // Reads "vek_stl5.def", or failing that "vek_stl3.def", into the Rebar table; a
 // DefaultsFileResult (DefaultsFileMissing when neither opens).
 int ReadRebarDefaultsFile(StandardDefaultTablesRecord& tables, std::string_view folder = {});

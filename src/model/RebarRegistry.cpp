@@ -32,7 +32,7 @@ void PutDouble(std::string& out, double v) {
   for (int b = 0; b < 8; ++b) out.push_back(static_cast<char>((u >> (8 * b)) & 0xFF));
 }
 
-std::uint64_t GetLE(const std::string& in, std::size_t at, int bytes) {
+std::uint64_t GetLE(std::string_view in, std::size_t at, int bytes) {
   std::uint64_t u = 0;
   for (int b = 0; b < bytes; ++b) {
     u |= static_cast<std::uint64_t>(static_cast<unsigned char>(in[at + b])) << (8 * b);
@@ -40,7 +40,7 @@ std::uint64_t GetLE(const std::string& in, std::size_t at, int bytes) {
   return u;
 }
 
-double GetDouble(const std::string& in, std::size_t at) {
+double GetDouble(std::string_view in, std::size_t at) {
   const std::uint64_t u = GetLE(in, at, 8);
   double v = 0.0;
   std::memcpy(&v, &u, sizeof v);
@@ -190,7 +190,10 @@ int CRebarRegistryFile::Load(std::string_view name, int byCount) {
     bytes.append(buf, got);
   }
   Close();
+  return LoadBytes(bytes, byCount);
+}
 
+int CRebarRegistryFile::LoadBytes(std::string_view bytes, int byCount) {
   bool ok = bytes.size() >= kHeaderBytes;
   std::int64_t n = 0;
   if (ok) {

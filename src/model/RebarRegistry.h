@@ -96,6 +96,8 @@ class CRebarRegistryFile : public CAppFolderFile {
   // damaged: D13, D16, D19, D22, D25, D29, D32, each first with 125 then 250 (byCount 0) or
   // first with 8 then 4 (byCount non-zero).  Nothing is written back.  A RebarRegistryLoad.
   int Load(std::string_view name, int byCount);
+  // Load over the bytes of a file already read (the fuzz harness); never RegistryBuiltIn.
+  int LoadBytes(std::string_view bytes, int byCount);
   // Writes the list to the file through the safe writer (platform/core/SafeFiles.h): 1 when
   // written; 0 when it cannot be, the previous file then kept byte for byte and LastMessage
   // naming the cause (the path followed by " が見つかりません。" when the folder is missing),
