@@ -22,6 +22,7 @@
 #include "model/SupportRecords.h"
 #include "model/WingRecords.h"
 #include "platform/core/Files.h"
+#include "platform/core/SafeFiles.h"
 
 namespace vek {
 
@@ -811,7 +812,8 @@ int CExchangeFile::ExportFile(std::string_view path) {
 
 int CExchangeFile::ImportFile(std::string_view path) {
   std::string bytes;
-  if (!ReadFile(path, bytes)) {
+  // A pipe, a device or a file far beyond any import file is not read.
+  if (ReadFileLimited(path, kMaxImportFileBytes, bytes) != LimitedRead::Ok) {
     m_error = "ﾃﾞｰﾀのｲﾝﾎﾟｰﾄができませんでした。　\n" + std::string(path) + "が開けません。";
     return 0;
   }

@@ -14,12 +14,15 @@
 // 0 the short side "短辺側", 1 the long side "長辺側".
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace vek {
 
 constexpr int kExportItemCount = 10;
+// The largest import file read (bytes): far above any file of the format.
+constexpr std::size_t kMaxImportFileBytes = 16u << 20;
 constexpr int kImportItemCount = 17;
 
 // The section names of the export and of the import (index = item number); every name ends
@@ -43,7 +46,8 @@ class CExchangeFile {
   int ExportFile(std::string_view path);
 
   // Reads the import file into a staging copy of the records it touches, checks it and only
-  // then stores it into the records.  1 when imported; 0 when the file cannot be read, holds
+  // then stores it into the records.  1 when imported; 0 when the file cannot be read (also a
+  // pipe, a device or a file above kMaxImportFileBytes), holds
   // no line after the version line, or is refused (a section ends early, a fixed heading is
   // missing, a count or value is out of bounds): then no record has changed and
   // ErrorMessage names the line.

@@ -1,6 +1,8 @@
 // The export file's layout written by hand, and the import reader: its sections, the mirrored
 // assignment, and the refusal of a damaged file, which leaves every record as it was.
 #include <cstring>
+
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -313,6 +315,10 @@ TEST_F(ExchangeFileTest, ADamagedFileIsRefusedWholeWithItsLine) {
 TEST_F(ExchangeFileTest, MissingOrEmptyFilesAreNotImported) {
   CExchangeFile file(0, importItems_);
   EXPECT_EQ(file.ImportFile(Path("none.p2d")), 0);
+  EXPECT_NE(file.ErrorMessage().find("が開けません。"), std::string::npos);
+  // A pipe is refused at once instead of waiting for a writer.
+  ASSERT_EQ(::mkfifo(ToFsPath(Path("pipe.p2d")).c_str(), 0600), 0);
+  EXPECT_EQ(file.ImportFile(Path("pipe.p2d")), 0);
   EXPECT_NE(file.ErrorMessage().find("が開けません。"), std::string::npos);
   EXPECT_EQ(Import("empty.pzd", ""), 0);
   EXPECT_EQ(Import("only-version.p2d", "Ver 1\r\n"), 0);

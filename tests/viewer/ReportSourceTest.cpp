@@ -4,6 +4,7 @@
 #include <string>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "model/TestFolder.h"
 #include "platform/core/Encoding.h"
@@ -118,6 +119,19 @@ TEST(Rlb, AssemblyBundlesTheMarkupWithTheFiguresItNames) {
   EXPECT_FALSE(AssembleRlb(target, work + "/missing.out", {}, error));
   EXPECT_FALSE(error.empty());
   RemoveFolder(work);
+}
+
+// A document that is a pipe or a device is refused at once.
+TEST(Rlb, APipeOrADeviceIsNoDocument) {
+  test::TestFolder work;
+  ASSERT_EQ(::mkfifo(ToFsPath(work.file("pipe.out")).c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("/dev/zero", ToFsPath(work.file("zero.rlb")).c_str()), 0);
+  for (const char* name : {"pipe.out", "zero.rlb"}) {
+    LoadedReport r;
+    std::string error;
+    EXPECT_FALSE(LoadReport(work.file(name), r, error)) << name;
+    EXPECT_EQ(error, "\"" + work.file(name) + "\" を読み込めません。");
+  }
 }
 
 // A document that cannot be written keeps the older one byte for byte and the error names the

@@ -854,7 +854,9 @@ ProjectFileResult OpenProject(std::string_view path, const ResetSettings& settin
   ProjectFileResult result;
   std::string bytes;
   std::string item;
-  const bool readable = ReadFile(path, bytes);
+  // Only a regular file of a sane size is read: a pipe or a device chosen by mistake is
+  // refused at once instead of hanging or filling memory.
+  const bool readable = ReadFileLimited(path, kMaxProjectFileBytes, bytes) == LimitedRead::Ok;
   // The records are reset in the unit system of the file, so that every value an older file
   // (or a legacy file) lacks keeps a reset value in the units of the values read with it.
   ResetSettings fileReset = settings;

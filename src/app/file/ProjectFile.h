@@ -13,6 +13,7 @@
 // beyond its last item or holds a count, index or code outside its bounds is refused.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -22,13 +23,16 @@
 namespace vek {
 
 constexpr int kProjectFileVersion = 29;
+// The largest file OpenProject reads (bytes): far above any project of either format.
+constexpr std::size_t kMaxProjectFileBytes = 64u << 20;
 constexpr int kProjectHeaderSize = 50;
 // The header text at the start of every project file, padded with NUL bytes to 50 bytes.
 constexpr char kProjectHeaderText[] = "Vek Project Filedata Version Number Next Line";
 
 enum class ProjectFileStatus {
   Ok,
-  CannotOpen,            // the file cannot be read
+  CannotOpen,            // the file cannot be read (or is no regular file, or is larger than
+                         // kMaxProjectFileBytes)
   NotProjectFile,        // header missing or wrong (or a legacy file that does not convert)
   UnknownVersion,        // version below 1 or above 29
   UnitSystemNotAllowed,  // the application does not allow the file's unit system

@@ -102,7 +102,8 @@ bool ReadRlbBytes(std::string_view bytes, RlbContents& out) {
 
 bool LoadReport(std::string_view path, LoadedReport& out, std::string& error) {
   std::string bytes;
-  if (!ReadFile(path, bytes)) {
+  // A pipe, a device or a file beyond any report is not read (it would hang or fill memory).
+  if (ReadFileLimited(path, kMaxDocumentBytes, bytes) != LimitedRead::Ok) {
     error = "\"" + std::string(path) + "\" を読み込めません。";
     return false;
   }

@@ -37,8 +37,12 @@ struct LoadedReport {
   std::string title;  // file name of the document, for the window title
 };
 
+// The largest markup file or viewer document read (bytes).
+constexpr std::size_t kMaxDocumentBytes = 1024u << 20;
+
 // Reads a markup file or a viewer document (CP932 path).  False with error filled when the
-// file cannot be read; bad content never fails (see Markup.h).
+// file cannot be read (also a pipe, a device or a file above kMaxDocumentBytes); bad content
+// never fails (see Markup.h).
 bool LoadReport(std::string_view path, LoadedReport& out, std::string& error);
 
 // The assembly request: builds the viewer document `target` from the markup file `markup`

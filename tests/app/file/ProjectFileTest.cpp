@@ -490,6 +490,22 @@ TEST_F(ProjectFileFixture, ALeftoverOfAKilledSaveIsClearedAndNeverOpened) {
   EXPECT_STREQ(DesignCond.Title, "saved again");
 }
 
+// A pipe or a device chosen as a project is refused at once (formerly opening a pipe waited
+// for a writer for ever and /dev/zero was read until memory ran out); the document is reset.
+TEST_F(ProjectFileFixture, APipeOrADeviceIsNoProject) {
+  const std::string pipe = Path("pipe.dvs");
+  ASSERT_EQ(::mkfifo(ToFsPath(pipe).c_str(), 0600), 0);
+  const std::string zero = Path("zero.dvs");
+  ASSERT_EQ(::symlink("/dev/zero", ToFsPath(zero).c_str()), 0);
+  for (const std::string& path : {pipe, zero, Path("")}) {
+    CopyToBuffer(DesignCond.Title, kTitleSize, "before");
+    const ProjectFileResult r = OpenProject(path, settings_, output_);
+    EXPECT_EQ(r.Status, ProjectFileStatus::CannotOpen) << path;
+    EXPECT_NE(r.Message.find("ファイルを開けません。"), std::string::npos);
+    EXPECT_STREQ(DesignCond.Title, "");
+  }
+}
+
 TEST(ProjectFilePaths, LegacyExtensionInAnyCase) {
   EXPECT_TRUE(IsLegacyProjectPath("a/b.dvc"));
   EXPECT_TRUE(IsLegacyProjectPath("a/b.DvC"));
