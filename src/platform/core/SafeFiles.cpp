@@ -154,6 +154,8 @@ SafeWriteResult WriteFileSafely(std::string_view cp932Path, std::string_view byt
   // The target: absent, or a regular file that may be written.
   bool keepMode = false;
   mode_t mode = 0;
+  uid_t owner = 0;
+  gid_t group = 0;
   struct stat st {};
   if (::fstatat(temp.folderFd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
     if (S_ISDIR(st.st_mode)) return Fail(SafeWriteStep::Target, EISDIR);
@@ -165,6 +167,8 @@ SafeWriteResult WriteFileSafely(std::string_view cp932Path, std::string_view byt
       return Fail(SafeWriteStep::Target, errno);
     keepMode = true;
     mode = st.st_mode & 07777;
+    owner = st.st_uid;
+    group = st.st_gid;
   } else if (errno != ENOENT) {
     return Fail(SafeWriteStep::Target, errno);
   }
@@ -181,7 +185,14 @@ SafeWriteResult WriteFileSafely(std::string_view cp932Path, std::string_view byt
   if (temp.fd_ < 0) return Fail(SafeWriteStep::Temp, EEXIST);
   // Held until the rename: a writer that finds this file under the name knows it is alive.
   ::flock(temp.fd_, LOCK_EX | LOCK_NB);
-  if (keepMode) ::fchmod(temp.fd_, mode);
+  if (keepMode) {
+    // The new file keeps the owner where the system lets this process give it (the superuser
+    // saving another user's file), then the permission bits.
+    if (::fchown(temp.fd_, owner, group) != 0) {
+      // Not permitted: the file belongs to this user, as any file it creates.
+    }
+    ::fchmod(temp.fd_, mode);
+  }
 
   for (std::size_t done = 0; done < bytes.size();) {
     const std::size_t chunk = std::min(bytes.size() - done, kWriteChunk);

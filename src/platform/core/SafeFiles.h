@@ -10,7 +10,8 @@
 //      behind a link stays behind the link); the temporary file and the rename happen in the
 //      folder of that file.
 //   2. An existing target must be a regular file that may be written (a read-only file is
-//      refused, as the user protected it); it gives its permission bits to the new file.
+//      refused, as the user protected it); it gives its permission bits (and, where the
+//      system allows, its owner) to the new file.
 //   3. The temporary file "<target name>.saving" is created exclusively (O_CREAT | O_EXCL), so
 //      no link planted under that name is followed.  One left behind by a killed program is
 //      recognised (it is a regular file that no running writer holds locked, or a link) and

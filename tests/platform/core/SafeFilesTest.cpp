@@ -77,6 +77,14 @@ TEST_F(SafeFilesTest, TheReplacedFileKeepsItsPermissions) {
   struct stat st {};
   ASSERT_EQ(::stat(ToFsPath(path).c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
+  // The superuser saving another user's file leaves it that user's.
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser may give a file away";
+  ASSERT_EQ(::chown(ToFsPath(path).c_str(), 12345, 23456), 0);
+  ASSERT_TRUE(WriteFileSafely(path, "newer").Ok());
+  ASSERT_EQ(::stat(ToFsPath(path).c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 12345u);
+  EXPECT_EQ(st.st_gid, 23456u);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
 TEST_F(SafeFilesTest, EveryFailureKeepsThePreviousFileAndNamesTheCause) {
