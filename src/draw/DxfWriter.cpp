@@ -93,9 +93,9 @@ void CDxfWriter::AddExtentPoint(int x, int y) {
   if (drawing_) drawing_->AddExtentPoint(x, y);
 }
 
-bool CDxfWriter::Save(std::string_view path) {
+bool CDxfWriter::Save(std::string_view path, std::string* reason) {
   if (!drawing_) return false;
-  bool saved = drawing_->Save(path);
+  bool saved = drawing_->Save(path, reason);
   drawing_.reset();
   return saved;
 }

@@ -59,9 +59,10 @@ class CDxfWriter {
   void SetExtents(int left, int top, int right, int bottom);
   void AddExtentPoint(int x, int y);
 
-  // Writes the drawing to path (CP932), through a temporary file that is renamed, and ends
-  // the drawing.  Returns false when there is no drawing or the file cannot be written.
-  bool Save(std::string_view path);
+  // Writes the drawing to path (CP932) through the safe writer and ends the drawing.
+  // Returns false when there is no drawing or the file cannot be written (the cause then in
+  // reason, when given).
+  bool Save(std::string_view path, std::string* reason = nullptr);
 
   // Colour number (DXF colour index) and line-type number of the entities that follow;
   // each returns the previous value.  Line types: 7 axis, 10 dashed, 16 auxiliary, any

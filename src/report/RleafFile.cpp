@@ -1,6 +1,7 @@
 // The report writer: styles, folders, files, directive lines and text widths.
 #include "report/RleafFile.h"
 
+#include <cerrno>
 #include <cstdio>
 
 #include "platform/core/Encoding.h"
@@ -116,27 +117,44 @@ bool IsPlainFileName(std::string_view name) {
 
 std::string CRleafFile::OpenOutput(std::string_view name) {
   if (file_ != nullptr) CloseOutput();
-  if (!IsPlainFileName(name)) return std::string();
+  lastError_ = 0;
+  if (!IsPlainFileName(name)) {
+    lastError_ = EINVAL;
+    return std::string();
+  }
   const std::string path = GetOutputFolder() + std::string(name);
   file_ = OpenFile(path, "wb");
+  if (file_ == nullptr) lastError_ = errno != 0 ? errno : EIO;
   writeError_ = false;
   return file_ != nullptr ? path : std::string();
 }
 
 bool CRleafFile::CloseOutput() {
   if (file_ == nullptr) return false;
+  // The buffered lines reach the disk only now: a full disk often shows here first.
+  errno = 0;
+  const bool flushOk = std::fflush(file_) == 0;
+  if (!flushOk) NoteWriteError();
   const bool writeOk = std::ferror(file_) == 0 && !writeError_;
+  errno = 0;
   const bool closeOk = std::fclose(file_) == 0;
+  if (!closeOk && lastError_ == 0) lastError_ = errno != 0 ? errno : EIO;
   file_ = nullptr;
-  return writeOk && closeOk;
+  return flushOk && writeOk && closeOk;
+}
+
+void CRleafFile::NoteWriteError() {
+  if (!writeError_ && lastError_ == 0) lastError_ = errno != 0 ? errno : EIO;
+  writeError_ = true;
 }
 
 // ---- Lines ----
 
 void CRleafFile::WriteLine(std::string_view text) {
   if (file_ == nullptr) return;
+  errno = 0;
   vek::WriteLine(file_, text);
-  if (std::ferror(file_) != 0) writeError_ = true;
+  if (std::ferror(file_) != 0 && !writeError_) NoteWriteError();
 }
 
 std::string CRleafFile::StyleAttributes(int index, int margin) const {

@@ -114,6 +114,10 @@ class CRleafFile {
   bool IsOpen() const { return file_ != nullptr; }
   // True when a write to the open file failed.
   bool HasWriteError() const { return writeError_; }
+  // The system error number (errno) of the first failure of the last file opened: its open,
+  // a write or its close; 0 when there was none.  FileErrorText (platform/core/SafeFiles.h)
+  // names it for the user.
+  int LastError() const { return lastError_; }
 
   // Left margins and column stops pass through it unchanged.
   static int CharPos(int n) { return n; }
@@ -235,6 +239,8 @@ class CRleafFile {
   static std::string BarMark(int diameter, int number, int countMode);
 
  private:
+  // Marks the open file as failed, keeping errno as the first error.
+  void NoteWriteError();
   std::string StyleAttributes(int index, int margin) const;
   void WriteChartBlock(int variant, int margin, int left, int top, int paging, int header,
                        const char* caption);
@@ -251,6 +257,7 @@ class CRleafFile {
   int textOpen_ = 0;
   std::FILE* file_ = nullptr;
   bool writeError_ = false;
+  int lastError_ = 0;
 };
 
 }  // namespace vek

@@ -11,6 +11,7 @@
 #include "draw/DxfWriter.h"
 #include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
+#include "platform/core/WriteFaults.h"
 
 using namespace vek;
 using namespace vek::test;
@@ -225,9 +226,35 @@ TEST(DxfWriter, SaveReportsFailureAndLeavesNoTemporaryFile) {
   CDxfWriter writer;
   writer.Create();
   writer.Line(0, 0, 1, 1);
-  EXPECT_FALSE(writer.Save(path));
+  std::string reason;
+  EXPECT_FALSE(writer.Save(path, &reason));
+  EXPECT_EQ(reason.find("フォルダが見つかりません"), 0u) << Cp932ToUtf8(reason);
   EXPECT_FALSE(FileExists(path));
-  EXPECT_FALSE(FileExists(path + ".tmp"));
+  EXPECT_FALSE(FileExists(path + ".saving"));
+}
+
+// A drawing that cannot be written (a full disk, a read-only folder, a write stopping
+// midway) leaves the older drawing byte for byte and says why.
+TEST(DxfWriter, AFailedSaveKeepsTheOlderDrawingAndNamesTheCause) {
+  const std::string path = ScratchPath("kept.dxf");
+  ASSERT_TRUE(WriteFile(path, "older drawing"));
+  for (test::WriteFailureCase& c : test::WriteFailureCases(200)) {
+    SCOPED_TRACE(c.what);
+    CDxfWriter writer;
+    writer.Create();
+    writer.Line(0, 0, 1, 1);
+    std::string reason;
+    {
+      test::ScopedWriteHooks fault(c.hooks);
+      EXPECT_FALSE(writer.Save(path, &reason));
+    }
+    EXPECT_NE(reason.find(c.cause), std::string::npos) << Cp932ToUtf8(reason);
+    std::string bytes;
+    ASSERT_TRUE(ReadFile(path, bytes));
+    EXPECT_EQ(bytes, "older drawing");
+    EXPECT_FALSE(FileExists(path + ".saving"));
+  }
+  RemoveFile(path);
 }
 
 TEST(DxfWriter, SaveReplacesAnOldFileWithCrLfLines) {
@@ -245,7 +272,7 @@ TEST(DxfWriter, SaveReplacesAnOldFileWithCrLfLines) {
       ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << "bare LF at " << i;
     }
   }
-  EXPECT_FALSE(FileExists(path + ".tmp"));
+  EXPECT_FALSE(FileExists(path + ".saving"));
   RemoveFile(path);
 }
 

@@ -2,6 +2,7 @@
 // hand from the markup's description.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -295,6 +296,17 @@ TEST(RleafFile, ReportsFilesItCannotOpenOrWrite) {
   for (int i = 0; i < 2000; ++i) f.WriteText(8, "a line that does not fit");
   EXPECT_TRUE(f.HasWriteError());
   EXPECT_FALSE(f.CloseOutput());
+  EXPECT_EQ(f.LastError(), ENOSPC);  // the cause the run names: a full disk
+
+  // A few lines stay in the buffer: the full disk shows at the close, with its cause.
+  ASSERT_FALSE(f.OpenOutput("full").empty());
+  f.WriteText(8, "one line");
+  EXPECT_EQ(f.LastError(), 0);
+  EXPECT_FALSE(f.CloseOutput());
+  EXPECT_EQ(f.LastError(), ENOSPC);
+  f.SetOutputFolder(top.path() + "missing");
+  EXPECT_EQ(f.OpenOutput("BOX_SEKKEI.OUT"), "");
+  EXPECT_EQ(f.LastError(), ENOENT);
 }
 
 TEST(RleafFile, WriterIsReusedForTheNextFile) {

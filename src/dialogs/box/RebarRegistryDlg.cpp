@@ -156,7 +156,13 @@ int EditRebarRegistry(Dialog* parent, CRebarRegistryFile& bars, int inputMethod)
   const int result = dlg.RunModal();
   if (result == kIdOk) {
     bars.Copy(dlg.m_bars);
-    bars.Save(RebarRegistryFileName(method));
+    // The list of this session is the edited one either way; a registry file that cannot be
+    // written is told, with its cause, and keeps its previous entries.
+    bars.SetMessageSink([parent](const std::string& text) {
+      ShowMessageBox(text, "鉄筋登録", kBoxOk | kBoxIconWarning, parent);
+    });
+    bars.Save(RebarRegistryFileName(method), 1);
+    bars.SetMessageSink({});
   }
   return result;
 }

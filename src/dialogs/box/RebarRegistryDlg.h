@@ -57,7 +57,8 @@ class CRebarRegistryDlg : public CBaseDlg {
 
 // Runs the registry dialog over bars (owned by parent); on OK bars takes the edited list
 // and is written to the registry file of its input method (-1: the current one of the
-// project's rebar arrangement).  The dialog's end code.
+// project's rebar arrangement); a failed write is told in a message box naming the cause.
+// The dialog's end code.
 int EditRebarRegistry(Dialog* parent, CRebarRegistryFile& bars, int inputMethod = -1);
 
 }  // namespace vek
