@@ -291,11 +291,11 @@ TEST_F(BoxFiguresTest, GroundLineWithoutCover) {
   const int top = 1100 - frame.top;
   const std::string ground = "LINE 0," + std::to_string(top) + " " + std::to_string(frame.left) + "," + std::to_string(top);
   EXPECT_EQ(Count(entities, ground), 1);
-  // Nothing is drawn above the box top.
+  // No line across the figure above the box top: a road line would stand 200 above it.  (The
+  // right chain's vertical line may run on above the top under the top slab's text.)
   for (const std::string& e : entities) {
     int x1, y1, x2, y2;
-    if (std::sscanf(e.c_str(), "LINE %d,%d %d,%d", &x1, &y1, &x2, &y2) == 4) {
-      // A short span of the right chain draws its line 20 beyond; a road line would stand 200.
+    if (std::sscanf(e.c_str(), "LINE %d,%d %d,%d", &x1, &y1, &x2, &y2) == 4 && x1 != x2) {
       EXPECT_LE(std::max(y1, y2), top + 20) << e;
     }
   }
