@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "model/ApproachSlab.h"
 #include "model/CheckMethod.h"
@@ -300,7 +301,19 @@ void DrawLiveLoadAnnotations(CDxfWriter& w, const CBoxFigureDxf& figure, int n, 
     const int h = LoadArrowLength(l.SurchargeV, c);
     const int xa = figure.GetNodePoint(0).x, xb = figure.GetNodePoint(2).x;
     DrawLoadBlock(w, {xa, yg}, {xa, yg + h}, {xb, yg}, {xb, yg + h}, 0, 0, kPitch);
-    w.SegmentText(xa, surchargeTextY, xb, surchargeTextY, surchargeText, 0x10, -1);
+    // Over the middle of its block, or where a wheel's arrow or circle stands there, at the
+    // nearest clear place along the block (every 25 units out to both sides), on the block
+    // or above the arrows.
+    std::vector<CDxfWriter::TextSpot> spots;
+    const int mid = (xa + xb) / 2, halfSpan = std::max(0, (xb - xa) / 2);
+    for (int y : {surchargeTextY, yg + 60}) {
+      spots.push_back({mid, y, 0x10, 0});
+      for (int d = 25; d <= halfSpan; d += 25) {
+        spots.push_back({mid - d, y, 0x10, 0});
+        spots.push_back({mid + d, y, 0x10, 0});
+      }
+    }
+    w.TextAtClearSpot(spots.data(), static_cast<int>(spots.size()), surchargeText);
   }
   if (IsNonZero(l.SurchargeH)) {
     const int h = LoadArrowLength(l.SurchargeH, c);

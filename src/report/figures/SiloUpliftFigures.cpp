@@ -33,8 +33,14 @@ void DrawSiloDimensions(CDxfWriter& w, const CBoxFigureDxf& f, const double silo
   Dim(w, 0x1010, 150, MmText(silo[0]), BL, T[2]);
   Dim(w, 0x0010, 150, MmText(silo[1]), T[1], TL);
   Dim(w, 0x2010, 100, MmText(silo[2]), T[2], T[0]);
+  // A slope's ratio centred on its slope, or, where the slope line runs through it, beside
+  // it outside the trench (the side away from the box), else inside.
+  auto slopeText = [&](DxfPoint at, const std::string& text, int outside, int inside) {
+    const CDxfWriter::TextSpot spots[3] = {{at.x, at.y, 0, 0}, {at.x, at.y, outside, 0}, {at.x, at.y, inside, 0}};
+    w.TextAtClearSpot(spots, 3, text);
+  };
   const DxfPoint left = Mid(T[1], T[2]);
-  w.Text(left.x, left.y, FormatValue("1:%.3f", silo[6]), 0, 0);
+  slopeText(left, FormatValue("1:%.3f", silo[6]), 0x04, 0x08);
   Dim(w, 0x1010, 150, MmText(silo[3]), BR, T[3]);
   Dim(w, 0x0010, 150, MmText(silo[4]), TR, T[4]);
   const bool waterBelowTrench = wy != 0 && wy < T[5].y;
@@ -46,8 +52,8 @@ void DrawSiloDimensions(CDxfWriter& w, const CBoxFigureDxf& f, const double silo
     else if (wy - right.y > 0 && wy - right.y <= 30)
       right.y -= 30;
   }
-  w.Text(right.x, right.y, FormatValue("1:%.3f", silo[7]), 0, 0);
   if (wy > 0) Dim(w, 0x4010, wy < T[5].y ? 100 : 200, MmText(water), W, T[3]);
+  slopeText(right, FormatValue("1:%.3f", silo[7]), 0x08, 0x04);
 }
 
 bool WriteSiloShapeDxf(std::string_view folder, std::string_view fileName, const DimBoxRecord& dims,
