@@ -16,9 +16,11 @@
 #include <vector>
 
 #include "../WholeReportCase.h"
+#include "../../calc/wing/NexcoWings.h"
 #include "app/file/ProjectFile.h"
 #include "calc/CalcDriver.h"
 #include "calc/wing/WingCalc.h"
+#include "model/CheckMethod.h"
 #include "model/DesignCond.h"
 #include "model/DocumentCore.h"
 #include "model/ForceTable.h"
@@ -99,6 +101,18 @@ void WholeCaseWithSkewLoads(DocumentCore& doc) {
   CalculateAll(doc);
 }
 
+// The two-cell box of the whole-report test with NEXCO wings (wing shape and slope figures of
+// their own) and standard-length bars (the lap-splice figure in place of the anchorage one).
+void TwoCellsNexcoWingsStandardBars(DocumentCore& doc) {
+  ASSERT_TRUE(SetUpWholeReportCase(doc));
+  DesignCond.CellCount = 2;
+  DimBox.Dim[5] = DimBox.Dim[9] = 0;
+  UpdateAxisSpans(DimBox, 2);
+  NexcoWings();
+  optD.AnchorMethod = 2;
+  CalculateAll(doc);
+}
+
 struct WalkCase {
   const char* name;
   std::function<void(DocumentCore&)> setUp;
@@ -129,6 +143,7 @@ class ReportWalk : public ::testing::Test {
         {"one-cell-approach-wings-longitudinal", [](DocumentCore& d) { WholeCaseWithCells(1, d); }},
         {"two-cells-approach-wings-longitudinal", [](DocumentCore& d) { WholeCaseWithCells(2, d); }},
         {"three-cells-skew-loads", [](DocumentCore& d) { WholeCaseWithSkewLoads(d); }},
+        {"two-cells-nexco-wings-standard-bars", [](DocumentCore& d) { TwoCellsNexcoWingsStandardBars(d); }},
     };
     const char* keep = std::getenv("VEK_FIGURE_WALK");
     for (const WalkCase& c : cases) {
@@ -160,7 +175,7 @@ class ReportWalk : public ::testing::Test {
 std::vector<WalkRun> ReportWalk::runs_;
 
 TEST_F(ReportWalk, EveryFigureOfEveryReportHasItsLabelsClear) {
-  ASSERT_EQ(runs_.size(), 7u);
+  ASSERT_EQ(runs_.size(), 8u);
   for (const WalkRun& r : runs_) {
     SCOPED_TRACE(r.name);
     ASSERT_FALSE(r.folder.empty()) << "the report was not written";
