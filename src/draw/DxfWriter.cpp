@@ -462,9 +462,11 @@ CDxfWriter::Placement CDxfWriter::PlaceDimensionText(const Layout& l, std::strin
   const int outer = l.alongY ? (l.side > 0 ? 0x10 : 0x20) : (l.side < 0 ? 0x10 : 0x20);
   const int across = (flags & 0xF0) == 0x10 || (flags & 0xF0) == 0x20 ? flags & 0xF0 : outer;
   const int turned = l.alongY ? 1 : 0;
-  auto beyond = [&](int end, int side) {
+  // Beyond an end, slid on along the line by slide (past something standing just beyond it).
+  auto beyond = [&](int end, int side, int slide = 0) {
     const int* at = end > 0 ? e : s;
-    const int x = l.alongY ? at[1] : at[0], y = l.alongY ? at[0] : at[1];
+    const int u = at[0] + (end > 0 ? slide : -slide);
+    const int x = l.alongY ? at[1] : u, y = l.alongY ? u : at[1];
     return PlaceText(x, y, text, side | (end > 0 ? 0x8 : 0x4), turned);
   };
   auto outerRow = [&](int r) {
@@ -493,11 +495,23 @@ CDxfWriter::Placement CDxfWriter::PlaceDimensionText(const Layout& l, std::strin
   candidates.push_back({beyond(-first, across), -first});
   if (preferEnd != 0)
     for (int r = 0; r < 4; ++r) candidates.push_back({outerRow(r), 0});
+  for (int slide = 15; slide <= 90; slide += 15) {
+    candidates.push_back({beyond(first, across, slide), first});
+    candidates.push_back({beyond(-first, across, slide), -first});
+  }
   const int other = across == 0x10 ? 0x20 : 0x10;
   candidates.push_back({beyond(first, other), first});
   candidates.push_back({beyond(-first, other), -first});
   for (const Candidate& c : candidates) {
     if (IsClear(BoxOf(c.p, text))) {
+      extend = c.extend;
+      return c.p;
+    }
+  }
+  // None clear: the first clear of every text (a line through a text reads better than two
+  // texts over each other), else the first outer row.
+  for (const Candidate& c : candidates) {
+    if (IsClearOfTexts(BoxOf(c.p, text))) {
       extend = c.extend;
       return c.p;
     }
@@ -517,14 +531,16 @@ CDxfWriter::Placement CDxfWriter::SetDimensionText(const Layout& l, std::string_
   int extend = 0;
   const Placement p = PlaceDimensionText(l, text, flags, preferEnd, extend);
   if (extend != 0) {
-    // The dimension line runs on under a text set beyond one of its ends.
-    const int w = TextWidth(text) * kCell;
+    // The dimension line runs on under a text set beyond one of its ends, to the text's far
+    // end.
+    const Box b = BoxOf(p, text);
+    const int far0 = l.alongY ? b.y0 : b.x0, far1 = l.alongY ? b.y1 : b.x1;
     const int run = l.outside ? kOutsideRun : 0;
     if (extend > 0) {
-      const int from[2] = {l.end[0] + run, l.end[1]}, to[2] = {l.end[0] + kFar + w, l.end[1]};
+      const int from[2] = {l.end[0] + run, l.end[1]}, to[2] = {far1, l.end[1]};
       if (to[0] > from[0]) LineUc(l, from, to);
     } else {
-      const int from[2] = {l.start[0] - kFar - w, l.start[1]}, to[2] = {l.start[0] - run, l.start[1]};
+      const int from[2] = {far0, l.start[1]}, to[2] = {l.start[0] - run, l.start[1]};
       if (to[0] > from[0]) LineUc(l, from, to);
     }
   }
