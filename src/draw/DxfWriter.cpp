@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Encoding.h"
+#include "platform/core/NumberText.h"
 
 namespace vek {
 
@@ -639,14 +640,7 @@ double CDxfWriter::NudgeValue(double v) { return v < 0 ? v - 1e-10 : v + 1e-10; 
 std::string CDxfWriter::FormatNumber(const char* format, double v) {
   if (format == nullptr) return std::string();
   const double nudged = NudgeValue(v);
-  char buffer[128];
-  int len = std::snprintf(buffer, sizeof buffer, format, nudged);
-  if (len < 0) return std::string();
-  if (static_cast<std::size_t>(len) < sizeof buffer) return std::string(buffer, static_cast<std::size_t>(len));
-  std::string big(static_cast<std::size_t>(len) + 1, '\0');
-  std::snprintf(big.data(), big.size(), format, nudged);
-  big.resize(static_cast<std::size_t>(len));
-  return big;
+  return FormatReal(format, nudged);
 }
 
 std::string CDxfWriter::Format0(double v) { return FormatNumber("%.0lf", v); }

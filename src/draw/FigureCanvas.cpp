@@ -7,6 +7,7 @@
 #include "draw/FigureFontsDC.h"
 #include "draw/PatternLine.h"
 #include "platform/core/Encoding.h"
+#include "platform/core/NumberText.h"
 
 namespace vek {
 
@@ -206,14 +207,14 @@ FigurePoint CFigureCanvas::PlaceDimensionText(DeviceContext& dc, const PendingTe
 const char* CFigureCanvas::FormatValue(const char* format, double value) {
   static char buffer[128];
   value += value < 0 ? -1e-10 : 1e-10;
-  std::snprintf(buffer, sizeof buffer, format, value);
+  std::snprintf(buffer, sizeof buffer, "%s", FormatReal(format, value).c_str());
   return buffer;
 }
 
 const char* CFigureCanvas::FormatWhole(double value) {
   static char buffer[128];
   value += value < 0 ? -1e-10 : 1e-10;
-  std::snprintf(buffer, sizeof buffer, "%.0lf", value);
+  std::snprintf(buffer, sizeof buffer, "%s", FormatReal("%.0lf", value).c_str());
   return buffer;
 }
 

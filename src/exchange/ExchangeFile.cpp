@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "exchange/TextLines.h"
+#include "model/InputChecks.h"
 #include "model/CheckMethod.h"
 #include "model/DesignCond.h"
 #include "model/ForceTable.h"
@@ -852,7 +853,28 @@ int CExchangeFile::ImportText(std::string_view bytes, std::string_view path) {
     m_error = "ﾃﾞｰﾀのｲﾝﾎﾟｰﾄができませんでした。　\n" + std::string(path) + "にﾃﾞｰﾀがありません。";
     return 0;
   }
+  // The imported values go through the range checks of their editors: they are stored, checked
+  // over the records as the checks read them, and the records taken back when one is refused.
+  auto before = std::make_unique<ImportStage>();
+  ForEachRecord(*before, [](auto& saved, const auto& record) { CopyRecord(saved, record); });
+  auto differs = [](const auto& a, const auto& b) {
+    return std::memcmp(static_cast<const void*>(&a), static_cast<const void*>(&b), sizeof a) != 0;
+  };
+  ImportedRecords changed;
+  changed.Box = differs(stage->Box.Dim, before->Box.Dim);
+  changed.UnitWeight = differs(stage->Weight, before->Weight);
+  changed.EarthPressure = differs(stage->Earth, before->Earth);
+  changed.AllowStress = differs(stage->Allow, before->Allow);
+  changed.WingAllow = differs(stage->WingAllowS, before->WingAllowS);
+  changed.WingCond = differs(stage->WCond, before->WCond) || differs(stage->Slope, before->Slope);
   ForEachRecord(*stage, [](const auto& staged, auto& record) { CopyRecord(record, staged); });
+  CalcInputFault fault;
+  if (!CheckImportedInput(changed, fault)) {
+    ForEachRecord(*before, [](const auto& saved, auto& record) { CopyRecord(record, saved); });
+    m_error = "ﾃﾞｰﾀのｲﾝﾎﾟｰﾄができませんでした。　\n" + std::string(path) + "\n" +
+              (fault.field.empty() ? std::string() : "［" + fault.field + "］") + fault.message;
+    return 0;
+  }
   return 1;
 }
 

@@ -9,6 +9,7 @@
 #include "model/RebarArrange.h"
 #include "model/StringTable.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
 #include "report/ReportDispatch.h"
 #include "report/ReportFiles.h"
@@ -187,10 +188,24 @@ std::string TodayText() {
   return text;
 }
 
+// The project path as the cover can show it: a character that CP932 lacks (a folder "café")
+// would print as the codes that carry it through the program's paths, boxes in the report;
+// it is shown as "?" instead, and the user is told once (ForeignPathNotice).
+std::string CoverPath(const std::string& dataFile) {
+  return HasForeignPathChars(dataFile) ? Utf8ToCp932(Cp932PathToUtf8(dataFile)) : dataFile;
+}
+
+void ForeignPathNotice(const std::string& dataFile, ReportRunHost& host) {
+  if (HasForeignPathChars(dataFile))
+    host.ShowMessage("データファイルの名前またはフォルダー名に計算書で表せない文字があります。\n"
+                     "計算書の表紙では、その文字を「?」で示します。",
+                     false);
+}
+
 // The data lines of the cover: data file, data title and today's date.
 void WriteCoverData(CRleafFile& w, int margin, const std::string& dataFile,
                     const std::string& dataTitle) {
-  w.WriteLine(CoverLine("10.0", margin, "データファイル：" + CRleafFile::UserText(dataFile)));
+  w.WriteLine(CoverLine("10.0", margin, "データファイル：" + CRleafFile::UserText(CoverPath(dataFile))));
   w.WriteLine(CoverLine("10.0", margin, "データタイトル：" + CRleafFile::UserText(dataTitle)));
   w.WriteLine(CoverLine("10.0", margin, "作成日　　　　：" + TodayText()));
 }
@@ -269,6 +284,7 @@ std::string WriteJoinedReport(CRleafFile& w, const std::string& name,
   w.WriteLine(CoverLine("22.0", 22, CRleafFile::UserText(title)));
   EmptyLines(w, 40);
   WriteCoverData(w, 15, dataFile, dataTitle);
+  ForeignPathNotice(dataFile, host);
   w.PageBreaks(1);
   w.WriteContents();
   AppendFiles(w, files, host);
@@ -286,6 +302,7 @@ std::string WriteLandscapeReport(CRleafFile& w, const std::string& name,
   w.WriteLine(CoverLine("22.0", 30, CRleafFile::UserText(title)));
   EmptyLines(w, 20);
   WriteCoverData(w, 32, dataFile, dataTitle);
+  ForeignPathNotice(dataFile, host);
   AppendFiles(w, files, host);
   return CloseJoin(w, path);
 }

@@ -8,6 +8,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
@@ -317,6 +318,28 @@ void CCellGridEx::mouseMoveEvent(QMouseEvent* e) {
   controller_->OnMouseMove(p.x() - Frame(), p.y() - Frame(), (e->buttons() & Qt::LeftButton) != 0,
                           ModsOf(e->modifiers()));
   Sync();
+}
+
+void CCellGridEx::wheelEvent(QWheelEvent* e) {
+  // The wheel scrolls the rows (Shift, or a sideways wheel: the columns) through the
+  // scroll-bar path, three per notch as the desktop's default, so the dialog hears of it and
+  // the editor moves with its cell.  A grid without the bar lets the wheel go on to the
+  // dialog.
+  if (!model_->IsCreated()) return e->ignore();
+  QPoint delta = e->angleDelta();
+  if (e->modifiers() & Qt::ShiftModifier) delta = QPoint(delta.y(), delta.x());
+  const bool vertical = delta.y() != 0;
+  if (vertical ? !layout_->VerticalBar() : !layout_->HorizontalBar()) return e->ignore();
+  if (dropList_) return e->accept();  // an open list keeps its place
+  int& rest = wheelRest_[vertical ? 1 : 0];
+  rest += vertical ? delta.y() : delta.x();
+  const int notches = rest / 120;
+  rest -= notches * 120;
+  const int lines = std::abs(notches) * std::max(1, QApplication::wheelScrollLines());
+  for (int i = 0; i < lines; ++i)
+    controller_->OnScrollBar(vertical, notches > 0 ? GridScroll::LineUp : GridScroll::LineDown);
+  if (lines > 0) Sync();
+  e->accept();
 }
 
 void CCellGridEx::ListMouse(QMouseEvent* e, int kind) {
@@ -650,13 +673,30 @@ void CCellGridEx::DrawCellText(QPainter& p, const QRect& clip, int col, int row,
     // Header renderer: lines split at '\n', each with raised and lowered characters.
     QStringList lines = text.split(QLatin1Char('\n'));
     int n = static_cast<int>(lines.size());
-    int y0 = n == 1 ? y + (bh - fh) / 2 : y + (bh - n * fh) / 2;
-    for (int k = 0; k < n; ++k) DrawMarkupLine(p, x, y0 + k * fh, clip, lines[k], align, bw);
+    // Lines stand the font's own line height apart where the block has room (the CJK faces'
+    // glyphs and brackets fill the whole em, so lines one em apart touch), else closer, never
+    // closer than one em.
+    const int pitch = n == 1 ? fh : std::max(fh, std::min(QFontMetrics(font_).height(), bh / n));
+    int y0 = n == 1 ? y + (bh - fh) / 2 : y + (bh - (n - 1) * pitch - fh) / 2;
+    for (int k = 0; k < n; ++k) DrawMarkupLine(p, x, y0 + k * pitch, clip, lines[k], align, bw);
   } else {
-    p.setFont(font_);
-    int wt = QFontMetrics(font_).horizontalAdvance(text);
+    QFont font = font_;
+    int wt = QFontMetrics(font).horizontalAdvance(text);
     int wr = bw - ((type == kCellEditList || type == kCellDropList) ? layout_->Metrics().barSize : 0);
     int left = align == kAlignLeft ? x + 3 : align == kAlignCenter ? x + (wr - wt) / 2 : x + wr - wt - 3;
+    // A text wider than its cell ("99999.000" in a cell made for "999.000") is set narrower
+    // to fit, and from the cell's left edge, so no digit is lost on the left, where a number's
+    // weight is.
+    const int room = wr - 4;
+    if (wt > room && room > 0 && !text.isEmpty()) {
+      for (int stretch = 100 * room / wt; stretch >= 50 && wt > room; stretch -= 5) {
+        font.setStretch(stretch);
+        wt = QFontMetrics(font).horizontalAdvance(text);
+      }
+      left = wt <= room ? (align == kAlignLeft ? x + 2 : align == kAlignCenter ? x + (wr - wt) / 2 : x + wr - wt - 2)
+                        : x + 2;
+    }
+    p.setFont(font);
     p.drawText(QPoint(left, Baseline(y + (bh - fh) / 2, fh)), text);
   }
   p.restore();

@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
 #include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
+#include "platform/core/ReportWorkFolders.h"
+#include "platform/gui/Application.h"
 #include "viewer/PdfExport.h"
 #include "viewer/QtTextMetrics.h"
 #include "viewer/ViewerWindow.h"
@@ -62,6 +65,10 @@ int RunVekview(int argc, char** argv) {
     case CommandKind::Show: break;
   }
   QApplication app(argc, argv);
+  // Print, Open and Save As are Qt's dialogs: in Japanese, as the report they serve.
+  UseJapaneseQtTexts();
+  // Report work folders whose viewer ended without letting go (a crash).
+  RemoveStaleReportWorkFolders(ReportTempBase(), std::time(nullptr));
   ViewerWindow window;
   window.resize(1000, 800);
   window.show();

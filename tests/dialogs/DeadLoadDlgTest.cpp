@@ -15,6 +15,7 @@
 #include "dialogs/box/LoadDialogCommands.h"
 #include "ui/CellGridController.h"
 #include "ui/CellGridModel.h"
+#include "ui/FigureWindowPlacement.h"
 #include "ui/UiMessages.h"
 
 namespace vek::test {
@@ -209,16 +210,25 @@ TEST_F(DeadLoadDlgTest, FigureWindowFollowsThePageAndReopensWhereItWasClosed) {
   FillSet(1, 1);
   RunDialog<Dlg>(RunArbDeadLoadCommand, [](Dlg& d) {
     EXPECT_EQ(d.Figure(), nullptr);
+    d.ShowWindow(true);
+    d.Widget()->move(20, 30);
     CDeadLoadSheet& s = d.Sheet(0);
     s.Grid().Controller().GoToCell(5, 4);  // load 2
     s.PressButton(IdcDeadFigure);
     ASSERT_NE(d.Figure(), nullptr);
     EXPECT_EQ(d.Figure()->m_deadLoad.Count, 3);
     EXPECT_EQ(d.Figure()->m_highlight, 1);
-    // The first window stands at the top-right corner of the screen.
-    const Rect w = d.Figure()->WindowRect();
-    EXPECT_NEAR(w.right, Dialog::FullScreenSize().cx, 8);
-    EXPECT_NEAR(w.top, 0, 8);
+    // The first window opens at a readable size beside the dialog (right of it where the
+    // screen has room, else at the screen's right edge), level with its top.
+    const Rect w = d.Figure()->WindowRect(), o = d.WindowRect(), c = d.Figure()->ClientRect();
+    EXPECT_GE(c.Width(), kFigureMinWidth);
+    EXPECT_GE(c.Height(), kFigureMinHeight);
+    const int screen = Dialog::FullScreenSize().cx;
+    if (o.right + 8 + w.Width() <= screen)
+      EXPECT_GE(w.left, o.right);
+    else
+      EXPECT_NEAR(w.right, screen, 8);
+    EXPECT_NEAR(w.top, o.top, 8);
     d.Tab().SetCurSel(1);
     DispatchPostedMessages();
     EXPECT_EQ(d.Figure()->m_deadLoad.Count, 1);

@@ -137,6 +137,27 @@ TEST_F(LoadCaseDlgTest, CountChangesRestoreCasesAsOpenedAndOkResetsTheRest) {
   EXPECT_STREQ(LoadCase.CaseName[3], "死無");
 }
 
+// The spin's arrows change the grid at once: the new column is there before the count edit
+// is left.
+TEST_F(LoadCaseDlgTest, TheSpinAddsAndRemovesTheColumnAtOnce) {
+  InitLoadCase(LoadCase);
+  LoadCase.CaseCount = 2;
+  RunDialog<Dlg>(RunLoadCaseCommand, [](Dlg& d) {
+    EXPECT_EQ(Cell(d, 3, 0), "");
+    d.SetFocusItem(IdcCaseCount);
+    d.ClickSpin(IdcCaseSpin, +1);
+    EXPECT_EQ(d.ItemText(IdcCaseCount), "3");
+    EXPECT_NE(Cell(d, 3, 0), "");  // case 3 is shown while the focus stays in the edit
+    EXPECT_EQ(Cell(d, 3, 1), "○");
+    d.ClickSpin(IdcCaseSpin, -1);
+    d.ClickSpin(IdcCaseSpin, -1);
+    EXPECT_EQ(d.ItemText(IdcCaseCount), "1");
+    EXPECT_EQ(Cell(d, 2, 0), "");
+    d.PressButton(kIdOk);
+  });
+  EXPECT_EQ(LoadCase.CaseCount, 1);
+}
+
 TEST_F(LoadCaseDlgTest, InsertDeleteAndMoveAtTheFirstAndLastColumns) {
   InitLoadCase(LoadCase);
   LoadCase.CaseCount = 3;

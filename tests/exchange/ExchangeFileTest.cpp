@@ -151,10 +151,10 @@ TEST_F(ExchangeFileTest, ExportBarTriplesFollowTheInputMethod) {
 
 TEST_F(ExchangeFileTest, ImportReadsSectionsAcceptsLfAndSkipsWhatItMustSkip) {
   const auto allow = std::vector<std::string>{"許容応力度", "24", "8", "8.5", "7.5", "0.39", "1.7",
-                                              "10", "15", "x", "180", "x", "160"};
+                                              "2.5", "15", "x", "180", "x", "160"};
   // p2d: the first line is the version line even when it is a section name.
   ASSERT_EQ(Import("a.p2d", Join(std::vector<std::string>{"単位体積重量", "19", "24.5"} + allow, "\n")), 1);
-  EXPECT_EQ(AllowStress.Ec, 100.0);  // line 7 times 10
+  EXPECT_EQ(AllowStress.Ec, 25.0);  // line 7 times 10
   EXPECT_EQ(AllowStress.SigSaM[5], 180.0);
   EXPECT_EQ(AllowStress.SigSaLapM[0], 160.0);
   EXPECT_EQ(WingAllow.Value[WingSigmaSaWind], 180.0);
@@ -232,6 +232,37 @@ TEST_F(ExchangeFileTest, MirroredImportExchangesSidesGroupsMembersAndEnds) {
 }
 
 // A refused file changes no record, and the message names the line.
+// Imported values go through the ranges of their editors before anything is stored: a soil
+// unit weight of -19 kN/m³ (the editor takes 0.01..30) or a shear-resistance angle of 90°
+// (0..40) refuses the whole import, names the field and leaves every record as it was.
+TEST_F(ExchangeFileTest, AnImportedValueNoEditorAcceptsRefusesTheImport) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> lines;
+    std::string text;
+  };
+  const std::vector<std::string> allow{"許容応力度", "24", "8", "8.5", "7.5", "0.39", "1.7",
+                                       "2.5", "15", "x", "180", "x", "160"};
+  const Case cases[] = {
+      {"soil unit weight -19", std::vector<std::string>{"単位体積重量", "-19", "24.5"} + allow,
+       "［土(地下水位以上)］ 0.01～30.00の範囲で入力してください。"},
+      {"RC unit weight 1e300", std::vector<std::string>{"単位体積重量", "19", "1e300"},
+       "［鉄筋ｺﾝｸﾘｰﾄ］10.00～40.00の範囲で入力してください。"},
+  };
+  for (const Case& c : cases) {
+    const MatUnitWeightRecord weight0 = MatUnitWeight;
+    const AllowStressRecord allow0 = AllowStress;
+    EXPECT_EQ(Import("range.pzd", Join(c.lines)), 0) << c.what;
+    EXPECT_EQ(std::memcmp(&weight0, &MatUnitWeight, sizeof weight0), 0) << c.what;
+    EXPECT_EQ(std::memcmp(&allow0, &AllowStress, sizeof allow0), 0) << c.what;
+    EXPECT_NE(message_.find(c.text), std::string::npos) << c.what << ": " << message_;
+    EXPECT_NE(message_.find(Path("range.pzd")), std::string::npos) << c.what;
+  }
+  // The same file with 19 imports.
+  EXPECT_EQ(Import("range.pzd", Join(std::vector<std::string>{"単位体積重量", "19", "24.5"} + allow)), 1) << message_;
+  EXPECT_EQ(MatUnitWeight.Gamma[1], 19.0);
+}
+
 TEST_F(ExchangeFileTest, ADamagedFileIsRefusedWholeWithItsLine) {
   const std::vector<std::string> box{"ﾎﾞｯｸｽ断面寸法", "0.5", "0.5", "0.5", "3", "2", "0", "0", "0", "0"};
   auto frame = [](const char* count) {

@@ -6,6 +6,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
+#include <QFontMetrics>
+#include <QImage>
 #include <functional>
 #include <string>
 
@@ -386,6 +389,62 @@ TEST_F(GridWindowTest, ScrollingReportsTheRangeBeforeTheScroll) {
   EXPECT_EQ(layout.FirstRow(), first - 1);
   EXPECT_EQ(bar->value(), first - 1);
   EXPECT_EQ(Log().substr(0, 8), "VScroll(");
+}
+
+// The wheel scrolls the rows, a notch at a time by the desktop's wheel lines, through the
+// scroll-bar path (the dialog hears VScroll); a grid without the bar leaves the wheel alone.
+TEST_F(GridWindowTest, WheelScrollsTheRows) {
+  CellGridModel& m = grid->Model();
+  ASSERT_EQ(m.SetRowCount(40), 1);
+  grid->Refresh();
+  Enter();
+  Log();
+  const CellGridLayout& layout = grid->Layout();
+  ASSERT_TRUE(layout.VerticalBar());
+  const int step = std::max(1, QApplication::wheelScrollLines());
+  auto wheel = [&](int dy, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    const QPointF at(20, 20);
+    QWheelEvent e(at, grid->mapToGlobal(at), QPoint(), QPoint(0, dy), Qt::NoButton, mods, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid.get(), &e);
+    return e.isAccepted();
+  };
+  EXPECT_TRUE(wheel(-120));
+  EXPECT_EQ(layout.FirstRow(), 1 + step);
+  EXPECT_EQ(Log().substr(0, 8), "VScroll(");
+  EXPECT_TRUE(wheel(-60));  // half a notch: nothing yet
+  EXPECT_EQ(layout.FirstRow(), 1 + step);
+  wheel(-60);
+  EXPECT_EQ(layout.FirstRow(), 1 + 2 * step);
+  wheel(240);
+  EXPECT_EQ(layout.FirstRow(), 1);  // not above the first scrolling row
+  // The columns all fit: Shift + wheel has no bar to move and passes the wheel on.
+  EXPECT_FALSE(wheel(-120, Qt::ShiftModifier));
+}
+
+// A number wider than its cell is drawn whole inside the cell (narrower), never cut at the
+// cell's left edge where its leading digits stand.
+TEST_F(GridWindowTest, ANumberWiderThanItsCellKeepsItsLeadingDigits) {
+  CellGridModel& m = grid->Model();
+  m.SetColWidth(1, 40);
+  m.SetColLimits(1, 0.0, 1e6);
+  m.SetCellFormat(1, 2, "6.3f");  // not the current cell: no highlight
+  m.SetCellAlign(1, 2, kAlignRight);
+  m.SetCellText(1, 2, "99999.000");
+  ASSERT_GT(QFontMetrics(grid->NormalFont()).horizontalAdvance(QStringLiteral("99999.000")), 40);
+  grid->Refresh();
+  const QImage image = grid->RenderClient();
+  const CellGridLayout& layout = grid->Layout();
+  const int x0 = layout.ColX(1), x1 = x0 + m.GetColWidth(1), y0 = layout.RowY(2), y1 = y0 + m.GetRowHeight(2);
+  int left = x1, right = x0 - 1;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      if (qGray(image.pixel(x, y)) < 128) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+  ASSERT_LE(left, right) << "no text drawn";
+  EXPECT_GE(left, x0 + 1);   // the first digit stands clear of the left edge
+  EXPECT_LT(right, x1 - 1);  // and the last one of the right edge
 }
 
 TEST_F(GridWindowTest, ListItemChosenWithTheMouse) {

@@ -18,6 +18,7 @@
 #include "model/CheckMethod.h"
 #include "model/DesignCond.h"
 #include "model/ForceTable.h"
+#include "model/InputChecks.h"
 #include "model/LoadInput.h"
 #include "model/LongData.h"
 #include "model/MaterialRecords.h"
@@ -765,7 +766,8 @@ std::string WriteProjectBytes(const OutputSettingsRecord& output) {
 }
 
 ProjectFileStatus ReadProjectBytes(std::string_view data, int allowedUnitSystems,
-                                   OutputSettingsRecord& output, std::string* detail) {
+                                   OutputSettingsRecord& output, std::string* detail,
+                                   int* nonFinite) {
   std::string item;
   ProjectArchive ar(data);
   char header[kProjectHeaderSize + 1] = {};
@@ -792,12 +794,23 @@ ProjectFileStatus ReadProjectBytes(std::string_view data, int allowedUnitSystems
     return ProjectFileStatus::ValueOutOfRange;
   }
   if (ar.Remaining() != 0) return ProjectFileStatus::ExtraBytes;
+  if (nonFinite) *nonFinite = ar.NonFiniteCount();
   if (!CheckRecordBounds(output, item)) {
     if (detail) *detail = item;
     return ProjectFileStatus::ValueOutOfRange;
   }
   AlignLongFoundation();
   return ProjectFileStatus::Ok;
+}
+
+std::string NonFiniteNotice(std::string_view path, int nonFiniteRead) {
+  std::string field;
+  int command = 0;
+  const bool named = FindNonFiniteInput(field, command) != 0;
+  if (!named && nonFiniteRead <= 0) return std::string();
+  const std::string where = named ? "「" + field + "」に" : std::string();
+  return FileMessage(path, where + "数値でない値（NaN または無限大）が含まれています。\n\n"
+                                   "このままでは計算できません。入力画面で正しい値を入力してください。");
 }
 
 bool IsLegacyProjectPath(std::string_view path) {
@@ -854,6 +867,7 @@ ProjectFileResult OpenProject(std::string_view path, const ResetSettings& settin
   ProjectFileResult result;
   std::string bytes;
   std::string item;
+  int nonFinite = 0;
   const bool readable = ReadFile(path, bytes);
   // The records are reset in the unit system of the file, so that every value an older file
   // (or a legacy file) lacks keeps a reset value in the units of the values read with it.
@@ -873,7 +887,7 @@ ProjectFileResult OpenProject(std::string_view path, const ResetSettings& settin
     }
     AlignLongFoundation();
   } else {
-    result.Status = ReadProjectBytes(bytes, settings.AllowedUnitSystems, output, &item);
+    result.Status = ReadProjectBytes(bytes, settings.AllowedUnitSystems, output, &item, &nonFinite);
   }
   if (!result.Ok()) {
     const int unitSystem = DesignCond.UnitSystem;
@@ -888,6 +902,7 @@ ProjectFileResult OpenProject(std::string_view path, const ResetSettings& settin
   ResultFlags.WingResultsValid = 0;
   ResultFlags.LongitudinalResultsValid = 0;
   result.DataFolder = FolderOf(path);
+  result.Notice = NonFiniteNotice(path, nonFinite);
   return result;
 }
 

@@ -45,7 +45,8 @@ struct ProjectFileResult {
   // Opening: the folder of the opened file (the application's data folder afterwards).
   std::string DataFolder;
   // Saving: CP932 text of a message naming the CAD linkage files that could not be written
-  // (the project itself was saved); empty when there is nothing to report.
+  // (the project itself was saved).  Opening: the notice that the project holds values that
+  // are not numbers (NonFiniteNotice).  Empty when there is nothing to report.
   std::string Notice;
   bool Ok() const { return Status == ProjectFileStatus::Ok; }
 };
@@ -76,9 +77,17 @@ std::string WriteProjectBytes(const OutputSettingsRecord& output);
 
 // Reads project-file bytes over records that the caller has reset.  Returns Ok or the reason
 // of the refusal; on a refusal the records may hold part of the file (OpenProject resets them
-// again).  detail receives the Japanese name of the item that broke its bounds.
+// again).  detail receives the Japanese name of the item that broke its bounds; nonFinite, when
+// given, how many of the real numbers read were not numbers (NaN or infinite: they are kept as
+// read, for the check before a calculation to refuse and the editors to correct).
 ProjectFileStatus ReadProjectBytes(std::string_view data, int allowedUnitSystems,
-                                   OutputSettingsRecord& output, std::string* detail = nullptr);
+                                   OutputSettingsRecord& output, std::string* detail = nullptr,
+                                   int* nonFinite = nullptr);
+
+// The notice that a project opened with values that are not numbers (NaN or infinite), naming
+// the file and, where the value belongs to a field of the box input, the field; empty when
+// every value read is a number.  nonFiniteRead is the count ReadProjectBytes gave.
+std::string NonFiniteNotice(std::string_view path, int nonFiniteRead);
 
 // Checks every count, index and code of the records that other code indexes by: cell count,
 // standards, support type, unit system, foundation, pile, load-case, wheel, load and position

@@ -4,6 +4,7 @@
 
 #include "dialogs/box/BoxCommands.h"
 #include "dialogs/box/CheckOptionDlgs.h"
+#include "model/InputLimits.h"
 #include "model/DesignCond.h"
 #include "model/DocumentCore.h"
 #include "model/ModelQueries.h"
@@ -105,7 +106,8 @@ const struct {
   const char* format;
   double min[2], max[2];
 } kFields[] = {
-    {IdcStressSck, &R::Sck, "%6.1lf", {10, 100}, {100, 1000}},
+    {IdcStressSck, &R::Sck, "%6.1lf", {limits::kAllowSck.lo[0], limits::kAllowSck.lo[1]},
+     {limits::kAllowSck.hi[0], limits::kAllowSck.hi[1]}},
     {IdcStressSigCa, &R::SigCa, "%7.2lf", {1, 10}, {40, 400}},
     {IdcStressSigCaHaunch, &R::SigCaHaunch, "%7.2lf", {1, 10}, {40, 400}},
     {IdcStressSigCaNoHaunch, &R::SigCaNoHaunch, "%7.2lf", {1, 10}, {40, 400}},
@@ -113,15 +115,21 @@ const struct {
     {IdcStressTauA2, &R::TauA2, "%4.1lf", {1, 10}, {5, 50}},
     {IdcStressEc, &R::Ec, "%6.2lf", {10, 1}, {50, 5}},
     {IdcStressN, &R::N, "%4.1lf", {10, 10}, {30, 30}},
-    {IdcStressTauOa, &R::TauOa, "%4.1lf", {1, 10}, {5, 50}},
-    {IdcStressLapFactor, &R::LapFactor, "%4.2lf", {0.1, 0.1}, {2.0, 2.0}},
+    {IdcStressTauOa, &R::TauOa, "%4.1lf", {limits::kAllowTauOa.lo[0], limits::kAllowTauOa.lo[1]},
+     {limits::kAllowTauOa.hi[0], limits::kAllowTauOa.hi[1]}},
+    {IdcStressLapFactor, &R::LapFactor, "%4.2lf", {limits::kAllowLapFactor.lo[0], limits::kAllowLapFactor.lo[1]},
+     {limits::kAllowLapFactor.hi[0], limits::kAllowLapFactor.hi[1]}},
     {IdcStressSigSy, &R::SigSy, "%5.0lf", {0, 0}, {9999, 99999}},
     {IdcStressEs, &R::Es, "%7.1lf", {0, 0}, {9999.9, 99999.9}},
-    {IdcStressSigCaAxial, &R::SigCaAxial, "%5.2lf", {1.0, 10.0}, {40.0, 400.0}},
-    {IdcStressFsa, &R::Fsa, "%4.2lf", {0.1, 0.1}, {9.99, 9.99}},
+    {IdcStressSigCaAxial, &R::SigCaAxial, "%5.2lf", {limits::kAllowSigCaAxial.lo[0], limits::kAllowSigCaAxial.lo[1]},
+     {limits::kAllowSigCaAxial.hi[0], limits::kAllowSigCaAxial.hi[1]}},
+    {IdcStressFsa, &R::Fsa, "%4.2lf", {limits::kAllowFsa.lo[0], limits::kAllowFsa.lo[1]},
+     {limits::kAllowFsa.hi[0], limits::kAllowFsa.hi[1]}},
     {IdcStressSigSa, &R::SigSa, "%6.1lf", {1, 10}, {900, 9000}},
-    {IdcStressSigSaLap, &R::SigSaLap, "%6.1lf", {1, 10}, {900, 9000}},
-    {IdcStressSigSaComp, &R::SigSaComp, "%7.1lf", {1.0, 10.0}, {900.0, 9000.0}},
+    {IdcStressSigSaLap, &R::SigSaLap, "%6.1lf", {limits::kAllowSigSaLap.lo[0], limits::kAllowSigSaLap.lo[1]},
+     {limits::kAllowSigSaLap.hi[0], limits::kAllowSigSaLap.hi[1]}},
+    {IdcStressSigSaComp, &R::SigSaComp, "%7.1lf", {limits::kAllowSigSaComp.lo[0], limits::kAllowSigSaComp.lo[1]},
+     {limits::kAllowSigSaComp.hi[0], limits::kAllowSigSaComp.hi[1]}},
 };
 
 }  // namespace

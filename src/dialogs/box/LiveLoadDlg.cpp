@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "dialogs/box/LoadDialogCommands.h"
+#include "model/InputLimits.h"
 #include "model/DesignCond.h"
 #include "model/DocumentCore.h"
 #include "model/InputChecks.h"
@@ -68,7 +69,7 @@ constexpr double kWidthMin = 0.1, kWidthMax = 1.0;
 constexpr double kAngleMin = 30.0, kAngleMax = 60.0;
 
 double IntensityMax(int units) { return units == 1 ? 20.0 : 1000.0; }
-double SurchargeMax(int units) { return units == 1 ? 10.0 : 100.0; }
+double SurchargeMax(int units) { return limits::kLiveSurcharge.Hi(units); }
 
 int KindOf(int code) { return code < 100 ? 0 : code % 100; }
 int WheelOf(int code) { return code < 100 ? -1 : code < 200 ? 0 : 1; }

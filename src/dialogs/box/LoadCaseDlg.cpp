@@ -7,6 +7,7 @@
 
 #include "dialogs/box/LoadCaseOps.h"
 #include "dialogs/box/LoadDialogCommands.h"
+#include "model/InputLimits.h"
 #include "model/DocumentCore.h"
 #include "model/ForceTable.h"
 #include "model/LoadInputTLoad.h"
@@ -108,7 +109,7 @@ void CLoadCaseDlg::BuildGrid() {
   m.SetColWidth(0, 18 * unit);
   for (int c = 1; c < kCols; ++c) {
     m.SetColWidth(c, 6 * unit);
-    m.SetColLimits(c, 1.0, 2.0);
+    m.SetColLimits(c, limits::kLoadFactor.lo[0], limits::kLoadFactor.hi[0]);
   }
   toggleList_ = m.AddList("×\n○", m.GetFontHeight() * 3);
   for (int r = 0; r < kRows; ++r) {
@@ -232,6 +233,10 @@ void CLoadCaseDlg::SelectCell(int col, int row) {
 bool CLoadCaseDlg::CountSpin::OnSpin(int position, int delta) {
   const int value = std::clamp(position + delta, 1, kLoadCaseMax);
   dlg_.NumEdit(IdcCaseCount).SetIntValue(value);
+  // The grid follows at once: a user who clicks the arrow sees the column come or go, not
+  // only after leaving the edit.
+  dlg_.ApplyCount(false);
+  dlg_.LockImportRows();
   return true;
 }
 
@@ -267,7 +272,7 @@ std::intptr_t CLoadCaseDlg::OnMessage(unsigned msg, std::uintptr_t wParam, std::
     const int col = GridParamLow(lParam), row = GridParamHigh(lParam);
     if (col >= 1) ShowName(col - 1);
     if (row <= 0) SetHintText("");
-    else if (row == kCaseRowFactor) SetHintText(FormatString(61614, 1.0, 2.0).c_str());
+    else if (row == kCaseRowFactor) SetHintText(FormatString(61614, limits::kLoadFactor.lo[0], limits::kLoadFactor.hi[0]).c_str());
     else SetHintText(LoadStr(RowHint(row)).c_str());
     return 0;
   }
@@ -458,8 +463,9 @@ int CLoadCaseDlg::SaveAndClose(int endCode) {
     }
   }
   for (int c = 0; c < n; ++c) {
-    if (m_data.Factor[c] + 1e-6 < 1.0 || m_data.Factor[c] - 1e-6 > 2.0) {
-      Warn(FormatString(61614, 1.0, 2.0), "割増係数", 0);
+    const FieldLimit& f = limits::kLoadFactor;
+    if (!(m_data.Factor[c] + 1e-6 >= f.lo[0] && m_data.Factor[c] - 1e-6 <= f.hi[0])) {
+      Warn(FormatString(61614, f.lo[0], f.hi[0]), "割増係数", 0);
       SelectCell(c + 1, kCaseRowFactor);
       return 0;
     }

@@ -67,7 +67,7 @@ class CLoadCaseDlg : public CBoxInputDlg {
   void OnFixedNames();
   void RenameFromGrid(int c);
 
-  // The spin steps the count edit only; the grid follows when the edit is left.
+  // The spin steps the count edit and the grid follows at once (as when the edit is left).
   class CountSpin : public ControlHandler {
    public:
     explicit CountSpin(CLoadCaseDlg& dlg) : dlg_(dlg) {}

@@ -16,6 +16,7 @@
 #include "model/StringTable.h"
 #include "model/Tolerance.h"
 #include "platform/gui/MessageBox.h"
+#include "platform/gui/QtBridge.h"
 #include "ui/CellGridController.h"
 #include "ui/CellGridLayout.h"
 #include "ui/CellGridModel.h"
@@ -127,7 +128,7 @@ void CUsedRebarDlg::OnInitDialog() {
   bars_.Load(RebarRegistryFileName(RebarArrange.InputMethod), RebarArrange.InputMethod);
   start_ = m_data;
   if (mode_ == 0 && GetSupportType() == 1) Dialog::EnableItem(IdcUsedPrev, false);
-  if (mode_ == 1) SetItemText(0, "支間部の使用鉄筋");
+  if (mode_ == 1) Widget()->setWindowTitle(ToQString("支間部の使用鉄筋"));
   if (checkType_ != 1) checkType_ = 0;
   variant_ = checkType_ + 2 * cells_ - 2;
   positions_ = mode_ == 0 ? RebarPosCount(variant_) : SpanSlotCount();

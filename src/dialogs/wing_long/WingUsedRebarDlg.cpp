@@ -16,6 +16,7 @@
 #include "model/ResultPredicates.h"
 #include "model/StringTable.h"
 #include "model/Tolerance.h"
+#include "platform/core/NumberText.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/QtBridge.h"
 #include "ui/CellGridController.h"
@@ -68,11 +69,7 @@ constexpr int kPresetDia[] = {10, 13, 16, 19, 22, 25, 29, 32};
 
 bool ValidDiameter(int d) { return d == 0 || (d > 0 && RebarSizeAt(RebarSizeIndex(d)) == d); }
 
-std::string Format(const char* format, double v) {
-  char text[48];
-  std::snprintf(text, sizeof text, format, v);
-  return text;
-}
+std::string Format(const char* format, double v) { return FormatReal(format, v); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "model/Tolerance.h"
+#include "platform/core/NumberText.h"
 
 namespace vek {
 
@@ -131,10 +132,8 @@ bool FitForceFrame(const DimBoxRecord& box, int cells, FigureFrame& frame, doubl
 }
 
 std::string FormatValue(const char* format, double value) {
-  char buffer[64];
   if (!std::isfinite(value)) value = 0;
-  const int n = std::snprintf(buffer, sizeof buffer, format, value);
-  return n > 0 ? std::string(buffer, static_cast<std::size_t>(std::min<int>(n, sizeof buffer - 1))) : std::string();
+  return FormatReal(format, value);
 }
 
 std::string MmText(double metres) { return FormatValue("%.0f", metres * 1000); }

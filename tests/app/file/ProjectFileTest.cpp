@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -307,6 +308,39 @@ TEST_F(ProjectFileFixture, FactorZeroOfAnUnusedCaseIsAccepted) {
   const std::string bytes = WriteProjectBytes(output_);
   ResetProjectRecords(settings_, output_);
   EXPECT_EQ(ReadProjectBytes(bytes, 2, output_), ProjectFileStatus::Ok);
+}
+
+// A value that is not a number opens as it was stored (nothing else of the project is lost),
+// and the opening says so, naming the file and the field: the check before a calculation
+// refuses it until it is corrected in its editor.  A value in a field outside the box input
+// is still reported, without a name.
+TEST_F(ProjectFileFixture, ValuesThatAreNotNumbersOpenWithANoticeNamingTheField) {
+  LoadCase.CaseCount = 2;
+  LoadCase.Factor[0] = 1.0;
+  LoadCase.Factor[1] = std::numeric_limits<double>::quiet_NaN();
+  EarthPressure.Phi = 30.0;
+  const std::string path = Path("factor.dvs");
+  ASSERT_TRUE(SaveProject(path, output_).Ok());
+  ResetProjectRecords(settings_, output_);
+  const ProjectFileResult opened = OpenProject(path, settings_, output_);
+  ASSERT_TRUE(opened.Ok()) << opened.Message;
+  EXPECT_TRUE(std::isnan(LoadCase.Factor[1]));
+  EXPECT_EQ(LoadCase.Factor[0], 1.0);
+  EXPECT_EQ(EarthPressure.Phi, 30.0);
+  EXPECT_EQ(opened.Notice, "「" + path + "」\n\n「割増係数」に数値でない値（NaN または無限大）が含まれています。\n\n"
+                           "このままでは計算できません。入力画面で正しい値を入力してください。");
+
+  ResetProjectRecords(settings_, output_);
+  WingCond[3].Surcharge = std::numeric_limits<double>::infinity();
+  ASSERT_TRUE(SaveProject(path, output_).Ok());
+  const ProjectFileResult wing = OpenProject(path, settings_, output_);
+  ASSERT_TRUE(wing.Ok());
+  EXPECT_EQ(wing.Notice, "「" + path + "」\n\n数値でない値（NaN または無限大）が含まれています。\n\n"
+                         "このままでは計算できません。入力画面で正しい値を入力してください。");
+
+  ResetProjectRecords(settings_, output_);
+  ASSERT_TRUE(SaveProject(path, output_).Ok());
+  EXPECT_EQ(OpenProject(path, settings_, output_).Notice, "");
 }
 
 TEST_F(ProjectFileFixture, SaveReplacesTheOldFileOnlyWhenComplete) {

@@ -98,10 +98,14 @@ TEST_F(ReactionDlgTest, CasePagesShowTheRecordsOfEveryLoadCase) {
         for (int k = 0; k < LoadCase.CaseCount; ++k) {
           const ReactionRecord& r = records[e][k];
           const double q1 = c.mode == 0 ? r.QL : r.Q1, q2 = c.mode == 0 ? r.QR : r.Q2;
-          char expected[256];
-          std::snprintf(expected, sizeof expected, "%d\n%s\n%8.2f\n%8.2f\n%8.2f\n%8.2f\n%8.2f", k + 1,
+          char printed[256];
+          std::snprintf(printed, sizeof printed, "%d\n%s\n%8.2f\n%8.2f\n%8.2f\n%8.2f\n%8.2f", k + 1,
                         CutToBytes(LoadCase.CaseName[k], 12).c_str(), NudgeTol(r.SumV), NudgeTol(r.SumH),
                         NudgeTol(r.SumM), NudgeTol(q1), NudgeTol(q2));
+          // A value that rounds to zero (the -0.0005 above) shows no sign.
+          std::string expected = printed;
+          for (std::size_t at = expected.find("   -0.00"); at != std::string::npos; at = expected.find("   -0.00"))
+            expected.replace(at, 8, "    0.00");
           EXPECT_EQ(page.ItemString(IdcReactionList, k), expected) << k;
           const bool red = q1 < -0.001 || q2 < -0.001;
           EXPECT_EQ(page.List().RowColor(k), red ? Rgb(255, 0, 0) : Rgb(0, 0, 0)) << k;

@@ -3,6 +3,7 @@
 // neighbours, and each dialog passes the layout walk.  With VEK_SCREENSHOTS naming a folder,
 // each dialog's picture is saved to <folder>/dialogs/.
 #include <QDir>
+#include <QFontMetrics>
 #include <QPixmap>
 
 #include <cstdio>
@@ -117,6 +118,18 @@ TEST_F(ResultDialogsTest, BendStressShowsEveryPositionOfTheRecords) {
       EXPECT_EQ(Cell(bottom, 0, 4), "底\n  \n版");
     });
   }
+}
+
+// The header's multi-line texts (使用鉄筋 over three rows, 部材名称 and 照査位置 written
+// downwards over four) get rows a font line tall, so their lines stand apart and whole.
+TEST_F(ResultDialogsTest, BendStressHeaderRowsHoldALineOfTheFontEach) {
+  Calculate(1, 0, 0);
+  RunDialog<CBendStressDlg>(RunBendStressCommand, [&](CBendStressDlg& d) {
+    CCellGridEx* g = d.Page(0).Grid();
+    ASSERT_NE(g, nullptr);
+    const int line = QFontMetrics(g->NormalFont()).height();
+    for (int r = 0; r < 4; ++r) EXPECT_GE(g->Model().GetRowHeight(r), line) << r;
+  });
 }
 
 TEST_F(ResultDialogsTest, BendForceShowsTheCopiedRecordsOnBothPages) {

@@ -1,6 +1,9 @@
 // The approach-slab used-rebar dialog: the bars and covers of both slabs go back into the
 // records on OK, 前 and 次, Cancel keeps them, and the bar list offers spacings whatever bar
 // input the box uses, so that what is shown is what is stored.
+#include <QApplication>
+#include <QMouseEvent>
+
 #include <cstring>
 #include <string>
 
@@ -8,6 +11,8 @@
 #include "dialogs/results/ResultCommands.h"
 #include "dialogs/results/SlabRebarDlg.h"
 #include "model/ApproachSlab.h"
+#include "ui/CellGridController.h"
+#include "ui/CellGridLayout.h"
 #include "ui/CellGridModel.h"
 
 namespace vek::test {
@@ -94,6 +99,33 @@ TEST_F(SlabRebarDlgTest, TheBarListOffersSpacingsUnderEitherBarInput) {
     d.SendMessage(kMsgCommand, MakeLong(kIdOk, kNotifyClicked), 0);
   });
   EXPECT_EQ(SlabBarText(ApproachSlab[0].BarDia[0], ApproachSlab[0].BarPitch[0]), last);
+}
+
+// A click on a cover cell makes it current and puts the editor on it, as the keyboard does,
+// also right after a click on a bar cell opened that cell's list.
+TEST_F(SlabRebarDlgTest, AClickOnACoverCellEditsIt) {
+  RunDialog<CSlabRebarDlg>(RunSlabRebarCommand, [&](CSlabRebarDlg& d) {
+    d.ShowWindow(true);
+    DispatchPostedMessages();
+    CCellGridEx& grid = d.Grid();
+    const CellGridLayout& layout = grid.Layout();
+    auto click = [&](int col, int row) {
+      const QPointF at(layout.ColX(col) + 6 + 1, layout.RowY(row) + 4 + 1);  // + the window's border
+      QMouseEvent press(QEvent::MouseButtonPress, at, grid.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(&grid, &press);
+      QMouseEvent release(QEvent::MouseButtonRelease, at, grid.mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(&grid, &release);
+      DispatchPostedMessages();
+    };
+    for (int row : {2, 5}) {
+      click(2, row == 2 ? 3 : 4);  // a bar cell: its list opens
+      ASSERT_NE(grid.Controller().List().mode, kListClosed) << row;
+      click(3, row);
+      EXPECT_EQ(grid.Controller().List().mode, kListClosed) << row;
+      EXPECT_EQ(grid.Controller().GetCurrentCell(), (GridCell{3, row}));
+      EXPECT_TRUE(grid.Controller().Editor().visible) << row;
+    }
+  });
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "model/SectionVocabulary.h"
 #include "platform/core/Encoding.h"
 #include "platform/gui/Application.h"
+#include "platform/gui/QtBridge.h"
 #include "ui/CellGridController.h"
 #include "ui/CellGridModel.h"
 
@@ -268,6 +269,17 @@ TEST_F(UsedRebarDlgTest, NeighboursAndLayout) {
   }
   DesignCond.SupportType = 1;
   RunDialog<CUsedRebarDlg>(RunUsedRebarCornerCommand, [&](CUsedRebarDlg& d) { EXPECT_FALSE(d.IsItemEnabled(IdcUsedPrev)); });
+}
+
+// The window title names the sections shown: corners or spans.
+TEST_F(UsedRebarDlgTest, TitleNamesTheSections) {
+  Calculate(1, 0);
+  RunDialog<CUsedRebarDlg>(RunUsedRebarCornerCommand, [&](CUsedRebarDlg& d) {
+    EXPECT_EQ(FromQString(d.Widget()->windowTitle()), "隅角部の使用鉄筋");
+  });
+  RunDialog<CUsedRebarDlg>(RunUsedRebarSpanCommand, [&](CUsedRebarDlg& d) {
+    EXPECT_EQ(FromQString(d.Widget()->windowTitle()), "支間部の使用鉄筋");
+  });
 }
 
 // 鉄筋登録 opens the registry over the bars the drop-down lists offer; cancelled, the lists
