@@ -34,13 +34,21 @@ void DrawSiloDimensions(CDxfWriter& w, const CBoxFigureDxf& f, const double silo
   Dim(w, 0x0010, 150, MmText(silo[1]), T[1], TL);
   Dim(w, 0x2010, 100, MmText(silo[2]), T[2], T[0]);
   // A slope's ratio centred on its slope, or, where the slope line runs through it, beside
-  // it outside the trench (the side away from the box), else inside.
-  auto slopeText = [&](DxfPoint at, const std::string& text, int outside, int inside) {
-    const CDxfWriter::TextSpot spots[3] = {{at.x, at.y, 0, 0}, {at.x, at.y, outside, 0}, {at.x, at.y, inside, 0}};
-    w.TextAtClearSpot(spots, 3, text);
+  // it outside the trench (the side away from the box), else inside, at the slope's middle or
+  // moved along the slope by a tenth or a fifth of its length (the water line and its mark
+  // may stand at the middle).
+  auto slopeText = [&](DxfPoint at, DxfPoint a, DxfPoint b, const std::string& text, int outside, int inside) {
+    CDxfWriter::TextSpot spots[11] = {{at.x, at.y, 0, 0}};
+    int n = 1;
+    for (int side : {outside, inside})
+      for (int tenths : {0, 1, -1, 2, -2}) {
+        const int x = at.x + (b.x - a.x) * tenths / 10, y = at.y + (b.y - a.y) * tenths / 10;
+        spots[n++] = {x, y, side, 0};
+      }
+    w.TextAtClearSpot(spots, n, text);
   };
   const DxfPoint left = Mid(T[1], T[2]);
-  slopeText(left, FormatValue("1:%.3f", silo[6]), 0x04, 0x08);
+  slopeText(left, T[1], T[2], FormatValue("1:%.3f", silo[6]), 0x04, 0x08);
   Dim(w, 0x1010, 150, MmText(silo[3]), BR, T[3]);
   Dim(w, 0x0010, 150, MmText(silo[4]), TR, T[4]);
   const bool waterBelowTrench = wy != 0 && wy < T[5].y;
@@ -53,7 +61,7 @@ void DrawSiloDimensions(CDxfWriter& w, const CBoxFigureDxf& f, const double silo
       right.y -= 30;
   }
   if (wy > 0) Dim(w, 0x4010, wy < T[5].y ? 100 : 200, MmText(water), W, T[3]);
-  slopeText(right, FormatValue("1:%.3f", silo[7]), 0x08, 0x04);
+  slopeText(right, T[3], T[4], FormatValue("1:%.3f", silo[7]), 0x08, 0x04);
 }
 
 bool WriteSiloShapeDxf(std::string_view folder, std::string_view fileName, const DimBoxRecord& dims,

@@ -653,8 +653,9 @@ TEST_F(LiveLoadFigureTest, WheelSpacingDimensions) {
 }
 
 // On the figure the spacings stand 60 units above the wheel-load texts (which stand 60 above
-// the road), in rows 60 units apart: the wheels' circles (radius 20, 20 above the road) give
-// the road and the wheel x.
+// the road, here a row of 30 higher: the texts of the wheels 1.0 m apart would overlap), in
+// rows 60 units apart: the wheels' circles (radius 20, 20 above the road) give the road and
+// the wheel x.
 TEST_F(LiveLoadFigureTest, WheelSpacingsOnTheFigure) {
   const std::string folder = ScratchFolder("spacing");
   LiveLoad[0] = LiveLoadRecord{};
@@ -676,8 +677,8 @@ TEST_F(LiveLoadFigureTest, WheelSpacingsOnTheFigure) {
   const std::vector<std::string> texts = FigureTexts(e);
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "4000"), 1);
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "4500"), 1);
-  EXPECT_EQ(Count(e, L(xs[0], road + 180, xs[1], road + 180)), 1);
-  EXPECT_EQ(Count(e, L(xs[2], road + 240, xs[3], road + 240)), 1);
+  EXPECT_EQ(Count(e, L(xs[0], road + 210, xs[1], road + 210)), 1);
+  EXPECT_EQ(Count(e, L(xs[2], road + 270, xs[3], road + 270)), 1);
   bool skipped = false;
   EXPECT_EQ(AuditFigures({FigurePath(folder, "spacing.dxf")}, skipped), "");
 }
