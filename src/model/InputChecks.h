@@ -163,7 +163,8 @@ int CheckWingRebar(const WingRebarRecord& rec, int wing, std::string& message, s
 
 // ==== Approach slabs, longitudinal loads, silo pressure, direct foundation ==================
 
-// One side's approach slab: 0 or 1 with item (1..5 shape values, 16..19 design values).
+// One side's approach slab: 0 or 1 with item (1..5 shape values, 15 the live load of the slab
+// design, 16..19 design values).
 int CheckApproachSlab(const ApproachSlabRecord& rec, int& item, std::string& message,
                       std::string& field);
 // Arbitrary load i (0-based) of the longitudinal data: 0 or 1..4 (the grid column).

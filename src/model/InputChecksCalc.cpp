@@ -12,6 +12,7 @@
 #include "model/SupportRecords.h"
 #include "model/MaterialRecords.h"
 #include "model/ModelQueries.h"
+#include "model/RebarTable.h"
 #include "model/SectionGeometry.h"
 #include "model/SectionVocabulary.h"
 #include "model/StringTable.h"
@@ -33,6 +34,7 @@ enum : int {
   kCmdDesignOption = 32823,
   kCmdWindCollision = 32781,
   kCmdApproachSlab = 32789,
+  kCmdUsedRebarSlab = 32846,  // 使用鉄筋 > 踏掛版
   kCmdOuterWater = 32796,
   kCmdInnerWater = 32797,
   kCmdGroundSprings = 32798,
@@ -92,6 +94,17 @@ int CheckApproachSlabsForCalc(CalcInputFault& fault) {
   for (int s = 0; s < 2; ++s) {
     if (present[s] && CheckApproachSlab(ApproachSlab[s], item, message, field))
       return FailJoined(fault, kCmdApproachSlab, message, field);
+  }
+  // A designed slab needs its tension bars (lower face): without them its stresses cannot be
+  // computed.
+  for (int s = 0; s < 2; ++s) {
+    const ApproachSlabRecord& a = ApproachSlab[s];
+    if (!present[s] || a.DesignSlab != 1) continue;
+    const int dia = static_cast<int>(a.BarDia[1]);
+    if (dia <= 0 || RebarSizeAt(RebarSizeIndex(dia)) != dia || !(a.BarPitch[1] > 0.0))
+      return FailJoined(fault, kCmdUsedRebarSlab,
+                        std::string(s == 0 ? "左側" : "右側") + "踏掛版の下面側使用鉄筋（径と間隔）を入力してください。",
+                        "踏掛版の使用鉄筋");
   }
   if (GetRigidZoneFlag() == 1) {
     for (int s = 0; s < 2; ++s) {

@@ -166,8 +166,29 @@ TEST_F(CalcChecks, EachFaultOpensItsEditor) {
       {"slab moment at the seat with rigid zones", [] {
          DesignCond.ApproachSlabOn = 1; DesignCond.RigidZone = 1; ApproachSlab[0].Present = 0;
          ApproachSlab[1].L0 = 5.0; ApproachSlab[1].SeatLen = 0.6; ApproachSlab[1].SlabThick = 0.4; ApproachSlab[1].SeatH1 = 0.3;
+         ApproachSlab[1].LiveKind = 1; ApproachSlab[1].BarDia[1] = 16; ApproachSlab[1].BarPitch[1] = 250;
          for (int s = 0; s < kEndSections; ++s) DimBox.DimRigid[s] = 0.0;
        }, 32789, "剛域有の場合、踏掛版のモーメント載荷位置は軸線位置に設定して下さい"},
+      {"designed slab without live load", [] {
+         DesignCond.ApproachSlabOn = 1; ApproachSlab[1].Present = 0;
+         ApproachSlab[0].L0 = 5.0; ApproachSlab[0].SeatLen = 0.6; ApproachSlab[0].SlabThick = 0.4; ApproachSlab[0].SeatH1 = 0.3;
+         ApproachSlab[0].BarDia[1] = 16; ApproachSlab[0].BarPitch[1] = 250;
+       }, 32789, Joined("踏掛版を設計する場合は、活荷重（A活荷重またはB活荷重）を選択してください。")},
+      {"designed right slab without lower bars opens the slab bars", [] {
+         DesignCond.ApproachSlabOn = 1; ApproachSlab[0].Present = 0;
+         ApproachSlab[1].L0 = 5.0; ApproachSlab[1].SeatLen = 0.6; ApproachSlab[1].SlabThick = 0.4; ApproachSlab[1].SeatH1 = 0.3;
+         ApproachSlab[1].LiveKind = 2; ApproachSlab[1].BarDia[0] = 16; ApproachSlab[1].BarPitch[0] = 250;
+       }, 32846, Joined("右側踏掛版の下面側使用鉄筋（径と間隔）を入力してください。")},
+      {"designed slab with a bar size that does not exist", [] {
+         DesignCond.ApproachSlabOn = 1; ApproachSlab[1].Present = 0;
+         ApproachSlab[0].L0 = 5.0; ApproachSlab[0].SeatLen = 0.6; ApproachSlab[0].SlabThick = 0.4; ApproachSlab[0].SeatH1 = 0.3;
+         ApproachSlab[0].LiveKind = 1; ApproachSlab[0].BarDia[1] = 15; ApproachSlab[0].BarPitch[1] = 250;
+       }, 32846, Joined("左側踏掛版の下面側使用鉄筋（径と間隔）を入力してください。")},
+      {"designed slab with a spacing but no diameter", [] {
+         DesignCond.ApproachSlabOn = 1; ApproachSlab[1].Present = 0;
+         ApproachSlab[0].L0 = 5.0; ApproachSlab[0].SeatLen = 0.6; ApproachSlab[0].SlabThick = 0.4; ApproachSlab[0].SeatH1 = 0.3;
+         ApproachSlab[0].LiveKind = 1; ApproachSlab[0].BarDia[1] = 0; ApproachSlab[0].BarPitch[1] = 250;
+       }, 32846, Joined("左側踏掛版の下面側使用鉄筋（径と間隔）を入力してください。")},
       {"Qa -1", [] { DirectFound.BearingCheck = 1; DirectFound.Qa = -1; }, 32847,
        Joined("許容鉛直支持力を0.0 ～ 999999.9 の範囲で入力してください。 ")},
       {"bad load in the second set", [] { ArbDeadLoad[1].Count = 1; ArbDeadLoad[1].Member[0] = 0; ArbDeadLoad[1].Direction[0] = 3; },
@@ -203,6 +224,9 @@ TEST_F(CalcChecks, PresentSlabsAndSortedPilesPass) {
   ApproachSlab[0].SeatLen = 0.6;
   ApproachSlab[0].SlabThick = 0.4;
   ApproachSlab[0].SeatH1 = 0.3;
+  ApproachSlab[0].LiveKind = 1;
+  ApproachSlab[0].BarDia[1] = 16;
+  ApproachSlab[0].BarPitch[1] = 250;
   // Piles out of order are sorted without asking before the calculation.
   DesignCond.SupportType = 2;
   SupportSpring.PileCount = 2;

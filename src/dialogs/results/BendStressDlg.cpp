@@ -9,6 +9,7 @@
 #include "model/ModelQueries.h"
 #include "model/RebarArrange.h"
 #include "model/RebarTable.h"
+#include "model/ResultPredicates.h"
 #include "model/SectionVocabulary.h"
 #include "model/Tolerance.h"
 #include "platform/core/NumberText.h"
@@ -139,11 +140,22 @@ void CBendStressSheet::Fill() {
                       {8, "7.3f", rec.NeutralAxis},        {9, "7.1f", rec.ConcreteStress},
                       {10, "7.1f", rec.SteelStress},       {11, "7.1f", rec.AllowConcreteStress},
                       {12, "7.1f", rec.AllowSteelStress}};
+        const bool notComputable = IsStressNotComputable(rec) != 0;
         for (const auto& v : values) {
+          // No stress state exists: no neutral axis and no stresses, never a 0 that passes.
+          if (notComputable && v.col >= 8 && v.col <= 10) continue;
           m.SetCellFormat(v.col, r, v.format);
           m.SetCellDouble(v.col, r, v.value);
         }
-        if (rec.ConcreteStress > rec.AllowConcreteStress || rec.SteelStress > rec.AllowSteelStress)
+        if (notComputable) {
+          m.SetCellText(8, r, "―");
+          m.SetCellAlign(8, r, kAlignCenter);
+          m.MergeCells(9, r, 10, r);
+          m.SetCellText(9, r, kStressNotComputableText);
+          m.SetCellAlign(9, r, kAlignCenter);
+        }
+        if (notComputable || rec.ConcreteStress > rec.AllowConcreteStress ||
+            rec.SteelStress > rec.AllowSteelStress)
           for (int col = 9; col <= 12; ++col) MarkFailing(m, col, r);
       }
     }

@@ -250,8 +250,9 @@ void WriteBendingCheckConditions(CRleafFile& f, int indent, int stop, int* /*sta
   const char* const types[3] = {"部材端", "ハンチ＋対角線", "任意位置"};
   const int type = cndC.BendPosType >= 0 && cndC.BendPosType < 3 ? cndC.BendPosType : 0;
   Choice(f, indent, stop, "照査位置", types[type]);
-  Choice(f, indent, stop, "全断面圧縮",
-         cndC.FullCompressionBars != 0 ? "図心に鉄筋断面積考慮する" : "図心に鉄筋断面積考慮しない");
+  // The stresses of a fully compressed section always take the bars into its centroid,
+  // whatever the stored switch says.
+  Choice(f, indent, stop, "全断面圧縮", "図心に鉄筋断面積考慮する");
   Choice(f, indent, stop, "部材端の有効高",
          cndC.BendHaunch != 0 ? "ハンチの影響を考慮する" : "ハンチの影響を考慮しない");
   if (ReportState.BarTableFlag != 0)
