@@ -16,6 +16,8 @@
 //     table or figure starts on the next;
 //   - a page that holds nothing but the header rows of a table (the rows it starts with,
 //     see ChartLeadRows), or nothing but its total row, or both;
+//   - a text table (lines aligned with blanks under a rule of "―") whose header rule is the
+//     last line of a page: its rows start on the next page, or it has none;
 //   - a table broken inside a block of rows (ChartRowBlocks) of a quarter of a page or less,
 //     or inside one of the smaller blocks of a larger one;
 //   - a page that holds one line of text and nothing else.
@@ -88,6 +90,32 @@ inline int CaptionedBlock(const MarkupDocument& doc, int i) {
     return -1;
   }
   return -1;
+}
+
+// A text line drawn as a rule: nothing but "―" or "─" (CP932 81 5C, 84 9F), at least four.
+inline bool IsTextRule(const Block& b) {
+  if (b.kind != BlockKind::Text || b.text.size() < 8 || b.text.size() % 2 != 0) return false;
+  for (std::size_t i = 0; i < b.text.size(); i += 2) {
+    const unsigned char lead = static_cast<unsigned char>(b.text[i]), trail = static_cast<unsigned char>(b.text[i + 1]);
+    if (!((lead == 0x81 && trail == 0x5C) || (lead == 0x84 && trail == 0x9F))) return false;
+  }
+  return true;
+}
+
+// Block i is the rule under the header of a text table: a text rule with a text line right
+// above it and no other rule between it and the heading, page break, table or figure before
+// it (a later rule closes the table).
+inline bool IsTextTableHeaderRule(const MarkupDocument& doc, int i) {
+  if (i <= 0 || !IsTextRule(doc.blocks[i])) return false;
+  if (doc.blocks[i - 1].kind != BlockKind::Text || doc.blocks[i - 1].text.empty()) return false;
+  for (int j = i - 1; j >= 0; --j) {
+    const Block& b = doc.blocks[j];
+    if (b.kind == BlockKind::Title || b.kind == BlockKind::PageBreak || b.kind == BlockKind::Chart ||
+        b.kind == BlockKind::Graphic || b.kind == BlockKind::Contents)
+      return true;
+    if (IsTextRule(b)) return false;
+  }
+  return true;
 }
 
 // A short UTF-8 excerpt of the text of block i (or of the item).
@@ -187,6 +215,9 @@ inline std::vector<std::string> WalkReportPages(const ReportLayout& layout, cons
       note(p, "caption at the foot of the page: " + BlockText(doc, last->block));
     if (lb.kind == BlockKind::Chart && last->row < 0 && !lb.chart->caption.empty())
       note(p, "table caption at the foot of the page: " + BlockText(doc, last->block));
+    // The header of a text table with no row of it below on the page.
+    if (IsTextTableHeaderRule(doc, last->block))
+      note(p, "text table header without rows below it: " + BlockText(doc, last->block - 1));
     // Pages of table header rows or total rows only.
     bool headerOnly = true, totalOnly = true, allRows = true;
     for (const DrawItem* d : flow) {

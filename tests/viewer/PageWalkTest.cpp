@@ -16,7 +16,8 @@ namespace {
 const std::string kStyle = "Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=6;";
 
 // Blocks: 0 heading, 1 caption, 2 figure, 3 table (header row, a block of two rows, a
-// total), 4 text box, 5 text line, 6 a second text line.
+// total), 4 text box, 5 text line, 6 a second text line, 7 to 9 a text table (a header line,
+// its rule, a row).
 const std::string kMarkup =
     "@Title;" + kStyle + "LeftMargin=0;UnderLine=0;Section=1;Text=見出し;\r\n" +
     "@Font;" + kStyle + "LeftMargin=8;UnderLine=0;Text=図の説明\r\n" +
@@ -27,9 +28,12 @@ const std::string kMarkup =
     "@Textbox;@Font;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=2;Top=20.00;Left=150.00;"
     "Height=10.00;Width=30.00;Text=注\r\n" +
     "@Font;" + kStyle + "LeftMargin=8;UnderLine=0;Text=本文\r\n" +
-    "@Font;" + kStyle + "LeftMargin=8;UnderLine=0;Text=本文２\r\n";
+    "@Font;" + kStyle + "LeftMargin=8;UnderLine=0;Text=本文２\r\n" +
+    "@Font;" + kStyle + "LeftMargin=8;UnderLine=0;Text=ケース  部材    Ｌ\r\n" +
+    "@Font;" + kStyle + "LeftMargin=8;UnderLine=0;Text=――――――――\r\n" +
+    "@Font;" + kStyle + "LeftMargin=8;UnderLine=0;Text=     1  頂版  1.000\r\n";
 
-enum Block { kHeading, kCaption, kFigure, kTable, kBox, kLine, kLine2 };
+enum Block { kHeading, kCaption, kFigure, kTable, kBox, kLine, kLine2, kTextHead, kTextRule, kTextRow };
 
 const double kLeft = kMarginLeft, kTop = kMarginTop;
 
@@ -162,6 +166,14 @@ const Case kCases[] = {
        q.items.push_back(Text(kLine2, kLeft + 40, kTop + 9, "本文２"));
        return std::vector<Page>{p, q};
      }},
+    // A text table without rows (or whose rows went on to the next page): its header ends
+    // the page.
+    {"p1: text table header without rows below it", [] {
+       Page p = Body(1);
+       p.items.push_back(Text(kTextHead, kLeft + 40, kTop + 41, "ケース  部材    Ｌ"));
+       p.items.push_back(Text(kTextRule, kLeft + 40, kTop + 57, "――――――――"));
+       return std::vector<Page>{p};
+     }},
     {"p1: table broken inside a block of rows (rows 2-3)", [] {
        Page p = Body(1);
        AddRow(p, 0, kTop + 40, "部材", "値");
@@ -176,7 +188,7 @@ const Case kCases[] = {
 
 TEST(PageWalk, NamesEachFaultWithItsPage) {
   const MarkupDocument doc = ParseMarkup(kMarkup);
-  ASSERT_EQ(doc.blocks.size(), 7u);
+  ASSERT_EQ(doc.blocks.size(), 10u);
   ASSERT_EQ(doc.blocks[kTable].kind, BlockKind::Chart);
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
@@ -198,6 +210,9 @@ TEST(PageWalk, CleanPagesGiveNothing) {
   AddRow(p, 1, kTop + 276, "頂版", "1.0");
   AddRow(p, 2, kTop + 292, "", "2.0");
   AddRow(p, 3, kTop + 308, "合  計", "3.0");
+  p.items.push_back(Text(kTextHead, kLeft + 40, kTop + 340, "ケース  部材    Ｌ"));
+  p.items.push_back(Text(kTextRule, kLeft + 40, kTop + 356, "――――――――"));
+  p.items.push_back(Text(kTextRow, kLeft + 40, kTop + 372, "     1  頂版  1.000"));
   p.items.push_back(Frame(ItemKind::Rect, kBox, 150 * kPointsPerMm, 20 * kPointsPerMm, 30 * kPointsPerMm,
                           10 * kPointsPerMm));
   ReportLayout layout;

@@ -167,9 +167,10 @@ void Section3(ReportSectionCall& call) {
   W.WriteText(m, std::string("                       　　　     （m）   （m）  ") +
                      (Conv() ? "（tf/m@^{2 },  tf/m）" : "（kN/m@^{2 },  kN/m）"));
   W.WriteText(m, "―――――――――――――――――――――――――――――――――");
+  int rows = 0;
   for (int c = 0; c < kArbDeadLoadCaseCount; ++c) {
     const ArbDeadLoadRecord& r = ArbDeadLoad[c];
-    for (int i = 0; i < Bounded(r.Count, kArbDeadLoadMax); ++i) {
+    for (int i = 0; i < Bounded(r.Count, kArbDeadLoadMax); ++i, ++rows) {
       const std::string member = DeadLoadMemberName(r.Member[i]);
       const std::string direction = DeadLoadDirectionName(r.Member[i], r.Direction[i]);
       W.WriteColumns(m, CRleafFile::FmtInt("%6d", c + 1), kLoadLineColumn,
@@ -177,6 +178,9 @@ void Section3(ReportSectionCall& call) {
                             direction.c_str(), r.La[i], r.Lb[i], r.Wa[i], r.Wb[i]));
     }
   }
+  // Without loads the table says so under its member column, so the header does not stand
+  // alone on the section's page.
+  if (rows == 0) W.WriteText(m, "              なし");
 }
 
 // ---- Sections 4 and 5: arbitrary live loads and wheel rows ----

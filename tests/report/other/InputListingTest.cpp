@@ -239,6 +239,24 @@ TEST_F(InputListingTest, LongWheelTablesSplitAfterCaseThree) {
   }
 }
 
+// Without arbitrary dead loads the table shows "なし" under its header (not a header alone);
+// with one load in either set it shows the load and no "なし".
+TEST_F(InputListingTest, DeadLoadTableWithoutLoadsSaysNone) {
+  const std::string none = "―――――――――――――――――――――――――――――――――\r\n"
+                           "@Font;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=6;LeftMargin=8;UnderLine=0;"
+                           "Text=              なし\r\n";
+  ArbDeadLoad[0].Count = ArbDeadLoad[1].Count = 0;
+  EXPECT_TRUE(Has(Section(3), none)) << Cp932ToUtf8(Section(3));
+  for (int set = 0; set < kArbDeadLoadCaseCount; ++set) {
+    SCOPED_TRACE(set);
+    ArbDeadLoad[0].Count = ArbDeadLoad[1].Count = 0;
+    ArbDeadLoad[set].Count = 1;
+    const std::string s3 = Section(3);
+    EXPECT_FALSE(Has(s3, "なし"));
+    EXPECT_TRUE(Has(s3, "   " + std::to_string(set + 1) + "  ")) << Cp932ToUtf8(s3);
+  }
+}
+
 // Two cells: the middle wall is "中  壁" in the dead loads and the member lists, "中壁厚"
 // among the dimensions, and the user check distances name its slab ends "頂  版－中  壁".
 TEST_F(InputListingTest, TwoCellBoxNamesTheMiddleWall) {
