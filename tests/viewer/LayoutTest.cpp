@@ -202,8 +202,10 @@ TEST(Layout, TextBlockMovesWholeToTheNextPageAndBreaksWhenAllowed) {
   EXPECT_NEAR(FindText(l.pages[1], "B1")->y, 15 * kMm + 8.8, 1e-9);
   EXPECT_EQ(PageOf(l, "B3"), 2);
 
-  const std::string loose = "@Text_Begin;Paging=0;\r\n" + TextLine(0, "B1") + TextLine(0, "B2") + TextLine(0, "B3") +
-                            TextLine(0, "B4") + TextLine(0, "B5") + "@Text_End;\r\n";
+  // Fourteen lines (224 pt), more than a short run of lines that would stay whole anyway.
+  std::string loose = "@Text_Begin;Paging=0;\r\n";
+  for (int k = 1; k <= 14; ++k) loose += TextLine(0, "B" + std::to_string(k));
+  loose += "@Text_End;\r\n";
   const ReportLayout l2 = Lay(FillPage(48) + loose);  // room for three lines
   EXPECT_EQ(PageOf(l2, "B1"), 1);
   EXPECT_EQ(PageOf(l2, "B3"), 1);
@@ -250,9 +252,19 @@ TEST(Layout, HeadingKeepsWithItsContentAcrossEmptyLinesAndCaptions) {
   }
 }
 
+// Lines r1..rn, one run.
+std::string LinesRun(const char* prefix, int n) {
+  std::string s;
+  for (int k = 1; k <= n; ++k) s += TextLine(0, prefix + std::to_string(k));
+  return s;
+}
+
 // A run of lines (nothing between them) neither starts nor ends with one line alone on a
-// page: a run of three moves whole, a longer run leaves its last two lines together, and a
-// verdict line stays with the formula line above it.
+// page: a short run (no higher than a quarter of the text area, 185 pt: eleven lines of
+// 16 pt) moves whole, a longer run leaves its first and its last two lines together, and a
+// verdict line stays with the formula line above it.  The last run before a page break does
+// not stand alone on a page when it is short: the run before it goes along whole when that is
+// short, else its last two lines.
 TEST(Layout, RunsOfLinesLeaveNoLineAlone) {
   const std::string verdict =
       "@equation_Begin;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=6;LeftMargin=8;\r\n"
@@ -266,9 +278,25 @@ TEST(Layout, RunsOfLinesLeaveNoLineAlone) {
       // 44.7 pt after the empty line: room for two lines of 16 pt.
       {"three lines", 42, "\r\n" + TextLine(0, "r1") + TextLine(0, "r2") + TextLine(0, "r3"), {{"r1", 2}, {"r3", 2}}},
       // 76.7 pt: room for four lines.
-      {"five lines", 74,
-       "\r\n" + TextLine(0, "r1") + TextLine(0, "r2") + TextLine(0, "r3") + TextLine(0, "r4") + TextLine(0, "r5"),
-       {{"r1", 1}, {"r3", 1}, {"r4", 2}, {"r5", 2}}},
+      {"five lines", 74, "\r\n" + LinesRun("r", 5), {{"r1", 2}, {"r5", 2}}},
+      {"eleven lines", 74, "\r\n" + LinesRun("r", 11), {{"r1", 2}, {"r11", 2}}},
+      {"twelve lines", 74, "\r\n" + LinesRun("r", 12), {{"r1", 1}, {"r4", 1}, {"r5", 2}, {"r12", 2}}},
+      // 204.7 pt: room for twelve of fourteen lines, so the last two go on together.
+      {"fourteen lines, room for the first twelve", 16 * 12 + 10, "\r\n" + LinesRun("r", 14),
+       {{"r1", 1}, {"r12", 1}, {"r13", 2}, {"r14", 2}}},
+      // Two short runs before a page break, room for the first only: both go on.
+      {"two short runs before a page break", 74,
+       "\r\n" + LinesRun("a", 3) + "\r\n" + LinesRun("b", 3) + "@f;\r\n" + TextLine(0, "next"),
+       {{"a1", 2}, {"b3", 2}, {"next", 3}}},
+      // A long run before a short last run: its last two lines go on with the short run.
+      // 236.7 pt: room for the fourteen lines, not for the short run after them.
+      {"a long run before a short last run", 16 * 14 + 10,
+       "\r\n" + LinesRun("a", 14) + "\r\n" + LinesRun("b", 3) + "@f;\r\n" + TextLine(0, "next"),
+       {{"a1", 1}, {"a12", 1}, {"a13", 2}, {"b1", 2}, {"next", 3}}},
+      // Without the page break the short run may stand at the top of the page the flow goes on to.
+      {"a short run the flow goes on after", 74,
+       "\r\n" + LinesRun("a", 3) + "\r\n" + LinesRun("b", 3) + "\r\n" + LinesRun("c", 3),
+       {{"a1", 1}, {"a3", 1}, {"b1", 2}}},
       // 22.7 pt: room for the formula's label line, not for the verdict below it.
       {"formula and verdict", 16, TextLine(8, "安全率") + verdict, {{"安全率", 2}}},
   };

@@ -20,7 +20,11 @@
 //     last line of a page: its rows start on the next page, or it has none;
 //   - a table broken inside a block of rows (ChartRowBlocks) of a quarter of a page or less,
 //     or inside one of the smaller blocks of a larger one;
-//   - a page that holds one line of text and nothing else.
+//   - a page that holds one line of text and nothing else;
+//   - a short run of lines (text and equation lines one after the other, no higher than
+//     ShortRunHeight) broken across pages;
+//   - a page the flow went on to that holds one short run of lines and nothing else, followed
+//     by a page break or the end (the last lines of a section alone on a page).
 // Items carry the index of the markup block they come from (DrawItem::block), so the walk
 // knows headings, captions, tables and positioned objects.  Header-only, no Qt.
 #pragma once
@@ -92,6 +96,22 @@ inline int CaptionedBlock(const MarkupDocument& doc, int i) {
   return -1;
 }
 
+inline bool IsLineBlock(const Block& b) {
+  return (b.kind == BlockKind::Text && !b.text.empty()) || b.kind == BlockKind::Equation || b.kind == BlockKind::Plain;
+}
+
+// The next block after i that holds something (empty lines and text-block ends aside), or
+// -1 at a page break, a change of orientation or the end; step -1 looks back.
+inline int NextContent(const MarkupDocument& doc, int i, int step = 1) {
+  for (int k = i + step; k >= 0 && k < static_cast<int>(doc.blocks.size()); k += step) {
+    const Block& b = doc.blocks[k];
+    if (IsBlankLine(b) || b.kind == BlockKind::TextEnd || b.kind == BlockKind::TextBegin) continue;
+    if (b.kind == BlockKind::PageBreak || b.kind == BlockKind::Page) return -1;
+    return k;
+  }
+  return -1;
+}
+
 // A text line drawn as a rule: nothing but "―" or "─" (CP932 81 5C, 84 9F), at least four.
 inline bool IsTextRule(const Block& b) {
   if (b.kind != BlockKind::Text || b.text.size() < 8 || b.text.size() % 2 != 0) return false;
@@ -143,6 +163,17 @@ inline std::vector<std::string> WalkReportPages(const ReportLayout& layout, cons
   };
   // Rows of each table in the flow: the page each row stands on (the first one).
   std::map<int, std::map<int, int>> rowPage;
+  // Lines of the flow: the first page each stands on and the extent of its items there.
+  struct LineSpan {
+    int page = 0;
+    bool landscape = false;
+    double y0 = 0, y1 = 0;
+  };
+  std::map<int, LineSpan> lineSpans;
+  struct RunAlone {
+    int page, first, last;
+  };
+  std::vector<RunAlone> runAlone;
 
   for (const Page& p : layout.pages) {
     const double left = kMarginLeft, right = p.width - kMarginRight, top = kMarginTop, bottom = p.height - kMarginBottom;
@@ -241,6 +272,58 @@ inline std::vector<std::string> WalkReportPages(const ReportLayout& layout, cons
       if (b.kind == BlockKind::Text || b.kind == BlockKind::Equation || b.kind == BlockKind::Plain)
         note(p, "one line alone on the page: " + BlockText(doc, *flowBlocks.begin()));
     }
+    // Where each line of the flow stands: its page and the top and bottom of its items.
+    for (const DrawItem* d : flow) {
+      if (!IsLineBlock(blocks[d->block])) continue;
+      LineSpan& s = lineSpans[d->block];
+      const Box b = BoxOf(*d);
+      if (s.page == 0) s = {p.number, p.landscape, b.y0, b.y1};
+      else if (s.page == p.number) s.y0 = std::min(s.y0, b.y0), s.y1 = std::max(s.y1, b.y1);
+    }
+    // A page the flow went on to holding one run of lines only, the last of its stretch.
+    const int first = *flowBlocks.begin(), lastBlock = *flowBlocks.rbegin();
+    bool oneRun = true;
+    for (int k = first; k <= lastBlock && oneRun; ++k) oneRun = IsLineBlock(blocks[k]);
+    const int before = NextContent(doc, first, -1);
+    if (oneRun && flowBlocks.size() > 1 && before >= 0 && IsLineBlock(blocks[before]) &&
+        NextContent(doc, lastBlock) < 0)
+      runAlone.push_back({p.number, first, lastBlock});
+  }
+  // Runs of lines: their height (the layout's line heights: size and leading of a text line,
+  // the items' extent and leading of an equation line) and the pages they stand on.
+  auto lineHeight = [&](int k) {
+    const Block& b = blocks[k];
+    const double size = b.style.size > 0 ? b.style.size : 10.0;
+    if (b.kind != BlockKind::Equation) return size + b.style.leading;
+    const auto s = lineSpans.find(k);
+    return (s == lineSpans.end() ? size : std::max(size, s->second.y1 - s->second.y0)) + b.style.leading;
+  };
+  auto runOf = [&](int k, int& from, int& to, double& height) {
+    from = k, to = k;
+    while (from > 0 && IsLineBlock(blocks[from - 1])) --from;
+    while (to + 1 < static_cast<int>(blocks.size()) && IsLineBlock(blocks[to + 1])) ++to;
+    height = 0;
+    for (int j = from; j <= to; ++j) height += lineHeight(j);
+  };
+  for (auto it = lineSpans.begin(); it != lineSpans.end(); ++it) {
+    const auto next = lineSpans.find(it->first + 1);
+    if (next == lineSpans.end() || next->second.page == it->second.page) continue;
+    int from = 0, to = 0;
+    double height = 0;
+    runOf(it->first, from, to, height);
+    // Equation heights come from their items, a little less than the layout's: a point of slack.
+    if (height <= ShortRunHeight(it->second.landscape) - 1.0)
+      out.push_back("p" + std::to_string(it->second.page) + ": short run of lines broken across pages (" +
+                    std::to_string(to - from + 1) + " lines): " + BlockText(doc, from));
+  }
+  for (const RunAlone& r : runAlone) {
+    int from = 0, to = 0;
+    double height = 0;
+    runOf(r.first, from, to, height);
+    const auto s = lineSpans.find(r.first);
+    if (from == r.first && to == r.last && s != lineSpans.end() && height <= ShortRunHeight(s->second.landscape) - 1.0)
+      out.push_back("p" + std::to_string(r.page) + ": short run of lines alone on the page before a page break: " +
+                    BlockText(doc, r.first));
   }
   // Tables broken inside a block of rows: one that fits in a quarter of a page, or one of the
   // smaller blocks inside a larger one (ChartRowBlocks from the second column) that fits on

@@ -17,7 +17,8 @@ const std::string kStyle = "Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalL
 
 // Blocks: 0 heading, 1 caption, 2 figure, 3 table (header row, a block of two rows, a
 // total), 4 text box, 5 text line, 6 a second text line, 7 to 9 a text table (a header line,
-// its rule, a row).
+// its rule, a row), lines 5 to 9 one run; 10 an empty line, 11 and 12 the last run of two
+// lines.
 const std::string kMarkup =
     "@Title;" + kStyle + "LeftMargin=0;UnderLine=0;Section=1;Text=見出し;\r\n" +
     "@Font;" + kStyle + "LeftMargin=8;UnderLine=0;Text=図の説明\r\n" +
@@ -31,9 +32,11 @@ const std::string kMarkup =
     "@Font;" + kStyle + "LeftMargin=8;UnderLine=0;Text=本文２\r\n" +
     "@Font;" + kStyle + "LeftMargin=8;UnderLine=0;Text=ケース  部材    Ｌ\r\n" +
     "@Font;" + kStyle + "LeftMargin=8;UnderLine=0;Text=――――――――\r\n" +
-    "@Font;" + kStyle + "LeftMargin=8;UnderLine=0;Text=     1  頂版  1.000\r\n";
+    "@Font;" + kStyle + "LeftMargin=8;UnderLine=0;Text=     1  頂版  1.000\r\n" + "\r\n" +
+    "@Font;" + kStyle + "LeftMargin=8;UnderLine=0;Text=結び１\r\n" +
+    "@Font;" + kStyle + "LeftMargin=8;UnderLine=0;Text=結び２\r\n";
 
-enum Block { kHeading, kCaption, kFigure, kTable, kBox, kLine, kLine2, kTextHead, kTextRule, kTextRow };
+enum Block { kHeading, kCaption, kFigure, kTable, kBox, kLine, kLine2, kTextHead, kTextRule, kTextRow, kEmpty, kLast1, kLast2 };
 
 const double kLeft = kMarginLeft, kTop = kMarginTop;
 
@@ -174,6 +177,23 @@ const Case kCases[] = {
        p.items.push_back(Text(kTextRule, kLeft + 40, kTop + 57, "――――――――"));
        return std::vector<Page>{p};
      }},
+    {"p1: short run of lines broken across pages (5 lines)", [] {
+       Page q = NewPage(2);
+       q.items.push_back(Text(kTextHead, kLeft + 40, kTop + 9, "ケース  部材    Ｌ"));
+       q.items.push_back(Text(kTextRule, kLeft + 40, kTop + 25, "――――――――"));
+       q.items.push_back(Text(kTextRow, kLeft + 40, kTop + 41, "     1  頂版  1.000"));
+       return std::vector<Page>{Body(1), q};
+     }},
+    {"p2: short run of lines alone on the page before a page break", [] {
+       Page p = Body(1);
+       p.items.push_back(Text(kTextHead, kLeft + 40, kTop + 41, "ケース  部材    Ｌ"));
+       p.items.push_back(Text(kTextRule, kLeft + 40, kTop + 57, "――――――――"));
+       p.items.push_back(Text(kTextRow, kLeft + 40, kTop + 73, "     1  頂版  1.000"));
+       Page q = NewPage(2);
+       q.items.push_back(Text(kLast1, kLeft + 40, kTop + 9, "結び１"));
+       q.items.push_back(Text(kLast2, kLeft + 40, kTop + 25, "結び２"));
+       return std::vector<Page>{p, q};
+     }},
     {"p1: table broken inside a block of rows (rows 2-3)", [] {
        Page p = Body(1);
        AddRow(p, 0, kTop + 40, "部材", "値");
@@ -188,7 +208,8 @@ const Case kCases[] = {
 
 TEST(PageWalk, NamesEachFaultWithItsPage) {
   const MarkupDocument doc = ParseMarkup(kMarkup);
-  ASSERT_EQ(doc.blocks.size(), 10u);
+  ASSERT_EQ(doc.blocks.size(), 13u);
+  ASSERT_EQ(doc.blocks[kEmpty].kind, BlockKind::Blank);
   ASSERT_EQ(doc.blocks[kTable].kind, BlockKind::Chart);
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);

@@ -122,6 +122,14 @@ FontSpec FontOf(const TextStyle& s) {
 
 double LineHeight(const TextStyle& s) { return FontOf(s).size + s.leading; }
 
+}  // namespace
+
+double ShortRunHeight(bool landscape) {
+  return ((landscape ? kA4Short : kA4Long) - kMarginTop - kMarginBottom) / 4.0;
+}
+
+namespace {
+
 // An item of the given kind over the millimetre box of a positioned block.
 DrawItem BoxItem(ItemKind kind, const Block& b) {
   DrawItem d;
@@ -177,6 +185,7 @@ class Layouter {
     const auto& blocks = doc_.blocks;
     FindCaptions();
     equationHeight_.assign(blocks.size(), -1.0);
+    runEnd_.assign(blocks.size(), 0);
     // The positioned objects of each stretch between two page breaks, which lands on one page
     // unless its flow breaks.
     std::size_t stretch = 0;
@@ -331,13 +340,43 @@ class Layouter {
     return h;
   }
 
-  // Lines of the run (lines one after the other, nothing between them) that starts at i must
-  // begin together: the whole run when it has three lines or fewer (a part of it would stand
-  // alone), else its first two.
-  double RunStart(std::size_t i) {
+  // A short run: lines one after the other (nothing between them) no higher than a quarter
+  // of the text area (ShortRunHeight).  runEnd_[i] caches one past the last line of the run
+  // that starts at i.
+  std::size_t RunEnd(std::size_t i) {
+    if (runEnd_[i] != 0) return runEnd_[i];
     std::size_t end = i;
-    while (end < doc_.blocks.size() && IsLine(end) && end - i < 4) ++end;
-    return LinesHeight(i, end - i <= 3 ? end : i + 2);
+    while (end < doc_.blocks.size() && IsLine(end)) ++end;
+    return runEnd_[i] = end;
+  }
+  bool IsShortRun(std::size_t from, std::size_t to) {
+    double h = 0;
+    for (std::size_t k = from; k < to; ++k)
+      if ((h += FlowHeight(doc_.blocks[k])) > ShortRunHeight(landscape_) + kEps) return false;
+    return true;
+  }
+
+  // The last lines of a stretch (before a page break, a change of orientation or the end)
+  // must not stand alone on a page: where the run after `end` (empty lines between them
+  // aside) is short and ends the stretch, the height of those empty lines and that run, which
+  // go along with what ends at `end`; else 0.
+  double ShortTailAfter(std::size_t end) {
+    if (end == 0 || end >= doc_.blocks.size()) return 0.0;
+    const std::size_t k = NextContent(end - 1);
+    if (k >= doc_.blocks.size() || !IsLine(k)) return 0.0;
+    const std::size_t e = RunEnd(k);
+    if (captionOf_[e - 1] < doc_.blocks.size() || NextContent(e - 1) < doc_.blocks.size() || !IsShortRun(k, e))
+      return 0.0;
+    return HeightOf(end, e);
+  }
+
+  // Lines of the run (lines one after the other, nothing between them) that starts at i must
+  // begin together: the whole run when it is short (a part of it would stand alone), with the
+  // short run that ends the stretch after it; else its first two.
+  double RunStart(std::size_t i) {
+    const std::size_t end = RunEnd(i);
+    if (IsShortRun(i, end)) return LinesHeight(i, end) + ShortTailAfter(end);
+    return LinesHeight(i, std::min(end, i + 2));
   }
 
   // Height of lines from..to-1 with what must stand with them: a caption among them takes its
@@ -382,8 +421,10 @@ class Layouter {
   // follows it, and that does not fit below the flow, the page ends here.
   //   - a heading goes with the start of what follows it, a caption with its figure or table;
   //   - a run of lines neither starts nor ends with a single line on a page: its first two
-  //     lines start together (a run of three or fewer lines stays whole), its last two end
-  //     together.
+  //     lines start together (a short run, no higher than a quarter of the text area, stays
+  //     whole), its last two end together;
+  //   - a short run that ends a stretch (a page break follows) does not stand alone on a page:
+  //     the run before it goes with it whole when short, else its last two lines.
   // Nothing moves when what belongs together is higher than a page.
   void KeepWithNext(std::size_t i) {
     const auto& blocks = doc_.blocks;
@@ -399,7 +440,7 @@ class Layouter {
       const bool starts = i == 0 || !IsLine(i - 1);
       const bool lastTwo = i + 1 < blocks.size() && IsLine(i + 1) && (i + 2 >= blocks.size() || !IsLine(i + 2));
       if (starts) need = RunStart(i);
-      else if (lastTwo) need = LinesHeight(i, i + 2);
+      else if (lastTwo) need = LinesHeight(i, i + 2) + ShortTailAfter(i + 2);
     }
     if (need > 0 && need <= Area() + kEps) Ensure(need);
   }
@@ -1163,6 +1204,7 @@ class Layouter {
   bool byFlow_ = false;                    // the page being filled takes the flow from the one before
   std::vector<std::size_t> captionOf_;     // per block: the figure or table it captions
   std::vector<double> equationHeight_;     // per block: an equation line's height, once set
+  std::vector<std::size_t> runEnd_;        // per block: the end of the run of lines it starts, once set
   bool landscape_ = false;
 };
 

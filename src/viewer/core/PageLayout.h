@@ -40,6 +40,10 @@ struct ReportLayout {
 
 ReportLayout LayoutReport(const MarkupDocument& doc, const TextMetrics& metrics, FigureStore& figures);
 
+// The most a run of lines (text and equation lines one after the other) may take to be kept
+// whole on one page: a quarter of the text area's height (points).
+double ShortRunHeight(bool landscape);
+
 // Row height of a chart row of text in the given style (points).
 double ChartRowHeight(const TextStyle& style);
 
