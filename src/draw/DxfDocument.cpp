@@ -173,7 +173,8 @@ void DxfDocument::AddArc(double cx, double cy, double r, double startDeg, double
   Group(51, endDeg);
 }
 
-void DxfDocument::AddText(double x, double y, std::string_view text, double height, double angleDeg) {
+void DxfDocument::AddText(double x, double y, std::string_view text, double height, double angleDeg, int justify,
+                          double alignX, double alignY) {
   if (text.empty()) return;
   std::string clean(text);
   int characters = 0;
@@ -214,6 +215,12 @@ void DxfDocument::AddText(double x, double y, std::string_view text, double heig
   Group(40, height);
   Group(1, clean);
   Group(50, angleDeg);
+  if (justify == 1 || justify == 2) {
+    Group(72, justify == 1 ? "1" : "2");
+    Group(11, alignX);
+    Group(21, alignY);
+    Group(31, 0.0);
+  }
 }
 
 std::string DxfDocument::FileText() const {

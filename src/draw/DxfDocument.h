@@ -15,7 +15,8 @@
 //             VERTEX 8 10 20 30; then SEQEND 8
 //   CIRCLE    10 20 30  40 (radius)
 //   ARC       10 20 30  40 (radius)  50 51 (start and end angle, degrees, counter-clockwise)
-//   TEXT      10 20 30 (lower-left corner of the text)  40 (height)  1 (text)  50 (angle)
+//   TEXT      10 20 30 (lower-left corner of the text)  40 (height)  1 (text)  50 (angle);
+//             a centred or right-aligned text then 72 (1 or 2) 11 21 31 (alignment point)
 // Group codes are right-aligned in three columns; reals are written with a decimal point
 // ("25.0", independent of the C locale); lines end with CR LF.
 #pragma once
@@ -62,7 +63,13 @@ class DxfDocument {
   // structure), and so does a lead byte without its second byte; a byte that starts no
   // character (0x80, 0xA0, 0xFD-0xFF, a lead byte whose second byte is no trail byte or
   // names no character) becomes "?", so every text decodes; an empty text adds nothing.
-  void AddText(double x, double y, std::string_view text, double height, double angleDeg);
+  // justify 1 (centred) or 2 (right-aligned) writes the horizontal justification (group 72)
+  // with its alignment point (alignX, alignY) (groups 11, 21): a reader sets the text centred
+  // on that point or ending at it with its own font's widths, so a centred label stays centred
+  // whatever the reader's font; (x, y) stays the lower-left corner of the cells the text is
+  // laid out in.  0 (left) writes neither.
+  void AddText(double x, double y, std::string_view text, double height, double angleDeg, int justify = 0,
+               double alignX = 0, double alignY = 0);
 
   // The whole file as it will be written.
   std::string FileText() const;

@@ -311,10 +311,10 @@ CDxfWriter::Placement CDxfWriter::PlaceText(int x, int y, std::string_view text,
   const int a = p.turned ? y : x;
   int along;
   switch (flags & 0x0F) {
-    case 0x0: along = a - w / 2; break;
-    case 0x1: along = a - w - kNear; break;
+    case 0x0: along = a - w / 2, p.justify = 1; break;
+    case 0x1: along = a - w - kNear, p.justify = 2; break;
     case 0x2: along = a + kNear; break;
-    case 0x4: along = a - w - kFar; break;
+    case 0x4: along = a - w - kFar, p.justify = 2; break;
     case 0x8: along = a + kFar; break;
     default: along = 0; break;
   }
@@ -341,7 +341,12 @@ CDxfWriter::Placement CDxfWriter::PlaceText(int x, int y, std::string_view text,
 
 DxfPoint CDxfWriter::Emit(const Placement& placement, std::string_view text, bool record) {
   if (drawing_) {
-    drawing_->AddText(placement.origin.x, placement.origin.y, text, kCharSize, placement.turned ? 90 : 0);
+    // The alignment point: the middle or the end of the cells along the text, on its base line.
+    const double along = placement.justify == 1 ? TextWidth(text) * kCell / 2.0 : TextWidth(text) * kCell;
+    const double ax = placement.turned ? placement.origin.x : placement.origin.x + along;
+    const double ay = placement.turned ? placement.origin.y + along : placement.origin.y;
+    drawing_->AddText(placement.origin.x, placement.origin.y, text, kCharSize, placement.turned ? 90 : 0,
+                      placement.justify, ax, ay);
     if (record && !text.empty()) drawnTexts_.push_back(BoxOf(placement, text));
   }
   return placement.end;

@@ -13,7 +13,10 @@
 //
 // Alignment flags of Text, SegmentText and the dimensions (one int):
 //   0x000F  along the text: 0 centred on the anchor; 1 ending 5 before it; 2 starting 5
-//           after it; 4 ending 15 before it; 8 starting 15 after it
+//           after it; 4 ending 15 before it; 8 starting 15 after it.  A centred text and
+//           one that ends before its anchor are written with their DXF justification
+//           (centred or right, at the middle or the end of their cells), so a reader whose
+//           font is narrower than the cells keeps them centred or ending where they should
 //   0x00F0  across the text: 0x00 centred on the anchor; 0x10 8 above (left of a vertical
 //           line); 0x20 8 below (right of a vertical line)
 //   0x0F00  anchor on a segment: 0x000 middle; 0x100 left or lower end; 0x200 right or upper
@@ -169,6 +172,7 @@ class CDxfWriter {
     DxfPoint origin;  // lower-left corner of the text (before turning)
     DxfPoint end;
     int turned = 0;
+    int justify = 0;  // where the text is held along its cells: 0 start, 1 middle, 2 end
   };
   struct SegmentAnchor {
     DxfPoint point;

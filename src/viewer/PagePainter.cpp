@@ -269,12 +269,16 @@ void PagePainter::DrawFigure(QPainter& p, const vek::view::DrawItem& d) {
       case DxfKind::Text: {
         const double size = e.height * k;
         if (size < 0.5 || e.text.empty()) break;
-        const QPointF at = map(e.points[0]);
+        const FontSpec font{"ＭＳ ゴシック", size, 1.0};
+        // A centred or right-aligned text is set about its alignment point with the face's
+        // own widths.
+        const double width = e.justify != 0 ? ViewerMetrics().Width(font, e.text) / k : 0.0;
+        const QPointF at = map(TextStart(e, width));
         p.save();
         p.translate(at);
         p.rotate(-e.angle);
         p.setPen(color);
-        DrawText(p, FontSpec{"ＭＳ ゴシック", size, 1.0}, e.text, 0, 0, false, drawn_);
+        DrawText(p, font, e.text, 0, 0, false, drawn_);
         p.restore();
         break;
       }

@@ -53,6 +53,9 @@ const char* const kAuditScript =
     "    counts[e.dxftype()] = counts.get(e.dxftype(), 0) + 1\n"
     "for k in sorted(counts): print(\"count-\" + k, counts[k])\n"
     "for e in doc.modelspace().query(\"TEXT\"): print(\"text\", e.dxf.text.encode(\"utf-8\").hex())\n"
+    "for e in doc.modelspace().query(\"TEXT\"):\n"
+    "    p = e.dxf.align_point if e.dxf.hasattr(\"align_point\") else e.dxf.insert\n"
+    "    print(\"align-\" + e.dxf.text.encode(\"utf-8\").hex(), e.dxf.halign, \"%g,%g\" % (p.x, p.y))\n"
     "for e in doc.modelspace(): print(\"linetype-\" + e.dxftype(), e.dxf.linetype)\n"
     "print(\"encoding\", doc.encoding)\n"
     "print(\"extmax\", \",\".join(str(int(v)) for v in doc.header[\"$EXTMAX\"][:2]))\n";
@@ -133,6 +136,10 @@ TEST(DxfAudit, EveryEntityKindReadsBackWithoutErrors) {
   EXPECT_NE(readTexts.find(Hex(reinterpret_cast<const char*>(u8"盛土厚 ｶﾞﾗ 1,250")) + "\n"), std::string::npos)
       << readTexts;
   EXPECT_NE(readTexts.find(Hex(reinterpret_cast<const char*>(u8"左側壁")) + "\n"), std::string::npos);
+  // The reader sees the centred text centred on its anchor (turned: three cells along y from
+  // 463, base line at x 1212) and the left-aligned one from its insertion point.
+  EXPECT_EQ(facts["align-" + Hex(reinterpret_cast<const char*>(u8"左側壁"))], "1 1212,500.5") << output;
+  EXPECT_EQ(facts["align-" + Hex(reinterpret_cast<const char*>(u8"盛土厚 ｶﾞﾗ 1,250"))], "0 705,908") << output;
 
   // Each line type number reaches its LTYPE entry.
   std::string types;

@@ -129,6 +129,8 @@ TEST_F(DxfWriterTest, TextGroupsInCp932) {
       // two cells: y - 25 along, x + 12 across for a turned text
       "0", "TEXT", "8", "0", "6", "CONTINUOUS", "62", "7", "10", "112.0", "20", "175.0", "30", "0.0",
       "40", "25.0", "1", "ｶﾞ", "50", "90.0",
+      // centred: justification 1 about the middle of its cells, the anchor (112, 200)
+      "72", "1", "11", "112.0", "21", "200.0", "31", "0.0",
   });
   EXPECT_EQ(EntitiesSection(SaveToText(writer)), expected);
 }
@@ -344,6 +346,53 @@ TEST_F(DxfWriterTest, TextPlacementByFlags) {
                        (c.turned ? " a90" : " a0") + " ab");
   }
   EXPECT_EQ(Drawn(), expected);
+}
+
+// A centred text and one that ends before its anchor carry their justification (group 72:
+// 1 centred, 2 right) and the alignment point (11, 21) in the middle or at the end of their
+// cells on the base line, so a reader with narrower glyphs keeps them centred or ending
+// there; a text that starts after its anchor is left-aligned and carries neither.
+TEST(DxfWriter, CentredAndRightAlignedTextsCarryTheirAlignmentPoint) {
+  struct Case {
+    const char* text;
+    int flags, turned;
+    const char* justify;  // "" none
+    const char* x;
+    const char* y;
+  } const cases[] = {
+      {"ab", 0x00, 0, "1", "1000.0", "488.0"},   // cells 975 .. 1025
+      {"abc", 0x00, 0, "1", "1000.5", "488.0"},  // cells 963 .. 1038
+      {"ab", 0x01, 0, "2", "995.0", "488.0"},
+      {"ab", 0x14, 0, "2", "985.0", "508.0"},
+      {"ab", 0x02, 0, "", "", ""},
+      {"ab", 0x28, 0, "", "", ""},
+      {"ab", 0x00, 1, "1", "1012.0", "500.0"},   // turned: cells 475 .. 525 along y
+      {"ab", 0x11, 1, "2", "992.0", "495.0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " " + std::to_string(c.flags) + " turned " + std::to_string(c.turned));
+    CDxfWriter w;
+    w.Create();
+    w.SetExtents(0, 0, 1500, 1100);
+    w.Text(1000, 500, c.text, c.flags, c.turned);
+    const std::string section = EntitiesSection(SaveToText(w));
+    // The groups after the angle, each "code value".
+    const std::size_t angle = section.find(" 50\r\n");
+    ASSERT_NE(angle, std::string::npos);
+    std::string after;
+    std::size_t at = section.find("\r\n", section.find("\r\n", angle + 2) + 2) + 2;
+    while (at < section.size()) {
+      const std::size_t codeEnd = section.find("\r\n", at), valueEnd = section.find("\r\n", codeEnd + 2);
+      if (valueEnd == std::string::npos) break;
+      const std::string code = section.substr(at, codeEnd - at), value = section.substr(codeEnd + 2, valueEnd - codeEnd - 2);
+      if (code.find_first_not_of(' ') != std::string::npos && code.substr(code.find_first_not_of(' ')) == "0") break;
+      after += code.substr(code.find_first_not_of(' ')) + "=" + value + " ";
+      at = valueEnd + 2;
+    }
+    const std::string expected =
+        *c.justify ? std::string("72=") + c.justify + " 11=" + c.x + " 21=" + c.y + " 31=0.0 " : std::string();
+    EXPECT_EQ(after, expected);
+  }
 }
 
 TEST_F(DxfWriterTest, EmptyTextReturnsItsOrigin) {

@@ -87,6 +87,41 @@ TEST(DxfReader, ReadsWhatOurWriterWrites) {
   EXPECT_DOUBLE_EQ(d.maxX, 1500);
 }
 
+// A centred or right-aligned text is set about its alignment point with the width its
+// glyphs take, along its angle; a left-aligned one, or one without an alignment point, from
+// its insertion point.
+TEST(DxfReader, AlignedTextsStartByTheirAlignmentPoint) {
+  struct Case {
+    int justify;
+    double angle;
+    bool withPoint;
+    PointF start;  // for glyphs 40 wide, alignment point (500, 300), insertion (480, 290)
+  } const cases[] = {
+      {0, 0, true, {480, 290}},  {1, 0, true, {480, 300}},   {2, 0, true, {460, 300}},
+      {4, 0, true, {480, 300}},  {1, 90, true, {500, 280}},  {2, 90, true, {500, 260}},
+      {1, 0, false, {480, 290}}, {3, 0, true, {480, 290}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.justify) + " at " + std::to_string(c.angle));
+    std::string text = Entity("TEXT") + G(10, "480.0") + G(20, "290.0") + G(30, "0.0") + G(40, "25.0") + G(1, "3500") +
+                       G(50, std::to_string(c.angle)) + G(72, std::to_string(c.justify));
+    if (c.withPoint) text += G(11, "500.0") + G(21, "300.0") + G(31, "0.0");
+    const DxfDrawing d = ReadDxf(kHeader + G(0, "SECTION") + G(2, "ENTITIES") + text + G(0, "ENDSEC") + G(0, "EOF"));
+    ASSERT_EQ(d.entities.size(), 1u);
+    EXPECT_EQ(d.entities[0].justify, c.justify);
+    const PointF at = TextStart(d.entities[0], 40);
+    EXPECT_NEAR(at.x, c.start.x, 1e-9);
+    EXPECT_NEAR(at.y, c.start.y, 1e-9);
+  }
+  // Our writer's centred text: the alignment point is read back.
+  DxfDocument doc;
+  doc.AddText(5, 6, "450", 25, 0, 1, 42.5, 6);
+  const DxfDrawing d = ReadDxf(doc.FileText());
+  ASSERT_EQ(d.entities.size(), 1u);
+  EXPECT_EQ(d.entities[0].justify, 1);
+  EXPECT_NEAR(TextStart(d.entities[0], 45).x, 20, 1e-9);
+}
+
 TEST(DxfReader, DamagedFilesYieldWhatPrecedesTheDamage) {
   const std::string good = kHeader + G(0, "SECTION") + G(2, "ENTITIES") + Entity("LINE") + G(10, "0.0") + G(20, "0.0") +
                            G(11, "1.0") + G(21, "1.0");

@@ -187,6 +187,11 @@ DxfDrawing ReadDxf(std::string_view bytes) {
       }
       continue;
     }
+    if (cur.kind == DxfKind::Text && (code == 11 || code == 21 || code == 72)) {
+      if (code == 72) cur.justify = Int(value);
+      else (code == 11 ? cur.alignPoint.x : cur.alignPoint.y) = Real(value), cur.hasAlignPoint = true;
+      continue;
+    }
     switch (code) {
       case 10: if (!cur.points.empty()) cur.points[0].x = Real(value); break;
       case 20: if (!cur.points.empty()) cur.points[0].y = Real(value); break;
@@ -233,6 +238,14 @@ DxfDrawing ReadDxf(std::string_view bytes) {
     }
   }
   return d;
+}
+
+PointF TextStart(const DxfEntity& e, double width) {
+  const PointF at = e.points.empty() ? PointF{} : e.points[0];
+  const double share = e.justify == 1 || e.justify == 4 ? 0.5 : e.justify == 2 ? 1.0 : 0.0;
+  if (share == 0.0 || !e.hasAlignPoint) return at;
+  const double rad = e.angle * 3.14159265358979323846 / 180.0;
+  return {e.alignPoint.x - share * width * std::cos(rad), e.alignPoint.y - share * width * std::sin(rad)};
 }
 
 }  // namespace vek::view

@@ -25,7 +25,17 @@ struct DxfEntity {
   double height = 0;        // Text
   double angle = 0;         // Text, degrees
   std::string text;         // Text, CP932
+  int justify = 0;          // Text: horizontal justification (group 72): 0 left, 1 centred,
+                            // 2 right, 4 middle (centred); others drawn from the insertion point
+  bool hasAlignPoint = false;
+  PointF alignPoint;        // Text: the alignment point (groups 11, 21)
 };
+
+// Where a text starts along its base line (drawing units) when its glyphs take width
+// (drawing units): the insertion point for a left-aligned text; for a centred one its
+// alignment point less half the width, for a right-aligned one less the whole width, along
+// the text's angle (the insertion point when the file gives no alignment point).
+PointF TextStart(const DxfEntity& e, double width);
 
 struct DxfDrawing {
   bool hasExtents = false;

@@ -102,7 +102,7 @@ bool ReadFigureDrawing(const std::string& path, FigureDrawing& d) {
   std::vector<std::pair<double, double>> vertices;
   bool closed = false;
   std::string polyLineType;
-  double v[8] = {0, 0, 0, 0, 0, 0, 0, 0};  // 10 20 11 21 40 50 51 (x, y, x2, y2, r/h, a1, a2)
+  double v[8] = {0, 0, 0, 0, 0, 0, 0, 0};  // 10 20 11 21 40 50 51 72 (x, y, x2, y2, r/h, a1, a2, justify)
   std::string text;
   auto finish = [&]() {
     if (kind == "LINE") {
@@ -126,6 +126,14 @@ bool ReadFigureDrawing(const std::string& path, FigureDrawing& d) {
       t.text = text;
       t.x = v[0], t.y = v[1], t.height = v[4], t.angle = v[5];
       const double w = CDxfWriter::TextWidth(text) * t.height;
+      // A centred (72 = 1) or right-aligned (72 = 2) text is set by its alignment point: its
+      // box is centred on that point or ends at it, whatever the insertion point says.
+      const double share = v[7] == 1 ? 0.5 : v[7] == 2 ? 1.0 : 0.0;
+      if (share > 0) {
+        const bool turned = std::fabs(t.angle - 90) < 1e-6;
+        t.x = turned ? v[2] : v[2] - share * w;
+        t.y = turned ? v[3] - share * w : v[3];
+      }
       if (std::fabs(t.angle - 90) < 1e-6) {
         t.box[0] = t.x - t.height, t.box[1] = t.y, t.box[2] = t.x, t.box[3] = t.y + w;
       } else {
@@ -167,6 +175,7 @@ bool ReadFigureDrawing(const std::string& path, FigureDrawing& d) {
       case 40: v[4] = Number(value); break;
       case 50: v[5] = Number(value); break;
       case 51: v[6] = Number(value); break;
+      case 72: if (kind == "TEXT") v[7] = Number(value); break;
       case 70: if (kind == "POLYLINE") closed = (std::atoi(value.c_str()) & 1) != 0; break;
       case 1: text = value; break;
       default: break;

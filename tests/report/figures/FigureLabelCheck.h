@@ -5,8 +5,10 @@
 // Text boxes: a text takes the box the writer reserves for it (CDxfWriter: every character a
 // square cell of the text height, a half-width character a whole cell as ToFullWidth counts
 // it), from its insertion point along its angle (0 or 90 degrees; a turned text's glyphs lie
-// on the -x side of its base line).  The glyphs a reader sees start at the same point and are
-// never wider, so a box that is clear of everything is clear on the page too.
+// on the -x side of its base line), or for a centred or right-aligned text (group 72 = 1 or
+// 2) centred on its alignment point or ending at it.  The glyphs a reader sees are set the
+// same way and are never wider, so they stay inside the box: a box that is clear of
+// everything is clear on the page too.
 //
 // What counts (the rule, also in docs/architecture.md "Report figures"):
 // - two texts whose boxes overlap by more than kLabelTolerance in both directions;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "draw/DxfDocument.h"
 #include "draw/DxfWriter.h"
 #include "report/figures/FigureCommon.h"
 #include "report/figures/FigureLabelCheck.h"
@@ -53,6 +54,26 @@ TEST(FigureLabelCheck, FindsTextsOverTextsAndLines) {
     w.Text(700, 500, "3200", 0x20, 0);
   });
   EXPECT_TRUE(clear.empty()) << DescribeFindings(clear);
+}
+
+// A centred or right-aligned text stands where its alignment point puts it (any reader sets
+// it there), not at its insertion point: there it crosses a line.
+TEST(FigureLabelCheck, PlacesAlignedTextsByTheirAlignmentPoint) {
+  const std::string folder = ScratchFolder("labelalign");
+  for (const int justify : {1, 2}) {
+    SCOPED_TRACE(justify);
+    DxfDocument d;
+    d.AddExtentPoint(0, 0);
+    d.AddExtentPoint(1500, 1100);
+    d.AddLine(700, 400, 700, 600);
+    // "3200" is 100 wide: centred on (700, 500) it takes x 650 .. 750, ending at (760, 500)
+    // 660 .. 760; its insertion point (100, 100) is far from the line.
+    d.AddText(100, 100, "3200", 25, 0, justify, justify == 1 ? 700 : 760, 500);
+    ASSERT_TRUE(d.Save(FigurePath(folder, "aligned.dxf")));
+    const auto findings = CheckFigureLabels(FigurePath(folder, "aligned.dxf"));
+    ASSERT_EQ(findings.size(), 1u) << DescribeFindings(findings);
+    EXPECT_EQ(findings[0].kind, "text over line");
+  }
 }
 
 TEST(FigureLabelCheck, ReadsTheDrawingItChecks) {
