@@ -321,6 +321,25 @@ TEST(Layout, EmptyLineAtThePageFootMakesNoBlankPage) {
 // table's header and first row, does not fit below it, the line moves on with them; a line
 // above other text stays.  Room below the filled page: 30 to 46 pt; caption 16 pt, figure
 // about 208 pt, table rows 16 pt each.
+// A table no higher than a short run of lines (a quarter of the text area) is not broken:
+// with room for its header and a few rows it moves whole to the next page; a longer one
+// starts where it is and goes on.
+TEST(Layout, ShortTableMovesWholeLongTableBreaks) {
+  auto table = [](int rows) {
+    std::string t = "@Chart_Begin;Header=1;" + kStyle +
+                    "LeftMargin=0;VAlign=center;TableBorder=0.4;CellBorder=0.4;\r\nColumn=1;10;Switch=4;\r\n4;H@c;\r\n";
+    for (int r = 1; r <= rows; ++r) t += "4;R" + std::to_string(r) + "@l;\r\n";
+    return t + "@Chart_End;\r\n";
+  };
+  // Room for about five rows of 16 pt below the filled page.
+  const ReportLayout small = Lay(FillPage(84) + table(7));  // 8 rows, 128 pt
+  EXPECT_EQ(PageOf(small, "H"), 2);
+  EXPECT_EQ(PageOf(small, "R7"), 2);
+  const ReportLayout large = Lay(FillPage(84) + table(14));  // 15 rows, 240 pt
+  EXPECT_EQ(PageOf(large, "R1"), 1);
+  EXPECT_EQ(PageOf(large, "R14"), 2);
+}
+
 TEST(Layout, CaptionLineMovesOnWithItsFigureOrTable) {
   FigureStore figs;
   figs.AddBundled("box1.dxf", kDxf);

@@ -22,7 +22,7 @@
 //     or inside one of the smaller blocks of a larger one;
 //   - a page that holds one line of text and nothing else;
 //   - a short run of lines (text and equation lines one after the other, no higher than
-//     ShortRunHeight) broken across pages;
+//     ShortRunHeight) broken across pages, and a table no higher than that broken;
 //   - a page the flow went on to that holds one short run of lines and nothing else, followed
 //     by a page break or the end (the last lines of a section alone on a page).
 // Items carry the index of the markup block they come from (DrawItem::block), so the walk
@@ -170,6 +170,9 @@ inline std::vector<std::string> WalkReportPages(const ReportLayout& layout, cons
     double y0 = 0, y1 = 0;
   };
   std::map<int, LineSpan> lineSpans;
+  // Tables of the flow: the extent of their items on each page they stand on.
+  std::map<int, std::map<int, std::pair<double, double>>> chartSpans;
+  std::map<int, bool> pageLandscape;
   struct RunAlone {
     int page, first, last;
   };
@@ -192,11 +195,16 @@ inline std::vector<std::string> WalkReportPages(const ReportLayout& layout, cons
         continue;
       }
       flow.push_back(&d);
-      if (b.kind == BlockKind::Chart && d.row >= 0) rowPage[d.block].emplace(d.row, p.number);
+      if (b.kind == BlockKind::Chart && d.row >= 0) {
+        rowPage[d.block].emplace(d.row, p.number);
+        auto [at, fresh] = chartSpans[d.block].try_emplace(p.number, std::make_pair(box.y0, box.y1));
+        if (!fresh) at->second = {std::min(at->second.first, box.y0), std::max(at->second.second, box.y1)};
+      }
       if (box.x0 < left - kTolerance || box.y0 < top - kTolerance || box.y1 > bottom + kTolerance ||
           (d.kind != ItemKind::Text && box.x1 > right + kTolerance))
         note(p, "outside the text area: " + BlockText(doc, d.block, &d));
     }
+    pageLandscape[p.number] = p.landscape;
     if (!any) {
       note(p, "empty page");
       continue;
@@ -324,6 +332,18 @@ inline std::vector<std::string> WalkReportPages(const ReportLayout& layout, cons
     if (from == r.first && to == r.last && s != lineSpans.end() && height <= ShortRunHeight(s->second.landscape) - 1.0)
       out.push_back("p" + std::to_string(r.page) + ": short run of lines alone on the page before a page break: " +
                     BlockText(doc, r.first));
+  }
+  // Short tables broken across pages: the rows' height, the header rows repeated on a
+  // continuation page not counted, no more than a short run of lines (they move whole).
+  for (const auto& [block, spans] : chartSpans) {
+    if (spans.size() < 2) continue;
+    const Chart& c = *blocks[block].chart;
+    double height = 0;
+    for (const auto& [page, span] : spans) height += span.second - span.first;
+    height -= static_cast<double>((spans.size() - 1) * ChartRepeatedRows(c)) * ChartRowHeight(c.style);
+    if (height + 1.0 <= ShortRunHeight(pageLandscape[spans.begin()->first]))
+      out.push_back("p" + std::to_string(spans.begin()->first) + ": short table broken across pages: " +
+                    BlockText(doc, block));
   }
   // Tables broken inside a block of rows: one that fits in a quarter of a page, or one of the
   // smaller blocks inside a larger one (ChartRowBlocks from the second column) that fits on

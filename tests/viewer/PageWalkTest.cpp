@@ -4,6 +4,7 @@
 // gives nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,7 @@ Page Body(int number) {
 struct Case {
   const char* what;      // expected in the one finding
   std::vector<Page> (*pages)();
+  const char* also = nullptr;  // a second finding the same pages give
 };
 
 const Case kCases[] = {
@@ -152,7 +154,8 @@ const Case kCases[] = {
        AddRow(r, 2, kTop + 16, "", "2.0");
        AddRow(r, 3, kTop + 32, "合  計", "3.0");
        return std::vector<Page>{p, q, r};
-     }},
+     },
+     "p2: short table broken across pages"},
     {"p2: only the header and total rows of a table", [] {
        Page p = Body(1);
        AddRow(p, 0, kTop + 40, "部材", "値");
@@ -162,7 +165,8 @@ const Case kCases[] = {
        AddRow(q, 0, kTop, "部材", "値");
        AddRow(q, 3, kTop + 16, "合  計", "3.0");
        return std::vector<Page>{p, q};
-     }},
+     },
+     "p1: short table broken across pages"},
     {"p2: one line alone on the page", [] {
        Page p = Body(1);
        Page q = NewPage(2);
@@ -203,7 +207,8 @@ const Case kCases[] = {
        AddRow(q, 2, kTop + 16, "", "2.0");
        AddRow(q, 3, kTop + 32, "合  計", "3.0");
        return std::vector<Page>{p, q};
-     }},
+     },
+     "p1: short table broken across pages"},
 };
 
 TEST(PageWalk, NamesEachFaultWithItsPage) {
@@ -216,8 +221,13 @@ TEST(PageWalk, NamesEachFaultWithItsPage) {
     ReportLayout layout;
     layout.pages = c.pages();
     const std::vector<std::string> findings = WalkReportPages(layout, doc);
-    ASSERT_EQ(findings.size(), 1u) << JoinFindings(findings);
-    EXPECT_EQ(findings[0].rfind(c.what, 0), 0u) << findings[0];
+    ASSERT_EQ(findings.size(), c.also ? 2u : 1u) << JoinFindings(findings);
+    for (const char* what : {c.what, c.also}) {
+      if (!what) continue;
+      const bool found = std::any_of(findings.begin(), findings.end(),
+                                     [&](const std::string& f) { return f.rfind(what, 0) == 0; });
+      EXPECT_TRUE(found) << what << "\n" << JoinFindings(findings);
+    }
   }
 }
 

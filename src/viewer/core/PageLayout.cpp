@@ -514,7 +514,7 @@ class Layouter {
     FitChartWidth(*b.chart);
     const Chart& c = *b.chart;
     const double whole = FlowHeight(b);
-    if (c.paging == 1 && whole <= Area() + kEps) return whole;
+    if ((c.paging == 1 && whole <= Area() + kEps) || whole <= ShortRunHeight(landscape_) + kEps) return whole;
     const std::vector<double> heights = RowHeights(c);
     double h = c.caption.empty() ? 0 : LineHeight(c.style);
     const std::size_t start = ChartStartRows(c, heights, ChartUnits(c, heights));
@@ -857,7 +857,9 @@ class Layouter {
     const std::size_t header = ChartRepeatedRows(c);
     double total = captionH;
     for (double h : heights) total += h;
-    if (c.paging == 1 && total <= Area() + kEps) Ensure(total);
+    // A short table (no higher than a short run of lines) is not broken either: it moves whole.
+    if ((c.paging == 1 && total <= Area() + kEps) || total + kChartGap <= ShortRunHeight(landscape_) + kEps)
+      Ensure(total);
     double firstH = captionH;
     for (std::size_t r = 0; r < ChartStartRows(c, heights, units); ++r) firstH += heights[r];
     Ensure(std::min(firstH, Area()));
