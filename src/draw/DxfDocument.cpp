@@ -81,6 +81,12 @@ std::string DxfReal(double value) {
 
 DxfDocument::DxfDocument() = default;
 
+void DxfDocument::FitExtentsHeight(double margin) {
+  if (!hasExtents_ || !hasEntities_) return;
+  const double low = std::max(minY_, entityMinY_ - margin), high = std::min(maxY_, entityMaxY_ + margin);
+  if (low < high) minY_ = low, maxY_ = high;
+}
+
 void DxfDocument::AddExtentPoint(double x, double y) {
   if (!hasExtents_) {
     minX_ = maxX_ = x;

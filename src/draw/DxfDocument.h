@@ -45,6 +45,10 @@ class DxfDocument {
   // beyond them (texts counted one cell of their height a character); the entities' bounds
   // when none was given; (0, 0) for both in an empty drawing without extents.
   void AddExtentPoint(double x, double y);
+  // Narrows the extents' y range to the entities drawn so far with margin above and below
+  // (never wider than it was), the x range kept: a figure drawn at the top of its area then
+  // takes no more height on the page than it fills.  Nothing without extents or entities.
+  void FitExtentsHeight(double margin);
 
   // Attributes of the entities added after the call.
   int Color() const { return color_; }

@@ -187,6 +187,10 @@ void CDxfWriter::AddExtentPoint(int x, int y) {
   if (drawing_) drawing_->AddExtentPoint(x, y);
 }
 
+void CDxfWriter::FitExtentsHeight(int margin) {
+  if (drawing_) drawing_->FitExtentsHeight(margin);
+}
+
 bool CDxfWriter::Save(std::string_view path, std::string* reason) {
   if (!drawing_) return false;
   bool saved = drawing_->Save(path, reason);

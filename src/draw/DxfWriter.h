@@ -77,6 +77,9 @@ class CDxfWriter {
   // drawing's extents.
   void SetExtents(int left, int top, int right, int bottom);
   void AddExtentPoint(int x, int y);
+  // The extents' y range narrowed to what is drawn, margin above and below (see
+  // DxfDocument::FitExtentsHeight).
+  void FitExtentsHeight(int margin);
 
   // Writes the drawing to path (CP932) through the safe writer and ends the drawing.
   // Returns false when there is no drawing or the file cannot be written (the cause then in

@@ -200,6 +200,7 @@ bool WriteBoxShapeDxf(std::string_view folder, std::string_view fileName, const 
     DrawGroundLines(writer, figure, 0, groundMode, right);
   }
   DrawApproachSlabDimensions(writer, figure, approach);
+  FitWidthGovernedExtents(writer, frame);
   return writer.Save(path);
 }
 

@@ -145,4 +145,8 @@ void BeginFigure(CDxfWriter& writer, int areaHeight) {
   writer.SetExtents(0, 0, kFigureAreaWidth, areaHeight);
 }
 
+void FitWidthGovernedExtents(CDxfWriter& writer, const FigureFrame& frame) {
+  if (!frame.heightGoverns) writer.FitExtentsHeight(kFittedMargin);
+}
+
 }  // namespace vek

@@ -94,5 +94,10 @@ bool HasFigureBox(const DimBoxRecord& box);
 
 // Starts a drawing in the writer and passes the area (0, 0, 1500, areaHeight) as extents.
 void BeginFigure(CDxfWriter& writer, int areaHeight);
+// A figure whose fit the width governs fills only the top of its area: its extents are
+// narrowed to what it draws (kFittedMargin above and below), so the page reserves no blank
+// under it.  A height-governed figure keeps its area.
+constexpr int kFittedMargin = 50;
+void FitWidthGovernedExtents(CDxfWriter& writer, const FigureFrame& frame);
 
 }  // namespace vek

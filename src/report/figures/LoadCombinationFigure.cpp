@@ -222,6 +222,7 @@ bool WriteLoadCombinationDxf(std::string_view folder, std::string_view fileName,
     }
     writer.SetColor(7);
   }
+  FitWidthGovernedExtents(writer, frame);
   return writer.Save(path);
 }
 

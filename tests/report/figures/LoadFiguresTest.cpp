@@ -22,7 +22,9 @@
 #include "model/LoadInput.h"
 #include "model/MaterialRecords.h"
 #include "model/SupportRecords.h"
+#include "report/figures/BoxShapeFigures.h"
 #include "report/figures/DeadLoadFigure.h"
+#include "report/figures/FigureLabelCheck.h"
 #include "report/figures/LoadCombinationFigure.h"
 #include "report/figures/LiveLoadFigure.h"
 #include "report/figures/FigureCommon.h"
@@ -433,6 +435,50 @@ TEST(LoadCombination, ApproachSlabsBoxAndLoadsAtOneScale) {
     EXPECT_LE(x1, right + 4) << e;
   }
   EXPECT_GT(loads, 5);
+  EnterTestBox(1);
+}
+
+// A figure whose fit the width governs (the box with two 5 m approach slabs is far wider than
+// high) takes no more height than it fills: its extents reach kFittedMargin above and below
+// what it draws (less above where it reaches the area's top), not the whole 1100 of the
+// area, so the page reserves no blank under it;
+// the width stays the area's, so its scale on the page is unchanged.
+TEST(LoadCombination, WidthGovernedFiguresTakeTheHeightTheyFill) {
+  EnterTestBox(1);
+  DesignCond.ApproachSlabOn = 1;
+  for (int s = 0; s < 2; ++s) {
+    InitApproachSlab(ApproachSlab[s], kApproachSlabReset);
+    ApproachSlab[s].Present = 1;
+    ApproachSlab[s].L0 = 5.0;
+    ApproachSlab[s].SeatLen = 0.4;
+    ApproachSlab[s].SlabThick = 0.4;
+    ApproachSlab[s].SeatH1 = 0.4;
+    ApproachSlab[s].SeatH2 = 0.3;
+  }
+  ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk) << CalcFailureMessage();
+  const std::string folder = ScratchFolder("fitted");
+  const int units[] = {0, 6};
+  ASSERT_TRUE(WriteLoadCombinationDxf(folder, "loadcmb_0_0.dxf", DimBox, 0, units, 2));
+  const double approach[10] = {5.0, 0.4, 0.4, 0.4, 0.3, 5.0, 0.4, 0.4, 0.4, 0.3};
+  ASSERT_TRUE(WriteBoxShapeDxf(folder, "boxFumi.dxf", DimBox, approach, 0));
+  for (const char* name : {"loadcmb_0_0.dxf", "boxFumi.dxf"}) {
+    SCOPED_TRACE(name);
+    FigureDrawing d;
+    ASSERT_TRUE(ReadFigureDrawing(FigurePath(folder, name), d));
+    ASSERT_TRUE(d.hasExtents);
+    EXPECT_EQ(d.extents[0], 0);
+    EXPECT_EQ(d.extents[2], kFigureAreaWidth);
+    double low = 1e9, high = -1e9;
+    for (const FigureSegment& g : d.segments)
+      low = std::min({low, g.y1, g.y2}), high = std::max({high, g.y1, g.y2});
+    for (const FigureText& t : d.texts) low = std::min(low, t.box[1]), high = std::max(high, t.box[3]);
+    EXPECT_LT(d.extents[3] - d.extents[1], 0.8 * kFigureAreaHeight);
+    EXPECT_NEAR(low - d.extents[1], kFittedMargin, 1.0);
+    // Above: the margin, or less where the drawing reaches the area's top (or beyond it).
+    EXPECT_GE(d.extents[3] - high, -1.0);
+    EXPECT_LE(d.extents[3] - high, kFittedMargin + 1.0);
+    EXPECT_EQ(DescribeFindings(CheckFigureLabels(FigurePath(folder, name))), "");
+  }
   EnterTestBox(1);
 }
 
