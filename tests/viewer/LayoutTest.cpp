@@ -264,7 +264,8 @@ std::string LinesRun(const char* prefix, int n) {
 // 16 pt) moves whole, a longer run leaves its first and its last two lines together, and a
 // verdict line stays with the formula line above it.  The last run before a page break does
 // not stand alone on a page when it is short: the run before it goes along whole when that is
-// short, else its last two lines.
+// short, else its last two lines; a long run before a page break ends with its last lines, up
+// to a short run's height, on one page.
 TEST(Layout, RunsOfLinesLeaveNoLineAlone) {
   const std::string verdict =
       "@equation_Begin;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=6;LeftMargin=8;\r\n"
@@ -280,10 +281,19 @@ TEST(Layout, RunsOfLinesLeaveNoLineAlone) {
       // 76.7 pt: room for four lines.
       {"five lines", 74, "\r\n" + LinesRun("r", 5), {{"r1", 2}, {"r5", 2}}},
       {"eleven lines", 74, "\r\n" + LinesRun("r", 11), {{"r1", 2}, {"r11", 2}}},
-      {"twelve lines", 74, "\r\n" + LinesRun("r", 12), {{"r1", 1}, {"r4", 1}, {"r5", 2}, {"r12", 2}}},
+      // (A line after the long runs, so that they do not end the document.)
+      {"twelve lines", 74, "\r\n" + LinesRun("r", 12) + "\r\n" + TextLine(0, "after"),
+       {{"r1", 1}, {"r4", 1}, {"r5", 2}, {"r12", 2}}},
       // 204.7 pt: room for twelve of fourteen lines, so the last two go on together.
-      {"fourteen lines, room for the first twelve", 16 * 12 + 10, "\r\n" + LinesRun("r", 14),
-       {{"r1", 1}, {"r12", 1}, {"r13", 2}, {"r14", 2}}},
+      {"fourteen lines, room for the first twelve", 16 * 12 + 10,
+       "\r\n" + LinesRun("r", 14) + "\r\n" + TextLine(0, "after"), {{"r1", 1}, {"r12", 1}, {"r13", 2}, {"r14", 2}}},
+      // The same run before a page break: its last eleven lines (176 pt, a short run's
+      // height) go on together, not a tail of two.
+      {"fourteen lines before a page break", 16 * 12 + 10, "\r\n" + LinesRun("r", 14) + "@f;\r\n" + TextLine(0, "next"),
+       {{"r1", 1}, {"r3", 1}, {"r4", 2}, {"r14", 2}, {"next", 3}}},
+      // Twelve lines before a page break with room for four: the first two stay, the rest go.
+      {"twelve lines before a page break", 74, "\r\n" + LinesRun("r", 12) + "@f;\r\n",
+       {{"r1", 1}, {"r2", 1}, {"r3", 2}, {"r12", 2}}},
       // Two short runs before a page break, room for the first only: both go on.
       {"two short runs before a page break", 74,
        "\r\n" + LinesRun("a", 3) + "\r\n" + LinesRun("b", 3) + "@f;\r\n" + TextLine(0, "next"),

@@ -24,7 +24,8 @@
 //   - a short run of lines (text and equation lines one after the other, no higher than
 //     ShortRunHeight) broken across pages, and a table no higher than that broken;
 //   - a page the flow went on to that holds one short run of lines and nothing else, followed
-//     by a page break or the end (the last lines of a section alone on a page).
+//     by a page break or the end (the last lines of a section alone on a page), or the end of
+//     a longer run less than half a short run high.
 // Items carry the index of the markup block they come from (DrawItem::block), so the walk
 // knows headings, captions, tables and positioned objects.  Header-only, no Qt.
 #pragma once
@@ -293,8 +294,8 @@ inline std::vector<std::string> WalkReportPages(const ReportLayout& layout, cons
     bool oneRun = true;
     for (int k = first; k <= lastBlock && oneRun; ++k) oneRun = IsLineBlock(blocks[k]);
     const int before = NextContent(doc, first, -1);
-    if (oneRun && flowBlocks.size() > 1 && before >= 0 && IsLineBlock(blocks[before]) &&
-        NextContent(doc, lastBlock) < 0)
+    if (oneRun && before >= 0 && IsLineBlock(blocks[before]) && NextContent(doc, lastBlock) < 0 &&
+        (flowBlocks.size() > 1 || before == first - 1))
       runAlone.push_back({p.number, first, lastBlock});
   }
   // Runs of lines: their height (the layout's line heights: size and leading of a text line,
@@ -331,6 +332,12 @@ inline std::vector<std::string> WalkReportPages(const ReportLayout& layout, cons
     const auto s = lineSpans.find(r.first);
     if (from == r.first && to == r.last && s != lineSpans.end() && height <= ShortRunHeight(s->second.landscape) - 1.0)
       out.push_back("p" + std::to_string(r.page) + ": short run of lines alone on the page before a page break: " +
+                    BlockText(doc, r.first));
+    // The end of a longer run: its part here less than half a short run.
+    double part = 0;
+    for (int k = r.first; k <= r.last; ++k) part += lineHeight(k);
+    if (from < r.first && to == r.last && s != lineSpans.end() && part < ShortRunHeight(s->second.landscape) / 2)
+      out.push_back("p" + std::to_string(r.page) + ": the last lines of a run alone on the page before a page break: " +
                     BlockText(doc, r.first));
   }
   // Short tables broken across pages: the rows' height, the header rows repeated on a

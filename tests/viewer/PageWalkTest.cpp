@@ -101,6 +101,7 @@ struct Case {
   const char* what;      // expected in the one finding
   std::vector<Page> (*pages)();
   const char* also = nullptr;  // a second finding the same pages give
+  const char* also2 = nullptr;  // and a third
 };
 
 const Case kCases[] = {
@@ -198,6 +199,19 @@ const Case kCases[] = {
        q.items.push_back(Text(kLast2, kLeft + 40, kTop + 25, "結び２"));
        return std::vector<Page>{p, q};
      }},
+    // The last line of a run alone on a page before the end (here also a single line, of a
+    // short run broken).
+    {"p2: the last lines of a run alone on the page before a page break", [] {
+       Page p = Body(1);
+       p.items.push_back(Text(kTextHead, kLeft + 40, kTop + 41, "ケース  部材    Ｌ"));
+       p.items.push_back(Text(kTextRule, kLeft + 40, kTop + 57, "――――――――"));
+       p.items.push_back(Text(kTextRow, kLeft + 40, kTop + 73, "     1  頂版  1.000"));
+       p.items.push_back(Text(kLast1, kLeft + 40, kTop + 105, "結び１"));
+       Page q = NewPage(2);
+       q.items.push_back(Text(kLast2, kLeft + 40, kTop + 9, "結び２"));
+       return std::vector<Page>{p, q};
+     },
+     "p2: one line alone on the page", "p1: short run of lines broken across pages (2 lines)"},
     {"p1: table broken inside a block of rows (rows 2-3)", [] {
        Page p = Body(1);
        AddRow(p, 0, kTop + 40, "部材", "値");
@@ -221,8 +235,8 @@ TEST(PageWalk, NamesEachFaultWithItsPage) {
     ReportLayout layout;
     layout.pages = c.pages();
     const std::vector<std::string> findings = WalkReportPages(layout, doc);
-    ASSERT_EQ(findings.size(), c.also ? 2u : 1u) << JoinFindings(findings);
-    for (const char* what : {c.what, c.also}) {
+    ASSERT_EQ(findings.size(), 1u + (c.also ? 1u : 0u) + (c.also2 ? 1u : 0u)) << JoinFindings(findings);
+    for (const char* what : {c.what, c.also, c.also2}) {
       if (!what) continue;
       const bool found = std::any_of(findings.begin(), findings.end(),
                                      [&](const std::string& f) { return f.rfind(what, 0) == 0; });

@@ -424,7 +424,9 @@ class Layouter {
   //     lines start together (a short run, no higher than a quarter of the text area, stays
   //     whole), its last two end together;
   //   - a short run that ends a stretch (a page break follows) does not stand alone on a page:
-  //     the run before it goes with it whole when short, else its last two lines.
+  //     the run before it goes with it whole when short, else its last two lines;
+  //   - a long run that ends a stretch ends with its last lines, up to a short run's height,
+  //     on one page (no tail of a line or two alone before the break).
   // Nothing moves when what belongs together is higher than a page.
   void KeepWithNext(std::size_t i) {
     const auto& blocks = doc_.blocks;
@@ -441,6 +443,15 @@ class Layouter {
       const bool lastTwo = i + 1 < blocks.size() && IsLine(i + 1) && (i + 2 >= blocks.size() || !IsLine(i + 2));
       if (starts) need = RunStart(i);
       else if (lastTwo) need = LinesHeight(i, i + 2) + ShortTailAfter(i + 2);
+      // A long run that ends a stretch: its last lines, up to a short run's height, end on one
+      // page, so the page its end goes on to is not left with a line or two before the break.
+      // (From its third line on, so that its first two still start together.)
+      const std::size_t end = starts ? RunEnd(i) : runOfLine_;
+      if (starts) runOfLine_ = end, runStart_ = i;
+      if (i >= runStart_ + 2 && end > i && end - i <= 64 && NextContent(end - 1) >= blocks.size()) {
+        const double tail = HeightOf(i, end);
+        if (tail <= ShortRunHeight(landscape_) + kEps) need = std::max(need, tail);
+      }
     }
     if (need > 0 && need <= Area() + kEps) Ensure(need);
   }
@@ -1207,6 +1218,7 @@ class Layouter {
   std::vector<std::size_t> captionOf_;     // per block: the figure or table it captions
   std::vector<double> equationHeight_;     // per block: an equation line's height, once set
   std::vector<std::size_t> runEnd_;        // per block: the end of the run of lines it starts, once set
+  std::size_t runOfLine_ = 0, runStart_ = 0;  // the run of lines being laid out
   bool landscape_ = false;
 };
 
