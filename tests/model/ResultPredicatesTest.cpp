@@ -28,7 +28,10 @@ void Shear(int block, int index, double& tau, double& tauA) {
   tau = gTau[block][index][0];
   tauA = gTau[block][index][1];
 }
-void LongStresses(int, double concrete[2], double steel[2]) {
+int gLongNoBars[2];
+void LongStresses(int, double concrete[2], double steel[2], int noBars[2]) {
+  noBars[0] = gLongNoBars[0];
+  noBars[1] = gLongNoBars[1];
   concrete[0] = gLong[0][0];
   concrete[1] = gLong[0][1];
   steel[0] = gLong[1][0];
@@ -43,6 +46,7 @@ class ResultPredicatesTest : public ::testing::Test {
     for (auto& j : gSatisfied) for (int& c : j) c = 1;
     for (auto& b : gTau) for (auto& p : b) { p[0] = 0.5; p[1] = 0.5; }
     std::memset(gLong, 0, sizeof gLong);
+    gLongNoBars[0] = gLongNoBars[1] = 0;
   }
   void TearDown() override { ResetAllInput(2); }
 };
@@ -105,6 +109,9 @@ TEST_F(ResultPredicatesTest, MinAndMaxRebarWalkOnlyTheSectionsOfTheBox) {
   DesignCond.MinRebarCheck = 0;
   EXPECT_EQ(IsMinRebarOk(), 0);
 
+  // The records of the box hold their bars: each one's MaxRebarOk is its verdict.
+  for (int s : {0, 10, 1, 11, 6, 7, 8, 9}) CheckCornerOut[s].BarDia[0] = 16, CheckCornerOut[s].BarPitch[0] = 250;
+  for (int i = 0; i < 4; ++i) CheckSpanIn[i].BarDia[0] = 16, CheckSpanIn[i].BarPitch[0] = 250;
   DesignCond.MaxRebarCheck = 0;
   EXPECT_EQ(IsMaxRebarOk(), 1);  // check off: always 1
   DesignCond.MaxRebarCheck = 1;
@@ -112,6 +119,16 @@ TEST_F(ResultPredicatesTest, MinAndMaxRebarWalkOnlyTheSectionsOfTheBox) {
   for (int s : {0, 10, 1, 11, 6, 7, 8, 9}) CheckCornerOut[s].MaxRebarOk = 1;
   for (int i = 0; i < 4; ++i) CheckSpanIn[i].MaxRebarOk = 1;
   EXPECT_EQ(IsMaxRebarOk(), 1);
+  EXPECT_STREQ(MaxRebarVerdictText(CheckSpanIn[2]), "OK");
+  // A face without bars where none are needed: the check does not apply, and says so.
+  CheckSpanIn[2].BarPitch[0] = 0;  // a spacing of 0 holds no bars
+  EXPECT_EQ(IsMaxRebarOk(), 1);
+  EXPECT_STREQ(MaxRebarVerdictText(CheckSpanIn[2]), "―");
+  // Where the bending check found the bars missing, the check compared nothing: the box
+  // does not pass, whatever MaxRebarOk says.
+  CheckSpanIn[2].Status = kStatusStressNotComputable | kStatusNoTensionBars;
+  EXPECT_EQ(IsMaxRebarOk(), 0);
+  EXPECT_STREQ(MaxRebarVerdictText(CheckSpanIn[2]), "鉄筋なし");
 }
 
 TEST_F(ResultPredicatesTest, BendStressOnEitherFaceAndDiagonalsOnlyWhenChosen) {
@@ -291,7 +308,7 @@ TEST_F(ResultPredicatesTest, ShearVerdictOfAPosition) {
     SCOPED_TRACE(c.method * 100 + c.stirrups * 10);
     cndC.ShearMethod = c.method;
     StirrupCond.StirrupCalc = c.stirrups;
-    EXPECT_EQ(ShearPositionVerdict(c.tau, 0.5), c.verdict) << c.tau;
+    EXPECT_EQ(ShearPositionVerdict(c.tau, 0.5, 0), c.verdict) << c.tau;
     gTau[0][0][0] = c.tau;
     EXPECT_EQ(HasShearVerdictNg(Shear), c.verdict == ShearFails ? 1 : 0);
   }
