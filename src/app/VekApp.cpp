@@ -49,7 +49,11 @@ void EnterRecentFolder() {
 static void InstallCalculation(CVekDoc& doc) {
   if (!HasProjectFileIo()) SetProjectFileIo(MakeProjectFileBinding(doc.Core()));
   InstallCalculationHooks();
-  SetSectionForceDumpWriter([](const std::string& folder) { WriteSectionForceDumps(folder); });
+  SetSectionForceDumpWriter([](const std::string& folder) {
+    std::vector<FileFailure> failed;
+    WriteSectionForceDumps(folder, &failed);
+    return DumpFailureMessage(failed);
+  });
   InstallExchangeCommands();
 }
 

@@ -23,6 +23,7 @@
 #include "model/SupportRecords.h"
 #include "model/WingRecords.h"
 #include "platform/core/Files.h"
+#include "platform/core/SafeFiles.h"
 
 namespace vek {
 
@@ -798,24 +799,22 @@ int CExchangeFile::ExportFile(std::string_view path) {
     }
     out.Line("<");
   }
-  std::FILE* f = OpenFile(path, "wb");
-  if (!f) {
-    m_error = "ﾃﾞｰﾀのｴｸｽﾎﾟｰﾄができませんでした。　\n" + std::string(path) + "が開けません。";
-    return 0;
-  }
-  const std::string& bytes = out.Bytes();
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = std::fclose(f) == 0 && ok;
-  if (!ok) {
-    m_error = std::string(path) + " のｸﾛｰｽﾞに失敗しました。";
-    return 0;
-  }
-  return 1;
+  // Written whole or not at all: the format has no end marker, so a cut file would pass for
+  // a complete one.
+  const SafeWriteResult written = out.Save(path);
+  if (written.Ok()) return 1;
+  const std::string cause = "\n" + written.Reason() + "。\n以前のファイルは変更されていません。";
+  if (written.Step == SafeWriteStep::Write || written.Step == SafeWriteStep::Rename)
+    m_error = std::string(path) + " のｸﾛｰｽﾞに失敗しました。" + cause;
+  else
+    m_error = "ﾃﾞｰﾀのｴｸｽﾎﾟｰﾄができませんでした。　\n" + std::string(path) + "が開けません。" + cause;
+  return 0;
 }
 
 int CExchangeFile::ImportFile(std::string_view path) {
   std::string bytes;
-  if (!ReadFile(path, bytes)) {
+  // A pipe, a device or a file far beyond any import file is not read.
+  if (ReadFileLimited(path, kMaxImportFileBytes, bytes) != LimitedRead::Ok) {
     m_error = "ﾃﾞｰﾀのｲﾝﾎﾟｰﾄができませんでした。　\n" + std::string(path) + "が開けません。";
     return 0;
   }
@@ -906,6 +905,15 @@ std::vector<RecordSpan> SnapshotRecords() {
 ImportRecordsSnapshot::ImportRecordsSnapshot() {
   for (const RecordSpan& s : SnapshotRecords())
     bytes_.append(static_cast<const char*>(s.data), s.size);
+}
+
+bool ImportRecordsSnapshot::Matches() const {
+  std::size_t at = 0;
+  for (const RecordSpan& s : SnapshotRecords()) {
+    if (std::memcmp(s.data, bytes_.data() + at, s.size) != 0) return false;
+    at += s.size;
+  }
+  return true;
 }
 
 void ImportRecordsSnapshot::Restore() const {

@@ -11,6 +11,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
+#include "platform/core/SafeFiles.h"
 #include "report/ReportDispatch.h"
 #include "report/ReportFiles.h"
 #include "report/ReportSections.h"
@@ -48,8 +49,11 @@ std::string PartName(int kind) {
   }
 }
 
-std::string CreateFailedMessage(const std::string& name) {
-  return name + " のファイルを作成できません。計算書の出力を中止します。";
+// The file that cannot be written, the cause (when the system gave one) and the stop.
+std::string CreateFailedMessage(const std::string& name, int err) {
+  std::string text = name + " のファイルを作成できません。";
+  if (err != 0) text += FileErrorText(err) + "。";
+  return text + "計算書の出力を中止します。";
 }
 
 // Makes the run's private folder and points the writer at it with the run's styles (text
@@ -78,7 +82,7 @@ class PartWriter {
   bool Open(const std::string& name, const std::string& progress) {
     const std::string path = w_.OpenOutput(name);
     if (path.empty()) {
-      host_.ShowMessage(CreateFailedMessage(name), true);
+      host_.ShowMessage(CreateFailedMessage(name, w_.LastError()), true);
       return false;
     }
     host_.ShowProgress(progress);
@@ -87,7 +91,7 @@ class PartWriter {
   }
   bool Close(const std::string& name) {
     if (w_.CloseOutput()) return true;
-    host_.ShowMessage(CreateFailedMessage(name), true);
+    host_.ShowMessage(CreateFailedMessage(name, w_.LastError()), true);
     return false;
   }
 
@@ -346,9 +350,13 @@ ReportRunResult RunReportOutput(DocumentCore& doc, const std::string& projectPat
     CopyRecordSheetPictures(programFolder, result.Folder);
   }
 
-  result.JoinedReport = WriteJoinedReport(w, JoinedReportName(projectPath, projectTitle),
-                                          result.Files, kReportTitle, projectPath,
+  const std::string joinedName = JoinedReportName(projectPath, projectTitle);
+  result.JoinedReport = WriteJoinedReport(w, joinedName, result.Files, kReportTitle, projectPath,
                                           DesignCond.Title, host);
+  if (result.JoinedReport.empty()) {
+    host.ShowMessage(CreateFailedMessage(joinedName, w.LastError()), true);
+    return result;
+  }
   CopyMatchingFiles(programFolder + "CmnDxf/*.dxf", result.Folder);
   CopyMatchingFiles(programFolder + "rleaf.ini", result.Folder);
   result.Completed = true;
@@ -365,6 +373,10 @@ ReportRunResult RunSummaryTableOutput(const std::string& projectPath, const std:
   CopyRecordSheetPictures(programFolder, result.Folder);
   result.JoinedReport = WriteLandscapeReport(w, "Connect.out", result.Files, kSummaryTitle,
                                              projectPath, DesignCond.Title, host);
+  if (result.JoinedReport.empty()) {
+    host.ShowMessage(CreateFailedMessage("Connect.out", w.LastError()), true);
+    return result;
+  }
   result.Completed = true;
   return result;
 }

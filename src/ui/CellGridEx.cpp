@@ -200,6 +200,7 @@ void CCellGridEx::keyPressEvent(QKeyEvent* e) { HandleKey(e); }
 void CCellGridEx::HandleKey(QKeyEvent* e) {
   e->accept();
   if (!model_->IsCreated()) return;
+  UpdateListRoom();
   controller_->SetEnterAsTab(GetProfileInt("Ini", "enterbutton", 0) == 1);
   unsigned mods = ModsOf(e->modifiers());
   if (e->key() == Qt::Key_Backtab) mods |= kGridModShift;
@@ -292,6 +293,7 @@ void CCellGridEx::PasteIntoEditor() {
 
 void CCellGridEx::mousePressEvent(QMouseEvent* e) {
   if (!model_->IsCreated() || !model_->IsEditing() || e->button() != Qt::LeftButton) return;
+  UpdateListRoom();
   if (!IsOurs(QApplication::focusWidget())) setFocus(Qt::MouseFocusReason);
   QPoint p = e->position().toPoint();
   controller_->OnLButtonDown(p.x() - Frame(), p.y() - Frame(), ModsOf(e->modifiers()));
@@ -307,6 +309,7 @@ void CCellGridEx::mouseReleaseEvent(QMouseEvent* e) {
 
 void CCellGridEx::mouseDoubleClickEvent(QMouseEvent* e) {
   if (!model_->IsCreated() || !model_->IsEditing() || e->button() != Qt::LeftButton) return;
+  UpdateListRoom();
   QPoint p = e->position().toPoint();
   controller_->OnLButtonDblClk(p.x() - Frame(), p.y() - Frame(), ModsOf(e->modifiers()));
   Sync();
@@ -509,6 +512,14 @@ void CCellGridEx::SyncEditor() {
   editor_->show();
   if (controller_->EditorHasFocus() && ours && !editor_->hasFocus()) editor_->setFocus(Qt::OtherFocusReason);
   if (!controller_->EditorHasFocus() && editor_->hasFocus()) setFocus(Qt::OtherFocusReason);
+}
+
+// The list lies on the dialog's window and cannot reach beyond it: the layout opens it where
+// the window has room (below the cell, else above it, else shortened).
+void CCellGridEx::UpdateListRoom() {
+  QWidget* w = window();
+  const int top = mapFrom(w, QPoint(0, 0)).y() - Frame();
+  layout_->SetListRoom(top, top + w->height());
 }
 
 void CCellGridEx::SyncList() {

@@ -143,6 +143,8 @@ class CCellGridEx : public QWidget {
   void Sync();
   void SyncEditor();
   void SyncList();
+  // Tells the layout how much of the dialog's window lies above and below the grid.
+  void UpdateListRoom();
   void SyncBars();
   void OnBarAction(bool vertical, int action);
   void ApplyMetrics();

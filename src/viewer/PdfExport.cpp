@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/core/Files.h"
+#include "platform/core/SafeFiles.h"
 #include "platform/gui/QtBridge.h"
 #include "viewer/PagePainter.h"
 
@@ -61,10 +62,12 @@ bool PrintPages(QPrinter& printer, const ReportLayout& layout, FigureStore& figu
   std::string pdf;
   if (!ReadFile(path, pdf)) return false;
   PutDrawnCharacters(pdf, drawn);
-  return WriteFile(path, pdf);
+  // The printer wrote the file itself; its text is put in by replacing it whole.
+  return WriteFileSafely(path, pdf).Ok();
 }
 
-bool WritePdf(const ReportLayout& layout, FigureStore& figures, std::string_view path, std::string_view title) {
+bool WritePdf(const ReportLayout& layout, FigureStore& figures, std::string_view path, std::string_view title,
+              std::string* reason) {
   QByteArray bytes;
   DrawnCharacters drawn;
   {
@@ -74,11 +77,16 @@ bool WritePdf(const ReportLayout& layout, FigureStore& figures, std::string_view
     writer.setResolution(600);
     writer.setCreator(QStringLiteral("vekview"));
     writer.setTitle(ToQString(title));
-    if (!PaintPages(writer, layout, figures, 0, -1, &drawn)) return false;
+    if (!PaintPages(writer, layout, figures, 0, -1, &drawn)) {
+      if (reason) *reason = "ページを描けません";
+      return false;
+    }
   }
   std::string pdf(bytes.constData(), static_cast<std::size_t>(bytes.size()));
   PutDrawnCharacters(pdf, drawn);
-  return WriteFile(path, pdf);
+  const SafeWriteResult written = WriteFileSafely(path, pdf);
+  if (reason) *reason = written.Reason();
+  return written.Ok();
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // printer.  Works without a window (QT_QPA_PLATFORM=offscreen).
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "viewer/core/Figures.h"
@@ -23,10 +24,12 @@ bool PaintPages(QPagedPaintDevice& device, const ReportLayout& layout, FigureSto
 // printed as the file's text, as WritePdf does.
 bool PrintPages(QPrinter& printer, const ReportLayout& layout, FigureStore& figures, int firstPage, int lastPage);
 
-// Writes the PDF to the CP932 path; false when it cannot be written.  The PDF's text (what a
-// reader searches and copies) is the characters printed: each glyph maps back to the
-// character it was drawn for.
-bool WritePdf(const ReportLayout& layout, FigureStore& figures, std::string_view path, std::string_view title);
+// Writes the PDF to the CP932 path through the safe writer (an older file is replaced whole or
+// kept); false when it cannot be written, with the cause in reason (when given).  The PDF's
+// text (what a reader searches and copies) is the characters printed: each glyph maps back
+// to the character it was drawn for.
+bool WritePdf(const ReportLayout& layout, FigureStore& figures, std::string_view path, std::string_view title,
+              std::string* reason = nullptr);
 
 // Rewrites the glyph-to-character maps ("/ToUnicode" CMaps) of the PDF bytes so that every
 // glyph drawn maps to the character it was drawn for (drawn), in place: every entry keeps

@@ -35,8 +35,9 @@ int WritePdfAndExit(int argc, char** argv, const ViewerCommand& cmd) {
   if (!report.doc.problem.empty())
     Complain("markup: " + report.doc.problem + " (" + std::to_string(report.doc.problemCount) + ")");
   const ReportLayout layout = LayoutReport(report.doc, ViewerMetrics(), report.figures);
-  if (!WritePdf(layout, report.figures, cmd.pdf, report.title)) {
-    Complain("\"" + cmd.pdf + "\" を書き込めません。");
+  std::string reason;
+  if (!WritePdf(layout, report.figures, cmd.pdf, report.title, &reason)) {
+    Complain("\"" + cmd.pdf + "\" を書き込めません。" + reason + "。");
     return kExitNotWritten;
   }
   std::fprintf(stdout, "%zu pages\n", layout.pages.size());

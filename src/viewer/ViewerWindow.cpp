@@ -331,9 +331,10 @@ bool ViewerWindow::FindNext(const QString& text) {
 
 bool ViewerWindow::ExportPdf(std::string_view path) {
   if (!report_) return false;
-  const bool ok = WritePdf(layout_, report_->figures, path, report_->title);
+  std::string reason;
+  const bool ok = WritePdf(layout_, report_->figures, path, report_->title, &reason);
   statusBar()->showMessage(ToQString(ok ? "PDFを書き出しました: " + std::string(path)
-                                        : "PDFを書き込めません: " + std::string(path)));
+                                        : "PDFを書き込めません: " + std::string(path) + "（" + reason + "）"));
   return ok;
 }
 

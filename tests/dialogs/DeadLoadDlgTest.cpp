@@ -90,6 +90,33 @@ TEST_F(DeadLoadDlgTest, LoweringTheCountDropsLoadsRaisingItShowsThemAgain) {
   EXPECT_EQ(ResultFlags.BoxResultsValid, 0);
 }
 
+// A count typed into an empty set and the grid clicked at once (a disabled grid takes no
+// click, so the count edit keeps the focus): the count is applied and the clicked cell, kept
+// within the counted loads, becomes current.
+TEST_F(DeadLoadDlgTest, AClickIntoTheWaitingGridOpensIt) {
+  RunDialog<Dlg>(RunArbDeadLoadCommand, [](Dlg& d) {
+    CDeadLoadSheet& s = d.Sheet(0);
+    ASSERT_FALSE(s.IsItemEnabled(IdcDeadGrid));
+    s.SetFocusItem(IdcDeadCount);
+    ClickGridCell(s.Grid(), 5, 3);
+    EXPECT_FALSE(s.IsItemEnabled(IdcDeadGrid));  // a count of 0 keeps it closed
+    s.SetItemText(IdcDeadCount, "2");
+    ClickGridCell(s.Grid(), 5, 3 + 1);
+    EXPECT_TRUE(s.IsItemEnabled(IdcDeadGrid));
+    EXPECT_EQ(s.AppliedCount(), 2);
+    EXPECT_EQ(s.FocusItem(), IdcDeadGrid);
+    EXPECT_EQ(s.Grid().Controller().GetCurrentCell(), (GridCell{5, 3 + 1}));
+    EXPECT_EQ(Cell(s, 0, 1), "2");
+  });
+  RunDialog<Dlg>(RunArbDeadLoadCommand, [](Dlg& d) {
+    CDeadLoadSheet& s = d.Sheet(0);
+    s.SetFocusItem(IdcDeadCount);
+    s.SetItemText(IdcDeadCount, "2");
+    ClickGridCell(s.Grid(), 0, 3 + 7);  // a number, below the loads: load 2's first column
+    EXPECT_EQ(s.Grid().Controller().GetCurrentCell(), (GridCell{1, 3 + 1}));
+  });
+}
+
 TEST_F(DeadLoadDlgTest, DeleteAndInsertMoveLoadsWithinTheCount) {
   FillSet(0, 5);
   RunDialog<Dlg>(RunArbDeadLoadCommand, [this](Dlg& d) {

@@ -1,6 +1,8 @@
 // The export file's layout written by hand, and the import reader: its sections, the mirrored
 // assignment, and the refusal of a damaged file, which leaves every record as it was.
 #include <cstring>
+
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -11,7 +13,9 @@
 #include "model/MaterialRecords.h"
 #include "model/RebarArrange.h"
 #include "model/WingRecords.h"
+#include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
+#include "platform/core/WriteFaults.h"
 
 namespace vek::test {
 namespace {
@@ -147,6 +151,39 @@ TEST_F(ExchangeFileTest, ExportBarTriplesFollowTheInputMethod) {
     EXPECT_EQ(lines[at + 1], method == 0 ? "       16,        0,      250,        0,        0,        0"
                                          : "       16,      250,        0,        0,        0,        0");
   }
+}
+
+// The export replaces its target whole: formerly a full disk left a 4096-byte partial export
+// (which the format, without an end marker, cannot tell from a whole one) and the message
+// spoke only of a failed close.  Now the older export stays byte for byte and the message
+// names the cause.
+TEST_F(ExchangeFileTest, AFailedExportKeepsTheOlderFileAndNamesTheCause) {
+  const std::string path = Path("older.d2p");
+  Export("older.d2p", 0);
+  std::string old;
+  ASSERT_TRUE(ReadFile(path, old));
+  ASSERT_GT(old.size(), 600u);
+  for (WriteFailureCase& c : WriteFailureCases(old.size() / 2)) {
+    SCOPED_TRACE(c.what);
+    CExchangeFile file(3, exportItems_);
+    {
+      ScopedWriteHooks fault(c.hooks);
+      EXPECT_EQ(file.ExportFile(path), 0);
+    }
+    EXPECT_NE(file.ErrorMessage().find(path), std::string::npos);
+    EXPECT_NE(file.ErrorMessage().find(c.cause), std::string::npos) << Cp932ToUtf8(file.ErrorMessage());
+    EXPECT_NE(file.ErrorMessage().find("以前のファイルは変更されていません。"), std::string::npos);
+    std::string now;
+    ASSERT_TRUE(ReadFile(path, now));
+    EXPECT_TRUE(now == old);
+  }
+  // A folder that cannot take the file is the open failure of old.
+  CExchangeFile file(0, exportItems_);
+  EXPECT_EQ(file.ExportFile(Path("missing/x.d2p")), 0);
+  EXPECT_EQ(file.ErrorMessage().find("ﾃﾞｰﾀのｴｸｽﾎﾟｰﾄができませんでした。　\n" + Path("missing/x.d2p") +
+                                     "が開けません。\nフォルダが見つかりません"),
+            0u)
+      << Cp932ToUtf8(file.ErrorMessage());
 }
 
 TEST_F(ExchangeFileTest, ImportReadsSectionsAcceptsLfAndSkipsWhatItMustSkip) {
@@ -309,6 +346,10 @@ TEST_F(ExchangeFileTest, ADamagedFileIsRefusedWholeWithItsLine) {
 TEST_F(ExchangeFileTest, MissingOrEmptyFilesAreNotImported) {
   CExchangeFile file(0, importItems_);
   EXPECT_EQ(file.ImportFile(Path("none.p2d")), 0);
+  EXPECT_NE(file.ErrorMessage().find("が開けません。"), std::string::npos);
+  // A pipe is refused at once instead of waiting for a writer.
+  ASSERT_EQ(::mkfifo(ToFsPath(Path("pipe.p2d")).c_str(), 0600), 0);
+  EXPECT_EQ(file.ImportFile(Path("pipe.p2d")), 0);
   EXPECT_NE(file.ErrorMessage().find("が開けません。"), std::string::npos);
   EXPECT_EQ(Import("empty.pzd", ""), 0);
   EXPECT_EQ(Import("only-version.p2d", "Ver 1\r\n"), 0);

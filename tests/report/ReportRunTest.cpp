@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
 #include "platform/core/ReportWorkFolders.h"
+#include "platform/core/SafeFiles.h"
 #include "report/ReportDispatch.h"
 #include "report/ReportFiles.h"
 #include "report/ReportSections.h"
@@ -215,7 +217,8 @@ TEST_F(ReportRunTest, AChapterFileThatCannotBeCreatedStopsTheRun) {
   EXPECT_TRUE(result.JoinedReport.empty());
   EXPECT_EQ(host.messages,
             (std::vector<std::string>{
-                "BOX_SEKKEI.OUT のファイルを作成できません。計算書の出力を中止します。"}));
+                "BOX_SEKKEI.OUT のファイルを作成できません。" + FileErrorText(EISDIR) +
+                "。計算書の出力を中止します。"}));
 }
 
 TEST_F(ReportRunTest, StockDrawingsAndViewerSettingsGoBesideTheReport) {

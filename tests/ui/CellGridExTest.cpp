@@ -511,6 +511,35 @@ TEST_F(GridWindowTest, TheListsScrollBarScrollsAndChoosesNothing) {
   EXPECT_EQ(grid->Controller().List().highlight, -1);
 }
 
+// A list of fifteen items on the grid's last row, whose drop height is more than the dialog
+// has below that row: the list stays wholly inside the dialog (above the cell or shortened to
+// whole items with its scroll bar), so no item is cut off at the dialog's edge.
+TEST_F(GridWindowTest, ALongListStaysInsideTheDialog) {
+  CellGridModel& m = grid->Model();
+  std::string items;
+  for (int i = 1; i <= 15; ++i) items += (i > 1 ? "\n" : "") + std::to_string(i);
+  const int list = m.AddList(items, 15 * m.GetFontHeight() + 2);
+  m.SetCellType(3, 3, kCellDropList, list);
+  Enter();
+  grid->Controller().GoToCell(3, 3);
+  grid->Refresh();
+  QWidget* window = grid->window();
+  const int below = window->height() - grid->mapTo(window, QPoint(0, grid->height())).y();
+  ASSERT_LT(below, 15 * m.GetFontHeight());  // the case: no room for the list below the grid
+  Key(Qt::Key_Down, Qt::AltModifier);
+  CDropListWnd* drop = grid->DropList();
+  ASSERT_NE(drop, nullptr);
+  const QRect placed(drop->mapTo(window, QPoint(0, 0)), drop->size());
+  EXPECT_TRUE(window->rect().contains(placed)) << placed.top() << ".." << placed.bottom() << " in " << window->height();
+  const GridListState& state = grid->Controller().List();
+  EXPECT_EQ(drop->height(), state.visible * state.itemHeight + 2);
+  EXPECT_EQ(drop->HasScrollBar(), state.visible < 15);
+  // Every item can still be reached: End highlights the last and scrolls it into view.
+  Key(Qt::Key_End);
+  EXPECT_EQ(state.highlight, 14);
+  EXPECT_GE(state.first + state.visible, 15);
+}
+
 TEST_F(GridWindowTest, ClickMovesTheCurrentCellExceptInAReadOnlyGrid) {
   Enter();
   const CellGridLayout& layout = grid->Layout();

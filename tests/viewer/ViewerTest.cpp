@@ -17,10 +17,16 @@
 #include <regex>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "model/TestFolder.h"
 #include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
 #include "platform/core/ReportWorkFolders.h"
+#include "platform/core/WriteFaults.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/QtBridge.h"
 #include "viewer/PdfExport.h"
@@ -143,6 +149,29 @@ TEST_F(Viewer, PdfTextIsThePrintedTextWordForWord) {
   }
 }
 
+// A PDF that cannot be written keeps the older one byte for byte and names the cause.
+TEST_F(Viewer, AFailedPdfKeepsTheOlderFileAndNamesTheCause) {
+  LoadedReport r;
+  std::string error;
+  ASSERT_TRUE(LoadReport(kSample, r, error));
+  const ReportLayout layout = LayoutReport(r.doc, ViewerMetrics(), r.figures);
+  const std::string pdf = JoinPath(ProgramFolder(), "kept.pdf");
+  ASSERT_TRUE(WriteFile(pdf, "older PDF"));
+  for (test::WriteFailureCase& c : test::WriteFailureCases(2000)) {
+    SCOPED_TRACE(c.what);
+    std::string reason;
+    {
+      test::ScopedWriteHooks fault(c.hooks);
+      EXPECT_FALSE(WritePdf(layout, r.figures, pdf, "sample.out", &reason));
+    }
+    EXPECT_NE(reason.find(c.cause), std::string::npos) << Cp932ToUtf8(reason);
+    std::string bytes;
+    ASSERT_TRUE(ReadFile(pdf, bytes));
+    EXPECT_EQ(bytes, "older PDF");
+  }
+  RemoveFile(pdf);
+}
+
 TEST_F(Viewer, PrintsTheChosenPagesInTheirOrientation) {
   LoadedReport r;
   std::string error;
@@ -206,6 +235,30 @@ TEST_F(Viewer, AssemblyRequestMakesADocumentThatOpensOnItsOwn) {
   EXPECT_TRUE(text.contains(QStringLiteral("missing.dxf")));   // still missing: a placeholder
   EXPECT_FALSE(text.contains(QStringLiteral("box1.dxf")));
   EXPECT_EQ(RunProgram({"a", fs(target), fs(work + "/gone.out")}), 3);
+}
+
+// Figures that are a pipe, a link to /dev/zero and a sparse picture of 2.7 GB: the PDF is
+// written with a missing-figure box naming each (formerly the pipe hung the run, /dev/zero
+// grew it until it aborted and the picture was read for minutes).
+TEST_F(Viewer, FiguresThatAreNoReadableFileGiveTheMissingFigureBox) {
+  test::TestFolder work;
+  const std::string fs = ToFsPath(work.path());
+  ASSERT_EQ(::mkfifo((fs + "pipe.dxf").c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("/dev/zero", (fs + "zero.bmp").c_str()), 0);
+  const int fd = ::open((fs + "huge.bmp").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::pwrite(fd, "BM", 2, 0), 2);
+  ASSERT_EQ(::ftruncate(fd, 2700LL << 20), 0);
+  ::close(fd);
+  ASSERT_TRUE(WriteFile(work.file("report.out"),
+                        "@Grap=pipe.dxf;Width=6\r\n@Grap=zero.bmp;Width=6\r\n@Grap=huge.bmp;Width=6\r\n"));
+  const std::string pdf = work.file("figures.pdf");
+  ASSERT_EQ(RunProgram({"--pdf", QString::fromStdString(ToFsPath(pdf)),
+                        QString::fromStdString(ToFsPath(work.file("report.out")))}),
+            0);
+  const QString text = ExtractText(pdf);
+  if (text.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+  for (const char* name : {"pipe.dxf", "zero.bmp", "huge.bmp"}) EXPECT_TRUE(text.contains(name)) << name;
 }
 #endif
 

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -30,6 +29,7 @@
 #include "model/WingRecords.h"
 #include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
+#include "platform/core/SafeFiles.h"
 
 namespace vek {
 
@@ -868,7 +868,9 @@ ProjectFileResult OpenProject(std::string_view path, const ResetSettings& settin
   std::string bytes;
   std::string item;
   int nonFinite = 0;
-  const bool readable = ReadFile(path, bytes);
+  // Only a regular file of a sane size is read: a pipe or a device chosen by mistake is
+  // refused at once instead of hanging or filling memory.
+  const bool readable = ReadFileLimited(path, kMaxProjectFileBytes, bytes) == LimitedRead::Ok;
   // The records are reset in the unit system of the file, so that every value an older file
   // (or a legacy file) lacks keeps a reset value in the units of the values read with it.
   ResetSettings fileReset = settings;
@@ -913,44 +915,23 @@ ProjectFileResult SaveProject(std::string_view path, const OutputSettingsRecord&
     result.Message = FileMessage(path, reason);
     return result;
   };
-  // A file the user made read-only is not replaced behind the user's back.
-  if (IsReadOnlyFile(path))
-    return fail("読み取り専用のファイルには保存できません。保存先のファイルは変更されていません。"
-                "別の名前で保存してください。");
-  const std::string bytes = WriteProjectBytes(output);
-  // Written beside the target, then renamed over it: the old project stays whole until the
-  // new one is complete on disk.
-  const std::string temp = std::string(path) + ".saving";
-  std::FILE* f = OpenFile(temp, "wb");
-  if (!f) {
-    const int err = errno;
-    return fail("保存先のフォルダに一時ファイルを作れないため、保存できませんでした（" +
-                SystemErrorText(err) + "）。保存先のファイルは変更されていません。");
+  // Written beside the target, synced and renamed over it: the old project stays whole until
+  // the new one is complete on disk.  A file the user made read-only is not replaced behind
+  // the user's back.
+  const SafeWriteResult written = WriteFileSafely(path, WriteProjectBytes(output));
+  if (!written.Ok()) {
+    constexpr char kUnchanged[] = "保存先のファイルは変更されていません。";
+    if (written.Step == SafeWriteStep::Target && written.Error == EACCES)
+      return fail("読み取り専用のファイルには保存できません。" + std::string(kUnchanged) +
+                  "別の名前で保存してください。");
+    if (written.Step == SafeWriteStep::Folder || written.Step == SafeWriteStep::Temp)
+      return fail("保存先のフォルダに一時ファイルを作れないため、保存できませんでした。" +
+                  written.Reason() + "。" + kUnchanged);
+    return fail("ファイルに保存できませんでした。" + written.Reason() + "。" + kUnchanged);
   }
-  errno = 0;
-  bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  written = std::fflush(f) == 0 && written;
-  written = ::fsync(::fileno(f)) == 0 && written;
-  int err = errno;
-  written = std::fclose(f) == 0 && written;
-  if (err == 0) err = errno;
-  // The saved project keeps the permissions of the file it replaces.
-  if (written && FileExists(path)) CopyFileMode(path, temp);
-  if (written && !RenameFile(temp, path)) {
-    written = false;
-    err = errno;
-  }
-  if (!written) {
-    RemoveFile(temp);
-    std::string reason = "ファイルに保存できませんでした";
-    if (err != 0) reason += "（" + SystemErrorText(err) + "）";
-    return fail(reason + "。保存先のファイルは変更されていません。");
-  }
-  std::vector<std::string> failed;
-  if (optD.WriteLinkage == 1 && !WriteCadLinkageFiles(path, &failed)) {
-    result.Notice = "以下の連動用ﾃﾞｰﾀﾌｧｲﾙが作成できませんでした。　\n";
-    for (const std::string& name : failed) result.Notice += "\n" + name;
-  }
+  std::vector<FileFailure> failed;
+  if (optD.WriteLinkage == 1 && !WriteCadLinkageFiles(path, &failed))
+    result.Notice = "以下の連動用ﾃﾞｰﾀﾌｧｲﾙが作成できませんでした。　\n" + FileFailureLines(failed);
   return result;
 }
 

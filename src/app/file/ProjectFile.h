@@ -13,6 +13,7 @@
 // beyond its last item or holds a count, index or code outside its bounds is refused.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -22,13 +23,16 @@
 namespace vek {
 
 constexpr int kProjectFileVersion = 29;
+// The largest file OpenProject reads (bytes): far above any project of either format.
+constexpr std::size_t kMaxProjectFileBytes = 64u << 20;
 constexpr int kProjectHeaderSize = 50;
 // The header text at the start of every project file, padded with NUL bytes to 50 bytes.
 constexpr char kProjectHeaderText[] = "Vek Project Filedata Version Number Next Line";
 
 enum class ProjectFileStatus {
   Ok,
-  CannotOpen,            // the file cannot be read
+  CannotOpen,            // the file cannot be read (or is no regular file, or is larger than
+                         // kMaxProjectFileBytes)
   NotProjectFile,        // header missing or wrong (or a legacy file that does not convert)
   UnknownVersion,        // version below 1 or above 29
   UnitSystemNotAllowed,  // the application does not allow the file's unit system
@@ -65,9 +69,11 @@ bool IsLegacyProjectPath(std::string_view path);
 ProjectFileResult OpenProject(std::string_view path, const ResetSettings& settings,
                               OutputSettingsRecord& output);
 
-// Saves every record and output to path (CP932) in format version 29.  The file is written
-// beside the target and renamed over it only when completely written, so a failed save leaves
-// any existing file untouched.  After a successful save with WriteLinkage of optD at 1 the
+// Saves every record and output to path (CP932) in format version 29 through WriteFileSafely
+// (platform/core/SafeFiles.h): a failed save (a full disk, a read-only file or folder, a kill
+// midway) leaves any existing file untouched and Message names the cause; a path that is a
+// link saves into the file it names; the temporary "<path>.saving" is made exclusively and a
+// leftover of a killed save is removed, never read.  After a successful save with WriteLinkage of optD at 1 the
 // CAD linkage files are written beside it; their failure does not fail the save but fills
 // Notice.
 ProjectFileResult SaveProject(std::string_view path, const OutputSettingsRecord& output);

@@ -1,5 +1,6 @@
 #include "dialogs/box/AllowStressDlg.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "dialogs/box/BoxCommands.h"
@@ -10,6 +11,7 @@
 #include "model/ModelQueries.h"
 #include "model/StringTable.h"
 #include "model/Tolerance.h"
+#include "platform/gui/MessageBox.h"
 
 namespace vek {
 
@@ -293,18 +295,42 @@ void CAllowStressDlg::ReadControls() {
   m_data.PerMember = perMember ? 1 : 0;
 }
 
+// With per-member values the lap-splice and compressive allowables of the bars come from the
+// per-member grid and their edits are locked: each member of the box must hold a value within
+// the edit's range.  A value outside shows the edit's range message and leaves the focus on
+// 設定(&P)..., whose grid marks the value in red.
+int CAllowStressDlg::ValidatePerMember(int id, const double* values, const char* caption) {
+  const int u = units_ == 1 ? 1 : 0;
+  const int members = std::clamp(GetCellCount(), 1, 3) + 3;
+  for (const auto& f : kFields) {
+    if (f.id != id) continue;
+    for (int m = 0; m < members; ++m) {
+      if (InRangeTol(values[m], f.min[u], f.max[u])) continue;
+      ShowMessageBox(NumEdit(id).RangeMessage(), caption, kBoxOk | kBoxIconWarning, this);
+      SetFocusItem(IdcStressPerMemberSet);
+      return 0;
+    }
+  }
+  return 1;
+}
+
 int CAllowStressDlg::ValidateInput() {
   const bool perMember = CurrentItem(IdcStressPerMember) == 1;
+  auto lap = [&] {
+    return perMember ? ValidatePerMember(IdcStressSigSaLap, m_data.SigSaLapM, "入力値")
+                     : ValidateEdit(IdcStressSigSaLap, "入力値");
+  };
   return ValidateEdit(IdcStressSck, "設計基準強度") && ValidateEdit(IdcStressSigCa, "許容曲げ圧縮応力度(一般部)") &&
          ValidateEdit(IdcStressSigCaHaunch, "許容曲げ圧縮応力度(隅角部)") &&
          ValidateEdit(IdcStressSigCaNoHaunch, "許容曲げ圧縮応力度(隅角部)") &&
          ValidateEdit(IdcStressTauA1, "許容せん断応力度(コンクのみ)") &&
          ValidateEdit(IdcStressTauA2, "許容せん断応力度(協同)") && ValidateEdit(IdcStressEc, "ヤング係数") &&
-         ValidateEdit(IdcStressN, "ヤング係数比") && (perMember || ValidateEdit(IdcStressSigSaLap, "入力値")) &&
-         ValidateEdit(IdcStressTauOa, "入力値") && ValidateEdit(IdcStressLapFactor, "入力値") &&
-         ValidateEdit(IdcStressFsa, "入力値") && (perMember || ValidateEdit(IdcStressSigSa, "許容曲げ引張応力度")) &&
+         ValidateEdit(IdcStressN, "ヤング係数比") && lap() && ValidateEdit(IdcStressTauOa, "入力値") &&
+         ValidateEdit(IdcStressLapFactor, "入力値") && ValidateEdit(IdcStressFsa, "入力値") &&
+         (perMember || ValidateEdit(IdcStressSigSa, "許容曲げ引張応力度")) &&
          ValidateEdit(IdcStressSigCaAxial, "コンクリート許容軸圧縮応力度") &&
-         (perMember || ValidateEdit(IdcStressSigSaComp, "鉄筋許容圧縮応力度"));
+         (perMember ? ValidatePerMember(IdcStressSigSaComp, m_data.SigSaCompM, "鉄筋許容圧縮応力度")
+                    : ValidateEdit(IdcStressSigSaComp, "鉄筋許容圧縮応力度"));
 }
 
 int CAllowStressDlg::SaveAndClose(int endCode) {

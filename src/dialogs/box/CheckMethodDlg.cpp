@@ -409,8 +409,9 @@ void CCheckMethodDlg::OnSaveDefaults() {
   StandardDefaultTablesRecord& tables = Host().doc->Defaults.Tables;
   CopyCndCDefaults(tables.CndC[row], m_data.c);
   tables.Stirrup[row] = m_data.s;
-  if (!WriteDefaultsFile(tables, m_defaultsFolder))
-    Warn(std::string(kDefaultsFileName) + " を書き込めませんでした。", "条件保存", 0);
+  std::string reason;
+  if (!WriteDefaultsFile(tables, m_defaultsFolder, &reason))
+    Warn(std::string(kDefaultsFileName) + " を書き込めませんでした。\n" + reason + "。", "条件保存", 0);
 }
 
 }  // namespace vek

@@ -618,8 +618,11 @@ void CDesignOptionDlg::OnSaveDefaults() {
   DocumentCore* doc = Host().doc;
   if (!doc) return;
   CopyOptDDefaults(doc->Defaults.Tables.OptD[row], m_data, page);
-  // A defaults file that cannot be written leaves the changed defaults of this session.
-  WriteDefaultsFile(doc->Defaults.Tables, Host().defaultsFolder);
+  // A defaults file that cannot be written leaves the changed defaults of this session and the
+  // file as it was; the user is told why.
+  std::string reason;
+  if (!WriteDefaultsFile(doc->Defaults.Tables, Host().defaultsFolder, &reason))
+    Warn(std::string(kDefaultsFileName) + " を書き込めませんでした。\n" + reason + "。", "", 0);
 }
 
 }  // namespace vek

@@ -100,7 +100,10 @@ class CountSpin : public ControlHandler {
 CLiveLoadSheet::CLiveLoadSheet(Dialog* parent)
     : CSheetDlg(kPageTemplate, parent), cells_(GetCellCount()), units_(GetUnitSystem()) {}
 
-CLiveLoadSheet::~CLiveLoadSheet() { grid_.reset(); }
+CLiveLoadSheet::~CLiveLoadSheet() {
+  gridClick_.reset();
+  grid_.reset();
+}
 
 CLiveLoadDlg* CLiveLoadSheet::Owner() const { return dynamic_cast<CLiveLoadDlg*>(Parent()); }
 
@@ -164,6 +167,8 @@ void CLiveLoadSheet::ShowValues() {
     m_data.AutoFlag = autoFlag;
   }
   BuildGrid();
+  gridClick_ = std::make_unique<CDisabledGridClick>(*grid_, [this](GridCell cell) { return OnDisabledGridClick(cell); });
+  gridClick_->Attach(*this, IdcLiveGrid);
   ApplyCount();
   FitGridToExtent(*this, IdcLiveGrid, *grid_);
 }
@@ -318,6 +323,19 @@ void CLiveLoadSheet::ApplyCount() {
   applied_ = n;
   grid_->Refresh();
   UpdateRowButtons();
+}
+
+// A click into the grid while it is disabled: with a valid count above 0 in the edit the
+// count is applied, the grid takes the focus and the clicked cell, kept within the counted
+// rows and right of the numbers, becomes current.
+bool CLiveLoadSheet::OnDisabledGridClick(GridCell cell) {
+  const int n = CountInEdit();
+  if (n <= 0) return false;
+  ApplyCount();
+  Dialog::EnableItem(IdcLiveGrid, true);
+  SelectCell(std::max(1, cell.col), std::clamp(cell.row, kLiveFirstRow, kLiveFirstRow + n - 1));
+  UpdateRowButtons();
+  return true;
 }
 
 void CLiveLoadSheet::UpdateRowButtons() {

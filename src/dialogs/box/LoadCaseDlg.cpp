@@ -17,6 +17,7 @@
 #include "platform/core/Encoding.h"
 #include "platform/gui/MessageBox.h"
 #include "ui/CellGridController.h"
+#include "ui/CellGridLayout.h"
 #include "ui/CellGridModel.h"
 #include "ui/UiMessages.h"
 
@@ -49,7 +50,20 @@ constexpr ControlTemplate kControls[] = {
     {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 340, kBtnY, 38, 14},
 };
 
-constexpr DialogTemplate kTemplate = {"検討荷重ケースの設定", 385, 328, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kTemplate = {"検討荷重ケースの設定", 385, 328, "ＭＳ Ｐゴシック", 9, kDialogResizable, kControls};
+
+// How the controls follow a change of the dialog's size: the buttons along the bottom keep their
+// distance to the bottom-right corner, those beside the grid to the right edge, the check box
+// under the grid to the bottom edge (the grid itself grows, see OnSize).
+struct Anchor {
+  int id;
+  int type;
+};
+constexpr Anchor kAnchors[] = {
+    {kIdOk, 3},           {kIdCancel, 3},         {IdcCaseResetCols, 3}, {IdcCaseAuto, 3},
+    {IdcCasePrev, 3},     {IdcCaseNext, 3},       {IdcCaseRecalc, 3},    {IdcCaseInsert, 1},
+    {IdcCaseDelete, 1},   {IdcCaseMoveLeft, 1},   {IdcCaseMoveRight, 1}, {IdcCaseRegenOnShape, 2},
+};
 
 constexpr int kRows = 21;
 constexpr int kCols = kLoadCaseMax + 1;
@@ -92,10 +106,48 @@ void CLoadCaseDlg::OnInitDialog() {
   BuildGrid();
   ShowValues();
   m_dataAtInit = m_data;
+  gridRoom_ = GetItemRect(IdcCaseGrid);
+  FitGrid(gridRoom_);
+  for (const Anchor& a : kAnchors) anchorRects_.push_back(GetItemRect(a.id));
   initialised_ = true;
   Dialog::EnableItem(IdcCaseAuto, HasBoxShape() == 1);
   SetFocusItem(IdcCaseGrid);
   grid_->Controller().GoToCell(1, 1);
+}
+
+// Places the grid over the largest block of whole columns and rows that fits room (with the
+// scroll bars the hidden ones need), so no column or row shows cut.
+void CLoadCaseDlg::FitGrid(const Rect& room) {
+  CellGridLayout& layout = grid_->Layout();
+  auto place = [&](const Rect& r) {
+    MoveItem(IdcCaseGrid, r);
+    // The grid learns its new size at once (a window not shown yet hears of it only later).
+    GridWindowMetrics metrics = layout.Metrics();
+    metrics.windowWidth = r.Width();
+    metrics.windowHeight = r.Height();
+    layout.SetMetrics(metrics);
+    grid_->Controller().RecalcScrollBars();
+  };
+  place(room);
+  const int allCols = grid_->Model().GetColCount(), allRows = grid_->Model().GetRowCount();
+  int cols = allCols, rows = allRows;
+  for (bool changed = true; changed;) {
+    changed = false;
+    while (cols > 1 && layout.GetExtent(cols, rows).width > room.Width()) --cols, changed = true;
+    while (rows > 1 && layout.GetExtent(cols, rows).height > room.Height()) --rows, changed = true;
+  }
+  const GridSize fit = layout.GetExtent(cols, rows);
+  place(Rect{room.left, room.top, room.left + fit.width, room.top + fit.height});
+  grid_->Refresh();
+}
+
+void CLoadCaseDlg::OnSize(int width, int height) {
+  CBoxInputDlg::OnSize(width, height);
+  if (!initialised_) return;
+  const Rect initial = InitialClientRect();
+  const int dx = width - initial.Width(), dy = height - initial.Height();
+  FitGrid(AnchoredRect(gridRoom_, 5, dx, dy, 9999, 9999));
+  for (size_t i = 0; i < anchorRects_.size(); ++i) AnchorItem(kAnchors[i].id, anchorRects_[i], kAnchors[i].type);
 }
 
 void CLoadCaseDlg::BuildGrid() {

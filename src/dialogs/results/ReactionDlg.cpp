@@ -118,9 +118,8 @@ void CReactionCaseSheet::OnInitDialog() {
     std::string text = std::to_string(i + 1) + "\n" + CutToBytes(names[i], 12);
     for (double v : values[i]) text += FormatReal("\n%8.2lf", NudgeTol(v));
     AddItemString(IdcReactionList, text);
-    // A tension under either wall fails as the results tree judges it (below zero by the
-    // comparison tolerance).
-    if (CompareTol(values[i][3], 0.0) < 0 || CompareTol(values[i][4], 0.0) < 0) list_.SetRowColor(i, Rgb(255, 0, 0));
+    // Any tension under either wall marks the case, however small.
+    if (values[i][3] < 0.0 || values[i][4] < 0.0) list_.SetRowColor(i, Rgb(255, 0, 0));
   }
   if (n > 0) SetCurrentItem(IdcReactionList, 0);
   header_ = std::make_unique<CTableHeader>();

@@ -118,12 +118,14 @@ bool FitBoxFrame(int mode, const DimBoxRecord& box, int cells, double approachLe
   return FitFrame(rule, kFigureAreaWidth, kFigureAreaHeight, frame);
 }
 
-bool FitForceFrame(const DimBoxRecord& box, int cells, FigureFrame& frame) {
+bool FitForceFrame(const DimBoxRecord& box, int cells, FigureFrame& frame, double approachLeft,
+                   double approachRight) {
   FitRule rule;
   const int mx = kFigureAreaWidth / 5, my = kFigureAreaHeight / 5;
   rule.margin[0] = rule.margin[2] = mx;
   rule.margin[1] = rule.margin[3] = my;
-  rule.contentWidth = rule.frameWidth = BoxTotalWidthMm(box, cells);
+  const double slabs = (std::isfinite(approachLeft) ? approachLeft : 0) + (std::isfinite(approachRight) ? approachRight : 0);
+  rule.contentWidth = rule.frameWidth = BoxTotalWidthMm(box, cells) + slabs * 1000;
   rule.contentHeight = rule.frameHeight = BoxTotalHeightMm(box);
   rule.extraWidth = 2 * mx;
   return FitFrame(rule, kFigureAreaWidth, kFigureAreaHeight, frame);

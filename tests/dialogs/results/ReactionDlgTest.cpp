@@ -82,7 +82,8 @@ TEST_F(ReactionDlgTest, CasePagesShowTheRecordsOfEveryLoadCase) {
     DesignCond.BodyStandard = c.standard;
     DesignCond.SiloPressureOn = 0;
     ReactionRecord (&records)[kEarthCases][kReactionCombinations] = c.mode == 0 ? SlabReaction : GroundReaction;
-    // Case 1 with tension under the right wall (red), case 2 just inside the tolerance (black).
+    // Case 1 with tension under the right wall, case 2 with a tension below the comparison
+    // tolerance: both red (any negative value marks its case).
     ASSERT_GE(LoadCase.CaseCount, 2);
     (c.mode == 0 ? records[0][0].QR : records[0][0].Q2) = -0.01;
     (c.mode == 0 ? records[0][1].QL : records[0][1].Q1) = -0.0005;
@@ -107,12 +108,12 @@ TEST_F(ReactionDlgTest, CasePagesShowTheRecordsOfEveryLoadCase) {
           for (std::size_t at = expected.find("   -0.00"); at != std::string::npos; at = expected.find("   -0.00"))
             expected.replace(at, 8, "    0.00");
           EXPECT_EQ(page.ItemString(IdcReactionList, k), expected) << k;
-          const bool red = q1 < -0.001 || q2 < -0.001;
+          const bool red = q1 < 0.0 || q2 < 0.0;
           EXPECT_EQ(page.List().RowColor(k), red ? Rgb(255, 0, 0) : Rgb(0, 0, 0)) << k;
         }
       }
       EXPECT_EQ(d.CasePage(0).List().RowColor(0), Rgb(255, 0, 0));
-      EXPECT_EQ(d.CasePage(0).List().RowColor(1), Rgb(0, 0, 0));
+      EXPECT_EQ(d.CasePage(0).List().RowColor(1), Rgb(255, 0, 0));
       // Six full-width characters of the long name.
       EXPECT_EQ(d.CasePage(0).ItemString(IdcReactionList, 0).substr(0, 14), "1\n常時の荷重ケ");
     });
