@@ -108,6 +108,37 @@ TEST_F(BendingCheckTest, EccentricCompressionBeyondTheSectionWithoutBarsFails) {
   EXPECT_EQ(BendRecordNg(CheckSpanIn[0]), 1);
 }
 
+// Whether a member holds any bar decides whether its sections are reinforced-concrete
+// sections at all.  The 0.4 m top-slab span under N = 46.29 kN, M = 6.944 kN*m (e = 15 cm,
+// inside the section) on its inner face, no inner bars:
+// - with D16 @ 250 on the outer face (the member is reinforced), the inner face is the
+//   compressed plain concrete of a reinforced member: computed, not marked, passing;
+// - with no bar in the member, every record of it fails naming the missing bars -- also the
+//   outer record, whose moment has the other sign and is never computed.
+TEST_F(BendingCheckTest, OnlyAMemberWithoutAnyBarIsMarkedWhole) {
+  struct Case {
+    int outerDia, outerPitch;
+    bool marked;
+  };
+  for (const Case& c : {Case{16, 250, false}, Case{0, 0, true}, Case{16, 0, true}}) {
+    SCOPED_TRACE(c.outerDia * 1000 + c.outerPitch);
+    AllowStress.N = 15;
+    AllowStress.SigCa = 8;
+    AllowStress.SigSa = 180;
+    DimBox.Dim[0] = 0.4;
+    RebarArrange.CoverSpan[0][0] = RebarArrange.CoverSpan[1][0] = 50;
+    CheckSpanIn[0].DesignMoment = CheckSpanOut[0].DesignMoment = 6.944;
+    CheckSpanIn[0].DesignAxialForce = CheckSpanOut[0].DesignAxialForce = 46.29;
+    CheckSpanOut[0].BarDia[0] = c.outerDia;
+    CheckSpanOut[0].BarPitch[0] = c.outerPitch;
+    CheckBendStresses();
+    EXPECT_GT(CheckSpanIn[0].ConcreteStress, 0.0);
+    EXPECT_EQ(HasNoTensionBars(CheckSpanIn[0]), c.marked ? 1 : 0);
+    EXPECT_EQ(BendRecordNg(CheckSpanIn[0]), c.marked ? 1 : 0);
+    EXPECT_EQ(HasNoTensionBars(CheckSpanOut[0]), c.marked ? 1 : 0);
+  }
+}
+
 // Conventional units at a haunched end section with the haunch taken one third effective:
 // top-slab end 0, t = 0.4 m, haunch 0.3 m -> h = (0.4 + 0.3/3) * 100 = 50 cm; outer bars
 // D25 x 4 = 20.268 cm^2 at 5 cm.  M = -10 tf*m = 1e6 kgf*cm, n = 15:
