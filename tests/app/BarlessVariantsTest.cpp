@@ -3,8 +3,13 @@
 // entered.  No section of such a project can pass a reinforced-concrete check, so nothing may
 // read as a pass: no results-tree leaf of a bar-dependent check is green, every verdict cell of
 // the result dialogs is red, and neither the joined report nor the summary sheet prints "OK"
-// as a verdict.
+// as a verdict.  With VEK_SCREENSHOTS naming a folder, the dialogs' pictures of the first
+// sample are saved to <folder>/barless/.
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QPixmap>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdlib>
@@ -105,6 +110,15 @@ int ExpectValuesRed(const CellGridModel& m, const std::function<bool(int col, in
   return seen;
 }
 
+void Shoot(Dialog& d) {
+  const char* folder = std::getenv("VEK_SCREENSHOTS");
+  if (!folder || !*folder) return;
+  static int shot = 0;
+  const std::string dir = std::string(folder) + "/barless";
+  QDir().mkpath(QString::fromStdString(dir));
+  d.Widget()->grab().save(QString::fromStdString(dir + "/" + std::to_string(++shot) + ".png"));
+}
+
 // Runs a result dialog and hands every page's grid (every tab selected once) to look.
 template <typename Dlg>
 void WithGrids(const std::function<int()>& run, const std::function<void(const CellGridModel&)>& look) {
@@ -112,6 +126,7 @@ void WithGrids(const std::function<int()>& run, const std::function<void(const C
   SetModalHook([&](Dialog& d) {
     if (auto* dlg = dynamic_cast<Dlg*>(&d)) {
       ++opened;
+      Shoot(d);
       if constexpr (std::is_base_of_v<CResultDlg, Dlg>) {
         for (int i = 0; i < dlg->Tab().GetItemCount(); ++i) {
           dlg->Tab().SetCurSel(i);
@@ -170,6 +185,12 @@ class BarlessVariantsTest : public ShellTest {
       LongData.CoverX[0] = 0.0, LongData.CoverX[1] = 12.0;
       LongData.CoverY[0] = LongData.CoverY[1] = 1.5;
     }
+    // A load over part of the beam: moments of both signs to carry.
+    LongData.ArbLoadOn = 1;
+    LongData.ArbLoadCount = 1;
+    LongData.ArbWa[0] = LongData.ArbWb[0] = 100.0;
+    LongData.ArbLa[0] = 1.0;
+    LongData.ArbLb[0] = 3.0;
     StripAllBars();
     ASSERT_EQ(RunBoxCalculation(CalcFullUserRebar), CalcOk) << Cp932ToUtf8(CalcFailureMessage());
     ResultFlags.BoxResultsValid = 1;
@@ -270,6 +291,7 @@ TEST_F(BarlessVariantsTest, EveryVerdictCellOfTheResultDialogsIsRed) {
     int longValues = 0;
     SetModalHook([&](Dialog& d) {
       if (auto* dlg = dynamic_cast<CLongResultDlg*>(&d)) {
+        Shoot(d);
         const int n = dlg->DimensionRows();
         longValues += ExpectValuesRed(dlg->Grid().Model(), [n](int c, int r) {
           return (c == 4 || c == 5) && (r == n + 12 || r == n + 13);

@@ -16,6 +16,7 @@
 #include "model/MaterialRecords.h"
 #include "model/Numeric.h"
 #include "model/RebarTable.h"
+#include "model/Tolerance.h"
 #include "platform/core/Files.h"
 
 namespace vek {
@@ -363,7 +364,8 @@ int LongitudinalSectionStress(const double dia[4], const double depth[4], const 
     const int mm = static_cast<int>(dia[k] + 0.5);
     area[k] = mm > 0 && count[k] > 0 ? RebarNominalArea(mm) * 100.0 * count[k] : 0.0;
   }
-  if (area[tensionFace] + area[tensionFace + 1] < 1e-10) return 1;
+  // No tension bars: a moment the program counts as non-zero has no stress state.
+  if (area[tensionFace] + area[tensionFace + 1] < 1e-10) return IsNonZero(M);
   for (int xi = 1; xi <= static_cast<int>(H); ++xi) {
     const double x = xi;
     double comp = 0.0, tens = 0.0, I = 0.0;

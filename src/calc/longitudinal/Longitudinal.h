@@ -97,7 +97,8 @@ void ComputeLongitudinalStresses();
 // bars and neutral-axis depth (mm), all 0 when |M| is 0 or no neutral axis is found.
 // Returns 1, all three 0, when the slab in tension (the bottom slab, faces 2 and 3, under a
 // positive M; the top slab, faces 0 and 1, under a negative one) has no bar (a diameter or a
-// count of 0): concrete without tension bars carries no moment.  Else 0.
+// count of 0) and M counts as non-zero (IsNonZero: a remainder of the solution below
+// 0.001 carries nothing): concrete without tension bars carries no moment.  Else 0.
 int LongitudinalSectionStress(const double dia[4], const double depth[4], const int count[4],
                               double M, double& concrete, double& steel, double& axis);
 

@@ -193,6 +193,7 @@ TEST_F(LongitudinalTest, AMomentWithoutTensionBarsHasNoStresses) {
       {{25, 25, 0, 0}, {40, 0, 40, 40}, 1000.0, 1},    // counts without a diameter
       {{25, 25, 25, 25}, {0, 0, 0, 40}, 1000.0, 0},    // the bottom slab's inner face
       {{25, 25, 25, 25}, {0, 0, 0, 0}, 0.0, 0},        // no moment, nothing to carry
+      {{25, 25, 25, 25}, {0, 0, 40, 0}, -0.0005, 0},   // a remainder that counts as zero
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.M);
@@ -202,7 +203,7 @@ TEST_F(LongitudinalTest, AMomentWithoutTensionBarsHasNoStresses) {
       EXPECT_EQ(conc, 0.0);
       EXPECT_EQ(steel, 0.0);
       EXPECT_EQ(x, 0.0);
-    } else if (c.M != 0.0) {
+    } else if (std::fabs(c.M) > 1.0) {
       EXPECT_GT(steel, 0.0);
     }
   }
