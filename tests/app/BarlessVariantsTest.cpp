@@ -3,8 +3,8 @@
 // entered.  No section of such a project can pass a reinforced-concrete check, so nothing may
 // read as a pass: no results-tree leaf of a bar-dependent check is green, every verdict cell of
 // the result dialogs is red, and neither the joined report nor the summary sheet prints "OK"
-// as a verdict.  With VEK_SCREENSHOTS naming a folder, the dialogs' pictures of the first
-// sample are saved to <folder>/barless/.
+// as a verdict.  With VEK_SCREENSHOTS naming a folder, the dialogs' pictures and the joined
+// reports are saved to <folder>/barless/.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -40,6 +40,7 @@
 #include "model/DesignCond.h"
 #include "model/DocumentCore.h"
 #include "model/LongData.h"
+#include "model/MaterialRecords.h"
 #include "model/ModelQueries.h"
 #include "model/ProgramFolder.h"
 #include "model/RebarArrange.h"
@@ -72,6 +73,10 @@ void StripAllBars() {
   for (int w = 0; w < kWingCount; ++w) {
     for (WingRebarSection* set : {WingRebarUsed[w], WingRebarUsedAdd[w]})
       for (int j = 0; j < kWingSectionMax; ++j) set[j].BarDia1 = set[j].BarPitch1 = set[j].BarDia2 = set[j].BarPitch2 = 0;
+    WingRebarRecord& side = WingRebar[w];  // the box side wall's bars at the wing
+    side.MainDiaOut = side.MainDiaIn = 0;
+    for (auto& face : side.DistDia) for (int& d : face) d = 0;
+    for (auto& face : side.DistPitch) for (int& p : face) p = 0;
     WingCornerRebar& c = WingCornerRebarUsed[w];
     c.CornerBarDia[0] = c.CornerBarDia[1] = c.CornerBarPitch[0] = c.CornerBarPitch[1] = 0;
   }
@@ -146,14 +151,46 @@ void WithGrids(const std::function<int()>& run, const std::function<void(const C
   EXPECT_EQ(opened, 1);
 }
 
+// Four NEXCO wing walls on the one-cell sample: live load, wind and collision, the corner
+// check -- every table and dialog mode of the wings.
+void NexcoWings() {
+  DesignCond.WingStandard = StandardNexco;
+  double* v = WingAllow.Value;
+  v[WingSigmaCa] = 8.0, v[WingModularRatio] = 15.0;
+  v[WingSigmaSa] = v[WingSigmaSaAnchor] = v[WingSigmaSaWind] = 180.0;
+  for (int i = 0; i < kWingCount; ++i) {
+    double* d = DimWing[i].Dim;
+    for (int k = 0; k < kWingDimCount; ++k) d[k] = 0.0;
+    d[WingHb] = d[WingH1] = 0.35 + 2.5 + 0.4;
+    d[WingLb] = 5.0, d[WingT] = 0.5, d[WingTb] = 0.35;
+    d[WingCoverBack] = 0.1, d[WingCoverFront] = 0.08;
+    d[WingHaunch] = 0.3, d[WingHaunchCover] = 0.1;
+    WingCondRecord& c = WingCond[i];
+    c.SoilGamma = 19.0, c.SoilPhi = 30.0, c.Alpha1 = c.Alpha2 = 1.0;
+    c.Divisions = 10, c.ArbPosCount = 2;
+    c.CornerCheck = 1, c.LiveLoadOn = 1, c.OtherLoad = 3, c.ReinfCalc = 1;
+    c.OutputRoot = 1, c.OutputHaunchEnd = 1;
+    WingSection[i].SecDist[1] = 0.3;
+    WingSection[i].SecDist[2] = 1.0;
+    WingSection[i].Beta = 1.2;
+    WingSlope[i].Distance = 1.0;
+    WingWindRecord& w = WingWind[i];
+    w.WindLoad = 30.0, w.PostHeight = 1.0, w.PostPitch = 2.0, w.PostDist = 0.5, w.Alpha = 1.0;
+  }
+  WingLiveLoad.Kind = 0, WingLiveLoad.VehicleCount = 3;
+  WingLiveLoad.Angle = 45.0, WingLiveLoad.WheelLoad[0] = 100.0;
+}
+
 struct Sample {
   const char* file;
   bool wings;
+  void (*more)();  // more of the program to exercise, or null
 };
 constexpr Sample kSamples[] = {
-    {"one-cell-direct-foundation.dvs", false},
-    {"two-cells-ground-springs-wings-silo.dvs", true},
-    {"three-cells-piles.dvm", false},
+    {"one-cell-direct-foundation.dvs", false, nullptr},
+    {"two-cells-ground-springs-wings-silo.dvs", true, nullptr},
+    {"three-cells-piles.dvm", false, nullptr},
+    {"one-cell-direct-foundation.dvs", true, NexcoWings},
 };
 
 class BarlessVariantsTest : public ShellTest {
@@ -175,6 +212,7 @@ class BarlessVariantsTest : public ShellTest {
     OutputSettingsRecord output{};
     const ProjectFileResult opened = OpenProject(std::string(VEK_SOURCE_DIR) + "/examples/" + s.file, settings, output);
     ASSERT_TRUE(opened.Ok()) << Cp932ToUtf8(opened.Message);
+    if (s.more) s.more();
     DesignCond.MaxRebarCheck = 1;
     DesignCond.MinRebarCheck = 1;
     StirrupCond.StirrupCalc = 1;
@@ -225,6 +263,12 @@ class BarlessVariantsTest : public ShellTest {
       std::string bytes;
       EXPECT_TRUE(ReadFile(path, bytes)) << path;
       text += bytes;
+      // With VEK_SCREENSHOTS the reports are kept to be rendered (vekview --pdf).
+      if (const char* folder = std::getenv("VEK_SCREENSHOTS"); folder && *folder) {
+        static int kept = 0;
+        QDir().mkpath(QString::fromStdString(std::string(folder) + "/barless"));
+        WriteFile(std::string(folder) + "/barless/" + std::to_string(++kept) + ".out", bytes);
+      }
     }
     return text;
   }
@@ -242,6 +286,10 @@ TEST_F(BarlessVariantsTest, NoTreeLeafOfABarDependentCheckIsGreen) {
       EXPECT_EQ(tree.leaves[leaf], LeafFailed) << Cp932ToUtf8(LeafText(leaf));
     if (s.wings) {
       EXPECT_EQ(tree.leaves[LeafWingNormal], LeafFailed);
+    }
+    if (s.more == NexcoWings) {
+      EXPECT_EQ(tree.leaves[LeafWingWind], LeafFailed);
+      EXPECT_EQ(tree.leaves[LeafWingCorner], LeafFailed);
     }
   }
 }
@@ -270,11 +318,13 @@ TEST_F(BarlessVariantsTest, EveryVerdictCellOfTheResultDialogsIsRed) {
       seen += ExpectValuesRed(m, [](int c, int r) { return r > 2 && c >= 2; }, "stirrups");
     });
     EXPECT_GT(seen, 0);
-    // Wings, normal case: the stress rows (σc, σs, τ) of every section.
+    // Wings, every mode with results (normal, wind and collision, arbitrary load, corner):
+    // the stress rows (σc, σs, τ) of every section.
     if (s.wings) {
       int wingValues = 0;
-      for (std::size_t tab = 0; tab < WingStressTabs(0).size(); ++tab)
-      WithGrids<CWingStressDlg>([tab] { return CWingStressDlg(0, static_cast<int>(tab)).RunModal(); }, [&](const CellGridModel& m) {
+      for (int mode = 0; mode < 4; ++mode)
+      for (std::size_t tab = 0; tab < WingStressTabs(mode).size(); ++tab)
+      WithGrids<CWingStressDlg>([mode, tab] { return CWingStressDlg(mode, static_cast<int>(tab)).RunModal(); }, [&](const CellGridModel& m) {
         std::vector<int> stressRows;
         for (int r = 0; r < m.GetRowCount(); ++r) {
           std::string symbol;
