@@ -65,7 +65,9 @@ void BoxLeaves(ResultTreeState& s) {
   leaf[LeafShearForce] = LeafPassed;
   leaf[LeafBendForce] = LeafPassed;
   leaf[LeafShearStress] = Passed(g_access.shear && HasShearVerdictNg(g_access.shear));
-  if (StirrupCond.StirrupCalc == 1) leaf[LeafStirrup] = LeafPassed;
+  // Stirrups are designed for a reinforced-concrete section: not for a position without the
+  // tension bars its shear check presumes.
+  if (StirrupCond.StirrupCalc == 1) leaf[LeafStirrup] = Passed(HasShearPositionWithoutTensionBars() != 0);
   if (ResultFlags.StressCheckPending == 0) leaf[LeafBendStress] = Passed(HasBendStressNg());
   if (DesignCond.UpliftCheck > 0 && std::fabs(WaterLevel.WaterOutHeight) > 1e-5)
     leaf[LeafUplift] =
@@ -79,7 +81,7 @@ void WingLeaves(ResultTreeState& s) {
   const bool nexco = GetDesignStandard(1) == 2;
   bool fail = false;
   for (int w = 0; w < kWingCount; ++w)
-    if (HasWing(w) && HasWingCheckNg(w, 0)) fail = true;
+    if (HasWing(w) && HasWingCheckNg(w, 0, g_access.wingNoBars)) fail = true;
   leaf[LeafWingNormal] = Passed(fail);
 
   if (nexco) {
@@ -88,7 +90,7 @@ void WingLeaves(ResultTreeState& s) {
     for (int w = 0; w < kWingCount; ++w) {
       if (!HasWing(w) || HasWingWindLoad(w) != 1) continue;
       any = true;
-      if (HasWingCheckNg(w, 1)) fail = true;
+      if (HasWingCheckNg(w, 1, g_access.wingNoBars)) fail = true;
     }
     if (any) leaf[LeafWingWind] = Passed(fail);
   }
@@ -100,7 +102,7 @@ void WingLeaves(ResultTreeState& s) {
     const bool qualifies = nexco ? WingCond[w].OtherLoad == 2 : HasWingArbitraryLoad(w) != 0;
     if (!qualifies) continue;
     any = true;
-    if (HasWingCheckNg(w, 2)) fail = true;
+    if (HasWingCheckNg(w, 2, g_access.wingNoBars)) fail = true;
   }
   if (any) leaf[LeafWingArbitrary] = Passed(fail);
 
@@ -110,7 +112,7 @@ void WingLeaves(ResultTreeState& s) {
     for (int w = 0; w < kWingCount; ++w) {
       if (!HasWing(w) || WingCond[w].CornerCheck != 1) continue;
       any = true;
-      if (HasWingCornerNg(w)) fail = true;
+      if (HasWingCornerNg(w, g_access.wingCornerNoBars)) fail = true;
     }
     if (any) leaf[LeafWingCorner] = Passed(fail);
   }

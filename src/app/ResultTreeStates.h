@@ -42,6 +42,8 @@ struct CalcResultAccess {
   BearingSatisfiedFn bearing = nullptr;
   ShearValuesFn shear = nullptr;
   LongStressFn longStress = nullptr;
+  WingNoBarsFn wingNoBars = nullptr;           // wing sections that carry a moment without bars
+  WingCornerNoBarsFn wingCornerNoBars = nullptr;
   double (*upliftSafety)() = nullptr;          // safety factor against uplift
 };
 void SetCalcResultAccess(const CalcResultAccess& access);

@@ -103,6 +103,11 @@ enum CheckStatusBits : int {
   // Bending check: the section stresses could not be computed (bending or axial tension
   // without tension bars, or a tension force no bar layout of the section can carry).
   kStatusStressNotComputable = 4,
+  // Bending check, always together with kStatusStressNotComputable: the cause is missing
+  // tension bars -- the face in tension has none where the forces need them, or the member
+  // carries no main bar at all (an unreinforced member: none of its reinforced-concrete
+  // checks can be made).  The shear check of the same end section presumes those bars.
+  kStatusNoTensionBars = 8,
 };
 
 extern RebarArrangeRecord RebarArrange;

@@ -8,6 +8,7 @@
 #include "model/LongData.h"
 #include "model/MaterialRecords.h"
 #include "model/ModelQueries.h"
+#include "model/RebarTable.h"
 #include "model/SectionVocabulary.h"
 #include "model/Tolerance.h"
 #include "model/WingRecords.h"
@@ -42,7 +43,8 @@ int AllSectionsPass(Pred pass) {
   return 1;
 }
 
-// A stress above its allowable, or stresses the bending check could not compute.
+// A stress above its allowable, or stresses the bending check could not compute (missing
+// tension bars included).
 bool StressNg(const CheckSection& r) {
   return r.ConcreteStress > r.AllowConcreteStress || r.SteelStress > r.AllowSteelStress ||
          IsStressNotComputable(r) != 0;
@@ -64,6 +66,34 @@ int WingSectionCount(int i, int extra) {
 
 int IsStressNotComputable(const CheckSection& r) {
   return (r.Status & kStatusStressNotComputable) != 0 ? 1 : 0;
+}
+
+int HasNoTensionBars(const CheckSection& r) { return (r.Status & kStatusNoTensionBars) != 0 ? 1 : 0; }
+
+const char* StressNotComputableText(const CheckSection& r) {
+  return HasNoTensionBars(r) ? kNoTensionBarsText : kStressNotComputableText;
+}
+
+int BoxMemberHasBars(int group) {
+  if (group < 0 || group > 5) return 0;
+  auto bars = [](const CheckSection& r) { return Layer1RebarArea(r) + Layer2RebarArea(r) > 1e-10; };
+  for (int s = 0; s < kEndSections; ++s) {
+    if (EndSectionGroup[s] != group || !EndSectionExists(s)) continue;
+    if (bars(CheckCornerOut[s]) || bars(CheckCornerIn[s])) return 1;
+  }
+  for (int i = 0; i < kSpanSections; ++i) {
+    if (SpanSectionGroup[i] != group || !SpanSectionExists(i)) continue;
+    if (bars(CheckSpanOut[i]) || bars(CheckSpanIn[i])) return 1;
+  }
+  // The corner diagonals at the ends of the slabs: 0, 1 top, 2, 3 bottom.
+  if (group <= 1) {
+    for (int k = 2 * group; k < 2 * group + 2; ++k) {
+      if (bars(CheckExtra[k])) return 1;
+      if (RebarArea(CheckBarSetA[k][0], CheckBarSetB[k][0]) + RebarArea(CheckBarSetA[k][1], CheckBarSetB[k][1]) > 1e-10)
+        return 1;
+    }
+  }
+  return 0;
 }
 
 int IsMinRebarRecordOk(const CheckSection& r) {
@@ -102,9 +132,25 @@ int IsMinRebarOk() {
   return 1;
 }
 
+int MaxRebarHasBars(const CheckSection& r) {
+  // The record's own bars, not the area the check stored: a check that found no balanced area
+  // stores As = 0 for a section that has its bars.
+  return Layer1RebarArea(r) + Layer2RebarArea(r) > 1e-10 ? 1 : 0;
+}
+
+int IsMaxRebarRecordOk(const CheckSection& r) {
+  if (!MaxRebarHasBars(r)) return HasNoTensionBars(r) ? 0 : 1;
+  return r.MaxRebarOk != 0 ? 1 : 0;
+}
+
+const char* MaxRebarVerdictText(const CheckSection& r) {
+  if (!MaxRebarHasBars(r)) return HasNoTensionBars(r) ? kNoTensionBarsText : "―";
+  return r.MaxRebarOk != 0 ? "OK" : "OUT";
+}
+
 int IsMaxRebarOk() {
   if (DesignCond.MaxRebarCheck != 1) return 1;
-  return AllSectionsPass([](const CheckSection& r) { return r.MaxRebarOk != 0; });
+  return AllSectionsPass([](const CheckSection& r) { return IsMaxRebarRecordOk(r) != 0; });
 }
 
 int HasBendStressNg() {
@@ -148,7 +194,7 @@ void GetWingCheckValues(int i, int j, int additional, int withSecondSet, WingChe
   out.Cpt = r.Cpt;
 }
 
-int HasWingCheckNg(int i, int kind) {
+int HasWingCheckNg(int i, int kind, WingNoBarsFn noBars) {
   if (!ValidWing(i)) return 0;
   const bool nexco = GetDesignStandard(1) == StandardNexco;
   const int n = kind == 1 ? kWingSectionMax : WingSectionCount(i, nexco ? 1 : 0);
@@ -157,6 +203,7 @@ int HasWingCheckNg(int i, int kind) {
     WingCheckValues v{};
     GetWingCheckValues(i, j, kind != 0, nexco, v);
     if ((kind != 1 && nexco && j == 1 && noHaunch) || (kind == 1 && j > 1 && noHaunch)) continue;
+    if (noBars && noBars(i, j, kind != 0 ? 1 : 0)) return 1;
     double sca = WingAllow.Value[WingSigmaCa];
     double ssa = WingAllow.Value[WingSigmaSa];
     double ta = WingAllow.Value[WingTauA];
@@ -178,11 +225,12 @@ int HasWingCheckNg(int i, int kind) {
   return 0;
 }
 
-int HasWingCornerNg(int i) {
+int HasWingCornerNg(int i, WingCornerNoBarsFn noBars) {
   if (!ValidWing(i)) return 0;
   const WingCornerRebar& c = WingCornerRebarUsed[i];
   const int cases = WingCond[i].OtherLoad > 0 ? 2 : 1;
   for (int k = 0; k < cases; ++k) {
+    if (noBars && noBars(i, k)) return 1;
     double sca = WingAllow.Value[WingSigmaCa];
     double ssa = WingAllow.Value[WingSigmaSa];
     if (k == 1) {
@@ -245,20 +293,17 @@ int HasBearingNg(BearingSatisfiedFn satisfied) {
 namespace {
 
 // Some position of the current shear variant whose tau and tauA satisfy hit.
+// A null shear leaves tau = tauA = 0 (for hits that read only the slot).
 template <typename Hit>
 int AnyShearPosition(ShearValuesFn shear, Hit hit) {
-  if (!shear) return 0;
   const int k = ShearListVariant(Cells(), GetShearCheckKind());
   if (k < 0) return 0;  // no shear position chosen
   for (int i = 0; i < ShearPosCount(k); ++i) {
     const int p = ShearPosAt(k, i);
     double tau = 0.0, tauA = 0.0;
-    if (p < kEndSections) {
-      shear(0, p, tau, tauA);
-    } else {
-      shear(1, p - kEndSections, tau, tauA);
-    }
-    if (hit(tau, tauA)) return 1;
+    const int slot = p < kEndSections ? p : p - kEndSections;
+    if (shear) shear(p < kEndSections ? 0 : 1, slot, tau, tauA);
+    if (hit(tau, tauA, slot)) return 1;
   }
   return 0;
 }
@@ -266,18 +311,41 @@ int AnyShearPosition(ShearValuesFn shear, Hit hit) {
 }  // namespace
 
 int HasShearStressNg(ShearValuesFn shear) {
-  return AnyShearPosition(shear, [](double tau, double tauA) { return tau > tauA; });
+  if (!shear) return 0;
+  return AnyShearPosition(shear, [](double tau, double tauA, int) { return tau > tauA; });
 }
 
-int ShearPositionVerdict(double tau, double tauA) {
+int ShearSlotHasTensionBars(int slot) {
+  if (slot < 0 || slot >= kEndSections) return 0;
+  return HasNoTensionBars(CheckCornerOut[slot]) ? 0 : 1;
+}
+
+int ShearPositionVerdict(double tau, double tauA, int slot) {
+  if (!ShearSlotHasTensionBars(slot)) return ShearNoTensionBars;
   if (!(tau > tauA)) return ShearPasses;
   return StirrupCond.StirrupCalc != 0 && cndC.ShearMethod == 0 ? ShearNeedsStirrups : ShearFails;
 }
 
+const char* ShearVerdictText(int verdict) {
+  switch (verdict) {
+    case ShearPasses: return "OK";
+    case ShearNeedsStirrups: return "要補強";
+    case ShearNoTensionBars: return kNoTensionBarsText;
+    default: return "NG";
+  }
+}
+
+int IsShearVerdictNg(int verdict) { return verdict == ShearFails || verdict == ShearNoTensionBars ? 1 : 0; }
+
 int HasShearVerdictNg(ShearValuesFn shear) {
-  return AnyShearPosition(shear, [](double tau, double tauA) {
-    return ShearPositionVerdict(tau, tauA) == ShearFails;
+  if (!shear) return 0;
+  return AnyShearPosition(shear, [](double tau, double tauA, int slot) {
+    return IsShearVerdictNg(ShearPositionVerdict(tau, tauA, slot)) != 0;
   });
+}
+
+int HasShearPositionWithoutTensionBars() {
+  return AnyShearPosition(nullptr, [](double, double, int slot) { return !ShearSlotHasTensionBars(slot); });
 }
 
 int HasLongCheckNg(LongStressFn stresses) {
@@ -285,9 +353,10 @@ int HasLongCheckNg(LongStressFn stresses) {
   const int blocks = std::clamp(LongData.BlockCount, 0, kLongBlockMax);
   for (int b = 0; b < blocks; ++b) {
     double concrete[2] = {0.0, 0.0}, steel[2] = {0.0, 0.0};
-    stresses(b, concrete, steel);
+    int noBars[2] = {0, 0};
+    stresses(b, concrete, steel, noBars);
     for (int k = 0; k < 2; ++k) {
-      if (concrete[k] > AllowStress.SigCa || steel[k] > AllowStress.SigSaM[1]) return 1;
+      if (noBars[k] || concrete[k] > AllowStress.SigCa || steel[k] > AllowStress.SigSaM[1]) return 1;
     }
   }
   return 0;

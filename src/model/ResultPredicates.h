@@ -36,18 +36,46 @@ int IsMinRebarPositionOk(const CheckSection& primary, const CheckSection& other,
 // The minimum-rebar check chosen by DesignCond.MinRebarCheck (1 or 2) holds at every end
 // section and mid-span section (IsMinRebarPositionOk); any other mode gives 0.
 int IsMinRebarOk();
+// The maximum-reinforcement verdict of a record (CheckCornerOut at a member end, CheckSpanIn
+// at a mid-span): its MaxRebarOk where the face holds bars (MaxRebarHasBars).  Without bars
+// As = 0 is below any balanced area and the check says nothing: it fails where the bending
+// check found the bars missing (HasNoTensionBars: the face is in tension, or the member has
+// no bar at all), and does not apply where the face needs none (1, shown as "―").
+int IsMaxRebarRecordOk(const CheckSection& rec);
+// The verdict printed for the record: "OK", "OUT", kNoTensionBarsText or "―" (no bars
+// where none are needed), never "OK" without bars.
+const char* MaxRebarVerdictText(const CheckSection& rec);
+// The record (the tension face of the maximum check) holds a main bar, layer 1 or 2: without
+// one the check has nothing to compare.
+int MaxRebarHasBars(const CheckSection& rec);
 // 1 when DesignCond.MaxRebarCheck is not 1, or every end section of CheckCornerOut and every
-// mid-span section of CheckSpanIn has a non-zero MaxRebarOk.
+// mid-span section of CheckSpanIn passes IsMaxRebarRecordOk.
 int IsMaxRebarOk();
 // Some bending check position (BendPosAt; the four diagonal positions only when
 // cndC.BendPosType is 1) has a concrete or rebar stress above its allowable, or stresses the
 // bending check could not compute (IsStressNotComputable), on either face.
 int HasBendStressNg();
 // 1 when the bending check could not compute the stresses of the record (the status bit
-// kStatusStressNotComputable): the record fails, and its stored stresses (0) are no stresses.
+// kStatusStressNotComputable): the record fails, and its stored stresses are no stresses.
 int IsStressNotComputable(const CheckSection& rec);
-// What the dialogs and the report show in place of a stress that could not be computed.
+// 1 when the cause is missing tension bars (kStatusNoTensionBars): the record's face has no
+// bars where its forces put it in tension, or its member has no main bar at all.
+int HasNoTensionBars(const CheckSection& rec);
+// What the dialogs and the report show in place of a stress that could not be computed, and
+// in place of the verdict of a check that presumes tension bars where there are none.
 inline constexpr char kStressNotComputableText[] = "計算不能";
+inline constexpr char kNoTensionBarsText[] = "鉄筋なし";
+// The text shown in place of the record's stresses: kNoTensionBarsText for missing tension
+// bars, else kStressNotComputableText (only asked of a record IsStressNotComputable marks).
+const char* StressNotComputableText(const CheckSection& rec);
+// The note printed under a table that shows kNoTensionBarsText.
+inline constexpr char kNoTensionBarsNote[] = "鉄筋なし：引張鉄筋がないため照査できない（NG）";
+// A main bar (layer 1 or 2, either bar set) is entered in some record of box member group g
+// (0 top slab, 1 bottom slab, 2 left wall, 3 right wall, 4 and 5 the middle walls) on either
+// face, at its end sections or mid-spans that exist; the slabs count the corner diagonals at
+// their ends (CheckExtra, CheckBarSetA / CheckBarSetB) too.  A member without one is
+// unreinforced.  0 for a group outside 0..5.
+int BoxMemberHasBars(int group);
 // A layer-1 bar diameter is entered in any record of CheckCornerOut, CheckCornerIn,
 // CheckExtra, CheckSpanOut or CheckSpanIn.
 int HasBoxRebarUsed();
@@ -75,15 +103,23 @@ using WingForceFn = void (*)(int wing, int section, int additional, double force
 // keep their values; an index outside the arrays writes nothing.
 void GetWingCheckValues(int i, int j, int additional, int withSecondSet, WingCheckValues& out,
                         WingForceFn forces = nullptr);
+// The wing calculation's finding that a check section of wing i carries a moment without
+// tension bars (its stresses could not be computed): section j (0..3) of the normal case
+// (additional 0) or of the additional case.  The corner: case k 0 or 1.
+using WingNoBarsFn = int (*)(int wing, int section, int additional);
+using WingCornerNoBarsFn = int (*)(int wing, int k);
+
 // Some check section of wing i exceeds an allowable in the case kind: 0 normal, 1 wind or
-// collision (always four sections), 2 arbitrary load.  WingAllow values 1 (σca), 4 (σsa),
-// 2 (τa); kind 1 takes σsa from value 6 and multiplies all three by WingWind Alpha, kind 2
-// by WingSection Beta; τa is multiplied by Ce Cpt when Ce is above 1e-5.
-int HasWingCheckNg(int i, int kind);
+// collision (always four sections), 2 arbitrary load, or (noBars given) has no tension bars
+// under its moment.  WingAllow values 1 (σca), 4 (σsa), 2 (τa); kind 1 takes σsa from value 6
+// and multiplies all three by WingWind Alpha, kind 2 by WingSection Beta; τa is multiplied by
+// Ce Cpt when Ce is above 1e-5.
+int HasWingCheckNg(int i, int kind, WingNoBarsFn noBars = nullptr);
 // The corner stresses of wing i exceed σca or σsa in the normal case or, when the wing has
 // another load, the additional case (wind or collision: σsa value 6, both times Alpha;
-// arbitrary load: both times Beta).
-int HasWingCornerNg(int i);
+// arbitrary load: both times Beta), or (noBars given) a case has no corner bars under its
+// moment.
+int HasWingCornerNg(int i, WingCornerNoBarsFn noBars = nullptr);
 // A bar is entered in a normal-case section of wing i, or under the NEXCO body standard in its
 // corner record.
 int HasWingRebarUsed(int i);
@@ -113,7 +149,16 @@ using ShearValuesFn = void (*)(int block, int index, double& tau, double& tauA);
 // shear position is chosen.
 int HasShearStressNg(ShearValuesFn shear);
 
-// The verdict of one shear check position, as the results tree and the report judge it: tau
+// The shear check at end section s (its joint and its further position) presumes the tension
+// bars of the section, the outer bars of CheckCornerOut[s] from which it takes the depth d and
+// the ratio pt: 0 when the bending check marked that record kStatusNoTensionBars (bars
+// missing where its forces need them, or an unreinforced member), else 1.  0 for s outside
+// 0..19.
+int ShearSlotHasTensionBars(int slot);
+
+// The verdict of one shear check position (end section slot 0..19 of either block), as the
+// results tree, the result dialogs and the report judge it: a position without the tension
+// bars its check presumes (ShearSlotHasTensionBars) fails whatever tau says; otherwise tau
 // above tauA fails, unless tauA is the concrete's own allowable (cndC.ShearMethod 0) and
 // stirrups are designed (StirrupCond.StirrupCalc), which then carry the shear beyond it.
 // Under the methods with diagonal tension bars (1, 2) tauA is tau_a2, the allowable of
@@ -122,16 +167,25 @@ enum ShearVerdict : int {
   ShearPasses = 0,
   ShearFails = 1,
   ShearNeedsStirrups = 2,
+  ShearNoTensionBars = 3,
 };
-int ShearPositionVerdict(double tau, double tauA);
-// Some shear check position of the current variant has the verdict ShearFails (the results
+int ShearPositionVerdict(double tau, double tauA, int slot);
+// The text of a verdict in a table: "OK", "NG", "要補強", kNoTensionBarsText.
+const char* ShearVerdictText(int verdict);
+// 1 for the verdicts that fail the check (ShearFails, ShearNoTensionBars).
+int IsShearVerdictNg(int verdict);
+// Some shear check position of the current variant has a failing verdict (the results
 // tree's "せん断応力度"); 0 when no shear position is chosen.
 int HasShearVerdictNg(ShearValuesFn shear);
+// Some shear check position of the current variant lacks its tension bars: no stirrup can be
+// designed for it (the results tree's "ｽﾀｰﾗｯﾌﾟ").  0 when no shear position is chosen.
+int HasShearPositionWithoutTensionBars();
 
-// Concrete stresses and rebar stresses of the two checks (M max, M min) of block b.
-using LongStressFn = void (*)(int block, double concrete[2], double steel[2]);
-// For some block below LongData.BlockCount (bounded to 1), a concrete stress above
-// AllowStress.SigCa or a rebar stress above AllowStress.SigSaM[1].
+// Concrete stresses and rebar stresses of the two checks (M max, M min) of block b, and
+// whether each check found no tension bars (its stresses could not be computed).
+using LongStressFn = void (*)(int block, double concrete[2], double steel[2], int noBars[2]);
+// For some block below LongData.BlockCount (bounded to 1), a check without tension bars, a
+// concrete stress above AllowStress.SigCa or a rebar stress above AllowStress.SigSaM[1].
 int HasLongCheckNg(LongStressFn stresses);
 
 }  // namespace vek

@@ -345,7 +345,8 @@ TEST_F(CalcDriverTest, AdjustmentsAreUndoneAfterEveryRun) {
 // A three-cell box whose every bar is taken away passes no bending check: a section under
 // bending or axial tension has no stress state without tension bars, and a compressed one
 // only while the force lies inside the section (e = |M / N| < h/2, cracked plain concrete).
-// Each section beyond that is marked not computable, whatever its stresses read.
+// Those keep their plain-concrete stresses, but a member without any bar is no
+// reinforced-concrete member: every section is marked, naming the missing bars.
 TEST_F(CalcDriverTest, BoxWithoutBarsPassesNoBendingCheck) {
   SetUpThreeCellBox();
   ClearBoxRebarUsed();
@@ -354,10 +355,11 @@ TEST_F(CalcDriverTest, BoxWithoutBarsPassesNoBendingCheck) {
   auto check = [&](const CheckSection& r, bool computed) {
     if (!computed || std::fabs(r.DesignMoment) < 1e-3) return;
     const bool notComputable = (r.Status & kStatusStressNotComputable) != 0;
+    EXPECT_TRUE(r.Status & kStatusNoTensionBars);
     const double N = r.DesignAxialForce;
     const double e = std::fabs(r.DesignMoment / N) * 100.0;  // cm
     if (N > 1e-3 && e < r.SectionHeight / 2.0 - 1e-3) {
-      EXPECT_FALSE(notComputable) << "N " << N << " e " << e;
+      EXPECT_TRUE(notComputable) << "N " << N << " e " << e;
       EXPECT_GT(r.ConcreteStress, 0.0);
       return;
     }

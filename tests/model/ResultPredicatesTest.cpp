@@ -28,7 +28,10 @@ void Shear(int block, int index, double& tau, double& tauA) {
   tau = gTau[block][index][0];
   tauA = gTau[block][index][1];
 }
-void LongStresses(int, double concrete[2], double steel[2]) {
+int gLongNoBars[2];
+void LongStresses(int, double concrete[2], double steel[2], int noBars[2]) {
+  noBars[0] = gLongNoBars[0];
+  noBars[1] = gLongNoBars[1];
   concrete[0] = gLong[0][0];
   concrete[1] = gLong[0][1];
   steel[0] = gLong[1][0];
@@ -43,6 +46,7 @@ class ResultPredicatesTest : public ::testing::Test {
     for (auto& j : gSatisfied) for (int& c : j) c = 1;
     for (auto& b : gTau) for (auto& p : b) { p[0] = 0.5; p[1] = 0.5; }
     std::memset(gLong, 0, sizeof gLong);
+    gLongNoBars[0] = gLongNoBars[1] = 0;
   }
   void TearDown() override { ResetAllInput(2); }
 };
@@ -105,6 +109,9 @@ TEST_F(ResultPredicatesTest, MinAndMaxRebarWalkOnlyTheSectionsOfTheBox) {
   DesignCond.MinRebarCheck = 0;
   EXPECT_EQ(IsMinRebarOk(), 0);
 
+  // The records of the box hold their bars: each one's MaxRebarOk is its verdict.
+  for (int s : {0, 10, 1, 11, 6, 7, 8, 9}) CheckCornerOut[s].BarDia[0] = 16, CheckCornerOut[s].BarPitch[0] = 250;
+  for (int i = 0; i < 4; ++i) CheckSpanIn[i].BarDia[0] = 16, CheckSpanIn[i].BarPitch[0] = 250;
   DesignCond.MaxRebarCheck = 0;
   EXPECT_EQ(IsMaxRebarOk(), 1);  // check off: always 1
   DesignCond.MaxRebarCheck = 1;
@@ -112,6 +119,16 @@ TEST_F(ResultPredicatesTest, MinAndMaxRebarWalkOnlyTheSectionsOfTheBox) {
   for (int s : {0, 10, 1, 11, 6, 7, 8, 9}) CheckCornerOut[s].MaxRebarOk = 1;
   for (int i = 0; i < 4; ++i) CheckSpanIn[i].MaxRebarOk = 1;
   EXPECT_EQ(IsMaxRebarOk(), 1);
+  EXPECT_STREQ(MaxRebarVerdictText(CheckSpanIn[2]), "OK");
+  // A face without bars where none are needed: the check does not apply, and says so.
+  CheckSpanIn[2].BarPitch[0] = 0;  // a spacing of 0 holds no bars
+  EXPECT_EQ(IsMaxRebarOk(), 1);
+  EXPECT_STREQ(MaxRebarVerdictText(CheckSpanIn[2]), "―");
+  // Where the bending check found the bars missing, the check compared nothing: the box
+  // does not pass, whatever MaxRebarOk says.
+  CheckSpanIn[2].Status = kStatusStressNotComputable | kStatusNoTensionBars;
+  EXPECT_EQ(IsMaxRebarOk(), 0);
+  EXPECT_STREQ(MaxRebarVerdictText(CheckSpanIn[2]), "鉄筋なし");
 }
 
 TEST_F(ResultPredicatesTest, BendStressOnEitherFaceAndDiagonalsOnlyWhenChosen) {
@@ -291,10 +308,79 @@ TEST_F(ResultPredicatesTest, ShearVerdictOfAPosition) {
     SCOPED_TRACE(c.method * 100 + c.stirrups * 10);
     cndC.ShearMethod = c.method;
     StirrupCond.StirrupCalc = c.stirrups;
-    EXPECT_EQ(ShearPositionVerdict(c.tau, 0.5), c.verdict) << c.tau;
+    EXPECT_EQ(ShearPositionVerdict(c.tau, 0.5, 0), c.verdict) << c.tau;
     gTau[0][0][0] = c.tau;
     EXPECT_EQ(HasShearVerdictNg(Shear), c.verdict == ShearFails ? 1 : 0);
   }
+}
+
+// The shear check of an end section presumes its tension bars (the outer bars of
+// CheckCornerOut, which give d and pt): where the bending check found them missing, the
+// position fails whatever tau reads, is named in the tables, and gets no stirrups.  A marked
+// section that is no shear position of the variant changes nothing.
+TEST_F(ResultPredicatesTest, ShearWithoutTheTensionBarsOfItsSectionFails) {
+  DesignCond.CellCount = 1;
+  std::memset(cndC.swShearPos, 0, sizeof cndC.swShearPos);
+  cndC.swShearPos[ShearAtJoint] = 1;
+  cndC.ShearMethod = 0;
+  struct Case {
+    int status, stirrups;
+    double tau;
+    int verdict;
+  };
+  const Case cases[] = {
+      {0, 0, 0.30, ShearPasses},
+      {kStatusStressNotComputable, 0, 0.30, ShearPasses},  // no stress state, bars present
+      {kStatusStressNotComputable | kStatusNoTensionBars, 0, 0.30, ShearNoTensionBars},
+      {kStatusStressNotComputable | kStatusNoTensionBars, 1, 0.60, ShearNoTensionBars},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status * 10 + c.stirrups);
+    StirrupCond.StirrupCalc = c.stirrups;
+    CheckCornerOut[0].Status = c.status;
+    gTau[0][0][0] = c.tau;
+    EXPECT_EQ(ShearPositionVerdict(c.tau, 0.5, 0), c.verdict);
+    const bool noBars = c.verdict == ShearNoTensionBars;
+    EXPECT_EQ(HasShearVerdictNg(Shear), noBars ? 1 : 0);
+    EXPECT_EQ(HasShearPositionWithoutTensionBars(), noBars ? 1 : 0);
+    EXPECT_STREQ(ShearVerdictText(c.verdict), noBars ? "鉄筋なし" : "OK");
+  }
+  CheckCornerOut[0].Status = 0;
+  CheckCornerOut[2].Status = kStatusStressNotComputable | kStatusNoTensionBars;  // not in a one-cell box
+  gTau[0][0][0] = 0.3;
+  EXPECT_EQ(HasShearVerdictNg(Shear), 0);
+  EXPECT_EQ(HasShearPositionWithoutTensionBars(), 0);
+}
+
+// The wing calculation's findings of a section or a corner case without tension bars fail
+// the check whatever its stored stresses (0) read; a section the check skips stays out.
+int gWingNoBars[kWingCount][kWingSectionMax][2];
+int WingNoBars(int w, int j, int a) { return gWingNoBars[w][j][a]; }
+int gCornerNoBars[kWingCount][2];
+int CornerNoBars(int w, int k) { return gCornerNoBars[w][k]; }
+
+TEST_F(ResultPredicatesTest, WingSectionsWithoutBarsFail) {
+  DesignCond.WingStandard = StandardH11;
+  InitWingAllow(WingAllow, 1);
+  WingCond[0].ArbPosCount = 0;  // one section in the normal case
+  std::memset(gWingNoBars, 0, sizeof gWingNoBars);
+  std::memset(gCornerNoBars, 0, sizeof gCornerNoBars);
+  EXPECT_EQ(HasWingCheckNg(0, 0, WingNoBars), 0);
+  gWingNoBars[0][1][0] = 1;  // section 1 is not checked
+  EXPECT_EQ(HasWingCheckNg(0, 0, WingNoBars), 0);
+  gWingNoBars[0][0][1] = 1;  // the additional case of section 0
+  EXPECT_EQ(HasWingCheckNg(0, 0, WingNoBars), 0);
+  EXPECT_EQ(HasWingCheckNg(0, 2, WingNoBars), 1);
+  gWingNoBars[0][0][0] = 1;
+  EXPECT_EQ(HasWingCheckNg(0, 0, WingNoBars), 1);
+  EXPECT_EQ(HasWingCheckNg(0, 0), 0);  // without the findings: the stresses alone
+
+  WingCond[2].OtherLoad = 0;
+  EXPECT_EQ(HasWingCornerNg(2, CornerNoBars), 0);
+  gCornerNoBars[2][1] = 1;  // additional case, not checked without another load
+  EXPECT_EQ(HasWingCornerNg(2, CornerNoBars), 0);
+  WingCond[2].OtherLoad = 1;
+  EXPECT_EQ(HasWingCornerNg(2, CornerNoBars), 1);
 }
 
 TEST_F(ResultPredicatesTest, LongitudinalStresses) {
@@ -305,6 +391,9 @@ TEST_F(ResultPredicatesTest, LongitudinalStresses) {
   gLong[1][0] = 180.0;
   EXPECT_EQ(HasLongCheckNg(LongStresses), 0);
   gLong[1][1] = 180.5;
+  EXPECT_EQ(HasLongCheckNg(LongStresses), 1);
+  gLong[1][1] = 0.0;
+  gLongNoBars[1] = 1;  // the M min check found no tension bars: its stresses of 0 fail
   EXPECT_EQ(HasLongCheckNg(LongStresses), 1);
   LongData.BlockCount = 0;
   EXPECT_EQ(HasLongCheckNg(LongStresses), 0);

@@ -10,6 +10,7 @@
 #include "model/MaterialRecords.h"
 #include "model/ModelQueries.h"
 #include "model/Numeric.h"
+#include "model/ResultPredicates.h"
 #include "model/SectionGeometry.h"
 #include "model/SectionVocabulary.h"
 
@@ -60,8 +61,32 @@ void StoreStresses(CheckSection& r, const SectionStressResult& q, const BendSect
     r.OuterCovers[k] = outer[k];
     r.InnerCovers[k] = inner[k];
   }
-  r.Status &= ~kStatusStressNotComputable;
+  r.Status &= ~(kStatusStressNotComputable | kStatusNoTensionBars);
   if (q.Status != kSectionOk) r.Status |= kStatusStressNotComputable;
+  if (q.Status == kSectionNoTensionBars) r.Status |= kStatusNoTensionBars;
+}
+
+// A member without any main bar is not a reinforced-concrete member: every record of it, on
+// both faces and whatever its moment, is marked as lacking its tension bars.
+void MarkUnreinforcedMembers(const CheckRecordSet& rs) {
+  constexpr int kMissing = kStatusStressNotComputable | kStatusNoTensionBars;
+  for (int g = 0; g < 6; ++g) {
+    if (BoxMemberHasBars(g)) continue;
+    for (int s = 0; s < kEndSections; ++s) {
+      if (!EndSectionExists(s) || EndSectionGroup[s] != g) continue;
+      rs.CornerOut[s].Status |= kMissing;
+      rs.CornerIn[s].Status |= kMissing;
+    }
+    for (int i = 0; i < kSpanSections; ++i) {
+      if (!SpanSectionExists(i) || SpanSectionGroup[i] != g) continue;
+      rs.SpanOut[i].Status |= kMissing;
+      rs.SpanIn[i].Status |= kMissing;
+    }
+    if (g <= 1 && cndC.BendPosType == 1) {
+      rs.Extra[2 * g].Status |= kMissing;
+      rs.Extra[2 * g + 1].Status |= kMissing;
+    }
+  }
 }
 
 bool FaceSign(bool outer, double M) { return outer ? M < 0.0 : M > 0.0; }
@@ -83,12 +108,23 @@ SectionStressResult BendSectionStresses(double M, double N, const BendSection& s
 
 int BendRecordNg(const CheckSection& r) {
   if (r.ConcreteStress > r.AllowConcreteStress || r.SteelStress > r.AllowSteelStress) return 1;
-  return (r.Status & kStatusStressNotComputable) ? 1 : 0;
+  return IsStressNotComputable(r);
 }
 
 void CheckBendStresses() { CheckBendStressesFor(MainCheckRecords()); }
 
 void CheckBendStressesFor(const CheckRecordSet& rs) {
+  // The findings of an earlier run go; a record whose moment has the other sign keeps none.
+  constexpr int kFindings = kStatusStressNotComputable | kStatusNoTensionBars;
+  for (int s = 0; s < kEndSections; ++s) {
+    rs.CornerOut[s].Status &= ~kFindings;
+    rs.CornerIn[s].Status &= ~kFindings;
+  }
+  for (int i = 0; i < kSpanSections; ++i) {
+    rs.SpanOut[i].Status &= ~kFindings;
+    rs.SpanIn[i].Status &= ~kFindings;
+  }
+  for (int k = 0; k < kExtraPositions; ++k) rs.Extra[k].Status &= ~kFindings;
   double pos[kEndSections];
   BendCheckPositions(pos);
   for (int face = 0; face < 2; ++face) {
@@ -170,6 +206,7 @@ void CheckBendStressesFor(const CheckRecordSet& rs) {
       r.AllowSteelCompression = MemberSigmaSaComp(g);
     }
   }
+  MarkUnreinforcedMembers(rs);
 }
 
 }  // namespace vek

@@ -27,7 +27,9 @@ SectionStressResult BendSectionStresses(double M, double N, const BendSection& s
 // Computes the stresses of every existing end-section, diagonal (type 1) and mid-span record
 // whose design moment has the face's sign (outer M < 0, inner M > 0) and stores the
 // allowables of every existing record.  A section whose stresses cannot be computed gets the
-// bit kStatusStressNotComputable in Status (see BendRecordNg).
+// bit kStatusStressNotComputable in Status (see BendRecordNg), and kStatusNoTensionBars with
+// it when the cause is a face in tension without bars.  Every existing record of a member
+// without any main bar (BoxMemberHasBars) gets both bits, whatever its moment.
 void CheckBendStresses();
 // The same rules on the records of rs.
 void CheckBendStressesFor(const CheckRecordSet& rs);

@@ -16,6 +16,7 @@
 #include "model/MaterialRecords.h"
 #include "model/Numeric.h"
 #include "model/RebarTable.h"
+#include "model/Tolerance.h"
 #include "platform/core/Files.h"
 
 namespace vek {
@@ -339,8 +340,8 @@ void LongitudinalMomentRange() {
   }
 }
 
-void LongitudinalSectionStress(const double dia[4], const double depth[4], const int count[4],
-                               double M, double& concrete, double& steel, double& axis) {
+int LongitudinalSectionStress(const double dia[4], const double depth[4], const int count[4],
+                              double M, double& concrete, double& steel, double& axis) {
   concrete = steel = axis = 0.0;
   const BoxGeometryRecord& g = BoxGeometry;
   const double H = 1000.0 * g.TotalHeight, B = 1000.0 * g.TotalWidth, bw = 1000.0 * WallThicknessSum();
@@ -355,10 +356,16 @@ void LongitudinalSectionStress(const double dia[4], const double depth[4], const
   }
   const int tensionFace = topCompressed ? 2 : 0;
   const double o = std::fabs(M) * 1e6;
-  if (o < 1e-10) return;
+  if (o < 1e-10) return 0;
   const double n = AllowStress.N;
   double area[4];
-  for (int k = 0; k < 4; ++k) area[k] = RebarNominalArea(static_cast<int>(dia[k] + 0.5)) * 100.0 * count[k];
+  for (int k = 0; k < 4; ++k) {
+    // A face without a diameter holds no bars, whatever its count says.
+    const int mm = static_cast<int>(dia[k] + 0.5);
+    area[k] = mm > 0 && count[k] > 0 ? RebarNominalArea(mm) * 100.0 * count[k] : 0.0;
+  }
+  // No tension bars: a moment the program counts as non-zero has no stress state.
+  if (area[tensionFace] + area[tensionFace + 1] < 1e-10) return IsNonZero(M);
   for (int xi = 1; xi <= static_cast<int>(H); ++xi) {
     const double x = xi;
     double comp = 0.0, tens = 0.0, I = 0.0;
@@ -389,9 +396,10 @@ void LongitudinalSectionStress(const double dia[4], const double depth[4], const
       concrete = x * o / I * k;
       steel = n * o / I * (d[tensionFace] - x) * k;
       axis = x;
-      return;
+      return 0;
     }
   }
+  return 0;
 }
 
 void ComputeLongitudinalStresses() {
@@ -402,10 +410,10 @@ void ComputeLongitudinalStresses() {
   const double depth[4] = {cover[0], 1000.0 * BoxGeometry.TopSlabThickness - cover[1], H - cover[2],
                            H - 1000.0 * BoxGeometry.BottomSlabThickness + cover[3]};
   LongResultRecord& r = LongResult;
-  LongitudinalSectionStress(LongData.BarDia[0], depth, LongData.BarCount[0], r.MomentMax, r.ConcreteStressMax,
-                            r.SteelStressMax, r.NeutralAxisMax);
-  LongitudinalSectionStress(LongData.BarDia[0], depth, LongData.BarCount[0], r.MomentMin, r.ConcreteStressMin,
-                            r.SteelStressMin, r.NeutralAxisMin);
+  r.NoTensionBarsMax = LongitudinalSectionStress(LongData.BarDia[0], depth, LongData.BarCount[0], r.MomentMax,
+                                                 r.ConcreteStressMax, r.SteelStressMax, r.NeutralAxisMax);
+  r.NoTensionBarsMin = LongitudinalSectionStress(LongData.BarDia[0], depth, LongData.BarCount[0], r.MomentMin,
+                                                 r.ConcreteStressMin, r.SteelStressMin, r.NeutralAxisMin);
 }
 
 int RunLongitudinalCalculation(std::string_view inputPath, std::string_view outputPath) {

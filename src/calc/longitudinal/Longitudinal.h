@@ -29,6 +29,9 @@ struct LongResultRecord {
   double ConcreteStressMax, ConcreteStressMin;
   double SteelStressMax, SteelStressMin;
   double NeutralAxisMax, NeutralAxisMin;
+  // 1 when the check of MomentMax / MomentMin found no bars in the slab its moment puts in
+  // tension: no stress state exists, the stresses stay 0 and the check fails.
+  int NoTensionBarsMax, NoTensionBarsMin;
 };
 extern LongResultRecord LongResult;
 
@@ -92,7 +95,11 @@ void ComputeLongitudinalStresses();
 // Cracked box section under moment M (kN m or tf m): bars of the four faces (diameter mm,
 // depth from the top face mm, count); concrete stress, steel stress of the governing tension
 // bars and neutral-axis depth (mm), all 0 when |M| is 0 or no neutral axis is found.
-void LongitudinalSectionStress(const double dia[4], const double depth[4], const int count[4],
-                               double M, double& concrete, double& steel, double& axis);
+// Returns 1, all three 0, when the slab in tension (the bottom slab, faces 2 and 3, under a
+// positive M; the top slab, faces 0 and 1, under a negative one) has no bar (a diameter or a
+// count of 0) and M counts as non-zero (IsNonZero: a remainder of the solution below
+// 0.001 carries nothing): concrete without tension bars carries no moment.  Else 0.
+int LongitudinalSectionStress(const double dia[4], const double depth[4], const int count[4],
+                              double M, double& concrete, double& steel, double& axis);
 
 }  // namespace vek

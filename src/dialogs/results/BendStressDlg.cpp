@@ -151,7 +151,7 @@ void CBendStressSheet::Fill() {
           m.SetCellText(8, r, "―");
           m.SetCellAlign(8, r, kAlignCenter);
           m.MergeCells(9, r, 10, r);
-          m.SetCellText(9, r, kStressNotComputableText);
+          m.SetCellText(9, r, StressNotComputableText(rec));
           m.SetCellAlign(9, r, kAlignCenter);
         }
         if (notComputable || rec.ConcreteStress > rec.AllowConcreteStress ||

@@ -116,10 +116,17 @@ void CRebarQuantitySheet::FillMaximum(CellGridModel& m, int row, int k) {
     const char* format;
     double value;
   } values[] = {{2, "9.3f", rec.AxialCaseForce}, {3, "7.1f", rec.MaxRebarUsedArea}, {4, "7.1f", rec.MaxRebarBalancedArea}};
+  const bool ok = IsMaxRebarRecordOk(rec) != 0;
   for (const auto& v : values) {
     m.SetCellFormat(v.col, row, v.format);
     m.SetCellDouble(v.col, row, v.value);
-    if (rec.MaxRebarOk == 0) MarkFailing(m, v.col, row);
+    if (!ok) MarkFailing(m, v.col, row);
+  }
+  // Without tension bars the check compares nothing: the used area says so ("鉄筋なし" where
+  // the bars are missing, "―" where the face needs none), never a 0 that reads as a pass.
+  if (!MaxRebarHasBars(rec)) {
+    m.SetCellFormat(3, row, "s");
+    m.SetCellText(3, row, MaxRebarVerdictText(rec));
   }
 }
 

@@ -7,6 +7,7 @@
 #include "model/CheckMethod.h"
 #include "model/ModelQueries.h"
 #include "model/ResultFlags.h"
+#include "model/ResultPredicates.h"
 #include "model/SectionVocabulary.h"
 #include "model/Tolerance.h"
 #include "platform/gui/MessageBox.h"
@@ -94,11 +95,18 @@ void CShearForceDlg::FillRows() {
       m.SetCellDouble(4, r, b.Shear[s]);
       continue;
     }
-    const GridColor colour = b.ShearStress[s] > b.AllowShear[s] ? GridRgb(255, 0, 0) : GridRgb(0, 0, 0);
+    // A position without the tension bars its check presumes fails whatever tau says; its
+    // shear stress cell says why.
+    const bool bars = ShearSlotHasTensionBars(s) != 0;
+    const GridColor colour = !bars || b.ShearStress[s] > b.AllowShear[s] ? GridRgb(255, 0, 0) : GridRgb(0, 0, 0);
     for (int c = 2; c <= 5; ++c) m.SetCellTextColor(c, r, colour);
     m.SetCellDouble(2, r, b.IncreaseFactor[s]);
     m.SetCellDouble(3, r, b.Shear[s]);
-    m.SetCellDouble(4, r, b.ShearStress[s]);
+    m.SetCellFormat(4, r, bars ? "8.2f" : "s");
+    if (bars)
+      m.SetCellDouble(4, r, b.ShearStress[s]);
+    else
+      m.SetCellText(4, r, kNoTensionBarsText);
     m.SetCellDouble(5, r, b.AllowShear[s]);
   }
   Grid()->Refresh();

@@ -7,6 +7,7 @@
 #include "dialogs/results/ResultCommands.h"
 #include "model/CheckMethod.h"
 #include "model/ModelQueries.h"
+#include "model/ResultPredicates.h"
 #include "model/SectionVocabulary.h"
 #include "ui/CellGridModel.h"
 
@@ -63,8 +64,17 @@ void CStirrupDlg::Fill() {
     const int s = p >= 20 ? p - 20 : p;
     m.SetCellDouble(2, r, b.ShearStress[s]);
     m.SetCellDouble(3, r, b.AllowShear[s]);
-    for (int j = 0; j < 4; ++j) m.SetCellDouble(4 + j, r, b.StirrupArea[s][j]);
-    if (b.ShearStress[s] > b.AllowShear[s])
+    // Stirrups work with the tension bars of the section: none are designed without them.
+    const bool bars = ShearSlotHasTensionBars(s) != 0;
+    for (int j = 0; j < 4; ++j) {
+      if (bars) {
+        m.SetCellDouble(4 + j, r, b.StirrupArea[s][j]);
+      } else {
+        m.SetCellFormat(4 + j, r, "s");
+        m.SetCellText(4 + j, r, kNoTensionBarsText);
+      }
+    }
+    if (!bars || b.ShearStress[s] > b.AllowShear[s])
       for (int c = 2; c < 8; ++c) MarkFailing(m, c, r);
   }
 }

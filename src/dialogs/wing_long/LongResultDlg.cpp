@@ -12,6 +12,7 @@
 #include "model/MaterialRecords.h"
 #include "model/ModelQueries.h"
 #include "model/RebarTable.h"
+#include "model/ResultPredicates.h"
 #include "platform/core/NumberText.h"
 #include "ui/CellGridController.h"
 #include "ui/CellGridModel.h"
@@ -151,13 +152,15 @@ void CLongResultDlg::Fill(int block) {
   const struct {
     int col, row;
     double value, allowable;
-  } stresses[] = {{4, n + 12, LongResult.ConcreteStressMax, sca},
-                  {5, n + 12, LongResult.ConcreteStressMin, sca},
-                  {4, n + 13, LongResult.SteelStressMax, ssa},
-                  {5, n + 13, LongResult.SteelStressMin, ssa}};
+    int noBars;  // the check found no tension bars: no stresses, the check fails
+  } stresses[] = {{4, n + 12, LongResult.ConcreteStressMax, sca, LongResult.NoTensionBarsMax},
+                  {5, n + 12, LongResult.ConcreteStressMin, sca, LongResult.NoTensionBarsMin},
+                  {4, n + 13, LongResult.SteelStressMax, ssa, LongResult.NoTensionBarsMax},
+                  {5, n + 13, LongResult.SteelStressMin, ssa, LongResult.NoTensionBarsMin}};
   for (const auto& s : stresses) {
-    put(s.col, s.row, Format("%10.2lf", s.value));
-    m.SetCellTextColor(s.col, s.row, s.value > s.allowable ? GridRgb(255, 0, 0) : GridRgb(0, 0, 255));
+    put(s.col, s.row, s.noBars ? std::string(kNoTensionBarsText) : Format("%10.2lf", s.value));
+    const bool fails = s.noBars || s.value > s.allowable;
+    m.SetCellTextColor(s.col, s.row, fails ? GridRgb(255, 0, 0) : GridRgb(0, 0, 255));
   }
   single(n + 14, Format("%10.2lf", sca));
   single(n + 15, Format("%10.2lf", ssa));

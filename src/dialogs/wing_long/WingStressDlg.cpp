@@ -236,8 +236,14 @@ void CWingStressDlg::Fill() {
       if (a == 1) factor = HasWingWindLoad(w) ? WingWind[w].Alpha : GetWingLoadKind(w) == 2 ? WingSection[w].Beta : 1.0;
       const double ca = sca * factor;
       const double sa = (a == 0 ? WingAllow.Value[WingSigmaSa] : WingAllow.Value[WingSigmaSaWind]) * factor;
+      // A case that carries its moment without corner bars has no stresses: it fails.
+      const bool noBars = WingCalcFlags.CornerNoBars[w][a] != 0;
       for (size_t i = 0; i < rows.size(); ++i) {
         const int r = static_cast<int>(i) + 2;
+        if (noBars && (rows[i].value == VSc || rows[i].value == VSs)) {
+          m.SetCellText(col, r, kNoTensionBarsText);
+          continue;
+        }
         switch (rows[i].value) {
           case VHeight: number(col, r, cr.Height); break;
           case VM: number(col, r, cr.Moment[a]); break;
@@ -251,7 +257,7 @@ void CWingStressDlg::Fill() {
           default: break;
         }
       }
-      if (cr.ConcreteStress[a] > ca || cr.SteelStress[a] > sa)
+      if (noBars || cr.ConcreteStress[a] > ca || cr.SteelStress[a] > sa)
         for (int r = last - 3; r <= last; ++r) m.SetCellTextColor(col, r, kRed);
     }
     return;
@@ -276,9 +282,18 @@ void CWingStressDlg::Fill() {
     double ta = WingAllow.Value[WingTauA] * factor;
     if (v.Ce > 0.00001) ta *= v.Ce * v.Cpt;
     const bool frontWithoutTension = mode_ == 1 && (col == 4 || col == 6) && !(v.Force[0] < -0.001);
+    // A section that carries its moment without tension bars has no stresses, and its shear
+    // check lacks the bars it presumes: it fails, and its stress cells say why.
+    const bool noBars = WingCalcFlags.NoBars[w][j][mode_ == 0 ? 0 : 1] != 0;
     int firstStress = -1;
     for (size_t i = 0; i < rows.size(); ++i) {
       const int r = static_cast<int>(i) + 2;
+      const int value = rows[i].value;
+      if (noBars && (value == VSc || value == VSs || value == VTau)) {
+        if (value == VSc) firstStress = r;
+        m.SetCellText(col, r, kNoTensionBarsText);
+        continue;
+      }
       switch (rows[i].value) {
         case VDist: number(col, r, WingSection[w].SecDist[entry]); break;
         case VWidth: number(col, r, WingForceResult[w][entry].Width); break;
@@ -305,7 +320,7 @@ void CWingStressDlg::Fill() {
         default: break;
       }
     }
-    if (firstStress > 0 && (v.ConcreteStress > ca || v.SteelStress > sa || v.ShearStress > ta))
+    if (firstStress > 0 && (noBars || v.ConcreteStress > ca || v.SteelStress > sa || v.ShearStress > ta))
       for (int r = firstStress; r < firstStress + 6; ++r) m.SetCellTextColor(col, r, kRed);
   }
 }

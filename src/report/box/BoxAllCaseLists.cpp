@@ -36,6 +36,7 @@ struct CaseValues {
   double v[6] = {};  // bending: M, N, σc, σca, σs, σsa; shear: N, S, τ, τa, τ/τa
   bool governing = false;
   bool notComputable = false;  // bending: the check found no stress state
+  bool noBars = false;         // ... because the face in tension has no bars
 };
 struct ListRow {
   CaseValues at[kEarthCaseMax][kLoadCaseMax];
@@ -57,6 +58,7 @@ void CopyBend(CaseValues& to, const CheckSection& r, int governingCode) {
   to.v[4] = r.SteelStress;
   to.v[5] = r.AllowSteelStress;
   to.notComputable = IsStressNotComputable(r) != 0;
+  to.noBars = HasNoTensionBars(r) != 0;
   to.governing = governingCode != 0 && r.DesignCase == governingCode;
 }
 
@@ -206,8 +208,9 @@ void WriteValues(CRleafFile& w, const ListForm& f, int firstColumn, int row, con
     w.SetCell(firstColumn, row, CRleafFile::F2(v.v[0]), AlignRight);
     w.SetCell(firstColumn + 1, row, CRleafFile::F2(v.v[1]), AlignRight);
     if (v.notComputable) {
-      w.SetCell(firstColumn + 2, row, kStressNotComputableText, AlignCenter);
-      w.SetCell(firstColumn + 4, row, kStressNotComputableText, AlignCenter);
+      const char* marker = v.noBars ? kNoTensionBarsText : kStressNotComputableText;
+      w.SetCell(firstColumn + 2, row, marker, AlignCenter);
+      w.SetCell(firstColumn + 4, row, marker, AlignCenter);
     } else {
       w.SetCell(firstColumn + 2, row, CRleafFile::F2(v.v[2]), AlignRight);
       w.SetCell(firstColumn + 4, row, CRleafFile::F1(v.v[4]), AlignRight);

@@ -15,6 +15,7 @@
 #include "report/box/ChapterHeadings.h"
 #include "report/box/DeadLoadLines.h"
 #include "report/box/LabelTables.h"
+#include "report/VerdictNotes.h"
 
 namespace vek {
 
@@ -121,8 +122,11 @@ void BoxSection95(ReportSectionCall& call) {
     std::string unit;
     std::string value;
   };
-  // Without tension bars no stress state exists: the table says so instead of printing 0.
+  // Without tension bars no stress state exists: the table says so, and why, instead of
+  // printing 0.
   const bool none = r.StressNotComputable != 0;
+  const bool noBars = none && !(RebarArea(botDia, botPitch) > 1e-10);
+  const char* marker = noBars ? kNoTensionBarsText : kStressNotComputableText;
   const Row rows[17] = {
       {"曲げモーメント", "Ｍ", u ? "tf･m/m" : "kN･m/m", num(r.DesignMoment)},
       {"部材幅", "ｂ", "m", num(1.0)},
@@ -136,8 +140,8 @@ void BoxSection95(ReportSectionCall& call) {
       {"　　　　　　　　径", "", "mm", "D" + CRleafFile::F0(botDia)},
       {"下面側使用鉄筋　間隔", "", "mm", "@" + CRleafFile::F0(botPitch)},
       {"　　　　　　　　鉄筋量", "Ａ@_{s}", "cm@^{2}", num(RebarArea(botDia, botPitch))},
-      {"実応力度", "σ@_{c}", stress, none ? kStressNotComputableText : num(r.ConcreteStress)},
-      {"", "σ@_{s}", stress, none ? kStressNotComputableText : num(r.SteelStress)},
+      {"実応力度", "σ@_{c}", stress, none ? marker : num(r.ConcreteStress)},
+      {"", "σ@_{s}", stress, none ? marker : num(r.SteelStress)},
       {"許容応力度", "σ@_{ca}", stress, num(a.SigCa)},
       {"", "σ@_{sa}", stress, num(a.SigSa)},
       {"判定", "", "", ApproachSlabStressOk(s) ? "OK" : "NG"},
@@ -147,9 +151,12 @@ void BoxSection95(ReportSectionCall& call) {
     f.SetCell(0, row, rows[k].item, AlignLeft);
     f.SetCell(1, row, rows[k].symbol, AlignLeft);
     f.SetCell(2, row, rows[k].unit, AlignCenter);
-    f.SetCell(3, row, rows[k].value, k == 16 ? AlignCenter : AlignRight);
+    f.SetCell(3, row, rows[k].value, k == 16 || (none && (k == 12 || k == 13)) ? AlignCenter : AlignRight);
   }
   f.WriteChart(call.Col2);
+  VerdictNotes notes;
+  (noBars ? notes.noBars : notes.notComputable) = none;
+  notes.Write(f, call.Col2);
 }
 
 }  // namespace vek

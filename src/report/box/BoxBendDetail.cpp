@@ -17,6 +17,7 @@
 #include "model/SectionVocabulary.h"
 #include "model/Tolerance.h"
 #include "report/ReportDispatch.h"
+#include "report/VerdictNotes.h"
 #include "report/box/BoxStressLists.h"
 
 namespace vek {
@@ -30,6 +31,7 @@ struct DetailFace {
   double h = 0, b = 0, inner[2] = {}, outer[2] = {}, d = 0;
   double M = 0, N = 0, x = 0, sc = 0, ss = 0, sca = 0, ssa = 0;
   bool notComputable = false;  // the check found no stress state: no x, no stresses
+  bool noBars = false;         // ... because the face in tension has no bars
   int governingCase = 0;  // the record's code: 0 none, case + 1, plus 100 in earth case 2
   double required = 0;
   int dia1[2] = {}, pitch1[2] = {}, dia2[2] = {}, pitch2[2] = {};
@@ -64,6 +66,7 @@ void CopyDetailRow(DetailRow& row, const CheckSection& r, int f, int singly) {
   o.sca = r.AllowConcreteStress;
   o.ssa = r.AllowSteelStress;
   o.notComputable = IsStressNotComputable(r) != 0;
+  o.noBars = HasNoTensionBars(r) != 0;
   o.governingCase = r.DesignCase;
   o.required = r.RequiredArea;
   for (int j = 0; j < 2; ++j) {
@@ -245,7 +248,7 @@ void WriteFaceValue(CRleafFile& w, int c, int row, const ItemRow& it, const Deta
     case Item::Sc:
     case Item::Ss:
       if (v.notComputable) {
-        w.SetCell(c, row, kStressNotComputableText, AlignCenter);
+        w.SetCell(c, row, v.noBars ? kNoTensionBarsText : kStressNotComputableText, AlignCenter);
         return;
       }
       if (result) text = it.item == Item::Sc ? CRleafFile::F2(v.sc) : CRleafFile::F1(v.ss);
@@ -295,6 +298,13 @@ void WriteBendingDetailTable(CRleafFile& w, int margin, int k, int kind, const D
     }
     w.SetHorizontalRules(1, 4, -1, 1);
   }
+  VerdictNotes notes;
+  for (int r = 0; r < count; ++r) {
+    for (int k = 0; k < (diagonal ? 1 : 2); ++k) {
+      const DetailFace& f = rows[r].face[k];
+      if (f.notComputable) (f.noBars ? notes.noBars : notes.notComputable) = true;
+    }
+  }
   for (int i = 0; i < n; ++i) {
     const ItemRow& it = items[i];
     const int row = header + i;
@@ -319,6 +329,7 @@ void WriteBendingDetailTable(CRleafFile& w, int margin, int k, int kind, const D
   }
   w.BeginText(1);
   w.WriteChart(margin);
+  notes.Write(w, margin);
   w.WriteLine("");
   w.EndText();
 }

@@ -13,6 +13,7 @@
 #include "model/Tolerance.h"
 #include "report/box/BoxCheckSections.h"
 #include "report/box/ChapterHeadings.h"
+#include "report/VerdictNotes.h"
 
 namespace vek {
 
@@ -89,8 +90,8 @@ void WriteRebarNotation(CRleafFile& w, const Layout& l, const CheckSection& r, i
   if (IsStressNotComputable(r)) {
     // No stress state exists: no neutral axis and no stresses, never a 0 that would pass.
     w.SetCell(l.xColumn, row, "―", AlignCenter);
-    w.SetCell(l.xColumn + 1, row, kStressNotComputableText, AlignCenter);
-    w.SetCell(l.xColumn + 2, row, kStressNotComputableText, AlignCenter);
+    w.SetCell(l.xColumn + 1, row, StressNotComputableText(r), AlignCenter);
+    w.SetCell(l.xColumn + 2, row, StressNotComputableText(r), AlignCenter);
   } else {
     w.SetCell(l.xColumn, row, CRleafFile::F2(r.NeutralAxis), AlignRight);
     w.SetCell(l.xColumn + 1, row, CRleafFile::F2(r.ConcreteStress), AlignRight);
@@ -185,13 +186,13 @@ void WriteBendingStressTable(CRleafFile& w, int margin, int part, int cells) {
       name = GetMemberName(g);
     w.SetCell(0, (BendMemberFirst(g) - first) * 3 + 4, name, AlignCenter);
   }
-  bool notComputable = false;
+  VerdictNotes markers;
   for (int i = first; i < first + count; ++i) {
     const int a = (i - first) * 3 + 4;
     w.SetCell(1, a + 1, BendPositionLabel(i), AlignCenter);
     const int s = BendPosAt(i);
-    notComputable = notComputable || IsStressNotComputable(BendCheckRecord(s, 0)) ||
-                    (s < 30 && IsStressNotComputable(BendCheckRecord(s, 1)));
+    markers.AddBending(BendCheckRecord(s, 0));
+    if (s < 30) markers.AddBending(BendCheckRecord(s, 1));
     if (s >= 30) {
       // The diagonal's inner bars are held apart from the check records.
       const int e = s - 30;
@@ -220,10 +221,7 @@ void WriteBendingStressTable(CRleafFile& w, int margin, int part, int cells) {
     }
   }
   w.WriteChart(margin);
-  // The marker is a verdict: such a section fails.
-  if (notComputable)
-    w.WriteText(margin, std::string(kStressNotComputableText) +
-                            "：使用鉄筋では断面力と釣り合う応力状態が求まらない（NG）");
+  markers.Write(w, margin);
 }
 
 }  // namespace

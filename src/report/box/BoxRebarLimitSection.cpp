@@ -14,6 +14,7 @@
 #include "model/SectionVocabulary.h"
 #include "model/Tolerance.h"
 #include "model/StringTable.h"
+#include "report/VerdictNotes.h"
 #include "report/box/BoxRebarSections.h"
 #include "report/box/LabelTables.h"
 
@@ -99,6 +100,7 @@ void WriteMaximumPart(CRleafFile& w, int margin) {
   w.WriteText(margin, "最大鉄筋量照査");
   w.BlankLines(1);
   int cells = 1;
+  VerdictNotes notes;
   {
     CheckTable t(w, {8, 12, 12, 12, 12, 8});
     cells = t.Cells();
@@ -115,10 +117,13 @@ void WriteMaximumPart(CRleafFile& w, int margin) {
       w.SetCell(2, row, CRleafFile::Fmt("%6.3lf", N), AlignRight);
       w.SetCell(3, row, CRleafFile::Fmt("%5.1lf", r.MaxRebarUsedArea), AlignRight);
       w.SetCell(4, row, CRleafFile::Fmt("%5.1lf", r.MaxRebarBalancedArea), AlignRight);
-      w.SetCell(5, row, r.MaxRebarOk != 0 ? "OK" : "OUT", AlignCenter);
+      // Without tension bars the check compares nothing: never "OK".
+      notes.noBars = notes.noBars || (!MaxRebarHasBars(r) && HasNoTensionBars(r));
+      w.SetCell(5, row, MaxRebarVerdictText(r), AlignCenter);
     }
     w.WriteChart(margin);
   }
+  notes.Write(w, margin);
   w.BlankLines(1);
   if (cells == 1)
     w.BlankLines(1);

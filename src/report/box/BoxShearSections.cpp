@@ -81,7 +81,7 @@ void BoxSection30(ReportSectionCall& call) {
   w.SetCell(5, 2, stress, AlignCenter);
   ShearPositionRows(w, l, 3, false);
   const char* depthFormat = conv ? "%3.1lf" : (GetDesignStandard() == 2 ? "%6.4lf" : "%5.3lf");
-  bool stirrups = false;
+  bool stirrups = false, noBars = false;
   for (int i = 0; i < l.Count; ++i) {
     int s = 0;
     const ShearBlock& b = ShearResult.Block[ShearBlockAndSlot(l, i, s)];
@@ -92,12 +92,14 @@ void BoxSection30(ReportSectionCall& call) {
     w.SetCell(4, row, CRleafFile::Fmt(conv ? "%4.2lf" : "%5.3lf", b.ShearStress[s]), AlignRight);
     w.SetCell(5, row, CRleafFile::Fmt(conv ? "%4.2lf" : "%5.3lf", b.AllowShear[s]), AlignRight);
     // The verdict of the results tree, position by position.
-    const int verdict = ShearPositionVerdict(b.ShearStress[s], b.AllowShear[s]);
+    const int verdict = ShearPositionVerdict(b.ShearStress[s], b.AllowShear[s], s);
     stirrups = stirrups || verdict == ShearNeedsStirrups;
-    w.SetCell(6, row, verdict == ShearPasses ? "OK" : verdict == ShearFails ? "NG" : "要補強", AlignCenter);
+    noBars = noBars || verdict == ShearNoTensionBars;
+    w.SetCell(6, row, ShearVerdictText(verdict), AlignCenter);
   }
   w.WriteChart(call.Margin);
   if (stirrups) w.WriteText(call.Margin, "要補強：τ＞τ@_{a} のため、スターラップで補強する（スターラップの章）。");
+  if (noBars) w.WriteText(call.Margin, kNoTensionBarsNote);
   // Without the items of the axial allowable the all-case list follows the shear table here.
   if (!ShearAxialAllowableItems() && AllCaseShearListWanted()) WriteAllCaseShearList(w, call.Margin);
 }

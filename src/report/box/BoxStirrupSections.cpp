@@ -13,7 +13,9 @@
 #include "model/CheckMethod.h"
 #include "model/ModelQueries.h"
 #include "model/SectionVocabulary.h"
+#include "model/ResultPredicates.h"
 #include "model/StringTable.h"
+#include "report/VerdictNotes.h"
 #include "report/box/BoxDetailSections.h"
 #include "report/box/ChapterHeadings.h"
 #include "report/box/ShearPositionRows.h"
@@ -93,7 +95,9 @@ void WriteStirrupRange(CRleafFile& w, int indent) {
     int slot = 0;
     const int block = ShearBlockAndSlot(l, i, slot);
     const int row = i + 3;
-    if (AreaSum(ShearResult.Block[block], slot) > 1e-6) {
+    if (!ShearSlotHasTensionBars(slot)) {
+      for (int c = 2; c < 7; ++c) w.SetCell(c, row, kNoTensionBarsText, AlignCenter);
+    } else if (AreaSum(ShearResult.Block[block], slot) > 1e-6) {
       const double* v = StirrupRangeResult.Values[block][slot];
       for (int k = 0; k < 5; ++k) w.SetCell(2 + k, row, CRleafFile::F4(v[k]), AlignRight);
     } else {
@@ -235,6 +239,7 @@ void BoxSection58(ReportSectionCall& call) {
       w.SetCell(f + k, 2, conv ? CRleafFile::F1(a * 0.1) : CRleafFile::F0(a), AlignCenter);
     }
     ShearPositionRows(w, l, 3, true);
+    VerdictNotes notes;
     for (int i = 0; i < l.Count; ++i) {
       int slot = 0;
       const ShearBlock& b = ShearResult.Block[ShearBlockAndSlot(l, i, slot)];
@@ -245,14 +250,23 @@ void BoxSection58(ReportSectionCall& call) {
       w.SetCell(col++, row, CRleafFile::F3(b.ShearStress[slot]), AlignRight);
       if (a1) w.SetCell(col++, row, CRleafFile::F3(b.AllowShearConcrete[slot]), AlignRight);
       w.SetCell(col++, row, CRleafFile::F3(b.AllowShear[slot]), AlignRight);
+      // Stirrups work with the tension bars of the section: none are designed without them.
+      const bool bars = ShearSlotHasTensionBars(slot) != 0;
+      notes.noBars = notes.noBars || !bars;
       for (int k = 0; k < kStirrupSpacings; ++k) {
         const double area = b.StirrupArea[slot][k];
-        w.SetCell(col++, row, conv ? CRleafFile::F3(area) : CRleafFile::F1(area), AlignRight);
+        if (!bars)
+          w.SetCell(col++, row, kNoTensionBarsText, AlignCenter);
+        else
+          w.SetCell(col++, row, conv ? CRleafFile::F3(area) : CRleafFile::F1(area), AlignRight);
       }
     }
     const char* caption = conv ? "ｂ：部材幅（100.0 cm）@r" : "ｂ：部材幅（1.000 m）@r";
-    const SmallChartFont font(w);
-    w.WriteChart(call.Margin, -1, -1, -1, -1, caption);
+    {
+      const SmallChartFont font(w);
+      w.WriteChart(call.Margin, -1, -1, -1, -1, caption);
+    }
+    notes.Write(w, call.Margin);
     w.BlankLines(1);
   }
   if (StirrupCond.StirrupRange == 1) {

@@ -10,7 +10,9 @@
 #include "model/MaterialRecords.h"
 #include "model/ModelQueries.h"
 #include "model/RebarTable.h"
+#include "model/ResultPredicates.h"
 #include "report/ReportDispatch.h"
+#include "report/VerdictNotes.h"
 #include "report/figures/BoxShapeFigures.h"
 #include "report/figures/LongitudinalFigures.h"
 
@@ -257,8 +259,13 @@ void LongSection4(ReportSectionCall& call) {
     if (k == 1) W.SetHorizontalRules(r, 2, -1, 1);
     W.SetCell(2, r, k == 0 ? "σ@_{c}" : "σ@_{s}", AlignCenter);
     W.SetCell(3, r, StressUnit(), AlignCenter);
-    W.SetCell(4, r, CRleafFile::Fmt("%10.2lf", k == 0 ? res.ConcreteStressMax : res.SteelStressMax), AlignCenter);
-    W.SetCell(5, r, CRleafFile::Fmt("%10.2lf", k == 0 ? res.ConcreteStressMin : res.SteelStressMin), AlignCenter);
+    // A check without tension bars has no stresses: never a 0 that would pass.
+    W.SetCell(4, r, res.NoTensionBarsMax ? std::string(kNoTensionBarsText)
+                                         : CRleafFile::Fmt("%10.2lf", k == 0 ? res.ConcreteStressMax : res.SteelStressMax),
+              AlignCenter);
+    W.SetCell(5, r, res.NoTensionBarsMin ? std::string(kNoTensionBarsText)
+                                         : CRleafFile::Fmt("%10.2lf", k == 0 ? res.ConcreteStressMin : res.SteelStressMin),
+              AlignCenter);
     split(r);
   }
   W.SetHorizontalRules(r, -1, -1, 1);
@@ -271,6 +278,9 @@ void LongSection4(ReportSectionCall& call) {
   }
   split(0);
   W.WriteChart(10);
+  VerdictNotes notes;
+  notes.noBars = res.NoTensionBarsMax || res.NoTensionBarsMin;
+  notes.Write(W, 10);
 }
 
 }  // namespace

@@ -416,9 +416,23 @@ void SetPositionPicture(CRleafFile& W, const char* name, int first, int last) {
   W.SetCellGraphic(first, 1, W.GetOutputFolder() + name, AlignLeft, last, 8);
 }
 
-// A bending stress of record r as printed, or the not-computable text in its place.
+// A bending stress of record r as printed, or the marker of the not-computable record in its
+// place.
 std::string StressText(const CheckSection& r, const std::string& value) {
-  return IsStressNotComputable(r) ? std::string(kStressNotComputableText) : value;
+  return IsStressNotComputable(r) ? std::string(StressNotComputableText(r)) : value;
+}
+
+// The shear stress of a position as printed, or the marker of a position without the tension
+// bars its shear check presumes: never a stress that reads as within its allowable.
+std::string ShearStressText(const RecordSheetShear& s, const std::string& value) {
+  if (!s.Shown) return "---";
+  return ShearSlotHasTensionBars(s.Slot) ? value : std::string(kNoTensionBarsText);
+}
+
+// A stress of wing n's root (normal case) as printed, or the marker when the root carries its
+// moment without tension bars.
+std::string WingStressText(int n, const std::string& value) {
+  return WingCalcFlags.NoBars[n][0][0] ? std::string(kNoTensionBarsText) : value;
 }
 
 // The values of one body position in one column (one and two cells).
@@ -438,7 +452,7 @@ void SetBodyColumn(CRleafFile& W, int column, const Position& p) {
   put(23, CoverText(Cover(1, p.span, g.Face, g.Section)));
   put(24, StressText(r, CRleafFile::F2(r.ConcreteStress)));
   put(25, StressText(r, CRleafFile::F1(r.SteelStress)));
-  put(26, s.Shown ? CRleafFile::F3(s.Stress) : "---");
+  put(26, ShearStressText(s, CRleafFile::F3(s.Stress)));
   put(27, CRleafFile::F2(r.AllowConcreteStress));
   put(28, CRleafFile::F1(r.AllowSteelStress));
   put(29, s.Shown ? CRleafFile::F3(s.Allowable) : "---");
@@ -471,7 +485,7 @@ void SetBodyColumnPair(CRleafFile& W, int column, const Position& p, bool twoLay
   }
   put(24, StressText(r, Decimals(r.ConcreteStress, 1)));
   put(25, StressText(r, Decimals(r.SteelStress, 1)));
-  put(26, s.Shown ? Decimals(s.Stress, 2) : "---");
+  put(26, ShearStressText(s, Decimals(s.Stress, 2)));
   put(27, Decimals(r.AllowConcreteStress, 1));
   put(28, Decimals(r.AllowSteelStress, 1));
   put(29, s.Shown ? Decimals(s.Allowable, 2) : "---");
@@ -501,9 +515,9 @@ void SetWingColumn(CRleafFile& W, int column, int n, int row, bool pair) {
     W.SetCell(column + 1, 22, CRleafFile::F0(r.BarPitch2), AlignCenter);
     W.SetCell(column + 1, 23, CRleafFile::F0(DimWing[n].Dim[10] * 1000.0), AlignCenter);
   }
-  put(24, CRleafFile::F1(r.ConcreteStress));
-  put(25, CRleafFile::F1(r.SteelStress));
-  put(26, CRleafFile::F2(r.ShearStress));
+  put(24, WingStressText(n, CRleafFile::F1(r.ConcreteStress)));
+  put(25, WingStressText(n, CRleafFile::F1(r.SteelStress)));
+  put(26, WingStressText(n, CRleafFile::F2(r.ShearStress)));
   put(27, CRleafFile::F1(a[WingSigmaCa]));
   put(28, CRleafFile::F1(a[WingSigmaSa]));
   put(29, CRleafFile::F2(a[WingTauA]));
@@ -758,7 +772,7 @@ RecordSheetShear RecordSheetShearValues(int k, bool span) {
     const ShearBlock& b = ShearResult.Block[1];
     const int a = kEnds[cells - 1][k][0], e = kEnds[cells - 1][k][1];
     const int id = b.ShearStress[a] > b.ShearStress[e] ? a : e;
-    return {true, b.Shear[id], b.ShearStress[id], b.AllowShear[id]};
+    return {true, b.Shear[id], b.ShearStress[id], b.AllowShear[id], id};
   }
   k = std::clamp(k, 0, kEndSections - 1);
   const int block = kind == 2 ? 1 : 0;
@@ -766,7 +780,7 @@ RecordSheetShear RecordSheetShearValues(int k, bool span) {
   int id = k;
   const bool pairChoice = cells == 3 ? (kind == 2 && RecordSheetPairStart(k)) : (k == 2 || k == 12) && cells == 2;
   if (pairChoice && b.ShearStress[k + 1] > b.ShearStress[k]) id = k + 1;
-  return {true, b.Shear[id], b.ShearStress[id], b.AllowShear[id]};
+  return {true, b.Shear[id], b.ShearStress[id], b.AllowShear[id], id};
 }
 
 std::string SectionPictureName(double v, double u, int set) {

@@ -25,10 +25,11 @@ void InstallRecordSheetSections();
 int RecordSheetAsymmetric();
 
 // The shear values of a design position (rows S, τm, τa); Shown false when the position
-// shows "---".
+// shows "---".  Slot: the end section (0..19) whose values they are.
 struct RecordSheetShear {
   bool Shown;
   double Shear, Stress, Allowable;
+  int Slot = 0;
 };
 RecordSheetShear RecordSheetShearValues(int k, bool span);
 

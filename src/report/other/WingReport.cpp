@@ -8,9 +8,11 @@
 #include "model/ModelQueries.h"
 #include "model/RebarArrange.h"
 #include "model/RebarTable.h"
+#include "model/ResultPredicates.h"
 #include "model/StringTable.h"
 #include "model/Tolerance.h"
 #include "calc/wing/WingResults.h"
+#include "report/VerdictNotes.h"
 #include "report/figures/WingFigure.h"
 #include "report/figures/WingSlopeFigure.h"
 
@@ -740,6 +742,7 @@ void WriteStressTable(CRleafFile& W, int w, int loadCase, int kind) {
   const double* allow = WingAllow.Value;
   const double* d = DimWing[w].Dim;
   const bool f4 = kind == StressNexco;
+  VerdictNotes notes;
   auto length = [&](double v) { return f4 ? CRleafFile::F4(v) : CRleafFile::F3(v); };
   for (int r = 0; r < rowCount; ++r) {
     const StressRow& row = rows[r];
@@ -769,6 +772,14 @@ void WriteStressTable(CRleafFile& W, int w, int loadCase, int kind) {
       if (bars.Ce > 0.00001) tauA = bars.Ce * bars.Cpt * tauA;
       // A front face is in tension only under a negative moment.
       const bool noFrontStress = col.front && !(M < 0.0 && IsNonZero(M));
+      // A section that carries its moment without tension bars has no stresses, and its
+      // shear check lacks the bars it presumes.
+      const bool noBars = WingCalcFlags.NoBars[w][col.record][loadCase != 0 ? 1 : 0] != 0;
+      if (noBars && (row.value == SvSigmaC || row.value == SvSigmaS || row.value == SvTau)) {
+        W.SetCell(cc, cr, kNoTensionBarsText, AlignCenter);
+        notes.noBars = true;
+        continue;
+      }
       std::string text;
       switch (row.value) {
         case SvDistance: text = CRleafFile::F3(WingSection[w].SecDist[col.distance]); break;
@@ -803,6 +814,7 @@ void WriteStressTable(CRleafFile& W, int w, int loadCase, int kind) {
     }
   }
   W.WriteChart(10);
+  notes.Write(W, 10);
 }
 
 void WriteCornerTable(CRleafFile& W, int w) {
@@ -833,6 +845,7 @@ void WriteCornerTable(CRleafFile& W, int w) {
   };
   const double cover = DimWing[w].Dim[WingHaunchCover];
   const double* allow = WingAllow.Value;
+  VerdictNotes notes;
   for (int r = 0; r < 12; ++r) {
     const StressRow& row = rows[r];
     const int cr = r + 1;
@@ -861,16 +874,25 @@ void WriteCornerTable(CRleafFile& W, int w) {
         case SvBackArea:
           text = CRleafFile::F3(BarSetArea(corner.CornerBarDia[c], corner.CornerBarPitch[c]));
           break;
-        case SvSigmaC: text = StressText(corner.ConcreteStress[c]); break;
-        case SvSigmaS: text = StressText(corner.SteelStress[c]); break;
+        case SvSigmaC:
+        case SvSigmaS:
+          // A case that carries its moment without corner bars has no stresses.
+          if (WingCalcFlags.CornerNoBars[w][c]) {
+            text = kNoTensionBarsText;
+            notes.noBars = true;
+          } else {
+            text = StressText(row.value == SvSigmaC ? corner.ConcreteStress[c] : corner.SteelStress[c]);
+          }
+          break;
         case SvAllowC: text = StressText(allow[WingSigmaCa] * factor); break;
         case SvAllowS: text = StressText(sigmaSa * factor); break;
         default: break;
       }
-      W.SetCell(3 + c, cr, text, AlignRight);
+      W.SetCell(3 + c, cr, text, text == kNoTensionBarsText ? AlignCenter : AlignRight);
     }
   }
   W.WriteChart(10);
+  notes.Write(W, 10);
 }
 
 void WingSection7(ReportSectionCall& call) {
@@ -1025,6 +1047,7 @@ void WriteSideWallRebar(CRleafFile& W, int w) {
   const char* stress = conv ? "kgf/cm@^{2}" : "N/mm@^{2}";
   const char* barUnit = byCount ? "径-本数" : "径-間隔";
   const char* depth = IsNexcoWing() ? "%6.2lf" : "%5.1lf";
+  VerdictNotes notes;
   struct Row {
     const char* item;
     const char* symbol;
@@ -1092,8 +1115,17 @@ void WriteSideWallRebar(CRleafFile& W, int w) {
         CRleafFile::Fmt("%6.1lf", sigmaSa),
     };
     for (int i = 0; i < 19; ++i) W.SetCell(3 + c, i + 1, values[i], AlignCenter);
+    // A case the bars cannot carry has no stresses (they stay 0): never a 0 that would pass.
+    const int notCarried = WingCalcFlags.SideWallNotCarried[w][c];
+    if (notCarried != 0) {
+      const char* marker = notCarried == 1 ? kNoTensionBarsText : kStressNotComputableText;
+      (notCarried == 1 ? notes.noBars : notes.notComputable) = true;
+      W.SetCell(3 + c, 15, "―", AlignCenter);  // no neutral axis
+      for (int row : {16, 17}) W.SetCell(3 + c, row, marker, AlignCenter);
+    }
   }
   W.WriteChart(10);
+  notes.Write(W, 10);
 }
 
 void WingSection20(ReportSectionCall& call) {

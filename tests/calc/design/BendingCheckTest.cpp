@@ -83,8 +83,10 @@ TEST_F(BendingCheckTest, MomentWithoutTensionBarsFails) {
 // A 0.4 m top-slab span without bars under N = 46.29 kN (compression): at e = M / N = 25 cm
 // (M = 11.573 kN*m) the force lies beyond the compressed face (h/2 = 20 cm), so no stress
 // state exists and the record fails, whatever its stored stresses; at e = 15 cm
-// (M = 6.944 kN*m) the cracked plain concrete carries it: x = 3 (h/2 - e) = 15 cm,
-// sigma_c = 2 N / (b x) = 92 580 N / 1500 cm^2 = 61.7 N/cm^2 = 0.617 N/mm^2 within 8.
+// (M = 6.944 kN*m) the cracked plain concrete would carry it: x = 3 (h/2 - e) = 15 cm,
+// sigma_c = 2 N / (b x) = 92 580 N / 1500 cm^2 = 61.7 N/cm^2 = 0.617 N/mm^2 within 8, but a
+// member without any bar is no reinforced-concrete member: the record still fails, naming the
+// missing bars.
 TEST_F(BendingCheckTest, EccentricCompressionBeyondTheSectionWithoutBarsFails) {
   AllowStress.N = 15;
   AllowStress.SigCa = 8;
@@ -101,9 +103,40 @@ TEST_F(BendingCheckTest, EccentricCompressionBeyondTheSectionWithoutBarsFails) {
 
   CheckSpanIn[0].DesignMoment = 6.944;
   CheckBendStresses();
-  EXPECT_FALSE(CheckSpanIn[0].Status & kStatusStressNotComputable);
   EXPECT_NEAR(CheckSpanIn[0].ConcreteStress, 0.617, 0.001);
-  EXPECT_EQ(BendRecordNg(CheckSpanIn[0]), 0);
+  EXPECT_TRUE(CheckSpanIn[0].Status & kStatusNoTensionBars);
+  EXPECT_EQ(BendRecordNg(CheckSpanIn[0]), 1);
+}
+
+// Whether a member holds any bar decides whether its sections are reinforced-concrete
+// sections at all.  The 0.4 m top-slab span under N = 46.29 kN, M = 6.944 kN*m (e = 15 cm,
+// inside the section) on its inner face, no inner bars:
+// - with D16 @ 250 on the outer face (the member is reinforced), the inner face is the
+//   compressed plain concrete of a reinforced member: computed, not marked, passing;
+// - with no bar in the member, every record of it fails naming the missing bars -- also the
+//   outer record, whose moment has the other sign and is never computed.
+TEST_F(BendingCheckTest, OnlyAMemberWithoutAnyBarIsMarkedWhole) {
+  struct Case {
+    int outerDia, outerPitch;
+    bool marked;
+  };
+  for (const Case& c : {Case{16, 250, false}, Case{0, 0, true}, Case{16, 0, true}}) {
+    SCOPED_TRACE(c.outerDia * 1000 + c.outerPitch);
+    AllowStress.N = 15;
+    AllowStress.SigCa = 8;
+    AllowStress.SigSa = 180;
+    DimBox.Dim[0] = 0.4;
+    RebarArrange.CoverSpan[0][0] = RebarArrange.CoverSpan[1][0] = 50;
+    CheckSpanIn[0].DesignMoment = CheckSpanOut[0].DesignMoment = 6.944;
+    CheckSpanIn[0].DesignAxialForce = CheckSpanOut[0].DesignAxialForce = 46.29;
+    CheckSpanOut[0].BarDia[0] = c.outerDia;
+    CheckSpanOut[0].BarPitch[0] = c.outerPitch;
+    CheckBendStresses();
+    EXPECT_GT(CheckSpanIn[0].ConcreteStress, 0.0);
+    EXPECT_EQ(HasNoTensionBars(CheckSpanIn[0]), c.marked ? 1 : 0);
+    EXPECT_EQ(BendRecordNg(CheckSpanIn[0]), c.marked ? 1 : 0);
+    EXPECT_EQ(HasNoTensionBars(CheckSpanOut[0]), c.marked ? 1 : 0);
+  }
 }
 
 // Conventional units at a haunched end section with the haunch taken one third effective:

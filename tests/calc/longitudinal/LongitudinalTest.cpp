@@ -175,6 +175,47 @@ TEST_F(LongitudinalTest, CrackedBoxSectionStresses) {
   EXPECT_EQ(s, 0.0);
 }
 
+// Concrete without tension bars carries no moment: the slab the moment puts in tension (the
+// bottom under sagging, the top under hogging) must hold bars, a diameter and a count both,
+// or the check has no stresses and says so.  A face with a count but no diameter holds no
+// bars (not the smallest bar's area).
+TEST_F(LongitudinalTest, AMomentWithoutTensionBarsHasNoStresses) {
+  const double depth[4] = {100, 400, 3900, 3600};
+  struct Case {
+    double dia[4];
+    int count[4];
+    double M;
+    int noBars;
+  } cases[] = {
+      {{25, 25, 25, 25}, {0, 0, 40, 0}, 1000.0, 0},    // bottom bars, sagging
+      {{25, 25, 25, 25}, {0, 0, 40, 0}, -1000.0, 1},   // hogging: the top slab has none
+      {{25, 25, 25, 25}, {40, 0, 0, 0}, 1000.0, 1},    // sagging over top bars only
+      {{25, 25, 0, 0}, {40, 0, 40, 40}, 1000.0, 1},    // counts without a diameter
+      {{25, 25, 25, 25}, {0, 0, 0, 40}, 1000.0, 0},    // the bottom slab's inner face
+      {{25, 25, 25, 25}, {0, 0, 0, 0}, 0.0, 0},        // no moment, nothing to carry
+      {{25, 25, 25, 25}, {0, 0, 40, 0}, -0.0005, 0},   // a remainder that counts as zero
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.M);
+    double conc = -1, steel = -1, x = -1;
+    EXPECT_EQ(LongitudinalSectionStress(c.dia, depth, c.count, c.M, conc, steel, x), c.noBars);
+    if (c.noBars) {
+      EXPECT_EQ(conc, 0.0);
+      EXPECT_EQ(steel, 0.0);
+      EXPECT_EQ(x, 0.0);
+    } else if (std::fabs(c.M) > 1.0) {
+      EXPECT_GT(steel, 0.0);
+    }
+  }
+  // Through the records: a beam without any bar fails both checks.
+  for (int f = 0; f < 4; ++f) LongData.BarDia[0][f] = 0.0, LongData.BarCount[0][f] = 0;
+  LongResult.MomentMax = 500.0;
+  LongResult.MomentMin = -800.0;
+  ComputeLongitudinalStresses();
+  EXPECT_EQ(LongResult.NoTensionBarsMax, 1);
+  EXPECT_EQ(LongResult.NoTensionBarsMin, 1);
+}
+
 // The bars of the top face of the bottom slab lie inside that slab, their cover below its top
 // face: depth 4000 - 500 + 100 = 3600 mm from the top, 400 mm from the bottom face.  Hogging
 // 1000 kN m with 40 D25 at the top face (cover 100, d = 3900 from the bottom face) and 40 D25

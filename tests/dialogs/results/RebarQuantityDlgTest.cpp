@@ -28,6 +28,7 @@
 #include "model/MaterialRecords.h"
 #include "model/SupportRecords.h"
 #include "model/CheckMethod.h"
+#include "model/RebarTable.h"
 #include "model/DesignCond.h"
 #include "model/SectionVocabulary.h"
 #include "platform/core/RecordingDC.h"
@@ -109,7 +110,9 @@ TEST_F(RebarQuantityDlgTest, MaximumRebarShowsTheCheckOfEveryPosition) {
         const CheckSection& rec = s < 20 ? CheckCornerOut[s] : CheckSpanIn[s - 20];
         EXPECT_EQ(Cell(g, 1, 4 + k), std::to_string(k + 1));
         EXPECT_EQ(Cell(g, 2, 4 + k), c.check == 1 ? Num(rec.AxialCaseForce, 3) : "") << k;
-        EXPECT_EQ(Cell(g, 3, 4 + k), c.check == 1 ? Num(rec.MaxRebarUsedArea, 1) : "") << k;
+        // A face the design left without bars (never in tension) has no maximum check.
+        const bool bars = Layer1RebarArea(rec) + Layer2RebarArea(rec) > 0.0;
+        EXPECT_EQ(Cell(g, 3, 4 + k), c.check == 1 ? (bars ? Num(rec.MaxRebarUsedArea, 1) : "―") : "") << k;
         EXPECT_EQ(Cell(g, 4, 4 + k), c.check == 1 ? Num(rec.MaxRebarBalancedArea, 1) : "") << k;
         for (int col = 2; col <= 4; ++col) EXPECT_EQ(IsRed(g, col, 4 + k), c.check == 1 && k == 2) << k;
       }

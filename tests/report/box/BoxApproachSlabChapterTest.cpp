@@ -170,8 +170,8 @@ TEST_F(BoxApproachSlabChapter, SlabWithoutBarsOrAboveItsAllowablesFails) {
   {
     const auto charts = Charts(WriteCodes({95}, 0, 0));
     ASSERT_EQ(charts.size(), 1u);
-    EXPECT_EQ(charts[0][13][3], "計算不能");
-    EXPECT_EQ(charts[0][14][3], "計算不能");
+    EXPECT_EQ(charts[0][13][3], "鉄筋なし");  // the cause: no tension bars
+    EXPECT_EQ(charts[0][14][3], "鉄筋なし");
     EXPECT_EQ(charts[0][17][3], "NG");
   }
   slab.BarDia[0] = slab.BarDia[1] = 13;

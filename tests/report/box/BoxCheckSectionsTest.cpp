@@ -241,7 +241,8 @@ TEST_F(BoxCheckSectionsTest, CalculatedThreeCellBoxTablesMatchTheRecords) {
 
 // The same box without any bar: where the check found no stress state, the bending table,
 // the bending detail and the all-case list print that, never a stress of 0, and no neutral
-// axis; every other computed record keeps its numbers.
+// axis; every other computed record keeps its numbers.  A member without any bar has no
+// reinforced-concrete check at all: its records name the missing bars ("鉄筋なし").
 TEST_F(BoxCheckSectionsTest, BarlessBoxPrintsNoStressWhereNoneExists) {
   SetUpThreeCellBox();
   optD.BendAllCases = 1;
@@ -262,8 +263,9 @@ TEST_F(BoxCheckSectionsTest, BarlessBoxPrintsNoStressWhereNoneExists) {
         if (r.Status & kStatusStressNotComputable) {
           ++notComputable;
           EXPECT_EQ(w.GetCell(7, row).Text, "―") << id;
-          EXPECT_EQ(w.GetCell(8, row).Text, "計算不能") << id;
-          EXPECT_EQ(w.GetCell(9, row).Text, "計算不能") << id;
+          const std::string marker = (r.Status & kStatusNoTensionBars) ? "鉄筋なし" : "計算不能";
+          EXPECT_EQ(w.GetCell(8, row).Text, marker) << id;
+          EXPECT_EQ(w.GetCell(9, row).Text, marker) << id;
         } else {
           EXPECT_EQ(w.GetCell(8, row).Text, Fixed("%.2f", r.ConcreteStress)) << id;
         }
@@ -274,7 +276,9 @@ TEST_F(BoxCheckSectionsTest, BarlessBoxPrintsNoStressWhereNoneExists) {
   // Below the table the marker is read as the verdict it is.
   int notes = 0;
   for (const std::string& line : f.Lines())
-    if (line.find("計算不能：") != std::string::npos && line.find("（NG）") != std::string::npos) ++notes;
+    if ((line.find("計算不能：") != std::string::npos || line.find("鉄筋なし：") != std::string::npos) &&
+        line.find("（NG）") != std::string::npos)
+      ++notes;
   EXPECT_EQ(notes, 2);  // one under each part of the table
   ReportState.OutputBendDetail = 1;
   ReportState.OutputAllCases = 1;
@@ -282,8 +286,8 @@ TEST_F(BoxCheckSectionsTest, BarlessBoxPrintsNoStressWhereNoneExists) {
   Write(all.writer, 30);
   int printed = 0;
   for (const std::string& line : all.Lines()) {
-    for (std::size_t at = line.find("計算不能"); at != std::string::npos; at = line.find("計算不能", at + 1))
-      ++printed;
+    for (const char* marker : {"計算不能", "鉄筋なし"})
+      for (std::size_t at = line.find(marker); at != std::string::npos; at = line.find(marker, at + 1)) ++printed;
   }
   // At least both stresses of every such record in the detail, and more in the list.
   EXPECT_GT(printed, 2 * notComputable);

@@ -242,8 +242,10 @@ void QuantityRecords() {
     r.MaxRebarUsedArea = 1500.0 + s;
     r.MaxRebarBalancedArea = 4000.0;
     r.MaxRebarOk = 1;
+    r.BarDia[0] = 22, r.BarPitch[0] = 125;  // the bars the check compared
   }
   for (int k = 0; k < kSpanSections; ++k) {
+    CheckSpanIn[k].BarDia[0] = 16, CheckSpanIn[k].BarPitch[0] = 250;
     CheckSpanIn[k].AxialCaseForce = 40.0;
     CheckSpanIn[k].AxialCaseNumber = 103;  // combination 3 of earth-pressure case 2
     CheckSpanIn[k].MaxRebarOk = 1;
@@ -430,7 +432,9 @@ TEST_F(BoxRebarChapterTest, CalculatedBoxVerdictsAreTheResultsTrees) {
         const CheckSection& r = id >= 20 ? CheckSpanIn[id - 20] : CheckCornerOut[id];
         const CheckSection& other = id >= 20 ? CheckSpanOut[id - 20] : CheckCornerIn[id];
         const bool ok = part == 0 ? r.MaxRebarOk != 0 : IsMinRebarPositionOk(r, other, 1) != 0;
-        EXPECT_EQ(w.GetCell(column, i + 4).Text, ok ? "OK" : "OUT") << part << " " << i;
+        // A face the design left without bars (it is never in tension) has no maximum check.
+        const bool bars = Layer1RebarArea(r) + Layer2RebarArea(r) > 0.0;
+        EXPECT_EQ(w.GetCell(column, i + 4).Text, part == 0 && !bars ? "―" : ok ? "OK" : "OUT") << part << " " << i;
         anyOut = anyOut || !ok;
         if (part == 0) {
           EXPECT_EQ(w.GetCell(3, i + 4).Text, Printed("%5.1f", r.MaxRebarUsedArea)) << i;

@@ -1,0 +1,22 @@
+// The notes under a table that shows a marker in place of numbers that would read as a pass:
+// "計算不能" (the bending stresses have no state in equilibrium) and "鉄筋なし" (the check
+// presumes tension bars the section does not have).  Each marker is a failing verdict; its
+// note says so.  A table collects what it showed, then writes the notes after its chart.
+#pragma once
+
+#include "model/RebarArrange.h"
+#include "report/RleafFile.h"
+
+namespace vek {
+
+struct VerdictNotes {
+  bool notComputable = false;  // some cell shows kStressNotComputableText
+  bool noBars = false;         // some cell shows kNoTensionBarsText
+
+  // Notes what the bending cells of rec show (nothing when its stresses stand).
+  void AddBending(const CheckSection& rec);
+  // Writes one text line per marker shown, at margin.
+  void Write(CRleafFile& w, int margin) const;
+};
+
+}  // namespace vek
