@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../calc/wing/NexcoWings.h"
 #include "../report/WholeReportCase.h"
 #include "app/file/ProjectFile.h"
 #include "calc/CalcDriver.h"
@@ -67,28 +68,8 @@ bool OneCellNexcoWingsPiles(DocumentCore&) {
   if (!OpenSample("one-cell-direct-foundation.dvs")) return false;
   cndC.ShearMethod = 1;
   cndC.IncreaseMethod = 2;
-  DesignCond.WingStandard = StandardNexco;
-  double* v = WingAllow.Value;
-  v[WingSigmaCa] = 8.0, v[WingModularRatio] = 15.0;
-  v[WingSigmaSa] = v[WingSigmaSaAnchor] = v[WingSigmaSaWind] = 180.0;
+  vek::test::OneCellNexcoWingShapes();
   for (int i = 0; i < kWingCount; ++i) {
-    double* d = DimWing[i].Dim;
-    for (int k = 0; k < kWingDimCount; ++k) d[k] = 0.0;
-    d[WingHb] = d[WingH1] = 0.35 + 2.5 + 0.4;
-    d[WingLb] = 5.0, d[WingT] = 0.5, d[WingTb] = 0.35;
-    d[WingCoverBack] = 0.1, d[WingCoverFront] = 0.08;
-    d[WingHaunch] = 0.3, d[WingHaunchCover] = 0.1;
-    WingCondRecord& c = WingCond[i];
-    c.SoilGamma = 19.0, c.SoilPhi = 30.0, c.Alpha1 = c.Alpha2 = 1.0;
-    c.Divisions = 10, c.ArbPosCount = 2;
-    c.CornerCheck = 1, c.LiveLoadOn = 1, c.OtherLoad = 3, c.ReinfCalc = 1;
-    c.OutputRoot = 1, c.OutputHaunchEnd = 1;
-    WingSection[i].SecDist[1] = 0.3;
-    WingSection[i].SecDist[2] = 1.0;
-    WingSection[i].Beta = 1.2;
-    WingSlope[i].Distance = 1.0;
-    WingWindRecord& w = WingWind[i];
-    w.WindLoad = 30.0, w.PostHeight = 1.0, w.PostPitch = 2.0, w.PostDist = 0.5, w.Alpha = 1.0;
     WingRebarRecord& r = WingRebar[i];
     r.MainDiaOut = r.MainDiaIn = 19;
     r.MainCoverOut = r.MainCoverIn = 100;
@@ -98,8 +79,6 @@ bool OneCellNexcoWingsPiles(DocumentCore&) {
       r.DistPitch[k][2] = 150;
     }
   }
-  WingLiveLoad.Kind = 0, WingLiveLoad.VehicleCount = 3;
-  WingLiveLoad.Angle = 45.0, WingLiveLoad.WheelLoad[0] = 100.0;
   DesignCond.LongFoundation = LongData.Foundation = 2;
   LongData.BlockLength[0] = 10.0;
   LongData.PileCount = 4;

@@ -49,4 +49,35 @@ inline void NexcoWings() {
   WingLiveLoad.Angle = 45.0, WingLiveLoad.WheelLoad[0] = 100.0;
 }
 
+// Four equal NEXCO wing walls beside the one-cell sample's box (wall height 0.35 + 2.5 + 0.4 m,
+// side wall Tb 0.35): live load, wind and collision, the corner check, root and haunch-end
+// output; the bars are left as they are.  The report walk adds bars, the barless walk none.
+inline void OneCellNexcoWingShapes() {
+  DesignCond.WingStandard = StandardNexco;
+  double* v = WingAllow.Value;
+  v[WingSigmaCa] = 8.0, v[WingModularRatio] = 15.0;
+  v[WingSigmaSa] = v[WingSigmaSaAnchor] = v[WingSigmaSaWind] = 180.0;
+  for (int i = 0; i < kWingCount; ++i) {
+    double* d = DimWing[i].Dim;
+    for (int k = 0; k < kWingDimCount; ++k) d[k] = 0.0;
+    d[WingHb] = d[WingH1] = 0.35 + 2.5 + 0.4;
+    d[WingLb] = 5.0, d[WingT] = 0.5, d[WingTb] = 0.35;
+    d[WingCoverBack] = 0.1, d[WingCoverFront] = 0.08;
+    d[WingHaunch] = 0.3, d[WingHaunchCover] = 0.1;
+    WingCondRecord& c = WingCond[i];
+    c.SoilGamma = 19.0, c.SoilPhi = 30.0, c.Alpha1 = c.Alpha2 = 1.0;
+    c.Divisions = 10, c.ArbPosCount = 2;
+    c.CornerCheck = 1, c.LiveLoadOn = 1, c.OtherLoad = 3, c.ReinfCalc = 1;
+    c.OutputRoot = 1, c.OutputHaunchEnd = 1;
+    WingSection[i].SecDist[1] = 0.3;
+    WingSection[i].SecDist[2] = 1.0;
+    WingSection[i].Beta = 1.2;
+    WingSlope[i].Distance = 1.0;
+    WingWindRecord& w = WingWind[i];
+    w.WindLoad = 30.0, w.PostHeight = 1.0, w.PostPitch = 2.0, w.PostDist = 0.5, w.Alpha = 1.0;
+  }
+  WingLiveLoad.Kind = 0, WingLiveLoad.VehicleCount = 3;
+  WingLiveLoad.Angle = 45.0, WingLiveLoad.WheelLoad[0] = 100.0;
+}
+
 }  // namespace vek::test
