@@ -2,6 +2,33 @@
 # source file needs no edit here.  A layer without sources yet becomes an interface target,
 # so the layers above it can already name it.
 
+# Precompiled headers: the outside headers that most files include are parsed once per group
+# of targets instead of once per file (GoogleTest and the Qt widget headers are some 100 000
+# lines each, the greater part of a small file's compile time).  Only outside headers: a
+# project header here would recompile every file at each change of it.  The targets of one
+# group have the same compile flags and share the first one's header (REUSE_FROM): the Qt-free
+# libraries, the Qt libraries, the Qt-free test programs and the Qt test programs.
+set(VEK_PCH_STD <algorithm> <cmath> <cstdio> <cstdlib> <cstring> <functional> <memory> <string>
+  <string_view> <vector>)
+set(VEK_PCH_QT <QApplication> <QDir> <QFontMetrics> <QImage> <QPainter> <QPixmap> <QString>
+  <QWidget>)
+set(VEK_PCH_TEST <gtest/gtest.h>)
+
+# vek_precompile(target group headers...): the first target of a group makes the header, the
+# others reuse it.
+function(vek_precompile target group)
+  if(NOT VEK_PRECOMPILED_HEADERS)
+    return()
+  endif()
+  get_property(owner GLOBAL PROPERTY VEK_PCH_OWNER_${group})
+  if(owner)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  else()
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+    set_property(GLOBAL PROPERTY VEK_PCH_OWNER_${group} ${target})
+  endif()
+endfunction()
+
 # vek_library(name DIRS dir... [DEPS target...] [QT])
 #   QT marks a layer that may use Qt; every other layer is checked to include no Qt header.
 function(vek_library name)
@@ -17,6 +44,10 @@ function(vek_library name)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     if(ARG_QT)
       set_target_properties(${name} PROPERTIES AUTOMOC ON)
+      set_property(GLOBAL APPEND PROPERTY VEK_QT_LIBRARIES ${name})
+      vek_precompile(${name} qt ${VEK_PCH_STD} ${VEK_PCH_QT})
+    else()
+      vek_precompile(${name} plain ${VEK_PCH_STD})
     endif()
   else()
     add_library(${name} INTERFACE)
@@ -24,6 +55,19 @@ function(vek_library name)
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
   endif()
   set_property(GLOBAL APPEND PROPERTY VEK_LIBRARIES ${name})
+endfunction()
+
+# vek_test_support(name SOURCES file... DEPS target...)
+#   Test helpers that several test programs share, compiled once into a library of their own
+#   (which those programs name in their DEPS) and left out of the test program whose folder
+#   holds them.
+function(vek_test_support name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  list(TRANSFORM ARG_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/)
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} GTest::gtest)
+  set_property(GLOBAL APPEND PROPERTY VEK_TEST_SUPPORT_SOURCES ${ARG_SOURCES})
 endfunction()
 
 # vek_tests(short DIRS dir... DEPS target...)
@@ -36,6 +80,10 @@ function(vek_tests short)
     file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND sources ${found})
   endforeach()
+  get_property(shared GLOBAL PROPERTY VEK_TEST_SUPPORT_SOURCES)
+  if(sources AND shared)
+    list(REMOVE_ITEM sources ${shared})
+  endif()
   if(NOT sources)
     return()
   endif()
@@ -44,7 +92,24 @@ function(vek_tests short)
   target_link_libraries(test_${short} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(test_${short} PRIVATE
     VEK_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VEK_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
-  set_target_properties(test_${short} PROPERTIES AUTOMOC ON)
+  # Not position-independent: a sanitized test program holds millions of pointers (the
+  # sanitizers' tables of globals and source locations) that a position-independent program
+  # relocates at every start, which cost a second of CPU for each of the hundreds of starts.
+  target_link_options(test_${short} PRIVATE -no-pie)
+  # A test program on a Qt layer shares the Qt test programs' header; no test declares a
+  # Q_OBJECT class, so none runs moc.
+  get_property(qt_libraries GLOBAL PROPERTY VEK_QT_LIBRARIES)
+  set(qt OFF)
+  foreach(dep ${ARG_DEPS})
+    if(dep IN_LIST qt_libraries)
+      set(qt ON)
+    endif()
+  endforeach()
+  if(qt)
+    vek_precompile(test_${short} qttest ${VEK_PCH_STD} ${VEK_PCH_QT} ${VEK_PCH_TEST})
+  else()
+    vek_precompile(test_${short} test ${VEK_PCH_STD} ${VEK_PCH_TEST})
+  endif()
   # Each test program runs without a display and with a program folder, profile folder and
   # leak suppressions of its own.  The variables are set by running the program through
   # env(1) (the target's emulator, which the suite listing and every test command use).
