@@ -2,12 +2,14 @@
 # source file needs no edit here.  A layer without sources yet becomes an interface target,
 # so the layers above it can already name it.
 
-# Precompiled headers: the outside headers that most files include are parsed once per group
-# of targets instead of once per file (GoogleTest and the Qt widget headers are some 100 000
-# lines each, the greater part of a small file's compile time).  Only outside headers: a
-# project header here would recompile every file at each change of it.  The targets of one
-# group have the same compile flags and share the first one's header (REUSE_FROM): the Qt-free
-# libraries, the Qt libraries, the Qt-free test programs and the Qt test programs.
+# Precompiled headers for the test programs: GoogleTest, the standard headers and, for the
+# test programs on a Qt layer, the Qt widget headers are parsed once instead of once per test
+# file (GoogleTest and the Qt widget headers are some 100 000 lines each, half of a test file's
+# compile time).  The libraries take none: most of their files include few outside headers
+# (Qt stays behind platform/gui), and loading a header of 60 to 180 MB costs such a file more
+# than it saves.  Only outside headers: a project header here would recompile every file at
+# each change of it.  The test programs of one group have the same compile flags and share
+# the first one's header (REUSE_FROM): the Qt-free ones and the Qt ones.
 set(VEK_PCH_STD <algorithm> <cmath> <cstdio> <cstdlib> <cstring> <functional> <memory> <string>
   <string_view> <vector>)
 set(VEK_PCH_QT <QApplication> <QDir> <QFontMetrics> <QImage> <QPainter> <QPixmap> <QString>
@@ -45,9 +47,6 @@ function(vek_library name)
     if(ARG_QT)
       set_target_properties(${name} PROPERTIES AUTOMOC ON)
       set_property(GLOBAL APPEND PROPERTY VEK_QT_LIBRARIES ${name})
-      vek_precompile(${name} qt ${VEK_PCH_STD} ${VEK_PCH_QT})
-    else()
-      vek_precompile(${name} plain ${VEK_PCH_STD})
     endif()
   else()
     add_library(${name} INTERFACE)
