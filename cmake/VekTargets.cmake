@@ -31,10 +31,51 @@ function(vek_precompile target group)
   endif()
 endfunction()
 
-# vek_library(name DIRS dir... [DEPS target...] [QT])
+# Unity build: the files of a target are compiled together, eight to a translation unit, so
+# the headers are parsed and the templates (GoogleTest's above all) and inline functions are
+# instantiated and compiled once per eight files instead of once per file: a test program
+# compiles in about a third of the time.  Files that define a helper of the same name in
+# their unnamed namespace cannot share a unit; such a file is named in VEK_UNITY_SKIP and
+# compiled alone (a build error "redefinition of ... {anonymous}::" or "call of overloaded
+# ... is ambiguous" in a Unity/unity_N_cxx.cxx file names the file to add).  Only the test
+# programs and the libraries marked UNITY (those whose files share no such name) take part.
+# -DVEK_UNITY_BUILD=OFF compiles every file alone.
+set(VEK_UNITY_SKIP
+  tests/calc/box/MemberLoadsTest.cpp
+  tests/draw/BoxFigureTest.cpp
+  tests/draw/FigureFontsTest.cpp
+  tests/model/RecordSheetTest.cpp
+  tests/report/WholeReportTest.cpp
+  tests/report/figures/LoadFiguresTest.cpp
+  tests/report/figures/MoreFiguresTest.cpp
+  tests/report/figures/SmallFiguresTest.cpp
+  tests/report/figures/StockDrawingsTest.cpp
+  tests/report/other/WingReportTest.cpp
+  tests/report/other/RecordSheetReportTest.cpp
+  tests/report/box/BoxDeadLoadChaptersTest.cpp
+  tests/report/box/BoxRebarChapterTest.cpp
+  tests/report/box/BoxStirrupChapterTest.cpp
+  src/platform/gui/MessageBox.cpp)
+
+function(vek_unity target)
+  if(NOT VEK_UNITY_BUILD)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  # A class in a file's unnamed namespace is, in a unity unit, "in a header": the warning
+  # about its linkage says nothing there.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  foreach(file ${VEK_UNITY_SKIP})
+    set_source_files_properties(${CMAKE_SOURCE_DIR}/${file} TARGET_DIRECTORY ${target}
+      PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endforeach()
+endfunction()
+
+# vek_library(name DIRS dir... [DEPS target...] [QT] [UNITY])
 #   QT marks a layer that may use Qt; every other layer is checked to include no Qt header.
+#   UNITY compiles the layer as a unity build (above).
 function(vek_library name)
-  cmake_parse_arguments(ARG "QT" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;UNITY" "" "DIRS;DEPS" ${ARGN})
   set(sources "")
   foreach(dir ${ARG_DIRS})
     file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
@@ -47,6 +88,9 @@ function(vek_library name)
     if(ARG_QT)
       set_target_properties(${name} PROPERTIES AUTOMOC ON)
       set_property(GLOBAL APPEND PROPERTY VEK_QT_LIBRARIES ${name})
+    endif()
+    if(ARG_UNITY)
+      vek_unity(${name})
     endif()
   else()
     add_library(${name} INTERFACE)
@@ -69,11 +113,12 @@ function(vek_test_support name)
   set_property(GLOBAL APPEND PROPERTY VEK_TEST_SUPPORT_SOURCES ${ARG_SOURCES})
 endfunction()
 
-# vek_tests(short DIRS dir... DEPS target...)
+# vek_tests(short DIRS dir... DEPS target... [NOUNITY])
 #   One GoogleTest executable test_<short> per library; each test suite becomes a CTest test
-#   named <short>/<suite>.
+#   named <short>/<suite>.  NOUNITY compiles every file alone (the files of the program share
+#   names in their unnamed namespaces, as the dialog tests' "Dlg" and "kControls").
 function(vek_tests short)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "NOUNITY" "" "DIRS;DEPS" ${ARGN})
   set(sources "")
   foreach(dir ${ARG_DIRS})
     file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
@@ -95,6 +140,9 @@ function(vek_tests short)
   # sanitizers' tables of globals and source locations) that a position-independent program
   # relocates at every start, which cost a second of CPU for each of the hundreds of starts.
   target_link_options(test_${short} PRIVATE -no-pie)
+  if(NOT ARG_NOUNITY)
+    vek_unity(test_${short})
+  endif()
   # A test program on a Qt layer shares the Qt test programs' header; no test declares a
   # Q_OBJECT class, so none runs moc.
   get_property(qt_libraries GLOBAL PROPERTY VEK_QT_LIBRARIES)
