@@ -1,5 +1,7 @@
 #include "app/CalcCommands.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "app/CommandIds.h"
@@ -7,6 +9,7 @@
 #include "model/DesignCoefficients.h"
 #include "model/DesignCond.h"
 #include "model/InputChecks.h"
+#include "model/InputLimits.h"
 #include "model/LongData.h"
 #include "model/MaterialRecords.h"
 #include "model/ModelQueries.h"
@@ -37,8 +40,10 @@ int ReportUnavailable() {
 }
 
 // The values derived before every box calculation: the approach-slab weights, the vertical
-// earth-pressure and impact coefficients when computed, and the wheel line loads.
+// earth-pressure and impact coefficients when computed, the wheel line loads and the top and
+// mean widths of the silo trenches (never taken as a file stored them).
 void DeriveBoxInput() {
+  for (int side = 0; side < 2; ++side) DeriveSiloWidths(SiloPressure, side);
   if (DesignCond.ApproachSlabOn == 1)
     for (ApproachSlabRecord& slab : ApproachSlab)
       slab.SlabWeight = MatUnitWeight.Gamma[3] * slab.SlabThick;
@@ -104,6 +109,33 @@ int ValidateLongInput(CalcCommandHost& host) {
     // block entered on piles keeps none when the foundation changes to springs.)
     return Report(host, "地盤反力係数を入力してください。", {}, kCmdLongCond);
   }
+  // The entries of the conditions editor against its ranges, with its texts: the block
+  // lengths, the subgrade modulus on ground springs, the pile positions and springs, and the
+  // cover points within the length.
+  const int u = GetUnitSystem() == UnitsConventional ? 1 : 0;
+  for (int b = 0; b < blocks; ++b) {
+    const FieldLimit& len = limits::kLongBlockLength;
+    if (!InRangeTol(LongData.BlockLength[b], len.Lo(u), len.Hi(u)))
+      return Report(host, "ブロック長を範囲内で入力してください。", "ブロック長", kCmdLongCond);
+    const FieldLimit& kv = limits::kLongBlockKv;
+    if (DesignCond.LongFoundation != 2 && !InRangeTol(LongData.BlockKv[b], kv.Lo(u), kv.Hi(u)))
+      return Report(host, "地盤反力係数を範囲内で入力してください。", "地盤反力係数", kCmdLongCond);
+  }
+  const int coverPoints = std::clamp(LongData.CoverPointCount, 0, kLongCoverPointMax);
+  for (int k = 0; k < coverPoints; ++k) {
+    if (!InRangeTol(LongData.CoverX[k], 0.0, total) || !std::isfinite(LongData.CoverY[k]))
+      return Report(host, "土被り座標がボックスの全長を越えています。", "土被り座標", kCmdLongCond);
+  }
+  if (DesignCond.LongFoundation == 2) {
+    const int piles = std::clamp(LongData.PileCount, 0, kLongPileMax);
+    const FieldLimit& kv = limits::kLongPileKv;
+    for (int i = 0; i < piles; ++i) {
+      if (!InRangeTol(LongData.PileX[i], 0.1, total))
+        return Report(host, "杭の設置位置が設置範囲内に収まりません。", "杭データ", kCmdLongCond);
+      if (!InRangeTol(LongData.PileKv[i], kv.Lo(u), kv.Hi(u)))
+        return Report(host, "杭のバネ定数を範囲内で入力してください。", "杭データ", kCmdLongCond);
+    }
+  }
   int loads = LongData.ArbLoadCount;
   if (loads < 0) loads = 0;
   if (loads > kLongArbLoadMax) loads = kLongArbLoadMax;
@@ -111,6 +143,13 @@ int ValidateLongInput(CalcCommandHost& host) {
     if (LongData.ArbLa[i] > total || LongData.ArbLa[i] + LongData.ArbLb[i] > total)
       return Report(host, "任意荷重の載荷位置を縦方向全長に収まるように入力してください。", {},
                     kCmdLongLoad);
+  // Every load against the ranges of the load editor, with its texts.
+  if (LongData.ArbLoadOn == 1) {
+    for (int i = 0; i < loads; ++i) {
+      std::string message, field;
+      if (CheckLongLoads(LongData, i, message, field)) return Report(host, message, field, kCmdLongLoad);
+    }
+  }
   if (LongData.ArbLoadCount != 0 && LongData.ArbLoadOn == 1 && !IsNonZero(LongData.ArbWa[0]))
     return Report(host, "任意荷重の荷重強度を入力してください。", {}, kCmdLongLoad);
 
@@ -120,6 +159,14 @@ int ValidateLongInput(CalcCommandHost& host) {
     if (LongData.BarCover[0][face] > thickMm)
       return Report(host, "鉄筋のかぶり量を各部材厚を超えない範囲で入力してください。", {},
                     kCmdLongRebar);
+    // A face with bars is held to the rebar editor's range: a cover from 30 mm and a bar count
+    // from 1 (a face without bars gets the defaults below).
+    if (IsNonZero(LongData.BarDia[0][face])) {
+      if (!InRangeTol(LongData.BarCover[0][face], limits::kLongBarCoverMin, thickMm))
+        return Report(host, "鉄筋のかぶり量を再設定してください。", {}, kCmdLongRebar);
+      if (LongData.BarCount[0][face] < 1 || LongData.BarCount[0][face] > kLongBarCountMax)
+        return Report(host, "鉄筋の本数を再設定してください。", {}, kCmdLongRebar);
+    }
     if (!IsNonZero(LongData.BarDia[0][face])) {
       LongData.BarDia[0][face] = 6;
       LongData.BarCount[0][face] = 1;

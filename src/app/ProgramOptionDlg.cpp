@@ -6,6 +6,7 @@
 #include "model/ResultFlags.h"
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
+#include "platform/core/SafeFiles.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/Profile.h"
 
@@ -46,14 +47,21 @@ constexpr DialogTemplate kTemplate = {"オプション", 296, 160, "ＭＳ Ｐ�
 
 void SetSectionForceDumpWriter(DumpWriter writer) { g_dumpWriter = std::move(writer); }
 
-int RestoreDefaultsFiles(const std::string& folder) {
+int RestoreDefaultsFiles(const std::string& folder, std::string* failure) {
   int copied = 0;
   const std::pair<const char*, const char*> pairs[] = {
       {kDefaultsOrgFileName, kDefaultsFileName},
       {kRebarDefaultsOrgFileName, kRebarDefaultsFileName}};
   for (const auto& [from, to] : pairs) {
     const std::string source = JoinPath(folder, from);
-    if (FileExists(source) && CopyFile(source, JoinPath(folder, to), true)) ++copied;
+    std::string bytes;
+    if (!FileExists(source) || !ReadFile(source, bytes)) continue;
+    // The edited defaults are replaced whole or kept as they are.
+    const SafeWriteResult written = WriteFileSafely(JoinPath(folder, to), bytes);
+    if (written.Ok())
+      ++copied;
+    else if (failure)
+      *failure += JoinPath(folder, to) + " を書き込めませんでした。\n" + written.Reason() + "。\n";
   }
   return copied;
 }
@@ -87,13 +95,20 @@ void CProgramOptionDlg::OnCommand(int id, int code) {
   }
   if (id == IdcRestoreDefaults && code == kNotifyClicked) {
     if (ShowMessageBox("初期ﾃﾞｰﾀをｸﾘｱしてよろしいですか？", {}, kBoxYesNo | kBoxIconQuestion,
-                       this) == kAnswerYes)
-      RestoreDefaultsFiles(folder);
+                       this) == kAnswerYes) {
+      std::string failure;
+      RestoreDefaultsFiles(folder, &failure);
+      if (!failure.empty()) ShowMessageBox(failure, {}, kBoxOk | kBoxIconWarning, this);
+    }
     return;
   }
   if (id == IdcWriteDumps && code == kNotifyClicked) {
-    DeleteDumpFiles(folder);
-    if (g_dumpWriter) g_dumpWriter(folder);
+    // The writer replaces the dump files of an earlier run and deletes those it has no file
+    // for; a file it cannot write keeps its old content and is named here.
+    if (g_dumpWriter) {
+      const std::string failed = g_dumpWriter(folder);
+      if (!failed.empty()) ShowMessageBox(failed, {}, kBoxOk | kBoxIconWarning, this);
+    }
     return;
   }
   Dialog::OnCommand(id, code);

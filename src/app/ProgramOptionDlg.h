@@ -23,13 +23,16 @@ enum ProgramOptionControl : int {
 };
 
 // The writer of the section-force dump files into a folder (installed by the exchange
-// library); the dump button stays disabled without one.
-using DumpWriter = std::function<void(const std::string& folder)>;
+// library); it returns the message for the user about files that could not be written
+// (empty when all were).  The dump button stays disabled without one.
+using DumpWriter = std::function<std::string(const std::string& folder)>;
 void SetSectionForceDumpWriter(DumpWriter writer);
 
 // Copies "vek75_org.def" over "vek75.def" and "vek_stl5_org.def" over "vek_stl5.def" in
-// folder; a copy whose source is missing is skipped.  Returns the number copied.
-int RestoreDefaultsFiles(const std::string& folder);
+// folder; a copy whose source is missing is skipped.  Each is replaced whole through the safe
+// writer; one that cannot be written keeps its content and is named with its cause in
+// failure (when given).  Returns the number copied.
+int RestoreDefaultsFiles(const std::string& folder, std::string* failure = nullptr);
 
 class CProgramOptionDlg : public Dialog {
  public:

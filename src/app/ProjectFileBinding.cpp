@@ -32,6 +32,9 @@ class ProjectFileBinding : public ProjectFileIo {
       return false;
     }
     if (!result.DataFolder.empty()) AppSettings().DataPath = result.DataFolder;
+    // Values that are not numbers open as they are, to be corrected in their editors; the
+    // check before a calculation refuses them until then.
+    if (!result.Notice.empty()) ShowMessageBox(result.Notice, {}, kBoxOk | kBoxIconWarning);
     return true;
   }
 

@@ -64,8 +64,7 @@ void BoxLeaves(ResultTreeState& s) {
   }
   leaf[LeafShearForce] = LeafPassed;
   leaf[LeafBendForce] = LeafPassed;
-  leaf[LeafShearStress] = Passed(g_access.shear && HasShearStressNg(g_access.shear) &&
-                                 StirrupCond.StirrupCalc == 0);
+  leaf[LeafShearStress] = Passed(g_access.shear && HasShearVerdictNg(g_access.shear));
   if (StirrupCond.StirrupCalc == 1) leaf[LeafStirrup] = LeafPassed;
   if (ResultFlags.StressCheckPending == 0) leaf[LeafBendStress] = Passed(HasBendStressNg());
   if (DesignCond.UpliftCheck > 0 && std::fabs(WaterLevel.WaterOutHeight) > 1e-5)

@@ -1,6 +1,7 @@
 #include "app/VekApp.h"
 
 #include <clocale>
+#include <ctime>
 
 #include <QDir>
 #include <QString>
@@ -18,6 +19,7 @@
 #include "app/CalcCommands.h"
 #include "app/CalcBinding.h"
 #include "platform/core/Files.h"
+#include "platform/core/ReportWorkFolders.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/FrameWindow.h"
 #include "platform/gui/QtBridge.h"
@@ -47,7 +49,11 @@ void EnterRecentFolder() {
 static void InstallCalculation(CVekDoc& doc) {
   if (!HasProjectFileIo()) SetProjectFileIo(MakeProjectFileBinding(doc.Core()));
   InstallCalculationHooks();
-  SetSectionForceDumpWriter([](const std::string& folder) { WriteSectionForceDumps(folder); });
+  SetSectionForceDumpWriter([](const std::string& folder) {
+    std::vector<FileFailure> failed;
+    WriteSectionForceDumps(folder, &failed);
+    return DumpFailureMessage(failed);
+  });
   InstallExchangeCommands();
 }
 
@@ -70,6 +76,8 @@ std::unique_ptr<CMainFrame> StartVek(const std::vector<std::string>& args) {
   InstallWingLongCommands();
 
   frame->Build(HasManual());
+  // Report work folders a crashed viewer or run left behind.
+  RemoveStaleReportWorkFolders(ReportTempBase(), std::time(nullptr));
   const std::string project = ProjectArgument(args);
   if (project.empty() || !doc.OpenDocumentFile(project)) doc.OnNewDocument();
 

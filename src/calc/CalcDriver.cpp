@@ -37,6 +37,7 @@
 #include "calc/forces/SectionForces.h"
 #include "calc/loads/SiloLoads.h"
 #include "calc/loads/TemperatureLoads.h"
+#include "model/SupportRecords.h"
 #include "model/CheckMethod.h"
 #include "model/DesignCond.h"
 #include "model/LoadInput.h"
@@ -263,6 +264,7 @@ const char* CalcResultText(int code) {
     case LiveSiloPointsOverflow: return "活荷重のサイロ土圧の計算点が多すぎます。計算ピッチを確認してください。";
     case SiloPitchInvalid: return "サイロ土圧の計算ピッチが正しくありません。";
     case SiloProfileOverflow: return "サイロ土圧の計算点が多すぎます。計算ピッチを確認してください。";
+    case SiloPressureNegative: return "サイロ土圧が負の値になります。サイロ下面幅・掘削勾配・溝高さと土のせん断抵抗角を確認してください。";
     case DeadLoadNodeMissing: return "壁の下端に骨組の節点がありません。軸線スパンと断面寸法を確認してください。";
     case ArbLoadTableFull: return "任意死荷重の表が一杯です。";
     case LoadOutsideFrame: return "骨組の外に作用する荷重があります。荷重の作用位置を確認してください。";
@@ -292,6 +294,10 @@ int RunBoxCalculation(int calcMode) {
     default:
       break;
   }
+
+  // The silo top and mean widths follow from the entered trench: whatever a file stored for
+  // them, the pressures are worked out from the widths the entries give.
+  for (int side = 0; side < 2; ++side) DeriveSiloWidths(SiloPressure, side);
 
   const std::string folder = WorkFolder();
   const std::string input = JoinPath(folder, "frame.in");

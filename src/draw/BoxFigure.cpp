@@ -30,17 +30,6 @@ std::string NumberText(int number) {
   return text;
 }
 
-// Leader, number and ellipse of one marker.
-void DrawMarker(DeviceContext& dc, CFigureCanvas& canvas, const FigureMarker& marker, int number) {
-  const Pen previous = dc.SelectPen(LeaderPen(canvas));
-  canvas.DrawLine(dc, marker.label, marker.leaderEnd);
-  dc.SelectPen(previous);
-  canvas.DrawLabel(dc, marker.label.x, marker.label.y, NumberText(number).c_str(), marker.alignment & 0xFF, 0);
-  const int rx = canvas.MmToPixelsX(1);
-  const int ry = canvas.MmToPixelsY(1);
-  dc.Ellipse({marker.position.x - rx, marker.position.y - ry, marker.position.x + rx, marker.position.y + ry});
-}
-
 // The lengths of the check positions on a device: millimetres in pixels, y downward.
 PositionLayout ScreenPositionLayout(const CFigureCanvas& canvas) {
   PositionLayout layout;
@@ -57,28 +46,82 @@ PositionLayout ScreenPositionLayout(const CFigureCanvas& canvas) {
   return layout;
 }
 
-// Draws the check positions in order; the background mode is transparent meanwhile and
-// opaque afterwards.
-void DrawPositionItems(DeviceContext& dc, CFigureCanvas& canvas, const std::vector<PositionItem>& items) {
+// Draws the check positions; the background mode is transparent meanwhile and opaque
+// afterwards.  Every leader and ring is drawn first, then the numbers, each at its own spot
+// when nothing lies there (the canvas knows the section, the axes, the leaders and rings and
+// the numbers placed), else at the first clear one of a few others: a marker's number a
+// half step further to its side or along its leader, or beyond the leader's other end (a
+// middle wall's leader points into the cell); a span number, which its own spot puts on the
+// member axis, beside the member, into the box first.
+void DrawPositionItems(DeviceContext& dc, CFigureCanvas& canvas, const std::vector<PositionItem>& items,
+                       const BoxSectionGeometry& g, int cells) {
   if (items.empty()) return;
   dc.SetBackgroundMode(BackgroundMode::Transparent);
+  // What the numbers must keep clear of: the outline, each cell, the member axes.
+  auto closed = [&](const FigurePoint* p, int n) {
+    for (int i = 0; i < n; ++i) canvas.NoteLine(ToPoint(p[i]), ToPoint(p[(i + 1) % n]));
+  };
+  closed(g.outline, 4);
+  for (int c = 0; c < BoundCellCount(cells); ++c) closed(g.cavity + 8 * c, 8);
+  // The wall axes: left (0), right (1) and the middle walls (2, 3) the box has.
+  for (int w = 0; w <= BoundCellCount(cells); ++w) canvas.NoteLine({g.wallAxis[w], g.slabAxis[0]}, {g.wallAxis[w], g.slabAxis[1]});
+  canvas.NoteLine({g.wallAxis[0], g.slabAxis[0]}, {g.wallAxis[1], g.slabAxis[0]});
+  canvas.NoteLine({g.wallAxis[0], g.slabAxis[1]}, {g.wallAxis[1], g.slabAxis[1]});
+  const int rx = canvas.MmToPixelsX(1), ry = canvas.MmToPixelsY(1);
   for (const PositionItem& item : items) {
-    const Point label = ToPoint(item.label);
+    if (item.kind == PositionItem::SpanNumber) continue;
+    const Pen previous = dc.SelectPen(LeaderPen(canvas));
+    canvas.DrawLine(dc, ToPoint(item.label), ToPoint(item.leaderEnd));
+    canvas.NoteLine(ToPoint(item.label), ToPoint(item.leaderEnd));
+    dc.SelectPen(previous);
+    if (item.kind == PositionItem::Marker) {
+      const Point c = ToPoint(item.position);
+      dc.Ellipse({c.x - rx, c.y - ry, c.x + rx, c.y + ry});
+      canvas.NoteLine({c.x - rx, c.y - ry}, {c.x + rx, c.y - ry});
+      canvas.NoteLine({c.x + rx, c.y - ry}, {c.x + rx, c.y + ry});
+      canvas.NoteLine({c.x + rx, c.y + ry}, {c.x - rx, c.y + ry});
+      canvas.NoteLine({c.x - rx, c.y + ry}, {c.x - rx, c.y - ry});
+    }
+  }
+  const FigurePoint centre{(g.outline[0].x + g.outline[2].x) / 2, (g.outline[0].y + g.outline[2].y) / 2};
+  const int half = canvas.MmToPixelsX(2.5), step = canvas.MmToPixelsX(2.5);
+  for (const PositionItem& item : items) {
     const std::string number = NumberText(item.number);
-    switch (item.kind) {
-      case PositionItem::Marker:
-        DrawMarker(dc, canvas, {label, ToPoint(item.leaderEnd), ToPoint(item.position), item.alignment}, item.number);
-        break;
-      case PositionItem::SpanNumber:
-        canvas.DrawSegmentLabel(dc, item.label.x, item.label.y, item.leaderEnd.x, item.leaderEnd.y, number.c_str(), 0, 0);
-        break;
-      case PositionItem::Corner: {
-        const Pen previous = dc.SelectPen(LeaderPen(canvas));
-        canvas.DrawLine(dc, ToPoint(item.leaderEnd), label);
-        dc.SelectPen(previous);
-        canvas.DrawLabel(dc, label.x, label.y, number.c_str(), item.alignment, 0);
-        break;
+    const FigurePoint l = item.label, e = item.leaderEnd;
+    if (item.kind == PositionItem::SpanNumber) {
+      const int mx = (l.x + e.x) / 2, my = (l.y + e.y) / 2;
+      CFigureCanvas::LabelSpot spots[3] = {{mx, my, 0}};
+      if (l.y == e.y) {
+        const bool inBelow = centre.y > my;  // y downward: the box lies below a top slab
+        spots[1] = {mx, inBelow ? my + half : my - half, inBelow ? 0x20 : 0x10};
+        spots[2] = {mx, inBelow ? my - half : my + half, inBelow ? 0x10 : 0x20};
+      } else {
+        const bool inLeft = centre.x < mx;
+        spots[1] = {inLeft ? mx - half : mx + half, my, inLeft ? 0x01 : 0x08};
+        spots[2] = {inLeft ? mx + half : mx - half, my, inLeft ? 0x08 : 0x01};
       }
+      canvas.DrawLabelAtClearSpot(dc, spots, 3, number.c_str());
+      continue;
+    }
+    const int alignment = item.alignment & 0xFF;
+    const double dx = l.x - e.x, dy = l.y - e.y;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    const int ax = length > 0 ? static_cast<int>(std::lround(dx / length * step)) : 0;
+    const int ay = length > 0 ? static_cast<int>(std::lround(dy / length * step)) : 0;
+    const int side = (alignment & 0xF0) == 0x10 ? -step : (alignment & 0xF0) == 0x20 ? step : 0;
+    int beyond = 0;  // the alignment beyond the leader's other end, away from the label
+    if (length > 0) beyond = std::fabs(dx) >= std::fabs(dy) ? (dx > 0 ? 0x01 : 0x08) : (dy > 0 ? 0x10 : 0x20);
+    const int besides = (beyond & 0x0F) != 0 ? 0x10 : 0x01, otherSide = besides == 0x10 ? 0x20 : 0x08;
+    CFigureCanvas::LabelSpot spots[8] = {{l.x, l.y, alignment},          {l.x, l.y + side, alignment},
+                                         {l.x + ax, l.y + ay, alignment}, {l.x + 2 * ax, l.y + 2 * ay, alignment},
+                                         {l.x + ax, l.y + ay + side, alignment}, {e.x, e.y, beyond},
+                                         {e.x, e.y, beyond | besides},   {e.x, e.y, beyond | otherSide}};
+    const int taken = canvas.DrawLabelAtClearSpot(dc, spots, beyond != 0 ? 8 : 5, number.c_str());
+    // A number moved off its label point keeps its leader: the line runs on to it.
+    if (taken > 0 && taken < 5) {
+      const Pen previous = dc.SelectPen(LeaderPen(canvas));
+      canvas.DrawLine(dc, ToPoint(l), {spots[taken].x, spots[taken].y});
+      dc.SelectPen(previous);
     }
   }
   dc.SetBackgroundMode(BackgroundMode::Opaque);
@@ -221,13 +264,15 @@ void CBoxFigure::Draw(DeviceContext& dc, int unit, int flags) {
 
 void CBoxShearPosFigure::DrawPositions(DeviceContext& dc, CFigureCanvas& canvas, int unit, int flags) {
   Draw(dc, unit, flags);
-  DrawPositionItems(dc, canvas, ShearPositions(geometry_, cells_, flags, ScreenPositionLayout(canvas)));
+  DrawPositionItems(dc, canvas, ShearPositions(geometry_, cells_, flags, ScreenPositionLayout(canvas)), geometry_,
+                    cells_);
 }
 
 void CBoxBendPosFigure::DrawPositions(DeviceContext& dc, CFigureCanvas& canvas, int unit, int flags) {
   Draw(dc, unit, flags);
   FindNoHaunchPoints(geometry_, cells_, noHaunch_);
-  DrawPositionItems(dc, canvas, BendingPositions(geometry_, cells_, flags, ScreenPositionLayout(canvas), noHaunch_));
+  DrawPositionItems(dc, canvas, BendingPositions(geometry_, cells_, flags, ScreenPositionLayout(canvas), noHaunch_),
+                    geometry_, cells_);
 }
 
 // ---------------------------------------------------------------------------------------

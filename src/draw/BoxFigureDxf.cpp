@@ -32,23 +32,75 @@ PositionLayout DrawingPositionLayout() {
 
 // Markers: leader, "%d" number unturned at the label point, ring of radius 10; span numbers
 // on their segment, forced horizontal; corners: leader and number.
-void DrawPositionItems(CDxfWriter& writer, const std::vector<PositionItem>& items) {
+//
+// Every ring and leader is drawn first, then the numbers, each at its own spot when nothing
+// lies there, else at the first clear one of a few others: a marker's number further out
+// along its leader (the leader drawn on to it); a span number, which its own spot puts on
+// the member axis, beside the member: into the box (towards its centre) first, then out of
+// it.  centre is the box's centre.
+void DrawPositionItems(CDxfWriter& writer, const std::vector<PositionItem>& items, DxfPoint centre) {
   for (const PositionItem& item : items) {
-    const std::string number = std::to_string(item.number);  // "%d"
     switch (item.kind) {
       case PositionItem::Marker:
         writer.Line(item.label.x, item.label.y, item.leaderEnd.x, item.leaderEnd.y);
-        writer.Text(item.label.x, item.label.y, number, item.alignment, 0);
         writer.Circle(item.position.x, item.position.y, 10);
-        break;
-      case PositionItem::SpanNumber:
-        writer.SegmentText(item.label.x, item.label.y, item.leaderEnd.x, item.leaderEnd.y, number, 0, 0);
         break;
       case PositionItem::Corner:
         writer.Line(item.leaderEnd.x, item.leaderEnd.y, item.label.x, item.label.y);
-        writer.Text(item.label.x, item.label.y, number, item.alignment, 0);
+        break;
+      case PositionItem::SpanNumber:
         break;
     }
+  }
+  for (const PositionItem& item : items) {
+    const std::string number = std::to_string(item.number);  // "%d"
+    if (item.kind == PositionItem::SpanNumber) {
+      const FigurePoint a = item.label, b = item.leaderEnd;
+      const int mx = (a.x + b.x) / 2, my = (a.y + b.y) / 2;
+      // The member's half thickness: the rings' offset of the schematic box is a member.
+      constexpr int kBeside = 25;
+      CDxfWriter::TextSpot spots[3];
+      if (a.y == b.y) {
+        const bool inBelow = centre.y < my;  // y upward: the box lies below a top slab
+        spots[0] = {mx, my, 0, 0};
+        spots[1] = {mx, inBelow ? my - kBeside : my + kBeside, inBelow ? 0x20 : 0x10, 0};
+        spots[2] = {mx, inBelow ? my + kBeside : my - kBeside, inBelow ? 0x10 : 0x20, 0};
+      } else {
+        const bool inLeft = centre.x < mx;
+        spots[0] = {mx, my, 0, 0};
+        spots[1] = {inLeft ? mx - kBeside : mx + kBeside, my, inLeft ? 1 : 2, 0};
+        spots[2] = {inLeft ? mx + kBeside : mx - kBeside, my, inLeft ? 2 : 1, 0};
+      }
+      writer.TextAtClearSpot(spots, 3, number);
+      continue;
+    }
+    // Markers and corners: the own spot, then moved 25 further to the side the number stands
+    // on (above or below), 25 and 50 further along the leader, and both; last, beyond the
+    // leader's other end (where a middle wall's leader points into the cell).
+    const FigurePoint l = item.label, e = item.leaderEnd;
+    const double dx = l.x - e.x, dy = l.y - e.y;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    const int ax = length > 0 ? static_cast<int>(std::lround(dx / length * 25)) : 0;
+    const int ay = length > 0 ? static_cast<int>(std::lround(dy / length * 25)) : 0;
+    const int side = (item.alignment & 0xF0) == 0x10 ? 25 : (item.alignment & 0xF0) == 0x20 ? -25 : 0;
+    int beyond = 0;  // the alignment that puts a text beyond the leader's end, away from l
+    if (length > 0) beyond = std::fabs(dx) >= std::fabs(dy) ? (dx > 0 ? 0x01 : 0x02) : (dy > 0 ? 0x20 : 0x10);
+    // Beyond the end also beside the leader's line: above and below a level leader, left and
+    // right of an upright one.
+    const int besides = (beyond & 0x0F) != 0 ? 0x10 : 0x01;
+    CDxfWriter::TextSpot spots[8] = {{l.x, l.y, item.alignment, 0},
+                                     {l.x, l.y + side, item.alignment, 0},
+                                     {l.x + ax, l.y + ay, item.alignment, 0},
+                                     {l.x + 2 * ax, l.y + 2 * ay, item.alignment, 0},
+                                     {l.x + ax, l.y + ay + side, item.alignment, 0},
+                                     {e.x, e.y, beyond, 0},
+                                     {e.x, e.y, beyond | besides, 0},
+                                     {e.x, e.y, beyond | (besides == 0x10 ? 0x20 : 0x02), 0}};
+    const int n = beyond != 0 ? 8 : 5;
+    int chosen = 0;
+    writer.TextAtClearSpot(spots, n, number, &chosen);
+    // A number moved off its label point keeps its leader: the line runs on to it.
+    if (chosen > 0 && chosen < 5) writer.Line(l.x, l.y, spots[chosen].x, spots[chosen].y);
   }
 }
 
@@ -118,6 +170,11 @@ void CBoxFigureDxf::ComputeGeometry() {
 
 int CBoxFigureDxf::GetAxisX(int i) const { return i >= 0 && i < 4 ? geometry_.wallAxis[i] : 0; }
 int CBoxFigureDxf::GetSlabAxisY(int i) const { return i >= 0 && i < 2 ? geometry_.slabAxis[i] : 0; }
+DxfPoint CBoxFigureDxf::Centre() const {
+  const FigurePoint a = geometry_.outline[0], b = geometry_.outline[2];
+  return {(a.x + b.x) / 2, (a.y + b.y) / 2};
+}
+
 DxfPoint CBoxFigureDxf::GetOutlinePoint(int i) const { return i >= 0 && i < 4 ? ToDxf(geometry_.outline[i]) : DxfPoint{}; }
 DxfPoint CBoxFigureDxf::GetCavityPoint(int i) const {
   return i >= 0 && i < kBoxCavityPointCount ? ToDxf(geometry_.cavity[i]) : DxfPoint{};
@@ -182,14 +239,14 @@ void CBoxFigureDxf::Draw(CDxfWriter& writer, int flags) {
 
 void CBoxShearPosFigureDxf::Draw(CDxfWriter& writer, int flags) {
   CBoxFigureDxf::Draw(writer, flags);
-  DrawPositionItems(writer, ShearPositions(geometry_, cells_, flags, DrawingPositionLayout()));
+  DrawPositionItems(writer, ShearPositions(geometry_, cells_, flags, DrawingPositionLayout()), Centre());
 }
 
 void CBoxBendPosFigureDxf::Draw(CDxfWriter& writer, int flags) {
   CBoxFigureDxf::Draw(writer, flags);
   int noHaunch[kBoxCavityPointCount];
   FindNoHaunchPoints(geometry_, cells_, noHaunch);
-  DrawPositionItems(writer, BendingPositions(geometry_, cells_, flags, DrawingPositionLayout(), noHaunch));
+  DrawPositionItems(writer, BendingPositions(geometry_, cells_, flags, DrawingPositionLayout(), noHaunch), Centre());
 }
 
 // ---------------------------------------------------------------------------------------

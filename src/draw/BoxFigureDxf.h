@@ -51,6 +51,8 @@ class CBoxFigureDxf {
   DxfPoint GetCavityPoint(int i) const;
   DxfPoint GetNodePoint(int i) const;
   DxfPoint GetTrenchPoint(int i) const;
+  // The middle of the outline.
+  DxfPoint Centre() const;
   // The right end of the water line; (0, 0) without water.
   DxfPoint GetWaterLevelEnd() const { return waterLine_[1]; }
 

@@ -8,6 +8,7 @@
 
 #include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
+#include "platform/core/SafeFiles.h"
 
 namespace vek {
 
@@ -299,19 +300,10 @@ std::string DxfDocument::FileText() const {
   return out;
 }
 
-bool DxfDocument::Save(std::string_view path) const {
-  if (path.empty()) return false;
-  std::string temporary(path);
-  temporary.append(".tmp");
-  if (!WriteFile(temporary, FileText())) {
-    RemoveFile(temporary);
-    return false;
-  }
-  if (!RenameFile(temporary, path)) {
-    RemoveFile(temporary);
-    return false;
-  }
-  return true;
+bool DxfDocument::Save(std::string_view path, std::string* reason) const {
+  const SafeWriteResult written = WriteFileSafely(path, FileText());
+  if (reason) *reason = written.Reason();
+  return written.Ok();
 }
 
 }  // namespace vek

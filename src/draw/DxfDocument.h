@@ -66,10 +66,11 @@ class DxfDocument {
 
   // The whole file as it will be written.
   std::string FileText() const;
-  // Writes the file to a temporary name beside path and renames it to path, so a failed save
-  // never leaves a half-written drawing under the final name.  Returns false (and leaves no
-  // temporary file) when the file cannot be written or renamed.
-  bool Save(std::string_view path) const;
+  // Writes the file through the safe writer (platform/core/SafeFiles.h), so a failed save
+  // never leaves a half-written drawing under the final name and keeps an older drawing byte
+  // for byte.  Returns false (and leaves no temporary file) when the file cannot be written,
+  // with the cause in reason (when given).
+  bool Save(std::string_view path, std::string* reason = nullptr) const;
 
  private:
   void BeginEntity(const char* kind);

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Encoding.h"
+#include "platform/core/NumberText.h"
 
 namespace vek {
 
@@ -77,7 +79,100 @@ CDxfWriter::CDxfWriter() { ResetChain(); }
 
 CDxfWriter::~CDxfWriter() = default;
 
-void CDxfWriter::Create() { drawing_ = std::make_unique<DxfDocument>(); }
+void CDxfWriter::Create() {
+  drawing_ = std::make_unique<DxfDocument>();
+  drawnLines_.clear();
+  drawnTexts_.clear();
+}
+
+void CDxfWriter::Record(int x1, int y1, int x2, int y2) {
+  if (drawing_) drawnLines_.push_back({x1, y1, x2, y2});
+}
+
+// An arc or circle as chords of at most 45 degrees: enough to keep a label off a ring.
+void CDxfWriter::RecordArc(int cx, int cy, int r, int startDeg, int endDeg) {
+  int span = (endDeg - startDeg) % 360;
+  if (span <= 0) span += 360;
+  const int n = std::max(1, (span + 44) / 45);
+  constexpr double kRad = 3.14159265358979323846 / 180;
+  auto at = [&](int k, int& x, int& y) {
+    const double a = (startDeg + static_cast<double>(span) * k / n) * kRad;
+    x = cx + static_cast<int>(std::lround(r * std::cos(a)));
+    y = cy + static_cast<int>(std::lround(r * std::sin(a)));
+  };
+  int px, py;
+  at(0, px, py);
+  for (int k = 1; k <= n; ++k) {
+    int x, y;
+    at(k, x, y);
+    Record(px, py, x, y);
+    px = x, py = y;
+  }
+}
+
+namespace {
+
+// Whether the segment has a part strictly inside the box (Liang-Barsky clipping).
+bool SegmentEntersBox(double x1, double y1, double x2, double y2, double bx0, double by0, double bx1, double by1) {
+  if (bx0 >= bx1 || by0 >= by1) return false;
+  double t0 = 0, t1 = 1;
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x1 - bx0, bx1 - x1, y1 - by0, by1 - y1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] <= 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+    if (t0 >= t1) return false;
+  }
+  return t1 - t0 > 1e-9;
+}
+
+}  // namespace
+
+bool CDxfWriter::IsClearOfTexts(const Box& b) const {
+  for (const Box& t : drawnTexts_)
+    if (std::min(b.x1, t.x1) - std::max(b.x0, t.x0) > 1 && std::min(b.y1, t.y1) - std::max(b.y0, t.y0) > 1)
+      return false;
+  return true;
+}
+
+bool CDxfWriter::IsClear(const Box& b) const {
+  for (const Segment& s : drawnLines_)
+    if (SegmentEntersBox(s.x1, s.y1, s.x2, s.y2, b.x0 + 1, b.y0 + 1, b.x1 - 1, b.y1 - 1)) return false;
+  return IsClearOfTexts(b);
+}
+
+CDxfWriter::Box CDxfWriter::BoxOf(const Placement& p, std::string_view text) {
+  const int w = TextWidth(text) * kCell;
+  if (p.turned) return {p.origin.x - kCell, p.origin.y, p.origin.x, p.origin.y + w};
+  return {p.origin.x, p.origin.y, p.origin.x + w, p.origin.y + kCell};
+}
+
+CDxfWriter::Box CDxfWriter::TextBox(int x, int y, std::string_view text, int flags, int turned) {
+  return BoxOf(PlaceText(x, y, text, flags, turned), text);
+}
+
+DxfPoint CDxfWriter::TextAtClearSpot(const TextSpot* spots, int n, std::string_view text, int* chosen) {
+  if (chosen) *chosen = 0;
+  if (spots == nullptr || n < 1) return {0, 0};
+  // The first clear spot; else the first clear of every text (a line through a label reads
+  // better than two labels over each other); else the first.
+  int take = -1;
+  for (int i = 0; i < n && take < 0; ++i)
+    if (IsClear(TextBox(spots[i].x, spots[i].y, text, spots[i].flags, spots[i].turned))) take = i;
+  for (int i = 0; i < n && take < 0; ++i)
+    if (IsClearOfTexts(TextBox(spots[i].x, spots[i].y, text, spots[i].flags, spots[i].turned))) take = i;
+  if (take < 0) take = 0;
+  if (chosen) *chosen = take;
+  return Text(spots[take].x, spots[take].y, text, spots[take].flags, spots[take].turned);
+}
 
 void CDxfWriter::SetExtents(int left, int top, int right, int bottom) {
   extents_[0] = left;
@@ -92,9 +187,9 @@ void CDxfWriter::AddExtentPoint(int x, int y) {
   if (drawing_) drawing_->AddExtentPoint(x, y);
 }
 
-bool CDxfWriter::Save(std::string_view path) {
+bool CDxfWriter::Save(std::string_view path, std::string* reason) {
   if (!drawing_) return false;
-  bool saved = drawing_->Save(path);
+  bool saved = drawing_->Save(path, reason);
   drawing_.reset();
   return saved;
 }
@@ -114,7 +209,9 @@ unsigned char CDxfWriter::SetLineType(unsigned char number) {
 }
 
 void CDxfWriter::Line(int x1, int y1, int x2, int y2) {
-  if (drawing_) drawing_->AddLine(x1, y1, x2, y2);
+  if (!drawing_) return;
+  drawing_->AddLine(x1, y1, x2, y2);
+  Record(x1, y1, x2, y2);
 }
 
 void CDxfWriter::LinePoints(int x1, int y1, int x2, int y2) { Line(x1, y1, x2, y2); }
@@ -138,14 +235,20 @@ void CDxfWriter::Polyline(const DxfPoint* points, int n, int closed) {
     ys[static_cast<std::size_t>(i)] = points[i].y;
   }
   drawing_->AddPolyline(xs.data(), ys.data(), n, closed != 0);
+  for (int i = 1; i < n; ++i) Record(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
+  if (closed != 0 && n > 2) Record(points[n - 1].x, points[n - 1].y, points[0].x, points[0].y);
 }
 
 void CDxfWriter::Circle(int cx, int cy, int r) {
-  if (drawing_) drawing_->AddCircle(cx, cy, r);
+  if (!drawing_) return;
+  drawing_->AddCircle(cx, cy, r);
+  RecordArc(cx, cy, r, 0, 360);
 }
 
 void CDxfWriter::Arc(int cx, int cy, int r, int startDeg, int endDeg) {
-  if (drawing_) drawing_->AddArc(cx, cy, r, startDeg, endDeg);
+  if (!drawing_) return;
+  drawing_->AddArc(cx, cy, r, startDeg, endDeg);
+  RecordArc(cx, cy, r, startDeg, endDeg);
 }
 
 void CDxfWriter::GroundMark(int x, int y, int width, int height) {
@@ -236,9 +339,11 @@ CDxfWriter::Placement CDxfWriter::PlaceText(int x, int y, std::string_view text,
   return p;
 }
 
-DxfPoint CDxfWriter::Emit(const Placement& placement, std::string_view text) {
-  if (drawing_)
+DxfPoint CDxfWriter::Emit(const Placement& placement, std::string_view text, bool record) {
+  if (drawing_) {
     drawing_->AddText(placement.origin.x, placement.origin.y, text, kCharSize, placement.turned ? 90 : 0);
+    if (record && !text.empty()) drawnTexts_.push_back(BoxOf(placement, text));
+  }
   return placement.end;
 }
 
@@ -292,6 +397,7 @@ CDxfWriter::Layout CDxfWriter::LayOut(int flags, int offset, std::string_view te
   l.start[0] = u1, l.start[1] = level;
   l.end[0] = u2, l.end[1] = level;
   l.span = u2 - u1;
+  l.side = s;
   l.textLength = TextWidth(text) * kCell;
   const int align = flags & 0x0F;
   l.outside = l.textLength > l.span || l.span < 2 * kFar || align == 4 || align == 8;
@@ -341,11 +447,110 @@ void CDxfWriter::DrawDimensionLines(const Layout& l, int flags, int endStyle) {
   }
 }
 
-DxfPoint CDxfWriter::DimensionText(const Layout& l, std::string_view text, int flags) {
+CDxfWriter::Placement CDxfWriter::PlaceDimensionText(const Layout& l, std::string_view text, int flags,
+                                                     int preferEnd, int& extend) const {
+  extend = 0;
   const int* s = l.start;
   const int* e = l.end;
-  if (l.alongY) return SegmentText(s[1], s[0], e[1], e[0], text, flags, -1);
-  return SegmentText(s[0], s[1], e[0], e[1], text, flags, -1);
+  const SegmentAnchor anchor = l.alongY ? AnchorOnSegment(s[1], s[0], e[1], e[0], flags, -1)
+                                        : AnchorOnSegment(s[0], s[1], e[0], e[1], flags, -1);
+  const Placement own = PlaceText(anchor.point.x, anchor.point.y, text, flags, anchor.turned);
+  if (text.empty() || IsClear(BoxOf(own, text))) return own;
+
+  // The outer side: away from the measured points.  Along x (horizontal lines) that is above
+  // (0x10) for a line above the points, below (0x20) for one below them; along y left (0x10)
+  // for a line left of the points, right (0x20) for one right of them.
+  const int outer = l.alongY ? (l.side > 0 ? 0x10 : 0x20) : (l.side < 0 ? 0x10 : 0x20);
+  const int across = (flags & 0xF0) == 0x10 || (flags & 0xF0) == 0x20 ? flags & 0xF0 : outer;
+  const int turned = l.alongY ? 1 : 0;
+  // Beyond an end, slid on along the line by slide (past something standing just beyond it).
+  auto beyond = [&](int end, int side, int slide = 0) {
+    const int* at = end > 0 ? e : s;
+    const int u = at[0] + (end > 0 ? slide : -slide);
+    const int x = l.alongY ? at[1] : u, y = l.alongY ? u : at[1];
+    return PlaceText(x, y, text, side | (end > 0 ? 0x8 : 0x4), turned);
+  };
+  auto outerRow = [&](int r) {
+    Placement q = own;
+    const int level = l.start[1];
+    const int gap = static_cast<int>(kOuterTextGap) + r * (kCell + static_cast<int>(kRowGap));
+    // c of the box's inner edge, then back to the origin: y of a horizontal text's lower
+    // edge, x of a turned text's base line (its glyphs lie on the -x side).
+    const int c0 = l.side > 0 ? level - gap - kCell : level + gap;
+    const int c = q.turned ? c0 + kCell : c0;
+    if (q.turned)
+      q.origin.x = c, q.end.x = c;
+    else
+      q.origin.y = c, q.end.y = c;
+    return q;
+  };
+  struct Candidate {
+    Placement p;
+    int extend;
+  };
+  std::vector<Candidate> candidates;
+  const int first = preferEnd >= 0 ? +1 : -1;
+  if (preferEnd == 0)
+    for (int r = 0; r < 4; ++r) candidates.push_back({outerRow(r), 0});
+  candidates.push_back({beyond(first, across), first});
+  candidates.push_back({beyond(-first, across), -first});
+  if (preferEnd != 0)
+    for (int r = 0; r < 4; ++r) candidates.push_back({outerRow(r), 0});
+  for (int slide = 15; slide <= 90; slide += 15) {
+    candidates.push_back({beyond(first, across, slide), first});
+    candidates.push_back({beyond(-first, across, slide), -first});
+  }
+  const int other = across == 0x10 ? 0x20 : 0x10;
+  candidates.push_back({beyond(first, other), first});
+  candidates.push_back({beyond(-first, other), -first});
+  for (const Candidate& c : candidates) {
+    if (IsClear(BoxOf(c.p, text))) {
+      extend = c.extend;
+      return c.p;
+    }
+  }
+  // None clear: the first clear of every text (a line through a text reads better than two
+  // texts over each other), else the first outer row.
+  for (const Candidate& c : candidates) {
+    if (IsClearOfTexts(BoxOf(c.p, text))) {
+      extend = c.extend;
+      return c.p;
+    }
+  }
+  return outerRow(0);
+}
+
+bool CDxfWriter::DimensionTextIsClear(const Layout& l, std::string_view text, int flags) const {
+  const int* s = l.start;
+  const int* e = l.end;
+  const SegmentAnchor anchor = l.alongY ? AnchorOnSegment(s[1], s[0], e[1], e[0], flags, -1)
+                                        : AnchorOnSegment(s[0], s[1], e[0], e[1], flags, -1);
+  return text.empty() || IsClear(BoxOf(PlaceText(anchor.point.x, anchor.point.y, text, flags, anchor.turned), text));
+}
+
+CDxfWriter::Placement CDxfWriter::SetDimensionText(const Layout& l, std::string_view text, int flags, int preferEnd) {
+  int extend = 0;
+  const Placement p = PlaceDimensionText(l, text, flags, preferEnd, extend);
+  if (extend != 0) {
+    // The dimension line runs on under a text set beyond one of its ends, to the text's far
+    // end.
+    const Box b = BoxOf(p, text);
+    const int far0 = l.alongY ? b.y0 : b.x0, far1 = l.alongY ? b.y1 : b.x1;
+    const int run = l.outside ? kOutsideRun : 0;
+    if (extend > 0) {
+      const int from[2] = {l.end[0] + run, l.end[1]}, to[2] = {far1, l.end[1]};
+      if (to[0] > from[0]) LineUc(l, from, to);
+    } else {
+      const int from[2] = {far0, l.start[1]}, to[2] = {l.start[0] - run, l.start[1]};
+      if (to[0] > from[0]) LineUc(l, from, to);
+    }
+  }
+  if (drawing_ && !text.empty()) drawnTexts_.push_back(BoxOf(p, text));
+  return p;
+}
+
+DxfPoint CDxfWriter::DimensionText(const Layout& l, std::string_view text, int flags, int preferEnd) {
+  return Emit(SetDimensionText(l, text, flags, preferEnd), text, false);
 }
 
 DxfPoint CDxfWriter::Dimension(int flags, int offset, std::string_view text, int x1, int y1, int x2, int y2,
@@ -354,7 +559,7 @@ DxfPoint CDxfWriter::Dimension(int flags, int offset, std::string_view text, int
   flags &= 0xFFFF;
   const Layout l = LayOut(flags, offset, text, {x1, y1}, {x2, y2}, refx, refy);
   DrawDimensionLines(l, flags, 0);
-  return DimensionText(l, text, flags);
+  return DimensionText(l, text, flags, +1);
 }
 
 void CDxfWriter::DimensionChain(int flags, int offset, std::string* texts, DxfPoint* points, int n) {
@@ -379,6 +584,8 @@ void CDxfWriter::DimensionChain(int flags, int offset, std::string* texts, DxfPo
     ReverseTexts(texts, n - 1);
   }
   ResetChain();
+  std::vector<Layout> layouts;
+  layouts.reserve(static_cast<std::size_t>(n - 1));
   for (int i = 0; i + 1 < n; ++i) {
     const std::string& text = texts[i];
     const Layout l = LayOut(flags, offset, text, points[i], points[i + 1], ref.x, ref.y);
@@ -396,26 +603,28 @@ void CDxfWriter::DimensionChain(int flags, int offset, std::string* texts, DxfPo
     else
       endStyle_ = !l.outside ? 0 : previousEndStyle_ == 0 ? 1 : 2;
     DrawDimensionLines(l, flags, endStyle_);
-
-    // A text that would start before the previous one ends goes to the other side of the
-    // line, unless the previous one was moved already.
-    const int* s = l.start;
-    const int* e = l.end;
-    SegmentAnchor anchor = l.alongY ? AnchorOnSegment(s[1], s[0], e[1], e[0], flags, -1)
-                                    : AnchorOnSegment(s[0], s[1], e[0], e[1], flags, -1);
-    Placement placement = PlaceText(anchor.point.x, anchor.point.y, text, flags, anchor.turned);
-    const int start = l.alongY ? placement.origin.y : placement.origin.x;
-    int moved = 0;
-    if (!first && !previousMoved_ && start < previousTextEnd_) {
-      moved = 1;
-      placement = PlaceText(anchor.point.x, anchor.point.y, text, (flags & ~0xF0) | 0x20, anchor.turned);
-    }
-    const DxfPoint end = Emit(placement, text);
-    previousTextEnd_ = l.alongY ? end.y : end.x;
-    previousMoved_ = moved;
+    layouts.push_back(l);
     previousEndStyle_ = endStyle_;
     ++chainCount_;
   }
+  // The texts once every line of the chain is there: first those whose own spot is clear,
+  // then the others at the first clear spot, the first span's text trying beyond the chain's
+  // start first, the last span's beyond its end, a middle span's the outer side of its own
+  // span.
+  // The texts are written in the chain's order.
+  std::vector<Placement> placements(layouts.size());
+  std::vector<bool> done(layouts.size(), false);
+  for (std::size_t i = 0; i < layouts.size(); ++i) {
+    if (!DimensionTextIsClear(layouts[i], texts[i], flags)) continue;
+    placements[i] = SetDimensionText(layouts[i], texts[i], flags, +1);
+    done[i] = true;
+  }
+  for (std::size_t i = 0; i < layouts.size(); ++i)
+    if (!done[i]) {
+      const int prefer = layouts.size() == 1 ? +1 : i == 0 ? -1 : i + 1 == layouts.size() ? +1 : 0;
+      placements[i] = SetDimensionText(layouts[i], texts[i], flags, prefer);
+    }
+  for (std::size_t i = 0; i < layouts.size(); ++i) Emit(placements[i], texts[i], false);
 }
 
 void CDxfWriter::ResetChain() {
@@ -431,14 +640,7 @@ double CDxfWriter::NudgeValue(double v) { return v < 0 ? v - 1e-10 : v + 1e-10; 
 std::string CDxfWriter::FormatNumber(const char* format, double v) {
   if (format == nullptr) return std::string();
   const double nudged = NudgeValue(v);
-  char buffer[128];
-  int len = std::snprintf(buffer, sizeof buffer, format, nudged);
-  if (len < 0) return std::string();
-  if (static_cast<std::size_t>(len) < sizeof buffer) return std::string(buffer, static_cast<std::size_t>(len));
-  std::string big(static_cast<std::size_t>(len) + 1, '\0');
-  std::snprintf(big.data(), big.size(), format, nudged);
-  big.resize(static_cast<std::size_t>(len));
-  return big;
+  return FormatReal(format, nudged);
 }
 
 std::string CDxfWriter::Format0(double v) { return FormatNumber("%.0lf", v); }

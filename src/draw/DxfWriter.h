@@ -19,11 +19,25 @@
 //   0x0F00  anchor on a segment: 0x000 middle; 0x100 left or lower end; 0x200 right or upper
 //   0xF000  dimension direction: 0x0000 measures x, line above the points; 0x1000 measures
 //           x, line below; 0x2000 measures y, line left; 0x4000 measures y, line right
+//
+//
+// Clear texts: the writer remembers every line, polyline edge, circle, arc and text it has
+// drawn, so a label can be set where it stands on nothing (IsClear, TextAtClearSpot).  A
+// dimension text is set where its flags put it when that spot is clear; else (a text longer
+// than its span would stand on its own extension lines, or something drawn before lies
+// there) at the first clear spot of: beyond the end of the dimension line (the line then runs
+// on under the text), beyond its start, on the outer side of the line (away from the
+// measured points, kOuterTextGap clear of it and so past the extension lines' overshoot) in
+// rows kCharSize + kRowGap apart; when none is clear, in the first outer row.  A chain draws
+// all its lines first and then its texts, those whose own spot is clear first; its first
+// span tries beyond the chain's start first, its last beyond the chain's end, a middle span
+// the outer rows first.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "draw/DxfDocument.h"
 
@@ -44,6 +58,8 @@ class CDxfWriter {
   static constexpr double kNearOffset = 5;           // text offset 1/2, arrow half-width, dot radius
   static constexpr double kTextGap = 8;              // text above or below its line
   static constexpr double kCharSize = 25;            // text height and cell width
+  static constexpr double kOuterTextGap = 13;        // a moved text from its dimension line
+  static constexpr double kRowGap = 4;               // between two rows of moved texts
 
   CDxfWriter();
   ~CDxfWriter();
@@ -59,9 +75,10 @@ class CDxfWriter {
   void SetExtents(int left, int top, int right, int bottom);
   void AddExtentPoint(int x, int y);
 
-  // Writes the drawing to path (CP932), through a temporary file that is renamed, and ends
-  // the drawing.  Returns false when there is no drawing or the file cannot be written.
-  bool Save(std::string_view path);
+  // Writes the drawing to path (CP932) through the safe writer and ends the drawing.
+  // Returns false when there is no drawing or the file cannot be written (the cause then in
+  // reason, when given).
+  bool Save(std::string_view path, std::string* reason = nullptr);
 
   // Colour number (DXF colour index) and line-type number of the entities that follow;
   // each returns the previous value.  Line types: 7 axis, 10 dashed, 16 auxiliary, any
@@ -96,6 +113,28 @@ class CDxfWriter {
   // or an oblique segment (anchored at its first end) does not; turn other than -1 forces the
   // turn.  Returns the text's end point as Text.
   DxfPoint SegmentText(int x1, int y1, int x2, int y2, std::string_view text, int flags, int turn);
+
+  // A box in drawing units, x0 <= x1 and y0 <= y1.
+  struct Box {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  };
+  // The box a text placed as by Text(x, y, text, flags, turned) covers: its width along the
+  // text, one cell of the character size across it (a turned text on the -x side of its
+  // base line).
+  static Box TextBox(int x, int y, std::string_view text, int flags, int turned);
+  // True when no line, polyline edge, circle or arc drawn so far passes through the box shrunk
+  // by one unit, and no text drawn so far overlaps it by more than one unit each way.
+  bool IsClear(const Box& box) const;
+  // The part of IsClear about texts only.
+  bool IsClearOfTexts(const Box& box) const;
+  // One spot of a label: the arguments of Text.
+  struct TextSpot {
+    int x = 0, y = 0, flags = 0, turned = 0;
+  };
+  // Draws the text at the first of the n spots where its box is clear, else at the first
+  // spot clear of every text, else at the first spot; returns the text's end as Text does
+  // and the index of the spot taken in *chosen.
+  DxfPoint TextAtClearSpot(const TextSpot* spots, int n, std::string_view text, int* chosen = nullptr);
 
   // Width of a text in full-width character cells: bytes of ToFullWidth(text) / 2.
   static int TextWidth(std::string_view text);
@@ -143,18 +182,39 @@ class CDxfWriter {
     int span = 0;
     int textLength = 0;
     bool outside = false;
+    int side = 0;  // +1: the line lies at smaller c than the points, -1 at greater c
   };
 
   static Placement PlaceText(int x, int y, std::string_view text, int flags, int turned);
   static SegmentAnchor AnchorOnSegment(int x1, int y1, int x2, int y2, int flags, int turn);
-  DxfPoint Emit(const Placement& placement, std::string_view text);
+  // Writes the text; record false when its box is remembered already.
+  DxfPoint Emit(const Placement& placement, std::string_view text, bool record = true);
   static Layout LayOut(int flags, int offset, std::string_view text, DxfPoint p1, DxfPoint p2,
                        int refx, int refy);
   void LineUc(const Layout& layout, const int a[2], const int b[2]);
   void DrawDimensionLines(const Layout& layout, int flags, int endStyle);
-  DxfPoint DimensionText(const Layout& layout, std::string_view text, int flags);
+  static Box BoxOf(const Placement& placement, std::string_view text);
+  void Record(int x1, int y1, int x2, int y2);
+  void RecordArc(int cx, int cy, int r, int startDeg, int endDeg);
+  // The spot of one dimension's text by its flags, or the first clear one of the others (see
+  // the top of this file); preferEnd +1 tries beyond the end before beyond the start, -1 the
+  // reverse, 0 the outer rows before both ends.  extend tells where the dimension line must run on under the text: +1 past the
+  // end, -1 before the start, 0 nowhere.
+  Placement PlaceDimensionText(const Layout& layout, std::string_view text, int flags, int preferEnd,
+                               int& extend) const;
+  bool DimensionTextIsClear(const Layout& layout, std::string_view text, int flags) const;
+  // PlaceDimensionText, the line run on under the text where it needs it, and the text's box
+  // remembered; the text itself is written by the caller.
+  Placement SetDimensionText(const Layout& layout, std::string_view text, int flags, int preferEnd);
+  DxfPoint DimensionText(const Layout& layout, std::string_view text, int flags, int preferEnd);
 
   std::unique_ptr<DxfDocument> drawing_;
+  // What has been drawn, for IsClear.
+  struct Segment {
+    int x1, y1, x2, y2;
+  };
+  std::vector<Segment> drawnLines_;
+  std::vector<Box> drawnTexts_;
   int extents_[4] = {0, 0, 0, 0};  // left, top, right, bottom as last given
   // Chain state, from one ResetChain to the next.
   int chainCount_ = 0;

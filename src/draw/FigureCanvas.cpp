@@ -7,6 +7,7 @@
 #include "draw/FigureFontsDC.h"
 #include "draw/PatternLine.h"
 #include "platform/core/Encoding.h"
+#include "platform/core/NumberText.h"
 
 namespace vek {
 
@@ -74,17 +75,146 @@ void DrawMarks(DeviceContext& dc, CDimensionGeometry& geometry, int flags, int o
 
 CFigureCanvas::CFigureCanvas(const CFigureFonts& fonts) : fonts_(fonts) {}
 
+namespace {
+
+// Whether the segment has a part strictly inside the box (Liang-Barsky clipping).
+bool EntersBox(double x1, double y1, double x2, double y2, double bx0, double by0, double bx1, double by1) {
+  if (bx0 >= bx1 || by0 >= by1) return false;
+  double t0 = 0, t1 = 1;
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x1 - bx0, bx1 - x1, y1 - by0, by1 - y1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] <= 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+    if (t0 >= t1) return false;
+  }
+  return t1 - t0 > 1e-9;
+}
+
+}  // namespace
+
+void CFigureCanvas::NoteLine(Point a, Point b) { lines_.push_back({a.x, a.y, b.x, b.y}); }
+
+void CFigureCanvas::ForgetDrawn() {
+  lines_.clear();
+  texts_.clear();
+}
+
+int CFigureCanvas::DrawLabelAtClearSpot(DeviceContext& dc, const LabelSpot* spots, int n, const char* text) {
+  if (spots == nullptr || n < 1 || text == nullptr) return 0;
+  const int w = DrawPlainText(dc, 0, 0, text, 0, 0);
+  const int h = dc.TextExtent(" ").cy;
+  auto boxOf = [&](const LabelSpot& s) {
+    const CLabelAnchor anchor(s.x, s.y, fonts_.GetHalfHeight(0), 0);
+    return BoxAt(anchor.Place(w, h, s.alignment), w, h, 0);
+  };
+  int take = -1;
+  for (int i = 0; i < n && take < 0; ++i)
+    if (IsClear(boxOf(spots[i]))) take = i;
+  for (int i = 0; i < n && take < 0; ++i)
+    if (IsClearOfTexts(boxOf(spots[i]))) take = i;
+  if (take < 0) take = 0;
+  const NotedBox box = boxOf(spots[take]);
+  DrawPlainText(dc, box.x0, box.y0, text, 1, 0);
+  texts_.push_back(box);
+  return take;
+}
+
+void CFigureCanvas::Line(DeviceContext& dc, Point a, Point b) {
+  dc.Line(a, b);
+  NoteLine(a, b);
+}
+
+CFigureCanvas::NotedBox CFigureCanvas::BoxAt(FigurePoint p, int w, int h, int vertical) {
+  if (vertical) return {p.x, p.y - w, p.x + h, p.y};
+  return {p.x, p.y, p.x + w, p.y + h};
+}
+
+// A text may touch a line or another text along an edge, not cross it.
+bool CFigureCanvas::IsClearOfTexts(const NotedBox& b) const {
+  for (const NotedBox& t : texts_)
+    if (std::min(b.x1, t.x1) - std::max(b.x0, t.x0) > 1 && std::min(b.y1, t.y1) - std::max(b.y0, t.y0) > 1)
+      return false;
+  return true;
+}
+
+bool CFigureCanvas::IsClear(const NotedBox& b) const {
+  for (const NotedLine& l : lines_)
+    if (EntersBox(l.x1, l.y1, l.x2, l.y2, b.x0 + 1, b.y0 + 1, b.x1 - 1, b.y1 - 1)) return false;
+  return IsClearOfTexts(b);
+}
+
+FigurePoint CFigureCanvas::PlaceDimensionText(DeviceContext& dc, const PendingText& t, int preferEnd) {
+  const int g = fonts_.GetHalfHeight(0);
+  CLabelSegment segment(t.p1.x, t.p1.y, t.p4.x, t.p4.y, g, t.vertical);
+  const FigurePoint own = segment.PlaceLabel(t.w, t.h, t.flags);
+  FigurePoint chosen = own;
+  int extend = 0;
+  if (!IsClear(BoxAt(own, t.w, t.h, t.vertical))) {
+    const int across = (t.flags & 0xF0) == 0x20 ? 0x20 : 0x10, other = across == 0x10 ? 0x20 : 0x10;
+    const int keep = t.flags & ~0xFFF;
+    struct Candidate {
+      int flags, extend;
+    };
+    const int first = preferEnd >= 0 ? +1 : -1;
+    auto beyond = [&](int end, int side) { return Candidate{keep | side | (end > 0 ? 0x808 : 0x101), end}; };
+    // Rows further out: the own spot moved a text height and a gap at a time away from the
+    // measured points (up for a line above them, down below, left and right beside them).
+    const int orientation = t.flags & 0xF000;
+    const int ox = orientation == 0x2000 ? -1 : orientation == 0x4000 ? 1 : 0;
+    const int oy = orientation == 0x0000 ? -1 : orientation == 0x1000 ? 1 : 0;
+    const Candidate candidates[7] = {beyond(first, across), beyond(-first, across), {(t.flags & ~0xF0) | other, 0},
+                                     beyond(first, other),   beyond(-first, other),  {t.flags, 0},
+                                     {t.flags, 0}};
+    // The first clear candidate; else the first clear of every text (a line through a text
+    // reads better than two texts over each other).
+    bool found = false;
+    for (int pass = 0; pass < 2 && !found; ++pass) {
+      for (int i = 0; i < 7; ++i) {
+        CLabelSegment s(t.p1.x, t.p1.y, t.p4.x, t.p4.y, g, t.vertical);
+        FigurePoint at = s.PlaceLabel(t.w, t.h, candidates[i].flags);
+        if (i >= 5) {
+          const int rows = i - 4, step = t.h + g / 2;
+          at.x += ox * rows * step;
+          at.y += oy * rows * step;
+        }
+        const NotedBox box = BoxAt(at, t.w, t.h, t.vertical);
+        if (pass == 0 ? !IsClear(box) : !IsClearOfTexts(box)) continue;
+        chosen = at;
+        extend = candidates[i].extend;
+        found = true;
+        break;
+      }
+    }
+  }
+  // The dimension line runs on under a text set beyond one of its ends.
+  if (extend > 0)
+    Line(dc, t.vertical ? t.p1 : t.p4, t.vertical ? Point{t.p1.x, t.p1.y - (t.w + g)} : Point{t.p4.x + t.w + g, t.p4.y});
+  else if (extend < 0)
+    Line(dc, t.vertical ? t.p4 : t.p1, t.vertical ? Point{t.p4.x, t.p4.y + t.w + g} : Point{t.p1.x - (t.w + g), t.p1.y});
+  texts_.push_back(BoxAt(chosen, t.w, t.h, t.vertical));
+  return chosen;
+}
+
 const char* CFigureCanvas::FormatValue(const char* format, double value) {
   static char buffer[128];
   value += value < 0 ? -1e-10 : 1e-10;
-  std::snprintf(buffer, sizeof buffer, format, value);
+  std::snprintf(buffer, sizeof buffer, "%s", FormatReal(format, value).c_str());
   return buffer;
 }
 
 const char* CFigureCanvas::FormatWhole(double value) {
   static char buffer[128];
   value += value < 0 ? -1e-10 : 1e-10;
-  std::snprintf(buffer, sizeof buffer, "%.0lf", value);
+  std::snprintf(buffer, sizeof buffer, "%s", FormatReal("%.0lf", value).c_str());
   return buffer;
 }
 
@@ -221,6 +351,7 @@ Point CFigureCanvas::DrawDimension(DeviceContext& dc, int flags, int lineOffset,
   const int g = fonts_.GetHalfHeight(0);
   CLabelSegment segment(p1.x, p1.y, p4.x, p4.y, g, vertical);
   int outside = geometry.GetLength() < w && outsideAllowed != 0 ? 1 : 0;
+  Point leader[2] = {};  // the line a text at an end stands on, noted after the text
 
   switch (flags & 0xF00) {
     case 0x000:
@@ -238,27 +369,33 @@ Point CFigureCanvas::DrawDimension(DeviceContext& dc, int flags, int lineOffset,
       break;
     case 0x100:
       outside = 1;
-      if (vertical)
-        dc.Line(p4, {p4.x, p4.y + w + g});
-      else
-        dc.Line(p1, {p1.x - (w + g), p1.y});
+      leader[0] = vertical ? p4 : p1;
+      leader[1] = vertical ? Point{p4.x, p4.y + w + g} : Point{p1.x - (w + g), p1.y};
+      dc.Line(leader[0], leader[1]);
       break;
     case 0x800:
       outside = 1;
-      if (vertical)
-        dc.Line(p1, {p1.x, p1.y - (w + g)});
-      else
-        dc.Line(p4, {p4.x + w + g, p4.y});
+      leader[0] = vertical ? p1 : p4;
+      leader[1] = vertical ? Point{p1.x, p1.y - (w + g)} : Point{p4.x + w + g, p4.y};
+      dc.Line(leader[0], leader[1]);
       break;
     default:
       break;
   }
 
   DrawMarks(dc, geometry, flags, outside);
-  dc.Line(ToPoint(geometry.GetPoint(0)), ToPoint(geometry.GetPoint(2)));
-  dc.Line(ToPoint(geometry.GetPoint(3)), ToPoint(geometry.GetPoint(5)));
+  Line(dc, ToPoint(geometry.GetPoint(0)), ToPoint(geometry.GetPoint(2)));
+  Line(dc, ToPoint(geometry.GetPoint(3)), ToPoint(geometry.GetPoint(5)));
+  // The dimension line and a text's leader are noted after the text: its spot beside them is
+  // its own rule's.  A caller that keeps a wide text in the middle (outsideAllowed 0) keeps it.
   dc.Line(p1, p4);
-  const FigurePoint box = segment.PlaceLabel(w, h, flags);
+  FigurePoint box = segment.PlaceLabel(w, h, flags);
+  if (outsideAllowed != 0)
+    box = PlaceDimensionText(dc, {text, p1, p4, w, h, flags, vertical}, +1);
+  else
+    texts_.push_back(BoxAt(box, w, h, vertical));
+  NoteLine(p1, p4);
+  if (leader[0] != leader[1]) NoteLine(leader[0], leader[1]);
   int tx = box.x, ty = box.y;
   DrawText(dc, tx, ty, text, 0, 1, vertical);
   return p1;
@@ -290,12 +427,33 @@ Point CFigureCanvas::DrawDimensionChain(DeviceContext& dc, int flags, int lineOf
   if (points == nullptr || count < 2) return {};
   if (c == Point{}) c = ExtremePoint(flags, points, count);
   ResetChain();
+  pending_.clear();
   Point first;
   for (int i = 0; i + 1 < count; ++i) {
     const Point start = DrawChainSegment(dc, flags, lineOffset, gap, overshoot, texts ? texts[i] : nullptr,
                                          points[i], points[i + 1], c, count - 2);
     if (i == 0) first = start;
   }
+  // The texts once all the chain's lines are drawn: first those whose own spot is clear, then
+  // the others, the first interval's trying beyond its start first.
+  const int g = fonts_.GetHalfHeight(0);
+  std::vector<FigurePoint> at(pending_.size());
+  std::vector<bool> done(pending_.size(), false);
+  for (std::size_t i = 0; i < pending_.size(); ++i) {
+    const PendingText& t = pending_[i];
+    CLabelSegment segment(t.p1.x, t.p1.y, t.p4.x, t.p4.y, g, t.vertical);
+    if (!IsClear(BoxAt(segment.PlaceLabel(t.w, t.h, t.flags), t.w, t.h, t.vertical))) continue;
+    at[i] = PlaceDimensionText(dc, t, +1);
+    done[i] = true;
+  }
+  for (std::size_t i = 0; i < pending_.size(); ++i)
+    if (!done[i]) at[i] = PlaceDimensionText(dc, pending_[i], i == 0 && pending_.size() > 1 ? -1 : +1);
+  for (std::size_t i = 0; i < pending_.size(); ++i) {
+    int tx = at[i].x, ty = at[i].y;
+    DrawText(dc, tx, ty, pending_[i].text, 0, 1, pending_[i].vertical);
+    NoteLine(pending_[i].p1, pending_[i].p4);
+  }
+  pending_.clear();
   return first;
 }
 
@@ -333,22 +491,14 @@ Point CFigureCanvas::DrawChainSegment(DeviceContext& dc, int flags, int lineOffs
   previousShortState_ = state;
 
   DrawMarks(dc, geometry, effective, outside);
-  if (chainIndex_ == 0) dc.Line(ToPoint(geometry.GetPoint(0)), ToPoint(geometry.GetPoint(2)));
-  dc.Line(p1, p4);
-  dc.Line(ToPoint(geometry.GetPoint(3)), ToPoint(geometry.GetPoint(5)));
-
-  FigurePoint box = segment.PlaceLabel(w, h, effective | 0x10);
-  const bool overlaps = vertical ? box.y - w < previousLabelEdge_ : box.x < previousLabelEdge_;
-  if (overlaps && staggerToggle_ == 0) {
-    box = segment.PlaceLabel(w, h, (effective & ~0xF0) | 0x20);  // below the line
-    staggerToggle_ = 1;
-  } else {
-    staggerToggle_ = 0;
-  }
-  previousLabelEdge_ = vertical ? box.y : box.x + w;
-
-  int tx = box.x, ty = box.y;
-  DrawText(dc, tx, ty, text, 0, 1, vertical);
+  if (chainIndex_ == 0) Line(dc, ToPoint(geometry.GetPoint(0)), ToPoint(geometry.GetPoint(2)));
+  dc.Line(p1, p4);  // noted once the chain's texts are placed
+  Line(dc, ToPoint(geometry.GetPoint(3)), ToPoint(geometry.GetPoint(5)));
+  // The text is placed by DrawDimensionChain once the whole chain is drawn; the flags keep
+  // the text above the line (0x10), the spot a text that overlapped its neighbour took
+  // before being the other side.
+  (void)segment;
+  pending_.push_back({text, p1, p4, w, h, effective | 0x10, vertical});
   ++chainIndex_;
   return p1;
 }

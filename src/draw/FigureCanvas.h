@@ -15,6 +15,8 @@
 // members carry state between calls.
 #pragma once
 
+#include <vector>
+
 #include "draw/AnnotationGeometry.h"
 #include "draw/FigureFonts.h"
 #include "platform/core/DeviceContext.h"
@@ -90,7 +92,47 @@ class CFigureCanvas {
 
   const CFigureFonts& Fonts() const { return fonts_; }
 
+  // Dimension texts keep clear of what the canvas has drawn (the dimensions' lines and
+  // texts) and of the lines noted here (the figure itself: outline, cells, slabs).  A text
+  // whose own spot is taken goes to the first clear one of: beyond the end of its dimension
+  // line (the line runs on under it), beyond its start, the other side of the line, and those
+  // two on the other side; where none is clear, the first of them clear of every text, else
+  // its own spot.  A chain places its texts once
+  // all its lines are drawn, those whose own spot is clear first.
+  void NoteLine(Point a, Point b);
+  // Forgets what was drawn and noted, for a canvas used for a second painting.
+  void ForgetDrawn();
+  // One spot of a label: the point and alignment of DrawLabel.
+  struct LabelSpot {
+    int x = 0, y = 0, alignment = 0;
+  };
+  // Draws a plain label (as DrawLabel) at the first of the n spots where it stands clear of
+  // what the canvas has drawn and noted, else at the first spot clear of every text, else at
+  // the first spot; notes its box and returns the index of the spot taken.
+  int DrawLabelAtClearSpot(DeviceContext& dc, const LabelSpot* spots, int n, const char* text);
+
  private:
+  struct NotedLine {
+    int x1, y1, x2, y2;
+  };
+  struct NotedBox {
+    int x0, y0, x1, y1;
+  };
+  // A dimension text waiting for its place.
+  struct PendingText {
+    const char* text;
+    Point p1, p4;  // the dimension line
+    int w, h, flags, vertical;
+  };
+  void Line(DeviceContext& dc, Point a, Point b);
+  // The box of a w x h text written at topLeft (turned texts run upward from it).
+  static NotedBox BoxAt(FigurePoint topLeft, int w, int h, int vertical);
+  bool IsClear(const NotedBox& box) const;
+  bool IsClearOfTexts(const NotedBox& box) const;
+  // Where a dimension text goes (see NoteLine); draws the line run on under it when needed
+  // and notes its box.  preferEnd: +1 beyond the end first, -1 beyond the start first.
+  FigurePoint PlaceDimensionText(DeviceContext& dc, const PendingText& t, int preferEnd);
+
   enum class TextMode { Normal, Italic, Superscript, Subscript };
   int DrawTextPiece(DeviceContext& dc, int x, int y, const char* piece, int length, TextMode mode, int draw);
   int DrawVerticalTextPiece(DeviceContext& dc, int x, int y, const char* piece, int length, TextMode mode,
@@ -101,6 +143,9 @@ class CFigureCanvas {
                          Point a, Point b, Point c, int lastIndex);
 
   const CFigureFonts& fonts_;
+  std::vector<NotedLine> lines_;
+  std::vector<NotedBox> texts_;
+  std::vector<PendingText> pending_;  // the chain being drawn
   int chainIndex_ = 0;
   int previousLabelEdge_ = 0;
   int staggerToggle_ = 0;

@@ -125,6 +125,30 @@ struct Painter {
   }
 };
 
+// Notes the lines of the drawn figure with the canvas, so the dimension texts keep clear of
+// them: the outline (with the corbels when the slabs are shown), each cell and each slab.
+void NoteClosed(CFigureCanvas& canvas, const Point* points, int n) {
+  for (int i = 0; i < n; ++i) canvas.NoteLine(points[i], points[(i + 1) % n]);
+}
+void NoteFigure(CFigureCanvas& canvas, const CBoxFigure& figure, const CBoxApproachFigure* approach) {
+  Point p[12];
+  if (approach != nullptr && approach->SlabsShown()) {
+    for (int i = 0; i < 12; ++i) p[i] = approach->GetCorbelOutlinePoint(i);
+    NoteClosed(canvas, p, 12);
+    for (int side = 0; side < 2; ++side) {
+      for (int k = 0; k < 4; ++k) p[k] = approach->GetSlabCorner(k, side);
+      NoteClosed(canvas, p, 4);
+    }
+  } else {
+    for (int i = 0; i < 4; ++i) p[i] = figure.GetOutlinePoint(i);
+    NoteClosed(canvas, p, 4);
+  }
+  for (int c = 0; c < figure.GetCellCount(); ++c) {
+    for (int k = 0; k < 8; ++k) p[k] = figure.GetCavityPoint(8 * c + k);
+    NoteClosed(canvas, p, 8);
+  }
+}
+
 // Fonts, canvas, pen and layout of both painters; draw(painter, fit) does the rest.
 template <class Draw>
 void Paint(DeviceContext& dc, const Rect& area, const double* dims, const double* approach, int centre, Draw draw) {
@@ -157,6 +181,7 @@ void DrawBoxFigure(DeviceContext& dc, int left, int top, int right, int bottom, 
     CBoxFigure figure;
     figure.SetUp(fit.frame.left, fit.frame.top, fit.frame.right, fit.frame.bottom, cells, fit.scale, d);
     figure.Draw(dc, canvas.MmToPixelsX(0.1), fill ? 0x13 : 0x10);
+    NoteFigure(canvas, figure, nullptr);
     Painter p{dc, canvas, figure, d, MarkStyle()};
     p.BoxDimensions(figure.GetOutlinePoint(3));
     p.Haunches();
@@ -178,6 +203,7 @@ void DrawScalingFigure(DeviceContext& dc, int left, int top, int right, int bott
     figure.SetUpApproach(fit.frame.left, fit.frame.top, fit.frame.right, fit.frame.bottom, cells, fit.scale, d,
                          approach);
     figure.Draw(dc, canvas.MmToPixelsX(0.1), fill ? 0x13 : 0x10);
+    NoteFigure(canvas, figure, &figure);
     Painter p{dc, canvas, figure, d, MarkStyle()};
     p.BoxDimensions(figure.GetSlabCorner(3, 1));
     p.ApproachDimensions(figure, approach);

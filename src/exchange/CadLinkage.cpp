@@ -34,6 +34,12 @@ void WriteHeader(TextLines& out) {
 // Metres to whole millimetres (the print rounds).
 double Mm(double metres) { return metres * 1000.0; }
 
+int SaveLines(const TextLines& out, std::string_view path, std::string* reason) {
+  const SafeWriteResult written = out.Save(path);
+  if (reason) *reason = written.Reason();
+  return written.Ok() ? 1 : 0;
+}
+
 void Int1(TextLines& out, const char* key, int v) { out.Line("%10s%10d", key, v); }
 void Len1(TextLines& out, const char* key, double a) { out.Line("%10s%10.0lf", key, a); }
 void Len2(TextLines& out, const char* key, double a, double b) {
@@ -121,7 +127,7 @@ std::string WingLinkagePath(int wing, std::string_view projectPath) {
          (wing % 2 == 0 ? "_.KML" : ".KMR");
 }
 
-int WriteBoxLinkageFile(std::string_view path) {
+int WriteBoxLinkageFile(std::string_view path, std::string* reason) {
   const double* d = DimBox.Dim;
   const double(*cover)[kEndSections] = RebarArrange.CoverEnd;
   TextLines out;
@@ -182,10 +188,10 @@ int WriteBoxLinkageFile(std::string_view path) {
   FixRecord(out, "FIX_B3", 14);
   Int1(out, "TATE_B", LongData.BlockCount);
   Len1(out, "TATE_L", Mm(LongData.BlockLength[0]));
-  return out.Save(path) ? 1 : 0;
+  return SaveLines(out, path, reason);
 }
 
-int WriteWingLinkageFile(int wing, std::string_view path) {
+int WriteWingLinkageFile(int wing, std::string_view path, std::string* reason) {
   if (wing < 0 || wing >= kWingCount) return 0;
   const double* w = DimWing[wing].Dim;
   double wallThickness = 0.0;
@@ -223,24 +229,25 @@ int WriteWingLinkageFile(int wing, std::string_view path) {
                     ? 0
                     : 1;
   out.Line("%10s%10d%10d", "SEC_CC", corner.CornerBarDia[c], corner.CornerBarPitch[c]);
-  return out.Save(path) ? 1 : 0;
+  return SaveLines(out, path, reason);
 }
 
-bool WriteCadLinkageFiles(std::string_view projectPath, std::vector<std::string>* failed) {
+bool WriteCadLinkageFiles(std::string_view projectPath, std::vector<FileFailure>* failed) {
   bool ok = true;
+  std::string reason;
   auto note = [&](int written, const std::string& path) {
     if (written) return;
     ok = false;
-    if (failed) failed->push_back(path);
+    if (failed) failed->push_back({path, reason});
   };
   if (HasBoxShape()) {
     const std::string path = BoxLinkagePath(projectPath);
-    note(WriteBoxLinkageFile(path), path);
+    note(WriteBoxLinkageFile(path, &reason), path);
   }
   for (int w = 0; w < kWingCount; ++w) {
     if (!HasWing(w)) continue;
     const std::string path = WingLinkagePath(w, projectPath);
-    note(WriteWingLinkageFile(w, path), path);
+    note(WriteWingLinkageFile(w, path, &reason), path);
   }
   return ok;
 }

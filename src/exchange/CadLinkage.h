@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "exchange/TextLines.h"
+
 namespace vek {
 
 // The project path without its extension (the last '.' of the file name and what follows;
@@ -19,16 +21,17 @@ std::string LinkageStem(std::string_view projectPath);
 std::string BoxLinkagePath(std::string_view projectPath);
 std::string WingLinkagePath(int wing, std::string_view projectPath);
 
-// Writes the box file (54 records) to path.  Returns 1 when written, 0 when the file cannot
-// be created or written.
-int WriteBoxLinkageFile(std::string_view path);
+// Writes the box file (54 records) to path through the safe writer.  Returns 1 when written,
+// 0 when the file cannot be created or written: an older file is then unchanged and reason
+// (when given) says why.
+int WriteBoxLinkageFile(std::string_view path, std::string* reason = nullptr);
 
-// Writes the file of wing w (0..3) to path.  Returns 1 when written, 0 otherwise.
-int WriteWingLinkageFile(int wing, std::string_view path);
+// Writes the file of wing w (0..3) to path.  Returns 1 when written, 0 otherwise (as above).
+int WriteWingLinkageFile(int wing, std::string_view path, std::string* reason = nullptr);
 
 // Writes the box file when the box shape exists and the file of every existing wing beside
-// projectPath (CP932).  Returns true when every file that was due was written; the paths of
-// the files that could not be written go into failed (when given).
-bool WriteCadLinkageFiles(std::string_view projectPath, std::vector<std::string>* failed = nullptr);
+// projectPath (CP932).  Returns true when every file that was due was written; the files that
+// could not be written go into failed (when given) with their causes.
+bool WriteCadLinkageFiles(std::string_view projectPath, std::vector<FileFailure>* failed = nullptr);
 
 }  // namespace vek

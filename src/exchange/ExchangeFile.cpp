@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "exchange/TextLines.h"
+#include "model/InputChecks.h"
 #include "model/CheckMethod.h"
 #include "model/DesignCond.h"
 #include "model/ForceTable.h"
@@ -22,6 +23,7 @@
 #include "model/SupportRecords.h"
 #include "model/WingRecords.h"
 #include "platform/core/Files.h"
+#include "platform/core/SafeFiles.h"
 
 namespace vek {
 
@@ -797,24 +799,22 @@ int CExchangeFile::ExportFile(std::string_view path) {
     }
     out.Line("<");
   }
-  std::FILE* f = OpenFile(path, "wb");
-  if (!f) {
-    m_error = "ﾃﾞｰﾀのｴｸｽﾎﾟｰﾄができませんでした。　\n" + std::string(path) + "が開けません。";
-    return 0;
-  }
-  const std::string& bytes = out.Bytes();
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = std::fclose(f) == 0 && ok;
-  if (!ok) {
-    m_error = std::string(path) + " のｸﾛｰｽﾞに失敗しました。";
-    return 0;
-  }
-  return 1;
+  // Written whole or not at all: the format has no end marker, so a cut file would pass for
+  // a complete one.
+  const SafeWriteResult written = out.Save(path);
+  if (written.Ok()) return 1;
+  const std::string cause = "\n" + written.Reason() + "。\n以前のファイルは変更されていません。";
+  if (written.Step == SafeWriteStep::Write || written.Step == SafeWriteStep::Rename)
+    m_error = std::string(path) + " のｸﾛｰｽﾞに失敗しました。" + cause;
+  else
+    m_error = "ﾃﾞｰﾀのｴｸｽﾎﾟｰﾄができませんでした。　\n" + std::string(path) + "が開けません。" + cause;
+  return 0;
 }
 
 int CExchangeFile::ImportFile(std::string_view path) {
   std::string bytes;
-  if (!ReadFile(path, bytes)) {
+  // A pipe, a device or a file far beyond any import file is not read.
+  if (ReadFileLimited(path, kMaxImportFileBytes, bytes) != LimitedRead::Ok) {
     m_error = "ﾃﾞｰﾀのｲﾝﾎﾟｰﾄができませんでした。　\n" + std::string(path) + "が開けません。";
     return 0;
   }
@@ -852,7 +852,28 @@ int CExchangeFile::ImportText(std::string_view bytes, std::string_view path) {
     m_error = "ﾃﾞｰﾀのｲﾝﾎﾟｰﾄができませんでした。　\n" + std::string(path) + "にﾃﾞｰﾀがありません。";
     return 0;
   }
+  // The imported values go through the range checks of their editors: they are stored, checked
+  // over the records as the checks read them, and the records taken back when one is refused.
+  auto before = std::make_unique<ImportStage>();
+  ForEachRecord(*before, [](auto& saved, const auto& record) { CopyRecord(saved, record); });
+  auto differs = [](const auto& a, const auto& b) {
+    return std::memcmp(static_cast<const void*>(&a), static_cast<const void*>(&b), sizeof a) != 0;
+  };
+  ImportedRecords changed;
+  changed.Box = differs(stage->Box.Dim, before->Box.Dim);
+  changed.UnitWeight = differs(stage->Weight, before->Weight);
+  changed.EarthPressure = differs(stage->Earth, before->Earth);
+  changed.AllowStress = differs(stage->Allow, before->Allow);
+  changed.WingAllow = differs(stage->WingAllowS, before->WingAllowS);
+  changed.WingCond = differs(stage->WCond, before->WCond) || differs(stage->Slope, before->Slope);
   ForEachRecord(*stage, [](const auto& staged, auto& record) { CopyRecord(record, staged); });
+  CalcInputFault fault;
+  if (!CheckImportedInput(changed, fault)) {
+    ForEachRecord(*before, [](const auto& saved, auto& record) { CopyRecord(record, saved); });
+    m_error = "ﾃﾞｰﾀのｲﾝﾎﾟｰﾄができませんでした。　\n" + std::string(path) + "\n" +
+              (fault.field.empty() ? std::string() : "［" + fault.field + "］") + fault.message;
+    return 0;
+  }
   return 1;
 }
 
@@ -884,6 +905,15 @@ std::vector<RecordSpan> SnapshotRecords() {
 ImportRecordsSnapshot::ImportRecordsSnapshot() {
   for (const RecordSpan& s : SnapshotRecords())
     bytes_.append(static_cast<const char*>(s.data), s.size);
+}
+
+bool ImportRecordsSnapshot::Matches() const {
+  std::size_t at = 0;
+  for (const RecordSpan& s : SnapshotRecords()) {
+    if (std::memcmp(s.data, bytes_.data() + at, s.size) != 0) return false;
+    at += s.size;
+  }
+  return true;
 }
 
 void ImportRecordsSnapshot::Restore() const {

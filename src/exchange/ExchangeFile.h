@@ -14,12 +14,15 @@
 // 0 the short side "短辺側", 1 the long side "長辺側".
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace vek {
 
 constexpr int kExportItemCount = 10;
+// The largest import file read (bytes): far above any file of the format.
+constexpr std::size_t kMaxImportFileBytes = 16u << 20;
 constexpr int kImportItemCount = 17;
 
 // The section names of the export and of the import (index = item number); every name ends
@@ -37,12 +40,14 @@ class CExchangeFile {
   CExchangeFile(int wing, const int* items);
   virtual ~CExchangeFile();
 
-  // Writes the export file.  1 when written; 0 when the file cannot be opened or written
-  // (ErrorMessage says why).  Reads the records, changes none.
+  // Writes the export file whole through the safe writer.  1 when written; 0 when the file
+  // cannot be created or written: the previous file is then unchanged and ErrorMessage names
+  // the cause (a full disk, a read-only folder, ...).  Reads the records, changes none.
   int ExportFile(std::string_view path);
 
   // Reads the import file into a staging copy of the records it touches, checks it and only
-  // then stores it into the records.  1 when imported; 0 when the file cannot be read, holds
+  // then stores it into the records.  1 when imported; 0 when the file cannot be read (also a
+  // pipe, a device or a file above kMaxImportFileBytes), holds
   // no line after the version line, or is refused (a section ends early, a fixed heading is
   // missing, a count or value is out of bounds): then no record has changed and
   // ErrorMessage names the line.
@@ -75,6 +80,7 @@ class ImportRecordsSnapshot {
  public:
   ImportRecordsSnapshot();   // captures the records
   void Restore() const;      // writes the captured bytes back
+  bool Matches() const;      // true when the records hold the captured bytes
   const std::string& Bytes() const { return bytes_; }
  private:
   std::string bytes_;

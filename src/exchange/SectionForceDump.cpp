@@ -75,7 +75,7 @@ std::string CaseFile(std::string_view folder, const char* prefix, int e, int n) 
 }  // namespace
 
 int WriteSectionForceDumpFile(std::string_view path, std::string_view title,
-                              const ForceTable& table, int kind) {
+                              const ForceTable& table, int kind, std::string* reason) {
   TextLines out;
   out.Line("<<<<< %.*s >>>>>", static_cast<int>(title.size()), title.data());
   out.Line("-照査位置-----モーメント-------せん断力----------軸力-----");
@@ -100,16 +100,26 @@ int WriteSectionForceDumpFile(std::string_view path, std::string_view title,
       Row(out, x[k], r.DesignMoment, r.DesignShear, r.DesignAxialForce);
     }
   }
-  return out.Save(path) ? 1 : 0;
+  const SafeWriteResult written = out.Save(path);
+  if (reason) *reason = written.Reason();
+  return written.Ok() ? 1 : 0;
 }
 
-int WriteSectionForceDumps(std::string_view folder) {
-  int written = WriteSectionForceDumpFile(JoinPath(folder, "momentmax.dat"), "モーメント最大",
-                                          EnvMomentMax, DumpMomentMax);
-  written += WriteSectionForceDumpFile(JoinPath(folder, "momentmin.dat"), "モーメント最小",
-                                       EnvMomentMin, DumpMomentMin);
-  written += WriteSectionForceDumpFile(JoinPath(folder, "shearmax.dat"), "せん断最大",
-                                       EnvShearMax, DumpPlain);
+int WriteSectionForceDumps(std::string_view folder, std::vector<FileFailure>* failed) {
+  std::vector<std::string> due;  // names of this run's files, written or not
+  auto write = [&](const std::string& path, const std::string& title, const ForceTable& table,
+                   int kind) {
+    due.push_back(path.substr(path.rfind('/') + 1));
+    std::string reason;
+    const int ok = WriteSectionForceDumpFile(path, title, table, kind, &reason);
+    if (!ok && failed) failed->push_back({path, reason});
+    return ok;
+  };
+  int written = write(JoinPath(folder, "momentmax.dat"), "モーメント最大", EnvMomentMax,
+                      DumpMomentMax);
+  written += write(JoinPath(folder, "momentmin.dat"), "モーメント最小", EnvMomentMin,
+                   DumpMomentMin);
+  written += write(JoinPath(folder, "shearmax.dat"), "せん断最大", EnvShearMax, DumpPlain);
   const int earthCases =
       GetDesignStandard(0) == StandardNexco && DesignCond.SiloPressureOn == 0 ? 2 : 1;
   const int caseCount = std::clamp(LoadCase.CaseCount, 0, kLoadCaseMax);
@@ -117,18 +127,26 @@ int WriteSectionForceDumps(std::string_view folder) {
     for (int u = 0; u < kUnitLoadCount; ++u) {
       if (!IsUnitLoadUsed(u)) continue;
       const std::string title = std::string(kEarthCasePrefix[e]) + kUnitLoadNames[u];
-      WriteSectionForceDumpFile(CaseFile(folder, "load", e + 1, u + 1), title,
-                                UnitLoadForce[e][u], DumpPlain);
+      write(CaseFile(folder, "load", e + 1, u + 1), title, UnitLoadForce[e][u], DumpPlain);
     }
     for (int c = 0; c < caseCount; ++c) {
       const char* name = LoadCase.CaseName[c];
       const std::string title = std::string(kEarthCasePrefix[e]) +
                                 std::string(name, strnlen(name, sizeof LoadCase.CaseName[c]));
-      WriteSectionForceDumpFile(CaseFile(folder, "comb", e + 1, c + 1), title, CaseForce[e][c],
-                                DumpPlain);
+      write(CaseFile(folder, "comb", e + 1, c + 1), title, CaseForce[e][c], DumpPlain);
     }
   }
+  // Old files are deleted only now, so a failed write keeps its file of the earlier run.
+  for (const std::string& name : ListFolder(folder, "*.dat"))
+    if (IsDumpFileName(name) && std::find(due.begin(), due.end(), name) == due.end())
+      RemoveFile(JoinPath(folder, name));
   return written;
+}
+
+std::string DumpFailureMessage(const std::vector<FileFailure>& failed) {
+  if (failed.empty()) return {};
+  return "以下の断面力ﾃﾞｰﾀﾌｧｲﾙが作成できませんでした。以前のﾌｧｲﾙは変更されていません。\n" +
+         FileFailureLines(failed);
 }
 
 bool IsDumpFileName(std::string_view name) {

@@ -12,7 +12,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "exchange/TextLines.h"
 #include "model/ForceTable.h"
 
 namespace vek {
@@ -20,15 +22,22 @@ namespace vek {
 // Kinds of a dump file: which bending check rows follow the member points.
 enum DumpKind : int { DumpMomentMax = 0, DumpMomentMin = 1, DumpPlain = 2 };
 
-// Writes one dump file of table to path.  Returns 1 when written, 0 when the file cannot be
-// created or written.
+// Writes one dump file of table to path through the safe writer.  Returns 1 when written, 0
+// when the file cannot be created or written: an older file of that name is then unchanged
+// and reason (when given) says why.
 int WriteSectionForceDumpFile(std::string_view path, std::string_view title,
-                              const ForceTable& table, int kind);
+                              const ForceTable& table, int kind, std::string* reason = nullptr);
 
 // Writes every dump file into folder: the three design envelopes, each used unit load and
 // each load case, for every earth-pressure case of the design.  A file that cannot be
-// written is skipped.  Returns how many of the three envelope files were written.
-int WriteSectionForceDumps(std::string_view folder);
+// written keeps its previous content and goes into failed (when given) with its cause; the
+// others are still written.  Then the dump files of an earlier run that this run has no file
+// for (a load case deleted since) are deleted, so the folder holds this run's files only.
+// Returns how many of the three envelope files were written.
+int WriteSectionForceDumps(std::string_view folder, std::vector<FileFailure>* failed = nullptr);
+
+// The message for the user about dump files that could not be written; empty when none.
+std::string DumpFailureMessage(const std::vector<FileFailure>& failed);
 
 // True for the names of the dump files this program writes: "momentmax.dat",
 // "momentmin.dat", "shearmax.dat", "load<e>-<u>.dat" (e 1..2, u 1..16) and

@@ -3,7 +3,6 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "platform/core/Files.h"
 
 namespace vek {
 
@@ -17,6 +16,12 @@ void TextLines::Line(const char* format, ...) {
   bytes_.append("\r\n");
 }
 
-bool TextLines::Save(std::string_view path) const { return WriteFile(path, bytes_); }
+SafeWriteResult TextLines::Save(std::string_view path) const { return WriteFileSafely(path, bytes_); }
+
+std::string FileFailureLines(const std::vector<FileFailure>& failures) {
+  std::string text;
+  for (const FileFailure& f : failures) text += "\n" + f.Path + "\n　" + f.Reason + "。";
+  return text;
+}
 
 }  // namespace vek

@@ -9,6 +9,7 @@
 #include "model/ProgramFolder.h"
 #include "model/RebarTable.h"
 #include "platform/core/Files.h"
+#include "platform/core/SafeFiles.h"
 
 namespace vek {
 
@@ -456,37 +457,59 @@ std::vector<std::string> RebarDefaultsFileLines(const StandardDefaultTablesRecor
   return lines;
 }
 
-int WriteTextLines(std::string_view path, const std::vector<std::string>& lines) {
-  const std::string temp = std::string(path) + ".tmp";
-  {
-    FilePtr f(OpenFile(temp, "wb"));
-    if (!f) return 0;
-    for (const std::string& line : lines) WriteLine(f.get(), line);
-    if (std::fflush(f.get()) != 0 || std::ferror(f.get())) {
-      f.reset();
-      RemoveFile(temp);
-      return 0;
-    }
+int WriteTextLines(std::string_view path, const std::vector<std::string>& lines,
+                   std::string* reason) {
+  std::string bytes;
+  for (const std::string& line : lines) {
+    bytes += line;
+    bytes += "\r\n";
   }
-  if (!RenameFile(temp, path)) {
-    RemoveFile(temp);
-    return 0;
-  }
-  return 1;
+  const SafeWriteResult written = WriteFileSafely(path, bytes);
+  if (reason) *reason = written.Reason();
+  return written.Ok() ? 1 : 0;
 }
 
-int ReadDefaultsFile(StandardDefaultTablesRecord& tables, std::string_view folder) {
-  FilePtr f(OpenFile(JoinPath(FolderOrProgram(folder), kDefaultsFileName), "rb"));
-  if (!f) return DefaultsFileMissing;
+namespace {
+
+// The tables of a parsed file, or DefaultsFileDamaged with tables untouched.
+int ParseInto(std::FILE* f, bool rebar, bool old, StandardDefaultTablesRecord& tables) {
   auto copy = std::make_unique<StandardDefaultTablesRecord>(tables);
-  if (!ParseDefaultsFile(f.get(), *copy)) return DefaultsFileDamaged;
+  if (!(rebar ? ParseRebarDefaultsFile(f, old, *copy) : ParseDefaultsFile(f, *copy)))
+    return DefaultsFileDamaged;
   tables = *copy;
   return DefaultsFileRead;
 }
 
-int WriteDefaultsFile(const StandardDefaultTablesRecord& tables, std::string_view folder) {
+// A stream over bytes in memory (an empty one for no bytes).
+FilePtr MemoryFile(std::string_view bytes) {
+  if (bytes.empty()) return FilePtr(std::tmpfile());
+  return FilePtr(::fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb"));
+}
+
+}  // namespace
+
+int ReadDefaultsFile(StandardDefaultTablesRecord& tables, std::string_view folder) {
+  FilePtr f(OpenFile(JoinPath(FolderOrProgram(folder), kDefaultsFileName), "rb"));
+  if (!f) return DefaultsFileMissing;
+  return ParseInto(f.get(), false, false, tables);
+}
+
+int ReadDefaultsBytes(std::string_view bytes, StandardDefaultTablesRecord& tables) {
+  FilePtr f = MemoryFile(bytes);
+  if (!f) return DefaultsFileMissing;
+  return ParseInto(f.get(), false, false, tables);
+}
+
+int ReadRebarDefaultsBytes(std::string_view bytes, bool oldLayout, StandardDefaultTablesRecord& tables) {
+  FilePtr f = MemoryFile(bytes);
+  if (!f) return DefaultsFileMissing;
+  return ParseInto(f.get(), true, oldLayout, tables);
+}
+
+int WriteDefaultsFile(const StandardDefaultTablesRecord& tables, std::string_view folder,
+                      std::string* reason) {
   return WriteTextLines(JoinPath(FolderOrProgram(folder), kDefaultsFileName),
-                        DefaultsFileLines(tables));
+                        DefaultsFileLines(tables), reason);
 }
 
 int ReadRebarDefaultsFile(StandardDefaultTablesRecord& tables, std::string_view folder) {
@@ -498,15 +521,13 @@ int ReadRebarDefaultsFile(StandardDefaultTablesRecord& tables, std::string_view 
     old = true;
   }
   if (!f) return DefaultsFileMissing;
-  auto copy = std::make_unique<StandardDefaultTablesRecord>(tables);
-  if (!ParseRebarDefaultsFile(f.get(), old, *copy)) return DefaultsFileDamaged;
-  tables = *copy;
-  return DefaultsFileRead;
+  return ParseInto(f.get(), true, old, tables);
 }
 
-int WriteRebarDefaultsFile(const StandardDefaultTablesRecord& tables, std::string_view folder) {
+int WriteRebarDefaultsFile(const StandardDefaultTablesRecord& tables, std::string_view folder,
+                           std::string* reason) {
   return WriteTextLines(JoinPath(FolderOrProgram(folder), kRebarDefaultsFileName),
-                        RebarDefaultsFileLines(tables));
+                        RebarDefaultsFileLines(tables), reason);
 }
 
 }  // namespace vek

@@ -41,23 +41,31 @@ enum DefaultsFileResult : int {
 
 // Reads "vek75.def" into the CndC, OptD and Stirrup tables; a DefaultsFileResult.
 int ReadDefaultsFile(StandardDefaultTablesRecord& tables, std::string_view folder = {});
-// Rewrites "vek75.def" from the tables (through a temporary file, so a failed write leaves
-// the old file); 1 when written, 0 when the file cannot be created.
-int WriteDefaultsFile(const StandardDefaultTablesRecord& tables, std::string_view folder = {});
+// Rewrites "vek75.def" from the tables through the safe writer (platform/core/SafeFiles.h),
+// so a failed write leaves the old file byte for byte; 1 when written, 0 when not, with the
+// cause in reason (when given).
+int WriteDefaultsFile(const StandardDefaultTablesRecord& tables, std::string_view folder = {},
+                      std::string* reason = nullptr);
+
+// The two readers over bytes already in memory (the fuzz harness); oldLayout reads the bytes
+// as "vek_stl3.def".  The same results as the file readers.
+int ReadDefaultsBytes(std::string_view bytes, StandardDefaultTablesRecord& tables);
+int ReadRebarDefaultsBytes(std::string_view bytes, bool oldLayout, StandardDefaultTablesRecord& tables);
 
 // Reads "vek_stl5.def", or failing that "vek_stl3.def", into the Rebar table; a
 // DefaultsFileResult (DefaultsFileMissing when neither opens).
 int ReadRebarDefaultsFile(StandardDefaultTablesRecord& tables, std::string_view folder = {});
-// Rewrites "vek_stl5.def" from the Rebar table; 1 when written, 0 when it cannot be created.
+// Rewrites "vek_stl5.def" from the Rebar table, as WriteDefaultsFile does.
 int WriteRebarDefaultsFile(const StandardDefaultTablesRecord& tables,
-                           std::string_view folder = {});
+                           std::string_view folder = {}, std::string* reason = nullptr);
 
 // The lines (without line ends) that the writers put into "vek75.def" and "vek_stl5.def".
 std::vector<std::string> DefaultsFileLines(const StandardDefaultTablesRecord& tables);
 std::vector<std::string> RebarDefaultsFileLines(const StandardDefaultTablesRecord& tables);
 
-// Writes lines with CR LF line ends to path through a temporary file renamed over it;
-// 1 when written, 0 otherwise.
-int WriteTextLines(std::string_view path, const std::vector<std::string>& lines);
+// Writes lines with CR LF line ends to path through the safe writer; 1 when written, 0
+// otherwise (the old file unchanged), with the cause in reason (when given).
+int WriteTextLines(std::string_view path, const std::vector<std::string>& lines,
+                   std::string* reason = nullptr);
 
 }  // namespace vek

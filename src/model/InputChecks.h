@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/ApproachSlab.h"
 #include "model/LoadInput.h"
@@ -112,6 +113,24 @@ int CheckWheelLoads(const LiveLoadRecord& rec, int i, std::string& message, std:
 int CheckMidWallProps(const FrameEditRecord& rec, int& row, std::string& message,
                       std::string& field);
 
+// Rows of the section-dimension table of a box of cellCount cells: the index into DimBox.Dim
+// of each row (sizes first, then the haunch legs in pairs).
+const std::vector<int>& SectionDimRows(int cellCount);
+// How many of those rows are sizes (thicknesses, inner height, inner widths): 2 cells + 4.
+int SectionSizeRowCount(int cellCount);
+
+// The section dimensions of the box: every size in 0.01..99.999 m (message 61557 with the
+// 1-based row), the height and the width sums within 99.999, the haunch legs of one haunch
+// both set or both zero, and every leg from 0 up to half the inner height (vertical legs) or
+// half the narrowest inner width beside its wall (horizontal legs).  0 passes; 1 with row (the
+// 1-based table row) and field "寸法" or "ハンチ".  A value that is not a number is refused.
+int CheckSectionDims(const double dim[kDimCount], int cellCount, int& row, std::string& message,
+                     std::string& field);
+
+// The first input value of the box records that is not a number (NaN or infinite): 1 with the
+// name of its field and the menu command of its editor, or 0 when every value is finite.
+int FindNonFiniteInput(std::string& field, int& command);
+
 // ==== Wing walls =============================================================================
 
 // Design conditions of one wing; nexco 1 for the NEXCO editor.  0 or the control id
@@ -144,7 +163,8 @@ int CheckWingRebar(const WingRebarRecord& rec, int wing, std::string& message, s
 
 // ==== Approach slabs, longitudinal loads, silo pressure, direct foundation ==================
 
-// One side's approach slab: 0 or 1 with item (1..5 shape values, 16..19 design values).
+// One side's approach slab: 0 or 1 with item (1..5 shape values, 15 the live load of the slab
+// design, 16..19 design values).
 int CheckApproachSlab(const ApproachSlabRecord& rec, int& item, std::string& message,
                       std::string& field);
 // Arbitrary load i (0-based) of the longitudinal data: 0 or 1..4 (the grid column).
@@ -178,7 +198,9 @@ struct CalcInputFault {
   int wing = -1;
 };
 
-// The input checks of a box calculation over the global records, in order: covers, stirrup
+// The input checks of a box calculation over the global records, in order: the section
+// dimensions (CheckSectionDims, editor 32776), any value that is not a number
+// (FindNonFiniteInput, the editor of the field), covers, stirrup
 // spacings, approach slabs, direct foundation, arbitrary dead loads, water levels, ground
 // springs or piles (sorted without asking), bending and shear check positions, middle-wall
 // properties.  Returns 1 when the box may be calculated, else 0 with fault filled.  The
@@ -187,7 +209,11 @@ struct CalcInputFault {
 // After these, the values the calculation divides by or steps over that a project file can
 // carry past their editors: with silo pressure on CheckSiloPressure (editor 32836), then the
 // allowable compressive, shear and tensile stresses, the Young's modulus of the concrete and
-// the modular ratio against the ranges of the allowable-stress editor (32774).
+// the modular ratio against the ranges of the allowable-stress editor (32774).  Before the
+// allowable stresses, the unit weights (32773), the earth-pressure data (32821), the load
+// factors (32780), the live-load surcharges and wheel rows (32791), the temperature loads
+// (32772) and the calculation options (32823) against their editors' ranges (InputLimits.h),
+// with the editors' range texts and captions; after them the remaining allowable stresses.
 int CheckBoxCalcInput(CalcInputFault& fault);
 
 // The input checks of the wing calculation over the global records.  Returns 1 or 0 with
@@ -196,5 +222,25 @@ int CheckBoxCalcInput(CalcInputFault& fault);
 // wing: CheckWingConditions and, for NEXCO wings, CheckWingSlope; then for NEXCO wings
 // CheckWingLiveLoad when a wing takes the live load (fault.wing the first such wing).
 int CheckWingCalcInput(CalcInputFault& fault);
+
+// Which input records an import has changed.
+struct ImportedRecords {
+  bool Box = false;            // the section dimensions of DimBox
+  bool UnitWeight = false;     // MatUnitWeight
+  bool EarthPressure = false;  // EarthPressure
+  bool AllowStress = false;    // AllowStress
+  bool WingAllow = false;      // WingAllow
+  bool WingCond = false;       // WingCond or WingSlope
+};
+
+// The range checks of the editors over the records an import has just written (already in the
+// global records): the section dimensions, the unit weights, the earth-pressure data and the
+// allowable stresses of the box, the allowable stresses and the design conditions of every
+// existing wing, then every value of the box input for a value that is not a number.  (The
+// dimensions of a wing are not held here: its box height and haunch cover come from the box
+// and the box's bars, which an import need not carry; the wing calculation's check holds them.)
+// Returns 1 when every imported value lies where its editor would accept it, else 0 with fault
+// filled as CheckBoxCalcInput fills it.
+int CheckImportedInput(const ImportedRecords& changed, CalcInputFault& fault);
 
 }  // namespace vek

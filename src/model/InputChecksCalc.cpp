@@ -7,8 +7,12 @@
 #include "model/DesignCond.h"
 #include "model/InputChecks.h"
 #include "model/InputChecksText.h"
+#include "model/InputLimits.h"
+#include "model/LoadInput.h"
+#include "model/SupportRecords.h"
 #include "model/MaterialRecords.h"
 #include "model/ModelQueries.h"
+#include "model/RebarTable.h"
 #include "model/SectionGeometry.h"
 #include "model/SectionVocabulary.h"
 #include "model/StringTable.h"
@@ -20,9 +24,17 @@ namespace {
 
 // Menu commands of the editors.
 enum : int {
+  kCmdTempLoad = 32772,
+  kCmdUnitWeight = 32773,
   kCmdAllowStress = 32774,  // 条件 > 許容応力度
+  kCmdDimBox = 32776,
+  kCmdLoadCase = 32780,
+  kCmdLiveLoad = 32791,
+  kCmdEarthPressure = 32821,
+  kCmdDesignOption = 32823,
   kCmdWindCollision = 32781,
   kCmdApproachSlab = 32789,
+  kCmdUsedRebarSlab = 32846,  // 使用鉄筋 > 踏掛版
   kCmdOuterWater = 32796,
   kCmdInnerWater = 32797,
   kCmdGroundSprings = 32798,
@@ -59,6 +71,18 @@ int FailJoined(CalcInputFault& fault, int command, const std::string& message, s
               std::move(field));
 }
 
+// One numeric field against its editor's range, with the editor's range text (the bounds in
+// the edit's format) and caption.
+bool InEditRange(double value, const FieldLimit& limit, int u) {
+  return InRangeTol(value, limit.Lo(u), limit.Hi(u)) != 0;
+}
+int FailEditRange(CalcInputFault& fault, int command, const char* format, const FieldLimit& limit,
+                  int u, const char* caption) {
+  return FailJoined(fault, command, EditRangeText(format, limit.Lo(u), limit.Hi(u)), caption);
+}
+
+int UnitIndex() { return GetUnitSystem() == UnitsConventional ? 1 : 0; }
+
 int CheckApproachSlabsForCalc(CalcInputFault& fault) {
   if (DesignCond.ApproachSlabOn == 0) return 1;
   const bool present[2] = {ApproachSlab[0].Present == 1, ApproachSlab[1].Present == 1};
@@ -70,6 +94,17 @@ int CheckApproachSlabsForCalc(CalcInputFault& fault) {
   for (int s = 0; s < 2; ++s) {
     if (present[s] && CheckApproachSlab(ApproachSlab[s], item, message, field))
       return FailJoined(fault, kCmdApproachSlab, message, field);
+  }
+  // A designed slab needs its tension bars (lower face): without them its stresses cannot be
+  // computed.
+  for (int s = 0; s < 2; ++s) {
+    const ApproachSlabRecord& a = ApproachSlab[s];
+    if (!present[s] || a.DesignSlab != 1) continue;
+    const int dia = static_cast<int>(a.BarDia[1]);
+    if (dia <= 0 || RebarSizeAt(RebarSizeIndex(dia)) != dia || !(a.BarPitch[1] > 0.0))
+      return FailJoined(fault, kCmdUsedRebarSlab,
+                        std::string(s == 0 ? "左側" : "右側") + "踏掛版の下面側使用鉄筋（径と間隔）を入力してください。",
+                        "踏掛版の使用鉄筋");
   }
   if (GetRigidZoneFlag() == 1) {
     for (int s = 0; s < 2; ++s) {
@@ -169,6 +204,30 @@ int CheckAllowStressForCalc(CalcInputFault& fault) {
     if (!InRangeTol(l.value, l.lo[u], l.hi[u]))
       return FailJoined(fault, kCmdAllowStress, FormatCheckText(l.format, l.lo[u], l.hi[u]), l.field);
   }
+  // The further fields of the editor, with its range texts (the bounds in the edit's format)
+  // and captions; the lap-splice tension and the bar compression as one value only when the
+  // stresses are not set per member.
+  struct EditField {
+    double value;
+    bool used;
+    const char* format;
+    const FieldLimit& limit;
+    const char* caption;
+  };
+  const bool single = a.PerMember != 1;
+  const EditField fields[] = {
+      {a.Sck, true, "%6.1lf", limits::kAllowSck, "設計基準強度"},
+      {a.SigSaLap, single, "%6.1lf", limits::kAllowSigSaLap, "入力値"},
+      {a.TauOa, true, "%4.1lf", limits::kAllowTauOa, "入力値"},
+      {a.LapFactor, true, "%4.2lf", limits::kAllowLapFactor, "入力値"},
+      {a.Fsa, true, "%4.2lf", limits::kAllowFsa, "入力値"},
+      {a.SigCaAxial, true, "%5.2lf", limits::kAllowSigCaAxial, "コンクリート許容軸圧縮応力度"},
+      {a.SigSaComp, single, "%7.1lf", limits::kAllowSigSaComp, "鉄筋許容圧縮応力度"},
+  };
+  for (const EditField& f : fields) {
+    if (f.used && !InEditRange(f.value, f.limit, u))
+      return FailEditRange(fault, kCmdAllowStress, f.format, f.limit, u, f.caption);
+  }
   const double saLo = u ? 10.0 : 1.0, saHi = u ? 9000.0 : 900.0;
   const double* sa = a.PerMember == 1 ? a.SigSaM : &a.SigSa;
   const int count = a.PerMember == 1 ? kMemberGroups : 1;
@@ -180,11 +239,128 @@ int CheckAllowStressForCalc(CalcInputFault& fault) {
   return 1;
 }
 
+// The section dimensions, before every check whose limits derive from them (the covers
+// against the thicknesses, the water levels against the height, the check positions against
+// the spans), so that a missing or absurd dimension is named as such.
+int CheckSectionDimsForCalc(CalcInputFault& fault) {
+  std::string message, field;
+  int row = 0;
+  if (CheckSectionDims(DimBox.Dim, GetCellCount(), row, message, field))
+    return FailJoined(fault, kCmdDimBox, message, field);
+  return 1;
+}
+
+// A value that is not a number, wherever it is: it passes no range test, but some tests only
+// look for zero, and a limit derived from it would print as "nan".
+int CheckFiniteForCalc(CalcInputFault& fault) {
+  std::string field;
+  int command = 0;
+  if (FindNonFiniteInput(field, command))
+    return FailJoined(fault, command,
+                      FormatCheckText("「%s」に数値でない値が入力されています。\n\n正しい値を入力してください。",
+                                      field.c_str()),
+                      field);
+  return 1;
+}
+
+
+// The unit weights of the materials against the ranges of their editor.
+int CheckUnitWeightsForCalc(CalcInputFault& fault) {
+  const int u = UnitIndex();
+  static const char* const kWeightCaptions[5] = {"舗装部", "土(地下水位以上)", "土(地下水位以下)",
+                                                 "鉄筋ｺﾝｸﾘｰﾄ", "水"};
+  for (int i = 0; i < 5; ++i) {
+    if (!InEditRange(MatUnitWeight.Gamma[i], limits::kUnitWeight[i], u))
+      return FailEditRange(fault, kCmdUnitWeight, "%5.2lf", limits::kUnitWeight[i], u, kWeightCaptions[i]);
+  }
+  return 1;
+}
+
+// The earth-pressure data (cover, coefficients, surcharges, shear-resistance angle) against
+// the ranges of their editor; the coefficients computed by the guideline are not entered and
+// not tested, nor the case-2 coefficients outside NEXCO.
+int CheckEarthPressureForCalc(CalcInputFault& fault) {
+  const int u = UnitIndex();
+  const EarthPressureRecord& e = EarthPressure;
+  struct EarthField {
+    double value;
+    bool used;
+    const char* format;
+    const FieldLimit& limit;
+    const char* caption;
+  };
+  const bool nexco = GetDesignStandard(0) == StandardNexco;
+  const char* surchargeFormat = u == 1 ? "%6.3lf" : "%7.3lf";
+  const EarthField earth[] = {
+      {e.PavementThick, true, "%6.3lf", limits::kCoverThickness, "舗装厚"},
+      {e.FillThick, true, "%6.3lf", limits::kCoverThickness, "盛土厚"},
+      {e.CoverDepth, true, "%6.3lf", limits::kCoverThickness, "土かぶり厚"},
+      {e.VertCoef, e.VertCoefMethod == 1, "%5.3lf", limits::kVertCoef, "鉛直土圧係数"},
+      {e.Ko[0], true, "%4.2lf", limits::kKo, "水平土圧係数ｹｰｽ１（左）"},
+      {e.Ko[1], true, "%4.2lf", limits::kKo, "水平土圧係数ｹｰｽ１（右）"},
+      {e.Ko[2], nexco, "%4.2lf", limits::kKo, "水平土圧係数ｹｰｽ２（左）"},
+      {e.Ko[3], nexco, "%4.2lf", limits::kKo, "水平土圧係数ｹｰｽ２（右）"},
+      {e.Impact, e.ImpactMethod == 1, "%5.3lf", limits::kImpact, "衝撃係数"},
+      {e.Surcharge[0], true, surchargeFormat, limits::kEarthSurcharge, "雪荷重"},
+      {e.Surcharge[1], true, surchargeFormat, limits::kEarthSurcharge, "群集荷重"},
+      {e.Surcharge[2], true, surchargeFormat, limits::kEarthSurcharge, "その他の荷重"},
+      {e.Phi, true, "%5.1lf", limits::kPhi, "土のせん断抵抗角"},
+  };
+  for (const EarthField& f : earth) {
+    if (f.used && !InEditRange(f.value, f.limit, u))
+      return FailEditRange(fault, kCmdEarthPressure, f.format, f.limit, u, f.caption);
+  }
+  return 1;
+}
+
+// The load factors, the live-load surcharges and wheel rows and the temperature loads against
+// the ranges of their editors.
+int CheckLoadRangesForCalc(CalcInputFault& fault) {
+  const int u = UnitIndex();
+  const int cases = std::clamp(LoadCase.CaseCount, 0, kLoadCaseMax);
+  for (int c = 0; c < cases; ++c) {
+    if (!InEditRange(LoadCase.Factor[c], limits::kLoadFactor, u))
+      return FailJoined(fault, kCmdLoadCase,
+                        FormatCheckId(61614, limits::kLoadFactor.Lo(u), limits::kLoadFactor.Hi(u)),
+                        "割増係数");
+  }
+
+  std::string message, field;
+  for (const LiveLoadRecord& ll : LiveLoad) {
+    if (!InEditRange(ll.SurchargeV, limits::kLiveSurcharge, u))
+      return FailEditRange(fault, kCmdLiveLoad, "%7.3lf", limits::kLiveSurcharge, u, "鉛直方向");
+    if (!InEditRange(ll.SurchargeH, limits::kLiveSurcharge, u))
+      return FailEditRange(fault, kCmdLiveLoad, "%7.3lf", limits::kLiveSurcharge, u, "水平方向");
+    const int rows = std::clamp(ll.WheelCount, 0, kWheelRowMax);
+    for (int i = 0; i < rows; ++i) {
+      if (CheckWheelLoads(ll, i, message, field)) return FailJoined(fault, kCmdLiveLoad, message, field);
+    }
+  }
+
+  const int members = std::clamp(GetCellCount(), 1, 3) + 3;
+  const FieldLimit& t = limits::kTemperature;
+  const std::string tempText = FormatCheckText("%.1lf～%.1lfの範囲で入力してください。", t.Lo(u), t.Hi(u));
+  for (int i = 0; i < members; ++i) {
+    if (!InEditRange(TempLoad.TempChange[0][i], t, u) || !InEditRange(TempLoad.TempChange[1][i], t, u) ||
+        !InEditRange(TempLoad.Shrinkage[i], t, u))
+      return FailJoined(fault, kCmdTempLoad, tempText, "温度変化");
+  }
+  if (!InEditRange(TempLoad.Alpha, limits::kThermalAlpha, u))
+    return FailEditRange(fault, kCmdTempLoad, "%4.1lf", limits::kThermalAlpha, u, "線熱膨張係数");
+
+  // The options the calculation reads: the reduction of the bottom-slab reaction and, when
+  // entered, the bar ratio against the corner.
+  if (!InEditRange(optD.SlabReactionPct, limits::kSlabReactionPct, u))
+    return FailEditRange(fault, kCmdDesignOption, "%5.1lf", limits::kSlabReactionPct, u, "低減係数");
+  if (optD.CornerRatioMode == 2 && !InEditRange(optD.CornerRatio, limits::kCornerRatio, u))
+    return FailEditRange(fault, kCmdDesignOption, "%5.3lf", limits::kCornerRatio, u, "鉄筋量比");
+  return 1;
+}
+
 // The values the box calculation divides by or steps over that a project file can carry past
 // their editors; run after the checks above so that those keep their order and texts.  With
 // silo pressure on, the trench and the depth step of the pressure profile must be sound.
-// (Zero or negative thicknesses are already refused by the cover check, zero spans by the
-// check positions.)
+// (Zero, negative or absurd dimensions are refused first, by the section dimensions.)
 int CheckBoxDivisorsForCalc(CalcInputFault& fault) {
   if (DesignCond.SiloPressureOn != 0) {
     std::string message, field;
@@ -192,6 +368,9 @@ int CheckBoxDivisorsForCalc(CalcInputFault& fault) {
     if (CheckSiloPressure(SiloPressure, side, item, message, field))
       return FailJoined(fault, kCmdSiloPressure, message, field);
   }
+  if (!CheckUnitWeightsForCalc(fault) || !CheckEarthPressureForCalc(fault) ||
+      !CheckLoadRangesForCalc(fault))
+    return 0;
   return CheckAllowStressForCalc(fault);
 }
 
@@ -202,6 +381,8 @@ int CheckBoxCalcInput(CalcInputFault& fault) {
   std::string message, field;
   int row = 0;
   int column = 0;
+
+  if (!CheckSectionDimsForCalc(fault) || !CheckFiniteForCalc(fault)) return 0;
 
   if (CheckRebarCovers(RebarArrange, row, column, message, field))
     return FailGeneral(fault, kCmdRebarArrange, field);
@@ -274,6 +455,44 @@ int CheckWingCalcInput(CalcInputFault& fault) {
   if (!CheckWingConditionsForCalc(fault, nexco)) return 0;
   fault.wing = -1;
   return 1;
+}
+
+namespace {
+
+// The imported records against their editors' ranges; fault as the calculation's check gives it.
+int CheckImportedRanges(const ImportedRecords& changed, CalcInputFault& fault) {
+  if (changed.Box && !CheckSectionDimsForCalc(fault)) return 0;
+  if (changed.UnitWeight && !CheckUnitWeightsForCalc(fault)) return 0;
+  if (changed.EarthPressure && !CheckEarthPressureForCalc(fault)) return 0;
+  if (changed.AllowStress && !CheckAllowStressForCalc(fault)) return 0;
+  std::string message, field;
+  if (changed.WingAllow && CheckWingAllowable(WingAllow, message, field))
+    return FailJoined(fault, kCmdWingAllowable, message, field);
+  const bool nexco = GetDesignStandard(1) == StandardNexco;
+  for (int w = 0; w < kWingCount; ++w) {
+    if (!HasWing(w)) continue;
+    fault.wing = w;
+    if (changed.WingCond && (CheckWingConditions(WingCond[w], message, field, nexco ? 1 : 0) ||
+                             (nexco && CheckWingSlope(WingSlope[w], message, field))))
+      return FailJoined(fault, kCmdWingCond, message, field);
+  }
+  fault.wing = -1;
+  return CheckFiniteForCalc(fault);
+}
+
+}  // namespace
+
+int CheckImportedInput(const ImportedRecords& changed, CalcInputFault& fault) {
+  fault = CalcInputFault();
+  if (CheckImportedRanges(changed, fault)) return 1;
+  // No calculation is asked for: the message is the check's own, without the general text
+  // that says the calculation cannot run.
+  const std::string general = LoadStr(64200) + " \n\n";
+  if (fault.message.compare(0, general.size(), general) == 0) {
+    fault.message.erase(0, general.size());
+    if (!fault.message.empty() && fault.message.back() == ' ') fault.message.pop_back();
+  }
+  return 0;
 }
 
 }  // namespace vek

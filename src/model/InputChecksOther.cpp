@@ -54,6 +54,12 @@ int CheckApproachSlab(const ApproachSlabRecord& rec, int& item, std::string& mes
 
   const char* design = "踏掛版設計条件";
   const bool conv = Conventional();
+  // The live load of the slab design sets the factor alpha of its live-load moment; "なし"
+  // would design the slab for its dead load alone.
+  if (rec.LiveKind != 1 && rec.LiveKind != 2) {
+    message = "踏掛版を設計する場合は、活荷重（A活荷重またはB活荷重）を選択してください。";
+    return fail(15, design);
+  }
   if (NamedOutOfRange(rec.Impact, 0.0, 1.0, 65011, "衝撃係数", message)) return fail(16, design);
   if (NamedOutOfRange(rec.Surcharge, 0.0, conv ? 20.0 : 200.0, 65011, "上載荷重", message))
     return fail(17, design);

@@ -1,6 +1,7 @@
 #include "model/RebarRegistry.h"
 
 #include <cassert>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -9,12 +10,14 @@
 
 #include "model/ProgramFolder.h"
 #include "platform/core/Files.h"
+#include "platform/core/SafeFiles.h"
 
 namespace vek {
 
 namespace {
 
 constexpr std::int32_t kFormatNumber = 1;
+constexpr char kNotFound[] = " が見つかりません。";
 constexpr std::size_t kHeaderBytes = 8;
 constexpr std::size_t kEntryBytes = 16;
 
@@ -29,7 +32,7 @@ void PutDouble(std::string& out, double v) {
   for (int b = 0; b < 8; ++b) out.push_back(static_cast<char>((u >> (8 * b)) & 0xFF));
 }
 
-std::uint64_t GetLE(const std::string& in, std::size_t at, int bytes) {
+std::uint64_t GetLE(std::string_view in, std::size_t at, int bytes) {
   std::uint64_t u = 0;
   for (int b = 0; b < bytes; ++b) {
     u |= static_cast<std::uint64_t>(static_cast<unsigned char>(in[at + b])) << (8 * b);
@@ -37,7 +40,7 @@ std::uint64_t GetLE(const std::string& in, std::size_t at, int bytes) {
   return u;
 }
 
-double GetDouble(const std::string& in, std::size_t at) {
+double GetDouble(std::string_view in, std::size_t at) {
   const std::uint64_t u = GetLE(in, at, 8);
   double v = 0.0;
   std::memcpy(&v, &u, sizeof v);
@@ -75,15 +78,26 @@ std::string CAppFolderFile::PathOf(std::string_view name) const {
   return JoinPath(GetExeFolder(buf, sizeof buf), name);
 }
 
-int CAppFolderFile::OpenRead(std::string_view name) {
+void CAppFolderFile::Tell(std::string text, int showMessage) {
+  message_ = std::move(text);
+  if (showMessage != 0 && sink_) sink_(message_);
+}
+
+int CAppFolderFile::OpenRead(std::string_view name, int showMessage) {
   Close();
-  file_ = OpenFile(PathOf(name), "rb");
+  message_.clear();
+  const std::string path = PathOf(name);
+  file_ = OpenFile(path, "rb");
+  if (!file_) Tell(path + kNotFound, showMessage);
   return file_ ? 1 : 0;
 }
 
-int CAppFolderFile::OpenWrite(std::string_view name) {
+int CAppFolderFile::OpenWrite(std::string_view name, int showMessage) {
   Close();
-  file_ = OpenFile(PathOf(name), "wb");
+  message_.clear();
+  const std::string path = PathOf(name);
+  file_ = OpenFile(path, "wb");
+  if (!file_) Tell(path + kNotFound, showMessage);
   return file_ ? 1 : 0;
 }
 
@@ -176,7 +190,10 @@ int CRebarRegistryFile::Load(std::string_view name, int byCount) {
     bytes.append(buf, got);
   }
   Close();
+  return LoadBytes(bytes, byCount);
+}
 
+int CRebarRegistryFile::LoadBytes(std::string_view bytes, int byCount) {
   bool ok = bytes.size() >= kHeaderBytes;
   std::int64_t n = 0;
   if (ok) {
@@ -204,7 +221,7 @@ int CRebarRegistryFile::Load(std::string_view name, int byCount) {
   return RegistryRead;
 }
 
-int CRebarRegistryFile::Save(std::string_view name) {
+int CRebarRegistryFile::Save(std::string_view name, int showMessage) {
   std::string bytes;
   PutInt32(bytes, kFormatNumber);
   PutInt32(bytes, static_cast<std::int32_t>(Size()));
@@ -212,11 +229,21 @@ int CRebarRegistryFile::Save(std::string_view name) {
     PutDouble(bytes, diameter_[static_cast<std::size_t>(i)]);
     PutDouble(bytes, value_[static_cast<std::size_t>(i)]);
   }
-  if (!OpenWrite(name)) return 0;
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size() &&
-                       std::fflush(file_) == 0;
+  // The registry is shared by every project: it is replaced whole or not at all.
   Close();
-  return written ? 1 : 0;
+  const std::string path = PathOf(name);
+  const SafeWriteResult written = WriteFileSafely(path, bytes);
+  if (written.Ok()) {
+    Tell({}, 0);
+    return 1;
+  }
+  if (written.Step == SafeWriteStep::Folder && (written.Error == ENOENT || written.Error == ENOTDIR))
+    Tell(path + kNotFound, showMessage);
+  else
+    Tell(path + " に鉄筋の登録データを保存できませんでした。" + written.Reason() +
+             "。\n以前の登録データは変更されていません。",
+         showMessage);
+  return 0;
 }
 
 }  // namespace vek

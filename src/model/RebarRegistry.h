@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,17 +35,30 @@ class CAppFolderFile {
   CAppFolderFile& operator=(const CAppFolderFile&) = delete;
 
   // Open folder + name for reading, or for writing with create and truncate; 1 when open.
-  virtual int OpenRead(std::string_view name);
-  virtual int OpenWrite(std::string_view name);
+  // Otherwise 0, and with showMessage non-zero the message the path followed by
+  // " が見つかりません。" goes to the message sink.
+  virtual int OpenRead(std::string_view name, int showMessage = 0);
+  virtual int OpenWrite(std::string_view name, int showMessage = 0);
   // Closes the file if open; returns 1.
   virtual int Close();
 
+  // Where the messages of the operations asked to show one go (the window layer shows them in
+  // a message box); without a sink they are only kept in LastMessage.
+  using MessageSink = std::function<void(const std::string& text)>;
+  void SetMessageSink(MessageSink sink) { sink_ = std::move(sink); }
+  // The last message of a failed operation (CP932); empty when there was none.
+  const std::string& LastMessage() const { return message_; }
+
  protected:
   std::string PathOf(std::string_view name) const;
+  // Keeps text as the last message and hands it to the sink when showMessage is non-zero.
+  void Tell(std::string text, int showMessage);
   std::FILE* file_ = nullptr;
 
  private:
   std::string folder_;
+  MessageSink sink_;
+  std::string message_;
 };
 
 // Result codes of CRebarRegistryFile::Load.
@@ -82,8 +96,13 @@ class CRebarRegistryFile : public CAppFolderFile {
   // damaged: D13, D16, D19, D22, D25, D29, D32, each first with 125 then 250 (byCount 0) or
   // first with 8 then 4 (byCount non-zero).  Nothing is written back.  A RebarRegistryLoad.
   int Load(std::string_view name, int byCount);
-  // Writes the list to the file; 1 when written, 0 when it cannot be (nothing else happens).
-  int Save(std::string_view name);
+  // Load over the bytes of a file already read (the fuzz harness); never RegistryBuiltIn.
+  int LoadBytes(std::string_view bytes, int byCount);
+  // Writes the list to the file through the safe writer (platform/core/SafeFiles.h): 1 when
+  // written; 0 when it cannot be, the previous file then kept byte for byte and LastMessage
+  // naming the cause (the path followed by " が見つかりません。" when the folder is missing),
+  // which goes to the message sink when showMessage is non-zero.
+  int Save(std::string_view name, int showMessage = 0);
 
  private:
   void SetBuiltIn(int byCount);

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <type_traits>
 
+#include "model/ResultPredicates.h"
+
 namespace vek {
 
 static_assert(std::is_trivially_copyable_v<RecordSheetCondRecord> &&
@@ -36,17 +38,25 @@ bool RecordSheetPairStart(int k) {
 }
 
 RecordSheetChoice RecordSheetGoverning(int k, bool span, bool spansAlwaysInner) {
+  // A record whose stresses could not be computed fails: it governs before any other.
+  auto failed = [](const CheckSection& r) { return IsStressNotComputable(r) != 0; };
   if (span) {
     k = std::clamp(k, 0, kSpanSections - 1);
     const CheckSection& in = CheckSpanIn[k];
     const CheckSection& out = CheckSpanOut[k];
-    if (!spansAlwaysInner && !(in.ConcreteStress > 0.0) && out.ConcreteStress > 0.0) return {&out, 0, k};
+    if (failed(out) && !failed(in)) return {&out, 0, k};
+    if (!spansAlwaysInner && !failed(in) && !(in.ConcreteStress > 0.0) && out.ConcreteStress > 0.0)
+      return {&out, 0, k};
     return {&in, 1, k};
   }
   k = std::clamp(k, 0, kEndSections - 1);
   if (RecordSheetPairStart(k)) {
     const CheckSection* out = CheckCornerOut;
     const CheckSection* in = CheckCornerIn;
+    for (int s : {k, k + 1})
+      if (failed(out[s])) return {&out[s], 0, s};
+    for (int s : {k, k + 1})
+      if (failed(in[s])) return {&in[s], 1, s};
     if (out[k].ConcreteStress > 0.0 || out[k + 1].ConcreteStress > 0.0) {
       const int s = out[k + 1].SteelStress > out[k].SteelStress ? k + 1 : k;
       return {&out[s], 0, s};
@@ -54,7 +64,9 @@ RecordSheetChoice RecordSheetGoverning(int k, bool span, bool spansAlwaysInner) 
     const int s = in[k + 1].SteelStress > in[k].SteelStress ? k + 1 : k;
     return {&in[s], 1, s};
   }
-  if (!(CheckCornerOut[k].ConcreteStress > 0.0) && CheckCornerIn[k].ConcreteStress > 0.0)
+  if (failed(CheckCornerOut[k])) return {&CheckCornerOut[k], 0, k};
+  if (failed(CheckCornerIn[k]) ||
+      (!(CheckCornerOut[k].ConcreteStress > 0.0) && CheckCornerIn[k].ConcreteStress > 0.0))
     return {&CheckCornerIn[k], 1, k};
   return {&CheckCornerOut[k], 0, k};
 }

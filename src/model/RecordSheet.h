@@ -83,7 +83,9 @@ void ClearRecordSheet();
 //     compression, else of the inner ones, the one with the larger steel stress (the first on
 //     a tie);
 //   - span: the inner-face record, or the outer-face one when only it has compression; with
-//     spansAlwaysInner (the member-stress pages of a three-cell box) always the inner one.
+//     spansAlwaysInner (the member-stress pages of a three-cell box) always the inner one;
+//   - before all these rules, a record whose stresses could not be computed
+//     (IsStressNotComputable) governs: outer before inner, k before k + 1.
 // Face: 0 outer, 1 inner; Section: the section of the record (k, or k + 1 of a pair).
 struct RecordSheetChoice {
   const CheckSection* Record;

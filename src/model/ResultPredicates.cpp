@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/CheckMethod.h"
 #include "model/DesignCond.h"
 #include "model/LoadInput.h"
 #include "model/LongData.h"
@@ -44,7 +45,7 @@ int AllSectionsPass(Pred pass) {
 // A stress above its allowable, or stresses the bending check could not compute.
 bool StressNg(const CheckSection& r) {
   return r.ConcreteStress > r.AllowConcreteStress || r.SteelStress > r.AllowSteelStress ||
-         (r.Status & kStatusStressNotComputable) != 0;
+         IsStressNotComputable(r) != 0;
 }
 
 bool HasBars(const CheckSection& r) { return r.BarDia[0] != 0 || r.BarDia[1] != 0; }
@@ -61,6 +62,10 @@ int WingSectionCount(int i, int extra) {
 
 }  // namespace
 
+int IsStressNotComputable(const CheckSection& r) {
+  return (r.Status & kStatusStressNotComputable) != 0 ? 1 : 0;
+}
+
 int IsMinRebarRecordOk(const CheckSection& r) {
   // A record checked by method 2 compares the used area with the required minimum only.
   if (r.MinRebarMethod == 2) return r.TensionUsedArea >= r.CheckedArea;
@@ -68,13 +73,33 @@ int IsMinRebarRecordOk(const CheckSection& r) {
          (r.UltimateMoment >= r.CrackingMoment || r.FactoredMoment <= r.CrackingMoment);
 }
 
-int IsMinRebarOk() {
-  switch (DesignCond.MinRebarCheck) {
-    case 1: return AllSectionsPass([](const CheckSection& r) { return IsMinRebarRecordOk(r) != 0; });
-    case 2:
-      return AllSectionsPass([](const CheckSection& r) { return r.TensionUsedArea >= r.CheckedArea; });
-    default: return 0;
+CheckSection MinRebarPositionRecord(const CheckSection& primary, const CheckSection& other, int method) {
+  const double test = method == 2 ? primary.CheckedArea : primary.UltimateMoment;
+  CheckSection r = primary;
+  if (!IsNonZero(test)) {
+    r = other;
+    r.TensionUsedArea = primary.TensionUsedArea;
   }
+  r.MinRebarMethod = method;
+  return r;
+}
+
+int IsMinRebarPositionOk(const CheckSection& primary, const CheckSection& other, int method) {
+  if (method != 1 && method != 2) return 0;
+  return IsMinRebarRecordOk(MinRebarPositionRecord(primary, other, method));
+}
+
+int IsMinRebarOk() {
+  const int method = DesignCond.MinRebarCheck;
+  if (method != 1 && method != 2) return 0;
+  for (int k = 0; k < EndCount(); ++k) {
+    const int s = kEndOrder[k];
+    if (!IsMinRebarPositionOk(CheckCornerOut[s], CheckCornerIn[s], method)) return 0;
+  }
+  for (int i = 0; i < SpanCount(); ++i) {
+    if (!IsMinRebarPositionOk(CheckSpanIn[i], CheckSpanOut[i], method)) return 0;
+  }
+  return 1;
 }
 
 int IsMaxRebarOk() {
@@ -217,7 +242,11 @@ int HasBearingNg(BearingSatisfiedFn satisfied) {
   return 0;
 }
 
-int HasShearStressNg(ShearValuesFn shear) {
+namespace {
+
+// Some position of the current shear variant whose tau and tauA satisfy hit.
+template <typename Hit>
+int AnyShearPosition(ShearValuesFn shear, Hit hit) {
   if (!shear) return 0;
   const int k = ShearListVariant(Cells(), GetShearCheckKind());
   if (k < 0) return 0;  // no shear position chosen
@@ -229,9 +258,26 @@ int HasShearStressNg(ShearValuesFn shear) {
     } else {
       shear(1, p - kEndSections, tau, tauA);
     }
-    if (tau > tauA) return 1;
+    if (hit(tau, tauA)) return 1;
   }
   return 0;
+}
+
+}  // namespace
+
+int HasShearStressNg(ShearValuesFn shear) {
+  return AnyShearPosition(shear, [](double tau, double tauA) { return tau > tauA; });
+}
+
+int ShearPositionVerdict(double tau, double tauA) {
+  if (!(tau > tauA)) return ShearPasses;
+  return StirrupCond.StirrupCalc != 0 && cndC.ShearMethod == 0 ? ShearNeedsStirrups : ShearFails;
+}
+
+int HasShearVerdictNg(ShearValuesFn shear) {
+  return AnyShearPosition(shear, [](double tau, double tauA) {
+    return ShearPositionVerdict(tau, tauA) == ShearFails;
+  });
 }
 
 int HasLongCheckNg(LongStressFn stresses) {

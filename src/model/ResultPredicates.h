@@ -24,16 +24,30 @@ constexpr int kCombinationMax = 25;
 // (AxialMinArea), and Mu >= Mc or 1.7 M <= Mc; method 2: the used tension area reaches the
 // required minimum (CheckedArea).  Plain comparisons.
 int IsMinRebarRecordOk(const CheckSection& rec);
-// The minimum-rebar check chosen by DesignCond.MinRebarCheck holds at every end section
-// (CheckCornerOut) and mid-span section (CheckSpanIn): mode 1 IsMinRebarRecordOk, mode 2
-// As >= the minimum area (CheckedArea); any other mode gives 0.
+// The record one position of the minimum-rebar check (method 1 or 2) stands on, for its values
+// and its verdict alike: the primary record (CheckCornerOut at a member end, CheckSpanIn at a
+// mid-span) when it holds the method's values (method 1 its ultimate moment, method 2 its
+// minimum area, non-zero by IsNonZero); otherwise the other face's record, whose values were
+// worked out with that face in tension, carrying the primary's used tension area.  The
+// result's MinRebarMethod is the method.
+CheckSection MinRebarPositionRecord(const CheckSection& primary, const CheckSection& other, int method);
+// The verdict of a position record of MinRebarPositionRecord under method 1 or 2.
+int IsMinRebarPositionOk(const CheckSection& primary, const CheckSection& other, int method);
+// The minimum-rebar check chosen by DesignCond.MinRebarCheck (1 or 2) holds at every end
+// section and mid-span section (IsMinRebarPositionOk); any other mode gives 0.
 int IsMinRebarOk();
 // 1 when DesignCond.MaxRebarCheck is not 1, or every end section of CheckCornerOut and every
 // mid-span section of CheckSpanIn has a non-zero MaxRebarOk.
 int IsMaxRebarOk();
 // Some bending check position (BendPosAt; the four diagonal positions only when
-// cndC.BendPosType is 1) has a concrete or rebar stress above its allowable, on either face.
+// cndC.BendPosType is 1) has a concrete or rebar stress above its allowable, or stresses the
+// bending check could not compute (IsStressNotComputable), on either face.
 int HasBendStressNg();
+// 1 when the bending check could not compute the stresses of the record (the status bit
+// kStatusStressNotComputable): the record fails, and its stored stresses (0) are no stresses.
+int IsStressNotComputable(const CheckSection& rec);
+// What the dialogs and the report show in place of a stress that could not be computed.
+inline constexpr char kStressNotComputableText[] = "計算不能";
 // A layer-1 bar diameter is entered in any record of CheckCornerOut, CheckCornerIn,
 // CheckExtra, CheckSpanOut or CheckSpanIn.
 int HasBoxRebarUsed();
@@ -98,6 +112,21 @@ using ShearValuesFn = void (*)(int block, int index, double& tau, double& tauA);
 // At some shear check position of the current variant (ShearPosAt) tau > tauA; 0 when no
 // shear position is chosen.
 int HasShearStressNg(ShearValuesFn shear);
+
+// The verdict of one shear check position, as the results tree and the report judge it: tau
+// above tauA fails, unless tauA is the concrete's own allowable (cndC.ShearMethod 0) and
+// stirrups are designed (StirrupCond.StirrupCalc), which then carry the shear beyond it.
+// Under the methods with diagonal tension bars (1, 2) tauA is tau_a2, the allowable of
+// concrete and stirrups together: above it no stirrup helps.  tau equal to tauA passes.
+enum ShearVerdict : int {
+  ShearPasses = 0,
+  ShearFails = 1,
+  ShearNeedsStirrups = 2,
+};
+int ShearPositionVerdict(double tau, double tauA);
+// Some shear check position of the current variant has the verdict ShearFails (the results
+// tree's "せん断応力度"); 0 when no shear position is chosen.
+int HasShearVerdictNg(ShearValuesFn shear);
 
 // Concrete stresses and rebar stresses of the two checks (M max, M min) of block b.
 using LongStressFn = void (*)(int block, double concrete[2], double steel[2]);

@@ -4,17 +4,19 @@
 #include <unistd.h>
 
 #include "platform/core/Files.h"
+#include "platform/core/ReportWorkFolders.h"
 
 namespace vek {
 
 std::string CreateReportTempFolder() {
-  const char* env = std::getenv("TMPDIR");
-  std::string base = (env && *env) ? env : "/tmp";
-  if (base.back() != '/') base += '/';
-  std::string templ = base + "QPLXXXXXX";
+  std::string templ = ToFsPath(ReportTempBase()) + "QPLXXXXXX";
   // mkdtemp makes the folder with mode 0700 under a name nobody else holds.
   if (!mkdtemp(templ.data())) return {};
-  return FromFsPath(templ);
+  const std::string folder = FromFsPath(templ);
+  // Marked, so that the viewer showing a report from it removes it when it ends (and a
+  // later start clears it after a crash).
+  MarkReportWorkFolder(folder);
+  return folder;
 }
 
 int CopyMatchingFiles(std::string_view pattern, std::string_view folder) {

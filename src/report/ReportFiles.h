@@ -9,8 +9,9 @@
 
 namespace vek {
 
-// Creates a new, empty folder only this user can enter, under the system's temporary folder
-// ($TMPDIR, else /tmp), named "QPL" and six unique characters.  Returns its path without a
+// Creates a new folder only this user can enter, under the system's temporary folder
+// ($TMPDIR, else /tmp), named "QPL" and six unique characters, holding only the marker of a
+// report work folder (platform/core/ReportWorkFolders.h).  Returns its path without a
 // trailing separator, or an empty string when it cannot be made.  Two calls never return
 // the same folder.
 std::string CreateReportTempFolder();

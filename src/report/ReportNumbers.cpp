@@ -3,12 +3,13 @@
 // Every real printed in the report is first moved 1e-10 away from zero and then formatted by
 // the C library's printf: a value exactly halfway in double precision rounds away from zero
 // (2.5 with "%.0lf" gives "3", -0.125 with "%.2lf" gives "-0.13"), and a value a hair below a
-// half through floating-point representation prints as the half.  A tiny negative value keeps
-// its sign ("-0.0"), as the printed tables always have.
+// half through floating-point representation prints as the half.  A value that rounds to zero
+// prints without a sign (-0.00001 with "%.1lf" gives "0.0"; platform/core/NumberText.h).
 #include <cstdarg>
 #include <cstdio>
 #include <string>
 
+#include "platform/core/NumberText.h"
 #include "report/RleafFile.h"
 
 namespace vek {
@@ -78,29 +79,29 @@ const char kMismatch[] = "?";
 
 std::string CRleafFile::Fmt(const char* format, double x) {
   if (!FormatMatches(format, 1, RealConversion)) return kMismatch;
-  return VPrintf(format, Bias(x));
+  return FormatReals(format, {Bias(x)});
 }
 
 std::string CRleafFile::Fmt2(const char* format, double x1, double x2) {
   if (!FormatMatches(format, 2, RealConversion)) return kMismatch;
-  return VPrintf(format, Bias(x1), Bias(x2));
+  return FormatReals(format, {Bias(x1), Bias(x2)});
 }
 
 std::string CRleafFile::Fmt3(const char* format, double x1, double x2, double x3) {
   if (!FormatMatches(format, 3, RealConversion)) return kMismatch;
-  return VPrintf(format, Bias(x1), Bias(x2), Bias(x3));
+  return FormatReals(format, {Bias(x1), Bias(x2), Bias(x3)});
 }
 
 std::string CRleafFile::Fmt4(const char* format, double x1, double x2, double x3, double x4) {
   if (!FormatMatches(format, 4, RealConversion)) return kMismatch;
-  return VPrintf(format, Bias(x1), Bias(x2), Bias(x3), Bias(x4));
+  return FormatReals(format, {Bias(x1), Bias(x2), Bias(x3), Bias(x4)});
 }
 
-std::string CRleafFile::F0(double x) { return VPrintf("%.0lf", Bias(x)); }
-std::string CRleafFile::F1(double x) { return VPrintf("%.1lf", Bias(x)); }
-std::string CRleafFile::F2(double x) { return VPrintf("%.2lf", Bias(x)); }
-std::string CRleafFile::F3(double x) { return VPrintf("%.3lf", Bias(x)); }
-std::string CRleafFile::F4(double x) { return VPrintf("%.4lf", Bias(x)); }
+std::string CRleafFile::F0(double x) { return FormatReal("%.0lf", Bias(x)); }
+std::string CRleafFile::F1(double x) { return FormatReal("%.1lf", Bias(x)); }
+std::string CRleafFile::F2(double x) { return FormatReal("%.2lf", Bias(x)); }
+std::string CRleafFile::F3(double x) { return FormatReal("%.3lf", Bias(x)); }
+std::string CRleafFile::F4(double x) { return FormatReal("%.4lf", Bias(x)); }
 std::string CRleafFile::Int(int n) { return VPrintf("%d", n); }
 
 std::string CRleafFile::FmtInt(const char* format, int n) {

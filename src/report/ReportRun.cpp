@@ -9,7 +9,9 @@
 #include "model/RebarArrange.h"
 #include "model/StringTable.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
+#include "platform/core/SafeFiles.h"
 #include "report/ReportDispatch.h"
 #include "report/ReportFiles.h"
 #include "report/ReportSections.h"
@@ -47,8 +49,11 @@ std::string PartName(int kind) {
   }
 }
 
-std::string CreateFailedMessage(const std::string& name) {
-  return name + " のファイルを作成できません。計算書の出力を中止します。";
+// The file that cannot be written, the cause (when the system gave one) and the stop.
+std::string CreateFailedMessage(const std::string& name, int err) {
+  std::string text = name + " のファイルを作成できません。";
+  if (err != 0) text += FileErrorText(err) + "。";
+  return text + "計算書の出力を中止します。";
 }
 
 // Makes the run's private folder and points the writer at it with the run's styles (text
@@ -77,7 +82,7 @@ class PartWriter {
   bool Open(const std::string& name, const std::string& progress) {
     const std::string path = w_.OpenOutput(name);
     if (path.empty()) {
-      host_.ShowMessage(CreateFailedMessage(name), true);
+      host_.ShowMessage(CreateFailedMessage(name, w_.LastError()), true);
       return false;
     }
     host_.ShowProgress(progress);
@@ -86,7 +91,7 @@ class PartWriter {
   }
   bool Close(const std::string& name) {
     if (w_.CloseOutput()) return true;
-    host_.ShowMessage(CreateFailedMessage(name), true);
+    host_.ShowMessage(CreateFailedMessage(name, w_.LastError()), true);
     return false;
   }
 
@@ -187,10 +192,24 @@ std::string TodayText() {
   return text;
 }
 
+// The project path as the cover can show it: a character that CP932 lacks (a folder "café")
+// would print as the codes that carry it through the program's paths, boxes in the report;
+// it is shown as "?" instead, and the user is told once (ForeignPathNotice).
+std::string CoverPath(const std::string& dataFile) {
+  return HasForeignPathChars(dataFile) ? Utf8ToCp932(Cp932PathToUtf8(dataFile)) : dataFile;
+}
+
+void ForeignPathNotice(const std::string& dataFile, ReportRunHost& host) {
+  if (HasForeignPathChars(dataFile))
+    host.ShowMessage("データファイルの名前またはフォルダー名に計算書で表せない文字があります。\n"
+                     "計算書の表紙では、その文字を「?」で示します。",
+                     false);
+}
+
 // The data lines of the cover: data file, data title and today's date.
 void WriteCoverData(CRleafFile& w, int margin, const std::string& dataFile,
                     const std::string& dataTitle) {
-  w.WriteLine(CoverLine("10.0", margin, "データファイル：" + CRleafFile::UserText(dataFile)));
+  w.WriteLine(CoverLine("10.0", margin, "データファイル：" + CRleafFile::UserText(CoverPath(dataFile))));
   w.WriteLine(CoverLine("10.0", margin, "データタイトル：" + CRleafFile::UserText(dataTitle)));
   w.WriteLine(CoverLine("10.0", margin, "作成日　　　　：" + TodayText()));
 }
@@ -269,6 +288,7 @@ std::string WriteJoinedReport(CRleafFile& w, const std::string& name,
   w.WriteLine(CoverLine("22.0", 22, CRleafFile::UserText(title)));
   EmptyLines(w, 40);
   WriteCoverData(w, 15, dataFile, dataTitle);
+  ForeignPathNotice(dataFile, host);
   w.PageBreaks(1);
   w.WriteContents();
   AppendFiles(w, files, host);
@@ -286,6 +306,7 @@ std::string WriteLandscapeReport(CRleafFile& w, const std::string& name,
   w.WriteLine(CoverLine("22.0", 30, CRleafFile::UserText(title)));
   EmptyLines(w, 20);
   WriteCoverData(w, 32, dataFile, dataTitle);
+  ForeignPathNotice(dataFile, host);
   AppendFiles(w, files, host);
   return CloseJoin(w, path);
 }
@@ -329,9 +350,13 @@ ReportRunResult RunReportOutput(DocumentCore& doc, const std::string& projectPat
     CopyRecordSheetPictures(programFolder, result.Folder);
   }
 
-  result.JoinedReport = WriteJoinedReport(w, JoinedReportName(projectPath, projectTitle),
-                                          result.Files, kReportTitle, projectPath,
+  const std::string joinedName = JoinedReportName(projectPath, projectTitle);
+  result.JoinedReport = WriteJoinedReport(w, joinedName, result.Files, kReportTitle, projectPath,
                                           DesignCond.Title, host);
+  if (result.JoinedReport.empty()) {
+    host.ShowMessage(CreateFailedMessage(joinedName, w.LastError()), true);
+    return result;
+  }
   CopyMatchingFiles(programFolder + "CmnDxf/*.dxf", result.Folder);
   CopyMatchingFiles(programFolder + "rleaf.ini", result.Folder);
   result.Completed = true;
@@ -348,6 +373,10 @@ ReportRunResult RunSummaryTableOutput(const std::string& projectPath, const std:
   CopyRecordSheetPictures(programFolder, result.Folder);
   result.JoinedReport = WriteLandscapeReport(w, "Connect.out", result.Files, kSummaryTitle,
                                              projectPath, DesignCond.Title, host);
+  if (result.JoinedReport.empty()) {
+    host.ShowMessage(CreateFailedMessage("Connect.out", w.LastError()), true);
+    return result;
+  }
   result.Completed = true;
   return result;
 }

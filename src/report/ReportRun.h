@@ -71,7 +71,8 @@ std::string MissingSectionsMessage(const std::vector<MissingSection>& missing);
 // of the design conditions, then copies programFolder + "CmnDxf/*.dxf" and programFolder +
 // "rleaf.ini" beside it; with the record sheet also its pictures, as the summary-table run
 // does.  programFolder ends with '/'.  Stops with a message (Completed false) when the folder
-// or a chapter file cannot be made or a list outgrows the table.
+// cannot be made, a chapter file or the join cannot be created or written (the message names
+// the file and the cause, e.g. a full disk) or a list outgrows the table.
 ReportRunResult RunReportOutput(DocumentCore& doc, const std::string& projectPath,
                                 const std::string& projectTitle,
                                 const std::string& programFolder, ReportRunHost& host);

@@ -14,6 +14,7 @@
 #include "model/Tolerance.h"
 #include "model/WingRecords.h"
 #include "report/ReportDispatch.h"
+#include "report/box/BoxDetailSections.h"
 #include "report/box/BoxStressLists.h"
 
 namespace vek {
@@ -243,6 +244,7 @@ void QueueBox(DocumentCore& doc, ListBuilder& b, int kind, int selectionType,
               ReportListInfo& info) {
   const OutputSettingsRecord& out = doc.OutputSettings;
   BoxListState st{ReportEarthCaseCount(), LoadCaseCount(), GetCellCount()};
+  bool sectionCheck = false;
   for (int ch = 1; ch <= kReportChapters; ++ch) {
     const ReportChapterFlags& f = out.Chapters[ch - 1];
     bool write = false;
@@ -253,6 +255,9 @@ void QueueBox(DocumentCore& doc, ListBuilder& b, int kind, int selectionType,
     } else if (selectionType == kSelectionPrint) {
       write = out.PrintKind == 1 && f.Available && f.Selected;
     }
+    // A shear check that holds only with stirrups brings the stirrup chapter along.
+    if (ch == ChapterStirrup + 1 && sectionCheck && f.Available && StirrupChapterNeeded()) write = true;
+    if (ch == ChapterSectionCheck + 1) sectionCheck = write;
     if (!write) continue;
     b.NextChapter();
     info.BoxChapterOf[b.Chapter()] = ch;

@@ -1,7 +1,10 @@
 // The report writer: styles, folders, files, directive lines and text widths.
 #include "report/RleafFile.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
@@ -116,27 +119,44 @@ bool IsPlainFileName(std::string_view name) {
 
 std::string CRleafFile::OpenOutput(std::string_view name) {
   if (file_ != nullptr) CloseOutput();
-  if (!IsPlainFileName(name)) return std::string();
+  lastError_ = 0;
+  if (!IsPlainFileName(name)) {
+    lastError_ = EINVAL;
+    return std::string();
+  }
   const std::string path = GetOutputFolder() + std::string(name);
   file_ = OpenFile(path, "wb");
+  if (file_ == nullptr) lastError_ = errno != 0 ? errno : EIO;
   writeError_ = false;
   return file_ != nullptr ? path : std::string();
 }
 
 bool CRleafFile::CloseOutput() {
   if (file_ == nullptr) return false;
+  // The buffered lines reach the disk only now: a full disk often shows here first.
+  errno = 0;
+  const bool flushOk = std::fflush(file_) == 0;
+  if (!flushOk) NoteWriteError();
   const bool writeOk = std::ferror(file_) == 0 && !writeError_;
+  errno = 0;
   const bool closeOk = std::fclose(file_) == 0;
+  if (!closeOk && lastError_ == 0) lastError_ = errno != 0 ? errno : EIO;
   file_ = nullptr;
-  return writeOk && closeOk;
+  return flushOk && writeOk && closeOk;
+}
+
+void CRleafFile::NoteWriteError() {
+  if (!writeError_ && lastError_ == 0) lastError_ = errno != 0 ? errno : EIO;
+  writeError_ = true;
 }
 
 // ---- Lines ----
 
 void CRleafFile::WriteLine(std::string_view text) {
   if (file_ == nullptr) return;
+  errno = 0;
   vek::WriteLine(file_, text);
-  if (std::ferror(file_) != 0) writeError_ = true;
+  if (std::ferror(file_) != 0 && !writeError_) NoteWriteError();
 }
 
 std::string CRleafFile::StyleAttributes(int index, int margin) const {
@@ -150,8 +170,54 @@ std::string CRleafFile::StyleAttributes(int index, int margin) const {
 void CRleafFile::WriteText(int margin, std::string_view text) {
   std::string line = "@Font;" + StyleAttributes(StyleText, margin);
   line += Printf("UnderLine=%d;Text=", styles_[StyleText].UnderLine);
-  line += text;
+  line += BracketNegativeNumbers(text);
   WriteLine(line);
+}
+
+std::string CRleafFile::BracketNegativeNumbers(std::string_view text) {
+  // The characters of the text, each one or two CP932 bytes.
+  std::vector<std::string_view> chars;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t n = IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
+    chars.push_back(text.substr(i, n));
+    i += n;
+  }
+  static const std::string_view kOperators[] = {"×", "･", "・", "＋", "－", "÷", "／", "/", "*"};
+  auto isOperator = [](std::string_view c) {
+    for (std::string_view op : kOperators)
+      if (c == op) return true;
+    return false;
+  };
+  auto isDigit = [](std::string_view c) { return c.size() == 1 && c[0] >= '0' && c[0] <= '9'; };
+  auto isBlank = [](std::string_view c) { return c == " " || c == "　"; };
+  std::string out;
+  out.reserve(text.size() + 8);
+  for (std::size_t i = 0; i < chars.size(); ++i) {
+    if (chars[i] != "-" || i + 1 >= chars.size() || !isDigit(chars[i + 1])) {
+      out += chars[i];
+      continue;
+    }
+    // The number: digits with at most one decimal point.
+    std::size_t end = i + 1;
+    bool point = false;
+    while (end < chars.size() && (isDigit(chars[end]) || (chars[end] == "." && !point))) {
+      if (chars[end] == ".") point = true;
+      ++end;
+    }
+    std::size_t before = i;
+    while (before > 0 && isBlank(chars[before - 1])) --before;
+    const std::string_view prev = before > 0 ? chars[before - 1] : std::string_view();
+    std::size_t after = end;
+    while (after < chars.size() && isBlank(chars[after])) ++after;
+    const std::string_view next = after < chars.size() ? chars[after] : std::string_view();
+    const bool exponent = i >= 2 && chars[i - 1] == "{" && chars[i - 2] == "^";
+    const bool bracket = !exponent && (isOperator(prev) || next == "^");
+    if (bracket) out += "(";
+    for (std::size_t k = i; k < end; ++k) out += chars[k];
+    if (bracket) out += ")";
+    i = end - 1;
+  }
+  return out;
 }
 
 void CRleafFile::BlankLines(int n) {
@@ -172,13 +238,17 @@ void CRleafFile::WriteTitle(int level, int /*margin*/, std::string_view text) {
 
 void CRleafFile::WriteEquation(int margin, std::string_view text) {
   WriteLine("@equation_Begin;" + StyleAttributes(StyleEquation, margin));
-  WriteLine(text);
+  WriteLine(BracketNegativeNumbers(text));
   WriteLine("@equation_End;");
 }
 
 void CRleafFile::WriteColumns(int margin, std::string_view text1, int col1,
                               std::string_view text2, int col2, std::string_view text3,
                               int col3, std::string_view text4) {
+  // The columns are counted with the texts as they will be written.
+  const std::string t1 = BracketNegativeNumbers(text1), t2 = BracketNegativeNumbers(text2),
+                    t3 = BracketNegativeNumbers(text3);
+  text1 = t1, text2 = t2, text3 = t3;
   std::string line(text1);
   if (col1 != 0) {
     line += MakeSpaces(col1 - margin - MarkupWidth(text1));

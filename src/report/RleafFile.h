@@ -114,6 +114,10 @@ class CRleafFile {
   bool IsOpen() const { return file_ != nullptr; }
   // True when a write to the open file failed.
   bool HasWriteError() const { return writeError_; }
+  // The system error number (errno) of the first failure of the last file opened: its open,
+  // a write or its close; 0 when there was none.  FileErrorText (platform/core/SafeFiles.h)
+  // names it for the user.
+  int LastError() const { return lastError_; }
 
   // Left margins and column stops pass through it unchanged.
   static int CharPos(int n) { return n; }
@@ -122,7 +126,8 @@ class CRleafFile {
 
   // text and a line end, unchanged; the base of every other writer.
   void WriteLine(std::string_view text);
-  // "@Font;" + text style at margin + "UnderLine=%d;Text=" + text.
+  // "@Font;" + text style at margin + "UnderLine=%d;Text=" + text, its negative numbers
+  // inside formulas in brackets (BracketNegativeNumbers).
   void WriteText(int margin, std::string_view text);
   // n text lines with margin 0 and an empty text.
   void BlankLines(int n);
@@ -130,7 +135,8 @@ class CRleafFile {
   void PageBreaks(int n);
   // A heading of level 1, 2 or 3 in the title style; always left margin 0 (margin unused).
   void WriteTitle(int level, int margin, std::string_view text);
-  // The three lines of an equation block in the equation style at margin.
+  // The three lines of an equation block in the equation style at margin; negative numbers
+  // inside the formula in brackets (BracketNegativeNumbers).
   void WriteEquation(int margin, std::string_view text);
   // One text line whose texts start at the character columns col1, col2, col3 (absolute,
   // counted like the margin; 0 = the text after it is not used).  Blanks are counted by
@@ -198,6 +204,13 @@ class CRleafFile {
   // Width in half-width positions of a text when rendered: bytes, less one per markup
   // character "@^_{}", less half (rounded down) of the bytes inside each pair of braces.
   static int MarkupWidth(std::string_view text);
+  // A formula's substituted negative numbers in brackets, as a reader of a formula expects
+  // them: a number printed with a minus sign ("-8.000") that follows an operator (× ･ ・ ＋
+  // － ÷ ／ / *) or is raised to a power ("^") becomes "(-8.000)": "12×-8.000^{2}" reads
+  // "12×(-8.000)^{2}".  A value standing alone ("＝ -5.000", "(-5.000)"), a number after an
+  // opening bracket that is not raised to a power, an exponent ("10^{-3}") and a hyphen
+  // between digits ("1-1") stay as they are.  Applying it twice changes nothing more.
+  static std::string BracketNegativeNumbers(std::string_view text);
   // n blanks; empty for n <= 0.
   static std::string MakeSpaces(int n);
   // A user's text made safe for the markup (see the top of this file).
@@ -235,6 +248,8 @@ class CRleafFile {
   static std::string BarMark(int diameter, int number, int countMode);
 
  private:
+  // Marks the open file as failed, keeping errno as the first error.
+  void NoteWriteError();
   std::string StyleAttributes(int index, int margin) const;
   void WriteChartBlock(int variant, int margin, int left, int top, int paging, int header,
                        const char* caption);
@@ -251,6 +266,7 @@ class CRleafFile {
   int textOpen_ = 0;
   std::FILE* file_ = nullptr;
   bool writeError_ = false;
+  int lastError_ = 0;
 };
 
 }  // namespace vek

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/core/NumberText.h"
 #include "platform/gui/MessageBox.h"
 #include "ui/UiMessages.h"
 
@@ -58,11 +59,7 @@ std::string Printf(const std::string& format, int v) {
   return buf;
 }
 
-std::string Printf(const std::string& format, double v) {
-  char buf[512];
-  std::snprintf(buf, sizeof buf, format.c_str(), v);
-  return buf;
-}
+std::string Printf(const std::string& format, double v) { return FormatReal(format.c_str(), v); }
 
 std::string Printf2(const std::string& format, int a, int b) {
   char buf[512];
@@ -70,11 +67,7 @@ std::string Printf2(const std::string& format, int a, int b) {
   return buf;
 }
 
-std::string Printf2(const std::string& format, double a, double b) {
-  char buf[1024];
-  std::snprintf(buf, sizeof buf, format.c_str(), a, b);
-  return buf;
-}
+std::string Printf2(const std::string& format, double a, double b) { return FormatReals(format.c_str(), {a, b}); }
 
 // The printf format of a format given either with '%' or in the grid's form; nonNegative
 // is set for the grid's leading '+'.

@@ -1039,8 +1039,14 @@ void CellGridController::ButtonDown(int x, int y, unsigned mods) {
     }
     CloseListUnchosen();
     int type = TypeOf(old);
-    if (type == kCellDropList) return;
     bool outside = x < 0 || y < 0 || x >= layout_.ClientWidth() || y >= layout_.ClientHeight();
+    // The press that closes the list ends there when it lands on the list's own cell (a
+    // drop-down cell anywhere, an editable list cell on its button) or outside the grid; a
+    // press on another cell goes on and takes that cell, so one click on a cover cell next
+    // to an open bar list edits the cover.
+    GridCell at;
+    const bool onListCell = layout_.CellFromPoint(x, y, at) && at == old;
+    if (type == kCellDropList && (onListCell || outside)) return;
     if (type == kCellEditList && (layout_.IsPointInListButton(old.col, old.row, x, y) || outside))
       return;
   }

@@ -8,6 +8,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
@@ -199,6 +200,7 @@ void CCellGridEx::keyPressEvent(QKeyEvent* e) { HandleKey(e); }
 void CCellGridEx::HandleKey(QKeyEvent* e) {
   e->accept();
   if (!model_->IsCreated()) return;
+  UpdateListRoom();
   controller_->SetEnterAsTab(GetProfileInt("Ini", "enterbutton", 0) == 1);
   unsigned mods = ModsOf(e->modifiers());
   if (e->key() == Qt::Key_Backtab) mods |= kGridModShift;
@@ -291,6 +293,7 @@ void CCellGridEx::PasteIntoEditor() {
 
 void CCellGridEx::mousePressEvent(QMouseEvent* e) {
   if (!model_->IsCreated() || !model_->IsEditing() || e->button() != Qt::LeftButton) return;
+  UpdateListRoom();
   if (!IsOurs(QApplication::focusWidget())) setFocus(Qt::MouseFocusReason);
   QPoint p = e->position().toPoint();
   controller_->OnLButtonDown(p.x() - Frame(), p.y() - Frame(), ModsOf(e->modifiers()));
@@ -306,6 +309,7 @@ void CCellGridEx::mouseReleaseEvent(QMouseEvent* e) {
 
 void CCellGridEx::mouseDoubleClickEvent(QMouseEvent* e) {
   if (!model_->IsCreated() || !model_->IsEditing() || e->button() != Qt::LeftButton) return;
+  UpdateListRoom();
   QPoint p = e->position().toPoint();
   controller_->OnLButtonDblClk(p.x() - Frame(), p.y() - Frame(), ModsOf(e->modifiers()));
   Sync();
@@ -317,6 +321,28 @@ void CCellGridEx::mouseMoveEvent(QMouseEvent* e) {
   controller_->OnMouseMove(p.x() - Frame(), p.y() - Frame(), (e->buttons() & Qt::LeftButton) != 0,
                           ModsOf(e->modifiers()));
   Sync();
+}
+
+void CCellGridEx::wheelEvent(QWheelEvent* e) {
+  // The wheel scrolls the rows (Shift, or a sideways wheel: the columns) through the
+  // scroll-bar path, three per notch as the desktop's default, so the dialog hears of it and
+  // the editor moves with its cell.  A grid without the bar lets the wheel go on to the
+  // dialog.
+  if (!model_->IsCreated()) return e->ignore();
+  QPoint delta = e->angleDelta();
+  if (e->modifiers() & Qt::ShiftModifier) delta = QPoint(delta.y(), delta.x());
+  const bool vertical = delta.y() != 0;
+  if (vertical ? !layout_->VerticalBar() : !layout_->HorizontalBar()) return e->ignore();
+  if (dropList_) return e->accept();  // an open list keeps its place
+  int& rest = wheelRest_[vertical ? 1 : 0];
+  rest += vertical ? delta.y() : delta.x();
+  const int notches = rest / 120;
+  rest -= notches * 120;
+  const int lines = std::abs(notches) * std::max(1, QApplication::wheelScrollLines());
+  for (int i = 0; i < lines; ++i)
+    controller_->OnScrollBar(vertical, notches > 0 ? GridScroll::LineUp : GridScroll::LineDown);
+  if (lines > 0) Sync();
+  e->accept();
 }
 
 void CCellGridEx::ListMouse(QMouseEvent* e, int kind) {
@@ -488,6 +514,14 @@ void CCellGridEx::SyncEditor() {
   if (!controller_->EditorHasFocus() && editor_->hasFocus()) setFocus(Qt::OtherFocusReason);
 }
 
+// The list lies on the dialog's window and cannot reach beyond it: the layout opens it where
+// the window has room (below the cell, else above it, else shortened).
+void CCellGridEx::UpdateListRoom() {
+  QWidget* w = window();
+  const int top = mapFrom(w, QPoint(0, 0)).y() - Frame();
+  layout_->SetListRoom(top, top + w->height());
+}
+
 void CCellGridEx::SyncList() {
   const GridListState& list = controller_->List();
   if (list.mode == kListClosed) {
@@ -650,13 +684,30 @@ void CCellGridEx::DrawCellText(QPainter& p, const QRect& clip, int col, int row,
     // Header renderer: lines split at '\n', each with raised and lowered characters.
     QStringList lines = text.split(QLatin1Char('\n'));
     int n = static_cast<int>(lines.size());
-    int y0 = n == 1 ? y + (bh - fh) / 2 : y + (bh - n * fh) / 2;
-    for (int k = 0; k < n; ++k) DrawMarkupLine(p, x, y0 + k * fh, clip, lines[k], align, bw);
+    // Lines stand the font's own line height apart where the block has room (the CJK faces'
+    // glyphs and brackets fill the whole em, so lines one em apart touch), else closer, never
+    // closer than one em.
+    const int pitch = n == 1 ? fh : std::max(fh, std::min(QFontMetrics(font_).height(), bh / n));
+    int y0 = n == 1 ? y + (bh - fh) / 2 : y + (bh - (n - 1) * pitch - fh) / 2;
+    for (int k = 0; k < n; ++k) DrawMarkupLine(p, x, y0 + k * pitch, clip, lines[k], align, bw);
   } else {
-    p.setFont(font_);
-    int wt = QFontMetrics(font_).horizontalAdvance(text);
+    QFont font = font_;
+    int wt = QFontMetrics(font).horizontalAdvance(text);
     int wr = bw - ((type == kCellEditList || type == kCellDropList) ? layout_->Metrics().barSize : 0);
     int left = align == kAlignLeft ? x + 3 : align == kAlignCenter ? x + (wr - wt) / 2 : x + wr - wt - 3;
+    // A text wider than its cell ("99999.000" in a cell made for "999.000") is set narrower
+    // to fit, and from the cell's left edge, so no digit is lost on the left, where a number's
+    // weight is.
+    const int room = wr - 4;
+    if (wt > room && room > 0 && !text.isEmpty()) {
+      for (int stretch = 100 * room / wt; stretch >= 50 && wt > room; stretch -= 5) {
+        font.setStretch(stretch);
+        wt = QFontMetrics(font).horizontalAdvance(text);
+      }
+      left = wt <= room ? (align == kAlignLeft ? x + 2 : align == kAlignCenter ? x + (wr - wt) / 2 : x + wr - wt - 2)
+                        : x + 2;
+    }
+    p.setFont(font);
     p.drawText(QPoint(left, Baseline(y + (bh - fh) / 2, fh)), text);
   }
   p.restore();

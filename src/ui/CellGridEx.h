@@ -119,6 +119,7 @@ class CCellGridEx : public QWidget {
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
   void showEvent(QShowEvent* e) override;
@@ -142,6 +143,8 @@ class CCellGridEx : public QWidget {
   void Sync();
   void SyncEditor();
   void SyncList();
+  // Tells the layout how much of the dialog's window lies above and below the grid.
+  void UpdateListRoom();
   void SyncBars();
   void OnBarAction(bool vertical, int action);
   void ApplyMetrics();
@@ -170,6 +173,7 @@ class CCellGridEx : public QWidget {
   std::unique_ptr<CDropListWnd> dropList_;
   int syncing_ = 0;          // > 0 while the widget moves the focus itself
   int pendingNextControl_ = -1;  // 0 next, 1 previous, -1 none
+  int wheelRest_[2] = {0, 0};    // eighths of a degree not yet turned into rows (columns)
 };
 
 }  // namespace vek

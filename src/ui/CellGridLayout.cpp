@@ -257,8 +257,15 @@ int CellGridLayout::ListRect(int col, int row, int itemHeight, GridRect& rect) c
   int visible = std::max(1, model_.GetListDropHeight(listId) / itemHeight);
   rect.left = cell.left;
   rect.right = cell.right;
-  rect.top = cell.bottom + 3;
-  rect.bottom = rect.top + visible * itemHeight + 2;
+  const int belowTop = cell.bottom + 3, aboveBottom = cell.top - 2;
+  const int roomBelow = listRoomBottom_ - belowTop, roomAbove = aboveBottom - listRoomTop_;
+  const int full = visible * itemHeight + 2;
+  const bool below = full <= roomBelow || (full > roomAbove && roomBelow >= roomAbove);
+  const int room = below ? roomBelow : roomAbove;
+  if (full > room) visible = std::max(1, (room - 2) / itemHeight);
+  const int height = visible * itemHeight + 2;
+  rect.top = below ? belowTop : aboveBottom - height;
+  rect.bottom = rect.top + height;
   return 1;
 }
 

@@ -104,8 +104,18 @@ class CellGridLayout {
   int DropButtonRect(int col, int row, GridRect& rect) const;
   int IsPointInListButton(int col, int row, int x, int y) const;
   // The opened list of a cell: 3 pixels below the cell, as wide as its text area, holding as
-  // many whole items of itemHeight as fit the list's drop height, plus 2 pixels.
+  // many whole items of itemHeight as fit the list's drop height, plus 2 pixels.  Where the
+  // list room (SetListRoom) has not that much space below the cell but has it above, the
+  // list opens above the cell (its bottom 2 pixels above the cell's top); where neither side
+  // has it, the list opens on the side with more space, shortened to the whole items that fit
+  // there (at least one).
   int ListRect(int col, int row, int itemHeight, GridRect& rect) const;
+  // The vertical extent, in client pixels, that an opened list may take: the window the grid
+  // lies in, as seen from the grid (so top is usually negative).  Unbounded until set.
+  void SetListRoom(int top, int bottom) {
+    listRoomTop_ = top;
+    listRoomBottom_ = bottom;
+  }
 
   // First row of the page above the row (plain Page Up): the rows above that fit one client
   // height, at least F_r.  Last row of the page below (plain Page Down) likewise.
@@ -148,6 +158,7 @@ class CellGridLayout {
   int xs_ = 0, ys_ = 0;
   int firstCol_ = 0, firstRow_ = 0;
   int hMin_ = 0, hMax_ = 0, vMin_ = 0, vMax_ = 0;
+  int listRoomTop_ = -(1 << 29), listRoomBottom_ = 1 << 29;
 };
 
 }  // namespace vek

@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/core/NumberText.h"
+
+
 namespace vek {
 
 namespace {
@@ -188,7 +191,7 @@ bool CellGridModel::FormatNumber(std::string_view format, double value, std::str
     if (IsSafeConversion(format)) {
       std::string fmt = "%" + std::string(format);
       if (last == 'f') {
-        text = Printf(fmt, RoundAway(value));
+        text = FormatReal(fmt.c_str(), RoundAway(value));
       } else {
         // "%2d" and "%2ld" both print an int here; drop the 'l' so the argument matches.
         if (fmt.size() >= 2 && fmt[fmt.size() - 2] == 'l') fmt.erase(fmt.size() - 2, 1);
@@ -199,7 +202,7 @@ bool CellGridModel::FormatNumber(std::string_view format, double value, std::str
       return true;
     }
   }
-  text = Printf(std::string("%f"), value);
+  text = FormatReal("%f", value);
   return true;
 }
 

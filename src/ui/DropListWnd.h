@@ -1,6 +1,8 @@
 // CDropListWnd: the drop-down list of a grid's list cell.  It is a child of the dialog's window
 // laid over the other controls, never a window of its own, so it cannot take the focus or the
-// activation from the grid (it may therefore not reach beyond the dialog).  It paints the controller's list state (items from the first
+// activation from the grid; it therefore may not reach beyond the dialog, and the grid's
+// layout opens it above the cell, or shortened, where the dialog ends below the cell
+// (CellGridLayout::ListRect).  It paints the controller's list state (items from the first
 // visible one, the highlight) and hands its mouse events to the grid in the grid's client
 // coordinates; the controller decides everything.
 #pragma once

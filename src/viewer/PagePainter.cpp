@@ -70,8 +70,42 @@ void SplitCharacters(std::string_view cp932, QString& text, std::vector<int>& by
 
 }  // namespace
 
-void PagePainter::DrawText(QPainter& p, const FontSpec& font, std::string_view cp932, double x, double y,
-                           bool grid) {
+void DrawnCharacters::Note(const QRawFont& raw, const QVector<quint32>& glyphs, const QString& text) {
+  const QString key = raw.familyName() + QLatin1Char('/') + raw.styleName();
+  auto it = faces.find(key);
+  if (it == faces.end()) it = faces.insert(key, Face{raw, {}});
+  for (int i = 0; i < glyphs.size() && i < text.size(); ++i)
+    if (!it->characters.contains(glyphs[i])) it->characters.insert(glyphs[i], text.at(i).unicode());
+}
+
+namespace {
+
+// One glyph run of glyphs [from, to) at their own advances (units of the 100-pixel face),
+// from x0 on the baseline.
+void DrawRun(QPainter& p, const QRawFont& raw, const QVector<quint32>& glyphs, const QVector<QPointF>& advances,
+             int from, int to, double x0) {
+  QVector<quint32> run;
+  QVector<QPointF> positions;
+  double cx = x0;
+  for (int i = from; i < to; ++i) {
+    run.push_back(glyphs[i]);
+    positions.push_back(QPointF(cx, 0));
+    cx += advances[i].x();
+  }
+  if (run.isEmpty()) return;
+  QGlyphRun g;
+  g.setRawFont(raw);
+  g.setGlyphIndexes(run);
+  g.setPositions(positions);
+  p.drawGlyphRun(QPointF(0, 0), g);
+}
+
+bool IsBlank(QChar c) { return c == QChar(u' ') || c == QChar(0x3000); }
+
+}  // namespace
+
+void PagePainter::DrawText(QPainter& p, const FontSpec& font, std::string_view cp932, double x, double y, bool grid,
+                           DrawnCharacters* drawn) {
   if (cp932.empty()) return;
   const QRawFont& raw = ViewerMetrics().RawFont(font);
   QString text;
@@ -80,51 +114,41 @@ void PagePainter::DrawText(QPainter& p, const FontSpec& font, std::string_view c
   const QVector<quint32> glyphs = raw.glyphIndexesForString(text);
   if (glyphs.size() != static_cast<int>(bytes.size())) return;
   const QVector<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
-  // Glyphs wider than their grid cell (proportional "m", "W", ... of the CJK faces) are
-  // drawn narrowed into the cell, each on its own, so columns aligned by blanks stay aligned.
-  QVector<quint32> runGlyphs;
-  QVector<QPointF> positions;
-  std::vector<std::pair<quint32, QPointF>> narrowed;  // glyph, cell origin and width in x/y
-  std::vector<double> narrowScale;
-  double cx = 0;  // in units of the 100-pixel face
-  for (int i = 0; i < glyphs.size(); ++i) {
-    const double a = advances[i].x();
-    if (!grid) {
-      runGlyphs.push_back(glyphs[i]);
-      positions.push_back(QPointF(cx, 0));
-      cx += a;
-      continue;
-    }
-    const double cell = bytes[i] * 50.0;
-    if (a > cell * 1.02) {
-      narrowed.push_back({glyphs[i], QPointF(cx, 0)});
-      narrowScale.push_back(cell / a);
-    } else {
-      runGlyphs.push_back(glyphs[i]);
-      positions.push_back(QPointF(cx + (cell - a) / 2, 0));
-    }
-    cx += cell;
-  }
+  if (drawn) drawn->Note(raw, glyphs, text);
   p.save();
   p.translate(x, y);
   p.scale(font.size / 100.0 * font.scale, font.size / 100.0);
-  if (!runGlyphs.isEmpty()) {
-    QGlyphRun run;
-    run.setRawFont(raw);
-    run.setGlyphIndexes(runGlyphs);
-    run.setPositions(positions);
-    p.drawGlyphRun(QPointF(0, 0), run);
-  }
-  for (std::size_t k = 0; k < narrowed.size(); ++k) {
-    QGlyphRun one;
-    one.setRawFont(raw);
-    one.setGlyphIndexes({narrowed[k].first});
-    one.setPositions({QPointF(0, 0)});
-    p.save();
-    p.translate(narrowed[k].second);
-    p.scale(narrowScale[k], 1.0);
-    p.drawGlyphRun(QPointF(0, 0), one);
+  if (!grid) {
+    DrawRun(p, raw, glyphs, advances, 0, glyphs.size(), 0);
     p.restore();
+    return;
+  }
+  // Words on the grid: cells of 50 units a byte.
+  double cell = 0;  // left edge of the next character's cell
+  for (int i = 0; i < glyphs.size();) {
+    if (IsBlank(text.at(i))) {
+      cell += bytes[i] * 50.0;
+      ++i;
+      continue;
+    }
+    int j = i;
+    double cells = 0, natural = 0;
+    for (; j < glyphs.size() && !IsBlank(text.at(j)); ++j) {
+      cells += bytes[j] * 50.0;
+      natural += advances[j].x();
+    }
+    if (natural > cells) {
+      // Narrowed as a whole into its cells.
+      p.save();
+      p.translate(cell, 0);
+      p.scale(cells / natural, 1.0);
+      DrawRun(p, raw, glyphs, advances, i, j, 0);
+      p.restore();
+    } else {
+      DrawRun(p, raw, glyphs, advances, i, j, cell + (cells - natural) / 2);
+    }
+    cell += cells;
+    i = j;
   }
   p.restore();
 }
@@ -141,7 +165,7 @@ void PagePainter::DrawItem(QPainter& p, const vek::view::DrawItem& d) {
   switch (d.kind) {
     case ItemKind::Text: {
       p.setPen(Qt::black);
-      DrawText(p, d.font, d.text, d.x, d.y, d.grid);
+      DrawText(p, d.font, d.text, d.x, d.y, d.grid, drawn_);
       if (d.strike || d.underline) {
         const double w = d.w > 0 ? d.w : ViewerMetrics().Width(d.font, d.text);
         p.setPen(MakePen(Qt::black, std::max(0.4, d.font.size * 0.05), {}));
@@ -181,7 +205,7 @@ void PagePainter::DrawPlaceholder(QPainter& p, const vek::view::DrawItem& d) {
   p.setPen(QColor(80, 80, 80));
   FontSpec f{"ＭＳ ゴシック", std::min(9.0, std::max(4.0, d.h * 0.3)), 1.0};
   const double w = ViewerMetrics().Width(f, d.text);
-  DrawText(p, f, d.text, d.x + std::max(2.0, (d.w - w) / 2), d.y + d.h / 2 + f.size * 0.35, false);
+  DrawText(p, f, d.text, d.x + std::max(2.0, (d.w - w) / 2), d.y + d.h / 2 + f.size * 0.35, false, drawn_);
 }
 
 void PagePainter::DrawFigure(QPainter& p, const vek::view::DrawItem& d) {
@@ -250,7 +274,7 @@ void PagePainter::DrawFigure(QPainter& p, const vek::view::DrawItem& d) {
         p.translate(at);
         p.rotate(-e.angle);
         p.setPen(color);
-        DrawText(p, FontSpec{"ＭＳ ゴシック", size, 1.0}, e.text, 0, 0, false);
+        DrawText(p, FontSpec{"ＭＳ ゴシック", size, 1.0}, e.text, 0, 0, false, drawn_);
         p.restore();
         break;
       }

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
+#include <QVector>
 #include <QString>
 
 #include "viewer/core/Figures.h"
@@ -12,23 +14,43 @@
 
 namespace vek::view {
 
+// The character each glyph of a face was drawn for.  A face may draw two characters with one
+// glyph (a Kangxi radical and its ideograph, "⽬" and "目"); a PDF writer that maps glyphs back
+// to characters through the face's character map then picks the lower code point, which is
+// not the one printed.  The PDF export puts back the characters noted here.
+struct DrawnCharacters {
+  struct Face {
+    QRawFont raw;
+    QHash<quint32, char16_t> characters;  // glyph index: the first character drawn with it
+  };
+  QHash<QString, Face> faces;  // by family and style name
+  void Note(const QRawFont& raw, const QVector<quint32>& glyphs, const QString& text);
+};
+
 class PagePainter {
  public:
-  explicit PagePainter(FigureStore& figures) : figures_(figures) {}
+  // drawn: where the characters drawn are noted (for a PDF), or nullptr.
+  explicit PagePainter(FigureStore& figures, DrawnCharacters* drawn = nullptr) : figures_(figures), drawn_(drawn) {}
 
   // Paints the white paper and every item of page.
   void Paint(QPainter& p, const Page& page);
 
   // A CP932 text with its first character at x and its baseline at y.  grid: every
-  // half-width character in a cell of half an em, every full-width one in a cell of an em.
-  static void DrawText(QPainter& p, const FontSpec& font, std::string_view cp932, double x, double y, bool grid);
+  // half-width character takes a cell of half an em, every full-width one a cell of an em;
+  // a word (the characters between blanks) is set in its cells with its glyphs side by side
+  // at their own widths, centred, and narrowed as a whole where it is wider than its cells,
+  // so that it stays one word in a PDF's text.  Blanks are not drawn.  The characters drawn
+  // are noted in drawn when it is given.
+  static void DrawText(QPainter& p, const FontSpec& font, std::string_view cp932, double x, double y, bool grid,
+                       DrawnCharacters* drawn = nullptr);
 
  private:
   void DrawItem(QPainter& p, const vek::view::DrawItem& d);
   void DrawFigure(QPainter& p, const vek::view::DrawItem& d);
-  static void DrawPlaceholder(QPainter& p, const vek::view::DrawItem& d);
+  void DrawPlaceholder(QPainter& p, const vek::view::DrawItem& d);
 
   FigureStore& figures_;
+  DrawnCharacters* drawn_;
   QHash<QString, QImage> images_;
 };
 

@@ -6,8 +6,15 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
+#include <QRawFont>
+#include <QVector>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "platform/core/Files.h"
+#include "platform/core/SafeFiles.h"
 #include "platform/gui/QtBridge.h"
 #include "viewer/PagePainter.h"
 
@@ -22,7 +29,7 @@ QPageLayout LayoutOf(const Page& page) {
 }  // namespace
 
 bool PaintPages(QPagedPaintDevice& device, const ReportLayout& layout, FigureStore& figures, int firstPage,
-                int lastPage) {
+                int lastPage, DrawnCharacters* drawn) {
   if (layout.pages.empty()) return false;
   if (lastPage < 0 || lastPage >= static_cast<int>(layout.pages.size())) lastPage = static_cast<int>(layout.pages.size()) - 1;
   if (firstPage < 0) firstPage = 0;
@@ -30,7 +37,7 @@ bool PaintPages(QPagedPaintDevice& device, const ReportLayout& layout, FigureSto
   device.setPageLayout(LayoutOf(layout.pages[firstPage]));
   QPainter painter;
   if (!painter.begin(&device)) return false;
-  PagePainter pages(figures);
+  PagePainter pages(figures, drawn);
   for (int i = firstPage; i <= lastPage; ++i) {
     const Page& page = layout.pages[i];
     if (i > firstPage) {
@@ -47,8 +54,22 @@ bool PaintPages(QPagedPaintDevice& device, const ReportLayout& layout, FigureSto
   return painter.end();
 }
 
-bool WritePdf(const ReportLayout& layout, FigureStore& figures, std::string_view path, std::string_view title) {
+bool PrintPages(QPrinter& printer, const ReportLayout& layout, FigureStore& figures, int firstPage, int lastPage) {
+  DrawnCharacters drawn;
+  if (!PaintPages(printer, layout, figures, firstPage, lastPage, &drawn)) return false;
+  if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) return true;
+  const std::string path = FromFsPath(printer.outputFileName().toStdString());
+  std::string pdf;
+  if (!ReadFile(path, pdf)) return false;
+  PutDrawnCharacters(pdf, drawn);
+  // The printer wrote the file itself; its text is put in by replacing it whole.
+  return WriteFileSafely(path, pdf).Ok();
+}
+
+bool WritePdf(const ReportLayout& layout, FigureStore& figures, std::string_view path, std::string_view title,
+              std::string* reason) {
   QByteArray bytes;
+  DrawnCharacters drawn;
   {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -56,9 +77,132 @@ bool WritePdf(const ReportLayout& layout, FigureStore& figures, std::string_view
     writer.setResolution(600);
     writer.setCreator(QStringLiteral("vekview"));
     writer.setTitle(ToQString(title));
-    if (!PaintPages(writer, layout, figures)) return false;
+    if (!PaintPages(writer, layout, figures, 0, -1, &drawn)) {
+      if (reason) *reason = "ページを描けません";
+      return false;
+    }
   }
-  return WriteFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  std::string pdf(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  PutDrawnCharacters(pdf, drawn);
+  const SafeWriteResult written = WriteFileSafely(path, pdf);
+  if (reason) *reason = written.Reason();
+  return written.Ok();
+}
+
+namespace {
+
+// The PostScript name of a face (name 6 of its "name" table), as PDF writers name the font.
+std::string PostScriptName(const QRawFont& raw) {
+  const QByteArray t = raw.fontTable("name");
+  auto u16 = [&t](int at) -> int {
+    return at >= 0 && at + 1 < t.size() ? (static_cast<unsigned char>(t[at]) << 8) | static_cast<unsigned char>(t[at + 1])
+                                        : -1;
+  };
+  const int count = u16(2), strings = u16(4);
+  for (int k = 0; k < count; ++k) {
+    const int record = 6 + 12 * k;
+    const int platform = u16(record), nameId = u16(record + 6), length = u16(record + 8), offset = u16(record + 10);
+    if (nameId != 6 || length <= 0 || offset < 0) continue;
+    const int at = strings + offset;
+    if (at + length > t.size()) continue;
+    std::string name;
+    if (platform == 0 || platform == 3) {
+      for (int i = 0; i + 1 < length; i += 2) name += static_cast<char>(u16(at + i) & 0x7F);
+    } else {
+      name.assign(t.constData() + at, static_cast<std::size_t>(length));
+    }
+    if (!name.empty()) return name;
+  }
+  return {};
+}
+
+int HexValue(std::string_view hex) {
+  int v = 0;
+  for (char c : hex) {
+    v <<= 4;
+    if (c >= '0' && c <= '9') v |= c - '0';
+    else if (c >= 'A' && c <= 'F') v |= c - 'A' + 10;
+    else if (c >= 'a' && c <= 'f') v |= c - 'a' + 10;
+    else return -1;
+  }
+  return v;
+}
+
+// Puts the drawn character in place of the four hex digits at `at` where the glyph its code
+// point stands for was drawn for another character.
+void FixEntry(std::string& pdf, std::size_t at, const DrawnCharacters::Face& face) {
+  const int code = HexValue(std::string_view(pdf).substr(at, 4));
+  if (code <= 0) return;
+  const QVector<quint32> glyph = face.raw.glyphIndexesForString(QString(QChar(static_cast<char16_t>(code))));
+  if (glyph.size() != 1) return;
+  const auto it = face.characters.constFind(glyph[0]);
+  if (it == face.characters.constEnd() || *it == code || *it == 0) return;
+  char hex[5];
+  std::snprintf(hex, sizeof hex, "%04X", static_cast<unsigned>(*it));
+  pdf.replace(at, 4, hex, 4);
+}
+
+// Rewrites the destination codes of one CMap stream pdf[begin, end).
+void FixCMap(std::string& pdf, std::size_t begin, std::size_t end, const DrawnCharacters::Face& face) {
+  // bfrange lines: "<s> <e> [<u> <u> ...]" or "<s> <e> <u>"; bfchar lines: "<s> <u>".
+  bool inRange = false, inChar = false;
+  for (std::size_t line = begin; line < end;) {
+    std::size_t eol = pdf.find('\n', line);
+    if (eol == std::string::npos || eol > end) eol = end;
+    const std::string_view l = std::string_view(pdf).substr(line, eol - line);
+    if (l.find("beginbfrange") != std::string_view::npos) inRange = true;
+    else if (l.find("endbfrange") != std::string_view::npos) inRange = false;
+    else if (l.find("beginbfchar") != std::string_view::npos) inChar = true;
+    else if (l.find("endbfchar") != std::string_view::npos) inChar = false;
+    else if (inRange || inChar) {
+      // "<s> <e> [<u> ...]" and "<s> <u>": the codes after the source codes are characters.
+      // "<s> <e> <u>" maps a range onto consecutive characters: fixed only when it is one code.
+      std::vector<std::size_t> codes;  // where the four hex digits of each "<xxxx>" start
+      for (std::size_t k = 0; k + 5 < l.size(); ++k)
+        if (l[k] == '<' && l[k + 5] == '>') codes.push_back(line + k + 1);
+      const std::size_t sources = inRange ? 2 : 1;
+      const bool array = l.find('[') != std::string_view::npos;
+      const bool oneCode = !inRange || array || pdf.compare(codes.size() > 1 ? codes[0] : 0, 4, pdf,
+                                                            codes.size() > 1 ? codes[1] : 0, 4) == 0;
+      if (oneCode)
+        for (std::size_t k = sources; k < codes.size(); ++k) FixEntry(pdf, codes[k], face);
+    }
+    line = eol + 1;
+  }
+}
+
+}  // namespace
+
+void PutDrawnCharacters(std::string& pdf, const DrawnCharacters& drawn) {
+  std::vector<std::pair<std::string, const DrawnCharacters::Face*>> names;
+  for (const DrawnCharacters::Face& face : drawn.faces) names.push_back({PostScriptName(face.raw), &face});
+  const std::string key = "/ToUnicode";
+  for (std::size_t at = pdf.find(key); at != std::string::npos; at = pdf.find(key, at + key.size())) {
+    // The font dictionary that names the map: its /BaseFont, after its "obj" line.
+    const std::size_t obj = pdf.rfind(" obj", at);
+    const std::size_t base = pdf.find("/BaseFont", obj == std::string::npos ? 0 : obj);
+    if (base == std::string::npos || base > at) continue;
+    const std::size_t n0 = pdf.find('/', base + 9);
+    if (n0 == std::string::npos || n0 > at) continue;
+    const std::size_t n1 = pdf.find_first_of(" \r\n/<>[]", n0 + 1);
+    std::string font = pdf.substr(n0 + 1, n1 - n0 - 1);
+    if (font.size() > 7 && font[6] == '+') font.erase(0, 7);  // a subset's tag
+    const DrawnCharacters::Face* face = nullptr;
+    for (const auto& [name, f] : names)
+      if (name == font) face = f;
+    if (!face) continue;
+    const std::size_t number = pdf.find_first_of("0123456789", at + key.size());
+    if (number == std::string::npos) continue;
+    const std::string mapObject = pdf.substr(number, pdf.find_first_not_of("0123456789", number) - number);
+    // The map's stream.
+    const std::string head = "\n" + mapObject + " 0 obj";
+    const std::size_t object = pdf.find(head);
+    if (object == std::string::npos) continue;
+    const std::size_t stream = pdf.find("stream", object);
+    const std::size_t endStream = pdf.find("endstream", stream);
+    if (stream == std::string::npos || endStream == std::string::npos) continue;
+    FixCMap(pdf, stream + 6, endStream, *face);
+  }
 }
 
 }  // namespace vek::view

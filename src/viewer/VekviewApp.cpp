@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
 #include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
+#include "platform/core/ReportWorkFolders.h"
+#include "platform/gui/Application.h"
 #include "viewer/PdfExport.h"
 #include "viewer/QtTextMetrics.h"
 #include "viewer/ViewerWindow.h"
@@ -32,8 +35,9 @@ int WritePdfAndExit(int argc, char** argv, const ViewerCommand& cmd) {
   if (!report.doc.problem.empty())
     Complain("markup: " + report.doc.problem + " (" + std::to_string(report.doc.problemCount) + ")");
   const ReportLayout layout = LayoutReport(report.doc, ViewerMetrics(), report.figures);
-  if (!WritePdf(layout, report.figures, cmd.pdf, report.title)) {
-    Complain("\"" + cmd.pdf + "\" を書き込めません。");
+  std::string reason;
+  if (!WritePdf(layout, report.figures, cmd.pdf, report.title, &reason)) {
+    Complain("\"" + cmd.pdf + "\" を書き込めません。" + reason + "。");
     return kExitNotWritten;
   }
   std::fprintf(stdout, "%zu pages\n", layout.pages.size());
@@ -62,6 +66,10 @@ int RunVekview(int argc, char** argv) {
     case CommandKind::Show: break;
   }
   QApplication app(argc, argv);
+  // Print, Open and Save As are Qt's dialogs: in Japanese, as the report they serve.
+  UseJapaneseQtTexts();
+  // Report work folders whose viewer ended without letting go (a crash).
+  RemoveStaleReportWorkFolders(ReportTempBase(), std::time(nullptr));
   ViewerWindow window;
   window.resize(1000, 800);
   window.show();

@@ -1,6 +1,7 @@
 #include "viewer/ViewerWindow.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QHeaderView>
 #include <QKeySequence>
@@ -18,8 +19,11 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <unistd.h>
+
 #include <algorithm>
 
+#include "platform/core/ReportWorkFolders.h"
 #include "platform/gui/FileDialogs.h"
 #include "platform/gui/QtBridge.h"
 #include "viewer/PagePainter.h"
@@ -133,14 +137,24 @@ ViewerWindow::ViewerWindow(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(QStringLiteral("vekview"));
 }
 
-ViewerWindow::~ViewerWindow() = default;
+ViewerWindow::~ViewerWindow() { ReleaseWorkFolder(); }
+
+void ViewerWindow::ReleaseWorkFolder() {
+  if (workFolder_.empty()) return;
+  // The figures are read already; the report run's folder is of no more use to anyone.
+  pages_->SetReport(nullptr, nullptr);
+  report_.reset();
+  layout_ = ReportLayout{};
+  ReleaseReportWorkFolder(workFolder_, static_cast<long>(::getpid()));
+  workFolder_.clear();
+}
 
 void ViewerWindow::BuildUi() {
   scroll_ = new QScrollArea(this);
   scroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   pages_ = new PagesWidget;
   scroll_->setWidget(pages_);
-  connect(pages_, &PagesWidget::zoomRequested, this, [this](double k) { pages_->SetZoom(pages_->Zoom() * k); });
+  connect(pages_, &PagesWidget::zoomRequested, this, [this](double k) { ZoomTo(pages_->Zoom() * k); });
   scroll_->setBackgroundRole(QPalette::Dark);
   setCentralWidget(scroll_);
 
@@ -149,14 +163,20 @@ void ViewerWindow::BuildUi() {
   contents_ = new QTreeWidget;
   contents_->setHeaderLabels({ToQString("見出し"), ToQString("頁")});
   contents_->header()->setStretchLastSection(false);
+  // The page column only as wide as its numbers, the headings take the rest; a heading too
+  // long for the pane shows whole in its tooltip.
   contents_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  contents_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+  contents_->header()->setMinimumSectionSize(8);
+  contents_->setIndentation(12);
+  contents_->setTextElideMode(Qt::ElideRight);
   tabs->addTab(pageList_, ToQString("ページ"));
   tabs->addTab(contents_, ToQString("目次"));
   auto* dock = new QDockWidget(ToQString("一覧"), this);
   dock->setWidget(tabs);
   dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
   addDockWidget(Qt::LeftDockWidgetArea, dock);
-  resizeDocks({dock}, {170}, Qt::Horizontal);
+  resizeDocks({dock}, {260}, Qt::Horizontal);
   connect(pageList_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0) GoToPage(row);
   });
@@ -190,10 +210,7 @@ void ViewerWindow::BuildUi() {
 
   pageLabel_ = new QLabel;
   statusBar()->addPermanentWidget(pageLabel_);
-  connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int) {
-    if (!layout_.pages.empty())
-      pageLabel_->setText(QStringLiteral("%1 / %2").arg(CurrentPage() + 1).arg(layout_.pages.size()));
-  });
+  connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int) { UpdatePageCounter(); });
 }
 
 bool ViewerWindow::OpenReport(std::string_view path) {
@@ -204,6 +221,13 @@ bool ViewerWindow::OpenReport(std::string_view path) {
     return false;
   }
   pages_->SetReport(nullptr, nullptr);
+  // A report shown from a report run's work folder keeps the folder while it is shown; the
+  // folder goes when another report takes its place or the window closes.
+  const std::string folder = ReportWorkFolderOf(path);
+  if (folder != workFolder_) {
+    ReleaseWorkFolder();
+    if (HoldReportWorkFolder(folder, static_cast<long>(::getpid()))) workFolder_ = folder;
+  }
   report_ = std::move(report);
   layout_ = LayoutReport(report_->doc, ViewerMetrics(), report_->figures);
   pages_->SetReport(&layout_, &report_->figures);
@@ -228,6 +252,30 @@ bool ViewerWindow::OpenReport(std::string_view path) {
 
 QString ViewerWindow::StatusText() const { return statusBar()->currentMessage(); }
 
+QString ViewerWindow::PageCounterText() const { return pageLabel_->text(); }
+
+void ViewerWindow::UpdatePageCounter() {
+  if (!layout_.pages.empty())
+    pageLabel_->setText(QStringLiteral("%1 / %2").arg(CurrentPage() + 1).arg(layout_.pages.size()));
+}
+
+void ViewerWindow::ZoomTo(double pixelsPerPoint) {
+  if (layout_.pages.empty()) {
+    pages_->SetZoom(pixelsPerPoint);
+    return;
+  }
+  QScrollBar* bar = scroll_->verticalScrollBar();
+  const int page = CurrentPage();
+  const double before = pages_->Zoom();
+  // The page point (in points from the page's top) at the view's top.
+  const double point = (bar->value() + kGap / 2 - pages_->PageTop(page)) / before;
+  pages_->SetZoom(pixelsPerPoint);
+  // The scroll bar's range follows the pages' new size before the view moves.
+  QCoreApplication::sendPostedEvents(pages_, QEvent::Resize);
+  bar->setValue(pages_->PageTop(page) + static_cast<int>(point * pages_->Zoom()) - kGap / 2);
+  UpdatePageCounter();
+}
+
 void ViewerWindow::FillLists() {
   pageList_->clear();
   for (const Page& p : layout_.pages)
@@ -240,6 +288,7 @@ void ViewerWindow::FillLists() {
     for (int l = level - 2; l >= 0 && !parent; --l) parent = parents[l];
     auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(contents_);
     item->setText(0, PlainText(e.text));
+    item->setToolTip(0, item->text(0));
     item->setText(1, QString::number(e.page));
     item->setData(0, Qt::UserRole, e.page - 1);
     parents[level - 1] = item;
@@ -282,9 +331,10 @@ bool ViewerWindow::FindNext(const QString& text) {
 
 bool ViewerWindow::ExportPdf(std::string_view path) {
   if (!report_) return false;
-  const bool ok = WritePdf(layout_, report_->figures, path, report_->title);
+  std::string reason;
+  const bool ok = WritePdf(layout_, report_->figures, path, report_->title, &reason);
   statusBar()->showMessage(ToQString(ok ? "PDFを書き出しました: " + std::string(path)
-                                        : "PDFを書き込めません: " + std::string(path)));
+                                        : "PDFを書き込めません: " + std::string(path) + "（" + reason + "）"));
   return ok;
 }
 
@@ -315,16 +365,16 @@ void ViewerWindow::onPrint() {
   int from = printer.fromPage(), to = printer.toPage();
   if (from <= 0) from = 1;
   if (to <= 0) to = static_cast<int>(layout_.pages.size());
-  PaintPages(printer, layout_, report_->figures, from - 1, to - 1);
+  PrintPages(printer, layout_, report_->figures, from - 1, to - 1);
 }
 
-void ViewerWindow::onZoomIn() { pages_->SetZoom(pages_->Zoom() * 1.25); }
-void ViewerWindow::onZoomOut() { pages_->SetZoom(pages_->Zoom() / 1.25); }
+void ViewerWindow::onZoomIn() { ZoomTo(pages_->Zoom() * 1.25); }
+void ViewerWindow::onZoomOut() { ZoomTo(pages_->Zoom() / 1.25); }
 
 void ViewerWindow::onFitWidth() {
   double widest = 0;
   for (const Page& p : layout_.pages) widest = std::max(widest, p.width);
-  if (widest > 0) pages_->SetZoom((scroll_->viewport()->width() - 2 * kGap) / widest);
+  if (widest > 0) ZoomTo((scroll_->viewport()->width() - 2 * kGap) / widest);
 }
 
 void ViewerWindow::onFind() { FindNext(find_->text()); }

@@ -75,6 +75,13 @@ class ViewerWindow : public QMainWindow {
 
   void GoToPage(int index);
   int CurrentPage() const;
+  // Zooms to pixelsPerPoint keeping the page point at the view's top where it was, so the
+  // page in view (and the page counter) stays.
+  void ZoomTo(double pixelsPerPoint);
+  // The status bar's page counter ("2 / 14").
+  QString PageCounterText() const;
+  // The contents pane (tests look at its columns).
+  const QTreeWidget* Contents() const { return contents_; }
   // Finds the next text item holding text (after the current find position); false when
   // there is none.
   bool FindNext(const QString& text);
@@ -93,6 +100,9 @@ class ViewerWindow : public QMainWindow {
  private:
   void BuildUi();
   void FillLists();
+  // Lets go of the report work folder of the report shown (removing it), if it holds one.
+  void ReleaseWorkFolder();
+  void UpdatePageCounter();
 
   std::unique_ptr<LoadedReport> report_;
   ReportLayout layout_;
@@ -104,6 +114,7 @@ class ViewerWindow : public QMainWindow {
   QLabel* pageLabel_ = nullptr;
   int findPage_ = 0;
   int findItem_ = -1;
+  std::string workFolder_;  // the report run's work folder the report shown lives in, held
 };
 
 }  // namespace vek::view

@@ -2,6 +2,8 @@
 // command of its dialog; an empty calculation hook sets no result flag; an installed one
 // runs with the command's mode and sets the flag.
 #include <algorithm>
+#include <functional>
+#include <limits>
 #include <iterator>
 
 #include "ShellTestSupport.h"
@@ -210,6 +212,68 @@ TEST_F(CalcCommandsTest, LongitudinalChecksAndBarDefaults) {
   LongData.BarCover[0][3] = 401;  // deeper than the 0.4 m bottom slab
   EXPECT_EQ(CalculateLongitudinal(host_), 0);
   EXPECT_EQ(host_.posted, std::vector<int>{kCmdLongRebar});
+}
+
+// Longitudinal entries no editor accepts (from a file): each is refused with its editor's text
+// and caption and opens its editor; the calculation never runs.  Bounds of the editors: block
+// length 0.1..30 m, subgrade modulus 0.01..99999999.99, pile spring 0.1..9999999.9 (SI),
+// bar cover from 30 mm to the slab thickness, 1..100 bars; the load checks' own texts.
+TEST_F(CalcCommandsTest, LongitudinalEntriesNoEditorAcceptsAreRefused) {
+  SetBoxCalculationHook([](int, std::string&) {
+    ADD_FAILURE() << "the calculation must not run";
+    return true;
+  });
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+    std::string message, caption;
+    int command;
+  };
+  const Case cases[] = {
+      {"block 31 m", [] { LongData.BlockLength[0] = 31; }, "ブロック長を範囲内で入力してください。", "ブロック長", kCmdLongCond},
+      {"block NaN", [&] { LongData.BlockLength[0] = nan; }, "ブロック長を範囲内で入力してください。", "ブロック長",
+       kCmdLongCond},
+      {"subgrade modulus 1e300", [] { LongData.BlockKv[0] = 1e300; }, "地盤反力係数を範囲内で入力してください。",
+       "地盤反力係数", kCmdLongCond},
+      {"pile spring NaN", [&] {
+         DesignCond.LongFoundation = 2; LongData.PileCount = 2;
+         LongData.PileX[0] = 2; LongData.PileX[1] = 18; LongData.PileKv[0] = 5e4; LongData.PileKv[1] = nan;
+       }, "杭のバネ定数を入力してください。", "", kCmdLongCond},
+      {"pile spring 1e300", [] {
+         DesignCond.LongFoundation = 2; LongData.PileCount = 2;
+         LongData.PileX[0] = 2; LongData.PileX[1] = 18; LongData.PileKv[0] = 5e4; LongData.PileKv[1] = 1e300;
+       }, "杭のバネ定数を範囲内で入力してください。", "杭データ", kCmdLongCond},
+      {"pile beyond the end", [] {
+         DesignCond.LongFoundation = 2; LongData.PileCount = 2;
+         LongData.PileX[0] = 2; LongData.PileX[1] = 25; LongData.PileKv[0] = LongData.PileKv[1] = 5e4;
+       }, "杭の設置位置が設置範囲内に収まりません。", "杭データ", kCmdLongCond},
+      {"point load 0.05", [] {
+         LongData.ArbLoadOn = 1; LongData.ArbLoadCount = 1; LongData.ArbLa[0] = 5; LongData.ArbLb[0] = 0;
+         LongData.ArbWa[0] = 0.05;
+       }, "1 の任意荷重の荷重強度を範囲内で入力してください。", "荷重強度", kCmdLongLoad},
+      {"cover 20 mm", [] { LongData.BarCover[0][1] = 20; }, "鉄筋のかぶり量を再設定してください。", "", kCmdLongRebar},
+      {"no bars counted", [] { LongData.BarCount[0][0] = 0; }, "鉄筋の本数を再設定してください。", "", kCmdLongRebar},
+  };
+  for (const Case& c : cases) {
+    DesignCond.LongFoundation = 1;
+    LongData.BlockCount = 1;
+    LongData.BlockLength[0] = 20;
+    LongData.BlockKv[0] = 30000;
+    LongData.ArbLoadCount = 0;
+    for (int f = 0; f < kLongBarFaces; ++f) {
+      LongData.BarDia[0][f] = 13;
+      LongData.BarCover[0][f] = 70;
+      LongData.BarCount[0][f] = 5;
+    }
+    c.set();
+    host_.posted.clear();
+    EXPECT_EQ(CalculateLongitudinal(host_), 0) << c.what;
+    EXPECT_EQ(boxes_->LastText(), c.message) << c.what;
+    EXPECT_EQ(boxes_->Shown().back().caption, c.caption) << c.what;
+    EXPECT_EQ(host_.posted, std::vector<int>{c.command}) << c.what;
+    EXPECT_EQ(ResultFlags.LongitudinalResultsValid, 0) << c.what;
+  }
 }
 
 // Values the calculations divide by, read from a damaged project file: the fault opens the

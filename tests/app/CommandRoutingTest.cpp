@@ -11,7 +11,9 @@
 #include "app/VekApp.h"
 #include "model/DesignCond.h"
 #include "model/ResultFlags.h"
+#include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
+#include "platform/core/WriteFaults.h"
 #include "platform/core/Folders.h"
 
 namespace vek::test {
@@ -101,6 +103,30 @@ TEST_F(CommandRoutingTest, DumpButtonWritesTheDumpFilesOnceResultsAreValid) {
   EXPECT_TRUE(FileExists(JoinPath(folder, "notes.dat")));  // not a dump file of the program
   DeleteDumpFiles(folder);
   RemoveFile(JoinPath(folder, "notes.dat"));
+}
+
+// Dump files that cannot be written (a full disk) keep their earlier content and are named to
+// the user with the cause.
+TEST_F(CommandRoutingTest, DumpFilesThatCannotBeWrittenAreNamedWithTheirCause) {
+  auto frame = StartVek({});
+  const std::string folder = ProgramFolder();
+  const std::string max = JoinPath(folder, "momentmax.dat");
+  ASSERT_TRUE(WriteFile(max, "earlier dump"));
+  ResultFlags.BoxResultsValid = 1;
+  CProgramOptionDlg dlg;
+  dlg.Create();
+  MessageBoxRecorder boxes;
+  {
+    ScopedWriteHooks fault(DiskFullAfter(0));
+    dlg.PressButton(IdcWriteDumps);
+  }
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  const std::string& text = boxes.Shown()[0].text;
+  EXPECT_NE(text.find(max + "\n　ディスクの空き容量が不足しています"), std::string::npos) << Cp932ToUtf8(text);
+  std::string now;
+  ASSERT_TRUE(ReadFile(max, now));
+  EXPECT_EQ(now, "earlier dump");
+  DeleteDumpFiles(folder);
 }
 
 }  // namespace

@@ -2,12 +2,17 @@
 // double-clicks that post the command of the result dialog.
 #include "ShellTestSupport.h"
 #include "app/CMainFrame.h"
+#include "app/CalcBinding.h"
+#include "app/CalcCommands.h"
+#include "app/file/ProjectFile.h"
 #include "app/CVekView.h"
 #include "app/CommandIds.h"
 #include "model/LoadInput.h"
 #include "model/LongData.h"
 #include "model/MaterialRecords.h"
+#include "model/RebarArrange.h"
 #include "model/ResultFlags.h"
+#include "model/SectionVocabulary.h"
 #include "model/SupportRecords.h"
 #include "model/WingRecords.h"
 
@@ -93,6 +98,44 @@ TEST_F(ResultTreeTest, DesignedStirrupsKeepTheShearStressPassing) {
   view_->RefreshResultTree();
   EXPECT_EQ(view_->LeafImage(LeafShearStress), LeafPassed);
   EXPECT_EQ(view_->LeafImage(LeafStirrup), LeafPassed);
+  // With diagonal tension bars the allowable is tau_a2, concrete and stirrups together:
+  // above it the stirrups do not help.
+  cndC.ShearMethod = 1;
+  view_->RefreshResultTree();
+  EXPECT_EQ(view_->LeafImage(LeafShearStress), LeafFailed);
+}
+
+// The three-cell sample on piles with every bar spacing set to 0 has no reinforcement: its
+// sections under bending, tension or a compressive force beyond the compression zone have no
+// stress state, so the bending stresses fail in the tree (they used to pass).
+TEST_F(ResultTreeTest, PilesSampleWithoutBarsFailsTheBendingCheck) {
+  InstallCalculationHooks();
+  ResetSettings settings;
+  OutputSettingsRecord output{};
+  const ProjectFileResult opened =
+      OpenProject(std::string(VEK_SOURCE_DIR) + "/examples/three-cells-piles.dvm", settings, output);
+  ASSERT_TRUE(opened.Ok());
+  MessageBoxRecorder boxes;
+  RecordingHost host;
+  ASSERT_EQ(CalculateBox(host, CalcFullAutoRebar), 1);
+  view_->RefreshResultTree();
+  EXPECT_EQ(view_->LeafImage(LeafBendStress), LeafPassed);
+  for (CheckSection* set : {CheckCornerOut, CheckCornerIn}) {
+    for (int s = 0; s < kEndSections; ++s) {
+      for (int& p : set[s].BarPitch) p = 0;
+      for (int& p : set[s].BarPitch2) p = 0;
+    }
+  }
+  for (CheckSection* set : {CheckSpanOut, CheckSpanIn}) {
+    for (int i = 0; i < kSpanSections; ++i) {
+      for (int& p : set[i].BarPitch) p = 0;
+      for (int& p : set[i].BarPitch2) p = 0;
+    }
+  }
+  ASSERT_EQ(CalculateBox(host, CalcFullUserRebar), 1);
+  view_->RefreshResultTree();
+  EXPECT_EQ(view_->LeafImage(LeafBendStress), LeafFailed);
+  SetCalcResultAccess({});
 }
 
 TEST_F(ResultTreeTest, UpliftAgainstTheAllowableSafetyFactor) {

@@ -7,14 +7,18 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <string>
 
 #include "ShellTestSupport.h"
 #include "app/CalcBinding.h"
 #include "app/CalcCommands.h"
+#include "app/ResultTreeStates.h"
 #include "app/file/ProjectFile.h"
 #include "calc/CalcDriver.h"
 #include "calc/loads/DeadLoadResults.h"
+#include "calc/loads/SiloLoads.h"
 #include "calc/loads/LiveLoadReactionResults.h"
 #include "model/ApproachSlab.h"
 #include "model/CheckMethod.h"
@@ -23,6 +27,7 @@
 #include "model/LoadInput.h"
 #include "model/MaterialRecords.h"
 #include "model/ModelQueries.h"
+#include "model/ProgramFolder.h"
 #include "model/ResetInput.h"
 #include "model/RebarArrange.h"
 #include "model/ResultFlags.h"
@@ -102,7 +107,7 @@ void OneCellDirect() {
   DesignCond.UnitSystem = UnitsSI;
   SetTitle("1連ボックス 直接基礎 踏掛版付き");
   const double spans[3] = {3.0, 0.0, 0.0}, mids[2] = {0.0, 0.0};
-  SetBox(1, 0.35, 2.5, 0.4, spans, 0.35, 0.35, mids, 0.15);
+  SetBox(1, 0.45, 2.5, 0.55, spans, 0.45, 0.45, mids, 0.15);
   DesignCond.SupportType = 0;
   SetCover(0.05, 1.15);
   WaterLevel.WaterOutHeight = 0.0;
@@ -110,18 +115,26 @@ void OneCellDirect() {
   SetCombinations();
   LoadCase.CaseCount = 3;
   DirectFound.BearingCheck = 1;
-  DirectFound.Qa = 300.0;
+  DirectFound.Qa = 600.0;
   DesignCond.ApproachSlabOn = 1;
   for (int side = 0; side < 2; ++side) {
     ApproachSlabRecord& slab = ApproachSlab[side];
     slab.Present = 1;
     slab.L0 = 5.0;
     slab.SeatLen = 0.4;
-    slab.SlabThick = 0.3;
+    slab.SlabThick = 0.4;
     slab.SeatH1 = 0.3;
     slab.SeatH2 = 0.2;
     slab.Surcharge = 10.0;
     slab.LiveCase[0] = 1;
+    // The slab itself is designed under the B live load, with its bars: D16 at 250 mm above,
+    // D22 at 125 mm below, 70 mm covers.
+    slab.LiveKind = 2;
+    slab.BarDia[0] = 16;
+    slab.BarPitch[0] = 250;
+    slab.BarDia[1] = 22;
+    slab.BarPitch[1] = 125;
+    slab.BarCover[0] = slab.BarCover[1] = 70;
   }
 }
 
@@ -164,7 +177,7 @@ void TwoCellsSpringsWingsSilo() {
   DesignCond.BodyStandard = StandardNexco;
   DesignCond.RigidZone = 1;
   const double spans[3] = {3.0, 3.0, 0.0}, mids[2] = {0.3, 0.0};
-  SetBox(2, 0.4, 2.5, 0.45, spans, 0.4, 0.4, mids, 0.2);
+  SetBox(2, 0.5, 2.5, 0.55, spans, 0.45, 0.45, mids, 0.2);
   // Rigid zones: from the joint to a quarter of the member depth inside the face.
   for (double& r : DimBox.DimRigid) r = 0.1;
   DesignCond.SupportType = 1;
@@ -174,14 +187,15 @@ void TwoCellsSpringsWingsSilo() {
   WaterLevel.InnerWater[0][0] = 1.0;
   SetLiveLoads(1.5, 1.0);
   SetCombinations();
-  SetWings(0.4 + 2.5 + 0.45, 1.0);
+  SetWings(0.5 + 2.5 + 0.55, 1.0);
   DesignCond.SiloPressureOn = 1;
   SiloPressure.Pitch = 0.5;
   for (int s = 0; s < 2; ++s) {
     SiloPressure.On[s] = 1;
     SiloPressure.BottomWidth[s] = 1.0;
     SiloPressure.Slope[s] = 0.3;
-    SiloPressure.TrenchHeight[s] = 0.4 + 2.5 + 0.45;  // the trench reaches the box top
+    SiloPressure.TrenchHeight[s] = 0.5 + 2.5 + 0.55;  // the trench reaches the box top
+    DeriveSiloWidths(SiloPressure, s);  // as the silo dialog stores them
   }
 }
 
@@ -284,6 +298,22 @@ class SampleProjectsTest : public ShellTest {
     EXPECT_NEAR(GroundReaction[0][0].Q1, GroundReaction[0][0].Q2, 1e-9 * GroundReaction[0][0].Q1);
   }
 
+  // A designed approach slab carries its moment within the allowables of its own concrete
+  // and bars.
+  static void ExpectApproachSlabsWithinAllowables() {
+    if (DesignCond.ApproachSlabOn != 1) return;
+    for (int i = 0; i < 2; ++i) {
+      const ApproachSlabRecord& slab = ApproachSlab[i];
+      if (slab.Present != 1 || slab.DesignSlab != 1) continue;
+      const ApproachSlabResultRecord& r = ApproachSlabResult[i];
+      EXPECT_GT(r.DesignMoment, 0.0) << i;
+      EXPECT_GT(r.ConcreteStress, 0.0) << i;
+      EXPECT_LE(r.ConcreteStress, slab.SigCa) << i;
+      EXPECT_GT(r.SteelStress, 0.0) << i;
+      EXPECT_LE(r.SteelStress, slab.SigSa) << i;
+    }
+  }
+
   // Each wing's root section is reinforced and within the wing's allowables.
   static void ExpectWingStressesWithinAllowables() {
     for (int w = 0; w < kWingCount; ++w) {
@@ -293,6 +323,18 @@ class SampleProjectsTest : public ShellTest {
       EXPECT_GT(r.ConcreteStress, 0.0) << w;
       EXPECT_LE(r.ConcreteStress, WingAllow.Value[WingSigmaCa] * 1.001) << w;
     }
+  }
+
+  // Every verdict the results tree shows after the calculations passes: reactions, bearing,
+  // shear and bending stresses, bar amounts, uplift, the wings and the longitudinal direction.
+  static void ExpectEveryVerdictPasses() {
+    const ResultTreeState tree = ComputeResultTreeState();
+    int shown = 0;
+    for (int leaf = 0; leaf < kResultLeafCount; ++leaf) {
+      EXPECT_NE(tree.leaves[leaf], LeafFailed) << Cp932ToUtf8(LeafText(leaf));
+      if (tree.leaves[leaf] != LeafNoResult) ++shown;
+    }
+    EXPECT_GE(shown, 4);
   }
 
   std::unique_ptr<MessageBoxRecorder> boxes_;
@@ -312,6 +354,16 @@ TEST_F(SampleProjectsTest, EachSampleOpensChecksAndCalculates) {
     OutputSettingsRecord output{};
     const ProjectFileResult opened = OpenProject(path, settings, output);
     ASSERT_TRUE(opened.Ok()) << Cp932ToUtf8(opened.Message);
+    // The derived silo widths stored in the file agree with the trench they derive from:
+    // b2 = b1 + n Ds, bm = (b1 + b2) / 2.
+    if (DesignCond.SiloPressureOn == 1) {
+      for (int side = 0; side < 2; ++side) {
+        const SiloPressureRecord& sp = SiloPressure;
+        const double b2 = sp.BottomWidth[side] + sp.Slope[side] * sp.TrenchHeight[side];
+        EXPECT_NEAR(sp.TopWidth[side], b2, 1e-12) << side;
+        EXPECT_NEAR(sp.MeanWidth[side], (sp.BottomWidth[side] + b2) / 2.0, 1e-12) << side;
+      }
+    }
     EXPECT_EQ(DesignCond.UnitSystem, s.file[std::strlen(s.file) - 1] == 'm' ? 1 : 0);
     Calculate(s.wings);
     EXPECT_EQ(ResultFlags.BoxResultsValid, 1);
@@ -320,11 +372,84 @@ TEST_F(SampleProjectsTest, EachSampleOpensChecksAndCalculates) {
     ExpectMemberChecksWithinAllowables();
     if (DesignCond.SupportType == 0) ExpectGroundReactionBalancesTheLoads();
     if (s.wings) ExpectWingStressesWithinAllowables();
-    // The silo earth pressure was laid on the walls.
+    ExpectEveryVerdictPasses();
+    ExpectApproachSlabsWithinAllowables();
+    // The silo earth pressure was laid on the walls, never pulling on them.
     if (DesignCond.SiloPressureOn == 1) {
+      for (int side = 0; side < 2; ++side) {
+        const SiloProfileRecord& f = SiloLoadFig[0][side];
+        for (int k = 0; k < f.count; ++k) { EXPECT_GE(f.horizontalPressure[k], 0.0) << side << " " << k; }
+      }
       EXPECT_GT(SiloLoadFig[0][0].count, 0);
       EXPECT_GT(SiloLoadFig[0][1].count, 0);
     }
+  }
+}
+
+// The silo sample as an older file stored it: the derived top and mean widths of both trenches
+// 0.  The calculation works them out from b1, n and Ds (b2 = 1.0 + 0.3 x 3.55 = 2.065) and the
+// pressures on the walls stay at or above zero; the same profile from the stored widths would
+// pull the walls into the cells, and the silo step refuses it.
+TEST_F(SampleProjectsTest, StoredSiloWidthsAreNeverUsedAsTheyStand) {
+  TwoCellsSpringsWingsSilo();
+  for (int s = 0; s < 2; ++s) SiloPressure.TopWidth[s] = SiloPressure.MeanWidth[s] = SiloPressure.WidthRatio[s] = 0.0;
+  ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk) << CalcFailureMessage();
+  for (int s = 0; s < 2; ++s) {
+    EXPECT_NEAR(SiloPressure.TopWidth[s], 2.065, 1e-12) << s;
+    EXPECT_NEAR(SiloPressure.MeanWidth[s], (1.0 + 2.065) / 2.0, 1e-12) << s;
+    const SiloProfileRecord& f = SiloLoadFig[0][s];
+    ASSERT_GT(f.count, 1);
+    for (int k = 0; k < f.count; ++k) { EXPECT_GE(f.horizontalPressure[k], 0.0) << s << " " << k; }
+  }
+  // The silo step alone, over the dead loads of that run, with the widths as the file stored them.
+  for (int s = 0; s < 2; ++s) SiloPressure.TopWidth[s] = SiloPressure.MeanWidth[s] = 0.0;
+  EXPECT_EQ(SiloLoads(), SiloPressureNegative);
+}
+
+// A sample whose project file holds a value no editor would accept (not a number, 1e300, -1,
+// or 90° of shear resistance under silo pressure) opens, but the calculation command refuses
+// it: one message naming the field, the field's editor posted, no result and no verdict in the
+// results tree.
+TEST_F(SampleProjectsTest, AFileWithAValueNoEditorAcceptsIsNeverCalculated) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* what;
+    void (*build)();
+    std::function<void()> set;
+    const char* field;
+    int command;
+  };
+  const Case cases[] = {
+      {"factor NaN", &OneCellDirect, [&] { LoadCase.Factor[1] = nan; }, "割増係数", 32780},
+      {"factor 1e300", &OneCellDirect, [] { LoadCase.Factor[1] = 1e300; }, "割増係数", 32780},
+      {"factor -1", &OneCellDirect, [] { LoadCase.Factor[1] = -1.0; }, "割増係数", 32780},
+      {"phi NaN", &ThreeCellsPiles, [&] { EarthPressure.Phi = nan; }, "土のせん断抵抗角", 32821},
+      {"soil unit weight NaN", &OneCellDirect, [&] { MatUnitWeight.Gamma[1] = nan; }, "土(地下水位以上)", 32773},
+      {"snow NaN", &ThreeCellsPiles, [&] { EarthPressure.Surcharge[0] = nan; }, "雪荷重", 32821},
+      {"haunch NaN", &OneCellDirect, [&] { DimBox.Dim[12] = nan; }, "ハンチ", 32776},
+      {"phi 90 under silo pressure", &TwoCellsSpringsWingsSilo, [] { EarthPressure.Phi = 90.0; },
+       "土のせん断抵抗角", 32821},
+  };
+  char folder[1024];
+  const std::string path = JoinPath(GetExeFolder(folder, sizeof folder), "refused.dvs");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.build();
+    c.set();
+    OutputSettingsRecord output{};
+    ASSERT_TRUE(SaveProject(path, output).Ok());
+    ResetSettings settings;
+    ASSERT_TRUE(OpenProject(path, settings, output).Ok());
+    const std::size_t before = boxes_->Shown().size();
+    RecordingHost host;
+    EXPECT_EQ(CalculateBox(host, CalcFullAutoRebar), 0);
+    ASSERT_EQ(boxes_->Shown().size(), before + 1);
+    EXPECT_EQ(boxes_->Shown().back().caption, c.field);
+    EXPECT_EQ(boxes_->LastText().find("nan"), std::string::npos);
+    EXPECT_EQ(host.posted, std::vector<int>{c.command});
+    EXPECT_EQ(ResultFlags.BoxResultsValid, 0);
+    const ResultTreeState tree = ComputeResultTreeState();
+    for (int leaf = 0; leaf < kResultLeafCount; ++leaf) { EXPECT_EQ(tree.leaves[leaf], LeafNoResult) << leaf; }
   }
 }
 

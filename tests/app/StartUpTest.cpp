@@ -20,7 +20,9 @@
 #include "app/VekApp.h"
 #include "model/DefaultsFiles.h"
 #include "model/ResultFlags.h"
+#include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
+#include "platform/core/WriteFaults.h"
 #include "platform/core/Folders.h"
 #include "platform/gui/Profile.h"
 
@@ -238,6 +240,18 @@ TEST_F(StartUpTest, RestoringTheDefaultsFilesCopiesTheShippedOnes) {
   ASSERT_TRUE(ReadFile(JoinPath(folder, kDefaultsFileName), text));
   EXPECT_EQ(text, "shipped\r\n");
   EXPECT_FALSE(FileExists(JoinPath(folder, kRebarDefaultsFileName)));
+
+  // A copy that cannot be written keeps the edited file whole and says why.
+  WriteFile(JoinPath(folder, kDefaultsFileName), "edited\r\n");
+  std::string failure;
+  {
+    ScopedWriteHooks fault(WriteFailsAfter(3, EIO));
+    EXPECT_EQ(RestoreDefaultsFiles(folder, &failure), 0);
+  }
+  EXPECT_EQ(failure.find(JoinPath(folder, kDefaultsFileName) + " を書き込めませんでした。\nディスクの入出力エラーです"), 0u)
+      << Cp932ToUtf8(failure);
+  ASSERT_TRUE(ReadFile(JoinPath(folder, kDefaultsFileName), text));
+  EXPECT_EQ(text, "edited\r\n");
   RemoveFolder(folder);
 }
 

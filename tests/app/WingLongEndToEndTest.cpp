@@ -33,10 +33,20 @@
 namespace vek::test {
 namespace {
 
+// printf of one number; a number that shows only zeros shows no minus sign (its place in a
+// padded field stays blank).
 std::string Fixed(const char* format, double v) {
   char text[48];
   std::snprintf(text, sizeof text, format, v);
-  return text;
+  std::string s = text;
+  const std::size_t minus = s.find('-');
+  if (minus != std::string::npos && s.find_first_of("123456789") == std::string::npos) {
+    if (minus > 0)
+      s[minus] = ' ';
+    else
+      s.erase(0, 1);
+  }
+  return s;
 }
 
 class WingLongEndToEndTest : public ShellTest {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "../../bench/ThreeCellBox.h"
 #include "calc/loads/BaseReaction.h"
 #include "calc/box/BoxGeometry.h"
 #include "calc/CalcDriver.h"
@@ -36,6 +37,8 @@
 #include "model/RebarArrange.h"
 #include "model/ResetInput.h"
 #include "model/ResultFlags.h"
+#include "model/ResultPredicates.h"
+#include "model/SectionVocabulary.h"
 #include "model/SupportRecords.h"
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
@@ -337,6 +340,42 @@ TEST_F(CalcDriverTest, AdjustmentsAreUndoneAfterEveryRun) {
     EXPECT_EQ(RebarArrange.CoverSpan[1][6], 50.0) << mode;
     EXPECT_EQ(RebarArrange.Cover2Span[1][9], 60.0) << mode;
   }
+}
+
+// A three-cell box whose every bar is taken away passes no bending check: a section under
+// bending or axial tension has no stress state without tension bars, and a compressed one
+// only while the force lies inside the section (e = |M / N| < h/2, cracked plain concrete).
+// Each section beyond that is marked not computable, whatever its stresses read.
+TEST_F(CalcDriverTest, BoxWithoutBarsPassesNoBendingCheck) {
+  SetUpThreeCellBox();
+  ClearBoxRebarUsed();
+  ASSERT_EQ(RunBoxCalculation(CalcFullUserRebar), CalcOk) << CalcFailureMessage();
+  int beyond = 0;
+  auto check = [&](const CheckSection& r, bool computed) {
+    if (!computed || std::fabs(r.DesignMoment) < 1e-3) return;
+    const bool notComputable = (r.Status & kStatusStressNotComputable) != 0;
+    const double N = r.DesignAxialForce;
+    const double e = std::fabs(r.DesignMoment / N) * 100.0;  // cm
+    if (N > 1e-3 && e < r.SectionHeight / 2.0 - 1e-3) {
+      EXPECT_FALSE(notComputable) << "N " << N << " e " << e;
+      EXPECT_GT(r.ConcreteStress, 0.0);
+      return;
+    }
+    if (N > 1e-3 && e > r.SectionHeight / 2.0 + 1e-3) ++beyond;
+    EXPECT_TRUE(notComputable) << "N " << N << " e " << e << " h " << r.SectionHeight;
+  };
+  for (int s = 0; s < kEndSections; ++s) {
+    if (!EndSectionExists(s)) continue;
+    check(CheckCornerOut[s], CheckCornerOut[s].DesignMoment < 0.0);
+    check(CheckCornerIn[s], CheckCornerIn[s].DesignMoment > 0.0);
+  }
+  for (int i = 0; i < kSpanSections; ++i) {
+    if (!SpanSectionExists(i)) continue;
+    check(CheckSpanOut[i], CheckSpanOut[i].DesignMoment < 0.0);
+    check(CheckSpanIn[i], CheckSpanIn[i].DesignMoment > 0.0);
+  }
+  EXPECT_GT(beyond, 0);
+  EXPECT_EQ(HasBendStressNg(), 1);
 }
 
 TEST_F(CalcDriverTest, FailuresStopTheRunWithAMessage) {

@@ -198,6 +198,47 @@ TEST_F(AllowStressDlgTest, PerMemberSettingLocksTheRebarEditsAndKeepsTheArrays) 
   for (double v : AllowStress.SigSaM) EXPECT_DOUBLE_EQ(v, 170.0);
 }
 
+// Per member, the locked lap-splice and compressive edits do not stand for the values: every
+// member of the box is checked against the edit's range, and a value outside keeps the dialog
+// open on 設定(&P)....  Members the box does not have are not looked at.
+TEST_F(AllowStressDlgTest, PerMemberLapAndCompressiveAllowablesAreChecked) {
+  struct Case {
+    double lap, comp;  // of the left wall (member 2)
+    const char* caption;
+  } cases[] = {
+      {0.0, 180.0, "入力値"},
+      {180.0, 0.0, "鉄筋許容圧縮応力度"},
+      {950.0, 180.0, "入力値"},
+      {180.0, 900.0, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.lap) + " " + std::to_string(c.comp));
+    UseStandard(StandardH11, 0);
+    EnterSampleBox();  // one cell: top and bottom slab, left and right wall
+    AllowStress.PerMember = 1;
+    for (int m = 0; m < kMemberGroups; ++m) AllowStress.SigSaLapM[m] = AllowStress.SigSaCompM[m] = m < 4 ? 180.0 : 0.0;
+    AllowStress.SigSaLapM[2] = c.lap;
+    AllowStress.SigSaCompM[2] = c.comp;
+    boxes->Clear();
+    RunDialog<Dlg>(RunAllowStressCommand, [&](Dlg& d) {
+      d.PressButton(kIdOk);
+      EXPECT_EQ(d.HasEnded(), c.caption == nullptr);
+      if (c.caption) {
+        EXPECT_EQ(d.FocusItem(), IdcStressPerMemberSet);
+      }
+    });
+    if (!c.caption) {
+      EXPECT_TRUE(boxes->Shown().empty());
+      continue;
+    }
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].caption, c.caption);
+    const char* range = c.caption == std::string("入力値") ? "   1.0～ 900.0の範囲で入力してください。"
+                                                           : "    1.0～  900.0の範囲で入力してください。";
+    EXPECT_EQ(boxes->Shown()[0].text, range);
+  }
+}
+
 TEST_F(AllowStressDlgTest, PerMemberGridEditsTheThreeArraysOfTheBars) {
   UseStandard(StandardH11, 0);
   EnterSampleBox();

@@ -36,6 +36,7 @@ class ApproachSlabDlgTest : public BoxDialogTest {
       rec.SlabThick = 0.4;
       rec.SeatH1 = 0.3;
       rec.SeatH2 = 0.2;
+      rec.LiveKind = 1;  // a designed slab carries a live load
     }
   }
   static CellGridModel& Shape(Dlg& d) { return d.ShapeGrid().Model(); }
@@ -123,6 +124,7 @@ TEST_F(ApproachSlabDlgTest, RefusedInputNamesTheFieldAndSelectsItsCell) {
       // 0.4 + 1.0 + 1.2 = 2.6 m: the slab and its seat as high as the box is refused.
       {1, 4, 5, "1.0", "踏掛版形状", "ボックス全高に対して踏掛版形状が不正です。", 4, 4},
       {1, 3, 6, "0", "踏掛版形状", "受台高さの入力が不正です。", 3, 5},
+      {2, 1, 6, "なし", "踏掛版設計条件", "踏掛版を設計する場合は、活荷重", 1, 6},
       {2, 2, 7, "1.5", "踏掛版設計条件", "衝撃係数を0.00 ～ 1.00", 2, 7},
       {2, 1, 8, "200.5", "踏掛版設計条件", "上載荷重を0.00 ～ 200.00", 1, 8},
       {3, 0, 0, "45.0", "踏掛版設計条件", "コンクリート許容曲げ圧縮応力度を1.00 ～ 40.00", 0, IdcSlabSigCa},

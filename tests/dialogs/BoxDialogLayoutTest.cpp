@@ -62,8 +62,14 @@ std::vector<DialogCase> Cases() {
       {"frame-data-3", 3, [] { FrameEdit.UseMidWallProps = 1; }, RunFrameDataCommand},
       {"support-springs", 2, [] {
          DesignCond.SupportType = 2;
+         DimBox.Dim[4] = 2.0;  // a second cell of 2.0 m behind a 0.25 m middle wall
+         DimBox.Dim[8] = 0.25;
+         UpdateAxisSpans(DimBox, 2);
+         DesignCond.RigidZone = 1;  // the strip draws them
+         const double zones[] = {0.3, 0.3, 0.25, 0.25};
+         for (int k = 0; k < 4; ++k) DimBox.DimRigid[10 + k] = zones[k];
          SupportSpring.PileCount = 3;
-         const double xs[] = {0.5, 1.0, 2.0};
+         const double xs[] = {0.5, 1.0, 3.0};
          for (int i = 0; i < 3; ++i) {
            SupportSpring.PileX[i] = xs[i];
            SupportSpring.PileKv[i] = SupportSpring.PileKh[i] = 50000.0;

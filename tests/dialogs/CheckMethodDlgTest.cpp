@@ -54,6 +54,21 @@ class CheckMethodDlgTest : public BoxDialogTest {
   }
 };
 
+// The centroid option of a fully compressed section changes no number (the section is always
+// the transformed one with its bars): the box is shown checked and cannot be changed, and OK
+// keeps the stored field as it was read.
+TEST_F(CheckMethodDlgTest, FullCompressionBarsShownOnAndFixed) {
+  for (int stored : {0, 1}) {
+    cndC.FullCompressionBars = stored;
+    RunDialog<Dlg>(RunCheckMethodCommand, [&](Dlg& d) {
+      EXPECT_TRUE(d.ItemCheck(IdcCmFullCompBars)) << stored;
+      EXPECT_FALSE(d.IsItemEnabled(IdcCmFullCompBars)) << stored;
+      d.PressButton(kIdOk);
+    });
+    EXPECT_EQ(cndC.FullCompressionBars, stored);
+  }
+}
+
 TEST_F(CheckMethodDlgTest, DoubleReinforcementComboCountsOnlyTheMembersOfTheBox) {
   struct Case {
     int cells;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QPixmap>
+#include <QStatusBar>
 #include <cstdlib>
 #include <functional>
 
@@ -11,6 +13,7 @@
 #include "LayoutCheck.h"
 #include "dialogs/box/CheckPosDlg.h"
 #include "model/SectionVocabulary.h"
+#include "platform/gui/QtBridge.h"
 #include "ui/CellGridController.h"
 #include "ui/CellGridModel.h"
 #include "ui/UiMessages.h"
@@ -103,7 +106,17 @@ TEST_F(CheckOptionDlgsTest, StirrupSpacingsBetween5And999AndLayout) {
     if (!c.accepted) { EXPECT_EQ(boxes->LastText(), "スターラップ間隔を5.000 ～ 999.000 の範囲で入力してください。 "); }
   }
   CStirrupPitchDlg dlg(nullptr);
-  Run<CStirrupPitchDlg>(dlg, [](CStirrupPitchDlg& d) { Shoot(d, "stirrup-spacing"); });
+  Run<CStirrupPitchDlg>(dlg, [](CStirrupPitchDlg& d) {
+    // The range hint of the edits fits the status line whole.
+    d.SetFocusItem(kIdOk);
+    d.SetFocusItem(IdcPitchFirst + 1);
+    DispatchPostedMessages();
+    EXPECT_EQ(d.StatusText(), "スターラップ間隔を5.000 ～ 999.000 の範囲で入力してください。 ");
+    const QStatusBar* bar = d.Widget()->findChild<QStatusBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_LE(QFontMetrics(bar->font()).horizontalAdvance(ToQString(d.StatusText())) + 16, bar->width());
+    Shoot(d, "stirrup-spacing");
+  });
 }
 
 TEST_F(CheckOptionDlgsTest, RatiosAndRebarAllowablesAreRefusedOutsideTheirLimitsAndLayout) {

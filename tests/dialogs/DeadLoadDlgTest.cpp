@@ -15,6 +15,7 @@
 #include "dialogs/box/LoadDialogCommands.h"
 #include "ui/CellGridController.h"
 #include "ui/CellGridModel.h"
+#include "ui/FigureWindowPlacement.h"
 #include "ui/UiMessages.h"
 
 namespace vek::test {
@@ -87,6 +88,33 @@ TEST_F(DeadLoadDlgTest, LoweringTheCountDropsLoadsRaisingItShowsThemAgain) {
   EXPECT_DOUBLE_EQ(ArbDeadLoad[0].Wa[4], 0.0);
   EXPECT_DOUBLE_EQ(ArbDeadLoad[0].Wa[2], 12.0);
   EXPECT_EQ(ResultFlags.BoxResultsValid, 0);
+}
+
+// A count typed into an empty set and the grid clicked at once (a disabled grid takes no
+// click, so the count edit keeps the focus): the count is applied and the clicked cell, kept
+// within the counted loads, becomes current.
+TEST_F(DeadLoadDlgTest, AClickIntoTheWaitingGridOpensIt) {
+  RunDialog<Dlg>(RunArbDeadLoadCommand, [](Dlg& d) {
+    CDeadLoadSheet& s = d.Sheet(0);
+    ASSERT_FALSE(s.IsItemEnabled(IdcDeadGrid));
+    s.SetFocusItem(IdcDeadCount);
+    ClickGridCell(s.Grid(), 5, 3);
+    EXPECT_FALSE(s.IsItemEnabled(IdcDeadGrid));  // a count of 0 keeps it closed
+    s.SetItemText(IdcDeadCount, "2");
+    ClickGridCell(s.Grid(), 5, 3 + 1);
+    EXPECT_TRUE(s.IsItemEnabled(IdcDeadGrid));
+    EXPECT_EQ(s.AppliedCount(), 2);
+    EXPECT_EQ(s.FocusItem(), IdcDeadGrid);
+    EXPECT_EQ(s.Grid().Controller().GetCurrentCell(), (GridCell{5, 3 + 1}));
+    EXPECT_EQ(Cell(s, 0, 1), "2");
+  });
+  RunDialog<Dlg>(RunArbDeadLoadCommand, [](Dlg& d) {
+    CDeadLoadSheet& s = d.Sheet(0);
+    s.SetFocusItem(IdcDeadCount);
+    s.SetItemText(IdcDeadCount, "2");
+    ClickGridCell(s.Grid(), 0, 3 + 7);  // a number, below the loads: load 2's first column
+    EXPECT_EQ(s.Grid().Controller().GetCurrentCell(), (GridCell{1, 3 + 1}));
+  });
 }
 
 TEST_F(DeadLoadDlgTest, DeleteAndInsertMoveLoadsWithinTheCount) {
@@ -209,16 +237,25 @@ TEST_F(DeadLoadDlgTest, FigureWindowFollowsThePageAndReopensWhereItWasClosed) {
   FillSet(1, 1);
   RunDialog<Dlg>(RunArbDeadLoadCommand, [](Dlg& d) {
     EXPECT_EQ(d.Figure(), nullptr);
+    d.ShowWindow(true);
+    d.Widget()->move(20, 30);
     CDeadLoadSheet& s = d.Sheet(0);
     s.Grid().Controller().GoToCell(5, 4);  // load 2
     s.PressButton(IdcDeadFigure);
     ASSERT_NE(d.Figure(), nullptr);
     EXPECT_EQ(d.Figure()->m_deadLoad.Count, 3);
     EXPECT_EQ(d.Figure()->m_highlight, 1);
-    // The first window stands at the top-right corner of the screen.
-    const Rect w = d.Figure()->WindowRect();
-    EXPECT_NEAR(w.right, Dialog::FullScreenSize().cx, 8);
-    EXPECT_NEAR(w.top, 0, 8);
+    // The first window opens at a readable size beside the dialog (right of it where the
+    // screen has room, else at the screen's right edge), level with its top.
+    const Rect w = d.Figure()->WindowRect(), o = d.WindowRect(), c = d.Figure()->ClientRect();
+    EXPECT_GE(c.Width(), kFigureMinWidth);
+    EXPECT_GE(c.Height(), kFigureMinHeight);
+    const int screen = Dialog::FullScreenSize().cx;
+    if (o.right + 8 + w.Width() <= screen)
+      EXPECT_GE(w.left, o.right);
+    else
+      EXPECT_NEAR(w.right, screen, 8);
+    EXPECT_NEAR(w.top, o.top, 8);
     d.Tab().SetCurSel(1);
     DispatchPostedMessages();
     EXPECT_EQ(d.Figure()->m_deadLoad.Count, 1);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -20,8 +22,23 @@
 #include "platform/gui/Dialog.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/Profile.h"
+#include "ui/CellGridEx.h"
+#include "ui/CellGridLayout.h"
+#include "ui/CellGridModel.h"
 
 namespace vek::test {
+
+// A left click (press and release) at the middle of a grid cell, sent to the grid's window as
+// the user's click is: a disabled grid hands it on to its placeholder.
+inline void ClickGridCell(CCellGridEx& grid, int col, int row) {
+  const CellGridLayout& l = grid.Layout();
+  const CellGridModel& m = grid.Model();
+  const QPointF at(1 + l.ColX(col) + m.GetColWidth(col) / 2, 1 + l.RowY(row) + m.GetRowHeight(row) / 2);
+  QMouseEvent press(QEvent::MouseButtonPress, at, grid.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&grid, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, grid.mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&grid, &release);
+}
 
 class BoxDialogTest : public ::testing::Test {
  protected:

@@ -262,6 +262,36 @@ TEST_F(LiveLoadDlgTest, CountZeroLocksAndLowerCountResetsRows) {
   EXPECT_EQ(boxes->Shown()[0].text, "任意活荷重数を 0～10 の範囲で入力してください。");
 }
 
+// A count typed into a case without wheels and the grid clicked at once (a disabled grid takes
+// no click, so the count edit keeps the focus): the count is applied and the clicked cell,
+// kept within the counted rows, becomes current.
+TEST_F(LiveLoadDlgTest, AClickIntoTheWaitingGridOpensIt) {
+  LiveLoad[1].WheelCount = 0;
+  RunDialog<Dlg>(RunLiveLoadCommand, [](Dlg& d) {
+    d.Tab().SetCurSel(1);
+    CLiveLoadSheet& p = d.Page(1);
+    ASSERT_FALSE(p.IsItemEnabled(IdcLiveGrid));
+    p.SetFocusItem(IdcLiveCount);
+    p.SetItemText(IdcLiveCount, "3");
+    ClickGridCell(p.Grid(), 4, 3 + 2);
+    EXPECT_TRUE(p.IsItemEnabled(IdcLiveGrid));
+    EXPECT_EQ(p.AppliedCount(), 3);
+    EXPECT_EQ(p.FocusItem(), IdcLiveGrid);
+    EXPECT_EQ(p.Grid().Controller().GetCurrentCell(), (GridCell{4, 3 + 2}));
+    EXPECT_EQ(Model(d, 1).CellText(0, 3 + 2), "3");
+    // Below the counted rows: the last of them.
+    p.SetFocusItem(IdcLiveCount);
+    p.SetItemText(IdcLiveCount, "0");
+    p.SetFocusItem(IdcLiveName);
+    DispatchPostedMessages();
+    ASSERT_FALSE(p.IsItemEnabled(IdcLiveGrid));
+    p.SetFocusItem(IdcLiveCount);
+    p.SetItemText(IdcLiveCount, "2");
+    ClickGridCell(p.Grid(), 1, 3 + 6);
+    EXPECT_EQ(p.Grid().Controller().GetCurrentCell(), (GridCell{1, 3 + 1}));
+  });
+}
+
 TEST_F(LiveLoadDlgTest, DeleteAndInsertMoveTheRowsWithinTheCount) {
   LiveLoad[1].WheelCount = 3;
   for (int i = 0; i < 3; ++i) {

@@ -13,6 +13,7 @@
 #include "model/ForceTable.h"
 #include "model/LoadInput.h"
 #include "ui/CellGridController.h"
+#include "ui/CellGridLayout.h"
 #include "ui/CellGridModel.h"
 
 namespace vek::test {
@@ -137,6 +138,27 @@ TEST_F(LoadCaseDlgTest, CountChangesRestoreCasesAsOpenedAndOkResetsTheRest) {
   EXPECT_STREQ(LoadCase.CaseName[3], "死無");
 }
 
+// The spin's arrows change the grid at once: the new column is there before the count edit
+// is left.
+TEST_F(LoadCaseDlgTest, TheSpinAddsAndRemovesTheColumnAtOnce) {
+  InitLoadCase(LoadCase);
+  LoadCase.CaseCount = 2;
+  RunDialog<Dlg>(RunLoadCaseCommand, [](Dlg& d) {
+    EXPECT_EQ(Cell(d, 3, 0), "");
+    d.SetFocusItem(IdcCaseCount);
+    d.ClickSpin(IdcCaseSpin, +1);
+    EXPECT_EQ(d.ItemText(IdcCaseCount), "3");
+    EXPECT_NE(Cell(d, 3, 0), "");  // case 3 is shown while the focus stays in the edit
+    EXPECT_EQ(Cell(d, 3, 1), "○");
+    d.ClickSpin(IdcCaseSpin, -1);
+    d.ClickSpin(IdcCaseSpin, -1);
+    EXPECT_EQ(d.ItemText(IdcCaseCount), "1");
+    EXPECT_EQ(Cell(d, 2, 0), "");
+    d.PressButton(kIdOk);
+  });
+  EXPECT_EQ(LoadCase.CaseCount, 1);
+}
+
 TEST_F(LoadCaseDlgTest, InsertDeleteAndMoveAtTheFirstAndLastColumns) {
   InitLoadCase(LoadCase);
   LoadCase.CaseCount = 3;
@@ -193,6 +215,60 @@ TEST_F(LoadCaseDlgTest, ImportRowsWithoutDataCannotBeToggled) {
     EXPECT_EQ(d.Grid().Model().GetCellType(1, 18), kCellReadOnly);
     Toggle(d, 1, 17);
     EXPECT_EQ(Cell(d, 1, 17), "○");
+  });
+}
+
+// The grid shows only whole columns and rows: after the last column (row) it shows, its client
+// area holds no more than the grid lines (the line after that column and the pixel the
+// window's border does not stand in for; the line above a scroll bar), no part of another.
+void ExpectWholeCells(CCellGridEx& grid) {
+  const CellGridLayout& l = grid.Layout();
+  const CellGridModel& m = grid.Model();
+  const int col = l.LastVisibleCol(), row = l.LastVisibleRow();
+  ASSERT_GE(col, l.FirstCol());
+  ASSERT_GE(row, l.FirstRow());
+  const int right = l.ColX(col) + m.GetColWidth(col), bottom = l.RowY(row) + m.GetRowHeight(row);
+  EXPECT_GE(l.ClientWidth() - right, 0);
+  EXPECT_LE(l.ClientWidth() - right, 3);
+  EXPECT_GE(l.ClientHeight() - bottom, 0);
+  EXPECT_LE(l.ClientHeight() - bottom, 3);
+}
+
+// The dialog can be resized: the grid takes the whole columns and rows of the room it gets,
+// the buttons under it keep their distance to the bottom-right corner, those beside it to the
+// right edge, the check box under it to the bottom edge.
+TEST_F(LoadCaseDlgTest, ResizingGrowsTheGridByWholeCellsAndMovesTheButtons) {
+  RunDialog<Dlg>(RunLoadCaseCommand, [](Dlg& d) {
+    EXPECT_NE(d.Template().style & kDialogResizable, 0u);
+    ExpectWholeCells(d.Grid());
+    const Rect client = d.ClientRect(), grid = d.ItemRect(IdcCaseGrid);
+    const Rect ok = d.ItemRect(kIdOk), recalc = d.ItemRect(IdcCaseRecalc), insert = d.ItemRect(IdcCaseInsert);
+    const Rect regen = d.ItemRect(IdcCaseRegenOnShape), name = d.ItemRect(IdcCaseName);
+    const int shownCols = d.Grid().Layout().LastVisibleCol();
+    d.ResizeClient(client.Width() + 240, client.Height() + 90);
+    ASSERT_EQ(d.ClientRect().Width(), client.Width() + 240);
+    auto moved = [](const Rect& r, int dx, int dy) { return Rect{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; };
+    EXPECT_EQ(d.ItemRect(kIdOk), moved(ok, 240, 90));
+    EXPECT_EQ(d.ItemRect(IdcCaseRecalc), moved(recalc, 240, 90));
+    EXPECT_EQ(d.ItemRect(IdcCaseInsert), moved(insert, 240, 0));
+    EXPECT_EQ(d.ItemRect(IdcCaseRegenOnShape), moved(regen, 0, 90));
+    EXPECT_EQ(d.ItemRect(IdcCaseName), name);
+    const Rect grown = d.ItemRect(IdcCaseGrid);
+    EXPECT_EQ(grown.left, grid.left);
+    EXPECT_EQ(grown.top, grid.top);
+    EXPECT_GT(d.Grid().Layout().LastVisibleCol(), shownCols);
+    EXPECT_LE(grown.right, insert.left + 240);  // the grid stays clear of the buttons beside it
+    EXPECT_LE(grown.bottom, regen.top + 90);
+    ExpectWholeCells(d.Grid());
+    const char* folder = std::getenv("VEK_SCREENSHOTS");
+    if (folder && *folder) {
+      QDir().mkpath(QString(folder) + "/dialogs");
+      EXPECT_TRUE(d.Widget()->grab().save(QString(folder) + "/dialogs/load-cases-wide.png"));
+    }
+    // Back to the first size: the grid as it was.
+    d.ResizeClient(client.Width(), client.Height());
+    EXPECT_EQ(d.ItemRect(IdcCaseGrid), grid);
+    EXPECT_EQ(d.ItemRect(kIdOk), ok);
   });
 }
 

@@ -13,7 +13,9 @@
 #include "LayoutCheck.h"
 #include "model/RebarArrange.h"
 #include "model/TestFolder.h"
+#include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
+#include "platform/core/WriteFaults.h"
 
 namespace vek::test {
 namespace {
@@ -153,6 +155,32 @@ TEST_F(RebarRegistryDlgTest, DraggedOrderGoesToTheRegistryFile) {
   EXPECT_EQ(back.Diameter(0), 6.0);
   EXPECT_EQ(back.Value(0), 75.0);
   EXPECT_EQ(back.Value(2), 250.0);
+}
+
+// OK with a registry file that cannot be written (here a full disk): the user is told why,
+// the file keeps its previous entries, and the list of this session is the edited one.
+TEST_F(RebarRegistryDlgTest, AFailedSaveIsToldAndKeepsTheFile) {
+  const std::string path = folder.file(RebarRegistryFileName(0));
+  CRebarRegistryFile before(folder.path());
+  before.SetFromText(0, "D22@200");
+  ASSERT_EQ(before.Save(RebarRegistryFileName(0)), 1);
+  std::string old;
+  ASSERT_TRUE(ReadFile(path, old));
+  int result = 0;
+  {
+    ScopedWriteHooks fault(DiskFullAfter(16));
+    result = Run({{13, 125}, {16, 250}}, [](Dlg& d) { d.PressButton(kIdOk); });
+  }
+  EXPECT_EQ(result, kIdOk);
+  ASSERT_EQ(boxes->Shown().size(), 1u);
+  EXPECT_EQ(boxes->Shown()[0].caption, "鉄筋登録");
+  EXPECT_EQ(boxes->Shown()[0].text.find(path), 0u);
+  EXPECT_NE(boxes->Shown()[0].text.find("ディスクの空き容量が不足しています"), std::string::npos)
+      << Cp932ToUtf8(boxes->Shown()[0].text);
+  std::string now;
+  ASSERT_TRUE(ReadFile(path, now));
+  EXPECT_TRUE(now == old);
+  EXPECT_EQ(Entries(), (std::vector<Entry>{{13, 125}, {16, 250}}));
 }
 
 TEST_F(RebarRegistryDlgTest, NumberOfBarsInputAndLayout) {

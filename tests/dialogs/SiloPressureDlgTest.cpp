@@ -70,14 +70,23 @@ TEST_F(SiloPressureDlgTest, DerivedRowsFollowWhenACellIsLeftAndTheRatioQuestionG
   EXPECT_EQ(ResultFlags.BoxResultsValid, 0);
 }
 
-// A record whose stored derived widths disagree with its entries (an old file) is not
-// changed by an OK that changed nothing.
-TEST_F(SiloPressureDlgTest, UnchangedOkKeepsTheStoredRecord) {
-  SiloPressure.TopWidth[1] = 9.0;
+// A record whose stored derived widths disagree with its entries (a file written elsewhere,
+// b2 stored as 0) is mended by OK: b2 = b1 + n Ds = 0.8 + 0.1 x 2.0 = 1.0, bm = 0.9,
+// bm / Ds = 0.45; the entries keep their stored values and the results are stale.
+TEST_F(SiloPressureDlgTest, OkMendsStoredDerivedWidths) {
+  SiloPressure.TopWidth[1] = 0.0;
+  SiloPressure.MeanWidth[1] = 0.0;
+  SiloPressure.WidthRatio[1] = 0.0;
   const SiloPressureRecord before = SiloPressure;
   RunDialog<Dlg>(RunSiloPressureCommand, [](Dlg& d) { d.PressButton(kIdOk); });
-  EXPECT_EQ(std::memcmp(&before, &SiloPressure, sizeof before), 0);
-  EXPECT_EQ(ResultFlags.BoxResultsValid, 1);
+  EXPECT_DOUBLE_EQ(SiloPressure.TopWidth[1], 1.0);
+  EXPECT_DOUBLE_EQ(SiloPressure.MeanWidth[1], 0.9);
+  EXPECT_DOUBLE_EQ(SiloPressure.WidthRatio[1], 0.45);
+  EXPECT_EQ(SiloPressure.BottomWidth[1], before.BottomWidth[1]);
+  EXPECT_EQ(SiloPressure.Slope[1], before.Slope[1]);
+  EXPECT_EQ(SiloPressure.TrenchHeight[1], before.TrenchHeight[1]);
+  EXPECT_EQ(std::memcmp(&before.TopWidth[0], &SiloPressure.TopWidth[0], sizeof(double)), 0);
+  EXPECT_EQ(ResultFlags.BoxResultsValid, 0);
 }
 
 TEST_F(SiloPressureDlgTest, RefusalsFocusTheirField) {

@@ -4,6 +4,7 @@
 
 #include "DialogTestSupport.h"
 #include "dialogs/box/BoxCommands.h"
+#include "platform/core/RecordingDC.h"
 #include "ui/CellGridController.h"
 #include "ui/CellGridModel.h"
 #include "ui/UiMessages.h"
@@ -116,6 +117,105 @@ TEST_F(SupportSpringDlgTest, LoweringAndRaisingTheCountBringsHiddenPilesBack) {
   EXPECT_EQ(SupportSpring.PileCount, 3);
   EXPECT_DOUBLE_EQ(SupportSpring.PileX[3], 0.0);
   EXPECT_DOUBLE_EQ(SupportSpring.PileKv[4], 0.0);
+}
+
+// Raising the count opens only the rows that join; what was typed into the rows above stays,
+// in a stored project and in a new one alike.
+TEST_F(SupportSpringDlgTest, RaisingTheCountKeepsWhatWasTypedAbove) {
+  StorePiles({0.5, 1.0});
+  RunDialog<Dlg>(RunSupportSpringCommand, [](Dlg& d) {
+    SetPile(d, 0, "0.700", "1000.0", "500.0");
+    EnterCount(d, "3");
+    EXPECT_EQ(d.Grid().Model().CellText(1, kRow1), "0.700");
+    EXPECT_EQ(d.Grid().Model().CellText(1, kRow1 + 2), "0.000");  // the new row
+    SetPile(d, 2, "2.000", "1002.0", "502.0");
+    d.PressButton(kIdOk);
+    EXPECT_TRUE(d.HasEnded());
+  });
+  EXPECT_EQ(SupportSpring.PileCount, 3);
+  EXPECT_DOUBLE_EQ(SupportSpring.PileX[0], 0.7);
+  EXPECT_DOUBLE_EQ(SupportSpring.PileX[1], 1.0);
+  EXPECT_DOUBLE_EQ(SupportSpring.PileX[2], 2.0);
+  EXPECT_DOUBLE_EQ(SupportSpring.PileKv[2], 1002.0);
+
+  SupportSpring = SupportSpringRecord{};  // a new project: no piles yet
+  RunDialog<Dlg>(RunSupportSpringCommand, [](Dlg& d) {
+    EnterCount(d, "1");
+    SetPile(d, 0, "0.500", "1000.0", "0.0");
+    EnterCount(d, "2");
+    EXPECT_EQ(d.Grid().Model().CellText(1, kRow1), "0.500");
+    EXPECT_EQ(d.Grid().Model().CellText(2, kRow1), "1000.0");
+    SetPile(d, 1, "1.500", "2000.0", "0.0");
+    d.PressButton(kIdOk);
+    EXPECT_TRUE(d.HasEnded());
+  });
+  EXPECT_EQ(SupportSpring.PileCount, 2);
+  EXPECT_DOUBLE_EQ(SupportSpring.PileX[0], 0.5);
+  EXPECT_DOUBLE_EQ(SupportSpring.PileKv[0], 1000.0);
+}
+
+// A count typed and the grid clicked at once (the count edit keeps the focus, as a disabled
+// grid takes no click): the count is applied and the clicked cell, kept within the piles,
+// becomes current.
+TEST_F(SupportSpringDlgTest, AClickIntoTheWaitingGridOpensIt) {
+  RunDialog<Dlg>(RunSupportSpringCommand, [](Dlg& d) {
+    d.SetFocusItem(IdcPileCount);
+    ClickGridCell(d.Grid(), 2, kRow1 + 1);
+    EXPECT_FALSE(d.IsItemEnabled(IdcPileGrid));  // no count yet
+    d.SetItemText(IdcPileCount, "2");
+    ClickGridCell(d.Grid(), 2, kRow1 + 1);
+    EXPECT_TRUE(d.IsItemEnabled(IdcPileGrid));
+    EXPECT_EQ(d.FocusItem(), IdcPileGrid);
+    EXPECT_EQ(d.Grid().Controller().GetCurrentCell(), (GridCell{2, kRow1 + 1}));
+    EXPECT_EQ(d.Grid().Model().IsEditableCell(1, kRow1 + 1), 1);
+    EXPECT_EQ(d.AppliedCount(), 2);
+  });
+  RunDialog<Dlg>(RunSupportSpringCommand, [](Dlg& d) {
+    d.SetFocusItem(IdcPileCount);
+    d.SetItemText(IdcPileCount, "2");
+    ClickGridCell(d.Grid(), 3, kRow1 + 6);  // below the piles: the last pile's row
+    EXPECT_EQ(d.Grid().Controller().GetCurrentCell(), (GridCell{3, kRow1 + 1}));
+  });
+}
+
+// The strip draws the bottom slab's rigid zones, a quarter of the font height thick, from each
+// outer wall axis inward and on both sides of a middle wall; without rigid zones it draws none.
+TEST_F(SupportSpringDlgTest, TheStripDrawsTheBottomSlabsRigidZones) {
+  EnterSampleBoxOfCells(2);  // wall axes at 0.15, 2.425 and 4.70 m
+  DimBox.DimRigid[10] = 0.30;
+  DimBox.DimRigid[11] = 0.40;
+  DimBox.DimRigid[12] = 0.20;
+  DimBox.DimRigid[13] = 0.10;
+  for (int rigid : {1, 0}) {
+    DesignCond.RigidZone = rigid;
+    RunDialog<Dlg>(RunSupportSpringCommand, [rigid](Dlg& d) {
+      const int fh = std::max(8, d.DialogFont().height);
+      // The drawing area starts fh inside the strip: 910 px for the 4.55 m between the outer
+      // wall axes, 200 px a metre, the first axis at x = fh - 1.
+      const int x0 = fh - 1;
+      const Rect client{0, 0, 910 + 2 * fh - 2, 60};
+      const int bottom = client.bottom + 1 - fh * 2 / 3;
+      RecordingDC dc;
+      d.DrawStrip(dc, client);
+      const std::string thick = "SelectPen(Solid," + std::to_string(std::max(1, fh / 4)) + ",0x000000)";
+      const auto& e = dc.Entries();
+      std::vector<std::string> zones;
+      for (size_t i = 0; i + 2 < e.size(); ++i)
+        if (e[i] == thick)
+          for (size_t k = i + 1; k + 1 < e.size() && e[k].rfind("MoveTo(", 0) == 0; k += 2) zones.push_back(e[k] + e[k + 1]);
+      if (!rigid) {
+        EXPECT_TRUE(zones.empty());
+        return;
+      }
+      auto line = [&](int from, int to) {
+        const std::string y = std::to_string(bottom);
+        return "MoveTo(" + std::to_string(x0 + from) + "," + y + ")LineTo(" + std::to_string(x0 + to) + "," + y + ")";
+      };
+      // 0.30 m from the left axis, 0.40 m before the right one, 0.20 m left and 0.10 m right
+      // of the middle wall 2.275 m from the first axis.
+      EXPECT_EQ(zones, (std::vector<std::string>{line(0, 60), line(830, 910), line(415, 475)}));
+    });
+  }
 }
 
 TEST_F(SupportSpringDlgTest, DeleteMovesThePilesUpAndInsertMakesRoom) {

@@ -11,6 +11,8 @@
 // (drawn 813) and 725 - 31 = 694 (drawn 406).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -324,8 +326,12 @@ TEST(BoxFigureDxf, BendingPositionsOfTwoCellsNumberTheCornersFrom22) {
   EXPECT_EQ(numbers[24], "25");
   // The first marker: on the top slab axis (drawn 938) level with cell 1's haunch end on the
   // slab (318, 875), as set 2 moves nothing; its leader runs from the label 50 above the
-  // position to that haunch end, then the number, then the ring.
+  // position to that haunch end, then its ring; the numbers come after every ring and
+  // leader, the first at its label point, centred above it.
   const std::vector<std::string> drawn = Drawn(figure, 0x2000000);
   EXPECT_EQ(drawn[0], "LINE 318,988 318,875");
-  EXPECT_EQ(drawn[2], "CIRCLE 318,938 10");
+  EXPECT_EQ(drawn[1], "CIRCLE 318,938 10");
+  const auto first = std::find_if(drawn.begin(), drawn.end(), [](const std::string& e) { return e.rfind("TEXT ", 0) == 0; });
+  ASSERT_NE(first, drawn.end());
+  EXPECT_EQ(*first, "TEXT 306,996 a0 1");  // 318 - 12, 988 + 8
 }

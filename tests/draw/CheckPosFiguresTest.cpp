@@ -23,6 +23,7 @@
 #include "model/DesignCond.h"
 #include "model/ResultFlags.h"
 #include "platform/core/RecordingDC.h"
+#include "draw/ScreenLabelCheck.h"
 
 using namespace vek;
 
@@ -79,7 +80,7 @@ CBoxAnchorFigure AnchorFigure(int cells, const std::vector<double>& lengths) {
 
 // What the canvas records for the expected dimensions, in order.
 struct Expected {
-  explicit Expected(CFigureCanvas& c) : canvas(c) {}
+  explicit Expected(CFigureCanvas& c) : canvas(c) { canvas.ForgetDrawn(); }
   CFigureCanvas& canvas;
   RecordingDC dc;
   void Single(int flags, const char* text, Point a, Point b) {
@@ -111,6 +112,7 @@ TEST_F(CheckPosFigures, OneCellDimensionsEveryCutOffBarWithTheFigureStylesEnds) 
   for (const auto& [style, ends] : {std::pair{0, 0x20000}, std::pair{1, 0x10000}}) {
     ResultFlags.FigureStyleFlag = style;
     RecordingDC dc;
+    canvas_.ForgetDrawn();  // the fixture's canvas serves several paintings
     DrawAnchorDimensions(dc, canvas_, figure, len.data());
     Expected e(canvas_);
     e.Single(ends | 0x10, "1235", {162, 112}, {162 + 308, 112});
@@ -146,6 +148,7 @@ TEST_F(CheckPosFigures, MiddleWallsGetChainsOrSinglesAndWallsFollowTheirTopBar) 
     for (const auto& [i, mm] : c.lengths) len[i] = mm;
     const CBoxAnchorFigure figure = AnchorFigure(c.cells, len);
     RecordingDC dc;
+    canvas_.ForgetDrawn();  // the fixture's canvas serves several paintings
     DrawAnchorDimensions(dc, canvas_, figure, len.data());
     Expected e(canvas_);
     if (c.cells == 2) {
@@ -270,6 +273,30 @@ TEST_F(CheckPosFigures, PositionSetsFollowTheFlags) {
   EXPECT_EQ(shear(3).front(), "1");
   for (int mode : {0, 1, 2}) EXPECT_FALSE(bending(mode).empty()) << mode;
   EXPECT_TRUE(bending(3).empty());
+}
+
+// The check-position windows of one to three cells and every position set: no number over
+// another or over a line (a member axis, a face, a leader of another position).
+TEST_F(CheckPosFigures, PositionNumbersStandClear) {
+  const std::vector<double> dims[3] = {test::BoxDims(2.0, 0, 0, 0, 0), test::BoxDims(2.0, 1.5, 0, 0.5, 0),
+                                       test::BoxDims(2.0, 1.5, 1.8, 0.5, 0.4)};
+  for (int cells = 1; cells <= 3; ++cells) {
+    DesignCond.CellCount = cells;
+    for (const Rect& rect : {Rect{0, 0, 500, 350}, Rect{0, 0, 900, 500}}) {
+      for (int flags : {1, 2, 3}) {
+        RecordingDC dc;
+        DrawShearPosFigure(dc, rect, dims[cells - 1].data(), flags);
+        for (const std::string& f : test::CheckScreenLabels(dc))
+          ADD_FAILURE() << "shear " << flags << ", " << cells << " cells, " << rect.right << ": " << f;
+      }
+      for (int mode : {0, 1, 2}) {
+        RecordingDC dc;
+        DrawBendingPosFigure(dc, rect, dims[cells - 1].data(), mode);
+        for (const std::string& f : test::CheckScreenLabels(dc))
+          ADD_FAILURE() << "bending " << mode << ", " << cells << " cells, " << rect.right << ": " << f;
+      }
+    }
+  }
 }
 
 // No top slab, no figure; a drawing painter gives the device context its pen and font back.

@@ -11,6 +11,7 @@
 #include "draw/DxfWriter.h"
 #include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
+#include "platform/core/WriteFaults.h"
 
 using namespace vek;
 using namespace vek::test;
@@ -225,9 +226,35 @@ TEST(DxfWriter, SaveReportsFailureAndLeavesNoTemporaryFile) {
   CDxfWriter writer;
   writer.Create();
   writer.Line(0, 0, 1, 1);
-  EXPECT_FALSE(writer.Save(path));
+  std::string reason;
+  EXPECT_FALSE(writer.Save(path, &reason));
+  EXPECT_EQ(reason.find("フォルダが見つかりません"), 0u) << Cp932ToUtf8(reason);
   EXPECT_FALSE(FileExists(path));
-  EXPECT_FALSE(FileExists(path + ".tmp"));
+  EXPECT_FALSE(FileExists(path + ".saving"));
+}
+
+// A drawing that cannot be written (a full disk, a read-only folder, a write stopping
+// midway) leaves the older drawing byte for byte and says why.
+TEST(DxfWriter, AFailedSaveKeepsTheOlderDrawingAndNamesTheCause) {
+  const std::string path = ScratchPath("kept.dxf");
+  ASSERT_TRUE(WriteFile(path, "older drawing"));
+  for (test::WriteFailureCase& c : test::WriteFailureCases(200)) {
+    SCOPED_TRACE(c.what);
+    CDxfWriter writer;
+    writer.Create();
+    writer.Line(0, 0, 1, 1);
+    std::string reason;
+    {
+      test::ScopedWriteHooks fault(c.hooks);
+      EXPECT_FALSE(writer.Save(path, &reason));
+    }
+    EXPECT_NE(reason.find(c.cause), std::string::npos) << Cp932ToUtf8(reason);
+    std::string bytes;
+    ASSERT_TRUE(ReadFile(path, bytes));
+    EXPECT_EQ(bytes, "older drawing");
+    EXPECT_FALSE(FileExists(path + ".saving"));
+  }
+  RemoveFile(path);
 }
 
 TEST(DxfWriter, SaveReplacesAnOldFileWithCrLfLines) {
@@ -245,7 +272,7 @@ TEST(DxfWriter, SaveReplacesAnOldFileWithCrLfLines) {
       ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << "bare LF at " << i;
     }
   }
-  EXPECT_FALSE(FileExists(path + ".tmp"));
+  EXPECT_FALSE(FileExists(path + ".saving"));
   RemoveFile(path);
 }
 
@@ -420,12 +447,70 @@ TEST_F(DxfWriterTest, DimensionRightOfAReference) {
   EXPECT_EQ(drawn[7], "TEXT 573,63 a90 200");  // 33 right of the line, 100 - 37
 }
 
+// A text longer than its span never stands on its extension lines: centred over the span it
+// would, so it goes beyond the end of the dimension line (15 past it, as alignment 8 puts a
+// text), and the line runs on under it; a text that fits stays where its flags put it.
+TEST_F(DxfWriterTest, TextLongerThanItsSpanGoesBeyondTheEnd) {
+  const DxfPoint end = writer.Dimension(0x1010, 100, "450", 0, 0, 37, 0, 0, 0);
+  EXPECT_EQ(Drawn(), (Lines{
+                         "LINE 0,-6 0,-110", "LINE 37,-6 37,-110", "LINE 0,-100 37,-100", "LINE -20,-100 57,-100",
+                         "LINE -15,-95 0,-100", "LINE -15,-105 0,-100", "LINE 52,-95 37,-100", "LINE 52,-105 37,-100",
+                         "LINE 57,-100 127,-100",  // on to the text's end, 37 + 15 + 75
+                         "TEXT 52,-92 a0 450",     // 8 above the line
+                     }));
+  EXPECT_EQ(end, (DxfPoint{127, -92}));
+  // A vertical dimension: beyond its upper end, turned, right of the line as its flags say.
+  writer.Create();
+  writer.Dimension(0x4020, 50, "1200", 0, 0, 0, 40, 0, 0);
+  EXPECT_EQ(Drawn().back(), "TEXT 83,55 a90 1200");  // 50 + 33; 40 + 15
+  writer.Create();
+  writer.Dimension(0x1010, 100, "45", 0, 0, 60, 0, 0, 0);
+  EXPECT_EQ(Drawn().back(), "TEXT 5,-92 a0 45");  // fits: 8 above the line, centred
+}
+
+// A text's own spot taken by something drawn before (here a line across it) makes it look
+// for the next clear spot: beyond the end of the dimension line.
+TEST_F(DxfWriterTest, DimensionTextAvoidsWhatIsDrawnAlready) {
+  writer.Line(150, -95, 150, -60);  // through the spot of the text "300" of the line below
+  writer.Dimension(0x1010, 100, "300", 0, 0, 300, 0, 0, 0);
+  const Lines drawn = Drawn();
+  EXPECT_EQ(drawn.back(), "TEXT 315,-92 a0 300");
+  EXPECT_EQ(drawn[drawn.size() - 2], "LINE 300,-100 390,-100");  // the line runs on under it
+  // IsClear and TextBox: the box of a text, and what crosses it.
+  const CDxfWriter::Box box = CDxfWriter::TextBox(0, 0, "12", 0x10, 0);
+  EXPECT_EQ(box.x0, -25);
+  EXPECT_EQ(box.y0, 8);
+  EXPECT_EQ(box.x1, 25);
+  EXPECT_EQ(box.y1, 33);
+  writer.Create();
+  EXPECT_TRUE(writer.IsClear(box));
+  writer.Line(-40, 8, 40, 8);  // along its lower edge: touching is clear
+  EXPECT_TRUE(writer.IsClear(box));
+  writer.Circle(0, 20, 5);  // inside it
+  EXPECT_FALSE(writer.IsClear(box));
+  writer.Create();
+  writer.Text(20, 10, "x", 0x10, 0);  // a text overlapping it
+  EXPECT_FALSE(writer.IsClear(box));
+  // TextAtClearSpot takes the first clear spot, else the first.
+  writer.Create();
+  writer.Line(0, 0, 0, 100);
+  const CDxfWriter::TextSpot spots[2] = {{0, 50, 0, 0}, {10, 50, 2, 0}};
+  int chosen = -1;
+  writer.TextAtClearSpot(spots, 2, "7", &chosen);
+  EXPECT_EQ(chosen, 1);
+  writer.Create();
+  writer.Line(-100, 50, 100, 50);
+  writer.TextAtClearSpot(spots, 2, "7", &chosen);
+  EXPECT_EQ(chosen, 0);
+}
+
 // ---- Dimension chains ----
 
 // Three spans of 20, each too short for its one-cell text: an arrow at the outer start, dots
-// at the two inner joints, an arrow at the outer end (end styles 1, 2, 3).  The second text
-// would overlap the first and goes below the line; the third stays above because its
-// neighbour was moved.
+// at the two inner joints, an arrow at the outer end (end styles 1, 2, 3).  The lines come
+// first, then the texts (in the chain's order), none of which fits over its span: the first
+// goes beyond the start of the chain, the last beyond its end (the line runs on under each),
+// the middle one, with neither end free, below the line (its outer side), 13 clear of it.
 TEST_F(DxfWriterTest, ChainOfShortSpans) {
   DxfPoint points[4] = {{0, 0}, {20, 0}, {40, 0}, {60, 0}};
   std::string texts[3] = {"1", "2", "3"};
@@ -434,15 +519,16 @@ TEST_F(DxfWriterTest, ChainOfShortSpans) {
                          // span 0: level -50, style 1
                          "LINE 0,-6 0,-60", "LINE 20,-6 20,-60", "LINE 0,-50 20,-50", "LINE -20,-50 40,-50",
                          "LINE -15,-45 0,-50", "LINE -15,-55 0,-50",
-                         "TEXT -2,-42 a0 1",  // 10 - 12; ends at 23
                          // span 1: style 2, a dot at its start
                          "LINE 20,-6 20,-60", "LINE 40,-6 40,-60", "LINE 20,-50 40,-50", "LINE 0,-50 60,-50",
                          "CIRCLE 20,-50 5",
-                         "TEXT 18,-83 a0 2",  // starts at 18 < 23: moved below, -50 - 33
                          // span 2: style 3, a dot at its start and an arrow at its end
                          "LINE 40,-6 40,-60", "LINE 60,-6 60,-60", "LINE 40,-50 60,-50", "LINE 20,-50 80,-50",
                          "CIRCLE 40,-50 5", "LINE 75,-45 60,-50", "LINE 75,-55 60,-50",
-                         "TEXT 38,-42 a0 3",  // 38 < 43 but the previous text was moved
+                         "LINE -40,-50 -20,-50", "LINE 80,-50 100,-50",  // the line under the texts
+                         "TEXT -40,-42 a0 1",   // ends 15 before the start
+                         "TEXT 18,-88 a0 2",    // -50 - 13 - 25
+                         "TEXT 75,-42 a0 3",    // starts 15 after the end
                      }));
 }
 
@@ -454,10 +540,9 @@ TEST_F(DxfWriterTest, ChainSharesTheOutermostLevel) {
   EXPECT_EQ(Drawn(), (Lines{
                          "LINE 0,106 0,190", "LINE 200,156 200,190", "LINE 0,180 200,180",
                          "LINE 15,185 0,180", "LINE 15,175 0,180", "LINE 185,185 200,180", "LINE 185,175 200,180",
-                         "TEXT 63,188 a0 200",
                          "LINE 200,156 200,190", "LINE 400,126 400,190", "LINE 200,180 400,180",
                          "LINE 215,185 200,180", "LINE 215,175 200,180", "LINE 385,185 400,180", "LINE 385,175 400,180",
-                         "TEXT 263,188 a0 200",
+                         "TEXT 63,188 a0 200", "TEXT 263,188 a0 200",
                      }));
 }
 
@@ -473,12 +558,18 @@ TEST_F(DxfWriterTest, ChainFromTopToBottomIsReversed) {
   EXPECT_EQ(texts[0], "lower");
   EXPECT_EQ(texts[1], "upper");
   const Lines drawn = Drawn();
-  // span 0: "lower" (125) is longer than 100: outside, an arrow at its start only (7
-  // entities); span 1 fits (8 entities)
-  ASSERT_EQ(drawn.size(), 15u);
-  EXPECT_EQ(drawn[2], "LINE -30,0 -30,100");      // min(0, 10) - 30
-  EXPECT_EQ(drawn[6], "TEXT -18,-12 a90 lower");  // 50 - 62 along, x + 12 across
-  EXPECT_EQ(drawn[9], "LINE -30,100 -30,300");    // min(10, 0) - 30
+  // span 0: "lower" (125) is longer than 100: outside, an arrow at its start only (6 lines);
+  // span 1 fits (7 lines).  Flags without a side centre a text on the dimension line itself,
+  // so neither text has a clear spot of its own: "lower" goes beyond the chain's start,
+  // "upper" beyond its end, both left of the line (the outer side), the line run on under
+  // each.
+  ASSERT_EQ(drawn.size(), 17u);
+  EXPECT_EQ(drawn[2], "LINE -30,0 -30,100");    // min(0, 10) - 30
+  EXPECT_EQ(drawn[8], "LINE -30,100 -30,300");  // min(10, 0) - 30
+  EXPECT_EQ(drawn[13], "LINE -30,-140 -30,-20");
+  EXPECT_EQ(drawn[14], "LINE -30,300 -30,440");
+  EXPECT_EQ(drawn[15], "TEXT -38,-140 a90 lower");  // ends 15 below the start, 8 left of the line
+  EXPECT_EQ(drawn[16], "TEXT -38,315 a90 upper");   // starts 15 above the end
 }
 
 // A chain of one span is drawn as a single dimension: arrows at both ends.
@@ -487,9 +578,10 @@ TEST_F(DxfWriterTest, ChainOfOneSpanHasBothArrows) {
   std::string texts[1] = {"12"};
   writer.DimensionChain(0x1010, 50, texts, points, 2);
   const Lines drawn = Drawn();
-  ASSERT_EQ(drawn.size(), 9u);
+  ASSERT_EQ(drawn.size(), 10u);  // with the line run on under the text beyond the end
   EXPECT_EQ(drawn[4], "LINE -15,-45 0,-50");
   EXPECT_EQ(drawn[6], "LINE 35,-45 20,-50");
+  EXPECT_EQ(drawn[9], "TEXT 35,-42 a0 12");
 }
 
 // A middle span whose text fits ends the run of dots: style 0 again; the last span then has
@@ -499,11 +591,17 @@ TEST_F(DxfWriterTest, ChainEndStylesAfterAFittingSpan) {
   std::string texts[3] = {"1", "200", "1"};
   writer.DimensionChain(0x1010, 50, texts, points, 4);
   const Lines drawn = Drawn();
-  // span 0 style 1 (7 entities), span 1 style 0 (8), span 2 outside after 0: style 0 (9)
-  ASSERT_EQ(drawn.size(), 24u);
-  EXPECT_EQ(drawn[10], "LINE 35,-45 20,-50");    // span 1 arrow at its start, inside
-  EXPECT_EQ(drawn[19], "LINE 205,-45 220,-50");  // span 2 arrows from outside
-  EXPECT_EQ(drawn[21], "LINE 255,-45 240,-50");
+  // span 0 style 1 (6 lines), span 1 style 0 (7), span 2 outside after 0: style 0 (8); the
+  // texts: "200" on its spot, the short ones beyond the chain's start and end
+  ASSERT_EQ(drawn.size(), 26u);
+  EXPECT_EQ(drawn[9], "LINE 35,-45 20,-50");     // span 1 arrow at its start, inside
+  EXPECT_EQ(drawn[17], "LINE 205,-45 220,-50");  // span 2 arrows from outside
+  EXPECT_EQ(drawn[19], "LINE 255,-45 240,-50");
+  EXPECT_EQ(drawn[21], "LINE -40,-50 -20,-50");
+  EXPECT_EQ(drawn[22], "LINE 260,-50 280,-50");
+  EXPECT_EQ(drawn[23], "TEXT -40,-42 a0 1");
+  EXPECT_EQ(drawn[24], "TEXT 83,-42 a0 200");  // centred on 120
+  EXPECT_EQ(drawn[25], "TEXT 255,-42 a0 1");
 }
 
 TEST_F(DxfWriterTest, ChainWithTooFewPointsDrawsNothing) {

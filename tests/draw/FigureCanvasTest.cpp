@@ -4,6 +4,8 @@
 // half the normal height 6, line pitch 16.  Lengths: 1.5 mm = 5, 0.5 mm = 1, 4 mm = 15.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -174,14 +176,19 @@ TEST_F(FigureCanvasTest, ChainWithAShortMiddleInterval) {
   EXPECT_EQ(dc_.Count("Polygon("), 0);
 }
 
-// Labels 24 wide on intervals of 20: the second would overlap the first and goes below the
-// line (110 + 12 / 5 = 112); the third overlaps the second and goes above again.
-TEST_F(FigureCanvasTest, OverlappingChainLabelsAlternate) {
+// Labels 24 wide on intervals of 20 would each stand on its extension lines: the first goes
+// beyond the chain's start (ending a gap, 6, before 100), the last beyond its end (starting
+// 6 after 160), the middle one, with both ends taken, below the line (110 + 12 / 5 = 112).
+TEST_F(FigureCanvasTest, ChainLabelsTooWideForTheirIntervalsStandClear) {
   const Point points[4] = {{100, 100}, {120, 100}, {140, 100}, {160, 100}};
   const char* texts[3] = {"1000", "1000", "1000"};
   canvas_.DrawDimensionChain(dc_, 0x1000, 10, 2, 3, texts, points, 4, {});
-  EXPECT_EQ(WithPrefix("TextOut("), (std::vector<std::string>{"TextOut(98,96,1000)", "TextOut(118,112,1000)",
-                                                              "TextOut(138,96,1000)"}));
+  EXPECT_EQ(WithPrefix("TextOut("), (std::vector<std::string>{"TextOut(70,96,1000)", "TextOut(118,112,1000)",
+                                                              "TextOut(166,96,1000)"}));
+  // The line runs on under the texts beyond the ends.
+  const std::vector<std::string> lines = Lines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "100,110-70,110"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "160,110-190,110"), lines.end());
   dc_.Clear();
   EXPECT_EQ(canvas_.DrawDimensionChain(dc_, 0x1000, 10, 2, 3, texts, points, 1, {}), (Point{}));
   EXPECT_TRUE(dc_.Entries().empty());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "draw/BoxFigureTestSupport.h"
+#include "draw/ScreenLabelCheck.h"
 #include "model/DesignCond.h"
 #include "model/SupportRecords.h"
 #include "platform/core/RecordingDC.h"
@@ -83,6 +84,26 @@ TEST_F(ScalingFigureTest, ApproachSlabDimensions) {
   const double approach[10] = {0, 0, 0, 0, 0, 3.2, 0.35, 0.4, 0.3, 0.15};
   const std::vector<std::string> t = DrawnTexts(Draw(BoxDims(4.0, 0, 0, 0, 0), approach));
   for (const char* text : {"3200", "350", "400", "300", "150", "5000"}) EXPECT_GE(CountOf(t, text), 1) << text;
+}
+
+// The scaling window of one to three cells, with and without approach slabs, at the size of
+// the window and at a narrow one: no dimension text stands on another text or on a line
+// (its own extension lines, the box, a slab).
+TEST_F(ScalingFigureTest, LabelsStandClear) {
+  const double approach[10] = {5.0, 0.4, 0.4, 0.3, 0.2, 5.0, 0.4, 0.4, 0.3, 0.2};
+  const std::vector<double> dims[3] = {BoxDims(4.0, 0, 0, 0, 0), BoxDims(4.0, 3.5, 0, 0.4, 0),
+                                       BoxDims(4.0, 3.5, 3.0, 0.4, 0.4)};
+  for (int cells = 1; cells <= 3; ++cells) {
+    DesignCond.CellCount = cells;
+    for (const double* slabs : {static_cast<const double*>(nullptr), approach}) {
+      for (int width : {1300, 800}) {
+        RecordingDC dc;
+        DrawScalingFigure(dc, 1, 1, width, 650, dims[cells - 1].data(), slabs, 0, 0, 1);
+        for (const std::string& f : CheckScreenLabels(dc))
+          ADD_FAILURE() << cells << " cells" << (slabs ? " with slabs" : "") << ", width " << width << ": " << f;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The CAD linkage files: names beside the project, the header, every box and wing record
 // compared field by field with the records of a sample box, and the choice of bars.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,9 @@
 #include "model/RebarArrange.h"
 #include "model/WingRecords.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
+#include "platform/core/WriteFaults.h"
 
 namespace vek::test {
 namespace {
@@ -162,7 +165,7 @@ TEST_F(CadLinkageTest, OnlyTheExistingPartsGetFilesAndAFailureIsReported) {
   DimWing[0].Dim[WingH1] = 2.0;
   DimWing[3].Dim[WingH1] = 2.0;
   const std::string project = Path("p.dvs");
-  std::vector<std::string> failed;
+  std::vector<FileFailure> failed;
   EXPECT_TRUE(WriteCadLinkageFiles(project, &failed));
   EXPECT_TRUE(failed.empty());
   EXPECT_TRUE(FileExists(Path("p.KMB")));
@@ -174,8 +177,43 @@ TEST_F(CadLinkageTest, OnlyTheExistingPartsGetFilesAndAFailureIsReported) {
   ASSERT_TRUE(MakeFolder(Path("q.KMB")));
   EXPECT_FALSE(WriteCadLinkageFiles(Path("q.dvs"), &failed));
   ASSERT_EQ(failed.size(), 1u);
-  EXPECT_EQ(failed[0], Path("q.KMB"));
+  EXPECT_EQ(failed[0].Path, Path("q.KMB"));
+  EXPECT_EQ(failed[0].Reason.find("同じ名前のフォルダがあります"), 0u);
   EXPECT_TRUE(FileExists(Path("q_右口.KMR")));
+}
+
+// Every linkage file is replaced whole: a failed write keeps the older file byte for byte and
+// names the cause.
+TEST_F(CadLinkageTest, AFailedWriteKeepsTheOlderFileAndNamesTheCause) {
+  DimBox.Dim[0] = 0.4;
+  DimWing[1].Dim[WingH1] = 2.0;
+  struct Writer {
+    const char* name;
+    std::function<int(const std::string&, std::string*)> write;
+  };
+  const Writer writers[] = {
+      {"box", [](const std::string& p, std::string* r) { return WriteBoxLinkageFile(p, r); }},
+      {"wing", [](const std::string& p, std::string* r) { return WriteWingLinkageFile(1, p, r); }},
+  };
+  for (const Writer& w : writers) {
+    const std::string path = Path(std::string(w.name) + ".KM");
+    ASSERT_TRUE(WriteFile(path, "older linkage file\r\n"));
+    for (WriteFailureCase& c : WriteFailureCases(300)) {
+      SCOPED_TRACE(std::string(w.name) + ": " + c.what);
+      std::string reason;
+      {
+        ScopedWriteHooks fault(c.hooks);
+        EXPECT_EQ(w.write(path, &reason), 0);
+      }
+      EXPECT_NE(reason.find(c.cause), std::string::npos) << Cp932ToUtf8(reason);
+      std::string now;
+      ASSERT_TRUE(ReadFile(path, now));
+      EXPECT_EQ(now, "older linkage file\r\n");
+    }
+    std::string reason;
+    EXPECT_EQ(w.write(path, &reason), 1);
+    EXPECT_EQ(reason, "");
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The export file's layout written by hand, and the import reader: its sections, the mirrored
 // assignment, and the refusal of a damaged file, which leaves every record as it was.
 #include <cstring>
+
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -11,7 +13,9 @@
 #include "model/MaterialRecords.h"
 #include "model/RebarArrange.h"
 #include "model/WingRecords.h"
+#include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
+#include "platform/core/WriteFaults.h"
 
 namespace vek::test {
 namespace {
@@ -149,12 +153,45 @@ TEST_F(ExchangeFileTest, ExportBarTriplesFollowTheInputMethod) {
   }
 }
 
+// The export replaces its target whole: formerly a full disk left a 4096-byte partial export
+// (which the format, without an end marker, cannot tell from a whole one) and the message
+// spoke only of a failed close.  Now the older export stays byte for byte and the message
+// names the cause.
+TEST_F(ExchangeFileTest, AFailedExportKeepsTheOlderFileAndNamesTheCause) {
+  const std::string path = Path("older.d2p");
+  Export("older.d2p", 0);
+  std::string old;
+  ASSERT_TRUE(ReadFile(path, old));
+  ASSERT_GT(old.size(), 600u);
+  for (WriteFailureCase& c : WriteFailureCases(old.size() / 2)) {
+    SCOPED_TRACE(c.what);
+    CExchangeFile file(3, exportItems_);
+    {
+      ScopedWriteHooks fault(c.hooks);
+      EXPECT_EQ(file.ExportFile(path), 0);
+    }
+    EXPECT_NE(file.ErrorMessage().find(path), std::string::npos);
+    EXPECT_NE(file.ErrorMessage().find(c.cause), std::string::npos) << Cp932ToUtf8(file.ErrorMessage());
+    EXPECT_NE(file.ErrorMessage().find("以前のファイルは変更されていません。"), std::string::npos);
+    std::string now;
+    ASSERT_TRUE(ReadFile(path, now));
+    EXPECT_TRUE(now == old);
+  }
+  // A folder that cannot take the file is the open failure of old.
+  CExchangeFile file(0, exportItems_);
+  EXPECT_EQ(file.ExportFile(Path("missing/x.d2p")), 0);
+  EXPECT_EQ(file.ErrorMessage().find("ﾃﾞｰﾀのｴｸｽﾎﾟｰﾄができませんでした。　\n" + Path("missing/x.d2p") +
+                                     "が開けません。\nフォルダが見つかりません"),
+            0u)
+      << Cp932ToUtf8(file.ErrorMessage());
+}
+
 TEST_F(ExchangeFileTest, ImportReadsSectionsAcceptsLfAndSkipsWhatItMustSkip) {
   const auto allow = std::vector<std::string>{"許容応力度", "24", "8", "8.5", "7.5", "0.39", "1.7",
-                                              "10", "15", "x", "180", "x", "160"};
+                                              "2.5", "15", "x", "180", "x", "160"};
   // p2d: the first line is the version line even when it is a section name.
   ASSERT_EQ(Import("a.p2d", Join(std::vector<std::string>{"単位体積重量", "19", "24.5"} + allow, "\n")), 1);
-  EXPECT_EQ(AllowStress.Ec, 100.0);  // line 7 times 10
+  EXPECT_EQ(AllowStress.Ec, 25.0);  // line 7 times 10
   EXPECT_EQ(AllowStress.SigSaM[5], 180.0);
   EXPECT_EQ(AllowStress.SigSaLapM[0], 160.0);
   EXPECT_EQ(WingAllow.Value[WingSigmaSaWind], 180.0);
@@ -232,6 +269,37 @@ TEST_F(ExchangeFileTest, MirroredImportExchangesSidesGroupsMembersAndEnds) {
 }
 
 // A refused file changes no record, and the message names the line.
+// Imported values go through the ranges of their editors before anything is stored: a soil
+// unit weight of -19 kN/m³ (the editor takes 0.01..30) or a shear-resistance angle of 90°
+// (0..40) refuses the whole import, names the field and leaves every record as it was.
+TEST_F(ExchangeFileTest, AnImportedValueNoEditorAcceptsRefusesTheImport) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> lines;
+    std::string text;
+  };
+  const std::vector<std::string> allow{"許容応力度", "24", "8", "8.5", "7.5", "0.39", "1.7",
+                                       "2.5", "15", "x", "180", "x", "160"};
+  const Case cases[] = {
+      {"soil unit weight -19", std::vector<std::string>{"単位体積重量", "-19", "24.5"} + allow,
+       "［土(地下水位以上)］ 0.01～30.00の範囲で入力してください。"},
+      {"RC unit weight 1e300", std::vector<std::string>{"単位体積重量", "19", "1e300"},
+       "［鉄筋ｺﾝｸﾘｰﾄ］10.00～40.00の範囲で入力してください。"},
+  };
+  for (const Case& c : cases) {
+    const MatUnitWeightRecord weight0 = MatUnitWeight;
+    const AllowStressRecord allow0 = AllowStress;
+    EXPECT_EQ(Import("range.pzd", Join(c.lines)), 0) << c.what;
+    EXPECT_EQ(std::memcmp(&weight0, &MatUnitWeight, sizeof weight0), 0) << c.what;
+    EXPECT_EQ(std::memcmp(&allow0, &AllowStress, sizeof allow0), 0) << c.what;
+    EXPECT_NE(message_.find(c.text), std::string::npos) << c.what << ": " << message_;
+    EXPECT_NE(message_.find(Path("range.pzd")), std::string::npos) << c.what;
+  }
+  // The same file with 19 imports.
+  EXPECT_EQ(Import("range.pzd", Join(std::vector<std::string>{"単位体積重量", "19", "24.5"} + allow)), 1) << message_;
+  EXPECT_EQ(MatUnitWeight.Gamma[1], 19.0);
+}
+
 TEST_F(ExchangeFileTest, ADamagedFileIsRefusedWholeWithItsLine) {
   const std::vector<std::string> box{"ﾎﾞｯｸｽ断面寸法", "0.5", "0.5", "0.5", "3", "2", "0", "0", "0", "0"};
   auto frame = [](const char* count) {
@@ -278,6 +346,10 @@ TEST_F(ExchangeFileTest, ADamagedFileIsRefusedWholeWithItsLine) {
 TEST_F(ExchangeFileTest, MissingOrEmptyFilesAreNotImported) {
   CExchangeFile file(0, importItems_);
   EXPECT_EQ(file.ImportFile(Path("none.p2d")), 0);
+  EXPECT_NE(file.ErrorMessage().find("が開けません。"), std::string::npos);
+  // A pipe is refused at once instead of waiting for a writer.
+  ASSERT_EQ(::mkfifo(ToFsPath(Path("pipe.p2d")).c_str(), 0600), 0);
+  EXPECT_EQ(file.ImportFile(Path("pipe.p2d")), 0);
   EXPECT_NE(file.ErrorMessage().find("が開けません。"), std::string::npos);
   EXPECT_EQ(Import("empty.pzd", ""), 0);
   EXPECT_EQ(Import("only-version.p2d", "Ver 1\r\n"), 0);

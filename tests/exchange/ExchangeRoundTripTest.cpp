@@ -12,6 +12,7 @@
 #include "exchange/ExchangeFile.h"
 #include "model/CheckMethod.h"
 #include "model/DesignCond.h"
+#include "model/ModelQueries.h"
 #include "model/LongData.h"
 #include "model/MaterialRecords.h"
 #include "model/RebarArrange.h"
@@ -39,11 +40,16 @@ void FillSample() {
   WingSlope[0].FillHeight = 1.5;
   WingSlope[0].SlopeRatio = 1.8;
   WingSlope[0].Distance = 0.75;
+  // Stresses and unit weights within the ranges of their editors in the project's units
+  // (conventional: kgf/cm², tf/m³), which the import holds them to.
+  const bool conventional = GetUnitSystem() == UnitsConventional;
+  const double s = conventional ? 10.0 : 1.0;
   AllowStressRecord& a = AllowStress;
-  a.Sck = 24; a.SigCa = 8; a.SigCaHaunch = 8.5; a.SigCaNoHaunch = 7.5; a.TauA1 = 0.39;
-  a.TauA2 = 1.7; a.Ec = 25; a.N = 15; a.SigSa = 180; a.SigSaLap = 160;
-  MatUnitWeight.Gamma[1] = 19;
-  MatUnitWeight.Gamma[3] = 24.5;
+  a.Sck = 24 * s; a.SigCa = 8 * s; a.SigCaHaunch = 8.5 * s; a.SigCaNoHaunch = 7.5 * s;
+  a.TauA1 = 0.39 * s; a.TauA2 = 1.7 * s; a.Ec = conventional ? 2.5 : 25; a.N = 15;
+  a.SigSa = 180 * s; a.SigSaLap = 160 * s;
+  MatUnitWeight.Gamma[1] = 19 / s;
+  MatUnitWeight.Gamma[3] = 24.5 / s;
   RebarArrangeRecord& r = RebarArrange;
   for (int k = 0; k < kBarSizeCount; ++k) {
     r.AnchorLen[k] = 200 + 10 * k;
@@ -214,7 +220,7 @@ std::string TranslateToImport(const std::map<std::string, std::vector<Values>>& 
   for (int side = 0; side < 2; ++side)
     for (double v : wcv[1]) out.Value(v);
   out.Int(wcv[0][6]);
-  out.Line("0.5,18.5,32.5");
+  out.Line(GetUnitSystem() == UnitsConventional ? "0.5,1.85,32.5" : "0.5,18.5,32.5");
   // Bars: each export line holds two triples of one layer; the import reads four triples.
   const auto& bars = at("配筋");
   out.Name(ImportSectionNames[12]);
@@ -305,7 +311,7 @@ TEST_P(ExchangeRoundTripTest, ExportThenImportIntoANewProjectGivesBackEveryExcha
     EXPECT_EQ(wc.CornerCheck, wingCond.CornerCheck);
     EXPECT_EQ(wc.DirectWidth, wingCond.DirectWidth);
     EXPECT_EQ(wc.Divisions, wingCond.Divisions);
-    EXPECT_EQ(wc.SoilGamma, 18.5);
+    EXPECT_EQ(wc.SoilGamma, GetUnitSystem() == UnitsConventional ? 1.85 : 18.5);
     for (int k = 0; k < 4; ++k) {
       EXPECT_EQ(WingSection[w].EffWidth[k], wingSection.EffWidth[k]) << w << " " << k;
       EXPECT_EQ(WingRebarUsed[w][k].BarDia1, used[k].BarDia1);

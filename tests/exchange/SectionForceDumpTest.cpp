@@ -11,7 +11,9 @@
 #include "model/ForceTable.h"
 #include "model/LoadInput.h"
 #include "model/RebarArrange.h"
+#include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
+#include "platform/core/WriteFaults.h"
 
 namespace vek::test {
 namespace {
@@ -111,6 +113,48 @@ TEST_F(SectionForceDumpTest, FilesFollowUsedUnitLoadsCasesAndEarthPressureCases)
   EXPECT_TRUE(FileExists(Path("load2-7.dat")));
   EXPECT_TRUE(FileExists(Path("comb2-2.dat")));
   EXPECT_FALSE(FileExists(Path("load2-2.dat")));
+}
+
+// A second run replaces the files of the first: a file this run cannot write keeps the
+// first run's content and is named with its cause; a dump file this run has no file for (a
+// load case deleted since) is gone; files of other programs stay.
+TEST_F(SectionForceDumpTest, ASecondRunReplacesTheFirstAndAFailureKeepsItsOldFile) {
+  MemberPoints[0].Count = 1;
+  MemberPoints[0].Position[0] = 0.0;
+  LoadCase.CaseCount = 2;
+  ASSERT_EQ(WriteSectionForceDumps(folder_), 3);
+  ASSERT_TRUE(FileExists(Path("comb1-2.dat")));
+  ASSERT_TRUE(WriteFile(Path("notes.dat"), "mine"));
+  std::string oldMax;
+  ASSERT_TRUE(ReadFile(Path("momentmax.dat"), oldMax));
+
+  LoadCase.CaseCount = 1;
+  EnvMomentMax.Moment[0][0] = 99.0;
+  for (WriteFailureCase& c : WriteFailureCases(100)) {
+    SCOPED_TRACE(c.what);
+    std::vector<FileFailure> failed;
+    {
+      ScopedWriteHooks fault(c.hooks);
+      EXPECT_EQ(WriteSectionForceDumps(folder_, &failed), 0);
+    }
+    ASSERT_FALSE(failed.empty());
+    EXPECT_EQ(failed[0].Path, Path("momentmax.dat"));
+    EXPECT_NE(failed[0].Reason.find(c.cause), std::string::npos) << Cp932ToUtf8(failed[0].Reason);
+    const std::string message = DumpFailureMessage(failed);
+    EXPECT_NE(message.find(Path("momentmax.dat") + "\n　" + failed[0].Reason + "。"), std::string::npos);
+    std::string now;
+    ASSERT_TRUE(ReadFile(Path("momentmax.dat"), now));
+    EXPECT_TRUE(now == oldMax);
+  }
+  std::vector<FileFailure> failed;
+  EXPECT_EQ(WriteSectionForceDumps(folder_, &failed), 3);
+  EXPECT_TRUE(failed.empty());
+  EXPECT_EQ(DumpFailureMessage(failed), "");
+  EXPECT_FALSE(FileExists(Path("comb1-2.dat")));
+  EXPECT_TRUE(FileExists(Path("comb1-1.dat")));
+  EXPECT_TRUE(FileExists(Path("notes.dat")));
+  EXPECT_EQ(FileLines(Path("momentmax.dat"))[3],
+            "   0.00000        99.00000         0.00000         0.00000");
 }
 
 TEST_F(SectionForceDumpTest, DeletingRemovesOnlyThisProgramsDumpFiles) {

@@ -10,7 +10,9 @@
 
 #include "model/ResetInput.h"
 #include "model/TestFolder.h"
+#include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
+#include "platform/core/WriteFaults.h"
 
 using namespace vek;
 
@@ -206,6 +208,64 @@ TEST_F(DefaultsFilesTest, MissingFileAndUnwritableFolder) {
   EXPECT_EQ(ReadRebarDefaultsFile(*t, folder.path()), DefaultsFileMissing);
   EXPECT_EQ(WriteDefaultsFile(*t, folder.file("absent/")), 0);
   EXPECT_EQ(WriteRebarDefaultsFile(*t, folder.file("absent/")), 0);
+}
+
+// A defaults file that cannot be written (a full disk, a read-only folder, a write stopping
+// midway) stays byte for byte and the cause comes back for the dialog's message.
+TEST_F(DefaultsFilesTest, AFailedWriteKeepsTheFileAndNamesTheCause) {
+  InitStandardDefaults(*d);
+  InitStandardTables(*d);
+  ASSERT_EQ(WriteDefaultsFile(*t, folder.path()), 1);
+  ASSERT_EQ(WriteRebarDefaultsFile(*t, folder.path()), 1);
+  std::string oldDefaults, oldRebar;
+  ASSERT_TRUE(ReadFile(folder.file(kDefaultsFileName), oldDefaults));
+  ASSERT_TRUE(ReadFile(folder.file(kRebarDefaultsFileName), oldRebar));
+  SetStandard0();
+  t->Rebar[0].AutoPitch = 300.0;
+  for (test::WriteFailureCase& c : test::WriteFailureCases(1000)) {
+    SCOPED_TRACE(c.what);
+    std::string reason, rebarReason;
+    {
+      test::ScopedWriteHooks fault(c.hooks);
+      EXPECT_EQ(WriteDefaultsFile(*t, folder.path(), &reason), 0);
+    }
+    {
+      test::ScopedWriteHooks fault(c.hooks);
+      EXPECT_EQ(WriteRebarDefaultsFile(*t, folder.path(), &rebarReason), 0);
+    }
+    EXPECT_NE(reason.find(c.cause), std::string::npos) << Cp932ToUtf8(reason);
+    EXPECT_NE(rebarReason.find(c.cause), std::string::npos) << Cp932ToUtf8(rebarReason);
+    std::string now;
+    ASSERT_TRUE(ReadFile(folder.file(kDefaultsFileName), now));
+    EXPECT_TRUE(now == oldDefaults);
+    ASSERT_TRUE(ReadFile(folder.file(kRebarDefaultsFileName), now));
+    EXPECT_TRUE(now == oldRebar);
+  }
+}
+
+// The readers over bytes in memory (the fuzz harness's) give what the file readers give.
+TEST_F(DefaultsFilesTest, ReadingBytesInMemoryEqualsReadingTheFile) {
+  InitStandardDefaults(*d);
+  InitStandardTables(*d);
+  SetStandard0();
+  const std::vector<std::string> defaultsLines = DefaultsFileLines(*t);
+  const std::vector<std::string> rebarLines = RebarDefaultsFileLines(*t);
+  const std::string defaults = Joined(defaultsLines, defaultsLines.size());
+  const std::string rebar = Joined(rebarLines, rebarLines.size());
+  for (const std::string& text : {defaults, defaults.substr(0, defaults.size() / 2), std::string()}) {
+    auto fromFile = std::make_unique<StandardDefaultTablesRecord>();
+    auto fromBytes = std::make_unique<StandardDefaultTablesRecord>();
+    Write(text);
+    const int fileResult = ReadDefaultsFile(*fromFile, folder.path());
+    EXPECT_EQ(ReadDefaultsBytes(text, *fromBytes), fileResult);
+    EXPECT_EQ(0, std::memcmp(fromFile.get(), fromBytes.get(), sizeof *fromFile));
+  }
+  auto fromFile = std::make_unique<StandardDefaultTablesRecord>();
+  auto fromBytes = std::make_unique<StandardDefaultTablesRecord>();
+  ASSERT_TRUE(WriteFile(folder.file(kRebarDefaultsFileName), rebar));
+  EXPECT_EQ(ReadRebarDefaultsFile(*fromFile, folder.path()), DefaultsFileRead);
+  EXPECT_EQ(ReadRebarDefaultsBytes(rebar, false, *fromBytes), DefaultsFileRead);
+  EXPECT_EQ(0, std::memcmp(fromFile.get(), fromBytes.get(), sizeof *fromFile));
 }
 
 // --- Rebar defaults ---------------------------------------------------------------------

@@ -1,10 +1,12 @@
 // The checks run before the box and the wing calculations: the program's own defaults pass
 // for every design standard, and each failure names the editor to open.
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "InputChecksFixture.h"
+#include "model/InputChecksText.h"
 #include "model/SectionGeometry.h"
 #include "model/StringTable.h"
 
@@ -164,8 +166,29 @@ TEST_F(CalcChecks, EachFaultOpensItsEditor) {
       {"slab moment at the seat with rigid zones", [] {
          DesignCond.ApproachSlabOn = 1; DesignCond.RigidZone = 1; ApproachSlab[0].Present = 0;
          ApproachSlab[1].L0 = 5.0; ApproachSlab[1].SeatLen = 0.6; ApproachSlab[1].SlabThick = 0.4; ApproachSlab[1].SeatH1 = 0.3;
+         ApproachSlab[1].LiveKind = 1; ApproachSlab[1].BarDia[1] = 16; ApproachSlab[1].BarPitch[1] = 250;
          for (int s = 0; s < kEndSections; ++s) DimBox.DimRigid[s] = 0.0;
        }, 32789, "剛域有の場合、踏掛版のモーメント載荷位置は軸線位置に設定して下さい"},
+      {"designed slab without live load", [] {
+         DesignCond.ApproachSlabOn = 1; ApproachSlab[1].Present = 0;
+         ApproachSlab[0].L0 = 5.0; ApproachSlab[0].SeatLen = 0.6; ApproachSlab[0].SlabThick = 0.4; ApproachSlab[0].SeatH1 = 0.3;
+         ApproachSlab[0].BarDia[1] = 16; ApproachSlab[0].BarPitch[1] = 250;
+       }, 32789, Joined("踏掛版を設計する場合は、活荷重（A活荷重またはB活荷重）を選択してください。")},
+      {"designed right slab without lower bars opens the slab bars", [] {
+         DesignCond.ApproachSlabOn = 1; ApproachSlab[0].Present = 0;
+         ApproachSlab[1].L0 = 5.0; ApproachSlab[1].SeatLen = 0.6; ApproachSlab[1].SlabThick = 0.4; ApproachSlab[1].SeatH1 = 0.3;
+         ApproachSlab[1].LiveKind = 2; ApproachSlab[1].BarDia[0] = 16; ApproachSlab[1].BarPitch[0] = 250;
+       }, 32846, Joined("右側踏掛版の下面側使用鉄筋（径と間隔）を入力してください。")},
+      {"designed slab with a bar size that does not exist", [] {
+         DesignCond.ApproachSlabOn = 1; ApproachSlab[1].Present = 0;
+         ApproachSlab[0].L0 = 5.0; ApproachSlab[0].SeatLen = 0.6; ApproachSlab[0].SlabThick = 0.4; ApproachSlab[0].SeatH1 = 0.3;
+         ApproachSlab[0].LiveKind = 1; ApproachSlab[0].BarDia[1] = 15; ApproachSlab[0].BarPitch[1] = 250;
+       }, 32846, Joined("左側踏掛版の下面側使用鉄筋（径と間隔）を入力してください。")},
+      {"designed slab with a spacing but no diameter", [] {
+         DesignCond.ApproachSlabOn = 1; ApproachSlab[1].Present = 0;
+         ApproachSlab[0].L0 = 5.0; ApproachSlab[0].SeatLen = 0.6; ApproachSlab[0].SlabThick = 0.4; ApproachSlab[0].SeatH1 = 0.3;
+         ApproachSlab[0].LiveKind = 1; ApproachSlab[0].BarDia[1] = 0; ApproachSlab[0].BarPitch[1] = 250;
+       }, 32846, Joined("左側踏掛版の下面側使用鉄筋（径と間隔）を入力してください。")},
       {"Qa -1", [] { DirectFound.BearingCheck = 1; DirectFound.Qa = -1; }, 32847,
        Joined("許容鉛直支持力を0.0 ～ 999999.9 の範囲で入力してください。 ")},
       {"bad load in the second set", [] { ArbDeadLoad[1].Count = 1; ArbDeadLoad[1].Member[0] = 0; ArbDeadLoad[1].Direction[0] = 3; },
@@ -201,6 +224,9 @@ TEST_F(CalcChecks, PresentSlabsAndSortedPilesPass) {
   ApproachSlab[0].SeatLen = 0.6;
   ApproachSlab[0].SlabThick = 0.4;
   ApproachSlab[0].SeatH1 = 0.3;
+  ApproachSlab[0].LiveKind = 1;
+  ApproachSlab[0].BarDia[1] = 16;
+  ApproachSlab[0].BarPitch[1] = 250;
   // Piles out of order are sorted without asking before the calculation.
   DesignCond.SupportType = 2;
   SupportSpring.PileCount = 2;
@@ -352,4 +378,153 @@ TEST_F(CalcChecks, AddedChecksPassTheDefaultsOfEveryStandard) {
                                               << fault.field;
     }
   }
+}
+
+// Values no editor accepts (from a file, an import or an older version) are refused before a
+// calculation with the editor's own range text, its caption and its menu command; a value
+// that is not a number is named as such.  The range texts are the editors' formats filled
+// with their bounds: the load factor 1.0..2.0 ("%3.1lf"), the shear-resistance angle 0..40°
+// ("%5.1lf"), the soil unit weight 0.01..30 kN/m³ ("%5.2lf"), the snow load 0..200 kN/m²
+// ("%7.3lf"), a vertical haunch leg 0..half the inner height (3.0 / 2 = 1.5 m).
+TEST_F(CalcChecks, ValuesNoEditorAcceptsAreRefusedWithTheEditorsText) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  auto notNumber = [](const char* field) {
+    return Joined(std::string("「") + field + "」に数値でない値が入力されています。\n\n正しい値を入力してください。");
+  };
+  const std::string factor = Joined("割増係数を 1.0～2.0 の範囲で入力してください。");
+  const std::string phi = Joined("  0.0～ 40.0の範囲で入力してください。");
+  const std::string gamma = Joined(" 0.01～30.00の範囲で入力してください。");
+  const std::string snow = Joined("  0.000～200.000の範囲で入力してください。");
+  const std::string haunch = Joined("Ｌ 7を 0.0～ 1.500の範囲で入力してください。");
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+    int command;
+    std::string message, field;
+  };
+  const Case cases[] = {
+      {"factor NaN", [&] { LoadCase.Factor[0] = nan; }, 32780, notNumber("割増係数"), "割増係数"},
+      {"factor 1e300", [] { LoadCase.Factor[0] = 1e300; }, 32780, factor, "割増係数"},
+      {"factor -1", [] { LoadCase.Factor[0] = -1.0; }, 32780, factor, "割増係数"},
+      {"factor 0.99", [] { LoadCase.Factor[0] = 0.99; }, 32780, factor, "割増係数"},
+      {"phi NaN", [&] { EarthPressure.Phi = nan; }, 32821, notNumber("土のせん断抵抗角"), "土のせん断抵抗角"},
+      {"phi 90", [] { EarthPressure.Phi = 90.0; }, 32821, phi, "土のせん断抵抗角"},
+      {"phi -1", [] { EarthPressure.Phi = -1.0; }, 32821, phi, "土のせん断抵抗角"},
+      {"phi 90 with silo pressure", [] { EnterSiloTrenches(2.0); EarthPressure.Phi = 90.0; }, 32821, phi,
+       "土のせん断抵抗角"},
+      {"soil unit weight NaN", [&] { MatUnitWeight.Gamma[1] = nan; }, 32773, notNumber("土(地下水位以上)"),
+       "土(地下水位以上)"},
+      {"soil unit weight -19", [] { MatUnitWeight.Gamma[1] = -19.0; }, 32773, gamma, "土(地下水位以上)"},
+      {"soil unit weight 1e300", [] { MatUnitWeight.Gamma[1] = 1e300; }, 32773, gamma, "土(地下水位以上)"},
+      {"snow NaN", [&] { EarthPressure.Surcharge[0] = nan; }, 32821, notNumber("雪荷重"), "雪荷重"},
+      {"snow 1e300", [] { EarthPressure.Surcharge[0] = 1e300; }, 32821, snow, "雪荷重"},
+      {"snow -1", [] { EarthPressure.Surcharge[0] = -1.0; }, 32821, snow, "雪荷重"},
+      {"haunch NaN", [&] { DimBox.Dim[10] = DimBox.Dim[11] = nan; }, 32776,
+       Joined("Ｌ 7を 0.0～99.999の範囲で入力してください。"), "ハンチ"},
+      {"haunch -1", [] { DimBox.Dim[10] = DimBox.Dim[11] = -1.0; }, 32776, haunch, "ハンチ"},
+      {"haunch 1e300", [] { DimBox.Dim[10] = DimBox.Dim[11] = 1e300; }, 32776, haunch, "ハンチ"},
+      {"live surcharge 101", [] { LiveLoad[3].SurchargeV = 101.0; }, 32791,
+       Joined("  0.000～100.000の範囲で入力してください。"), "鉛直方向"},
+      {"wheel angle 61", [] { LiveLoad[0].WheelCount = 1; LiveLoad[0].WheelWidth[0] = 0.2; LiveLoad[0].WheelAngle[0] = 61.0; },
+       32791, Joined(RowCheckText(1, 61693, 30.0, 60.0)), "分布角度"},
+      {"temperature 100", [] { TempLoad.TempChange[1][2] = 100.0; }, 32772,
+       Joined("-99.9～99.9の範囲で入力してください。"), "温度変化"},
+      {"vertical coefficient 3.5 entered", [] { EarthPressure.VertCoefMethod = 1; EarthPressure.VertCoef = 3.5; },
+       32821, Joined("0.000～3.000の範囲で入力してください。"), "鉛直土圧係数"},
+      {"stirrup spacing NaN", [&] { StirrupCond.StirrupPitch[0] = nan; }, 32822,
+       notNumber("スターラップ間隔"), "スターラップ間隔"},
+      {"rigid zone NaN", [&] { DimBox.DimRigid[0] = nan; }, 32776, notNumber("剛域長"), "剛域長"},
+      {"design strength 5", [] { AllowStress.Sck = 5.0; }, 32774, Joined("  10.0～ 100.0の範囲で入力してください。"),
+       "設計基準強度"},
+      {"slab reaction 40 %", [] { optD.SlabReactionPct = 40.0; }, 32823, Joined(" 50.0～100.0の範囲で入力してください。"),
+       "低減係数"},
+      {"uplift safety factor 0", [] { AllowStress.Fsa = 0.0; }, 32774, Joined("0.10～9.99の範囲で入力してください。"),
+       "入力値"},
+  };
+  for (const Case& c : cases) {
+    Defaults(0, 0, 1, 0, false);
+    LiveLoad[0].WheelCount = 0;
+    c.set();
+    CalcInputFault fault;
+    EXPECT_EQ(Box(fault), 0) << c.what;
+    EXPECT_EQ(fault.command, c.command) << c.what;
+    EXPECT_EQ(fault.message, c.message) << c.what;
+    EXPECT_EQ(fault.field, c.field) << c.what;
+  }
+}
+
+// The same values at the edges of the editors' ranges pass: factors 1.0 and 2.0, φ 0 and 40,
+// the snow load 200 kN/m², a haunch leg of exactly half the inner height.
+TEST_F(CalcChecks, ValuesAtTheEditorsBoundsPass) {
+  const std::function<void()> sets[] = {
+      [] { LoadCase.Factor[0] = 1.0; LoadCase.Factor[1] = 2.0; },
+      [] { EarthPressure.Phi = 0.0; },
+      [] { EarthPressure.Phi = 40.0; },
+      [] { EarthPressure.Surcharge[0] = 200.0; },
+      [] { DimBox.Dim[10] = 1.5; DimBox.Dim[11] = 0.3; },
+  };
+  for (const auto& set : sets) {
+    Defaults(0, 0, 1, 0, false);
+    set();
+    CalcInputFault fault;
+    EXPECT_EQ(Box(fault), 1) << fault.field << " " << fault.message;
+  }
+}
+
+// A dimension that is missing is named as the dimension the user must change, under the
+// section editor: not as a check position (a cell width of 0) nor as a cover (a middle wall
+// of 0); and a dimension that is not a number never prints "nan" as a limit of another check
+// (the outer water level up to the box height).
+TEST_F(CalcChecks, AMissingDimensionIsNamedAsTheDimension) {
+  struct Case {
+    const char* what;
+    int cells, index;
+    double value;
+    std::string message;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const Case cases[] = {
+      {"cell width 0", 1, 3, 0.0, "Ｌ5の寸法を 0.010～99.999 の範囲で入力してください。"},
+      {"middle wall 0", 2, 8, 0.0, "Ｌ6の寸法を 0.010～99.999 の範囲で入力してください。"},
+      {"inner height NaN", 1, 1, nan, "Ｌ2の寸法を 0.010～99.999 の範囲で入力してください。"},
+      {"top slab 1e300", 3, 0, 1e300, "Ｌ1の寸法を 0.010～99.999 の範囲で入力してください。"},
+  };
+  for (const Case& c : cases) {
+    Defaults(0, 0, c.cells, 0, false);
+    WaterLevel.WaterOutHeight = 1.0;
+    DimBox.Dim[c.index] = c.value;
+    CalcInputFault fault;
+    EXPECT_EQ(Box(fault), 0) << c.what;
+    EXPECT_EQ(fault.command, 32776) << c.what;
+    EXPECT_EQ(fault.field, "寸法") << c.what;
+    EXPECT_EQ(fault.message, Joined(c.message)) << c.what;
+    EXPECT_EQ(fault.message.find("nan"), std::string::npos) << c.what;
+  }
+}
+
+// An import is held to the same ranges over the records it changed only; a refusal gives the
+// check's own text without the calculation's general text.
+TEST_F(CalcChecks, ImportedValuesMeetTheEditorsRanges) {
+  Defaults(0, 0, 1, 0, false);
+  CalcInputFault fault;
+  ImportedRecords weights;
+  weights.UnitWeight = true;
+  MatUnitWeight.Gamma[1] = -19.0;
+  EXPECT_EQ(CheckImportedInput(weights, fault), 0);
+  EXPECT_EQ(fault.command, 32773);
+  EXPECT_EQ(fault.field, "土(地下水位以上)");
+  EXPECT_EQ(fault.message, " 0.01～30.00の範囲で入力してください。");
+  // A record the import did not change is the calculation's business, not the import's.
+  EXPECT_EQ(CheckImportedInput(ImportedRecords(), fault), 1);
+  MatUnitWeight.Gamma[1] = 19.0;
+  EXPECT_EQ(CheckImportedInput(weights, fault), 1);
+  // A wing's soil unit weight of -19 on an existing wing.
+  for (int w = 0; w < kWingCount; ++w) SetWing(w);
+  WingCond[2].SoilGamma = -19.0;
+  ImportedRecords wings;
+  wings.WingCond = true;
+  EXPECT_EQ(CheckImportedInput(wings, fault), 0);
+  EXPECT_EQ(fault.wing, 2);
+  EXPECT_EQ(fault.field, "土の単位重量");
+  EXPECT_EQ(fault.message, "10.00 ～ 30.00 の範囲で入力してください。");
 }

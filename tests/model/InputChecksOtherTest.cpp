@@ -21,8 +21,10 @@ struct Case {
   const char* field;
 };
 
-// A left slab that fits a 4.0 m box: L0 5.0, seat 0.6, slab 0.4 + seats 0.3 + 0.2.
+// A left slab that fits a 4.0 m box: L0 5.0, seat 0.6, slab 0.4 + seats 0.3 + 0.2; designed
+// for the A live load.
 void SetSlab(ApproachSlabRecord& s) {
+  s.LiveKind = 1;
   s.L0 = 5.0;
   s.SeatLen = 0.6;
   s.SlabThick = 0.4;
@@ -54,6 +56,10 @@ TEST_F(OtherChecks, ApproachSlab) {
       {"sigma sa 9500 kgf/cm2", 1, [&] { s.SigSa = 9500; }, 1, 19,
        "鉄筋許容曲げ引張応力度を10.00 ～ 9000.00 の範囲で入力してください。 ", "踏掛版設計条件"},
       {"no slab design: design values untested", 0, [&] { s.DesignSlab = 0; s.Impact = 5.0; }, 0, -1, "", ""},
+      {"slab designed without live load", 0, [&] { s.LiveKind = 0; }, 1, 15,
+       "踏掛版を設計する場合は、活荷重（A活荷重またはB活荷重）を選択してください。", "踏掛版設計条件"},
+      {"slab designed for the B live load", 0, [&] { s.LiveKind = 2; }, 0, -1, "", ""},
+      {"no slab design: live load untested", 0, [&] { s.DesignSlab = 0; s.LiveKind = 0; }, 0, -1, "", ""},
   };
   for (const Case& c : cases) {
     Reset(0, c.units);

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "model/TestFolder.h"
+#include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
+#include "platform/core/WriteFaults.h"
 
 using namespace vek;
 
@@ -199,8 +201,67 @@ TEST_F(RebarRegistryTest, FieldLimitsAreAccepted) {
 TEST_F(RebarRegistryTest, SaveIntoMissingFolderFailsQuietly) {
   CRebarRegistryFile r(folder.file("absent/"));
   r.SetFromText(0, "D16@150");
+  std::vector<std::string> told;
+  r.SetMessageSink([&told](const std::string& text) { told.push_back(text); });
   EXPECT_EQ(r.Save("tekkin.def0"), 0);
   EXPECT_EQ(r.Size(), 1);
+  EXPECT_TRUE(told.empty());
+  EXPECT_EQ(r.LastMessage(), folder.file("absent/tekkin.def0") + " が見つかりません。");
+}
+
+// Asked to, the open operations and the save tell the sink: the path followed by
+// " が見つかりません。" for a missing file or folder.
+TEST_F(RebarRegistryTest, TheOpenAndSaveMessagesGoToTheSinkWhenAskedFor) {
+  CRebarRegistryFile r(folder.file("absent/"));
+  std::vector<std::string> told;
+  r.SetMessageSink([&told](const std::string& text) { told.push_back(text); });
+  const std::string path = folder.file("absent/tekkin.def1");
+  EXPECT_EQ(r.OpenRead("tekkin.def1", 1), 0);
+  EXPECT_EQ(r.OpenWrite("tekkin.def1", 1), 0);
+  r.SetFromText(0, "D16X  4");
+  EXPECT_EQ(r.Save("tekkin.def1", 1), 0);
+  EXPECT_EQ(told, std::vector<std::string>(3, path + " が見つかりません。"));
+  EXPECT_EQ(r.OpenRead("tekkin.def1", 0), 0);  // not asked: not told
+  EXPECT_EQ(told.size(), 3u);
+
+  CRebarRegistryFile here(folder.path());
+  here.SetMessageSink([&told](const std::string& text) { told.push_back(text); });
+  here.SetFromText(0, "D16X  4");
+  EXPECT_EQ(here.Save("tekkin.def1", 1), 1);
+  EXPECT_EQ(here.OpenRead("tekkin.def1", 1), 1);
+  here.Close();
+  EXPECT_EQ(told.size(), 3u);
+  EXPECT_EQ(here.LastMessage(), "");
+}
+
+// A failed save (a full disk, a read-only folder, a write stopping midway) keeps the shared
+// registry byte for byte and says why; formerly the file was cut where the write stopped and
+// the next start fell back to the built-in list.
+TEST_F(RebarRegistryTest, AFailedSaveKeepsTheRegistryAndNamesTheCause) {
+  CRebarRegistryFile saved(folder.path());
+  for (int i = 0; i < 600; ++i) saved.SetFromText(i, i % 2 ? "D25@250" : "D13@125");
+  ASSERT_EQ(saved.Save("tekkin.def0"), 1);
+  const std::string old = Bytes("tekkin.def0");
+  ASSERT_EQ(old.size(), 8u + 16u * 600u);
+
+  CRebarRegistryFile r(folder.path());
+  for (int i = 0; i < 700; ++i) r.SetFromText(i, "D16@150");
+  for (test::WriteFailureCase& c : test::WriteFailureCases(8192)) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> told;
+    r.SetMessageSink([&told](const std::string& text) { told.push_back(text); });
+    {
+      test::ScopedWriteHooks fault(c.hooks);
+      EXPECT_EQ(r.Save("tekkin.def0", 1), 0);
+    }
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].find(folder.file("tekkin.def0")), 0u);
+    EXPECT_NE(told[0].find(c.cause), std::string::npos) << Cp932ToUtf8(told[0]);
+    EXPECT_TRUE(Bytes("tekkin.def0") == old);
+    CRebarRegistryFile back(folder.path());
+    EXPECT_EQ(back.Load("tekkin.def0", 0), RegistryRead);
+    EXPECT_EQ(back.Size(), 600);
+  }
 }
 
 }  // namespace

@@ -269,6 +269,34 @@ TEST_F(ResultPredicatesTest, ShearPositionsOfTheVariant) {
   EXPECT_EQ(HasShearStressNg(Shear), 1);
 }
 
+// A shear stress above its allowable fails, unless that allowable is the concrete's own
+// (design method 0) and stirrups are designed to carry the rest; under the methods with
+// diagonal tension bars the allowable already counts the stirrups (tau_a2), so above it the
+// position fails with or without the stirrup calculation.  Equal passes.
+TEST_F(ResultPredicatesTest, ShearVerdictOfAPosition) {
+  struct Case {
+    int method, stirrups;
+    double tau;
+    int verdict;
+  };
+  const Case cases[] = {
+      {0, 0, 0.50, ShearPasses}, {0, 0, 0.51, ShearFails},         {0, 1, 0.51, ShearNeedsStirrups},
+      {1, 1, 0.50, ShearPasses}, {1, 1, 0.51, ShearFails},         {2, 1, 0.51, ShearFails},
+      {1, 0, 0.51, ShearFails},  {0, 1, 0.50, ShearPasses},
+  };
+  DesignCond.CellCount = 1;
+  std::memset(cndC.swShearPos, 0, sizeof cndC.swShearPos);
+  cndC.swShearPos[ShearAtJoint] = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.method * 100 + c.stirrups * 10);
+    cndC.ShearMethod = c.method;
+    StirrupCond.StirrupCalc = c.stirrups;
+    EXPECT_EQ(ShearPositionVerdict(c.tau, 0.5), c.verdict) << c.tau;
+    gTau[0][0][0] = c.tau;
+    EXPECT_EQ(HasShearVerdictNg(Shear), c.verdict == ShearFails ? 1 : 0);
+  }
+}
+
 TEST_F(ResultPredicatesTest, LongitudinalStresses) {
   AllowStress.SigCa = 8.0;
   AllowStress.SigSaM[1] = 180.0;

@@ -25,8 +25,9 @@ TEST(ReportNumbers, FixedFormatsRoundHalvesAwayFromZero) {
       {F::F0(1.4999), "1"},
       {F::F3(0.0), "0.000"},
       {F::F1(-0.0), "0.0"},         // negative zero counts as zero: no sign
-      {F::F1(-1e-11), "-0.0"},      // a tiny negative keeps its sign
-      {F::F2(-0.004), "-0.00"},
+      {F::F1(-1e-11), "0.0"},       // rounds to zero: printed without a sign
+      {F::F2(-0.004), "0.00"},
+      {F::F2(-0.005), "-0.01"},     // exactly a half: away from zero, the sign shows
       {F::F2(1.005), "1.01"},       // 1.00499999999999989...
       {F::F2(2.675), "2.68"},       // 2.67499999999999982...
       {F::F1(0.25), "0.3"},
@@ -46,6 +47,8 @@ TEST(ReportNumbers, CallerFormats) {
   const Case cases[] = {
       {F::Fmt("＝ %5.3lf", 1.2345), "＝ 1.235"},        // 1.23449999999999993...
       {F::Fmt("＝ %9.3lf", -0.0005), "＝    -0.001"},
+      {F::Fmt("%8.3lf", -0.0004), "   0.000"},        // rounds to zero: no sign, width kept
+      {F::Fmt2("%.2lf %.2lf", -0.001, -0.01), "0.00 -0.01"},
       {F::Fmt("%e", 0.0), "1.000000e-10"},            // the bias shows in %e
       {F::Fmt("100%% %.1f", 0.05), "100% 0.1"},
       {F::Fmt2(" , %5.3lf , %5.3lf", 0.0625, -0.0625), " , 0.063 , -0.063"},

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -17,7 +18,10 @@
 #include "model/ResetInput.h"
 #include "model/TestFolder.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
+#include "platform/core/ReportWorkFolders.h"
+#include "platform/core/SafeFiles.h"
 #include "report/ReportDispatch.h"
 #include "report/ReportFiles.h"
 #include "report/ReportSections.h"
@@ -213,7 +217,8 @@ TEST_F(ReportRunTest, AChapterFileThatCannotBeCreatedStopsTheRun) {
   EXPECT_TRUE(result.JoinedReport.empty());
   EXPECT_EQ(host.messages,
             (std::vector<std::string>{
-                "BOX_SEKKEI.OUT のファイルを作成できません。計算書の出力を中止します。"}));
+                "BOX_SEKKEI.OUT のファイルを作成できません。" + FileErrorText(EISDIR) +
+                "。計算書の出力を中止します。"}));
 }
 
 TEST_F(ReportRunTest, StockDrawingsAndViewerSettingsGoBesideTheReport) {
@@ -228,7 +233,7 @@ TEST_F(ReportRunTest, StockDrawingsAndViewerSettingsGoBesideTheReport) {
   ASSERT_TRUE(result.Completed);
   EXPECT_EQ(result.JoinedReport, result.Folder + "box1.dvs.out");
   EXPECT_EQ(ListFolder(result.Folder, "*"),
-            (std::vector<std::string>{"B.DXF", "a.dxf", "box1.dvs.out", "rleaf.ini"}));
+            (std::vector<std::string>{kReportWorkMarker, "B.DXF", "a.dxf", "box1.dvs.out", "rleaf.ini"}));
 }
 
 TEST_F(ReportRunTest, JoinReportsAnUnreadableFileAndGoesOn) {
@@ -254,6 +259,30 @@ TEST_F(ReportRunTest, JoinReportsAnUnreadableFileAndGoesOn) {
   want.push_back(data + "作成日　　　　：2026/03/07");
   for (const char* l : {"a", "b", "@f;", "@f;"}) want.push_back(l);
   EXPECT_EQ(FileLines(path), want);
+}
+
+// A project in a folder whose name CP932 cannot hold ("café"): the cover shows "?" for that
+// character, never the codes that carry it through the paths, and the user hears of it once.
+TEST_F(ReportRunTest, ACoverPathWithCharactersOutsideCp932ShowsQuestionMarksAndSaysSo) {
+  for (int code = 1; code <= 11; ++code) SetReportSectionRoutine(ReportKindInputList, code, Stub);
+  doc.OutputSettings.PartFlags[3] = 1;
+  const std::string project = Utf8PathToCp932(reinterpret_cast<const char*>(u8"/data/café/箱.dvs"));
+  ASSERT_TRUE(HasForeignPathChars(project));
+  Run(project);
+  ASSERT_TRUE(result.Completed);
+  const Lines lines = FileLines(result.JoinedReport);
+  const std::string prefix = "データファイル：";
+  std::string shown;
+  for (const std::string& l : lines)
+    if (l.find(prefix) != std::string::npos) shown = l.substr(l.find(prefix) + prefix.size());
+  EXPECT_EQ(shown, "/data/caf?/箱.dvs");
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_NE(host.messages[0].find("「?」"), std::string::npos);
+  // A plain path: no message.
+  host.messages.clear();
+  RemoveFolder(result.Folder);
+  Run("/data/箱.dvs");
+  EXPECT_TRUE(host.messages.empty());
 }
 
 TEST_F(ReportRunTest, SummaryTableRunWritesTheSheetInItsOwnFolder) {
@@ -290,7 +319,9 @@ TEST(ReportFiles, TemporaryFoldersAreFreshAndPrivate) {
   EXPECT_NE(a.back(), '/');
   EXPECT_EQ(a.substr(a.rfind('/') + 1, 3), "QPL");
   EXPECT_TRUE(FolderExists(a));
-  EXPECT_TRUE(ListFolder(a, "*").empty());
+  // Only the marker that lets the viewer remove the folder after use.
+  EXPECT_EQ(ListFolder(a, "*"), (std::vector<std::string>{kReportWorkMarker}));
+  EXPECT_TRUE(IsReportWorkFolder(a));
   RemoveFolder(a);
   RemoveFolder(b);
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "calc/design/ShearCheck.h"
 #include "calc/loads/DeadLoadResults.h"
 #include "calc/loads/LiveLoadReactionResults.h"
 #include "model/ApproachSlab.h"
@@ -241,7 +242,7 @@ TEST_F(ReportSectionsTest, SectionCheckChapterByCellsAndMethods) {
   Chapters({14});
   struct Case {
     const char* name;
-    int cells, bendType, silo, minRebar, shearMethod, allowKind;
+    int cells, bendType, silo, minRebar, increase, design;  // cndC.IncreaseMethod, ShearMethod
     int sw[4];
     Items want;
   };
@@ -272,9 +273,19 @@ TEST_F(ReportSectionsTest, SectionCheckChapterByCellsAndMethods) {
       {"three cells, shear kind 1", 3, 0, 0, 0, 1, 0, {1, 0, 0, 0},
        {{1, 1, 70, 1, 3}, {1, 2, 70, 2, 3}, {1, 3, 30, 0, 0},
         {1, 4, 54, 0, 0}, {1, 4, 55, 0, 0}, {1, 5, 56, 0, 0}}},
-      {"allowable kind 2: no shear items", 1, 0, 0, 0, 1, 2, {1, 0, 0, 0},
+      {"design method 2 (tau_a1 alone): no shear items", 1, 0, 0, 0, 1, 2, {1, 0, 0, 0},
        {{1, 1, 70, 1, 1}, {1, 2, 30, 0, 0}}},
-      {"concrete alone: no shear items", 1, 0, 0, 0, 0, 0, {1, 0, 0, 0},
+      {"guideline 1999 increase: no shear items", 1, 0, 0, 0, 0, 0, {1, 0, 0, 0},
+       {{1, 1, 70, 1, 1}, {1, 2, 30, 0, 0}}},
+      {"guideline 1999 increase with stirrups: no shear items", 1, 0, 0, 0, 0, 1, {1, 0, 0, 0},
+       {{1, 1, 70, 1, 1}, {1, 2, 30, 0, 0}}},
+      {"NEXCO 1992 increase (CN): shear items", 1, 0, 0, 0, 2, 0, {1, 0, 0, 0},
+       {{1, 1, 70, 1, 1}, {1, 2, 30, 0, 0},
+        {1, 3, 54, 0, 0}, {1, 3, 55, 0, 0}, {1, 3, 56, 0, 0}}},
+      {"guideline 2009 increase with stirrups: shear items", 1, 0, 0, 0, 3, 1, {1, 0, 0, 0},
+       {{1, 1, 70, 1, 1}, {1, 2, 30, 0, 0},
+        {1, 3, 54, 0, 0}, {1, 3, 55, 0, 0}, {1, 3, 56, 0, 0}}},
+      {"guideline 2009 increase, tau_a1 alone: no shear items", 1, 0, 0, 0, 3, 2, {1, 0, 0, 0},
        {{1, 1, 70, 1, 1}, {1, 2, 30, 0, 0}}},
   };
   for (const Case& c : cases) {
@@ -283,11 +294,40 @@ TEST_F(ReportSectionsTest, SectionCheckChapterByCellsAndMethods) {
     DesignCond.MinRebarCheck = c.minRebar;
     DesignCond.MaxRebarCheck = 0;
     cndC.BendPosType = c.bendType;
-    cndC.ShearMethod = c.shearMethod;
-    cndC.ReservedFlag = c.allowKind;
+    cndC.IncreaseMethod = c.increase;
+    cndC.ShearMethod = c.design;
+    cndC.ReservedFlag = 0;
     for (int k = 0; k < 4; ++k) cndC.swShearPos[k] = c.sw[k];
     EXPECT_EQ(Build(ReportKindBoxAll), c.want) << c.name;
   }
+}
+
+// The shear check of chapter 14 stands only with its stirrups when a position needs them: the
+// stirrup chapter then follows chapter 14 even when it was not selected.  Not available (no
+// stirrup calculation), not needed, or without chapter 14, it stays out.
+TEST_F(ReportSectionsTest, StirrupChapterFollowsAShearCheckThatNeedsIt) {
+  doc.OutputSettings.BoxPart = 2;
+  Chapters({14});
+  Chapters({15}, false);
+  DesignCond.CellCount = 1;
+  cndC.swShearPos[0] = 1;
+  std::memset(cndC.swShearPos + 1, 0, 3 * sizeof(int));
+  cndC.IncreaseMethod = 0;
+  StirrupCond.StirrupCalc = 1;
+  ShearResult = {};
+  const Items without = {{1, 1, 70, 1, 1}, {1, 2, 30, 0, 0}};
+  EXPECT_EQ(Build(ReportKindBox), without);  // no position needs stirrups
+  ShearResult.Block[0].StirrupArea[0][1] = 120.0;
+  const Items with = {{1, 1, 70, 1, 1}, {1, 2, 30, 0, 0}, {2, 3, 57, 0, 0}, {2, 3, 58, 0, 0}};
+  EXPECT_EQ(Build(ReportKindBox), with);
+  StirrupCond.StirrupCalc = 0;
+  doc.OutputSettings.Chapters[14].Available = 0;
+  EXPECT_EQ(Build(ReportKindBox), without);
+  StirrupCond.StirrupCalc = 1;
+  doc.OutputSettings.Chapters[14].Available = 1;
+  doc.OutputSettings.Chapters[13].Selected = 0;  // chapter 14 not written: nothing follows
+  EXPECT_TRUE(Build(ReportKindBox).empty());
+  ShearResult = {};
 }
 
 TEST_F(ReportSectionsTest, RemainingBoxChapters) {

@@ -2,6 +2,7 @@
 // hand from the markup's description.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,42 @@ TEST(RleafFile, WriteColumnsCountsDisplayWidth) {
   EXPECT_EQ(CRleafFile::MakeSpaces(-4), "");
 }
 
+// A negative number substituted into a formula is bracketed where a reader needs it: after an
+// operator and when raised to a power ("12×-5.625^{2}" of the wing chapters reads
+// 12×(-5.625)^{2}); a value standing alone, an exponent and a hyphen between digits stay.
+TEST(RleafFile, NegativeNumbersInFormulasAreBracketed) {
+  struct Case {
+    const char* text;
+    const char* written;
+  };
+  const Case cases[] = {
+      {"{12×-8.000^{2}}", "{12×(-8.000)^{2}}"},
+      {"{3×-8.000}", "{3×(-8.000)}"},
+      {"＝ 1.500＋-2.5×3", "＝ 1.500＋(-2.5)×3"},
+      {"＝ 4.0 － -2.000", "＝ 4.0 － (-2.000)"},  // blanks between operator and number
+      {"＝ 2.0･-1.25 ＝ -2.500", "＝ 2.0･(-1.25) ＝ -2.500"},
+      {"-8.000^{2}", "(-8.000)^{2}"},
+      {"＝ -5.000", "＝ -5.000"},              // a value alone
+      {"Ｍ ＝ -5.000×2.000", "Ｍ ＝ -5.000×2.000"},  // a leading factor reads unambiguously
+      {"(-5.000)", "(-5.000)"},
+      {"(-3.0＋2.0)", "(-3.0＋2.0)"},
+      {"10^{-3}", "10^{-3}"},                  // an exponent
+      {"断面1-1 と 11-11", "断面1-1 と 11-11"},  // a hyphen between digits
+      {"{12×(-8.000)^{2}}", "{12×(-8.000)^{2}}"},  // once is enough
+      {"a - b", "a - b"},
+      {"×-", "×-"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CRleafFile::BracketNegativeNumbers(c.text), c.written) << c.text;
+  ReportFile r;
+  r.writer.WriteEquation(8, "{3×-8.000}");
+  r.writer.WriteColumns(8, "Ｍ", 13, "＝ 2×-1.0", 30, "kN");
+  const Lines lines = r.Lines();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[1], "{3×(-8.000)}");
+  // The columns are counted with the brackets: "＝ 2×(-1.0)" is 12 wide, 30 - 13 - 12 = 5.
+  EXPECT_EQ(lines[3], "@Font;" + TextAttributes(8) + "UnderLine=0;Text=Ｍ   ＝ 2×(-1.0)     kN");
+}
+
 // A user's title holding every markup character reads as typed and breaks nothing.
 TEST(RleafFile, UserTextWritesMarkupCharactersFullWidth) {
   struct Case {
@@ -295,6 +332,17 @@ TEST(RleafFile, ReportsFilesItCannotOpenOrWrite) {
   for (int i = 0; i < 2000; ++i) f.WriteText(8, "a line that does not fit");
   EXPECT_TRUE(f.HasWriteError());
   EXPECT_FALSE(f.CloseOutput());
+  EXPECT_EQ(f.LastError(), ENOSPC);  // the cause the run names: a full disk
+
+  // A few lines stay in the buffer: the full disk shows at the close, with its cause.
+  ASSERT_FALSE(f.OpenOutput("full").empty());
+  f.WriteText(8, "one line");
+  EXPECT_EQ(f.LastError(), 0);
+  EXPECT_FALSE(f.CloseOutput());
+  EXPECT_EQ(f.LastError(), ENOSPC);
+  f.SetOutputFolder(top.path() + "missing");
+  EXPECT_EQ(f.OpenOutput("BOX_SEKKEI.OUT"), "");
+  EXPECT_EQ(f.LastError(), ENOENT);
 }
 
 TEST(RleafFile, WriterIsReusedForTheNextFile) {

@@ -389,5 +389,12 @@ TEST_F(CNumEditTest, FocusArrivalSendsTheHint) {
   EXPECT_EQ(d->HintText(), "");
 }
 
+TEST_F(CNumEditTest, AValueRoundingToZeroShowsNoSign) {
+  d->b.SetDouble(-0.001, "%6.2lf", -10, 10, nullptr);
+  EXPECT_EQ(d->ItemText(kIdB), "0.00");
+  d->b.SetDoubleValue(-0.01);
+  EXPECT_EQ(d->ItemText(kIdB), "-0.01");
+}
+
 }  // namespace
 }  // namespace vek

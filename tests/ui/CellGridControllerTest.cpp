@@ -614,22 +614,43 @@ TEST_F(CellGridControllerTest, ListClosedAfterAChangeStillReportsIt) {
   grid.GoToCell(3, 1);
   grid.OnKeyDown(GridKey::Down, kGridModAlt);
   rec.Take();
-  grid.OnLButtonDown(X(1), Y(4));  // closes the list only
-  grid.OnLButtonUp(X(1), Y(4));
+  grid.OnLButtonDown(X(3), Y(1));  // on the list's own cell: closes the list only
+  grid.OnLButtonUp(X(3), Y(1));
   EXPECT_EQ(grid.List().mode, kListClosed);
   EXPECT_EQ(rec.Take(), "");
   grid.OnKeyDown(GridKey::Down, kGridModAlt);
   grid.OnKeyDown(GridKey::Down);  // "B", stored in the cell
   ASSERT_EQ(model.CellText(3, 1), "B");
   rec.Take();
-  grid.OnLButtonDown(X(1), Y(4));
-  grid.OnLButtonUp(X(1), Y(4));
+  grid.OnLButtonDown(X(3), Y(1));
+  grid.OnLButtonUp(X(3), Y(1));
   EXPECT_EQ(rec.Take(), "ListSelect(3,1:1) ListChanged(3,1)");
   grid.OnKeyDown(GridKey::Down, kGridModAlt);
   grid.OnKeyDown(GridKey::Down);  // "C"
   rec.Take();
   grid.OnFocusLost();
   EXPECT_EQ(rec.Take(), "Leave(3,1) ListSelect(3,1:2) ListChanged(3,1)");
+}
+
+// A click on another cell while a drop-down list is open closes the list and takes that
+// cell: one click on a cover cell beside an open bar list starts editing the cover.
+TEST_F(CellGridControllerTest, AClickOnAnotherCellClosesTheListAndTakesTheCell) {
+  Focus();
+  Click(3, 1);
+  ASSERT_EQ(grid.List().mode, kListOpen);
+  rec.Take();
+  Click(1, 4);
+  EXPECT_EQ(grid.List().mode, kListClosed);
+  EXPECT_EQ(grid.GetCurrentCell(), (GridCell{1, 4}));
+  EXPECT_TRUE(grid.Editor().visible);
+  // As any click on an edit cell: the editor takes the focus from the grid window.
+  EXPECT_EQ(rec.Take(), "Leave(3,1) Enter(1,4) Leave(1,4)");
+  // A press on the list's own cell only closes the list.
+  Click(3, 2);
+  ASSERT_EQ(grid.List().mode, kListOpen);
+  Click(3, 2);
+  EXPECT_EQ(grid.List().mode, kListClosed);
+  EXPECT_EQ(grid.GetCurrentCell(), (GridCell{3, 2}));
 }
 
 TEST_F(CellGridControllerTest, FirstShowPlacesTheEditor) {

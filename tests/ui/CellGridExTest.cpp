@@ -6,6 +6,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
+#include <QFontMetrics>
+#include <QImage>
 #include <functional>
 #include <string>
 
@@ -388,6 +391,62 @@ TEST_F(GridWindowTest, ScrollingReportsTheRangeBeforeTheScroll) {
   EXPECT_EQ(Log().substr(0, 8), "VScroll(");
 }
 
+// The wheel scrolls the rows, a notch at a time by the desktop's wheel lines, through the
+// scroll-bar path (the dialog hears VScroll); a grid without the bar leaves the wheel alone.
+TEST_F(GridWindowTest, WheelScrollsTheRows) {
+  CellGridModel& m = grid->Model();
+  ASSERT_EQ(m.SetRowCount(40), 1);
+  grid->Refresh();
+  Enter();
+  Log();
+  const CellGridLayout& layout = grid->Layout();
+  ASSERT_TRUE(layout.VerticalBar());
+  const int step = std::max(1, QApplication::wheelScrollLines());
+  auto wheel = [&](int dy, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    const QPointF at(20, 20);
+    QWheelEvent e(at, grid->mapToGlobal(at), QPoint(), QPoint(0, dy), Qt::NoButton, mods, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid.get(), &e);
+    return e.isAccepted();
+  };
+  EXPECT_TRUE(wheel(-120));
+  EXPECT_EQ(layout.FirstRow(), 1 + step);
+  EXPECT_EQ(Log().substr(0, 8), "VScroll(");
+  EXPECT_TRUE(wheel(-60));  // half a notch: nothing yet
+  EXPECT_EQ(layout.FirstRow(), 1 + step);
+  wheel(-60);
+  EXPECT_EQ(layout.FirstRow(), 1 + 2 * step);
+  wheel(240);
+  EXPECT_EQ(layout.FirstRow(), 1);  // not above the first scrolling row
+  // The columns all fit: Shift + wheel has no bar to move and passes the wheel on.
+  EXPECT_FALSE(wheel(-120, Qt::ShiftModifier));
+}
+
+// A number wider than its cell is drawn whole inside the cell (narrower), never cut at the
+// cell's left edge where its leading digits stand.
+TEST_F(GridWindowTest, ANumberWiderThanItsCellKeepsItsLeadingDigits) {
+  CellGridModel& m = grid->Model();
+  m.SetColWidth(1, 40);
+  m.SetColLimits(1, 0.0, 1e6);
+  m.SetCellFormat(1, 2, "6.3f");  // not the current cell: no highlight
+  m.SetCellAlign(1, 2, kAlignRight);
+  m.SetCellText(1, 2, "99999.000");
+  ASSERT_GT(QFontMetrics(grid->NormalFont()).horizontalAdvance(QStringLiteral("99999.000")), 40);
+  grid->Refresh();
+  const QImage image = grid->RenderClient();
+  const CellGridLayout& layout = grid->Layout();
+  const int x0 = layout.ColX(1), x1 = x0 + m.GetColWidth(1), y0 = layout.RowY(2), y1 = y0 + m.GetRowHeight(2);
+  int left = x1, right = x0 - 1;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      if (qGray(image.pixel(x, y)) < 128) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+  ASSERT_LE(left, right) << "no text drawn";
+  EXPECT_GE(left, x0 + 1);   // the first digit stands clear of the left edge
+  EXPECT_LT(right, x1 - 1);  // and the last one of the right edge
+}
+
 TEST_F(GridWindowTest, ListItemChosenWithTheMouse) {
   Enter();
   Key(Qt::Key_Tab);
@@ -450,6 +509,35 @@ TEST_F(GridWindowTest, TheListsScrollBarScrollsAndChoosesNothing) {
   EXPECT_EQ(grid->DropList(), drop);
   EXPECT_EQ(Text(3, 2), "");
   EXPECT_EQ(grid->Controller().List().highlight, -1);
+}
+
+// A list of fifteen items on the grid's last row, whose drop height is more than the dialog
+// has below that row: the list stays wholly inside the dialog (above the cell or shortened to
+// whole items with its scroll bar), so no item is cut off at the dialog's edge.
+TEST_F(GridWindowTest, ALongListStaysInsideTheDialog) {
+  CellGridModel& m = grid->Model();
+  std::string items;
+  for (int i = 1; i <= 15; ++i) items += (i > 1 ? "\n" : "") + std::to_string(i);
+  const int list = m.AddList(items, 15 * m.GetFontHeight() + 2);
+  m.SetCellType(3, 3, kCellDropList, list);
+  Enter();
+  grid->Controller().GoToCell(3, 3);
+  grid->Refresh();
+  QWidget* window = grid->window();
+  const int below = window->height() - grid->mapTo(window, QPoint(0, grid->height())).y();
+  ASSERT_LT(below, 15 * m.GetFontHeight());  // the case: no room for the list below the grid
+  Key(Qt::Key_Down, Qt::AltModifier);
+  CDropListWnd* drop = grid->DropList();
+  ASSERT_NE(drop, nullptr);
+  const QRect placed(drop->mapTo(window, QPoint(0, 0)), drop->size());
+  EXPECT_TRUE(window->rect().contains(placed)) << placed.top() << ".." << placed.bottom() << " in " << window->height();
+  const GridListState& state = grid->Controller().List();
+  EXPECT_EQ(drop->height(), state.visible * state.itemHeight + 2);
+  EXPECT_EQ(drop->HasScrollBar(), state.visible < 15);
+  // Every item can still be reached: End highlights the last and scrolls it into view.
+  Key(Qt::Key_End);
+  EXPECT_EQ(state.highlight, 14);
+  EXPECT_GE(state.first + state.visible, 15);
 }
 
 TEST_F(GridWindowTest, ClickMovesTheCurrentCellExceptInAReadOnlyGrid) {

@@ -113,6 +113,32 @@ TEST_F(CellGridLayoutTest, CellAndEditorRectangles) {
   EXPECT_EQ(r, (GridRect{121, 36, 241, 36 + 34}));
 }
 
+// The list of cell (1, 1) (text area rows 17..33) with two items of 16 pixels (34 pixels in
+// all) within the room the grid's window leaves: below the cell when it fits there, else above
+// it, else on the roomier side with as many whole items as fit (at least one).
+TEST_F(CellGridLayoutTest, TheListOpensWhereTheWindowHasRoomForIt) {
+  Window(700, 200);
+  int list = model.AddList("a\nb\nc", 40);
+  model.SetCellType(1, 1, kCellDropList, list);
+  struct Case {
+    int roomTop, roomBottom;
+    GridRect expected;
+  } cases[] = {
+      {-100, 70, {121, 36, 241, 70}},   // room below: 36 + 34 = 70
+      {-100, 69, {121, -19, 241, 15}},  // one pixel short below: above, ending 2 above the cell
+      {-19, 69, {121, -19, 241, 15}},   // just room above
+      {-10, 69, {121, 36, 241, 54}},    // 33 below, 25 above: below, one item
+      {-10, 40, {121, -3, 241, 15}},    // 4 below, 25 above: above, one item
+      {0, 40, {121, -3, 241, 15}},      // 4 below, 15 above: one item above, though it sticks out
+  };
+  for (const Case& c : cases) {
+    layout.SetListRoom(c.roomTop, c.roomBottom);
+    GridRect r;
+    ASSERT_EQ(layout.ListRect(1, 1, 16, r), 1);
+    EXPECT_EQ(r, c.expected) << c.roomTop << ".." << c.roomBottom;
+  }
+}
+
 TEST_F(CellGridLayoutTest, ScrollSteps) {
   Window(300, 171);
   EXPECT_EQ(layout.ScrollStep(false, GridScroll::LineUp, 0), 0);

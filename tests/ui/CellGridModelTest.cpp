@@ -71,6 +71,8 @@ TEST_F(CellGridModelTest, SetCellDoubleFormats) {
       {"6.2lf", 2.675, 1, "2.68"},   // 2.67499.. + 1e-10 rounds up
       {"6.2lf", 1.005, 1, "1.01"},
       {"6.2lf", -0.125, 1, "-0.13"},
+      {"6.2lf", -0.004, 1, "0.00"},  // rounds to zero: shown without a sign
+      {"10.2lf", -0.001, 1, "0.00"},
       {"2d", 3.99, 1, "3"},
       {"2d", -3.99, 1, "-3"},
       {"+6.3f", -0.5, 0, "old"},

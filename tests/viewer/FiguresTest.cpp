@@ -5,6 +5,10 @@
 
 #include <string>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "draw/DxfDocument.h"
 #include "model/TestFolder.h"
 #include "platform/core/Files.h"
@@ -121,6 +125,38 @@ TEST(Figures, BitmapSizeAndSafeNames) {
   EXPECT_DOUBLE_EQ(w, 40);
   EXPECT_EQ(store.Bytes("../viewer/box1.dxf"), nullptr);  // no way out of the folder
   EXPECT_EQ(store.Bytes("nothing.dxf"), nullptr);
+}
+
+// Only regular files within the size limit are read: a pipe (formerly the viewer waited for a
+// writer for ever), a link to /dev/zero (formerly read until memory ran out) and a sparse
+// picture of 3 GB (formerly read for minutes) are missing figures, found at once.  A link to
+// a regular figure is read.
+TEST(Figures, OnlyRegularFilesWithinTheLimitAreRead) {
+  test::TestFolder root;
+  const std::string fs = ToFsPath(root.path());
+  ASSERT_EQ(::mkfifo((fs + "pipe.dxf").c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("/dev/zero", (fs + "zero.bmp").c_str()), 0);
+  const int fd = ::open((fs + "huge.bmp").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::pwrite(fd, "BM", 2, 0), 2);
+  ASSERT_EQ(::ftruncate(fd, 2700LL << 20), 0);
+  ::close(fd);
+  ASSERT_TRUE(WriteFile(root.file("real.dxf"), "R"));
+  ASSERT_EQ(::symlink((fs + "real.dxf").c_str(), (fs + "linked.dxf").c_str()), 0);
+  ASSERT_TRUE(WriteFile(root.file("limit.bmp"), std::string(kMaxFigureBytes, 'L')));
+  ASSERT_TRUE(WriteFile(root.file("over.bmp"), std::string(kMaxFigureBytes + 1, 'O')));
+  FigureStore store;
+  store.SetFolder(root.path());
+  double w = 0, h = 0;
+  for (const char* name : {"pipe.dxf", "zero.bmp", "huge.bmp", "over.bmp"}) {
+    EXPECT_EQ(store.Bytes(name), nullptr) << name;
+    EXPECT_EQ(store.Drawing(name), nullptr) << name;
+    EXPECT_FALSE(store.Size(name, w, h)) << name;
+  }
+  ASSERT_NE(store.Bytes("linked.dxf"), nullptr);
+  EXPECT_EQ(*store.Bytes("linked.dxf"), "R");
+  ASSERT_NE(store.Bytes("limit.bmp"), nullptr);
+  EXPECT_EQ(store.Bytes("limit.bmp")->size(), kMaxFigureBytes);
 }
 
 // A name with folders is taken by its last folder and file name inside the report's folder,

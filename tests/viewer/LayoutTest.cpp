@@ -130,6 +130,22 @@ TEST(Layout, FiguresInTheFlowArePlacedByWidthAndProportion) {
   EXPECT_NEAR(missing->x, left + 50 + (right - left - 50 - 80 * kMm) / 2, 1e-9);
   EXPECT_NEAR(missing->y, fig->y + h + 6, 1e-9);
   EXPECT_NEAR(FindText(p, "z")->y, missing->y + missing->h + 6 + 8.8, 1e-9);
+
+  // A figure as wide as the text area after a margin of 8 positions (40 pt) would end 40 pt
+  // past the area's right edge: it moves left to end there, at its full width.
+  const ReportLayout wide = Lay("@Grap=box1.dxf;Width=20;LeftMargin=8;FontName=ＭＳ 明朝;ExternalLeading=6;Align=center\r\n" +
+                                    std::string("@Grap=box1.dxf;Width=17;LeftMargin=8;FontName=ＭＳ 明朝;ExternalLeading=6;") +
+                                    "Align=center\r\n",
+                                &figs);
+  std::vector<const DrawItem*> figures;
+  for (const DrawItem& d : wide.pages[0].items)
+    if (d.kind == ItemKind::Figure) figures.push_back(&d);
+  ASSERT_EQ(figures.size(), 2u);
+  EXPECT_NEAR(figures[0]->w, right - left, 1e-9);  // 200 mm capped at the 175 mm area
+  EXPECT_NEAR(figures[0]->x, left, 1e-9);
+  // 170 mm from 40 pt (14.1 mm) in would end 9.1 mm past the edge: it ends at the edge.
+  EXPECT_NEAR(figures[1]->w, 170 * kMm, 1e-9);
+  EXPECT_NEAR(figures[1]->x + figures[1]->w, right, 1e-9);
 }
 
 TEST(Layout, PositionedItemsInMillimetresFromThePaperCorner) {
@@ -187,10 +203,11 @@ TEST(Layout, TextBlockMovesWholeToTheNextPageAndBreaksWhenAllowed) {
   EXPECT_EQ(PageOf(l, "B3"), 2);
 
   const std::string loose = "@Text_Begin;Paging=0;\r\n" + TextLine(0, "B1") + TextLine(0, "B2") + TextLine(0, "B3") +
-                            "@Text_End;\r\n";
-  const ReportLayout l2 = Lay(FillPage(32) + loose);
+                            TextLine(0, "B4") + TextLine(0, "B5") + "@Text_End;\r\n";
+  const ReportLayout l2 = Lay(FillPage(48) + loose);  // room for three lines
   EXPECT_EQ(PageOf(l2, "B1"), 1);
-  EXPECT_EQ(PageOf(l2, "B3"), 2);
+  EXPECT_EQ(PageOf(l2, "B3"), 1);
+  EXPECT_EQ(PageOf(l2, "B4"), 2);
 }
 
 TEST(Layout, HeadingGoesToTheNextPageWithTheLineAfterIt) {
@@ -200,6 +217,76 @@ TEST(Layout, HeadingGoesToTheNextPageWithTheLineAfterIt) {
   EXPECT_EQ(PageOf(l, "見出し"), 2);
   EXPECT_EQ(PageOf(l, "first"), 2);
   EXPECT_EQ(l.contents[0].page, 2);
+}
+
+// A heading goes to the next page with what follows it even when empty lines stand between
+// them, and takes the whole chain along: a heading, its first lines and the caption line with
+// the figure after them (the load-case pages of the combination chapter).
+TEST(Layout, HeadingKeepsWithItsContentAcrossEmptyLinesAndCaptions) {
+  FigureStore figs;
+  figs.AddBundled("box1.dxf", kDxf);
+  const std::string empty = TextLine(0, "");
+  const std::string figure = "@Grap=box1.dxf;Width=10;FontName=ＭＳ 明朝;ExternalLeading=6;Align=center\r\n";
+  struct Case {
+    const char* what;
+    double free;            // room below the filled first page, points
+    std::string after;      // what follows the heading
+  } const cases[] = {
+      // heading 16 + empty line 16 + "\r\n" 10 + two lines 32: 74 pt; room for 60.
+      {"empty lines", 60, empty + "\r\n" + TextLine(8, "first") + TextLine(8, "second")},
+      // heading, two lines, an empty line, the figure (208 pt): room for the lines only.
+      {"lines, caption and figure", 100, TextLine(8, "first") + TextLine(8, "second") + empty + figure},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ReportLayout l = Lay(FillPage(c.free) + Title(2, "見出し") + c.after, &figs);
+    EXPECT_EQ(PageOf(l, "見出し"), 2);
+    EXPECT_EQ(PageOf(l, "first"), 2);
+    // The empty line that stood at the foot is not carried to the top of the next page.
+    ASSERT_GE(l.pages.size(), 2u);
+    const DrawItem* heading = FindText(l.pages[1], "見出し");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_NEAR(heading->y, 15 * kMm + 8.8, 1e-9);
+  }
+}
+
+// A run of lines (nothing between them) neither starts nor ends with one line alone on a
+// page: a run of three moves whole, a longer run leaves its last two lines together, and a
+// verdict line stays with the formula line above it.
+TEST(Layout, RunsOfLinesLeaveNoLineAlone) {
+  const std::string verdict =
+      "@equation_Begin;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=6;LeftMargin=8;\r\n"
+      "　_{ } ＝ 3.094 ≧ Ｆ_{sa} ＝ 1.200 ･･･ ＯＫ\r\n@equation_End;\r\n";
+  struct Case {
+    const char* what;
+    double free;      // FillPage's room; an empty line of 10 pt comes off it before a run
+    std::string run;
+    std::vector<std::pair<std::string, int>> pages;  // line and the page it must stand on
+  } const cases[] = {
+      // 44.7 pt after the empty line: room for two lines of 16 pt.
+      {"three lines", 42, "\r\n" + TextLine(0, "r1") + TextLine(0, "r2") + TextLine(0, "r3"), {{"r1", 2}, {"r3", 2}}},
+      // 76.7 pt: room for four lines.
+      {"five lines", 74,
+       "\r\n" + TextLine(0, "r1") + TextLine(0, "r2") + TextLine(0, "r3") + TextLine(0, "r4") + TextLine(0, "r5"),
+       {{"r1", 1}, {"r3", 1}, {"r4", 2}, {"r5", 2}}},
+      // 22.7 pt: room for the formula's label line, not for the verdict below it.
+      {"formula and verdict", 16, TextLine(8, "安全率") + verdict, {{"安全率", 2}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ReportLayout l = Lay(FillPage(c.free) + c.run);
+    for (const auto& [text, page] : c.pages) EXPECT_EQ(PageOf(l, text), page) << text;
+  }
+}
+
+// An empty line that no longer fits at the foot of a page does not open a page of its own:
+// the page break after it adds no blank page.
+TEST(Layout, EmptyLineAtThePageFootMakesNoBlankPage) {
+  for (const std::string& empty : {std::string("\r\n"), TextLine(0, "")}) {
+    const ReportLayout l = Lay(FillPage(4) + empty + "@f;\r\n" + TextLine(0, "next"));
+    ASSERT_EQ(l.pages.size(), 2u);
+    EXPECT_EQ(PageOf(l, "next"), 2);
+  }
 }
 
 // A text line directly above a figure or a table is its caption: when the figure, or the
@@ -276,6 +363,117 @@ TEST(Layout, TableBreaksAcrossPagesWithItsHeaderRepeated) {
     if (d.kind == ItemKind::Line && d.h == 0 && std::abs(d.y - lastBottom) < 1e-6 && d.x > 20 * kMm + 60) closing = true;
   EXPECT_TRUE(closing);
   EXPECT_EQ(PageOf(l, "after"), static_cast<int>(l.pages.size()));
+}
+
+// A table breaks only between its blocks of rows (a cell going on into the row below, no rule
+// under it, holds the rows together), starts with its header and the block after it on one
+// page, and leaves no last row alone under the repeated header.  Rows are 16 pt; below the
+// line "before" and the header 44 rows fit on the first page.
+TEST(Layout, TableBreaksBetweenBlocksAndNeverLeavesItsHeaderOrTotalAlone) {
+  const std::string head = "@Chart_Begin;Header=1;SplitLine=1;" + kStyle +
+                           "LeftMargin=0;VAlign=center;TableBorder=0.4;CellBorder=0.4;\r\nColumn=2;10;8;Switch=4;\r\n"
+                           "4;部材@c;値@c;\r\n";
+  // Blocks of three rows: the member's name cell goes on over the two rows below it.
+  std::string blocks = head;
+  for (int b = 0; b < 20; ++b) {
+    const std::string n = std::to_string(b);
+    blocks += "4,1;M" + n + "@l;" + n + ".1@r;\r\n4,1;;" + n + ".2@r;\r\n4;;" + n + ".3@r;\r\n";
+  }
+  blocks += "@Chart_End;\r\n";
+  const ReportLayout l = Lay(TextLine(0, "before") + blocks);
+  // 14 blocks (42 rows) fit; two rows of the fifteenth would: it goes on whole.
+  EXPECT_EQ(PageOf(l, "M13"), 1);
+  EXPECT_EQ(PageOf(l, "M14"), 2);
+  for (int b = 0; b < 20; ++b) {
+    const std::string n = std::to_string(b);
+    EXPECT_EQ(PageOf(l, n + ".1"), PageOf(l, n + ".3")) << b;
+  }
+
+  // Members of four positions of three rows (192 pt, more than a quarter of a page): a member
+  // breaks between its positions, never inside one.
+  std::string members = "@Chart_Begin;Header=1;SplitLine=1;" + kStyle +
+                        "LeftMargin=0;VAlign=center;TableBorder=0.4;CellBorder=0.4;\r\nColumn=3;10;6;8;Switch=4;\r\n"
+                        "4;部材@c;位置@c;値@c;\r\n";
+  for (int m = 0; m < 5; ++m)
+    for (int p = 0; p < 4; ++p) {
+      const std::string id = std::to_string(m) + std::to_string(p);
+      const bool last = p == 3;
+      members += std::string(last ? "4,3;" : "4,1,3;") + (p == 0 ? "M" + std::to_string(m) : "") + "@l;P" + id +
+                 "@c;" + id + ".1@r;\r\n" + (last ? "4,3;" : "4,1,3;") + ";;" + id + ".2@r;\r\n" +
+                 (last ? "4;" : "4,1;") + ";;" + id + ".3@r;\r\n";
+    }
+  members += "@Chart_End;\r\n";
+  const ReportLayout mp = Lay(TextLine(0, "before") + members);
+  ASSERT_EQ(mp.pages.size(), 2u);
+  bool memberSplit = false;
+  for (int m = 0; m < 5; ++m) {
+    memberSplit = memberSplit || PageOf(mp, std::to_string(m) + "0.1") != PageOf(mp, std::to_string(m) + "3.3");
+    for (int p = 0; p < 4; ++p) {
+      const std::string id = std::to_string(m) + std::to_string(p);
+      EXPECT_EQ(PageOf(mp, id + ".1"), PageOf(mp, id + ".3")) << id;
+    }
+  }
+  EXPECT_TRUE(memberSplit);  // 44 rows fit: the fourth member breaks after its second position
+  // The member's name stands again where it goes on.
+  EXPECT_NE(FindText(mp.pages[1], "M3"), nullptr);
+  EXPECT_EQ(FindText(mp.pages[1], "M2"), nullptr);
+
+  // 44 one-row data rows and the total: the total does not go on alone, the row above it
+  // goes with it.
+  std::string totals = head;
+  for (int r = 0; r < 44; ++r) totals += "4;D" + std::to_string(r) + "@l;" + std::to_string(r) + "@r;\r\n";
+  totals += "4;合  計@c;999@r;\r\n@Chart_End;\r\n";
+  const ReportLayout t = Lay(TextLine(0, "before") + totals);
+  EXPECT_EQ(PageOf(t, "D42"), 1);
+  EXPECT_EQ(PageOf(t, "D43"), 2);
+  EXPECT_EQ(PageOf(t, "999"), 2);
+
+  // A table without "Header=": its first block (two rows joined, no rule between them) and the
+  // row after it start on one page; room for two rows only moves the table on.
+  const std::string plain = "@Chart_Begin;" + kStyle +
+                            "LeftMargin=0;VAlign=center;TableBorder=0.4;CellBorder=0.4;\r\nColumn=2;10;8;Switch=4;\r\n"
+                            "4,1,3;部材@c;荷重@c;\r\n4;;（kN）@c;\r\n4;D0@l;1.0@r;\r\n4;D1@l;2.0@r;\r\n@Chart_End;\r\n";
+  const ReportLayout h = Lay(FillPage(32) + "\r\n" + plain);
+  EXPECT_EQ(PageOf(h, "部材"), PageOf(h, "D0"));
+  EXPECT_EQ(PageOf(h, "（kN）"), PageOf(h, "D0"));
+}
+
+// A table without "Header=" whose first block is a header (no cell a number) repeats it on the
+// pages it goes on to; one that starts with numbers repeats nothing.
+TEST(Layout, TableWithoutHeaderKeyRepeatsTheHeaderItStartsWith) {
+  auto table = [](const std::string& first) {
+    std::string t = "@Chart_Begin;" + kStyle +
+                    "LeftMargin=0;VAlign=center;TableBorder=0.4;CellBorder=0.4;\r\nColumn=2;10;8;Switch=4;\r\n" + first;
+    for (int r = 0; r < 60; ++r) t += "4;" + std::to_string(r + 1) + "@c;" + std::to_string(r) + ".5@r;\r\n";
+    return t + "@Chart_End;\r\n";
+  };
+  const ReportLayout named = Lay(table("4,1,3;節点@c;Ｘ座標@c;\r\n4;番号@c;（m）@c;\r\n"));
+  ASSERT_EQ(named.pages.size(), 2u);
+  EXPECT_NE(FindText(named.pages[1], "節点"), nullptr);
+  EXPECT_NE(FindText(named.pages[1], "（m）"), nullptr);
+  const ReportLayout numbers = Lay(table("4;0@c;-0.5@r;\r\n"));
+  ASSERT_EQ(numbers.pages.size(), 2u);
+  EXPECT_EQ(FindText(numbers.pages[1], "-0.5"), nullptr);
+}
+
+// A cell text wider than its cell is set condensed into it: it crosses no rule.
+TEST(Layout, CellTextWiderThanItsCellIsCondensed) {
+  const ReportLayout l = Lay("@Chart_Begin;" + kStyle +
+                             "LeftMargin=0;VAlign=center;TableBorder=0.4;CellBorder=0.4;\r\nColumn=3;9;10;6;Switch=4;\r\n"
+                             "4;（kN･m/m）@c;（kN･m/m）@r;ab@l;\r\n@Chart_End;\r\n");
+  const double left = 20 * kMm;
+  const double cells[4] = {left, left + 45, left + 95, left + 125};
+  int k = 0;
+  for (const DrawItem* d : Texts(l.pages[0])) {
+    ASSERT_LT(k, 3);
+    SCOPED_TRACE(k);
+    EXPECT_GE(d->x, cells[k] + 0.5 - 1e-9);
+    EXPECT_LE(d->x + d->w, cells[k + 1] - 0.5 + 1e-9);
+    // 10 positions into 9 (less a fifth of a position): 43 / 50; into 10: 48 / 50; "ab" as is.
+    EXPECT_NEAR(d->font.scale, k == 0 ? 43.0 / 50 : (k == 1 ? 48.0 / 50 : 1.0), 1e-9);
+    ++k;
+  }
+  EXPECT_EQ(k, 3);
 }
 
 // A table in the flow keeps its indent while it fits; one that its indent would carry past
@@ -570,6 +768,29 @@ TEST(Layout, ContentsListsHeadingsWithTheirPageNumbers) {
   EXPECT_EQ(FindText(l.pages[0], "- 1 -"), nullptr);
   EXPECT_NE(FindText(l.pages[2], "- 3 -"), nullptr);
   ExpectLongContentsToBreakOnEveryPage();
+}
+
+// In a joined report the contents block is followed by an empty line and the first chapter
+// with no page break between them: the chapter starts on a page of its own all the same.
+TEST(Layout, FirstChapterAfterTheContentsStartsOnANewPage) {
+  const std::string joined =
+      TextLine(0, "cover") + "@f;\r\n@Contents_Begin;FontName=ＭＳ ゴシック;FontSize=12.0;\r\n@Head=目　次;\r\n"
+      "@Section1;FontName=ＭＳ ゴシック;FontSize=11.0;Line=1;\r\n@Contents_End;\r\n\r\n" +
+      Title(1, "入力データ") + TextLine(0, "x") + "@f;\r\n" + Title(1, "設計条件") + TextLine(0, "y") + "@f;\r\n";
+  const ReportLayout l = Lay(joined);
+  ASSERT_EQ(l.pages.size(), 4u);
+  ASSERT_EQ(l.contents.size(), 2u);
+  EXPECT_EQ(l.contents[0].page, 3);
+  EXPECT_EQ(l.contents[1].page, 4);
+  EXPECT_NE(FindText(l.pages[2], "入力データ"), nullptr);
+  EXPECT_NE(FindText(l.pages[3], "設計条件"), nullptr);
+  // The chapter's heading stands at the top of its page: the empty line after the contents
+  // block does not push it down.
+  const DrawItem* h = nullptr;
+  for (const DrawItem* d : Texts(l.pages[2]))
+    if (d->text == "入力データ") h = d;
+  ASSERT_NE(h, nullptr);
+  EXPECT_NEAR(h->y, 15 * kMm + 8.8, 1e-9);
 }
 
 TEST(Equation, FractionIsTallerThanItsPartsAndRootCoversItsRadicand) {

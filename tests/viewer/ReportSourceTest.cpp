@@ -3,7 +3,13 @@
 
 #include <string>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "model/TestFolder.h"
+#include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
+#include "platform/core/WriteFaults.h"
 #include "platform/core/Folders.h"
 #include "viewer/core/CommandLine.h"
 #include "viewer/core/ReportSource.h"
@@ -113,6 +119,51 @@ TEST(Rlb, AssemblyBundlesTheMarkupWithTheFiguresItNames) {
   EXPECT_FALSE(AssembleRlb(target, work + "/missing.out", {}, error));
   EXPECT_FALSE(error.empty());
   RemoveFolder(work);
+}
+
+// A document that is a pipe or a device is refused at once.
+TEST(Rlb, APipeOrADeviceIsNoDocument) {
+  test::TestFolder work;
+  ASSERT_EQ(::mkfifo(ToFsPath(work.file("pipe.out")).c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("/dev/zero", ToFsPath(work.file("zero.rlb")).c_str()), 0);
+  for (const char* name : {"pipe.out", "zero.rlb"}) {
+    LoadedReport r;
+    std::string error;
+    EXPECT_FALSE(LoadReport(work.file(name), r, error)) << name;
+    EXPECT_EQ(error, "\"" + work.file(name) + "\" を読み込めません。");
+  }
+}
+
+// A document that cannot be written keeps the older one byte for byte and the error names the
+// cause; a pipe among the figures is left out instead of stopping the assembly.
+TEST(Rlb, AFailedAssemblyKeepsTheOlderDocumentAndNamesTheCause) {
+  test::TestFolder work;
+  ASSERT_TRUE(WriteFile(work.file("Connect.out"), "@Grap=box1.dxf;Width=10\r\n@Grap=pipe.dxf;Width=10\r\n"));
+  ASSERT_TRUE(WriteFile(work.file("box1.dxf"), std::string(5000, 'B')));
+  ASSERT_EQ(::mkfifo(ToFsPath(work.file("pipe.dxf")).c_str(), 0600), 0);
+  const std::string target = work.file("box1.rlb");
+  std::string error;
+  ASSERT_TRUE(AssembleRlb(target, work.file("Connect.out"), {work.file("*.dxf")}, error)) << error;
+  std::string old;
+  ASSERT_TRUE(ReadFile(target, old));
+  RlbContents contents;
+  ASSERT_TRUE(ReadRlbBytes(old, contents));
+  ASSERT_EQ(contents.figures.size(), 1u);
+  EXPECT_EQ(contents.figures[0].first, "box1.dxf");
+
+  ASSERT_TRUE(WriteFile(work.file("box1.dxf"), std::string(6000, 'N')));
+  for (test::WriteFailureCase& c : test::WriteFailureCases(3000)) {
+    SCOPED_TRACE(c.what);
+    {
+      test::ScopedWriteHooks fault(c.hooks);
+      EXPECT_FALSE(AssembleRlb(target, work.file("Connect.out"), {work.file("*.dxf")}, error));
+    }
+    EXPECT_EQ(error.find("\"" + target + "\" を書き込めません。"), 0u);
+    EXPECT_NE(error.find(c.cause), std::string::npos) << Cp932ToUtf8(error);
+    std::string now;
+    ASSERT_TRUE(ReadFile(target, now));
+    EXPECT_TRUE(now == old);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QTreeWidget>
+#include <unistd.h>
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
@@ -14,9 +17,16 @@
 #include <regex>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "model/TestFolder.h"
 #include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
+#include "platform/core/ReportWorkFolders.h"
+#include "platform/core/WriteFaults.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/QtBridge.h"
 #include "viewer/PdfExport.h"
@@ -34,20 +44,25 @@ int PdfPageCount(const std::string& pdf) {
   return static_cast<int>(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
 }
 
-// The PDF's text through pdftotext, compatibility-normalised (the CJK faces map some
-// ideographs to their radical forms on the way back); empty when pdftotext is missing.
-// Characters on the half-width grid stand apart by more than their own width (a "." in
-// "123.45"), so the extraction may put blanks between them: comparisons drop all blanks.
+// The PDF's text through pdftotext, as it stands (no normalisation); empty when pdftotext is
+// missing.
 QString ExtractText(const std::string& pdfPath) {
   QProcess p;
   p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(ToFsPath(pdfPath)), QStringLiteral("-")});
   if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
-  return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+  return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-QString Nfkc(const char* cp932) { return ToQString(cp932).normalized(QString::NormalizationForm_KC); }
-
-QString WithoutBlanks(QString s) { return s.remove(QRegularExpression(QStringLiteral("[ \t]"))); }
+// True when text holds word as it is, not run together with a digit or a point on either side.
+bool HasWord(const QString& text, const QString& word) {
+  for (qsizetype at = text.indexOf(word); at >= 0; at = text.indexOf(word, at + 1)) {
+    auto numeric = [](QChar c) { return c.isDigit() || c == QChar(u'.'); };
+    const bool before = at > 0 && numeric(text.at(at - 1));
+    const bool after = at + word.size() < text.size() && numeric(text.at(at + word.size()));
+    if (!before && !after) return true;
+  }
+  return false;
+}
 
 class Viewer : public ::testing::Test {
  protected:
@@ -79,17 +94,82 @@ TEST_F(Viewer, HeadlessPdfHasThePagesAndItsTextExtractsBack) {
   EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
   EXPECT_EQ(PdfPageCount(bytes), 3);
 
-  const QString text = WithoutBlanks(ExtractText(pdf));
+  const QString text = ExtractText(pdf);
   if (text.isEmpty()) GTEST_SKIP() << "pdftotext is not installed (scripts/setup installs poppler-utils)";
   for (const char* expected : {"設計条件", "形状寸法", "以上より、設計は安全である。", "123.45", "横置きのページ",
-                               "missing.dxf", "3500", "注:寸法単位"}) {
-    EXPECT_TRUE(text.contains(Nfkc(expected))) << Cp932ToUtf8(expected);
+                               "missing.dxf", "3500", "注：寸法単位"}) {
+    EXPECT_TRUE(text.contains(ToQString(expected))) << Cp932ToUtf8(expected);
   }
   // The contents lists the headings with their page numbers.
   const QString firstPage = text.section(QChar(u'\f'), 0, 0);
-  EXPECT_TRUE(firstPage.contains(Nfkc("目")));
-  EXPECT_TRUE(firstPage.contains(Nfkc("設計条件") + "2")) << firstPage.toStdString();
-  EXPECT_TRUE(firstPage.contains(Nfkc("一覧表") + "3"));
+  EXPECT_TRUE(firstPage.contains(ToQString("目"))) << firstPage.toStdString();
+  EXPECT_TRUE(firstPage.contains(QRegularExpression(ToQString("１．設計条件") + "[ .]*2"))) << firstPage.toStdString();
+  EXPECT_TRUE(firstPage.contains(QRegularExpression(ToQString("２．一覧表") + "[ .]*3")));
+}
+
+// The PDF's text is the text printed: ideographs that the faces draw with the glyph of a
+// radical come back as the ideographs (not "⽬" U+2F6C for "目"), and every number set on
+// the half-width grid comes back as one word, as do the words of a cell and of an equation.
+TEST_F(Viewer, PdfTextIsThePrintedTextWordForWord) {
+  const std::string style = "Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=6;";
+  const std::string markup =
+      "@Font;" + style + "LeftMargin=8;UnderLine=0;Text=土かぶり  ｈ@_{1 } ＝   1.500（m）   一般部\r\n" +
+      "@Font;" + style + "LeftMargin=8;UnderLine=0;Text=目次  頁  土  一  入力  用  -12.34  1234.5  0.05\r\n" +
+      "@Font;Name=ＭＳ ゴシック;FontSize=10.0;Scale=1.0;LeftMargin=8;UnderLine=0;Text=見出し 目次 2026/12/15\r\n" +
+      "@Chart_Begin;" + style + "LeftMargin=8;VAlign=center;TableBorder=0.4;CellBorder=0.4;\r\nColumn=2;10;8;Switch=4;\r\n"
+      "4;σ@_{ck}（kN/m）@c;21.00@r;\r\n@Chart_End;\r\n"
+      "@equation_Begin;" + style + "LeftMargin=8;\r\nＰ ＝ 0.5×18.0×2.000 ＝ 18.000\r\n@equation_End;\r\n";
+  const std::string path = JoinPath(ProgramFolder(), "words.out");
+  ASSERT_TRUE(WriteFile(path, markup));
+  LoadedReport r;
+  std::string error;
+  ASSERT_TRUE(LoadReport(path, r, error));
+  const std::string pdf = JoinPath(ProgramFolder(), "words.pdf");
+  ASSERT_TRUE(WritePdf(LayoutReport(r.doc, ViewerMetrics(), r.figures), r.figures, pdf, "words.out"));
+  // The glyph-to-character maps name no radical (U+2E80..U+2FDF): "<2Exx>" or "<2Fxx>" after
+  // the source codes of a map line.
+  std::string bytes;
+  ASSERT_TRUE(ReadFile(pdf, bytes));
+  const std::regex mapped("<(2E[89A-F]|2F[0-9A-D])[0-9A-F]>");
+  for (std::size_t at = bytes.find("beginbfrange"); at != std::string::npos; at = bytes.find("beginbfrange", at + 1)) {
+    const std::string map = bytes.substr(at, bytes.find("endbfrange", at) - at);
+    std::smatch m;
+    EXPECT_FALSE(std::regex_search(map, m, mapped)) << m.str();
+  }
+  const QString text = ExtractText(pdf);
+  if (text.isEmpty()) GTEST_SKIP() << "pdftotext is not installed (scripts/setup installs poppler-utils)";
+  for (QChar c : text) {
+    EXPECT_FALSE(c.unicode() >= 0x2E80 && c.unicode() <= 0x2FDF) << "radical U+" << std::hex << static_cast<unsigned>(c.unicode());
+  }
+  for (const char* word : {"土かぶり", "一般部", "目次", "頁", "土", "一", "入力", "用", "見出し", "2026/12/15"}) {
+    EXPECT_TRUE(text.contains(ToQString(word))) << Cp932ToUtf8(word) << "\n" << text.toStdString();
+  }
+  for (const char* number : {"1.500", "-12.34", "1234.5", "0.05", "21.00", "18.000", "0.5×18.0×2.000"}) {
+    EXPECT_TRUE(HasWord(text, ToQString(number))) << number << "\n" << text.toStdString();
+  }
+}
+
+// A PDF that cannot be written keeps the older one byte for byte and names the cause.
+TEST_F(Viewer, AFailedPdfKeepsTheOlderFileAndNamesTheCause) {
+  LoadedReport r;
+  std::string error;
+  ASSERT_TRUE(LoadReport(kSample, r, error));
+  const ReportLayout layout = LayoutReport(r.doc, ViewerMetrics(), r.figures);
+  const std::string pdf = JoinPath(ProgramFolder(), "kept.pdf");
+  ASSERT_TRUE(WriteFile(pdf, "older PDF"));
+  for (test::WriteFailureCase& c : test::WriteFailureCases(2000)) {
+    SCOPED_TRACE(c.what);
+    std::string reason;
+    {
+      test::ScopedWriteHooks fault(c.hooks);
+      EXPECT_FALSE(WritePdf(layout, r.figures, pdf, "sample.out", &reason));
+    }
+    EXPECT_NE(reason.find(c.cause), std::string::npos) << Cp932ToUtf8(reason);
+    std::string bytes;
+    ASSERT_TRUE(ReadFile(pdf, bytes));
+    EXPECT_EQ(bytes, "older PDF");
+  }
+  RemoveFile(pdf);
 }
 
 TEST_F(Viewer, PrintsTheChosenPagesInTheirOrientation) {
@@ -102,14 +182,15 @@ TEST_F(Viewer, PrintsTheChosenPagesInTheirOrientation) {
   const std::string out = JoinPath(ProgramFolder(), "printed.pdf");
   printer.setOutputFileName(QString::fromStdString(ToFsPath(out)));
   printer.setFullPage(true);
-  ASSERT_TRUE(PaintPages(printer, layout, r.figures, 1, 2));
+  ASSERT_TRUE(PrintPages(printer, layout, r.figures, 1, 2));
   std::string bytes;
   ASSERT_TRUE(ReadFile(out, bytes));
   EXPECT_EQ(PdfPageCount(bytes), 2);
-  const QString text = WithoutBlanks(ExtractText(out));
+  const QString text = ExtractText(out);
   if (text.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
-  EXPECT_FALSE(text.contains(Nfkc("目")));  // page 1 (the contents) not printed
-  EXPECT_TRUE(text.contains(Nfkc("横置きのページ")));
+  EXPECT_FALSE(text.contains(ToQString("目")));  // page 1 (the contents) not printed
+  EXPECT_TRUE(text.contains(ToQString("横置きのページ")));
+  EXPECT_TRUE(text.contains(ToQString("設計は安全である")));  // ideographs, not radicals
 }
 
 #ifdef VEKVIEW_PROGRAM
@@ -148,12 +229,36 @@ TEST_F(Viewer, AssemblyRequestMakesADocumentThatOpensOnItsOwn) {
   RemoveFolder(work);  // the working files go once the request has ended
   const std::string pdf = JoinPath(ProgramFolder(), "assembled.pdf");
   EXPECT_EQ(RunProgram({"--pdf", fs(pdf), fs(target)}), 0);
-  const QString text = WithoutBlanks(ExtractText(pdf));
+  const QString text = ExtractText(pdf);
   if (text.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
   EXPECT_TRUE(text.contains(QStringLiteral("3500")));          // the figure's text: bundled
   EXPECT_TRUE(text.contains(QStringLiteral("missing.dxf")));   // still missing: a placeholder
   EXPECT_FALSE(text.contains(QStringLiteral("box1.dxf")));
   EXPECT_EQ(RunProgram({"a", fs(target), fs(work + "/gone.out")}), 3);
+}
+
+// Figures that are a pipe, a link to /dev/zero and a sparse picture of 2.7 GB: the PDF is
+// written with a missing-figure box naming each (formerly the pipe hung the run, /dev/zero
+// grew it until it aborted and the picture was read for minutes).
+TEST_F(Viewer, FiguresThatAreNoReadableFileGiveTheMissingFigureBox) {
+  test::TestFolder work;
+  const std::string fs = ToFsPath(work.path());
+  ASSERT_EQ(::mkfifo((fs + "pipe.dxf").c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("/dev/zero", (fs + "zero.bmp").c_str()), 0);
+  const int fd = ::open((fs + "huge.bmp").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::pwrite(fd, "BM", 2, 0), 2);
+  ASSERT_EQ(::ftruncate(fd, 2700LL << 20), 0);
+  ::close(fd);
+  ASSERT_TRUE(WriteFile(work.file("report.out"),
+                        "@Grap=pipe.dxf;Width=6\r\n@Grap=zero.bmp;Width=6\r\n@Grap=huge.bmp;Width=6\r\n"));
+  const std::string pdf = work.file("figures.pdf");
+  ASSERT_EQ(RunProgram({"--pdf", QString::fromStdString(ToFsPath(pdf)),
+                        QString::fromStdString(ToFsPath(work.file("report.out")))}),
+            0);
+  const QString text = ExtractText(pdf);
+  if (text.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+  for (const char* name : {"pipe.dxf", "zero.bmp", "huge.bmp"}) EXPECT_TRUE(text.contains(name)) << name;
 }
 #endif
 
@@ -189,6 +294,61 @@ TEST_F(Viewer, WindowShowsContentsFindsTextAndReportsTheMalformedLineOnce) {
   EXPECT_TRUE(FileExists(pdf));
   EXPECT_FALSE(w.OpenReport("/nonexistent/r.out"));
   EXPECT_EQ(w.Layout().pages.size(), 3u);  // the report shown stays
+}
+
+// Zooming keeps the page in view and the counter on it; the contents pane shows the
+// headings, not only their page numbers.
+TEST_F(Viewer, ZoomKeepsThePageAndTheContentsShowTheHeadings) {
+  ViewerWindow w;
+  w.resize(900, 700);
+  w.show();
+  ASSERT_TRUE(w.OpenReport(kSample));
+  QCoreApplication::processEvents();
+  w.GoToPage(1);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(w.CurrentPage(), 1);
+  EXPECT_EQ(w.PageCounterText(), QStringLiteral("2 / 3"));
+  for (double zoom : {w.Pages()->Zoom() * 1.25 * 1.25, w.Pages()->Zoom() / 1.25}) {
+    w.ZoomTo(zoom);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.CurrentPage(), 1) << zoom;
+    EXPECT_EQ(w.PageCounterText(), QStringLiteral("2 / 3")) << zoom;
+  }
+  // So small that every page is in view: the view stands at the top, and so does the counter.
+  w.ZoomTo(0.2);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.PageCounterText(), QStringLiteral("%1 / 3").arg(w.CurrentPage() + 1));
+  // The heading column has room for text at the pane's first width: more than the page
+  // numbers' column and at least eight full-width characters.
+  const QTreeWidget* contents = w.Contents();
+  const int headings = contents->columnWidth(0), pages = contents->columnWidth(1);
+  EXPECT_GT(headings, pages);
+  EXPECT_GE(headings, QFontMetrics(contents->font()).horizontalAdvance(ToQString("設計条件設計条件")));
+}
+
+// A report shown from a report run's work folder keeps the folder while it is shown; the
+// folder goes when the window closes.
+TEST_F(Viewer, AReportRunsWorkFolderGoesWithTheWindow) {
+  const std::string folder = JoinPath(ProgramFolder(), "QPLview01");
+  RemoveFolder(folder);
+  ASSERT_TRUE(MakeFolder(folder));
+  ASSERT_TRUE(CopyFile(kSample, JoinPath(folder, "sample.out")));
+  ASSERT_TRUE(MarkReportWorkFolder(folder));
+  {
+    ViewerWindow w;
+    ASSERT_TRUE(w.OpenReport(JoinPath(folder, "sample.out")));
+    std::string marker;
+    ASSERT_TRUE(ReadFile(JoinPath(folder, kReportWorkMarker), marker));
+    EXPECT_EQ(marker, std::to_string(::getpid()));
+    EXPECT_EQ(w.Layout().pages.size(), 3u);
+  }
+  EXPECT_FALSE(FolderExists(folder));
+  // A report in a folder of the user's own stays where it is.
+  {
+    ViewerWindow w;
+    ASSERT_TRUE(w.OpenReport(kSample));
+  }
+  EXPECT_TRUE(FileExists(kSample));
 }
 
 }  // namespace

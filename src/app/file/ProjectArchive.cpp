@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cmath>
 #include <cstring>
 
 #include "platform/core/Encoding.h"
@@ -46,6 +47,7 @@ void ProjectArchive::Double(double& v) {
     PutLE(*out_, std::bit_cast<std::uint64_t>(v), 8);
   } else if (const unsigned char* p = Take(8)) {
     v = std::bit_cast<double>(GetLE(p, 8));
+    if (!std::isfinite(v)) ++nonFinite_;
   }
 }
 

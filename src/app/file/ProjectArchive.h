@@ -46,6 +46,9 @@ class ProjectArchive {
   bool Truncated() const { return truncated_; }
   // Loading: bytes not read yet.
   std::size_t Remaining() const { return data_.size() - pos_; }
+  // Loading: how many of the doubles read were not numbers (NaN or infinite).  They are kept
+  // as read; the caller names and reports them.
+  int NonFiniteCount() const { return nonFinite_; }
 
  private:
   // Loading: the next n bytes, or nullptr (and truncated) when fewer are left.
@@ -55,6 +58,7 @@ class ProjectArchive {
   std::string_view data_;
   std::size_t pos_ = 0;
   bool truncated_ = false;
+  int nonFinite_ = 0;
 };
 
 }  // namespace vek

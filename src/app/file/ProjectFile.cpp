@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "model/CheckMethod.h"
 #include "model/DesignCond.h"
 #include "model/ForceTable.h"
+#include "model/InputChecks.h"
 #include "model/LoadInput.h"
 #include "model/LongData.h"
 #include "model/MaterialRecords.h"
@@ -29,6 +29,7 @@
 #include "model/WingRecords.h"
 #include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
+#include "platform/core/SafeFiles.h"
 
 namespace vek {
 
@@ -765,7 +766,8 @@ std::string WriteProjectBytes(const OutputSettingsRecord& output) {
 }
 
 ProjectFileStatus ReadProjectBytes(std::string_view data, int allowedUnitSystems,
-                                   OutputSettingsRecord& output, std::string* detail) {
+                                   OutputSettingsRecord& output, std::string* detail,
+                                   int* nonFinite) {
   std::string item;
   ProjectArchive ar(data);
   char header[kProjectHeaderSize + 1] = {};
@@ -792,12 +794,23 @@ ProjectFileStatus ReadProjectBytes(std::string_view data, int allowedUnitSystems
     return ProjectFileStatus::ValueOutOfRange;
   }
   if (ar.Remaining() != 0) return ProjectFileStatus::ExtraBytes;
+  if (nonFinite) *nonFinite = ar.NonFiniteCount();
   if (!CheckRecordBounds(output, item)) {
     if (detail) *detail = item;
     return ProjectFileStatus::ValueOutOfRange;
   }
   AlignLongFoundation();
   return ProjectFileStatus::Ok;
+}
+
+std::string NonFiniteNotice(std::string_view path, int nonFiniteRead) {
+  std::string field;
+  int command = 0;
+  const bool named = FindNonFiniteInput(field, command) != 0;
+  if (!named && nonFiniteRead <= 0) return std::string();
+  const std::string where = named ? "「" + field + "」に" : std::string();
+  return FileMessage(path, where + "数値でない値（NaN または無限大）が含まれています。\n\n"
+                                   "このままでは計算できません。入力画面で正しい値を入力してください。");
 }
 
 bool IsLegacyProjectPath(std::string_view path) {
@@ -854,7 +867,10 @@ ProjectFileResult OpenProject(std::string_view path, const ResetSettings& settin
   ProjectFileResult result;
   std::string bytes;
   std::string item;
-  const bool readable = ReadFile(path, bytes);
+  int nonFinite = 0;
+  // Only a regular file of a sane size is read: a pipe or a device chosen by mistake is
+  // refused at once instead of hanging or filling memory.
+  const bool readable = ReadFileLimited(path, kMaxProjectFileBytes, bytes) == LimitedRead::Ok;
   // The records are reset in the unit system of the file, so that every value an older file
   // (or a legacy file) lacks keeps a reset value in the units of the values read with it.
   ResetSettings fileReset = settings;
@@ -873,7 +889,7 @@ ProjectFileResult OpenProject(std::string_view path, const ResetSettings& settin
     }
     AlignLongFoundation();
   } else {
-    result.Status = ReadProjectBytes(bytes, settings.AllowedUnitSystems, output, &item);
+    result.Status = ReadProjectBytes(bytes, settings.AllowedUnitSystems, output, &item, &nonFinite);
   }
   if (!result.Ok()) {
     const int unitSystem = DesignCond.UnitSystem;
@@ -888,6 +904,7 @@ ProjectFileResult OpenProject(std::string_view path, const ResetSettings& settin
   ResultFlags.WingResultsValid = 0;
   ResultFlags.LongitudinalResultsValid = 0;
   result.DataFolder = FolderOf(path);
+  result.Notice = NonFiniteNotice(path, nonFinite);
   return result;
 }
 
@@ -898,44 +915,23 @@ ProjectFileResult SaveProject(std::string_view path, const OutputSettingsRecord&
     result.Message = FileMessage(path, reason);
     return result;
   };
-  // A file the user made read-only is not replaced behind the user's back.
-  if (IsReadOnlyFile(path))
-    return fail("読み取り専用のファイルには保存できません。保存先のファイルは変更されていません。"
-                "別の名前で保存してください。");
-  const std::string bytes = WriteProjectBytes(output);
-  // Written beside the target, then renamed over it: the old project stays whole until the
-  // new one is complete on disk.
-  const std::string temp = std::string(path) + ".saving";
-  std::FILE* f = OpenFile(temp, "wb");
-  if (!f) {
-    const int err = errno;
-    return fail("保存先のフォルダに一時ファイルを作れないため、保存できませんでした（" +
-                SystemErrorText(err) + "）。保存先のファイルは変更されていません。");
+  // Written beside the target, synced and renamed over it: the old project stays whole until
+  // the new one is complete on disk.  A file the user made read-only is not replaced behind
+  // the user's back.
+  const SafeWriteResult written = WriteFileSafely(path, WriteProjectBytes(output));
+  if (!written.Ok()) {
+    constexpr char kUnchanged[] = "保存先のファイルは変更されていません。";
+    if (written.Step == SafeWriteStep::Target && written.Error == EACCES)
+      return fail("読み取り専用のファイルには保存できません。" + std::string(kUnchanged) +
+                  "別の名前で保存してください。");
+    if (written.Step == SafeWriteStep::Folder || written.Step == SafeWriteStep::Temp)
+      return fail("保存先のフォルダに一時ファイルを作れないため、保存できませんでした。" +
+                  written.Reason() + "。" + kUnchanged);
+    return fail("ファイルに保存できませんでした。" + written.Reason() + "。" + kUnchanged);
   }
-  errno = 0;
-  bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  written = std::fflush(f) == 0 && written;
-  written = ::fsync(::fileno(f)) == 0 && written;
-  int err = errno;
-  written = std::fclose(f) == 0 && written;
-  if (err == 0) err = errno;
-  // The saved project keeps the permissions of the file it replaces.
-  if (written && FileExists(path)) CopyFileMode(path, temp);
-  if (written && !RenameFile(temp, path)) {
-    written = false;
-    err = errno;
-  }
-  if (!written) {
-    RemoveFile(temp);
-    std::string reason = "ファイルに保存できませんでした";
-    if (err != 0) reason += "（" + SystemErrorText(err) + "）";
-    return fail(reason + "。保存先のファイルは変更されていません。");
-  }
-  std::vector<std::string> failed;
-  if (optD.WriteLinkage == 1 && !WriteCadLinkageFiles(path, &failed)) {
-    result.Notice = "以下の連動用ﾃﾞｰﾀﾌｧｲﾙが作成できませんでした。　\n";
-    for (const std::string& name : failed) result.Notice += "\n" + name;
-  }
+  std::vector<FileFailure> failed;
+  if (optD.WriteLinkage == 1 && !WriteCadLinkageFiles(path, &failed))
+    result.Notice = "以下の連動用ﾃﾞｰﾀﾌｧｲﾙが作成できませんでした。　\n" + FileFailureLines(failed);
   return result;
 }
 

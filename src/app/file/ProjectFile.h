@@ -13,6 +13,7 @@
 // beyond its last item or holds a count, index or code outside its bounds is refused.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -22,13 +23,16 @@
 namespace vek {
 
 constexpr int kProjectFileVersion = 29;
+// The largest file OpenProject reads (bytes): far above any project of either format.
+constexpr std::size_t kMaxProjectFileBytes = 64u << 20;
 constexpr int kProjectHeaderSize = 50;
 // The header text at the start of every project file, padded with NUL bytes to 50 bytes.
 constexpr char kProjectHeaderText[] = "Vek Project Filedata Version Number Next Line";
 
 enum class ProjectFileStatus {
   Ok,
-  CannotOpen,            // the file cannot be read
+  CannotOpen,            // the file cannot be read (or is no regular file, or is larger than
+                         // kMaxProjectFileBytes)
   NotProjectFile,        // header missing or wrong (or a legacy file that does not convert)
   UnknownVersion,        // version below 1 or above 29
   UnitSystemNotAllowed,  // the application does not allow the file's unit system
@@ -45,7 +49,8 @@ struct ProjectFileResult {
   // Opening: the folder of the opened file (the application's data folder afterwards).
   std::string DataFolder;
   // Saving: CP932 text of a message naming the CAD linkage files that could not be written
-  // (the project itself was saved); empty when there is nothing to report.
+  // (the project itself was saved).  Opening: the notice that the project holds values that
+  // are not numbers (NonFiniteNotice).  Empty when there is nothing to report.
   std::string Notice;
   bool Ok() const { return Status == ProjectFileStatus::Ok; }
 };
@@ -64,9 +69,11 @@ bool IsLegacyProjectPath(std::string_view path);
 ProjectFileResult OpenProject(std::string_view path, const ResetSettings& settings,
                               OutputSettingsRecord& output);
 
-// Saves every record and output to path (CP932) in format version 29.  The file is written
-// beside the target and renamed over it only when completely written, so a failed save leaves
-// any existing file untouched.  After a successful save with WriteLinkage of optD at 1 the
+// Saves every record and output to path (CP932) in format version 29 through WriteFileSafely
+// (platform/core/SafeFiles.h): a failed save (a full disk, a read-only file or folder, a kill
+// midway) leaves any existing file untouched and Message names the cause; a path that is a
+// link saves into the file it names; the temporary "<path>.saving" is made exclusively and a
+// leftover of a killed save is removed, never read.  After a successful save with WriteLinkage of optD at 1 the
 // CAD linkage files are written beside it; their failure does not fail the save but fills
 // Notice.
 ProjectFileResult SaveProject(std::string_view path, const OutputSettingsRecord& output);
@@ -76,9 +83,17 @@ std::string WriteProjectBytes(const OutputSettingsRecord& output);
 
 // Reads project-file bytes over records that the caller has reset.  Returns Ok or the reason
 // of the refusal; on a refusal the records may hold part of the file (OpenProject resets them
-// again).  detail receives the Japanese name of the item that broke its bounds.
+// again).  detail receives the Japanese name of the item that broke its bounds; nonFinite, when
+// given, how many of the real numbers read were not numbers (NaN or infinite: they are kept as
+// read, for the check before a calculation to refuse and the editors to correct).
 ProjectFileStatus ReadProjectBytes(std::string_view data, int allowedUnitSystems,
-                                   OutputSettingsRecord& output, std::string* detail = nullptr);
+                                   OutputSettingsRecord& output, std::string* detail = nullptr,
+                                   int* nonFinite = nullptr);
+
+// The notice that a project opened with values that are not numbers (NaN or infinite), naming
+// the file and, where the value belongs to a field of the box input, the field; empty when
+// every value read is a number.  nonFiniteRead is the count ReadProjectBytes gave.
+std::string NonFiniteNotice(std::string_view path, int nonFiniteRead);
 
 // Checks every count, index and code of the records that other code indexes by: cell count,
 // standards, support type, unit system, foundation, pile, load-case, wheel, load and position

@@ -123,7 +123,7 @@ bool WholeSectionCompressed(const WholeSectionState& s) {
   return s.Bottom >= -1e-12 * std::fabs(s.Top);
 }
 
-enum CrackedOutcome { kCracked, kBarsOnly, kWholeSection, kNotCarried };
+enum CrackedOutcome { kCracked, kBarsOnly, kWholeSection, kNotCarried, kNoEquilibrium };
 
 // Cracked section (concrete takes no tension) under N at eccentricity e >= 0 from the centre
 // (N < 0: on the side of the tension bars). Compression bars A1 at depth c1, tension bars A2
@@ -178,7 +178,9 @@ CrackedOutcome CrackedStresses(double N, double e, double A1, double c1, double 
 // leaves the whole section compressed acts on the uncracked transformed section
 // (kWholeSection, x untouched); otherwise the section cracks (CrackedStresses). The switch
 // lies where the neutral axis leaves the section, where both states coincide, so the
-// stresses are continuous in e.
+// stresses are continuous in e. Without tension bars (A2 = 0) a compressive force whose
+// cracked section has no neutral axis inside the section (e >= h/2 when there are no bars
+// at all) has no equilibrium: kNoEquilibrium, nothing written.
 CrackedOutcome EccentricStresses(double N, double e, double A1, double c1, double A2, double d,
                                  double n, double b, double h, double ds, double& sigmaC,
                                  double& sigmaS, double& x) {
@@ -190,7 +192,12 @@ CrackedOutcome EccentricStresses(double N, double e, double A1, double c1, doubl
       return kWholeSection;
     }
   }
-  const CrackedOutcome outcome = CrackedStresses(N, e, A1, c1, A2, d, n, b, h, ds, sigmaC, sigmaS, x);
+  double sc = sigmaC, ss = sigmaS, xx = x;
+  const CrackedOutcome outcome = CrackedStresses(N, e, A1, c1, A2, d, n, b, h, ds, sc, ss, xx);
+  if (outcome == kWholeSection && !(A2 > 1e-10)) return kNoEquilibrium;
+  sigmaC = sc;
+  sigmaS = ss;
+  x = xx;
   if (outcome == kWholeSection) {
     // No root inside although the opposite face is (barely) in tension: the neutral axis
     // sits at that face, where the uncracked state is the cracked one.
@@ -345,6 +352,7 @@ int DoubleRebarEccentricStress(double /*M*/, double N, double AsC, double As, do
       x = h;
       return 0;
     case kNotCarried:
+    case kNoEquilibrium:
       return -2;
   }
   return -2;
@@ -417,7 +425,17 @@ int SectionStressesMN(double M, double N, double S, double b, double h, double n
   double sigmaC = 0.0, sigmaS = 0.0, x = 0.0;
   switch (EccentricStresses(N, e, A1, c1, A2, d, n, b, h, ds, sigmaC, sigmaS, x)) {
     case kCracked:
-      // Without tension bars the compression zone alone balances N (cracked plain concrete).
+      if (A2 < 1e-10) {
+        // Without tension bars the compression zone alone balances N (cracked plain
+        // concrete), as long as no bar of the compressed face lies below the neutral axis:
+        // such a bar would carry the tension that no tension bar takes, unchecked.
+        for (int i = 0; i < count1; ++i) {
+          if (areas1[i] > 1e-10 && covers1[i] > x) {
+            result.Status = kSectionNoTensionBars;
+            return result.Status;
+          }
+        }
+      }
       result.ConcreteStress = sigmaC;
       result.SteelStress = A2 < 1e-10 ? 0.0 : sigmaS;
       result.NeutralAxis = x;
@@ -433,6 +451,9 @@ int SectionStressesMN(double M, double N, double S, double b, double h, double n
       break;
     case kNotCarried:
       result.Status = kSectionTensionNotCarried;
+      break;
+    case kNoEquilibrium:
+      result.Status = kSectionNoTensionBars;
       break;
   }
   return result.Status;

@@ -22,8 +22,11 @@ inline constexpr int kMaxBarLayers = 10;
 // What SectionStressesMN could compute.
 enum SectionStressStatus {
   kSectionOk = 0,
-  // Bending or axial tension without tension bars: no equilibrium, nothing is computed.
-  // (A compressive force without tension bars is carried by the compression zone alone.)
+  // Bending, axial tension, or a compressive force beyond the reach of the compression zone
+  // (e >= h/2 without any bars) without tension bars: no equilibrium, nothing is computed.
+  // A compressive force within that reach is carried by the compression zone alone, unless
+  // that puts a bar of the compressed face below the neutral axis, in tension that no
+  // tension bar takes: that state is not computed either.
   kSectionNoTensionBars = 1,
   // Axial tension whose line of action lies between the compressed face and a single bar
   // layer: no stress state of the bars alone balances it (bars at the other face are

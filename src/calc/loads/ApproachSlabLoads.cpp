@@ -217,6 +217,18 @@ int ApproachSlabWheelReactions(int i) {
   return result;
 }
 
+namespace {
+
+// Bars per metre (cm2) of one face of a slab: diameter (mm) at a spacing (mm). A diameter that
+// is no bar size (0 included) holds no bars.
+double SlabBarArea(double diameter, double pitch) {
+  const int d = static_cast<int>(diameter);
+  if (d <= 0 || RebarSizeAt(RebarSizeIndex(d)) != d) return 0.0;
+  return RebarNominalArea(d) * SafeDivide(1000.0, pitch);
+}
+
+}  // namespace
+
 void DesignApproachSlab(int i) {
   const ApproachSlabRecord& s = ApproachSlab[i];
   ApproachSlabResultRecord& out = ApproachSlabResult[i];
@@ -241,16 +253,24 @@ void DesignApproachSlab(int i) {
   out.SpanFactor = beta;
 
   // Bars per metre (cm2); the input is always a spacing.
-  const double lower = RebarNominalArea(static_cast<int>(s.BarDia[1])) * SafeDivide(1000.0, s.BarPitch[1]);
-  const double upper = RebarNominalArea(static_cast<int>(s.BarDia[0])) * SafeDivide(1000.0, s.BarPitch[0]);
-  if (lower < 1e-10) return;
+  const double lower = SlabBarArea(s.BarDia[1], s.BarPitch[1]);
+  const double upper = SlabBarArea(s.BarDia[0], s.BarPitch[0]);
+  out.ConcreteStress = out.SteelStress = 0.0;
+  out.StressNotComputable = 0;
+  if (lower < 1e-10) {
+    out.StressNotComputable = 1;
+    return;
+  }
   const double areasC[1] = {upper}, coversC[1] = {s.BarCover[0] / 10.0};
   const double areasT[1] = {lower}, coversT[1] = {s.BarCover[1] / 10.0};
   SectionStressResult res{};
   // Moment kN m -> N cm (tf m -> kgf cm); width 100 cm, height in cm.
-  SectionStressesMN(out.DesignMoment * 1e5, 0.0, 0.0, 100.0, s.SlabThick * 100.0, AllowStress.N, 1,
-                    areasC, coversC, 1, areasT, coversT, cndC.FullCompressionBars == 1 ? 1 : 2, 0,
-                    res, 0);
+  if (SectionStressesMN(out.DesignMoment * 1e5, 0.0, 0.0, 100.0, s.SlabThick * 100.0, AllowStress.N, 1,
+                        areasC, coversC, 1, areasT, coversT, cndC.FullCompressionBars == 1 ? 1 : 2, 0,
+                        res, 0) != kSectionOk) {
+    out.StressNotComputable = 1;
+    return;
+  }
   const double scale = DesignCond.UnitSystem == UnitsSI ? 0.01 : 1.0;  // N/cm2 -> N/mm2
   out.ConcreteStress = res.ConcreteStress * scale;
   out.SteelStress = res.SteelStress * scale;

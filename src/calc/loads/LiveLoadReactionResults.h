@@ -63,6 +63,9 @@ struct ApproachSlabResultRecord {
   double WheelIntensity;  // pw
   double SpanFactor;      // beta
   double SteelStress, ConcreteStress;
+  // 1 when the stresses could not be computed (no tension bars at the lower face): the slab
+  // fails, and the stresses (0) are no stresses.
+  int StressNotComputable;
 };
 
 // Loads balanced by one base reaction and the linear contact pressure that balances them.

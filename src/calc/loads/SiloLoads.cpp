@@ -89,6 +89,17 @@ double ProfileResultant(const SiloProfileRecord& f, double d1, double d2) {
   return sum;
 }
 
+// A vertical or horizontal pressure of either layer of the profile below zero (or not a
+// number): the silo formula gives such values only for trench data it does not hold for.
+bool HasNegativePressure(const SiloProfileRecord& f) {
+  auto bad = [](double p) { return !(p >= -1e-9); };
+  for (int k = 0; k < f.count; ++k)
+    if (bad(f.horizontalPressure[k]) || bad(f.verticalPressure[k])) return true;
+  for (int k = 0; k < f.count2; ++k)
+    if (bad(f.horizontalPressure2[k]) || bad(f.verticalPressure2[k])) return true;
+  return false;
+}
+
 int SiloStrips(const SiloSide& s) {
   double top = 0.0, bottom = 0.0;
   SiloStripForces(s.variant, s.side, top, bottom);
@@ -313,6 +324,7 @@ int SiloLoads() {
       }
       if (SiloPressure.On[s] == 1 && k != SiloProfileOverflow) k = Keep(k, SiloStrips(side));
       if (k == SiloProfileOverflow) return k;
+      if (SiloPressure.On[s] == 1 && HasNegativePressure(fig)) return SiloPressureNegative;
       r = Keep(r, k);
     }
   }

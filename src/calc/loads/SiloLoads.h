@@ -21,11 +21,15 @@ namespace vek {
 // calculation stops.
 constexpr int SiloPitchInvalid = 931;
 constexpr int SiloProfileOverflow = 932;
+// A silo pressure of the profile came out below zero (the trench data do not describe a
+// trench the formula holds for): nothing of it may load the walls.
+constexpr int SiloPressureNegative = 939;
 
 // Adds the horizontal earth pressure of both side walls to the dead-load cases (after the
 // dead loads, which leave the active-coefficient pressures in WallPressLoad) and fills
 // SiloWaterPress and SiloLoadFig.  Returns the number of dead-load variants (1 or 2), or
-// SiloPitchInvalid (nothing added), SiloProfileOverflow or a spreading result (>= 10).
+// SiloPitchInvalid (nothing added), SiloProfileOverflow, SiloPressureNegative (a pressure of a
+// profile below zero; the run must stop) or a spreading result (>= 10).
 int SiloLoads();
 
 // The strips between the box faces and the slab axes of silo side `side` (0 left, 1 right) in

@@ -1,14 +1,17 @@
 #include "dialogs/box/AllowStressDlg.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "dialogs/box/BoxCommands.h"
 #include "dialogs/box/CheckOptionDlgs.h"
+#include "model/InputLimits.h"
 #include "model/DesignCond.h"
 #include "model/DocumentCore.h"
 #include "model/ModelQueries.h"
 #include "model/StringTable.h"
 #include "model/Tolerance.h"
+#include "platform/gui/MessageBox.h"
 
 namespace vek {
 
@@ -105,7 +108,8 @@ const struct {
   const char* format;
   double min[2], max[2];
 } kFields[] = {
-    {IdcStressSck, &R::Sck, "%6.1lf", {10, 100}, {100, 1000}},
+    {IdcStressSck, &R::Sck, "%6.1lf", {limits::kAllowSck.lo[0], limits::kAllowSck.lo[1]},
+     {limits::kAllowSck.hi[0], limits::kAllowSck.hi[1]}},
     {IdcStressSigCa, &R::SigCa, "%7.2lf", {1, 10}, {40, 400}},
     {IdcStressSigCaHaunch, &R::SigCaHaunch, "%7.2lf", {1, 10}, {40, 400}},
     {IdcStressSigCaNoHaunch, &R::SigCaNoHaunch, "%7.2lf", {1, 10}, {40, 400}},
@@ -113,15 +117,21 @@ const struct {
     {IdcStressTauA2, &R::TauA2, "%4.1lf", {1, 10}, {5, 50}},
     {IdcStressEc, &R::Ec, "%6.2lf", {10, 1}, {50, 5}},
     {IdcStressN, &R::N, "%4.1lf", {10, 10}, {30, 30}},
-    {IdcStressTauOa, &R::TauOa, "%4.1lf", {1, 10}, {5, 50}},
-    {IdcStressLapFactor, &R::LapFactor, "%4.2lf", {0.1, 0.1}, {2.0, 2.0}},
+    {IdcStressTauOa, &R::TauOa, "%4.1lf", {limits::kAllowTauOa.lo[0], limits::kAllowTauOa.lo[1]},
+     {limits::kAllowTauOa.hi[0], limits::kAllowTauOa.hi[1]}},
+    {IdcStressLapFactor, &R::LapFactor, "%4.2lf", {limits::kAllowLapFactor.lo[0], limits::kAllowLapFactor.lo[1]},
+     {limits::kAllowLapFactor.hi[0], limits::kAllowLapFactor.hi[1]}},
     {IdcStressSigSy, &R::SigSy, "%5.0lf", {0, 0}, {9999, 99999}},
     {IdcStressEs, &R::Es, "%7.1lf", {0, 0}, {9999.9, 99999.9}},
-    {IdcStressSigCaAxial, &R::SigCaAxial, "%5.2lf", {1.0, 10.0}, {40.0, 400.0}},
-    {IdcStressFsa, &R::Fsa, "%4.2lf", {0.1, 0.1}, {9.99, 9.99}},
+    {IdcStressSigCaAxial, &R::SigCaAxial, "%5.2lf", {limits::kAllowSigCaAxial.lo[0], limits::kAllowSigCaAxial.lo[1]},
+     {limits::kAllowSigCaAxial.hi[0], limits::kAllowSigCaAxial.hi[1]}},
+    {IdcStressFsa, &R::Fsa, "%4.2lf", {limits::kAllowFsa.lo[0], limits::kAllowFsa.lo[1]},
+     {limits::kAllowFsa.hi[0], limits::kAllowFsa.hi[1]}},
     {IdcStressSigSa, &R::SigSa, "%6.1lf", {1, 10}, {900, 9000}},
-    {IdcStressSigSaLap, &R::SigSaLap, "%6.1lf", {1, 10}, {900, 9000}},
-    {IdcStressSigSaComp, &R::SigSaComp, "%7.1lf", {1.0, 10.0}, {900.0, 9000.0}},
+    {IdcStressSigSaLap, &R::SigSaLap, "%6.1lf", {limits::kAllowSigSaLap.lo[0], limits::kAllowSigSaLap.lo[1]},
+     {limits::kAllowSigSaLap.hi[0], limits::kAllowSigSaLap.hi[1]}},
+    {IdcStressSigSaComp, &R::SigSaComp, "%7.1lf", {limits::kAllowSigSaComp.lo[0], limits::kAllowSigSaComp.lo[1]},
+     {limits::kAllowSigSaComp.hi[0], limits::kAllowSigSaComp.hi[1]}},
 };
 
 }  // namespace
@@ -285,18 +295,42 @@ void CAllowStressDlg::ReadControls() {
   m_data.PerMember = perMember ? 1 : 0;
 }
 
+// With per-member values the lap-splice and compressive allowables of the bars come from the
+// per-member grid and their edits are locked: each member of the box must hold a value within
+// the edit's range.  A value outside shows the edit's range message and leaves the focus on
+// 設定(&P)..., whose grid marks the value in red.
+int CAllowStressDlg::ValidatePerMember(int id, const double* values, const char* caption) {
+  const int u = units_ == 1 ? 1 : 0;
+  const int members = std::clamp(GetCellCount(), 1, 3) + 3;
+  for (const auto& f : kFields) {
+    if (f.id != id) continue;
+    for (int m = 0; m < members; ++m) {
+      if (InRangeTol(values[m], f.min[u], f.max[u])) continue;
+      ShowMessageBox(NumEdit(id).RangeMessage(), caption, kBoxOk | kBoxIconWarning, this);
+      SetFocusItem(IdcStressPerMemberSet);
+      return 0;
+    }
+  }
+  return 1;
+}
+
 int CAllowStressDlg::ValidateInput() {
   const bool perMember = CurrentItem(IdcStressPerMember) == 1;
+  auto lap = [&] {
+    return perMember ? ValidatePerMember(IdcStressSigSaLap, m_data.SigSaLapM, "入力値")
+                     : ValidateEdit(IdcStressSigSaLap, "入力値");
+  };
   return ValidateEdit(IdcStressSck, "設計基準強度") && ValidateEdit(IdcStressSigCa, "許容曲げ圧縮応力度(一般部)") &&
          ValidateEdit(IdcStressSigCaHaunch, "許容曲げ圧縮応力度(隅角部)") &&
          ValidateEdit(IdcStressSigCaNoHaunch, "許容曲げ圧縮応力度(隅角部)") &&
          ValidateEdit(IdcStressTauA1, "許容せん断応力度(コンクのみ)") &&
          ValidateEdit(IdcStressTauA2, "許容せん断応力度(協同)") && ValidateEdit(IdcStressEc, "ヤング係数") &&
-         ValidateEdit(IdcStressN, "ヤング係数比") && (perMember || ValidateEdit(IdcStressSigSaLap, "入力値")) &&
-         ValidateEdit(IdcStressTauOa, "入力値") && ValidateEdit(IdcStressLapFactor, "入力値") &&
-         ValidateEdit(IdcStressFsa, "入力値") && (perMember || ValidateEdit(IdcStressSigSa, "許容曲げ引張応力度")) &&
+         ValidateEdit(IdcStressN, "ヤング係数比") && lap() && ValidateEdit(IdcStressTauOa, "入力値") &&
+         ValidateEdit(IdcStressLapFactor, "入力値") && ValidateEdit(IdcStressFsa, "入力値") &&
+         (perMember || ValidateEdit(IdcStressSigSa, "許容曲げ引張応力度")) &&
          ValidateEdit(IdcStressSigCaAxial, "コンクリート許容軸圧縮応力度") &&
-         (perMember || ValidateEdit(IdcStressSigSaComp, "鉄筋許容圧縮応力度"));
+         (perMember ? ValidatePerMember(IdcStressSigSaComp, m_data.SigSaCompM, "鉄筋許容圧縮応力度")
+                    : ValidateEdit(IdcStressSigSaComp, "鉄筋許容圧縮応力度"));
 }
 
 int CAllowStressDlg::SaveAndClose(int endCode) {

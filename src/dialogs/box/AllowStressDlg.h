@@ -64,6 +64,7 @@ class CAllowStressDlg : public CBoxInputDlg {
  private:
   void ReadControls();
   int ValidateInput();
+  int ValidatePerMember(int id, const double* values, const char* caption);
   void ShowEdits(bool onlyChanged);
   void EnablePerMember();
   void EditPerMember();

@@ -306,8 +306,8 @@ int CApproachSlabDlg::ValidateInput() {
     ShowMessageBox(message, caption, kBoxIconWarning, this);
     if (item < 10)
       SelectCell(*shape_, IdcSlabShapeGrid, kSlabShapeCol[s], item + 1);
-    else if (item == 16 || item == 17)
-      SelectCell(*cond_, IdcSlabCondGrid, kSlabCondCol[s], item == 16 ? 7 : 8);
+    else if (item >= 15 && item <= 17)
+      SelectCell(*cond_, IdcSlabCondGrid, kSlabCondCol[s], item - 9);  // live load, impact, surcharge
     else
       SetFocusItem(item == 18 ? IdcSlabSigCa : IdcSlabSigSa);
     return 0;

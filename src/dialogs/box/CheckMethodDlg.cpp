@@ -146,7 +146,10 @@ void CCheckMethodDlg::ShowValues() {
   int sum = 0;
   for (int m = 0; m < Members(); ++m) sum += c.swFukuTekkin[m];
   SetCurrentItem(IdcCmDoubleMode, sum == 0 ? 0 : sum == Members() ? 1 : 2);
-  SetItemCheck(IdcCmFullCompBars, c.FullCompressionBars != 0);
+  // A fully compressed section is always the transformed section with its bars: the switch
+  // is shown on and fixed; the stored field stays as it was read.
+  SetItemCheck(IdcCmFullCompBars, 1);
+  Dialog::EnableItem(IdcCmFullCompBars, false);
   SetItemCheck(IdcCmBendHaunch, c.BendHaunch != 0);
   SetItemCheck(IdcCmShearHaunch, c.ShearHaunch != 0);
   SetItemCheck(IdcCmMinRebarComp, c.MinRebarCompBars != 0);
@@ -295,7 +298,6 @@ void CCheckMethodDlg::ReadControls() {
   const int doubleMode = CurrentItem(IdcCmDoubleMode);
   if (doubleMode == 0 || doubleMode == 1)
     for (int m = 0; m < Members(); ++m) c.swFukuTekkin[m] = doubleMode;
-  c.FullCompressionBars = ItemCheck(IdcCmFullCompBars) ? 1 : 0;
   c.BendHaunch = ItemCheck(IdcCmBendHaunch) ? 1 : 0;
   c.ShearHaunch = ItemCheck(IdcCmShearHaunch) ? 1 : 0;
   c.MinRebarCompBars = ItemCheck(IdcCmMinRebarComp) ? 1 : 0;
@@ -407,8 +409,9 @@ void CCheckMethodDlg::OnSaveDefaults() {
   StandardDefaultTablesRecord& tables = Host().doc->Defaults.Tables;
   CopyCndCDefaults(tables.CndC[row], m_data.c);
   tables.Stirrup[row] = m_data.s;
-  if (!WriteDefaultsFile(tables, m_defaultsFolder))
-    Warn(std::string(kDefaultsFileName) + " を書き込めませんでした。", "条件保存", 0);
+  std::string reason;
+  if (!WriteDefaultsFile(tables, m_defaultsFolder, &reason))
+    Warn(std::string(kDefaultsFileName) + " を書き込めませんでした。\n" + reason + "。", "条件保存", 0);
 }
 
 }  // namespace vek

@@ -64,10 +64,12 @@ constexpr ControlTemplate kPitchControls[] = {
     {-1, ControlKind::Label, "④", 0, 18, 65, 12, 12},
     {IdcPitchFirst + 3, ControlKind::Edit, "", kStyleRight, 34, 64, 36, 12},
     {-1, ControlKind::Label, "mm", 0, 74, 65, 20, 12},
-    {kIdOk, ControlKind::DefaultButton, "OK", 0, 112, 9, 44, 14},
-    {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 112, 27, 44, 14},
+    {kIdOk, ControlKind::DefaultButton, "OK", 0, 196, 9, 44, 14},
+    {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 196, 27, 44, 14},
 };
-constexpr DialogTemplate kPitchTemplate = {"スターラップ間隔", 164, 104, "ＭＳ Ｐゴシック", 9, 0, kPitchControls};
+// As wide as the status line needs for the edits' range hint
+// ("スターラップ間隔を5.000 ～ 999.000 の範囲で入力してください。").
+constexpr DialogTemplate kPitchTemplate = {"スターラップ間隔", 248, 104, "ＭＳ Ｐゴシック", 9, 0, kPitchControls};
 constexpr double kPitchMin = 5.0, kPitchMax = 999.0;
 
 // ---- rebar ratio grid -------------------------------------------------------------------

@@ -77,7 +77,10 @@ CDeadLoadSheet::CDeadLoadSheet(CDeadLoadDlg& owner, int index)
   if (cells_ > 3) cells_ = 3;
 }
 
-CDeadLoadSheet::~CDeadLoadSheet() { grid_.reset(); }
+CDeadLoadSheet::~CDeadLoadSheet() {
+  gridClick_.reset();
+  grid_.reset();
+}
 
 int CDeadLoadSheet::MemberItems() const { return cells_ == 1 ? 12 : cells_ == 2 ? 14 : 16; }
 
@@ -145,6 +148,8 @@ void CDeadLoadSheet::OnInitDialog() {
     m.SetCellAlign(0, r, kAlignCenter);
     for (int c = 1; c < kColumns; ++c) m.SetCellAlign(c, r, kAlignRight);
   }
+  gridClick_ = std::make_unique<CDisabledGridClick>(*grid_, [this](GridCell cell) { return OnDisabledGridClick(cell); });
+  gridClick_->Attach(*this, IdcDeadGrid);
   ApplyCount();
   const Rect place = GetItemRect(IdcDeadGrid);
   const GridSize full = grid_->Layout().GetExtent(0, 0);
@@ -240,6 +245,20 @@ void CDeadLoadSheet::ApplyCount() {
   }
   applied_ = n;
   grid_->Refresh();
+}
+
+// A click into the grid while it is disabled: with a valid count above 0 in the edit the
+// count is applied, the grid takes the focus and the clicked cell, kept within the counted
+// loads and right of the numbers, becomes current.
+bool CDeadLoadSheet::OnDisabledGridClick(GridCell cell) {
+  if (!CountValid()) return false;
+  const int n = count_->GetInt();
+  if (n <= 0) return false;
+  ApplyCount();
+  Dialog::EnableItem(IdcDeadGrid, true);
+  SelectCell(std::max(1, cell.col), std::clamp(cell.row, kFirstRow, kFirstRow + n - 1));
+  EnableRowButtons();
+  return true;
 }
 
 int CDeadLoadSheet::CurrentLoad() const {

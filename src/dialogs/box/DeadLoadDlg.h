@@ -15,6 +15,7 @@
 #include "ui/CTabSheetCtrl.h"
 #include "ui/CTextEdit.h"
 #include "ui/CellGridEx.h"
+#include "ui/DisabledGridClick.h"
 
 namespace vek {
 
@@ -80,6 +81,7 @@ class CDeadLoadSheet : public CSheetDlg {
   void SelectCell(int col, int row);
   void ColumnHint(int col);
   void EnableRowButtons();
+  bool OnDisabledGridClick(GridCell cell);
 
   CDeadLoadDlg& owner_;
   int index_;
@@ -88,6 +90,7 @@ class CDeadLoadSheet : public CSheetDlg {
   int applied_ = -1;
   int lists_[6] = {};
   std::unique_ptr<CCellGridEx> grid_;
+  std::unique_ptr<CDisabledGridClick> gridClick_;
   std::unique_ptr<CNumEdit> count_;
   std::unique_ptr<CTextEdit> name_;
   std::unique_ptr<CNumSpin> spin_;

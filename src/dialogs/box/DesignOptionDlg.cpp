@@ -4,6 +4,7 @@
 
 #include "dialogs/box/BoxCommands.h"
 #include "dialogs/box/LiveLoadDataDlg.h"
+#include "model/InputLimits.h"
 #include "model/DefaultsFiles.h"
 #include "model/DesignCond.h"
 #include "model/DocumentCore.h"
@@ -132,9 +133,9 @@ std::string ChoiceHint(std::initializer_list<const char*> items) {
 }
 
 constexpr const char* kThicknessHint = "[ 3.5 m ] [ 4.0 m ] から選択するか、直接入力してください。";
-constexpr double kPctMin = 50.0, kPctMax = 100.0;
+constexpr double kPctMin = limits::kSlabReactionPct.lo[0], kPctMax = limits::kSlabReactionPct.hi[0];
 constexpr double kCoverMin = 0.0, kCoverMax = 50.0;
-constexpr double kRatioMin = 0.1, kRatioMax = 0.9;
+constexpr double kRatioMin = limits::kCornerRatio.lo[0], kRatioMax = limits::kCornerRatio.hi[0];
 
 const char* const kStandardNames[kDesignStandardCount] = {"カルバート工指針(H11年度)", "標準設計", "NEXCO",
                                                           "ユーザー設定", "カルバート工指針(H21年度)"};
@@ -617,8 +618,11 @@ void CDesignOptionDlg::OnSaveDefaults() {
   DocumentCore* doc = Host().doc;
   if (!doc) return;
   CopyOptDDefaults(doc->Defaults.Tables.OptD[row], m_data, page);
-  // A defaults file that cannot be written leaves the changed defaults of this session.
-  WriteDefaultsFile(doc->Defaults.Tables, Host().defaultsFolder);
+  // A defaults file that cannot be written leaves the changed defaults of this session and the
+  // file as it was; the user is told why.
+  std::string reason;
+  if (!WriteDefaultsFile(doc->Defaults.Tables, Host().defaultsFolder, &reason))
+    Warn(std::string(kDefaultsFileName) + " を書き込めませんでした。\n" + reason + "。", "", 0);
 }
 
 }  // namespace vek

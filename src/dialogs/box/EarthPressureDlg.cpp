@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "dialogs/box/BoxCommands.h"
+#include "model/InputLimits.h"
 #include "model/ApproachSlab.h"
 #include "model/DesignCond.h"
 #include "model/DocumentCore.h"
@@ -16,7 +17,7 @@ namespace vek {
 
 namespace {
 
-constexpr double kThickMax = 99.9;
+constexpr double kThickMax = limits::kCoverThickness.hi[0];
 
 constexpr ControlTemplate kControls[] = {
     {-1, ControlKind::GroupBox, "土かぶり厚さ(&H)", 0, 7, 4, 198, 60},
@@ -100,17 +101,18 @@ void CEarthPressureDlg::OnInitDialog() {
   AttachCombo(IdcEarthImpactMethod, {"指針に準拠", "直接入力"}, LoadStr(61573));
   SetHint(IdcEarthPavement, FormatString(61562, 0.0, kThickMax));
   SetHint(IdcEarthFill, FormatString(61563, 0.0, kThickMax));
-  SetHint(IdcEarthAlpha, FormatString(61564, 0.0, 3.0));
-  SetHint(IdcEarthKol1, FormatString(61565, 0.0, 1.0));
-  SetHint(IdcEarthKol2, FormatString(61566, 0.0, 1.0));
-  SetHint(IdcEarthKor1, FormatString(61567, 0.0, 1.0));
-  SetHint(IdcEarthKor2, FormatString(61568, 0.0, 1.0));
-  SetHint(IdcEarthImpact, FormatString(61569, 0.0, 1.0));
+  SetHint(IdcEarthAlpha, FormatString(61564, limits::kVertCoef.lo[0], limits::kVertCoef.hi[0]));
+  SetHint(IdcEarthKol1, FormatString(61565, limits::kKo.lo[0], limits::kKo.hi[0]));
+  SetHint(IdcEarthKol2, FormatString(61566, limits::kKo.lo[0], limits::kKo.hi[0]));
+  SetHint(IdcEarthKor1, FormatString(61567, limits::kKo.lo[0], limits::kKo.hi[0]));
+  SetHint(IdcEarthKor2, FormatString(61568, limits::kKo.lo[0], limits::kKo.hi[0]));
+  SetHint(IdcEarthImpact, FormatString(61569, limits::kImpact.lo[0], limits::kImpact.hi[0]));
   SetHint(IdcEarthSnow, FormatString(61570, 0.0, SurchargeMax()));
   SetHint(IdcEarthCrowd, FormatString(61571, 0.0, SurchargeMax()));
   SetHint(IdcEarthOther, FormatString(61572, 0.0, SurchargeMax()));
   char phi[96];
-  std::snprintf(phi, sizeof phi, "土のせん断抵抗角を %3.1lf～%5.1lf の範囲で入力してください。", 0.0, 40.0);
+  std::snprintf(phi, sizeof phi, "土のせん断抵抗角を %3.1lf～%5.1lf の範囲で入力してください。", limits::kPhi.lo[0],
+                limits::kPhi.hi[0]);
   SetHint(IdcEarthPhi, phi);
   ShowValues();
   m_dataAtInit = m_data;
@@ -128,17 +130,17 @@ void CEarthPressureDlg::ShowValues() {
   NumEdit(IdcEarthPavement).SetDouble(m_data.PavementThick, "%6.3lf", 0.0, kThickMax);
   NumEdit(IdcEarthFill).SetDouble(m_data.FillThick, "%6.3lf", 0.0, kThickMax);
   NumEdit(IdcEarthCover).SetDouble(m_data.CoverDepth, "%6.3lf", 0.0, kThickMax);
-  NumEdit(IdcEarthAlpha).SetDouble(m_data.VertCoef, "%5.3lf", 0.0, 3.0);
-  NumEdit(IdcEarthImpact).SetDouble(m_data.Impact, "%5.3lf", 0.0, 1.0);
+  NumEdit(IdcEarthAlpha).SetDouble(m_data.VertCoef, "%5.3lf", limits::kVertCoef.lo[0], limits::kVertCoef.hi[0]);
+  NumEdit(IdcEarthImpact).SetDouble(m_data.Impact, "%5.3lf", limits::kImpact.lo[0], limits::kImpact.hi[0]);
   const char* surchargeFormat = units_ == 1 ? "%6.3lf" : "%7.3lf";
   NumEdit(IdcEarthSnow).SetDouble(m_data.Surcharge[0], surchargeFormat, 0.0, SurchargeMax());
   NumEdit(IdcEarthCrowd).SetDouble(m_data.Surcharge[1], surchargeFormat, 0.0, SurchargeMax());
   NumEdit(IdcEarthOther).SetDouble(m_data.Surcharge[2], surchargeFormat, 0.0, SurchargeMax());
-  NumEdit(IdcEarthKol1).SetDouble(m_data.Ko[0], "%4.2lf", 0.0, 1.0);
-  NumEdit(IdcEarthKor1).SetDouble(m_data.Ko[1], "%4.2lf", 0.0, 1.0);
-  NumEdit(IdcEarthKol2).SetDouble(m_data.Ko[2], "%4.2lf", 0.0, 1.0);
-  NumEdit(IdcEarthKor2).SetDouble(m_data.Ko[3], "%4.2lf", 0.0, 1.0);
-  NumEdit(IdcEarthPhi).SetDouble(m_data.Phi, "%5.1lf", 0.0, 40.0);
+  NumEdit(IdcEarthKol1).SetDouble(m_data.Ko[0], "%4.2lf", limits::kKo.lo[0], limits::kKo.hi[0]);
+  NumEdit(IdcEarthKor1).SetDouble(m_data.Ko[1], "%4.2lf", limits::kKo.lo[0], limits::kKo.hi[0]);
+  NumEdit(IdcEarthKol2).SetDouble(m_data.Ko[2], "%4.2lf", limits::kKo.lo[0], limits::kKo.hi[0]);
+  NumEdit(IdcEarthKor2).SetDouble(m_data.Ko[3], "%4.2lf", limits::kKo.lo[0], limits::kKo.hi[0]);
+  NumEdit(IdcEarthPhi).SetDouble(m_data.Phi, "%5.1lf", limits::kPhi.lo[0], limits::kPhi.hi[0]);
   SetCurrentItem(IdcEarthAlphaMethod, m_data.VertCoefMethod != 0 ? 1 : 0);
   SetCurrentItem(IdcEarthImpactMethod, m_data.ImpactMethod != 0 ? 1 : 0);
   EnableMethodEdits();

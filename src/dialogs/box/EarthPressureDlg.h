@@ -5,6 +5,7 @@
 #pragma once
 
 #include "dialogs/box/BoxInputDlg.h"
+#include "model/InputLimits.h"
 #include "model/SupportRecords.h"
 #include "ui/CMetafileStatic.h"
 
@@ -58,7 +59,7 @@ class CEarthPressureDlg : public CBoxInputDlg {
   int ValidateInput();
   void ShowCover();
   void EnableMethodEdits();
-  double SurchargeMax() const { return units_ == 1 ? 20.0 : 200.0; }
+  double SurchargeMax() const { return limits::kEarthSurcharge.Hi(units_); }
 
   int units_;
   int standard_;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "dialogs/box/LoadDialogCommands.h"
+#include "model/InputLimits.h"
 #include "model/DesignCond.h"
 #include "model/DocumentCore.h"
 #include "model/InputChecks.h"
@@ -68,7 +69,7 @@ constexpr double kWidthMin = 0.1, kWidthMax = 1.0;
 constexpr double kAngleMin = 30.0, kAngleMax = 60.0;
 
 double IntensityMax(int units) { return units == 1 ? 20.0 : 1000.0; }
-double SurchargeMax(int units) { return units == 1 ? 10.0 : 100.0; }
+double SurchargeMax(int units) { return limits::kLiveSurcharge.Hi(units); }
 
 int KindOf(int code) { return code < 100 ? 0 : code % 100; }
 int WheelOf(int code) { return code < 100 ? -1 : code < 200 ? 0 : 1; }
@@ -99,7 +100,10 @@ class CountSpin : public ControlHandler {
 CLiveLoadSheet::CLiveLoadSheet(Dialog* parent)
     : CSheetDlg(kPageTemplate, parent), cells_(GetCellCount()), units_(GetUnitSystem()) {}
 
-CLiveLoadSheet::~CLiveLoadSheet() { grid_.reset(); }
+CLiveLoadSheet::~CLiveLoadSheet() {
+  gridClick_.reset();
+  grid_.reset();
+}
 
 CLiveLoadDlg* CLiveLoadSheet::Owner() const { return dynamic_cast<CLiveLoadDlg*>(Parent()); }
 
@@ -163,6 +167,8 @@ void CLiveLoadSheet::ShowValues() {
     m_data.AutoFlag = autoFlag;
   }
   BuildGrid();
+  gridClick_ = std::make_unique<CDisabledGridClick>(*grid_, [this](GridCell cell) { return OnDisabledGridClick(cell); });
+  gridClick_->Attach(*this, IdcLiveGrid);
   ApplyCount();
   FitGridToExtent(*this, IdcLiveGrid, *grid_);
 }
@@ -317,6 +323,19 @@ void CLiveLoadSheet::ApplyCount() {
   applied_ = n;
   grid_->Refresh();
   UpdateRowButtons();
+}
+
+// A click into the grid while it is disabled: with a valid count above 0 in the edit the
+// count is applied, the grid takes the focus and the clicked cell, kept within the counted
+// rows and right of the numbers, becomes current.
+bool CLiveLoadSheet::OnDisabledGridClick(GridCell cell) {
+  const int n = CountInEdit();
+  if (n <= 0) return false;
+  ApplyCount();
+  Dialog::EnableItem(IdcLiveGrid, true);
+  SelectCell(std::max(1, cell.col), std::clamp(cell.row, kLiveFirstRow, kLiveFirstRow + n - 1));
+  UpdateRowButtons();
+  return true;
 }
 
 void CLiveLoadSheet::UpdateRowButtons() {

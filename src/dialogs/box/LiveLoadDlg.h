@@ -20,6 +20,7 @@
 #include "ui/CTabSheetCtrl.h"
 #include "ui/CTextEdit.h"
 #include "ui/CellGridEx.h"
+#include "ui/DisabledGridClick.h"
 
 namespace vek {
 
@@ -96,6 +97,7 @@ class CLiveLoadSheet : public CSheetDlg {
   void UpdateRowButtons();
   void Hint(const std::string& text);
   int CurrentFirstRow(int& n) const;
+  bool OnDisabledGridClick(GridCell cell);
 
   int cells_;
   int units_;
@@ -103,6 +105,7 @@ class CLiveLoadSheet : public CSheetDlg {
   bool focusToGrid_ = false;
   int kindList_ = 0, wheelList_ = 0, yesNoList_ = 0;
   std::unique_ptr<CCellGridEx> grid_;
+  std::unique_ptr<CDisabledGridClick> gridClick_;
   CNumEdit count_, vert_, horz_;
   CTextEdit name_;
   CFormulaStatic vertUnit_, horzUnit_;

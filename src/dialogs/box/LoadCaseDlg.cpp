@@ -7,6 +7,7 @@
 
 #include "dialogs/box/LoadCaseOps.h"
 #include "dialogs/box/LoadDialogCommands.h"
+#include "model/InputLimits.h"
 #include "model/DocumentCore.h"
 #include "model/ForceTable.h"
 #include "model/LoadInputTLoad.h"
@@ -16,6 +17,7 @@
 #include "platform/core/Encoding.h"
 #include "platform/gui/MessageBox.h"
 #include "ui/CellGridController.h"
+#include "ui/CellGridLayout.h"
 #include "ui/CellGridModel.h"
 #include "ui/UiMessages.h"
 
@@ -48,7 +50,20 @@ constexpr ControlTemplate kControls[] = {
     {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 340, kBtnY, 38, 14},
 };
 
-constexpr DialogTemplate kTemplate = {"検討荷重ケースの設定", 385, 328, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kTemplate = {"検討荷重ケースの設定", 385, 328, "ＭＳ Ｐゴシック", 9, kDialogResizable, kControls};
+
+// How the controls follow a change of the dialog's size: the buttons along the bottom keep their
+// distance to the bottom-right corner, those beside the grid to the right edge, the check box
+// under the grid to the bottom edge (the grid itself grows, see OnSize).
+struct Anchor {
+  int id;
+  int type;
+};
+constexpr Anchor kAnchors[] = {
+    {kIdOk, 3},           {kIdCancel, 3},         {IdcCaseResetCols, 3}, {IdcCaseAuto, 3},
+    {IdcCasePrev, 3},     {IdcCaseNext, 3},       {IdcCaseRecalc, 3},    {IdcCaseInsert, 1},
+    {IdcCaseDelete, 1},   {IdcCaseMoveLeft, 1},   {IdcCaseMoveRight, 1}, {IdcCaseRegenOnShape, 2},
+};
 
 constexpr int kRows = 21;
 constexpr int kCols = kLoadCaseMax + 1;
@@ -91,10 +106,48 @@ void CLoadCaseDlg::OnInitDialog() {
   BuildGrid();
   ShowValues();
   m_dataAtInit = m_data;
+  gridRoom_ = GetItemRect(IdcCaseGrid);
+  FitGrid(gridRoom_);
+  for (const Anchor& a : kAnchors) anchorRects_.push_back(GetItemRect(a.id));
   initialised_ = true;
   Dialog::EnableItem(IdcCaseAuto, HasBoxShape() == 1);
   SetFocusItem(IdcCaseGrid);
   grid_->Controller().GoToCell(1, 1);
+}
+
+// Places the grid over the largest block of whole columns and rows that fits room (with the
+// scroll bars the hidden ones need), so no column or row shows cut.
+void CLoadCaseDlg::FitGrid(const Rect& room) {
+  CellGridLayout& layout = grid_->Layout();
+  auto place = [&](const Rect& r) {
+    MoveItem(IdcCaseGrid, r);
+    // The grid learns its new size at once (a window not shown yet hears of it only later).
+    GridWindowMetrics metrics = layout.Metrics();
+    metrics.windowWidth = r.Width();
+    metrics.windowHeight = r.Height();
+    layout.SetMetrics(metrics);
+    grid_->Controller().RecalcScrollBars();
+  };
+  place(room);
+  const int allCols = grid_->Model().GetColCount(), allRows = grid_->Model().GetRowCount();
+  int cols = allCols, rows = allRows;
+  for (bool changed = true; changed;) {
+    changed = false;
+    while (cols > 1 && layout.GetExtent(cols, rows).width > room.Width()) --cols, changed = true;
+    while (rows > 1 && layout.GetExtent(cols, rows).height > room.Height()) --rows, changed = true;
+  }
+  const GridSize fit = layout.GetExtent(cols, rows);
+  place(Rect{room.left, room.top, room.left + fit.width, room.top + fit.height});
+  grid_->Refresh();
+}
+
+void CLoadCaseDlg::OnSize(int width, int height) {
+  CBoxInputDlg::OnSize(width, height);
+  if (!initialised_) return;
+  const Rect initial = InitialClientRect();
+  const int dx = width - initial.Width(), dy = height - initial.Height();
+  FitGrid(AnchoredRect(gridRoom_, 5, dx, dy, 9999, 9999));
+  for (size_t i = 0; i < anchorRects_.size(); ++i) AnchorItem(kAnchors[i].id, anchorRects_[i], kAnchors[i].type);
 }
 
 void CLoadCaseDlg::BuildGrid() {
@@ -108,7 +161,7 @@ void CLoadCaseDlg::BuildGrid() {
   m.SetColWidth(0, 18 * unit);
   for (int c = 1; c < kCols; ++c) {
     m.SetColWidth(c, 6 * unit);
-    m.SetColLimits(c, 1.0, 2.0);
+    m.SetColLimits(c, limits::kLoadFactor.lo[0], limits::kLoadFactor.hi[0]);
   }
   toggleList_ = m.AddList("×\n○", m.GetFontHeight() * 3);
   for (int r = 0; r < kRows; ++r) {
@@ -232,6 +285,10 @@ void CLoadCaseDlg::SelectCell(int col, int row) {
 bool CLoadCaseDlg::CountSpin::OnSpin(int position, int delta) {
   const int value = std::clamp(position + delta, 1, kLoadCaseMax);
   dlg_.NumEdit(IdcCaseCount).SetIntValue(value);
+  // The grid follows at once: a user who clicks the arrow sees the column come or go, not
+  // only after leaving the edit.
+  dlg_.ApplyCount(false);
+  dlg_.LockImportRows();
   return true;
 }
 
@@ -267,7 +324,7 @@ std::intptr_t CLoadCaseDlg::OnMessage(unsigned msg, std::uintptr_t wParam, std::
     const int col = GridParamLow(lParam), row = GridParamHigh(lParam);
     if (col >= 1) ShowName(col - 1);
     if (row <= 0) SetHintText("");
-    else if (row == kCaseRowFactor) SetHintText(FormatString(61614, 1.0, 2.0).c_str());
+    else if (row == kCaseRowFactor) SetHintText(FormatString(61614, limits::kLoadFactor.lo[0], limits::kLoadFactor.hi[0]).c_str());
     else SetHintText(LoadStr(RowHint(row)).c_str());
     return 0;
   }
@@ -458,8 +515,9 @@ int CLoadCaseDlg::SaveAndClose(int endCode) {
     }
   }
   for (int c = 0; c < n; ++c) {
-    if (m_data.Factor[c] + 1e-6 < 1.0 || m_data.Factor[c] - 1e-6 > 2.0) {
-      Warn(FormatString(61614, 1.0, 2.0), "割増係数", 0);
+    const FieldLimit& f = limits::kLoadFactor;
+    if (!(m_data.Factor[c] + 1e-6 >= f.lo[0] && m_data.Factor[c] - 1e-6 <= f.hi[0])) {
+      Warn(FormatString(61614, f.lo[0], f.hi[0]), "割増係数", 0);
       SelectCell(c + 1, kCaseRowFactor);
       return 0;
     }

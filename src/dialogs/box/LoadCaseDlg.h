@@ -1,10 +1,12 @@
 // The load-case table (荷重 > 検討荷重ｹｰｽ): up to 25 load cases, each a selection of unit
 // loads (dead load, arbitrary dead loads, temperature, live loads, internal water, imported
 // section forces) with an increase factor, edited in a grid with one column per case.  The
-// first screen of the loads chain.
+// first screen of the loads chain.  The dialog can be resized: the grid grows by whole
+// columns and rows, the buttons keep their places to the right and bottom edges.
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "dialogs/box/BoxInputDlg.h"
 #include "model/LoadInput.h"
@@ -49,9 +51,11 @@ class CLoadCaseDlg : public CBoxInputDlg {
   std::intptr_t OnMessage(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) override;
   int NextCommand() override;
   void ShowValues() override;
+  void OnSize(int width, int height) override;
 
  private:
   void BuildGrid();
+  void FitGrid(const Rect& room);
   void ApplyCount(bool rebuild);
   void ShowCase(int c);
   void ClearCase(int c);
@@ -67,7 +71,7 @@ class CLoadCaseDlg : public CBoxInputDlg {
   void OnFixedNames();
   void RenameFromGrid(int c);
 
-  // The spin steps the count edit only; the grid follows when the edit is left.
+  // The spin steps the count edit and the grid follows at once (as when the edit is left).
   class CountSpin : public ControlHandler {
    public:
     explicit CountSpin(CLoadCaseDlg& dlg) : dlg_(dlg) {}
@@ -83,6 +87,8 @@ class CLoadCaseDlg : public CBoxInputDlg {
   int applied_ = -1;
   int toggleList_ = 0;
   bool initialised_ = false;
+  Rect gridRoom_{};                 // the grid's placeholder as the template places it
+  std::vector<Rect> anchorRects_;   // initial rectangles of the controls that move
 };
 
 }  // namespace vek

@@ -5,6 +5,7 @@
 #include "draw/ArbitraryLoadFigure.h"
 #include "draw/LongitudinalFigure.h"
 #include "model/DesignCond.h"
+#include "ui/FigureWindowPlacement.h"
 
 namespace vek {
 
@@ -62,13 +63,8 @@ CLoadFigureSheet::~CLoadFigureSheet() = default;
 
 void CLoadFigureSheet::OnInitDialog() {
   CSheetDlg::OnInitDialog();
-  const Rect window = WindowRect();
-  int left = left_, top = top_;
-  if (left == -1 || top == -1) {
-    left = GetFullScreenSize().cx - window.Width();
-    top = 0;
-  }
-  Widget()->move(left, top);
+  // Beside the dialog that opened it at a readable size, or where it was last closed.
+  PlaceFigureWindow(*this, IdcFigureFrame, Parent(), left_, top_);
   if (kind_ == 1) {
     picture_.Attach(*this, IdcFigureFrame);
     picture_.LoadMetafile("METAFILE", 183);

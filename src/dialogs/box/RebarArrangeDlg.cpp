@@ -375,8 +375,10 @@ void CRebarArrangeDlg::OnSaveDefaults() {
   DocumentCore* doc = Host().doc;
   if (!doc || standard < 0 || standard >= kDesignStandardCount) return;
   doc->Defaults.Tables.Rebar[standard] = m_data;
-  if (!WriteRebarDefaultsFile(doc->Defaults.Tables, m_defaultsFolder))
-    ShowMessageBox("鉄筋配置データの初期値ファイルを書き込めませんでした。", "", kBoxIconWarning, this);
+  std::string reason;
+  if (!WriteRebarDefaultsFile(doc->Defaults.Tables, m_defaultsFolder, &reason))
+    ShowMessageBox("鉄筋配置データの初期値ファイルを書き込めませんでした。\n" + reason + "。", "",
+                   kBoxIconWarning, this);
 }
 
 void CRebarArrangeDlg::OnCommand(int id, int code) {

@@ -4,6 +4,7 @@
 
 #include "model/ModelQueries.h"
 #include "model/SectionVocabulary.h"
+#include "ui/FigureWindowPlacement.h"
 
 namespace vek {
 
@@ -148,10 +149,8 @@ void CRebarPosDlg::OnInitDialog() {
   CBaseDlg::OnInitDialog();
   frame_ = std::make_unique<FigureFrame>(*this);
   frame_->Attach(*this, IdcRebarPosFrame);
-  // Top right of the screen, whatever the owner's place.
-  const Rect r = ClientRect();
-  const Size screen = FullScreenSize();
-  MoveWindow(Rect{screen.cx - r.Width(), 0, screen.cx, r.Height()});
+  // Beside the dialog that opened it, at a readable size.
+  PlaceFigureWindow(*this, IdcRebarPosFrame, Parent());
 }
 
 void CRebarPosDlg::SetHighlighted(int position) {

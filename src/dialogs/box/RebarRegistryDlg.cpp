@@ -43,8 +43,8 @@ std::string RebarEntryText(double diameter, double value, int inputMethod) {
   return text;
 }
 
-CRebarRegistryDlg::CRebarRegistryDlg(Dialog* parent)
-    : CBaseDlg(kTemplate, parent), method_(RebarArrange.InputMethod == 1 ? 1 : 0) {}
+CRebarRegistryDlg::CRebarRegistryDlg(Dialog* parent, int inputMethod)
+    : CBaseDlg(kTemplate, parent), method_((inputMethod < 0 ? RebarArrange.InputMethod : inputMethod) == 1 ? 1 : 0) {}
 
 void CRebarRegistryDlg::OnInitDialog() {
   CBaseDlg::OnInitDialog();
@@ -149,13 +149,20 @@ void CRebarRegistryDlg::OnOK() {
   EndDialog(kIdOk);
 }
 
-int EditRebarRegistry(Dialog* parent, CRebarRegistryFile& bars) {
-  CRebarRegistryDlg dlg(parent);
+int EditRebarRegistry(Dialog* parent, CRebarRegistryFile& bars, int inputMethod) {
+  const int method = (inputMethod < 0 ? RebarArrange.InputMethod : inputMethod) == 1 ? 1 : 0;
+  CRebarRegistryDlg dlg(parent, method);
   dlg.m_bars.Copy(bars);
   const int result = dlg.RunModal();
   if (result == kIdOk) {
     bars.Copy(dlg.m_bars);
-    bars.Save(RebarRegistryFileName(RebarArrange.InputMethod));
+    // The list of this session is the edited one either way; a registry file that cannot be
+    // written is told, with its cause, and keeps its previous entries.
+    bars.SetMessageSink([parent](const std::string& text) {
+      ShowMessageBox(text, "鉄筋登録", kBoxOk | kBoxIconWarning, parent);
+    });
+    bars.Save(RebarRegistryFileName(method), 1);
+    bars.SetMessageSink({});
   }
   return result;
 }

@@ -32,7 +32,9 @@ std::string RebarEntryText(double diameter, double value, int inputMethod);
 
 class CRebarRegistryDlg : public CBaseDlg {
  public:
-  explicit CRebarRegistryDlg(Dialog* parent = nullptr);
+  // inputMethod: the bar input whose list this is (0 spacing, 1 number of bars); -1 that of
+  // the project's rebar arrangement.
+  explicit CRebarRegistryDlg(Dialog* parent = nullptr, int inputMethod = -1);
 
   // The bar list: the opener's copy before the dialog runs, the edited list after OK.
   CRebarRegistryFile m_bars;
@@ -54,7 +56,9 @@ class CRebarRegistryDlg : public CBaseDlg {
 };
 
 // Runs the registry dialog over bars (owned by parent); on OK bars takes the edited list
-// and is written to the registry file of the current input method.  The dialog's end code.
-int EditRebarRegistry(Dialog* parent, CRebarRegistryFile& bars);
+// and is written to the registry file of its input method (-1: the current one of the
+// project's rebar arrangement); a failed write is told in a message box naming the cause.
+// The dialog's end code.
+int EditRebarRegistry(Dialog* parent, CRebarRegistryFile& bars, int inputMethod = -1);
 
 }  // namespace vek

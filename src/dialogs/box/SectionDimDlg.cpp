@@ -12,6 +12,8 @@
 
 #include "dialogs/box/BoxCommands.h"
 #include "model/DocumentCore.h"
+#include "model/InputChecks.h"
+#include "model/InputLimits.h"
 #include "model/LoadInputTLoad.h"
 #include "model/ModelQueries.h"
 #include "model/StringTable.h"
@@ -27,8 +29,8 @@ namespace vek {
 
 namespace {
 
-constexpr double kMinDim = 0.01;
-constexpr double kMaxDim = 99.999;
+constexpr double kMinDim = limits::kSectionSize.lo[0];
+constexpr double kMaxDim = limits::kSectionSize.hi[0];
 
 // The grid on the left, the picture with its labels on the right, the cover link under it.
 constexpr ControlTemplate kControls[] = {
@@ -127,16 +129,11 @@ std::vector<Part> Parts(int cells) {
 }
 
 // Rows of thicknesses and widths (the rest are haunch lengths).
-int SizeRowCount(int cells) { return 2 * cells + 4; }
+int SizeRowCount(int cells) { return SectionSizeRowCount(cells); }
 
 }  // namespace
 
-const std::vector<int>& DimensionRows(int cellCount) {
-  static const std::vector<int> one = {0, 1, 2, 6, 3, 7, 10, 11, 12, 13};
-  static const std::vector<int> two = {0, 1, 2, 6, 3, 8, 4, 7, 10, 11, 14, 15, 16, 17, 12, 13};
-  static const std::vector<int> three = {0, 1, 2, 6, 3, 8, 4, 9, 5, 7, 10, 11, 14, 15, 16, 17, 12, 13};
-  return cellCount >= 3 ? three : cellCount == 2 ? two : one;
-}
+const std::vector<int>& DimensionRows(int cellCount) { return SectionDimRows(cellCount); }
 
 CChangeConfirmDlg::CChangeConfirmDlg() : Dialog(kConfirmTemplate, nullptr) {}
 
@@ -291,40 +288,12 @@ void CSectionDimDlg::OnReset() {
 }
 
 int CSectionDimDlg::ValidateInput() {
-  const std::vector<int>& rows = DimensionRows(cells_);
-  const int sizeRows = SizeRowCount(cells_);
-  auto fail = [&](const std::string& text, const char* caption, int row) {
-    ShowMessageBox(text, caption, kBoxIconWarning, this);
-    SelectRow(row);
-    return 0;
-  };
-  const double* d = m_data.Dim;
-  for (int r = 1; r <= sizeRows; ++r)
-    if (!InRangeTol(d[rows[r - 1]], kMinDim, kMaxDim)) return fail(FormatString(61557, r, kMinDim, kMaxDim), "寸法", r);
-  if (d[0] + d[1] + d[2] > kMaxDim + 1e-10) return fail(FormatString(61558, kMinDim, kMaxDim), "寸法", 1);
-  double width = 0.0;
-  for (int r = 4; r <= sizeRows; ++r) width += d[rows[r - 1]];
-  if (width > kMaxDim + 1e-10) return fail(FormatString(61559, kMinDim, kMaxDim), "寸法", 4);
-  for (int r = sizeRows + 1; r < static_cast<int>(rows.size()); r += 2)
-    if (NonZeroPairState(d[rows[r - 1]], d[rows[r]]) == -1) return fail(LoadStr(61560), "ハンチ", r);
-  // Haunch legs against half the inner height (vertical legs) and half the inner widths
-  // of the cells beside the wall (horizontal legs): a side-wall haunch sits in the first
-  // and in the last cell, a middle-wall haunch in any cell.
-  const double h = d[1] / 2.0;
-  double wSide = d[3] / 2.0, wMid = d[3] / 2.0;
-  if (cells_ == 2) wSide = wMid = std::min(d[3], d[4]) / 2.0;
-  if (cells_ == 3) {
-    wSide = std::min(d[3], d[5]) / 2.0;
-    wMid = std::min(std::min(d[3], d[4]), d[5]) / 2.0;
-  }
-  for (int r = sizeRows + 1; r <= static_cast<int>(rows.size()); ++r) {
-    const int index = rows[r - 1];
-    const bool vertical = index % 2 == 0;  // 10, 12, 14, 16 are the vertical legs
-    const bool middle = index >= 14;
-    const double limit = vertical ? h : middle ? wMid : wSide;
-    if (d[index] > limit + 1e-10) return fail(FormatString(61561, r, limit), "ハンチ", r);
-  }
-  return 1;
+  int row = 0;
+  std::string message, field;
+  if (!CheckSectionDims(m_data.Dim, cells_, row, message, field)) return 1;
+  ShowMessageBox(message, field, kBoxIconWarning, this);
+  SelectRow(row);
+  return 0;
 }
 
 int CSectionDimDlg::SaveAndClose(int endCode) {

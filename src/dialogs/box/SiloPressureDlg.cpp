@@ -189,19 +189,17 @@ void CSiloPressureDlg::ReadControls() {
     const double b1 = grid_->Controller().GetCellDouble(c, 2);
     const double n = grid_->Controller().GetCellDouble(c, 3);
     const double ds = grid_->Controller().GetCellDouble(c, 4);
-    // Reading changes no stored value by itself: the derived widths are taken anew only for
-    // a side whose entered values changed.
-    if (CompareTol(b1, m_data.BottomWidth[s]) != 0 || CompareTol(n, m_data.Slope[s]) != 0 ||
-        CompareTol(ds, m_data.TrenchHeight[s]) != 0) {
-      m_data.BottomWidth[s] = b1;
-      m_data.Slope[s] = n;
-      m_data.TrenchHeight[s] = ds;
-      double out[3];
-      Derive(b1, n, ds, out);
-      m_data.TopWidth[s] = out[0];
-      m_data.MeanWidth[s] = out[1];
-      m_data.WidthRatio[s] = out[2];
-    }
+    // An entered value that did not change keeps its stored digits; the derived widths are
+    // always taken anew from the entered ones, so that a stored width that disagrees with
+    // them (a file written elsewhere) is mended by OK.
+    if (CompareTol(b1, m_data.BottomWidth[s]) != 0) m_data.BottomWidth[s] = b1;
+    if (CompareTol(n, m_data.Slope[s]) != 0) m_data.Slope[s] = n;
+    if (CompareTol(ds, m_data.TrenchHeight[s]) != 0) m_data.TrenchHeight[s] = ds;
+    double out[3];
+    Derive(m_data.BottomWidth[s], m_data.Slope[s], m_data.TrenchHeight[s], out);
+    m_data.TopWidth[s] = out[0];
+    m_data.MeanWidth[s] = out[1];
+    m_data.WidthRatio[s] = out[2];
   }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/gui/MessageBox.h"
 #include "ui/CellGridController.h"
 #include "ui/CellGridModel.h"
+#include "ui/DisabledGridClick.h"
 #include "ui/UiMessages.h"
 
 namespace vek {
@@ -58,7 +59,10 @@ class CSupportSpringDlg::Strip : public ControlHandler {
 CSupportSpringDlg::CSupportSpringDlg(const BoxDialogHost& host)
     : CBoxInputDlg(kTemplate, host, {IdcPilePrev, IdcPileNext, 0}), units_(GetUnitSystem()) {}
 
-CSupportSpringDlg::~CSupportSpringDlg() { grid_.reset(); }
+CSupportSpringDlg::~CSupportSpringDlg() {
+  gridClick_.reset();
+  grid_.reset();
+}
 
 int CSupportSpringDlg::PrevCommand() { return boxcmd::BeforeSupportCommand(); }
 int CSupportSpringDlg::NextCommand() { return boxcmd::kEarthPressure; }
@@ -75,6 +79,8 @@ void CSupportSpringDlg::OnInitDialog() {
   strip_ = std::make_unique<Strip>(*this);
   strip_->Attach(*this, IdcPileStrip);
   BuildGrid();
+  gridClick_ = std::make_unique<CDisabledGridClick>(*grid_, [this](GridCell cell) { return OnDisabledGridClick(cell); });
+  gridClick_->Attach(*this, IdcPileGrid);
   ShowValues();
   m_dataAtInit = m_data;
   picture_.Attach(*this, IdcPilePicture);
@@ -147,8 +153,10 @@ void CSupportSpringDlg::ApplyCount(int n) {
     for (int i = n; i < c; ++i) ShowPileRow(i, false);
     const GridCell cur = grid_->Controller().GetCurrentCell();
     if (cur.row >= kFirstPileRow + n && n > 0) grid_->Controller().GoToCell(cur.col, kFirstPileRow + n - 1);
-  } else {
-    for (int i = 0; i < n; ++i) ShowPileRow(i, true);
+  } else if (n > c) {
+    // Only the rows that join take their values from the record (values hidden by an
+    // earlier decrease come back); the rows above keep what was typed into them.
+    for (int i = c; i < n; ++i) ShowPileRow(i, true);
   }
   if (n == 0 && c < 0) Dialog::EnableItem(IdcPileGrid, false);
   if (n > 0) {
@@ -163,6 +171,22 @@ void CSupportSpringDlg::ApplyCount(int n) {
   grid_->Refresh();
   UpdateButtons();
   RepaintItem(IdcPileStrip);
+}
+
+// A click into the grid while it waits for a count (disabled): with a valid count in the edit
+// the count is applied, the grid takes the focus and the clicked cell, kept within the pile
+// rows and data columns, becomes current.
+bool CSupportSpringDlg::OnDisabledGridClick(GridCell cell) {
+  bool valid = false;
+  const int n = CountInEdit(valid);
+  if (!valid) return false;
+  if (n != applied_ || !IsItemEnabled(IdcPileGrid)) ApplyCount(n);
+  Dialog::EnableItem(IdcPileGrid, true);
+  SetFocusItem(IdcPileGrid);
+  grid_->Controller().GoToCell(std::clamp(cell.col, 1, 3), std::clamp(cell.row, kFirstPileRow, kFirstPileRow + n - 1));
+  grid_->Refresh();
+  UpdateButtons();
+  return true;
 }
 
 int CSupportSpringDlg::CountInEdit(bool& valid) {
@@ -369,11 +393,30 @@ void CSupportSpringDlg::DrawStrip(DeviceContext& dc, const Rect& client) {
   dc.LineTo({r.left, r.bottom});
   dc.MoveTo({r.right, r.top});
   dc.LineTo({r.right, r.bottom});
+  // The middle walls stand at the first wall axis plus the spans of the cells left of them.
+  const int cells = std::clamp(GetCellCount(), 1, 3);
+  double middle[2] = {};
   double x = axisFirst_;
-  for (int cell = 0; cell + 1 < GetCellCount(); ++cell) {
+  for (int cell = 0; cell + 1 < cells; ++cell) {
     x += DimBox.AxisSpan[cell];
+    middle[cell] = x;
     dc.MoveTo({X(x), r.top});
     dc.LineTo({X(x), r.bottom});
+  }
+  if (GetRigidZoneFlag() == 1) {
+    // The bottom slab's rigid zones (end slots 10 to 15) as thick stretches along its edge:
+    // from each outer wall axis inward, and on both sides of each middle wall.
+    const double* rz = DimBox.DimRigid;
+    const Pen thin = dc.SelectPen(Pen{PenStyle::Solid, std::max(1, fh / 4), Rgb(0, 0, 0)});
+    auto zone = [&](double from, double to) {
+      if (!IsNonZero(to - from)) return;
+      dc.MoveTo({X(from), r.bottom});
+      dc.LineTo({X(to), r.bottom});
+    };
+    zone(axisFirst_, axisFirst_ + rz[10]);
+    zone(axisLast_ - rz[11], axisLast_);
+    for (int wall = 0; wall + 1 < cells; ++wall) zone(middle[wall] - rz[12 + 2 * wall], middle[wall] + rz[13 + 2 * wall]);
+    dc.SelectPen(thin);
   }
   bool valid = false;
   const int n = CountInEdit(valid);

@@ -10,6 +10,7 @@
 #include "model/SupportRecords.h"
 #include "ui/CMetafileStatic.h"
 #include "ui/CellGridEx.h"
+#include "ui/DisabledGridClick.h"
 
 namespace vek {
 
@@ -62,8 +63,10 @@ class CSupportSpringDlg : public CBoxInputDlg {
   void OnInsert();
   void OnDelete();
   int CountInEdit(bool& valid);
+  bool OnDisabledGridClick(GridCell cell);
 
   std::unique_ptr<CCellGridEx> grid_;
+  std::unique_ptr<CDisabledGridClick> gridClick_;
   std::unique_ptr<Strip> strip_;
   std::unique_ptr<CNumSpin> spin_;
   CMetafileStatic picture_;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "dialogs/box/LoadDialogCommands.h"
+#include "model/InputLimits.h"
 #include "model/DocumentCore.h"
 #include "model/ModelQueries.h"
 #include "model/StringTable.h"
@@ -16,7 +17,7 @@ namespace vek {
 
 namespace {
 
-constexpr double kLimit = 99.9;
+constexpr double kLimit = limits::kTemperature.hi[0];
 
 constexpr ControlTemplate kControls[] = {
     {-1, ControlKind::Label, "ｺﾝｸﾘｰﾄの線熱膨張係数", 0, 7, 9, 90, 12},
@@ -82,7 +83,8 @@ void CTemperatureDlg::OnInitDialog() {
 }
 
 void CTemperatureDlg::ShowValues() {
-  NumEdit(IdcTempAlpha).SetDouble(m_data.Alpha, "%4.1lf", 1.0, 30.0);
+  NumEdit(IdcTempAlpha).SetDouble(m_data.Alpha, "%4.1lf", limits::kThermalAlpha.lo[0],
+                                  limits::kThermalAlpha.hi[0]);
   CellGridModel& m = grid_->Model();
   for (int i = 0; i < Members(); ++i) {
     m.SetCellDouble(1, i + 1, m_data.TempChange[0][i]);

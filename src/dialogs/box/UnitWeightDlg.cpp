@@ -1,6 +1,7 @@
 #include "dialogs/box/UnitWeightDlg.h"
 
 #include "dialogs/box/BoxCommands.h"
+#include "model/InputLimits.h"
 #include "model/DocumentCore.h"
 #include "model/ModelQueries.h"
 #include "model/StringTable.h"
@@ -38,17 +39,11 @@ constexpr ControlTemplate kControls[] = {
 
 constexpr DialogTemplate kTemplate = {"材料の単位重量", 256, 140, "ＭＳ Ｐゴシック", 9, 0, kControls};
 
-constexpr double kRanges[5][2][2] = {
-    {{0.01, 30.0}, {0.01, 3.0}}, {{0.01, 30.0}, {0.01, 3.0}}, {{0.01, 30.0}, {0.01, 3.0}},
-    {{10.0, 40.0}, {1.0, 4.0}},  {{5.0, 20.0}, {0.5, 2.0}},
-};
-
 }  // namespace
 
 void UnitWeightRange(int i, int unitSystem, double& min, double& max) {
-  const int u = unitSystem == 1 ? 1 : 0;
-  min = kRanges[i][u][0];
-  max = kRanges[i][u][1];
+  min = limits::kUnitWeight[i].Lo(unitSystem);
+  max = limits::kUnitWeight[i].Hi(unitSystem);
 }
 
 CUnitWeightDlg::CUnitWeightDlg(const BoxDialogHost& host)

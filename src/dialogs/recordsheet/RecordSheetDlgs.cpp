@@ -13,6 +13,7 @@
 #include "model/MaterialRecords.h"
 #include "model/ModelQueries.h"
 #include "model/ResultFlags.h"
+#include "platform/core/NumberText.h"
 #include "platform/gui/MessageBox.h"
 #include "model/StringTable.h"
 #include "model/SupportRecords.h"
@@ -299,11 +300,7 @@ void FitGrid(Dialog& dlg, CCellGridEx& grid, int id, int firstChars, int otherCh
   }
 }
 
-std::string CellNumber(double x, const char* format) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, x);
-  return text;
-}
+std::string CellNumber(double x, const char* format) { return FormatReal(format, x); }
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "model/SupportRecords.h"
 #include "model/Tolerance.h"
 #include "platform/core/Encoding.h"
+#include "platform/core/NumberText.h"
 
 namespace vek {
 
@@ -51,8 +52,7 @@ void CBearingSheet::OnInitDialog() {
   const int rows = n <= 10 ? n + 3 : 14;
   MoveItem(IdcBearingList, Rect{r.left, r.top, r.left + 26 * list_.WidthUnit() + 4, r.top + rows * list_.ItemHeight() + 4});
   for (int i = 0; i < n; ++i) {
-    char values[64];
-    std::snprintf(values, sizeof values, "\n%8.2lf\n%8.2lf", NudgeTol(force[i]), NudgeTol(allowable[i]));
+    const std::string values = FormatReals("\n%8.2lf\n%8.2lf", {NudgeTol(force[i]), NudgeTol(allowable[i])});
     AddItemString(IdcBearingList, std::to_string(i + 1) + "\n" + CutToBytes(names[i], 12) + values);
     if (force[i] > allowable[i]) list_.SetRowColor(i, Rgb(255, 0, 0));
   }

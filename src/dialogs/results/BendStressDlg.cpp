@@ -1,5 +1,6 @@
 #include "dialogs/results/BendStressDlg.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "dialogs/results/ResultCommands.h"
@@ -8,8 +9,10 @@
 #include "model/ModelQueries.h"
 #include "model/RebarArrange.h"
 #include "model/RebarTable.h"
+#include "model/ResultPredicates.h"
 #include "model/SectionVocabulary.h"
 #include "model/Tolerance.h"
+#include "platform/core/NumberText.h"
 #include "ui/CellGridModel.h"
 
 namespace vek {
@@ -81,6 +84,10 @@ void CBendStressSheet::Fill() {
     if (sub[c - 4]) m.SetCellText(c, 3, sub[c - 4]);
   for (int c = 0; c < 13; ++c)
     for (int r = 0; r < 4; ++r) m.SetCellAlign(c, r, kAlignCenter);
+  // The header's three- and four-line texts (使用鉄筋, 部材名称 written downwards) need their
+  // rows a line of the font tall, not one em.
+  const int line = HeaderLineHeight(*Grid());
+  for (int r = 0; r < 4; ++r) m.SetRowHeight(r, std::max(m.GetRowHeight(r), line));
 
   int row = 4;
   for (int g : members) {
@@ -121,11 +128,8 @@ void CBendStressSheet::Fill() {
           m.SetCellText(c + j, row, BarSetText(rec.BarDia[j], rec.BarPitch[j]));
           m.SetCellText(c + j, row + 1, BarSetText(rec.BarDia2[j], rec.BarPitch2[j]));
         }
-        char area[32];
-        std::snprintf(area, sizeof area, "%6.2lf", NudgeTol(Layer1RebarArea(rec)));
-        m.SetCellText(c, row + 2, area);
-        std::snprintf(area, sizeof area, "%6.2lf", NudgeTol(Layer2RebarArea(rec)));
-        m.SetCellText(c + 1, row + 2, area);
+        m.SetCellText(c, row + 2, FormatReal("%6.2lf", NudgeTol(Layer1RebarArea(rec))));
+        m.SetCellText(c + 1, row + 2, FormatReal("%6.2lf", NudgeTol(Layer2RebarArea(rec))));
         if (f == 1 && diagonal) continue;
         const int r = f == 0 ? row : row + 2;
         const struct {
@@ -136,11 +140,22 @@ void CBendStressSheet::Fill() {
                       {8, "7.3f", rec.NeutralAxis},        {9, "7.1f", rec.ConcreteStress},
                       {10, "7.1f", rec.SteelStress},       {11, "7.1f", rec.AllowConcreteStress},
                       {12, "7.1f", rec.AllowSteelStress}};
+        const bool notComputable = IsStressNotComputable(rec) != 0;
         for (const auto& v : values) {
+          // No stress state exists: no neutral axis and no stresses, never a 0 that passes.
+          if (notComputable && v.col >= 8 && v.col <= 10) continue;
           m.SetCellFormat(v.col, r, v.format);
           m.SetCellDouble(v.col, r, v.value);
         }
-        if (rec.ConcreteStress > rec.AllowConcreteStress || rec.SteelStress > rec.AllowSteelStress)
+        if (notComputable) {
+          m.SetCellText(8, r, "―");
+          m.SetCellAlign(8, r, kAlignCenter);
+          m.MergeCells(9, r, 10, r);
+          m.SetCellText(9, r, kStressNotComputableText);
+          m.SetCellAlign(9, r, kAlignCenter);
+        }
+        if (notComputable || rec.ConcreteStress > rec.AllowConcreteStress ||
+            rec.SteelStress > rec.AllowSteelStress)
           for (int col = 9; col <= 12; ++col) MarkFailing(m, col, r);
       }
     }

@@ -5,6 +5,7 @@
 #include "draw/CheckPosFigures.h"
 #include "model/DesignCond.h"
 #include "model/ModelQueries.h"
+#include "ui/FigureWindowPlacement.h"
 
 namespace vek {
 
@@ -79,14 +80,8 @@ void CCheckPosOpener::Open() {
     if (ok) owner_->PostMessage(kMsgCommand, MakeLong(kIdOk, kNotifyClicked), 0);
   });
   window_->Create();
-  QWidget* w = window_->Widget();
-  if (left_ == -1 || top_ == -1) {
-    // First opening: the top-right corner of the screen.
-    const Size screen = Dialog::FullScreenSize();
-    w->move(screen.cx - w->frameGeometry().width(), 0);
-  } else {
-    w->move(left_, top_);
-  }
+  // First opening: beside the result dialog at a readable size; then where it was closed.
+  PlaceFigureWindow(*window_, IdcCheckPosFrame, owner_, left_, top_);
   window_->ShowWindow(true);
   owner_->EnableItem(buttonId_, 0);
   owner_->SetFocusItem(kIdOk);

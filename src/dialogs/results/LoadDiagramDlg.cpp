@@ -12,6 +12,7 @@
 #include "model/DesignCond.h"
 #include "model/LoadInput.h"
 #include "model/ModelQueries.h"
+#include "model/ResultFlags.h"
 #include "model/SupportRecords.h"
 #include "ui/UiMessages.h"
 
@@ -74,7 +75,8 @@ void CLoadDiagramDlg::OnInitDialog() {
   SetResultDialogIcon(*this);
   prev_.Attach(*this, IdcResultPrev);
   next_.Attach(*this, IdcResultNext);
-  EnableItem(IdcResultNext, LoadDiagramNext() != 0);
+  // While the stress check waits for a rerun the results after this one cannot be opened.
+  EnableItem(IdcResultNext, !ResultFlags.StressCheckPending && LoadDiagramNext() != 0);
   const int n = ResultLoadCaseCount();
   ClearItems(IdcLoadDiagramCase);
   for (int c = 1; c <= n; ++c) AddItemString(IdcLoadDiagramCase, std::to_string(c));

@@ -14,6 +14,7 @@
 #include "model/SupportRecords.h"
 #include "model/Tolerance.h"
 #include "platform/core/Encoding.h"
+#include "platform/core/NumberText.h"
 #include "ui/CellGridController.h"
 #include "ui/CellGridModel.h"
 #include "ui/UiMessages.h"
@@ -115,15 +116,10 @@ void CReactionCaseSheet::OnInitDialog() {
   MoveItem(IdcReactionList, Rect{r.left, r.top, r.left + 40 * list_.WidthUnit() + 4, r.top + rows * list_.ItemHeight() + 4});
   for (int i = 0; i < n; ++i) {
     std::string text = std::to_string(i + 1) + "\n" + CutToBytes(names[i], 12);
-    for (double v : values[i]) {
-      char value[32];
-      std::snprintf(value, sizeof value, "\n%8.2lf", NudgeTol(v));
-      text += value;
-    }
+    for (double v : values[i]) text += FormatReal("\n%8.2lf", NudgeTol(v));
     AddItemString(IdcReactionList, text);
-    // A tension under either wall fails as the results tree judges it (below zero by the
-    // comparison tolerance).
-    if (CompareTol(values[i][3], 0.0) < 0 || CompareTol(values[i][4], 0.0) < 0) list_.SetRowColor(i, Rgb(255, 0, 0));
+    // Any tension under either wall marks the case, however small.
+    if (values[i][3] < 0.0 || values[i][4] < 0.0) list_.SetRowColor(i, Rgb(255, 0, 0));
   }
   if (n > 0) SetCurrentItem(IdcReactionList, 0);
   header_ = std::make_unique<CTableHeader>();
@@ -379,11 +375,8 @@ void CReactionDetailDlg::OnInitDialog() {
   SetItemText(IdcDetailEarthCase, std::to_string(m_earthCase));
   SetItemText(IdcDetailCaseNo, std::to_string(m_caseNo));
   SetItemText(IdcDetailCaseName, CutToBytes(m_caseName, 50));
-  char q[32];
-  std::snprintf(q, sizeof q, "%8.2lf", NudgeTol(mode_ == 1 ? m_record.Q1 : m_record.QL));
-  SetItemText(IdcDetailQ1, q);
-  std::snprintf(q, sizeof q, "%8.2lf", NudgeTol(mode_ == 1 ? m_record.Q2 : m_record.QR));
-  SetItemText(IdcDetailQ2, q);
+  SetItemText(IdcDetailQ1, FormatReal("%8.2lf", NudgeTol(mode_ == 1 ? m_record.Q1 : m_record.QL)));
+  SetItemText(IdcDetailQ2, FormatReal("%8.2lf", NudgeTol(mode_ == 1 ? m_record.Q2 : m_record.QR)));
 
   const int n = ItemCount();
   grid_ = std::make_unique<CCellGridEx>();

@@ -126,24 +126,19 @@ void CRebarQuantitySheet::FillMaximum(CellGridModel& m, int row, int k) {
 void CRebarQuantitySheet::FillMinimum(CellGridModel& m, int row, int k) {
   const int s = BendPosAt(k);
   if (s < 0 || s >= 30) return;
-  const CheckSection& primary = Primary(s);
-  const CheckSection& partner = Partner(s);
+  if (method_ != 1 && method_ != 2) return;
+  // Values and verdict of one record: the face that holds the check's values, with the used
+  // tension area of the primary (as the results tree and the report judge it).
+  const CheckSection shown = MinRebarPositionRecord(Primary(s), Partner(s), method_);
+  const bool fails = IsMinRebarRecordOk(shown) == 0;
   if (method_ == 2) {
-    const double as = primary.TensionUsedArea;
-    const double minimum = IsNonZero(primary.CheckedArea) ? primary.CheckedArea : partner.CheckedArea;
-    for (auto [col, v] : {std::pair{2, as}, std::pair{3, minimum}}) {
+    for (auto [col, v] : {std::pair{2, shown.TensionUsedArea}, std::pair{3, shown.CheckedArea}}) {
       m.SetCellFormat(col, row, "7.1f");
       m.SetCellDouble(col, row, v);
-      if (as < minimum) MarkFailing(m, col, row);
+      if (fails) MarkFailing(m, col, row);
     }
     return;
   }
-  if (method_ != 1) return;
-  // The face whose ultimate moment was computed, with the used tension area of the primary.
-  CheckSection shown = IsNonZero(primary.UltimateMoment) ? primary : partner;
-  shown.TensionUsedArea = primary.TensionUsedArea;
-  shown.MinRebarMethod = 1;
-  const bool fails = IsMinRebarRecordOk(shown) == 0;
   const struct {
     int col;
     const char* format;

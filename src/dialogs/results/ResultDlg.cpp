@@ -1,5 +1,6 @@
 #include "dialogs/results/ResultDlg.h"
 
+#include <QFontMetrics>
 #include <QIcon>
 #include <QWidget>
 
@@ -103,6 +104,8 @@ CellGridModel& CreateResultGrid(CBaseDlg& owner, CCellGridEx& grid, int cols, in
   for (int c = 0; c < cols && c < static_cast<int>(widths.size()); ++c) m.SetColWidth(c, widths[c] * (h / 2 + 1));
   return m;
 }
+
+int HeaderLineHeight(const CCellGridEx& grid) { return QFontMetrics(grid.NormalFont()).height(); }
 
 Rect FitResultGrid(CBaseDlg& owner, CCellGridEx& grid) {
   grid.Controller().RecalcScrollBars();

@@ -124,6 +124,9 @@ class CResultGridDlg : public CBaseDlg {
 // read-only as a whole unless readOnly is false.
 CellGridModel& CreateResultGrid(CBaseDlg& owner, CCellGridEx& grid, int cols, int rows, int fixedRows,
                                 const std::vector<int>& widths, bool readOnly = true);
+// The height of one line of the grid's font (ascent and descent): a header row holding one
+// line of a multi-line header text reads clearly at this height.
+int HeaderLineHeight(const CCellGridEx& grid);
 // Lays out the filled grid and shrinks the placeholder to the whole columns and rows that fit
 // in it; returns the new rectangle.
 Rect FitResultGrid(CBaseDlg& owner, CCellGridEx& grid);

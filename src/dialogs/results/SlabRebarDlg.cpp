@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "dialogs/box/RebarRegistryDlg.h"
 #include "dialogs/results/ResultCommands.h"
 #include "ui/CellGridController.h"
 #include "ui/CellGridModel.h"
@@ -13,12 +14,13 @@ namespace {
 
 constexpr ControlTemplate kControls[] = {
     {IdcResultGrid, ControlKind::Frame, "", kStyleBorder, 7, 7, 170, 64},
-    {IdcSlabRebarPrev, ControlKind::PushButton, "前(&<)", 0, 7, 76, 40, 14},
-    {IdcSlabRebarNext, ControlKind::PushButton, "次(&>)", 0, 50, 76, 40, 14},
-    {kIdOk, ControlKind::DefaultButton, "OK", 0, 94, 76, 40, 14},
-    {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 137, 76, 40, 14},
+    {IdcSlabRebarRegistry, ControlKind::PushButton, "鉄筋データの登録(&A)", 0, 7, 76, 86, 14},
+    {IdcSlabRebarPrev, ControlKind::PushButton, "前(&<)", 0, 7, 96, 40, 14},
+    {IdcSlabRebarNext, ControlKind::PushButton, "次(&>)", 0, 50, 96, 40, 14},
+    {kIdOk, ControlKind::DefaultButton, "OK", 0, 94, 96, 40, 14},
+    {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 137, 96, 40, 14},
 };
-constexpr DialogTemplate kTemplate = {"踏掛版の使用鉄筋", 184, 97, "ＭＳ ゴシック", 9, 0, kControls};
+constexpr DialogTemplate kTemplate = {"踏掛版の使用鉄筋", 184, 117, "ＭＳ ゴシック", 9, 0, kControls};
 
 // The slab bars are given by spacing: the list of the spacing input.
 constexpr int kSpacingInput = 0;
@@ -46,6 +48,7 @@ void CSlabRebarDlg::OnInitDialog() {
   next_.Attach(*this, IdcSlabRebarNext);
   cancel_.Attach(*this, kIdCancel);
   ok_.Attach(*this, kIdOk);
+  registry_.Attach(*this, IdcSlabRebarRegistry);
   bars_.Load(RebarRegistryFileName(kSpacingInput), kSpacingInput);
 
   grid_ = std::make_unique<CCellGridEx>();
@@ -75,12 +78,9 @@ void CSlabRebarDlg::OnInitDialog() {
   m.SetRowLineWidth(3, 0);
   m.SetRowLineWidth(5, 0);
 
-  std::string items = SlabBarText(0, 0);
-  for (int i = 0; i < bars_.Size(); ++i) items += "\n" + SlabBarText(bars_.Diameter(i), bars_.Value(i));
-  listId_ = m.AddList(items, (h + 2 - 2) * (bars_.Size() + 1));
+  RegisterBarList();
   for (int i = 0; i < 4; ++i) {
     const int r = 2 + i;
-    m.SetCellType(2, r, kCellDropList, listId_);
     m.SetCellAlign(2, r, kAlignRight);
     m.SetCellText(2, r, SlabBarText(m_dia[i], m_pitch[i]));
     m.SetCellAlign(3, r, kAlignRight);
@@ -89,6 +89,14 @@ void CSlabRebarDlg::OnInitDialog() {
   }
   FitResultGrid(*this, *grid_);
   SetFocusItem(IdcResultGrid);
+}
+
+void CSlabRebarDlg::RegisterBarList() {
+  CellGridModel& m = grid_->Model();
+  std::string items = SlabBarText(0, 0);
+  for (int i = 0; i < bars_.Size(); ++i) items += "\n" + SlabBarText(bars_.Diameter(i), bars_.Value(i));
+  listId_ = m.AddList(items, (m.GetRowHeight(2) - 2) * (bars_.Size() + 1));
+  for (int i = 0; i < 4; ++i) m.SetCellType(2, 2 + i, kCellDropList, listId_);
 }
 
 void CSlabRebarDlg::ReadRows() {
@@ -110,6 +118,15 @@ void CSlabRebarDlg::OnOK() {
 }
 
 void CSlabRebarDlg::OnCommand(int id, int code) {
+  if (id == IdcSlabRebarRegistry && code == kNotifyClicked) {
+    // The registry writes its file on OK; the grid then offers the new list and keeps the
+    // bars chosen so far.
+    if (EditRebarRegistry(this, bars_, kSpacingInput) == kIdOk) {
+      RegisterBarList();
+      grid_->Refresh();
+    }
+    return;
+  }
   if (id == IdcSlabRebarPrev || id == IdcSlabRebarNext) {
     OnOK();
     if (host_.postCommand) host_.postCommand(id == IdcSlabRebarPrev ? resultcmd::kUsedRebarSpan : resultcmd::kShearForce);

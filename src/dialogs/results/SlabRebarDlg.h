@@ -1,7 +1,8 @@
 // 踏掛版の使用鉄筋: the main bars (diameter @ spacing) and covers of the upper and lower face of
 // the left and right approach slab.  The bars are chosen from the registered bar list of the
 // spacing input: the slab bars are always given by spacing, so what the list shows is what is
-// stored, whatever bar input the box uses.
+// stored, whatever bar input the box uses.  鉄筋データの登録 edits that list; the bars chosen
+// in the grid stay.
 #pragma once
 
 #include <memory>
@@ -11,7 +12,7 @@
 
 namespace vek {
 
-enum SlabRebarIds : int { IdcSlabRebarPrev = 1016, IdcSlabRebarNext = 1017 };
+enum SlabRebarIds : int { IdcSlabRebarPrev = 1016, IdcSlabRebarNext = 1017, IdcSlabRebarRegistry = 1212 };
 
 class CSlabRebarDlg : public CBaseDlg {
  public:
@@ -30,11 +31,13 @@ class CSlabRebarDlg : public CBaseDlg {
 
  private:
   void ReadRows();
+  // Offers the bar list in the four bar cells (again after the list was edited).
+  void RegisterBarList();
   BoxDialogHost host_;
   CRebarRegistryFile bars_;
   std::unique_ptr<CCellGridEx> grid_;
   int listId_ = 0;
-  CHintButton prev_, next_, cancel_, ok_;
+  CHintButton prev_, next_, cancel_, ok_, registry_;
 };
 
 // The bar-choice text of a diameter and spacing (integers): "13@125", " 0@  0".

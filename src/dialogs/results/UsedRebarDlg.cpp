@@ -16,6 +16,7 @@
 #include "model/StringTable.h"
 #include "model/Tolerance.h"
 #include "platform/gui/MessageBox.h"
+#include "platform/gui/QtBridge.h"
 #include "ui/CellGridController.h"
 #include "ui/CellGridLayout.h"
 #include "ui/CellGridModel.h"
@@ -29,11 +30,11 @@ enum : int { IdcUsedGrid = 1054 };
 constexpr ControlTemplate kControls[] = {
     {IdcUsedGrid, ControlKind::Frame, "", kStyleBorder, 7, 7, 330, 170},
     {IdcUsedAuto, ControlKind::PushButton, "自動配筋(&R)", 0, 7, 184, 56, 14},
-    {IdcUsedRegistry, ControlKind::PushButton, "鉄筋登録(&T)", 0, 67, 184, 46, 14},
-    {kIdOk, ControlKind::DefaultButton, "OK", 0, 117, 184, 52, 14},
-    {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 173, 184, 52, 14},
-    {IdcUsedPrev, ControlKind::PushButton, "前(&<)", 0, 229, 184, 52, 14},
-    {IdcUsedNext, ControlKind::PushButton, "次(&>)", 0, 285, 184, 52, 14},
+    {IdcUsedRegistry, ControlKind::PushButton, "鉄筋データの登録(&A)", 0, 67, 184, 86, 14},
+    {kIdOk, ControlKind::DefaultButton, "OK", 0, 157, 184, 42, 14},
+    {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 203, 184, 42, 14},
+    {IdcUsedPrev, ControlKind::PushButton, "前(&<)", 0, 249, 184, 42, 14},
+    {IdcUsedNext, ControlKind::PushButton, "次(&>)", 0, 295, 184, 42, 14},
 };
 constexpr DialogTemplate kTemplate = {"隅角部の使用鉄筋", 344, 205, "ＭＳ ゴシック", 9, 0, kControls};
 
@@ -101,7 +102,10 @@ void StoreUsedRebar(const UsedRebarRecords& rec, int mode) {
 CUsedRebarDlg::CUsedRebarDlg(int mode, const BoxDialogHost& host)
     : CBaseDlg(kTemplate, nullptr), mode_(mode), host_(host), cells_(GetCellCount()), checkType_(GetBendCheckType()) {}
 
-CUsedRebarDlg::~CUsedRebarDlg() { grid_.reset(); }
+CUsedRebarDlg::~CUsedRebarDlg() {
+  figure_.reset();
+  grid_.reset();
+}
 
 bool CUsedRebarDlg::IsDiagonal(int i) const { return mode_ == 0 && RebarPosAt(variant_, i) >= 30; }
 
@@ -120,6 +124,9 @@ CheckSection& CUsedRebarDlg::Inner(int i) {
 void CUsedRebarDlg::OnInitDialog() {
   CBaseDlg::OnInitDialog();
   SetResultDialogIcon(*this);
+  // The figure takes the project's bending check type, so diagonal positions mark their corner.
+  figure_ = std::make_unique<CRebarPosDlg>(mode_, this, 1);
+  figure_->ShowWindow(true);
   prev_.Attach(*this, IdcUsedPrev);
   next_.Attach(*this, IdcUsedNext);
   auto_.Attach(*this, IdcUsedAuto);
@@ -127,7 +134,7 @@ void CUsedRebarDlg::OnInitDialog() {
   bars_.Load(RebarRegistryFileName(RebarArrange.InputMethod), RebarArrange.InputMethod);
   start_ = m_data;
   if (mode_ == 0 && GetSupportType() == 1) Dialog::EnableItem(IdcUsedPrev, false);
-  if (mode_ == 1) SetItemText(0, "支間部の使用鉄筋");
+  if (mode_ == 1) Widget()->setWindowTitle(ToQString("支間部の使用鉄筋"));
   if (checkType_ != 1) checkType_ = 0;
   variant_ = checkType_ + 2 * cells_ - 2;
   positions_ = mode_ == 0 ? RebarPosCount(variant_) : SpanSlotCount();
@@ -412,6 +419,12 @@ void CUsedRebarDlg::OnCommand(int id, int code) {
 std::intptr_t CUsedRebarDlg::OnMessage(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) {
   if (msg == UM_GRIDLISTSELECT) {
     OnBarChosen(GridParamLow(lParam), GridParamHigh(lParam));
+    return 0;
+  }
+  if (msg == UM_GRIDCELLENTER) {
+    // A position is two grid rows from row 4 on.
+    const int row = GridParamHigh(lParam);
+    if (figure_ && row >= 4) figure_->SetHighlighted((row - 4) / 2);
     return 0;
   }
   return CBaseDlg::OnMessage(msg, wParam, lParam);

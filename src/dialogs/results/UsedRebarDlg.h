@@ -2,9 +2,13 @@
 // (mode 1) check position, with the required and the used main-bar area of each face.  The
 // engineer picks bars from the registered bar list or restores the automatic arrangement of
 // the last calculation; the dialog works on copies of the check records, which its handler
-// copies back only on OK, then marks the stress check pending or reruns it.
+// copies back only on OK, then marks the stress check pending or reruns it.  The rebar
+// position figure beside it marks the position of the cell being edited.
 #pragma once
 
+#include <memory>
+
+#include "dialogs/box/RebarPosDlg.h"
 #include "dialogs/results/ResultDlg.h"
 #include "model/RebarArrange.h"
 #include "model/RebarRegistry.h"
@@ -15,7 +19,7 @@ enum UsedRebarIds : int {
   IdcUsedPrev = 1016,
   IdcUsedNext = 1017,
   IdcUsedAuto = 1014,
-  IdcUsedRegistry = 1015,
+  IdcUsedRegistry = 1212,
 };
 
 // The working records of both modes (mode 0 uses the end, extra and diagonal-inner groups,
@@ -44,6 +48,8 @@ class CUsedRebarDlg : public CBaseDlg {
   int Mode() const { return mode_; }
   int PositionCount() const { return positions_; }
   CCellGridEx& Grid() { return *grid_; }
+  // The rebar position figure beside the dialog, marking the position of the current cell.
+  CRebarPosDlg* Figure() { return figure_.get(); }
   // Reads the grid, checks it and ends with OK; 0 when the dialog stays open.
   int SaveAndClose();
 
@@ -80,6 +86,7 @@ class CUsedRebarDlg : public CBaseDlg {
   UsedRebarRecords start_{};
   CRebarRegistryFile bars_;
   std::unique_ptr<CCellGridEx> grid_;
+  std::unique_ptr<CRebarPosDlg> figure_;
   CHintButton prev_, next_, auto_, registry_;
 };
 

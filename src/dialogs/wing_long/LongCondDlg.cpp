@@ -5,6 +5,7 @@
 
 #include "dialogs/wing_long/LongCommands.h"
 #include "dialogs/wing_long/WingTabs.h"
+#include "model/InputLimits.h"
 #include "model/DesignCond.h"
 #include "model/ModelQueries.h"
 #include "model/StringTable.h"
@@ -59,10 +60,10 @@ constexpr int kFirstPageIds[] = {IdcLongBlockGroup, IdcLongBlockLabel, IdcLongBl
 constexpr int kPilePageIds[] = {IdcLongPileGroup, IdcLongPileLabel, IdcLongPileCount,
                                 IdcLongPileSpin,  IdcLongPileGrid,  IdcLongPileStrip};
 
-constexpr double kKvMax = 99999999.99;
+constexpr double kKvMax = limits::kLongBlockKv.hi[0];
 constexpr double kJointGap = 0.099;  // piles keep 0.1 m from the block ends
 
-double PileSpringMax(int units) { return units == UnitsConventional ? 999999.9 : 9999999.9; }
+double PileSpringMax(int units) { return limits::kLongPileKv.Hi(units); }
 
 }  // namespace
 
@@ -112,7 +113,8 @@ void CLongCondDlg::OnInitDialog() {
   SetSpinRange(IdcLongCoverSpin, 0, kLongCoverPointMax);
   SetSpinRange(IdcLongBlockSpin, 1, 1);
 
-  std::vector<LongGridColumn> blockCols = {{"ブロック長\nL\nm", 10, "+6.3lf", 0.1, 30.0}};
+  std::vector<LongGridColumn> blockCols = {
+      {"ブロック長\nL\nm", 10, "+6.3lf", limits::kLongBlockLength.lo[0], limits::kLongBlockLength.hi[0]}};
   if (!piles_) blockCols.push_back({conv ? "地盤反力係数\nKv\ntf/m^2" : "地盤反力係数\nKv\nkN/m^2", 12, "+11.2lf", 0.01, kKvMax});
   block_.Create(*this, IdcLongBlockGrid, 3, kLongBlockMax, blockCols, 2,
                 [this](int e, int c) -> double& { return c == 1 ? m_data.BlockLength[e] : m_data.BlockKv[e]; });
@@ -221,9 +223,9 @@ int CLongCondDlg::ValidateBlockPage(bool show) {
   if (!valid)
     return fail("土被りデータ数を範囲内で入力してください。", "土被りデータ数", nullptr, 0, 0, IdcLongCoverCount);
   for (int b = 0; b < std::min(m_data.BlockCount, kLongBlockMax); ++b) {
-    if (!InRangeTol(m_data.BlockLength[b], 0.1, 30.0))
+    if (!InRangeTol(m_data.BlockLength[b], limits::kLongBlockLength.lo[0], limits::kLongBlockLength.hi[0]))
       return fail("ブロック長を範囲内で入力してください。", "ブロック長", &block_, 1, b, 0);
-    if (!piles_ && !InRangeTol(m_data.BlockKv[b], 0.01, kKvMax))
+    if (!piles_ && !InRangeTol(m_data.BlockKv[b], limits::kLongBlockKv.lo[0], kKvMax))
       return fail("地盤反力係数を範囲内で入力してください。", "地盤反力係数", &block_, 2, b, 0);
   }
   const double total = TotalLength();
@@ -271,7 +273,7 @@ int CLongCondDlg::ValidatePilePage() {
   for (int k = 0; k < m_data.PileCount; ++k) {
     const double x = m_data.PileX[k], kv = m_data.PileKv[k];
     if (!InRangeTol(x, 0.1, total)) return fail("杭の設置位置が設置範囲内に収まりません。", "杭データ", 1, k);
-    if (!InRangeTol(kv, 0.1, springMax)) return fail("杭のバネ定数を範囲内で入力してください。", "杭データ", 2, k);
+    if (!InRangeTol(kv, limits::kLongPileKv.lo[0], springMax)) return fail("杭のバネ定数を範囲内で入力してください。", "杭データ", 2, k);
     if (k > 0 && CompareTol(x, m_data.PileX[k - 1]) == 0 && CompareTol(kv, m_data.PileKv[k - 1]) == 0)
       return fail("杭データに同一データが含まれています。削除又は変更してください。", "杭データ", 1, k);
     if (k > 0 && CompareTol(x, m_data.PileX[k - 1]) < 0)

@@ -6,6 +6,7 @@
 
 #include "dialogs/wing_long/LongCommands.h"
 #include "dialogs/wing_long/LongGrid.h"
+#include "model/InputLimits.h"
 #include "model/DesignCond.h"
 #include "model/RebarTable.h"
 #include "model/Tolerance.h"
@@ -156,7 +157,7 @@ int CLongRebarDlg::SaveAndClose(int endCode) {
     int col = 0;
     const char* message = nullptr;
     const char* caption = "";
-    if (!InRangeTol(cover, 30.0, limit)) {
+    if (!InRangeTol(cover, limits::kLongBarCoverMin, limit)) {
       col = 3;
       message = cover > limit ? "鉄筋のかぶり量が部材厚を超えています。\n\nかぶり量を再設定してください。"
                               : "鉄筋のかぶり量を再設定してください。";

@@ -12,6 +12,7 @@
 #include "model/MaterialRecords.h"
 #include "model/ModelQueries.h"
 #include "model/RebarTable.h"
+#include "platform/core/NumberText.h"
 #include "ui/CellGridController.h"
 #include "ui/CellGridModel.h"
 #include "ui/GridTypes.h"
@@ -31,11 +32,7 @@ constexpr DialogTemplate kTemplate = {"計算結果", 274, 274, "ＭＳ Ｐゴ�
 const char* const kBlockTabs[] = {"ﾌﾞﾛｯｸ１", "ﾌﾞﾛｯｸ２", "ﾌﾞﾛｯｸ３", "ﾌﾞﾛｯｸ４", "ﾌﾞﾛｯｸ５"};
 const char* const kFaces[kLongBarFaces] = {"頂版外側", "頂版内側", "底版外側", "底版内側"};
 
-std::string Format(const char* format, double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
+std::string Format(const char* format, double value) { return FormatReal(format, value); }
 
 // The box dimensions in table order: name and value (m).
 std::vector<std::pair<const char*, double>> Dimensions() {

@@ -476,7 +476,9 @@ int CWingCondDlg::SaveAndClose(int endCode) {
       std::string message, caption;
       const int id = CheckWingConditions(m_data[w], message, caption, nexco_ ? 1 : 0);
       if (id == 0) continue;
-      if (w != current_) SelectWing(w);
+      // The failing wing's fields are shown (also when a shared page was on top) and the
+      // failing one takes the focus.
+      if (page_ != w) SelectWing(w);
       Warn(message, caption, id);
       return 0;
     }

@@ -324,13 +324,34 @@ bool CWingShapeDlg::CheckUsedWings() {
 // is drawn as it will be saved (reset), and nothing comes back from the figure.
 void CWingShapeDlg::OnScaling() {
   ReadControls();
+  // As on OK: with every wing switched off the user is asked first, and No stops here.
+  if (!AnyWingUsed() && AskAllWingsOff() != kAnswerYes) return;
   if (!CheckUsedWings()) return;
   CWingScalingDlg dlg(current_);
+  bool drawable = false;
   for (int w = 0; w < kWingCount; ++w) {
     dlg.wings[w] = m_data[w];
     if (!m_useWing[w]) InitDimWing(dlg.wings[w], w);
+    drawable = drawable || CWingScalingDlg::Drawable(dlg.wings[w], DesignCond.WingStandard);
+  }
+  // A figure without a wing would be an empty window: say why instead.
+  if (!drawable) {
+    Ask("「寸法を計算に使用する」ウィングがないため、スケーリング図に描くウィングがありません。", "ｽｹｰﾘﾝｸﾞ",
+        kBoxOk | kBoxIconInformation);
+    return;
   }
   dlg.RunModal();
+}
+
+bool CWingShapeDlg::AnyWingUsed() const {
+  for (int w = 0; w < kWingCount; ++w)
+    if (m_useWing[w]) return true;
+  return false;
+}
+
+int CWingShapeDlg::AskAllWingsOff() {
+  return Ask("全ウィングの入力データが無効になっている為、ウィングの計算は行われません。　\nよろしいですか？",
+             "入力データ確認", kBoxYesNo | kBoxIconQuestion);
 }
 
 void CWingShapeDlg::OnReset() {
@@ -345,12 +366,7 @@ int CWingShapeDlg::SaveAndClose(int endCode) {
     return 1;
   }
   ReadControls();
-  bool anyUsed = false;
-  for (int w = 0; w < kWingCount; ++w) anyUsed = anyUsed || m_useWing[w];
-  if (!anyUsed &&
-      Ask("全ウィングの入力データが無効になっている為、ウィングの計算は行われません。　\nよろしいですか？",
-          "入力データ確認", kBoxYesNo | kBoxIconQuestion) != kAnswerYes)
-    return 0;
+  if (!AnyWingUsed() && AskAllWingsOff() != kAnswerYes) return 0;
   if (!CheckUsedWings()) return 0;
   // Only now, with every wing accepted, are the wings switched off reset and their used
   // rebar cleared.

@@ -83,6 +83,9 @@ class CWingShapeDlg : public CBoxInputDlg {
   int LabelOfRow(int row) const;  // index into the labels, -1 none
   void OnCopy();
   void OnScaling();
+  bool AnyWingUsed() const;
+  // The question when every wing is switched off; the answer (kAnswerYes goes on).
+  int AskAllWingsOff();
   bool CheckUsedWings();
 
   bool nexco_;

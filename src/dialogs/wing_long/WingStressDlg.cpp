@@ -15,6 +15,7 @@
 #include "model/ResultPredicates.h"
 #include "model/StringTable.h"
 #include "model/WingRecords.h"
+#include "platform/core/NumberText.h"
 #include "platform/gui/QtBridge.h"
 #include "ui/CellGridModel.h"
 #include "ui/GridTypes.h"
@@ -224,11 +225,7 @@ void CWingStressDlg::Fill() {
       m.SetCellText(col, r, "");
       m.SetCellTextColor(col, r, GridRgb(0, 0, 0));
     }
-  auto number = [&](int col, int r, double v) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.3f", v);
-    m.SetCellText(col, r, text);
-  };
+  auto number = [&](int col, int r, double v) { m.SetCellText(col, r, FormatReal("%.3f", v)); };
   const double sca = WingAllow.Value[WingSigmaCa];
   if (mode_ == 3) {
     const WingCornerRebar& cr = WingCornerRebarUsed[w];

@@ -16,6 +16,7 @@
 #include "model/ResultPredicates.h"
 #include "model/StringTable.h"
 #include "model/Tolerance.h"
+#include "platform/core/NumberText.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/QtBridge.h"
 #include "ui/CellGridController.h"
@@ -36,14 +37,16 @@ constexpr ControlTemplate kControls[] = {
     {IdcUsedBackDia, ControlKind::Edit, "", kStyleRight, 79, 98, 22, 12},
     {IdcUsedBackAt, ControlKind::Label, "＠", 0, 103, 99, 10, 12},
     {IdcUsedBackPitch, ControlKind::Edit, "", kStyleRight, 114, 98, 26, 12},
-    {IdcUsedBackPreset, ControlKind::ComboList, "", 0, 145, 97, 92, kComboCy},
+    {IdcUsedBackPreset, ControlKind::PushButton, "▼", 0, 142, 98, 14, 12},
     {IdcUsedFrontLabel, ControlKind::Label, "前面使用鉄筋", 0, 9, 115, 60, 12},
     {kFrontD, ControlKind::Label, "D", 0, 70, 115, 8, 12},
     {IdcUsedFrontDia, ControlKind::Edit, "", kStyleRight, 79, 114, 22, 12},
     {IdcUsedFrontAt, ControlKind::Label, "＠", 0, 103, 115, 10, 12},
     {IdcUsedFrontPitch, ControlKind::Edit, "", kStyleRight, 114, 114, 26, 12},
-    {IdcUsedFrontPreset, ControlKind::ComboList, "", 0, 145, 113, 92, kComboCy},
+    {IdcUsedFrontPreset, ControlKind::PushButton, "▼", 0, 142, 114, 14, 12},
     {IdcUsedRegister, ControlKind::PushButton, "登録(&A)", 0, 245, 97, 46, 14},
+    // Placed under the diameter edit of its face when dropped (OnDropList).
+    {IdcUsedPresetList, ControlKind::ComboList, "", kStyleHidden, 79, 110, 92, kComboCy},
     {IdcUsedAuto, ControlKind::PushButton, "自動配筋(&R)", 0, 7, 136, 60, 14},
     {kIdOk, ControlKind::DefaultButton, "OK", 0, 197, 136, 46, 14},
     {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 247, 136, 46, 14},
@@ -66,13 +69,14 @@ const char* const kCountPresets[] = {"無し",           "D10X 8本  5.71", "D10
 constexpr int kPresetCount = 18;
 constexpr int kPresetDia[] = {10, 13, 16, 19, 22, 25, 29, 32};
 
+// Preset k (1..16): the diameters 10 to 32, each first with the closer spacing (125 mm, or 8
+// bars) then the wider (250 mm, or 4 bars).
+int PresetDiameter(int k) { return kPresetDia[(k - 1) / 2]; }
+int PresetValue(int k, bool byCount) { return byCount ? (k % 2 ? 8 : 4) : (k % 2 ? 125 : 250); }
+
 bool ValidDiameter(int d) { return d == 0 || (d > 0 && RebarSizeAt(RebarSizeIndex(d)) == d); }
 
-std::string Format(const char* format, double v) {
-  char text[48];
-  std::snprintf(text, sizeof text, format, v);
-  return text;
-}
+std::string Format(const char* format, double v) { return FormatReal(format, v); }
 
 }  // namespace
 
@@ -138,10 +142,10 @@ void CWingUsedRebarDlg::OnInitDialog() {
   }
   AttachButton(IdcUsedAuto, "使用鉄筋を自動で選択します。");
   AttachButton(IdcUsedRegister, "入力した鉄筋を選択行に登録します。");
-  for (int id : {IdcUsedBackPreset, IdcUsedFrontPreset}) {
-    AttachCombo(id, {}, "鉄筋を選択してください。");
-    for (int k = 0; k < kPresetCount; ++k) AddItemString(id, byCount_ ? kCountPresets[k] : kPitchPresets[k]);
-  }
+  AttachButton(IdcUsedBackPreset, "鉄筋を選択してください。");
+  AttachButton(IdcUsedFrontPreset, "鉄筋を選択してください。");
+  AttachCombo(IdcUsedPresetList, {}, "鉄筋を選択してください。");
+  for (int k = 0; k < kPresetCount; ++k) AddItemString(IdcUsedPresetList, byCount_ ? kCountPresets[k] : kPitchPresets[k]);
   if (byCount_) {
     SetItemText(IdcUsedBackAt, "×");
     SetItemText(IdcUsedFrontAt, "×");
@@ -293,14 +297,36 @@ void CWingUsedRebarDlg::SelectRow(int row) {
   ShowEdits();
 }
 
-void CWingUsedRebarDlg::OnPreset(int face) {
-  const int k = CurrentItem(face == 0 ? IdcUsedBackPreset : IdcUsedFrontPreset);
-  if (k < 0 || k >= kPresetCount - 1) return;  // "その他" leaves the edits
-  const int dia = k == 0 ? 0 : kPresetDia[(k - 1) / 2];
-  const int pitch = k == 0 ? 0 : (byCount_ ? (k % 2 ? 8 : 4) : (k % 2 ? 125 : 250));
-  NumEdit(face == 0 ? IdcUsedBackDia : IdcUsedFrontDia).SetIntValue(dia);
-  NumEdit(face == 0 ? IdcUsedBackPitch : IdcUsedFrontPitch).SetIntValue(pitch);
-  SetFocusItem(face == 0 ? IdcUsedBackDia : IdcUsedFrontDia);
+void CWingUsedRebarDlg::OnDropList(int face) {
+  listFace_ = face;
+  const int diaId = face == 0 ? IdcUsedBackDia : IdcUsedFrontDia;
+  const int dia = NumEdit(diaId).GetInt();
+  const int pitch = NumEdit(face == 0 ? IdcUsedBackPitch : IdcUsedFrontPitch).GetInt();
+  int entry = kPresetCount - 1;  // "その他"
+  if (dia == 0) entry = 0;
+  for (int k = 1; k < kPresetCount - 1; ++k)
+    if (dia == PresetDiameter(k) && pitch == PresetValue(k, byCount_)) entry = k;
+  const Rect edit = ItemRect(diaId), list = ItemRect(IdcUsedPresetList);
+  MoveItem(IdcUsedPresetList, Rect{edit.left, edit.bottom, edit.left + list.Width(), edit.bottom + list.Height()});
+  SetCurrentItem(IdcUsedPresetList, entry);
+  ShowItem(IdcUsedPresetList, true);
+  SetFocusItem(IdcUsedPresetList);
+  DropList(IdcUsedPresetList, true);
+}
+
+// A preset takes its diameter and spacing (or count) into the face's edits; "その他" leaves
+// them.  The list goes when it closes (OnListClosed).
+void CWingUsedRebarDlg::OnListChosen() {
+  const int k = CurrentItem(IdcUsedPresetList);
+  if (k < 0 || k >= kPresetCount - 1) return;
+  NumEdit(listFace_ == 0 ? IdcUsedBackDia : IdcUsedFrontDia).SetIntValue(PresetDiameter(k));
+  NumEdit(listFace_ == 0 ? IdcUsedBackPitch : IdcUsedFrontPitch).SetIntValue(PresetValue(k, byCount_));
+}
+
+void CWingUsedRebarDlg::OnListClosed() {
+  if (!IsItemVisible(IdcUsedPresetList)) return;
+  ShowItem(IdcUsedPresetList, false);
+  SetFocusItem(listFace_ == 0 ? IdcUsedBackDia : IdcUsedFrontDia);
 }
 
 void CWingUsedRebarDlg::OnRegister() {
@@ -404,8 +430,16 @@ void CWingUsedRebarDlg::OnCommand(int id, int code) {
     OnAutoArrange();
     return;
   }
-  if (code == kNotifySelChange && (id == IdcUsedBackPreset || id == IdcUsedFrontPreset)) {
-    OnPreset(id == IdcUsedBackPreset ? 0 : 1);
+  if (code == kNotifyClicked && (id == IdcUsedBackPreset || id == IdcUsedFrontPreset)) {
+    OnDropList(id == IdcUsedBackPreset ? 0 : 1);
+    return;
+  }
+  if (id == IdcUsedPresetList && code == kNotifySelChange) {
+    OnListChosen();
+    return;
+  }
+  if (id == IdcUsedPresetList && code == kNotifyCloseUp) {
+    OnListClosed();
     return;
   }
   CBoxInputDlg::OnCommand(id, code);

@@ -1,7 +1,8 @@
 // The bars used at the wing check sections (ｳｨﾝｸﾞ > 使用鉄筋) in one of four modes: 0 normal
 // case, 1 wind and collision, 2 arbitrary load, 3 corner.  One tab per wing concerned; a
 // table of the required area against the bars in use (red where they fall short), edits with
-// a preset list to change the bars of the selected row, 登録 to take them, and 自動配筋 to let
+// a preset list (dropped by the ▼ beside them) to change the bars of the selected row, 登録 to
+// take them, and 自動配筋 to let
 // the program choose the bars of the current wing again.  Nothing reaches the records before
 // OK: the automatic arrangement runs on the records and the command restores them when the
 // dialog is cancelled.
@@ -23,8 +24,9 @@ enum WingUsedRebarIds : int {
   IdcUsedFrontDia = 1301,
   IdcUsedBackPitch = 1302,
   IdcUsedFrontPitch = 1303,
-  IdcUsedBackPreset = 1304,
-  IdcUsedFrontPreset = 1305,
+  IdcUsedBackPreset = 1304,   // "▼": drops the preset list under the back-face diameter
+  IdcUsedFrontPreset = 1305,  // "▼": the same for the front face
+  IdcUsedPresetList = 1081,   // the preset list, hidden but while it is dropped
   IdcUsedRegister = 1306,
   IdcUsedBackLabel = 1269,
   IdcUsedFrontLabel = 1270,
@@ -71,7 +73,11 @@ class CWingUsedRebarDlg : public CBoxInputDlg {
   void RowBars(int w, int row, int*& backDia, int*& backPitch, int*& frontDia, int*& frontPitch, double& required);
   void OnRegister();
   void OnAutoArrange();
-  void OnPreset(int face);
+  // Drops the preset list under the face's diameter edit with the entry of the face's bars
+  // selected ("その他" for bars it does not hold).
+  void OnDropList(int face);
+  void OnListChosen();
+  void OnListClosed();
 
   int mode_;
   bool nexco_;
@@ -79,6 +85,7 @@ class CWingUsedRebarDlg : public CBoxInputDlg {
   int initialTab_;
   int current_ = -1;
   int row_ = 0;
+  int listFace_ = 0;  // the face the preset list was dropped for
   WingRebarSection sectionsAtInit_[kWingCount][kWingSectionMax]{};
   WingCornerRebar cornersAtInit_[kWingCount]{};
   Rect tableRect_{};

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "platform/core/Files.h"
+#include "platform/core/SafeFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -54,7 +55,11 @@ void SeedProgramFolder(const std::string& programFolder, const std::string& reso
     if (it->is_directory(ec)) {
       fs::create_directories(target, ec);
     } else if (!fs::exists(target, ec)) {
-      fs::copy_file(it->path(), target, fs::copy_options::skip_existing, ec);
+      // Copied whole or not at all: a copy cut short (a killed start, a full disk) would
+      // never be seeded again, as only missing files are.
+      std::string bytes;
+      if (ReadFile(FromFsPath(it->path().string()), bytes))
+        WriteFileSafely(FromFsPath(target.string()), bytes);
     }
     ec.clear();
   }

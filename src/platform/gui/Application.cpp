@@ -13,28 +13,32 @@ namespace vek {
 
 namespace {
 
-// Qt's own dialogs and buttons (file dialogs, overwrite questions) speak Japanese, as the
-// program does: Qt's Japanese translations, when installed.
-void LoadQtTranslations() {
-  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-  for (const char* name : {"qtbase_ja", "qt_ja"}) {
-    auto* t = new QTranslator(QCoreApplication::instance());
-    if (t->load(QString::fromLatin1(name), folder)) {
-      QCoreApplication::installTranslator(t);
-      return;
-    }
-    delete t;
-  }
-}
-
 void SetIdentity() {
   QApplication::setOrganizationName(QStringLiteral("Kemra"));
   QApplication::setApplicationName(QStringLiteral("vek"));
-  QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
-  LoadQtTranslations();
+  UseJapaneseQtTexts();
 }
 
 }  // namespace
+
+bool UseJapaneseQtTexts() {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app) return false;
+  QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+  // The translator is a child of the application object: one per application.
+  if (app->findChild<QTranslator*>(QStringLiteral("vekQtJapanese"), Qt::FindDirectChildrenOnly)) return true;
+  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  for (const char* name : {"qtbase_ja", "qt_ja"}) {
+    auto* t = new QTranslator(app);
+    if (t->load(QString::fromLatin1(name), folder)) {
+      t->setObjectName(QStringLiteral("vekQtJapanese"));
+      QCoreApplication::installTranslator(t);
+      return true;
+    }
+    delete t;
+  }
+  return false;
+}
 
 const char* ProgramTitle() { return "Dravik(Ⅱ)"; }
 

@@ -22,6 +22,12 @@ int RunApplication(int argc, char** argv, const MainWindowFactory& makeMainWindo
 // dialogs without running the program); the platform plug-in comes from QT_QPA_PLATFORM.
 void EnsureApplication();
 
+// Qt's own dialogs and buttons (file, print and message dialogs) in Japanese: installs Qt's
+// Japanese translations once per application object, when they are installed on the
+// machine, and makes Japanese the default locale.  Both programs call it at start
+// (RunApplication and EnsureApplication do); true when the translations are in effect.
+bool UseJapaneseQtTexts();
+
 // The program's name as shown in captions (CP932).
 const char* ProgramTitle();
 

@@ -944,11 +944,42 @@ bool Dialog::IsListDropped(int id) const {
   return cb && cb->view() && cb->view()->isVisible();
 }
 
+namespace {
+
+// Posts kNotifyCloseUp of a combo box to its dialog whenever the box's dropped list goes away,
+// chosen or not (a click outside or Esc closes it without a word of the box).
+class ListCloseWatcher : public QObject {
+ public:
+  ListCloseWatcher(Dialog& dialog, int id, QObject* parent) : QObject(parent), dialog_(dialog), id_(id) {}
+
+ protected:
+  bool eventFilter(QObject* obj, QEvent* e) override {
+    if (e->type() == QEvent::Hide && obj == parent()) dialog_.PostMessage(kMsgCommand, MakeLong(id_, kNotifyCloseUp), 0);
+    return false;
+  }
+
+ private:
+  Dialog& dialog_;
+  int id_;
+};
+
+}  // namespace
+
 void Dialog::DropList(int id, bool open) {
   const Control* c = Find(id);
   if (!c) return;
   if (auto* cb = qobject_cast<QComboBox*>(c->widget)) {
-    if (open) cb->showPopup(); else cb->hidePopup();
+    if (open) {
+      // The list's popup window tells the dialog when it closes (watched from the first opening).
+      QWidget* popup = cb->view() ? cb->view()->window() : nullptr;
+      if (popup && popup != widget_ && !popup->property("vekCloseWatched").toBool()) {
+        popup->setProperty("vekCloseWatched", true);
+        popup->installEventFilter(new ListCloseWatcher(*this, id, popup));
+      }
+      cb->showPopup();
+    } else {
+      cb->hidePopup();
+    }
   }
 }
 

@@ -43,6 +43,7 @@ constexpr int kNotifyClicked = 0;       // a button was clicked
 constexpr int kNotifySelChange = 1;     // the user chose another item of a list or combo box
 constexpr int kNotifyDoubleClick = 2;   // a list item was double-clicked
 constexpr int kNotifyEditChange = 0x300;  // the text of an edit changed
+constexpr int kNotifyCloseUp = 8;         // a combo box's list opened by DropList went away
 
 // Ids of the standard buttons (and the end codes of a dialog closed by them).
 constexpr int kIdOk = 1;
@@ -255,6 +256,8 @@ class Dialog {
   bool IsItemSelected(int id, int index) const;
   void SetItemSelected(int id, int index, bool selected);
   bool IsListDropped(int id) const;
+  // Opens or closes a combo box's list.  From the first opening on, the dialog hears of every
+  // closing of that list as kNotifyCloseUp (after the choice, if one was made).
   void DropList(int id, bool open);
 
   // List views: columns and rows by index; CurrentItem / SetCurrentItem give the row.

@@ -1,7 +1,12 @@
 #include "platform/gui/FileDialogs.h"
 
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QTreeView>
+
+#include <algorithm>
 
 #include "platform/core/Encoding.h"
 #include "platform/gui/Dialog.h"
@@ -30,6 +35,16 @@ std::string WithoutPatternList(std::string desc) {
   return desc;
 }
 
+// The next '|' at or after from that is a character of its own: the second byte of a CP932
+// character may be 0x7C ("ポ" is 0x83 0x7C) and is no separator.
+std::size_t FindBar(std::string_view filter, std::size_t from) {
+  for (std::size_t i = from; i < filter.size(); ++i) {
+    if (filter[i] == '|') return i;
+    if (IsLeadByte(static_cast<unsigned char>(filter[i]))) ++i;
+  }
+  return std::string_view::npos;
+}
+
 }  // namespace
 
 std::string QtFilterText(std::string_view filter) {
@@ -39,10 +54,10 @@ std::string QtFilterText(std::string_view filter) {
   std::string out;
   std::size_t pos = 0;
   while (pos < filter.size()) {
-    std::size_t bar = filter.find('|', pos);
+    std::size_t bar = FindBar(filter, pos);
     if (bar == std::string_view::npos || bar == pos) break;
     std::string_view desc = filter.substr(pos, bar - pos);
-    std::size_t bar2 = filter.find('|', bar + 1);
+    std::size_t bar2 = FindBar(filter, bar + 1);
     std::string_view pattern =
         filter.substr(bar + 1, (bar2 == std::string_view::npos ? filter.size() : bar2) - bar - 1);
     std::string pat(pattern);
@@ -57,22 +72,81 @@ std::string QtFilterText(std::string_view filter) {
   return out;
 }
 
+std::string FileTypeName(std::string_view filter, std::string_view fileName, bool folder) {
+  if (folder) return "フォルダー";
+  const std::size_t dot = fileName.rfind('.');
+  if (dot == std::string_view::npos || dot + 1 >= fileName.size()) return {};
+  std::string ext(fileName.substr(dot + 1));
+  for (char& c : ext)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  static const struct {
+    const char* ext;
+    const char* name;
+  } kOwn[] = {{"dvs", "Box データ (SI単位系)"},
+              {"dvm", "Box データ (従来単位系)"},
+              {"dvc", "Box データ (旧形式)"},
+              {"out", "計算書"},
+              {"rlb", "計算書 (vekview 文書)"}};
+  for (const auto& own : kOwn)
+    if (ext == own.ext) return own.name;
+  // A filter entry naming exactly this extension.
+  std::size_t pos = 0;
+  while (pos < filter.size()) {
+    const std::size_t bar = FindBar(filter, pos);
+    if (bar == std::string_view::npos || bar == pos) break;
+    const std::size_t bar2 = FindBar(filter, bar + 1);
+    const std::string_view pattern =
+        filter.substr(bar + 1, (bar2 == std::string_view::npos ? filter.size() : bar2) - bar - 1);
+    std::string p(pattern);
+    for (char& c : p)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (p == "*." + ext) return WithoutPatternList(std::string(filter.substr(pos, bar - pos)));
+    if (bar2 == std::string_view::npos) break;
+    pos = bar2 + 1;
+  }
+  return {};
+}
+
+namespace {
+
+// The タイプ column in the program's words (Qt's own names say "Folder" in English and
+// "不明" for the program's files).
+class TypeNames : public QFileIconProvider {
+ public:
+  explicit TypeNames(std::string filter) : filter_(std::move(filter)) {}
+  QString type(const QFileInfo& info) const override {
+    const std::string name = FileTypeName(filter_, FromQString(info.fileName()), info.isDir());
+    return name.empty() ? QFileIconProvider::type(info) : ToQString(name);
+  }
+
+ private:
+  std::string filter_;
+};
+
+}  // namespace
+
 std::string AskFileName(const FileDialogRequest& request, Dialog* owner) {
   if (Responder()) return Responder()(request);
   QWidget* parent = owner ? owner->Widget() : nullptr;
   QString filter = QString::fromUtf8(QtFilterText(request.filter));
   QString start = ToQString(request.initialPath);
   QString title = ToQString(request.title);
-  QString chosen;
-  if (request.save) {
-    QFileDialog dlg(parent, title, start, filter);
-    dlg.setAcceptMode(QFileDialog::AcceptSave);
-    if (!request.defaultExt.empty()) dlg.setDefaultSuffix(ToQString(request.defaultExt));
-    if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty())
-      chosen = dlg.selectedFiles().front();
-  } else {
-    chosen = QFileDialog::getOpenFileName(parent, title, start, filter);
+  TypeNames types(request.filter);
+  QFileDialog dlg(parent, title, start, filter);
+  dlg.setOption(QFileDialog::DontUseNativeDialog);
+  dlg.setIconProvider(&types);
+  dlg.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dlg.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (request.save && !request.defaultExt.empty()) dlg.setDefaultSuffix(ToQString(request.defaultExt));
+  // Wide enough that the size, type and date columns show whole beside the names.
+  dlg.resize(std::max(dlg.width(), 820), std::max(dlg.height(), 480));
+  if (auto* view = dlg.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    view->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int c = 1; c < view->header()->count(); ++c)
+      view->header()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
   }
+  QString chosen;
+  if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) chosen = dlg.selectedFiles().front();
   return PathFromQString(chosen);
 }
 

@@ -27,6 +27,12 @@ std::string AskFileName(const FileDialogRequest& request, Dialog* owner = nullpt
 using FileDialogResponder = std::function<std::string(const FileDialogRequest&)>;
 void SetFileDialogResponder(FileDialogResponder responder);
 
+// The タイプ column of the file dialogs: "フォルダー" for a folder; for a file, the type of the
+// program's own files by extension (dvs, dvm, dvc, out, rlb), else the description of the
+// filter entry whose only pattern is the file's extension; "" leaves the platform's name.
+// Exposed for tests.
+std::string FileTypeName(std::string_view filter, std::string_view fileName, bool folder);
+
 // The Qt form of a filter ("説明 (*.dvs);;すべて (*.*)"), UTF-8; exposed for tests.
 std::string QtFilterText(std::string_view filter);
 

@@ -32,12 +32,13 @@ bool StartProgram(const std::string& program, const std::vector<std::string>& ar
 }
 
 int RunProgramAndWait(const std::string& program, const std::vector<std::string>& arguments,
-                      int timeoutMs) {
+                      int timeoutMs, std::string* errorOutput) {
+  if (errorOutput) errorOutput->clear();
   if (Starter()) return Starter()(program, arguments) ? 0 : -1;
   QStringList args;
   for (const auto& a : arguments) args << ToQString(a);
   QProcess process;
-  process.setProcessChannelMode(QProcess::ForwardedChannels);
+  process.setProcessChannelMode(errorOutput ? QProcess::ForwardedOutputChannel : QProcess::ForwardedChannels);
   process.start(ToQString(program), args);
   if (!process.waitForStarted()) return -1;
   QElapsedTimer timer;
@@ -52,6 +53,7 @@ int RunProgramAndWait(const std::string& program, const std::vector<std::string>
       return -2;
     }
   }
+  if (errorOutput) *errorOutput = FromQString(QString::fromUtf8(process.readAllStandardError()).trimmed());
   return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 

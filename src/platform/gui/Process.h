@@ -14,9 +14,11 @@ bool StartProgram(const std::string& program, const std::vector<std::string>& ar
 // Starts program as StartProgram does and waits for it to end, keeping the program's own
 // events flowing meanwhile.  Returns its exit code; -1 when it could not be started, -2 when
 // it did not end within timeoutMs (it is then stopped).  With a starter set (tests) the
-// starter runs instead and the result is 0 when it reports success, else -1.
+// starter runs instead and the result is 0 when it reports success, else -1.  With
+// errorOutput given, what the program writes to its standard error is kept there (CP932, from
+// its UTF-8) instead of passed on.
 int RunProgramAndWait(const std::string& program, const std::vector<std::string>& arguments,
-                      int timeoutMs);
+                      int timeoutMs, std::string* errorOutput = nullptr);
 // Opens a document (CP932 path) with the desktop's handler for its type.  True on success.
 bool OpenDocument(const std::string& path);
 

@@ -17,6 +17,7 @@
 #include "model/CheckMethod.h"
 #include "model/ModelQueries.h"
 #include "model/Numeric.h"
+#include "model/ResultPredicates.h"
 #include "model/SectionVocabulary.h"
 #include "model/StringTable.h"
 #include "report/ReportDispatch.h"
@@ -34,6 +35,7 @@ constexpr int kDiagonalGroup = 6;
 struct CaseValues {
   double v[6] = {};  // bending: M, N, σc, σca, σs, σsa; shear: N, S, τ, τa, τ/τa
   bool governing = false;
+  bool notComputable = false;  // bending: the check found no stress state
 };
 struct ListRow {
   CaseValues at[kEarthCaseMax][kLoadCaseMax];
@@ -54,6 +56,7 @@ void CopyBend(CaseValues& to, const CheckSection& r, int governingCode) {
   to.v[3] = r.AllowConcreteStress;
   to.v[4] = r.SteelStress;
   to.v[5] = r.AllowSteelStress;
+  to.notComputable = IsStressNotComputable(r) != 0;
   to.governing = governingCode != 0 && r.DesignCase == governingCode;
 }
 
@@ -202,9 +205,14 @@ void WriteValues(CRleafFile& w, const ListForm& f, int firstColumn, int row, con
   if (f.bending) {
     w.SetCell(firstColumn, row, CRleafFile::F2(v.v[0]), AlignRight);
     w.SetCell(firstColumn + 1, row, CRleafFile::F2(v.v[1]), AlignRight);
-    w.SetCell(firstColumn + 2, row, CRleafFile::F2(v.v[2]), AlignRight);
+    if (v.notComputable) {
+      w.SetCell(firstColumn + 2, row, kStressNotComputableText, AlignCenter);
+      w.SetCell(firstColumn + 4, row, kStressNotComputableText, AlignCenter);
+    } else {
+      w.SetCell(firstColumn + 2, row, CRleafFile::F2(v.v[2]), AlignRight);
+      w.SetCell(firstColumn + 4, row, CRleafFile::F1(v.v[4]), AlignRight);
+    }
     w.SetCell(firstColumn + 3, row, CRleafFile::F2(v.v[3]), AlignRight);
-    w.SetCell(firstColumn + 4, row, CRleafFile::F1(v.v[4]), AlignRight);
     w.SetCell(firstColumn + 5, row, CRleafFile::F1(v.v[5]), AlignRight);
   } else {
     w.SetCell(firstColumn, row, CRleafFile::F2(v.v[0]), AlignRight);
@@ -289,8 +297,10 @@ int AllCaseBendingListWanted() { return ReportState.OutputAllCases && optD.BendA
 int AllCaseShearListWanted() { return ReportState.OutputAllCases && optD.ShearAllCases ? 1 : 0; }
 
 int ShearAxialAllowableItems() {
-  // ReservedFlag holds the allowable-shear kind of the shear method.
-  return (cndC.ShearMethod == 1 || cndC.ShearMethod == 3) && cndC.ReservedFlag != 2 ? 1 : 0;
+  // The shear check works out CN (and under methods 1 and 3 Ce and Cpt) for every increase
+  // method but the guideline's of 1999 (0), unless the design method takes tau_a1 alone (2).
+  const int m = cndC.IncreaseMethod;
+  return (m == 1 || m == 2 || m == 3) && cndC.ShearMethod != 2 ? 1 : 0;
 }
 
 void WriteAllCaseBendingList(CRleafFile& w, int margin) {

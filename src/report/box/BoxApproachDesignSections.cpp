@@ -8,6 +8,7 @@
 #include "model/DesignCond.h"
 #include "model/MaterialRecords.h"
 #include "model/RebarTable.h"
+#include "model/ResultPredicates.h"
 #include "model/SupportRecords.h"
 #include "model/Tolerance.h"
 #include "report/box/BoxLoadSections.h"
@@ -22,6 +23,14 @@ namespace {
 std::string F3(double x) { return CRleafFile::F3(x); }
 
 }  // namespace
+
+int ApproachSlabStressOk(int side) {
+  const int s = side == 1 ? 1 : 0;
+  const ApproachSlabResultRecord& r = ApproachSlabResult[s];
+  const ApproachSlabRecord& a = ApproachSlab[s];
+  if (r.StressNotComputable) return 0;
+  return r.ConcreteStress <= a.SigCa && r.SteelStress <= a.SigSa ? 1 : 0;
+}
 
 void BoxSection94(ReportSectionCall& call) {
   CRleafFile& f = call.W;
@@ -95,10 +104,10 @@ void BoxSection95(ReportSectionCall& call) {
   const char* fmt = u ? "%.2lf" : "%.3lf";
   auto num = [&](double x) { return CRleafFile::Fmt(fmt, x); };
   f.WriteText(call.Margin, "２）応力度照査");
-  f.InitChart({22, 7, 7, 10}, 17);
+  f.InitChart({22, 7, 7, 10}, 18);
   f.SetVerticalRules(2, -1, -1, 1);
   f.SetVerticalRules(3, -1, -1, 1);
-  for (int row : {1, 2, 7, 10, 13, 15}) f.SetHorizontalRules(row, -1, -1, 1);
+  for (int row : {1, 2, 7, 10, 13, 15, 17}) f.SetHorizontalRules(row, -1, -1, 1);
   f.SetCell(0, 0, "項目", AlignCenter, 1, -1);
   f.SetCell(2, 0, "単位", AlignCenter);
   f.SetCell(3, 0, "付け根", AlignCenter);
@@ -112,7 +121,9 @@ void BoxSection95(ReportSectionCall& call) {
     std::string unit;
     std::string value;
   };
-  const Row rows[16] = {
+  // Without tension bars no stress state exists: the table says so instead of printing 0.
+  const bool none = r.StressNotComputable != 0;
+  const Row rows[17] = {
       {"曲げモーメント", "Ｍ", u ? "tf･m/m" : "kN･m/m", num(r.DesignMoment)},
       {"部材幅", "ｂ", "m", num(1.0)},
       {"部材高", "ｈ", "m", num(a.SlabThick)},
@@ -125,17 +136,18 @@ void BoxSection95(ReportSectionCall& call) {
       {"　　　　　　　　径", "", "mm", "D" + CRleafFile::F0(botDia)},
       {"下面側使用鉄筋　間隔", "", "mm", "@" + CRleafFile::F0(botPitch)},
       {"　　　　　　　　鉄筋量", "Ａ@_{s}", "cm@^{2}", num(RebarArea(botDia, botPitch))},
-      {"実応力度", "σ@_{c}", stress, num(r.ConcreteStress)},
-      {"", "σ@_{s}", stress, num(r.SteelStress)},
+      {"実応力度", "σ@_{c}", stress, none ? kStressNotComputableText : num(r.ConcreteStress)},
+      {"", "σ@_{s}", stress, none ? kStressNotComputableText : num(r.SteelStress)},
       {"許容応力度", "σ@_{ca}", stress, num(a.SigCa)},
       {"", "σ@_{sa}", stress, num(a.SigSa)},
+      {"判定", "", "", ApproachSlabStressOk(s) ? "OK" : "NG"},
   };
-  for (int k = 0; k < 16; ++k) {
+  for (int k = 0; k < 17; ++k) {
     const int row = 1 + k;
     f.SetCell(0, row, rows[k].item, AlignLeft);
     f.SetCell(1, row, rows[k].symbol, AlignLeft);
     f.SetCell(2, row, rows[k].unit, AlignCenter);
-    f.SetCell(3, row, rows[k].value, AlignRight);
+    f.SetCell(3, row, rows[k].value, k == 16 ? AlignCenter : AlignRight);
   }
   f.WriteChart(call.Col2);
 }

@@ -13,6 +13,7 @@
 #include "model/LoadInput.h"
 #include "model/ModelQueries.h"
 #include "model/SupportRecords.h"
+#include "platform/core/NumberText.h"
 #include "report/box/BoxLoadSections.h"
 #include "report/box/DeadLoadLines.h"
 #include "report/box/LabelTables.h"
@@ -23,11 +24,7 @@ namespace {
 
 std::string F3(double x) { return CRleafFile::Fmt("%.3lf", x); }
 // Plain C formatting, as the substituted surcharge numbers are written.
-std::string Plain3(double x) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.3lf", x);
-  return buffer;
-}
+std::string Plain3(double x) { return FormatReal("%.3lf", x); }
 std::string Value(double x) { return CRleafFile::Fmt(ValueFormat73_63[ReportUnits()], x); }
 
 bool Present(int s) { return ApproachSlab[s].Present == 1; }

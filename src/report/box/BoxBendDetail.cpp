@@ -13,6 +13,7 @@
 #include "model/ModelQueries.h"
 #include "model/RebarArrange.h"
 #include "model/RebarTable.h"
+#include "model/ResultPredicates.h"
 #include "model/SectionVocabulary.h"
 #include "model/Tolerance.h"
 #include "report/ReportDispatch.h"
@@ -28,6 +29,7 @@ constexpr int kDiagonals = 6;
 struct DetailFace {
   double h = 0, b = 0, inner[2] = {}, outer[2] = {}, d = 0;
   double M = 0, N = 0, x = 0, sc = 0, ss = 0, sca = 0, ssa = 0;
+  bool notComputable = false;  // the check found no stress state: no x, no stresses
   int governingCase = 0;  // the record's code: 0 none, case + 1, plus 100 in earth case 2
   double required = 0;
   int dia1[2] = {}, pitch1[2] = {}, dia2[2] = {}, pitch2[2] = {};
@@ -61,6 +63,7 @@ void CopyDetailRow(DetailRow& row, const CheckSection& r, int f, int singly) {
   o.ss = r.SteelStress;
   o.sca = r.AllowConcreteStress;
   o.ssa = r.AllowSteelStress;
+  o.notComputable = IsStressNotComputable(r) != 0;
   o.governingCase = r.DesignCase;
   o.required = r.RequiredArea;
   for (int j = 0; j < 2; ++j) {
@@ -207,7 +210,7 @@ std::string Decimals(double x) {
 void WriteFaceValue(CRleafFile& w, int c, int row, const ItemRow& it, const DetailRow& dr, int f,
                     double diagonalLength) {
   const DetailFace& v = dr.face[f];
-  const bool result = IsNonZero(v.sc) != 0;
+  const bool result = IsNonZero(v.sc) != 0 || v.notComputable;
   const bool axial = v.N > 1e-6;
   const bool byCount = RebarArrange.InputMethod == 1;
   std::string text;
@@ -232,9 +235,21 @@ void WriteFaceValue(CRleafFile& w, int c, int row, const ItemRow& it, const Deta
     case Item::InnerBars: text = bars(dr.face[1]); break;
     case Item::OuterArea: text = CRleafFile::F2(dr.face[0].total); break;
     case Item::InnerArea: text = CRleafFile::F2(dr.face[1].total); break;
-    case Item::NeutralAxis: if (result) text = CRleafFile::F2(v.x); break;
-    case Item::Sc: if (result) text = CRleafFile::F2(v.sc); break;
-    case Item::Ss: if (result) text = CRleafFile::F1(v.ss); break;
+    case Item::NeutralAxis:
+      if (v.notComputable) {
+        w.SetCell(c, row, "―", AlignCenter);
+        return;
+      }
+      if (result) text = CRleafFile::F2(v.x);
+      break;
+    case Item::Sc:
+    case Item::Ss:
+      if (v.notComputable) {
+        w.SetCell(c, row, kStressNotComputableText, AlignCenter);
+        return;
+      }
+      if (result) text = it.item == Item::Sc ? CRleafFile::F2(v.sc) : CRleafFile::F1(v.ss);
+      break;
     case Item::Sca: text = CRleafFile::F2(v.sca); break;
     case Item::Ssa: text = CRleafFile::F1(v.ssa); break;
     // A record without a governing case (code 0) shows no case number.

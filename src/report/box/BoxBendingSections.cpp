@@ -8,6 +8,7 @@
 #include "model/ModelQueries.h"
 #include "model/Numeric.h"
 #include "model/RebarTable.h"
+#include "model/ResultPredicates.h"
 #include "model/StringTable.h"
 #include "model/Tolerance.h"
 #include "report/box/BoxCheckSections.h"
@@ -54,6 +55,11 @@ std::string Notation(int dia, int pitch, bool zero) {
 
 std::string AreaText(double area) { return CRleafFile::Fmt("%.2lf", RoundTo(area, 2)); }
 
+// The record was checked: it has a concrete stress, or stresses that could not be computed.
+bool HasStresses(const CheckSection& r) {
+  return IsNonZero(r.ConcreteStress) || IsStressNotComputable(r);
+}
+
 // The cells of one record: bars in its bar column(s), values in row a (record 1) or a + 2.
 void WriteRebarNotation(CRleafFile& w, const Layout& l, const CheckSection& r, int a, int record,
                         bool withValues, bool zero) {
@@ -80,9 +86,16 @@ void WriteRebarNotation(CRleafFile& w, const Layout& l, const CheckSection& r, i
   w.SetCell(2, row, CRleafFile::F2(r.DesignMoment), AlignRight);
   w.SetCell(3, row, CRleafFile::F2(r.DesignAxialForce), AlignRight);
   w.SetCell(4, row, CRleafFile::F2(r.RequiredArea), AlignRight);
-  w.SetCell(l.xColumn, row, CRleafFile::F2(r.NeutralAxis), AlignRight);
-  w.SetCell(l.xColumn + 1, row, CRleafFile::F2(r.ConcreteStress), AlignRight);
-  w.SetCell(l.xColumn + 2, row, CRleafFile::F1(r.SteelStress), AlignRight);
+  if (IsStressNotComputable(r)) {
+    // No stress state exists: no neutral axis and no stresses, never a 0 that would pass.
+    w.SetCell(l.xColumn, row, "―", AlignCenter);
+    w.SetCell(l.xColumn + 1, row, kStressNotComputableText, AlignCenter);
+    w.SetCell(l.xColumn + 2, row, kStressNotComputableText, AlignCenter);
+  } else {
+    w.SetCell(l.xColumn, row, CRleafFile::F2(r.NeutralAxis), AlignRight);
+    w.SetCell(l.xColumn + 1, row, CRleafFile::F2(r.ConcreteStress), AlignRight);
+    w.SetCell(l.xColumn + 2, row, CRleafFile::F1(r.SteelStress), AlignRight);
+  }
   w.SetCell(l.xColumn + 3, row, CRleafFile::F2(r.AllowConcreteStress), AlignRight);
   w.SetCell(l.xColumn + 4, row, CRleafFile::F1(r.AllowSteelStress), AlignRight);
 }
@@ -172,10 +185,13 @@ void WriteBendingStressTable(CRleafFile& w, int margin, int part, int cells) {
       name = GetMemberName(g);
     w.SetCell(0, (BendMemberFirst(g) - first) * 3 + 4, name, AlignCenter);
   }
+  bool notComputable = false;
   for (int i = first; i < first + count; ++i) {
     const int a = (i - first) * 3 + 4;
     w.SetCell(1, a + 1, BendPositionLabel(i), AlignCenter);
     const int s = BendPosAt(i);
+    notComputable = notComputable || IsStressNotComputable(BendCheckRecord(s, 0)) ||
+                    (s < 30 && IsStressNotComputable(BendCheckRecord(s, 1)));
     if (s >= 30) {
       // The diagonal's inner bars are held apart from the check records.
       const int e = s - 30;
@@ -190,21 +206,24 @@ void WriteBendingStressTable(CRleafFile& w, int margin, int part, int cells) {
       const int k = s - 20;
       bool firstZero = false, secondZero = false;
       if (cndC.swFukuTekkin[kSpanGroup[k]] == 1) {
-        if (!IsNonZero(CheckSpanIn[k].ConcreteStress))
+        if (!HasStresses(CheckSpanIn[k]))
           secondZero = true;
-        else if (!IsNonZero(CheckSpanOut[k].ConcreteStress))
+        else if (!HasStresses(CheckSpanOut[k]))
           firstZero = true;
       }
       WriteRebarNotation(w, l, CheckSpanOut[k], a, 1, true, firstZero);
       WriteRebarNotation(w, l, CheckSpanIn[k], a, 2, true, secondZero);
     } else {
-      const bool secondZero =
-          cndC.swFukuTekkin[kEndGroup[s]] == 1 && !IsNonZero(CheckCornerIn[s].ConcreteStress);
+      const bool secondZero = cndC.swFukuTekkin[kEndGroup[s]] == 1 && !HasStresses(CheckCornerIn[s]);
       WriteRebarNotation(w, l, CheckCornerOut[s], a, 1, true, false);
       WriteRebarNotation(w, l, CheckCornerIn[s], a, 2, true, secondZero);
     }
   }
   w.WriteChart(margin);
+  // The marker is a verdict: such a section fails.
+  if (notComputable)
+    w.WriteText(margin, std::string(kStressNotComputableText) +
+                            "：使用鉄筋では断面力と釣り合う応力状態が求まらない（NG）");
 }
 
 }  // namespace

@@ -131,11 +131,10 @@ void BoxSection93(ReportSectionCall& call) {
   const std::string name(LoadCase.CaseName[M], strnlen(LoadCase.CaseName[M], kTitleSize));
   WriteLoadCaseHeader(f, call.State, twoCases ? FullWidthNumeral[L] : nullptr, FullWidthNumeral[M],
                       name.c_str());
-  // The figure shows the generated unit loads of the case (imported section forces have no
-  // loads to draw).
-  std::vector<int> units;
-  for (int j : CaseLoads(M))
-    if (j < kUnitLoadCount) units.push_back(j);
+  // The figure shows every load of the case, the imported skew loads (16 .. 18) included:
+  // the figures' shared load scale counts them, so leaving them out would shrink the other
+  // loads for a load that is never drawn.
+  const std::vector<int> units = CaseLoads(M);
   const std::string file = CRleafFile::FmtInt2("loadcmb_%d_%d.dxf", L, M);
   WriteLoadCombinationDxf(f.GetOutputFolder(), file, DimBox, L, units.data(), static_cast<int>(units.size()));
   f.WriteGraphic(file, 20, 6, 6);

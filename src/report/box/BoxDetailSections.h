@@ -13,6 +13,10 @@ namespace vek {
 // calculated, by the range table and the shear-force curves it follows from (58).
 void BoxSection57(ReportSectionCall& call);
 void BoxSection58(ReportSectionCall& call);
+// 1 when stirrups are calculated (StirrupCond.StirrupCalc) and some shear check position of
+// the last calculation needs them (a stirrup area in either result block): the shear check
+// then stands only with the stirrup chapter beside it.
+int StirrupChapterNeeded();
 
 // Chapter 16, main-bar anchorage: corner bars by the zero-moment rule (22) and by the
 // resisting-moment rule (23), span bars (90), the anchorage positions with their figures

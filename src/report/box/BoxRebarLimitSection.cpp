@@ -126,12 +126,6 @@ void WriteMaximumPart(CRleafFile& w, int margin) {
     w.PageBreaks(1);
 }
 
-// The minimum-check verdict of a position's record, as the results tree judges it.
-bool MinimumOk(int method, const CheckSection& r) {
-  if (method == 2) return r.TensionUsedArea >= r.CheckedArea;
-  return IsMinRebarRecordOk(r) != 0;
-}
-
 void WriteMinimumPart(CRleafFile& w, int margin, int method) {
   const int conv = GetUnitSystem();
   const char* moment = conv ? "(tf･m)" : "(kN･m)";
@@ -155,15 +149,11 @@ void WriteMinimumPart(CRleafFile& w, int margin, int method) {
     for (int i = 0; i < t.Count(); ++i) {
       const CheckSection* alternative = nullptr;
       const CheckSection& primary = PrimaryRecord(i, &alternative);
-      // A face without minimum-check values shows the other face's, with this face's bars.
-      const double test = method == 1 ? primary.UltimateMoment : primary.CheckedArea;
-      CheckSection shown = primary;
-      if (!IsNonZero(test)) {
-        shown = *alternative;
-        shown.TensionUsedArea = primary.TensionUsedArea;
-      }
+      // A face without minimum-check values shows the other face's, with this face's bars;
+      // the row's values and its verdict come from that one record, as the tree judges it.
+      const CheckSection shown = MinRebarPositionRecord(primary, *alternative, method);
       const int row = i + kHeaderRows;
-      const char* verdict = MinimumOk(method, primary) ? "OK" : "OUT";
+      const char* verdict = IsMinRebarRecordOk(shown) ? "OK" : "OUT";
       if (method == 1) {
         const double alpha = CaseIncreaseFactor(shown.DesignCase);
         w.SetCell(2, row, CRleafFile::Fmt("%6.3lf", shown.DesignMoment * alpha), AlignRight);

@@ -1,13 +1,16 @@
 // Chapter 14 of the box report, shear stresses: the shear stress at every shear check
-// position against its allowable (30) and, when the allowable is raised for the axial
-// compressive force, how the concrete's allowable is built (54) with the quantities of every
-// position (55, 56).  Every value is the shear check's own.
+// position against its allowable with the results tree's verdict (30) and, when the
+// allowable is raised for the axial compressive force, how the concrete's allowable is built
+// (54) with the quantities of every position (55, 56).  Every value is the shear check's own.
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "calc/design/ShearCheck.h"
 #include "model/CheckMethod.h"
 #include "model/MaterialRecords.h"
 #include "model/ModelQueries.h"
+#include "model/ResultPredicates.h"
 #include "model/StringTable.h"
 #include "report/box/BoxCheckSections.h"
 #include "report/box/LabelTables.h"
@@ -37,6 +40,11 @@ std::string ShearLabel(const ShearPositionList& l, int i) {
   return FullWidthNumeralAt(i);
 }
 
+// Under increase method 2 (NEXCO 1992) the allowable is raised by CN alone, with half the
+// moment ratio; methods 1 and 3 multiply Cpt, Ce and CN.  The page states the formula of the
+// method the check used and only its factors, so that every tau_a can be worked out again.
+bool FactorsOfNexco1992() { return cndC.IncreaseMethod == 2; }
+
 }  // namespace
 
 void BoxSection30(ReportSectionCall& call) {
@@ -58,11 +66,11 @@ void BoxSection30(ReportSectionCall& call) {
   w.WriteText(60, std::string("ｂ：部材幅") + (conv ? "（100.0 cm）" : "（1.000 m）"));
   const ShearPositionList l = CurrentShearPositions();
   if (l.Variant < 0) return;  // no shear check position chosen
-  w.InitChart({10, 12, 12, 12, 14, 14}, l.Count + 3);
-  for (int c = 1; c <= 5; ++c) w.SetVerticalRules(c, -1, -1, 1);
-  static const char* const kRow0[] = {"部材名称", "照査", "せん断力", "有効高さ", "せん断応力度", "許容応力度"};
-  static const char* const kRow1[] = {"", "位置", "Ｓ", "ｄ", "τ", "τ@_{a}"};
-  for (int c = 0; c < 6; ++c) {
+  w.InitChart({10, 12, 12, 12, 14, 14, 8}, l.Count + 3);
+  for (int c = 1; c <= 6; ++c) w.SetVerticalRules(c, -1, -1, 1);
+  static const char* const kRow0[] = {"部材名称", "照査", "せん断力", "有効高さ", "せん断応力度", "許容応力度", "判定"};
+  static const char* const kRow1[] = {"", "位置", "Ｓ", "ｄ", "τ", "τ@_{a}", ""};
+  for (int c = 0; c < 7; ++c) {
     w.SetCell(c, 0, kRow0[c], AlignCenter);
     if (*kRow1[c]) w.SetCell(c, 1, kRow1[c], AlignCenter);
   }
@@ -73,6 +81,7 @@ void BoxSection30(ReportSectionCall& call) {
   w.SetCell(5, 2, stress, AlignCenter);
   ShearPositionRows(w, l, 3, false);
   const char* depthFormat = conv ? "%3.1lf" : (GetDesignStandard() == 2 ? "%6.4lf" : "%5.3lf");
+  bool stirrups = false;
   for (int i = 0; i < l.Count; ++i) {
     int s = 0;
     const ShearBlock& b = ShearResult.Block[ShearBlockAndSlot(l, i, s)];
@@ -82,8 +91,13 @@ void BoxSection30(ReportSectionCall& call) {
     w.SetCell(3, row, CRleafFile::Fmt(depthFormat, b.EffectiveDepth[s]), AlignRight);
     w.SetCell(4, row, CRleafFile::Fmt(conv ? "%4.2lf" : "%5.3lf", b.ShearStress[s]), AlignRight);
     w.SetCell(5, row, CRleafFile::Fmt(conv ? "%4.2lf" : "%5.3lf", b.AllowShear[s]), AlignRight);
+    // The verdict of the results tree, position by position.
+    const int verdict = ShearPositionVerdict(b.ShearStress[s], b.AllowShear[s]);
+    stirrups = stirrups || verdict == ShearNeedsStirrups;
+    w.SetCell(6, row, verdict == ShearPasses ? "OK" : verdict == ShearFails ? "NG" : "要補強", AlignCenter);
   }
   w.WriteChart(call.Margin);
+  if (stirrups) w.WriteText(call.Margin, "要補強：τ＞τ@_{a} のため、スターラップで補強する（スターラップの章）。");
   // Without the items of the axial allowable the all-case list follows the shear table here.
   if (!ShearAxialAllowableItems() && AllCaseShearListWanted()) WriteAllCaseShearList(w, call.Margin);
 }
@@ -91,27 +105,33 @@ void BoxSection30(ReportSectionCall& call) {
 void BoxSection54(ReportSectionCall& call) {
   CRleafFile& w = call.W;
   const int conv = GetUnitSystem();
+  const bool cnOnly = FactorsOfNexco1992();
   const std::string stress = conv ? "（kgf/cm@^{2}）" : "（N/mm@^{2}）";
   const std::string moment = conv ? "（tf･m）" : "（kN･m）";
   const std::string force = conv ? "（tf）" : "（kN）";
   w.WriteText(6, "（１）コンクリートのみでせん断力を負担する場合");
   w.BlankLines(1);
-  w.WriteColumns(call.Margin, "τ@_{a }", call.Col2, "＝ τ@_{a1}･Ｃ@_{N }･Ｃ@_{e }･Ｃ@_{pt}  " + stress);
+  w.WriteColumns(call.Margin, "τ@_{a }", call.Col2,
+                 std::string(cnOnly ? "＝ τ@_{a1}･Ｃ@_{N }  " : "＝ τ@_{a1}･Ｃ@_{pt}･Ｃ@_{e }･Ｃ@_{N }  ") + stress);
   w.BlankLines(1);
   w.WriteColumns(16, "τ@_{a1}", 20, "：軸方向圧縮力がなく、コンクリートのみでせん断力を負担する場合");
   w.WriteText(20, "　の許容せん断応力度");
   w.WriteText(20, CRleafFile::Fmt("＝ %.2lf", AllowStress.TauA1) + stress);
   w.BlankLines(1);
-  w.WriteColumns(16, "Ｃ@_{pt}", 20, "：軸方向引張鉄筋比ptに関する補正係数");
-  w.WriteText(16, "       軸方向引張鉄筋比pt(%)    0.1      0.2       0.3       0.5        1.0以上");
-  w.WriteText(16, "                Cpt             0.7      0.9       1.0       1.2        1.5");
-  w.BlankLines(1);
-  w.WriteColumns(16, "Ｃ@_{e }", 20, "：有効高dに関する補正係数");
-  w.WriteText(16, "       有効高d(mm)　    300以下　1000　    3000　    5000　    10000以上");
-  w.WriteText(16, "          Ce             1.4      1.0       0.7       0.6        0.5");
-  w.BlankLines(1);
+  if (!cnOnly) {
+    w.WriteColumns(16, "Ｃ@_{pt}", 20, "：軸方向引張鉄筋比ptに関する補正係数");
+    w.WriteText(16, "       軸方向引張鉄筋比pt(%)    0.1      0.2       0.3       0.5        1.0以上");
+    w.WriteText(16, "                Cpt             0.7      0.9       1.0       1.2        1.5");
+    w.BlankLines(1);
+    w.WriteColumns(16, "Ｃ@_{e }", 20, "：有効高dに関する補正係数");
+    w.WriteText(16, "       有効高d(mm)　    300以下　1000　    3000　    5000　    10000以上");
+    w.WriteText(16, "          Ce             1.4      1.0       0.7       0.6        0.5");
+    w.BlankLines(1);
+  }
   w.WriteColumns(16, "Ｃ@_{N }", 20, "：軸方向圧縮力による補正係数");
-  w.WriteEquation(20, "Ｃ_{N } ＝ 1＋@frac{Ｍ_{o }}{Ｍ} ≦ 2.0");
+  // The check takes the magnitude of the moment; an axial tension (Mo <= 0) gives CN = 1.
+  w.WriteEquation(20, cnOnly ? "Ｃ_{N } ＝ 1＋@frac{Ｍ_{o }}{2･|Ｍ|} ≦ 2.0" : "Ｃ_{N } ＝ 1＋@frac{Ｍ_{o }}{|Ｍ|} ≦ 2.0");
+  w.WriteText(20, "（軸方向力が引張力のとき Ｃ@_{N } ＝ 1.0）");
   w.WriteColumns(24, "Ｍ@_{o }", 28, "：軸方向圧縮力によりコンクリートの応力度が部材引張縁で");
   w.WriteColumns(24, "  @_{  }", 28, "　０となる曲げモーメント" + moment);
   w.WriteEquation(28, "Ｍ_{o } ＝ @frac{Ｎ}{Ａ_{c }}･@frac{Ｉ_{c }}{ｙ}");
@@ -159,24 +179,48 @@ void BoxSection56(ReportSectionCall& call) {
   const int conv = GetUnitSystem();
   const ShearPositionList l = CurrentShearPositions();
   if (l.Variant < 0) return;
-  w.InitChart({10, 6, 10, 10, 10, 10}, l.Count + 2);
-  for (int c = 1; c <= 5; ++c) w.SetVerticalRules(c, -1, -1, 1);
-  static const char* const kRow0[] = {"部材名称", "照査", "ｄ@_{  }", "Ｃ@_{N }", "Ｃ@_{e }", "Ｃ@_{pt}"};
-  for (int c = 0; c < 6; ++c) w.SetCell(c, 0, kRow0[c], AlignCenter);
+  const bool cnOnly = FactorsOfNexco1992();
+  const char* stress = conv ? "（kgf/cm@^{2}）" : "（N/mm@^{2}）";
+  // Columns: position, then d, CN, Ce, Cpt (methods 1, 3) or CN alone (method 2), then the
+  // increase factor alpha the check used and tau_a = tau_a1 alpha.
+  std::vector<const char*> head = {"部材名称", "照査"};
+  if (cnOnly) {
+    head.insert(head.end(), {"Ｃ@_{N }", "α", "τ@_{a }"});
+    w.InitChart({10, 6, 10, 10, 12}, l.Count + 2);
+  } else {
+    head.insert(head.end(), {"ｄ@_{  }", "Ｃ@_{N }", "Ｃ@_{e }", "Ｃ@_{pt}", "α", "τ@_{a }"});
+    w.InitChart({10, 6, 10, 10, 10, 10, 10, 12}, l.Count + 2);
+  }
+  const int columns = static_cast<int>(head.size());
+  for (int c = 1; c < columns; ++c) w.SetVerticalRules(c, -1, -1, 1);
+  for (int c = 0; c < columns; ++c) w.SetCell(c, 0, head[c], AlignCenter);
   w.SetCell(1, 1, "位置", AlignCenter);
-  w.SetCell(2, 1, conv ? "（cm）" : "（m）", AlignCenter);
+  if (!cnOnly) w.SetCell(2, 1, conv ? "（cm）" : "（m）", AlignCenter);
+  w.SetCell(columns - 1, 1, stress, AlignCenter);
   ShearPositionRows(w, l, 2, false);
+  bool entered = false;
   for (int i = 0; i < l.Count; ++i) {
     int s = 0;
     const ShearBlock& b = ShearResult.Block[ShearBlockAndSlot(l, i, s)];
     const int row = i + 2;
     w.SetCell(1, row, CRleafFile::FmtInt("%d", i + 1), AlignCenter);
-    w.SetCell(2, row, CRleafFile::Fmt(conv ? "%3.1lf" : "%5.3lf", b.EffectiveDepth[s]), AlignRight);
-    w.SetCell(3, row, CRleafFile::F3(b.FactorN[s]), AlignRight);
-    w.SetCell(4, row, CRleafFile::F3(b.FactorE[s]), AlignRight);
-    w.SetCell(5, row, CRleafFile::F3(b.FactorPt[s]), AlignRight);
+    int c = 2;
+    if (!cnOnly) w.SetCell(c++, row, CRleafFile::Fmt(conv ? "%3.1lf" : "%5.3lf", b.EffectiveDepth[s]), AlignRight);
+    w.SetCell(c++, row, CRleafFile::F3(b.FactorN[s]), AlignRight);
+    if (!cnOnly) {
+      w.SetCell(c++, row, CRleafFile::F3(b.FactorE[s]), AlignRight);
+      w.SetCell(c++, row, CRleafFile::F3(b.FactorPt[s]), AlignRight);
+    }
+    w.SetCell(c++, row, CRleafFile::F3(b.IncreaseFactor[s]), AlignRight);
+    w.SetCell(c, row, CRleafFile::Fmt(conv ? "%4.2lf" : "%5.3lf", b.AllowShearConcrete[s]), AlignRight);
+    // An increase factor typed in the shear-stress dialog replaces the product of the factors.
+    const double product = cnOnly ? b.FactorN[s] : b.FactorPt[s] * b.FactorE[s] * b.FactorN[s];
+    if (std::fabs(b.IncreaseFactor[s] - product) > 0.0005) entered = true;
   }
   w.WriteChart(call.Margin);
+  w.WriteText(call.Margin, std::string("τ@_{a } ＝ τ@_{a1}･α、 α ＝ ") +
+                               (cnOnly ? "Ｃ@_{N }" : "Ｃ@_{pt}･Ｃ@_{e }･Ｃ@_{N }") +
+                               (entered ? "（割増し係数を入力した位置はその値）" : ""));
   if (AllCaseShearListWanted()) WriteAllCaseShearList(w, call.Margin);
 }
 

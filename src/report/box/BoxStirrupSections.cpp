@@ -20,6 +20,10 @@
 
 namespace vek {
 
+int StirrupChapterNeeded() {
+  return StirrupCond.StirrupCalc != 0 && (HasStirrupArea(0) || HasStirrupArea(1)) ? 1 : 0;
+}
+
 namespace {
 
 constexpr const char* kNotNeeded = "―――";

@@ -20,7 +20,9 @@ int AllCaseBendingListWanted();
 int AllCaseShearListWanted();
 
 // 1 when the shear chapter queues the items of the concrete's allowable with the axial
-// compressive force (codes 54 to 56): shear method 1 or 3 without the allowable-shear kind 2.
+// compressive force (codes 54 to 56): the allowable increase method (cndC.IncreaseMethod) is
+// one with correction factors (1, 2 or 3) and the design method (cndC.ShearMethod) is not 2,
+// which takes tau_a1 without any increase.
 int ShearAxialAllowableItems();
 
 // "曲げ応力度詳細": per member part a table of the three check positions (end, span, end)

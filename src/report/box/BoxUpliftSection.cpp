@@ -13,6 +13,7 @@
 #include "model/ModelQueries.h"
 #include "model/SupportRecords.h"
 #include "model/Tolerance.h"
+#include "platform/core/NumberText.h"
 #include "report/box/BoxCheckSections.h"
 #include "report/box/ChapterHeadings.h"
 #include "report/box/LabelTables.h"
@@ -25,9 +26,7 @@ namespace {
 std::string F3(double x) { return CRleafFile::F3(x); }
 
 std::string Plain(const char* format, double a, double b, double c, double d) {
-  char buf[160];
-  std::snprintf(buf, sizeof buf, format, a, b, c, d);
-  return buf;
+  return FormatReals(format, {a, b, c, d});
 }
 
 double PartWeight(const UpliftValues& u, int k) {
@@ -157,12 +156,12 @@ std::string UpliftPartFormula(int k) {
   const char* body = "    　 %7.3lf × %7.3lf × %7.3lf 　  ";
   char buf[160];
   switch (k) {
-    case 0: std::snprintf(buf, sizeof buf, body, B, d[0], gc); break;
-    case 1: std::snprintf(buf, sizeof buf, body, H, d[6], gc); break;
-    case 2: std::snprintf(buf, sizeof buf, body, H, d[7], gc); break;
-    case 3: std::snprintf(buf, sizeof buf, body, B, d[2], gc); break;
-    case 4: std::snprintf(buf, sizeof buf, body, H, d[8], gc); break;
-    case 5: std::snprintf(buf, sizeof buf, body, H, d[9], gc); break;
+    case 0: return FormatReals(body, {B, d[0], gc});
+    case 1: return FormatReals(body, {H, d[6], gc});
+    case 2: return FormatReals(body, {H, d[7], gc});
+    case 3: return FormatReals(body, {B, d[2], gc});
+    case 4: return FormatReals(body, {H, d[8], gc});
+    case 5: return FormatReals(body, {H, d[9], gc});
     case 6: case 7: case 8: case 9: {
       const int leg = 10 + (k - 6) * 2;
       const int count = k < 8 ? 2 : 2 * (cells - 1);

@@ -11,6 +11,7 @@
 #include "model/ModelQueries.h"
 #include "model/StringTable.h"
 #include "model/SupportRecords.h"
+#include "platform/core/NumberText.h"
 #include "report/ReportDispatch.h"
 #include "report/box/LabelTables.h"
 
@@ -24,11 +25,7 @@ int Units() { return DesignCond.UnitSystem != 0 ? 1 : 0; }
 
 // printf without the nudge away from zero (the side-wall coefficients and temperatures are
 // formatted this way).
-std::string Direct(const char* format, double x) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, format, x);
-  return buffer;
-}
+std::string Direct(const char* format, double x) { return FormatReal(format, x); }
 
 void Condition(CRleafFile& f, int indent, int stop1, int stop2, const std::string& symbol,
                const std::string& value, const std::string& description) {
@@ -235,12 +232,14 @@ void WriteShearCheckConditions(CRleafFile& f, int indent, int stop, int* /*state
     chosen += positions[k];
   }
   Choice(f, indent, stop, "照査位置", chosen);
-  const char* const methods[3] = {
-      "コンクリートのみでせん断力を負担する",
-      "斜引張鉄筋と協同してせん断力を負担する(τa1に補正係数を用いる)",
-      "斜引張鉄筋と協同してせん断力を負担する(τa1のみ)"};
+  // The methods with diagonal bars take two lines: on one they would run past the text
+  // width.
+  const char* const methods[3] = {"コンクリートのみでせん断力を負担する",
+                                  "斜引張鉄筋と協同してせん断力を負担する", "斜引張鉄筋と協同してせん断力を負担する"};
+  const char* const methodNotes[3] = {"", "(τa1に補正係数を用いる)", "(τa1のみ)"};
   const int method = cndC.ShearMethod >= 0 && cndC.ShearMethod < 3 ? cndC.ShearMethod : 0;
   Choice(f, indent, stop, "設計法", methods[method]);
+  if (methodNotes[method][0] != '\0') Choice(f, indent, stop, "", methodNotes[method]);
   Choice(f, indent, stop, "部材端の有効高",
          cndC.ShearHaunch != 0 ? "ハンチの影響を考慮する" : "ハンチの影響を考慮しない");
   if (ReportState.BarTableFlag != 0)
@@ -251,8 +250,9 @@ void WriteBendingCheckConditions(CRleafFile& f, int indent, int stop, int* /*sta
   const char* const types[3] = {"部材端", "ハンチ＋対角線", "任意位置"};
   const int type = cndC.BendPosType >= 0 && cndC.BendPosType < 3 ? cndC.BendPosType : 0;
   Choice(f, indent, stop, "照査位置", types[type]);
-  Choice(f, indent, stop, "全断面圧縮",
-         cndC.FullCompressionBars != 0 ? "図心に鉄筋断面積考慮する" : "図心に鉄筋断面積考慮しない");
+  // The stresses of a fully compressed section always take the bars into its centroid,
+  // whatever the stored switch says.
+  Choice(f, indent, stop, "全断面圧縮", "図心に鉄筋断面積考慮する");
   Choice(f, indent, stop, "部材端の有効高",
          cndC.BendHaunch != 0 ? "ハンチの影響を考慮する" : "ハンチの影響を考慮しない");
   if (ReportState.BarTableFlag != 0)

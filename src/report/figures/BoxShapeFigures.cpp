@@ -110,8 +110,11 @@ void DrawHaunchDimensions(CDxfWriter& writer, const CBoxFigureDxf& figure, const
   const Haunch haunches[4] = {
       {10, 11, 1, 0, 0x4221, 0x1122, false, false},
       {12, 13, k + 5, k + 4, 0x2112, 0x0211, false, false},
-      {14, 15, 9, 8, 0x4020, 0x1020, true, true},
-      {16, 17, k - 3, k - 4, 0x2010, 0x0010, true, true},
+      // The middle-wall haunches are set as the outer haunch of the same corner (top left
+      // of a cell, bottom right of a cell), so their texts stand inside the cell: centred on
+      // a haunch a few units wide they stood on the wall face.
+      {14, 15, 9, 8, 0x4221, 0x1122, true, true},
+      {16, 17, k - 3, k - 4, 0x2112, 0x0211, true, true},
   };
   for (const Haunch& h : haunches) {
     if (h.middle && cells < 2) continue;

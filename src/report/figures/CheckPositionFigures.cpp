@@ -11,8 +11,6 @@ namespace vek {
 
 namespace {
 
-constexpr int kSchematicMargin = 100;  // least distance of a scaled-down schematic to the area's sides
-
 // The position's length text: "%.0lf" of the millimetres passed in.
 std::string LengthText(double mm) { return FormatValue("%.0f", mm); }
 
@@ -23,7 +21,7 @@ void SchematicBoxDims(const DimBoxRecord& box, int cells, double out[kDimCount])
   ExistingCellDims(box, cells, out);
   out[0] = out[2] = out[6] = out[7] = 50;
   out[1] = 500;
-  for (int c = 0; c < 3; ++c) out[3 + c] = c < cells ? 500 : 0;
+  for (int c = 0; c < 3; ++c) out[3 + c] = c < cells ? SchematicCellWidth(cells) : 0;
   for (int w = 0; w < 2; ++w) out[8 + w] = w + 1 < cells ? 50 : 0;
   for (int h = 10; h < 18; h += 2) {
     const bool present = IsNonZero(out[h]) != 0;
@@ -31,21 +29,23 @@ void SchematicBoxDims(const DimBoxRecord& box, int cells, double out[kDimCount])
   }
 }
 
-bool FitCheckPosFrame(int cells, FigureFrame& frame) {
+int SchematicCellWidth(int cells) {
   cells = std::clamp(cells, 1, 3);
-  const int width = 550 * cells + 50, height = 600;
-  double scale = 0.001;
-  int w = width, h = height;
-  if (width > kFigureAreaWidth - 2 * kSchematicMargin) {
-    scale = 0.001 * (kFigureAreaWidth - 2 * kSchematicMargin) / width;
-    w = static_cast<int>(width * scale * 1000);
-    h = static_cast<int>(height * scale * 1000);
-  }
-  frame.scale = scale;
-  frame.left = (kFigureAreaWidth - w) / 2;
-  frame.top = (kFigureAreaHeight - h) / 2;
-  frame.right = frame.left + w;
-  frame.bottom = frame.top + h;
+  constexpr int kSides = 100;  // least room beside the box for the wall positions' numbers
+  return std::min(500, (kFigureAreaWidth - 2 * kSides - 50 * (cells + 1)) / cells);
+}
+
+bool FitCheckPosFrame(int cells, FigureFrame& frame) {
+  // The schematic box at one drawing unit per schematic unit, centred in the area: a scaled
+  // box would put the two positions beside a middle wall (50 from its faces' haunches) on top
+  // of each other.  A box too wide for the area narrows its cells instead.
+  cells = std::clamp(cells, 1, 3);
+  const int width = (SchematicCellWidth(cells) + 50) * cells + 50, height = 600;
+  frame.scale = 0.001;
+  frame.left = (kFigureAreaWidth - width) / 2;
+  frame.top = (kFigureAreaHeight - height) / 2;
+  frame.right = frame.left + width;
+  frame.bottom = frame.top + height;
   return true;
 }
 

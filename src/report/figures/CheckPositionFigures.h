@@ -12,10 +12,14 @@
 
 namespace vek {
 
-// The schematic dimensions of the check-position figures for the box's cells.
+// The schematic dimensions of the check-position figures for the box's cells: cells
+// SchematicCellWidth(cells) wide.
 void SchematicBoxDims(const DimBoxRecord& box, int cells, double out[kDimCount]);
-// The schematic box centred in the area at one drawing unit per schematic unit; a box too
-// wide for the area (three cells: 1700 units) is scaled down to leave 100 units each side.
+// 500, or for a box too wide for the area at that (three cells: 1700 units) the width that
+// leaves 100 units each side: the members and haunches keep their 50, the cells narrow.
+int SchematicCellWidth(int cells);
+// The schematic box centred in the area at one drawing unit per schematic unit (the fixed
+// offsets of the positions, 50 beside a node and 25 into a haunch, are schematic units too).
 bool FitCheckPosFrame(int cells, FigureFrame& frame);
 
 // set: GetBendCheckType (0 member ends, 1 haunch ends, 2 arbitrary).

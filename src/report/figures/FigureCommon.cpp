@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "model/Tolerance.h"
+#include "platform/core/NumberText.h"
 
 namespace vek {
 
@@ -117,22 +118,22 @@ bool FitBoxFrame(int mode, const DimBoxRecord& box, int cells, double approachLe
   return FitFrame(rule, kFigureAreaWidth, kFigureAreaHeight, frame);
 }
 
-bool FitForceFrame(const DimBoxRecord& box, int cells, FigureFrame& frame) {
+bool FitForceFrame(const DimBoxRecord& box, int cells, FigureFrame& frame, double approachLeft,
+                   double approachRight) {
   FitRule rule;
   const int mx = kFigureAreaWidth / 5, my = kFigureAreaHeight / 5;
   rule.margin[0] = rule.margin[2] = mx;
   rule.margin[1] = rule.margin[3] = my;
-  rule.contentWidth = rule.frameWidth = BoxTotalWidthMm(box, cells);
+  const double slabs = (std::isfinite(approachLeft) ? approachLeft : 0) + (std::isfinite(approachRight) ? approachRight : 0);
+  rule.contentWidth = rule.frameWidth = BoxTotalWidthMm(box, cells) + slabs * 1000;
   rule.contentHeight = rule.frameHeight = BoxTotalHeightMm(box);
   rule.extraWidth = 2 * mx;
   return FitFrame(rule, kFigureAreaWidth, kFigureAreaHeight, frame);
 }
 
 std::string FormatValue(const char* format, double value) {
-  char buffer[64];
   if (!std::isfinite(value)) value = 0;
-  const int n = std::snprintf(buffer, sizeof buffer, format, value);
-  return n > 0 ? std::string(buffer, static_cast<std::size_t>(std::min<int>(n, sizeof buffer - 1))) : std::string();
+  return FormatReal(format, value);
 }
 
 std::string MmText(double metres) { return FormatValue("%.0f", metres * 1000); }

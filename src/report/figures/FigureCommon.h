@@ -74,8 +74,11 @@ bool FitBoxFrame(int mode, const DimBoxRecord& box, int cells, double approachLe
                  double coverDepth, const double* silo, double water, FigureFrame& frame);
 
 // The fit of the force diagrams and load-combination figures: a fifth of the area on each
-// side.
-bool FitForceFrame(const DimBoxRecord& box, int cells, FigureFrame& frame);
+// side.  The frame holds the box and the approach slabs of lengths approachLeft/Right (m;
+// the force diagrams pass none), so a figure that draws the slabs keeps the box at the scale
+// of the fit.
+bool FitForceFrame(const DimBoxRecord& box, int cells, FigureFrame& frame, double approachLeft = 0,
+                   double approachRight = 0);
 
 // The integer part of a length in drawing units, kept within +-10,000,000 (not finite: 0).
 int TruncUnits(double v);

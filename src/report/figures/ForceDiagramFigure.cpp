@@ -31,10 +31,37 @@ constexpr MemberBase kMembers[kMemberGroupCount] = {
 // Draws one member's diagram.  Works in (u along the member, v across it): on slabs u = x and
 // v = y, on walls u = y and v = x; an ordinate of value v lies at axis - sign x k x v on slabs
 // and at axis + sign x k x v on walls.
+// A value label waiting for its place: drawn once every member's diagram is there.
+struct LabelRequest {
+  std::string text;
+  int u, v;  // anchor: along the member and across it (the text runs across the member)
+  bool slab;
+  int alignment;
+};
+
+// Draws every label at its anchor, or where something drawn lies there (the member axis or a
+// wall axis through a value at a joint, another member's value at the same joint) at the
+// nearest clear place along its member (30 units a step, onward before back); where none is
+// clear, at the nearest place clear of every other value.
+void PlaceLabels(CDxfWriter& w, const std::vector<LabelRequest>& requests) {
+  constexpr int kStep = 30, kSteps = 5;
+  for (const LabelRequest& r : requests) {
+    std::vector<CDxfWriter::TextSpot> spots;
+    for (int j = 0; j <= kSteps; ++j)
+      for (int side : {+1, -1}) {
+        if (j == 0 && side < 0) continue;
+        const int u = r.u + side * j * kStep;
+        spots.push_back(r.slab ? CDxfWriter::TextSpot{u, r.v, r.alignment, 1} : CDxfWriter::TextSpot{r.v, u, r.alignment, 0});
+      }
+    w.TextAtClearSpot(spots.data(), static_cast<int>(spots.size()), r.text);
+  }
+}
+
 class MemberDiagram {
  public:
-  MemberDiagram(CDxfWriter& w, const CBoxFigureDxf& fig, const DimBoxRecord& dims, int member, int kind, double k)
-      : w_(w), fig_(fig), dims_(dims), member_(member), kind_(kind), k_(k) {
+  MemberDiagram(CDxfWriter& w, const CBoxFigureDxf& fig, const DimBoxRecord& dims, int member, int kind, double k,
+                std::vector<LabelRequest>& requests)
+      : w_(w), fig_(fig), dims_(dims), member_(member), kind_(kind), k_(k), requests_(requests) {
     const MemberBase& b = kMembers[member];
     slab_ = member <= 1;
     const DxfPoint s = fig.GetNodePoint(b.start), e = fig.GetNodePoint(b.end);
@@ -64,8 +91,7 @@ class MemberDiagram {
     const LabelBox box{u + shift, v0, v0 + length};
     const int placed = FreePlace(box);
     labels_.push_back({placed, box.v0, box.v1});
-    const DxfPoint p = P(placed, v);
-    w_.Text(p.x, p.y, text, alignment_, slab_ ? 1 : 0);
+    requests_.push_back({text, placed, v, slab_, alignment_});
   }
   // The anchor of an end value: moments at the axis when positive, shear at the ordinate end.
   int EndAnchor(double value, int v) const {
@@ -87,7 +113,9 @@ class MemberDiagram {
 
     int prevU = us_, prevV = V(values[0]);
     w_.LinePoints(P(us_, axis_), P(us_, prevV));
-    if (outer) Label(us_, EndAnchor(values[0], prevV), values[0]);
+    // End values on every member, the middle walls' too (their moments at the slabs are what
+    // the slabs' values at the wall differ by).
+    Label(us_, EndAnchor(values[0], prevV), values[0]);
     for (int i = 1; i < n; ++i) {
       int u = uAt(i);
       const int v = V(values[i]);
@@ -96,15 +124,17 @@ class MemberDiagram {
         u = fig_.GetAxisX(2 + nextWall);
         Ordinate(u, v);
         if (doublePoint) {
+          // The slab's values on both sides of the middle wall: they differ by what the wall
+          // takes, and a checker needs both (one value when they print alike), the left
+          // one left of the wall, the right one right of it.
           const double a = values[i], b = values[i - 1];
-          const double shown = LargerMagnitude(a, b);
-          const int va = v, vb = V(b);
-          int anchor;
-          if (kind_ == kForceMoment)
-            anchor = (a > 0 && b > 0) ? axis_ : (a < b ? va : vb);
-          else
-            anchor = (a < 0 && b < 0) ? axis_ : (a > b ? va : vb);
-          Label(u, anchor, shown);
+          const std::string ta = FormatValue("%4.2f", a), tb = FormatValue("%4.2f", b);
+          if (ta == tb) {
+            Label(u, EndAnchor(a, v), a);
+          } else {
+            Label(u, EndAnchor(b, V(b)), b, -kHalfChar);
+            Label(u, EndAnchor(a, v), a, kHalfChar);
+          }
           ++nextWall;
         }
       } else if (kind_ == kForceShear && GetShearCheckKind() > 1 && doublePoint) {
@@ -118,12 +148,13 @@ class MemberDiagram {
       prevU = u, prevV = v;
     }
     Ordinate(prevU, prevV);
-    if (outer) Label(prevU, EndAnchor(values[n - 1], prevV), values[n - 1]);
+    Label(prevU, EndAnchor(values[n - 1], prevV), values[n - 1]);
     if (kind_ == kForceMoment && outer) DrawExtremes(pts, values, wallPos);
   }
 
  private:
   static constexpr int kChar = static_cast<int>(CDxfWriter::kCharSize);
+  static constexpr int kHalfChar = kChar / 2 + 1;
   static constexpr int kFar = static_cast<int>(CDxfWriter::kFarOffset);
   static constexpr int kLabelGap = 5;  // free space between neighbouring labels
 
@@ -223,6 +254,7 @@ class MemberDiagram {
   int us_ = 0, ue_ = 0, axis_ = 0, sign_ = 1, alignment_ = 4, cells_ = 1;
   double unit_ = 0;
   std::vector<LabelBox> labels_;
+  std::vector<LabelRequest>& requests_;
 };
 
 }  // namespace
@@ -256,12 +288,14 @@ bool WriteForceDiagramDxf(std::string_view folder, std::string_view fileName, co
       else if (cndC.swShearPos[ShearArbitrary])
         std::copy(cndC.ShearPos, cndC.ShearPos + 20, positions);
     }
+    std::vector<LabelRequest> labels;
     for (int m = 0; m < cells + 3; ++m) {
       double checks[6] = {};
       const int count = kind == kForceShear ? GetMemberShearPositions(positions, m, dims, cells, checks) : 0;
-      MemberDiagram diagram(writer, figure, dims, m, kind, k);
+      MemberDiagram diagram(writer, figure, dims, m, kind, k, labels);
       diagram.Draw(points[m], values[m], checks, count);
     }
+    PlaceLabels(writer, labels);
   }
   return writer.Save(path);
 }

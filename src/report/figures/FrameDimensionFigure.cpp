@@ -49,6 +49,11 @@ void DrawNodeNumbers(CDxfWriter& w, const CBoxFigureDxf& figure, const DimBoxRec
   const double span1 = ExistingAxisSpan(dims, cells, 0), span2 = ExistingAxisSpan(dims, cells, 1);
   const DxfPoint origin = figure.GetNodePoint(1);
   const int count = std::clamp(FrameModel.NodeCount, 0, FrameNodeMax);
+  // Every node's circle first, then the numbers, each where its rule puts it or, where that
+  // spot is taken (nodes of the rigid zones and the check points lie a few units apart), at
+  // the first clear spot around its node.
+  for (int p = 1; p <= count; ++p)
+    w.Circle(origin.x + NodeUnits(FrameModel.NodeX[p - 1], scale), origin.y + NodeUnits(FrameModel.NodeY[p - 1], scale), 7);
   for (int p = 1; p <= count; ++p) {
     const double X = FrameModel.NodeX[p - 1], Y = FrameModel.NodeY[p - 1];
     const int x = origin.x + NodeUnits(X, scale), y = origin.y + NodeUnits(Y, scale);
@@ -69,8 +74,15 @@ void DrawNodeNumbers(CDxfWriter& w, const CBoxFigureDxf& figure, const DimBoxRec
       const int distance = NodeUnits(X - FrameModel.NodeX[p - 2], scale);
       if (distance < (p < 10 ? 25 : 37)) lift = 25;
     }
-    w.Text(x, y - lift, std::to_string(p), flags, 0);
-    w.Circle(x, y, 7);
+    // The rule's spot, then the number lowered or raised a row, then the eight spots
+    // around the node: left, right, above, below and the corners between them.
+    const CDxfWriter::TextSpot spots[11] = {{x, y - lift, flags, 0}, {x, y - lift - 25, flags, 0},
+                                            {x, y - lift + 25, flags, 0}, {x, y, 0x04, 0},
+                                            {x, y, 0x08, 0},        {x, y, 0x10, 0},
+                                            {x, y, 0x20, 0},        {x, y, 0x14, 0},
+                                            {x, y, 0x18, 0},        {x, y, 0x24, 0},
+                                            {x, y, 0x28, 0}};
+    w.TextAtClearSpot(spots, 11, std::to_string(p));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "model/ApproachSlab.h"
 #include "model/CheckMethod.h"
@@ -269,6 +270,7 @@ void DrawLiveLoadAnnotations(CDxfWriter& w, const CBoxFigureDxf& figure, int n, 
         surchargeTextY = yg + 45;
   }
   const int textY = yg + (surchargeH > 0 ? std::max(60, surchargeTextY - yg + 40) : 60);
+  int textRows = 0;  // rows the wheel texts climbed to keep clear of each other
   for (int r = 0; r < WheelRows(n); ++r) {
     if (!std::isfinite(l.WheelX[r])) continue;
     const int x = x0 + TruncUnits(s * l.WheelX[r] * 1000);
@@ -286,21 +288,42 @@ void DrawLiveLoadAnnotations(CDxfWriter& w, const CBoxFigureDxf& figure, int n, 
     const int code = l.WheelCode[r];
     const int kind = WheelKind(code);
     if (kind != 0) {
+      // Above its arrow, or where a neighbouring wheel's text stands there, a row higher.
       const double p = code > 200 ? GetFrontWheelLoad(kind) : GetRearWheelLoad(kind);
-      w.Text(x, textY, FormatValue("%.1lf", p) + unit, 0x10, 0);
+      const CDxfWriter::TextSpot spots[3] = {{x, textY, 0x10, 0}, {x, textY + 30, 0x10, 0}, {x, textY + 60, 0x10, 0}};
+      int row = 0;
+      w.TextAtClearSpot(spots, 3, FormatValue("%.1lf", p) + unit, &row);
+      textRows = std::max(textRows, row);
     }
   }
   // The spacings of each vehicle's two wheels, above the wheel-load texts; overlapping ones
   // stacked in rows 60 units apart.
-  const int dimY = textY + 60;
-  for (const WheelSpacingDim& d : WheelSpacingDims(n, x0, s))
+  // Drawn from the highest row down, so a lower spacing's text keeps clear of the extension
+  // lines of those above it.
+  const int dimY = textY + 60 + 30 * textRows;
+  std::vector<WheelSpacingDim> spacings = WheelSpacingDims(n, x0, s);
+  std::stable_sort(spacings.begin(), spacings.end(),
+                   [](const WheelSpacingDim& a, const WheelSpacingDim& b) { return a.level > b.level; });
+  for (const WheelSpacingDim& d : spacings)
     w.Dimension(0x10, 60 * (d.level + 1), d.text, d.x1, dimY, d.x2, dimY, 0, 0);
   if (!loads) return;
   if (IsNonZero(l.SurchargeV)) {
     const int h = LoadArrowLength(l.SurchargeV, c);
     const int xa = figure.GetNodePoint(0).x, xb = figure.GetNodePoint(2).x;
     DrawLoadBlock(w, {xa, yg}, {xa, yg + h}, {xb, yg}, {xb, yg + h}, 0, 0, kPitch);
-    w.SegmentText(xa, surchargeTextY, xb, surchargeTextY, surchargeText, 0x10, -1);
+    // Over the middle of its block, or where a wheel's arrow or circle stands there, at the
+    // nearest clear place along the block (every 25 units out to both sides), on the block
+    // or above the arrows.
+    std::vector<CDxfWriter::TextSpot> spots;
+    const int mid = (xa + xb) / 2, halfSpan = std::max(0, (xb - xa) / 2);
+    for (int y : {surchargeTextY, yg + 60}) {
+      spots.push_back({mid, y, 0x10, 0});
+      for (int d = 25; d <= halfSpan; d += 25) {
+        spots.push_back({mid - d, y, 0x10, 0});
+        spots.push_back({mid + d, y, 0x10, 0});
+      }
+    }
+    w.TextAtClearSpot(spots.data(), static_cast<int>(spots.size()), surchargeText);
   }
   if (IsNonZero(l.SurchargeH)) {
     const int h = LoadArrowLength(l.SurchargeH, c);

@@ -188,7 +188,9 @@ bool WriteLoadCombinationDxf(std::string_view folder, std::string_view fileName,
   double block[10];
   ApproachSlabBlock(block);
   FigureFrame frame;
-  if (!FitForceFrame(dims, cells, frame)) return false;
+  // The box is drawn with its approach slabs: the fit must hold them too, else the box is
+  // squeezed into the frame less the slab lengths while the loads keep the fit's scale.
+  if (!FitForceFrame(dims, cells, frame, block[0], block[5])) return false;
   CDxfWriter writer;
   CBoxApproachFigureDxf figure;
   DrawLoadFigureBox(writer, figure, dims, cells, frame, block);

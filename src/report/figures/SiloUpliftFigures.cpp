@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "model/ModelQueries.h"
 #include "model/Tolerance.h"
@@ -32,8 +33,22 @@ void DrawSiloDimensions(CDxfWriter& w, const CBoxFigureDxf& f, const double silo
   Dim(w, 0x1010, 150, MmText(silo[0]), BL, T[2]);
   Dim(w, 0x0010, 150, MmText(silo[1]), T[1], TL);
   Dim(w, 0x2010, 100, MmText(silo[2]), T[2], T[0]);
+  // A slope's ratio centred on its slope, or, where the slope line runs through it, beside
+  // it outside the trench (the side away from the box), else inside, at the slope's middle or
+  // moved along the slope by a tenth or a fifth of its length (the water line and its mark
+  // may stand at the middle).
+  auto slopeText = [&](DxfPoint at, DxfPoint a, DxfPoint b, const std::string& text, int outside, int inside) {
+    CDxfWriter::TextSpot spots[11] = {{at.x, at.y, 0, 0}};
+    int n = 1;
+    for (int side : {outside, inside})
+      for (int tenths : {0, 1, -1, 2, -2}) {
+        const int x = at.x + (b.x - a.x) * tenths / 10, y = at.y + (b.y - a.y) * tenths / 10;
+        spots[n++] = {x, y, side, 0};
+      }
+    w.TextAtClearSpot(spots, n, text);
+  };
   const DxfPoint left = Mid(T[1], T[2]);
-  w.Text(left.x, left.y, FormatValue("1:%.3f", silo[6]), 0, 0);
+  slopeText(left, T[1], T[2], FormatValue("1:%.3f", silo[6]), 0x04, 0x08);
   Dim(w, 0x1010, 150, MmText(silo[3]), BR, T[3]);
   Dim(w, 0x0010, 150, MmText(silo[4]), TR, T[4]);
   const bool waterBelowTrench = wy != 0 && wy < T[5].y;
@@ -45,8 +60,8 @@ void DrawSiloDimensions(CDxfWriter& w, const CBoxFigureDxf& f, const double silo
     else if (wy - right.y > 0 && wy - right.y <= 30)
       right.y -= 30;
   }
-  w.Text(right.x, right.y, FormatValue("1:%.3f", silo[7]), 0, 0);
   if (wy > 0) Dim(w, 0x4010, wy < T[5].y ? 100 : 200, MmText(water), W, T[3]);
+  slopeText(right, T[3], T[4], FormatValue("1:%.3f", silo[7]), 0x08, 0x04);
 }
 
 bool WriteSiloShapeDxf(std::string_view folder, std::string_view fileName, const DimBoxRecord& dims,
@@ -93,12 +108,18 @@ void DrawUpliftDimensions(CDxfWriter& w, const CBoxFigureDxf& f) {
   w.Line(x0, yt + 100, TR.x, yt + 100);
   w.WaterMark(TR.x - 100, yt + 100, 30, 30);
 
+  // The spans along the bottom as one chain, so that a wall's name that does not fit over
+  // its wall stands beyond the chain's end (the outer walls) or below the line (the middle
+  // walls), never in the neighbouring cell's span.
   const int cells = f.GetCellCount();
   const int y = BL.y;
-  int x = BL.x;
+  DxfPoint points[8];
+  std::string names[7];
+  int n = 0;
+  points[n] = BL;
   auto span = [&](const std::string& name, int toX) {
-    Dim(w, 0x1020, 100, name, {x, y}, {toX, y});
-    x = toX;
+    names[n] = name;
+    points[++n] = {toX, y};
   };
   span("T21", f.GetCavityPoint(2).x);
   span("B1", f.GetCavityPoint(5).x);
@@ -107,32 +128,50 @@ void DrawUpliftDimensions(CDxfWriter& w, const CBoxFigureDxf& f) {
     span("B" + std::to_string(i + 1), f.GetCavityPoint(8 * i + 5).x);
   }
   span("T22", BR.x);
+  w.DimensionChain(0x1020, 100, names, points, n + 1);
 }
 
 void DrawUpliftHaunchLabels(CDxfWriter& w, const CBoxFigureDxf& f) {
   const int cells = f.GetCellCount();
   const int k = 8 * (cells - 1);
-  int number = 1;
-  // One haunch: the ha dimension (no text) with its name 20 beside the line at the
-  // haunch's mid-height, the hb dimension carrying its name.
-  auto haunch = [&](int p1, int p2, int haFlags, int labelPoint, int hbFlags) {
-    const DxfPoint a = f.GetCavityPoint(p1), b = f.GetCavityPoint(p2);
-    Dim(w, haFlags, 20, std::string(), a, b);
-    const bool right = (haFlags & 0xF000) == 0x4000;
-    const DxfPoint at = f.GetCavityPoint(labelPoint);
-    w.Text(right ? at.x + 20 : at.x - 20, (a.y + b.y) / 2, "ha" + std::to_string(number), right ? 2 : 1, 0);
-    Dim(w, hbFlags, 20, "hb" + std::to_string(number), a, b);
-    ++number;
+  // Each haunch: the ha dimension (no text) named by a text 20 beside the line at the
+  // haunch's mid-height, the hb dimension carrying its name; numbered in this order.
+  struct Haunch {
+    int p1, p2, haFlags, labelPoint, hbFlags;
   };
-  haunch(1, 0, 0x4221, 0, 0x1122);
-  haunch(2, 3, 0x4112, 3, 0x0112);
-  haunch(k + 6, k + 7, 0x2221, k + 7, 0x1221);
-  haunch(k + 4, k + 5, 0x2112, k + 4, 0x0211);
+  std::vector<Haunch> haunches = {{1, 0, 0x4221, 0, 0x1122},
+                                  {2, 3, 0x4112, 3, 0x0112},
+                                  {k + 6, k + 7, 0x2221, k + 7, 0x1221},
+                                  {k + 4, k + 5, 0x2112, k + 4, 0x0211}};
   for (int i = 1; i < cells; ++i) {
-    haunch(8 * i - 1, 8 * i - 2, 0x2010, 8 * i - 1, 0x1221);
-    haunch(8 * i - 4, 8 * i - 3, 0x2010, 8 * i - 4, 0x0211);
-    haunch(8 * i, 8 * i + 1, 0x4020, 8 * i, 0x1122);
-    haunch(8 * i + 3, 8 * i + 2, 0x4020, 8 * i + 3, 0x0112);
+    haunches.push_back({8 * i - 1, 8 * i - 2, 0x2010, 8 * i - 1, 0x1221});
+    haunches.push_back({8 * i - 4, 8 * i - 3, 0x2010, 8 * i - 4, 0x0211});
+    haunches.push_back({8 * i, 8 * i + 1, 0x4020, 8 * i, 0x1122});
+    haunches.push_back({8 * i + 3, 8 * i + 2, 0x4020, 8 * i + 3, 0x0112});
+  }
+  // Every line first, then the names, so a name can keep clear of all of them: the hb
+  // names with their dimensions, then the ha names, each at its own spot or, where that is
+  // taken (the haunches of a narrow cell lie close together), in the slab beside the haunch
+  // or the first free of up to four rows nearer the cells' mid-height.
+  for (const Haunch& h : haunches) Dim(w, h.haFlags, 20, std::string(), f.GetCavityPoint(h.p1), f.GetCavityPoint(h.p2));
+  int number = 1;
+  for (const Haunch& h : haunches)
+    Dim(w, h.hbFlags, 20, "hb" + std::to_string(number++), f.GetCavityPoint(h.p1), f.GetCavityPoint(h.p2));
+  const int middle = (f.GetCavityPoint(0).y + f.GetCavityPoint(3).y) / 2;
+  number = 1;
+  for (const Haunch& h : haunches) {
+    const DxfPoint a = f.GetCavityPoint(h.p1), b = f.GetCavityPoint(h.p2);
+    const bool right = (h.haFlags & 0xF000) == 0x4000;
+    const DxfPoint at = f.GetCavityPoint(h.labelPoint);
+    const int x = right ? at.x + 20 : at.x - 20, y = (a.y + b.y) / 2;
+    const int toMiddle = y > middle ? -1 : 1;
+    // The own spot, the middle of the slab beside the haunch, rows towards the mid-height.
+    const int flags = right ? 2 : 1;
+    const int slab = toMiddle < 0 ? (f.GetCavityPoint(0).y + f.GetOutlinePoint(0).y) / 2
+                                  : (f.GetCavityPoint(3).y + f.GetOutlinePoint(1).y) / 2;
+    CDxfWriter::TextSpot spots[6] = {{x, y, flags, 0}, {x, slab, flags, 0}};
+    for (int r = 1; r <= 4; ++r) spots[1 + r] = {x, y + toMiddle * 30 * r, flags, 0};
+    w.TextAtClearSpot(spots, 6, "ha" + std::to_string(number++));
   }
 }
 

@@ -59,7 +59,8 @@ bool WriteStockSiloDxf(std::string_view path) {
   // Horizontal pressure Kh･pi on the wall.
   w.Line(wallX - 60, (sliceTop + sliceBottom) / 2, wallX, (sliceTop + sliceBottom) / 2);
   DrawArrowHead(w, wallX, (sliceTop + sliceBottom) / 2, 3);
-  w.Text(wallX + 10, (sliceTop + sliceBottom) / 2, "Ｋh･ｐi", 0x02, 0);
+  // Its name at the arrow's tail, in the slice: inside the wall it stood on the wall's face.
+  w.Text(wallX - 60, (sliceTop + sliceBottom) / 2, "Ｋh･ｐi", 0x01, 0);
   // Dimensions: zi and dz on the left, Ds from the bottom to B, bi and b1 below.
   w.Dimension(0x2010, 120, "ｚi", 80, ground, 80, sliceTop, 0, 0);
   w.Dimension(0x2010, 120, "ｄｚ", 80, sliceTop, 80, sliceBottom, 0, 0);

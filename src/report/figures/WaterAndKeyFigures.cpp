@@ -155,10 +155,20 @@ bool WriteLapSpliceDxf(std::string_view folder, std::string_view fileName) {
   w.Line(905, 200, 1005, 200);
   const std::string l2Top = FormatValue("L2=%.0f", r.ArcLength[0]);
   const std::string l2Bottom = FormatValue("L2=%.0f", r.ArcLength[1]);
-  w.Text(310, 650, l2Top, 0x11, 0);
-  w.Text(910, 650, l2Top, 0x12, 0);
-  w.Text(310, 150, l2Bottom, 0x21, 0);
-  w.Text(910, 150, l2Bottom, 0x22, 0);
+  // Each bend's length beside its bend, or, where the bend's outer arc (radius 150) runs
+  // through that spot, outside the arc along the corner's diagonal.
+  auto bendText = [&](int x, int y, int flags, int cx, int cy, int sx, int sy, const std::string& text) {
+    CDxfWriter::TextSpot spots[4] = {{x, y, flags, 0}};
+    for (int k = 1; k <= 3; ++k) {
+      const int d = (135 + 25 * k) * 7071 / 10000;  // 160, 185, 210 along the diagonal
+      spots[k] = {cx + sx * d, cy + sy * d, flags, 0};
+    }
+    w.TextAtClearSpot(spots, 4, text);
+  };
+  bendText(310, 650, 0x11, 360, 600, -1, +1, l2Top);
+  bendText(910, 650, 0x12, 860, 600, +1, +1, l2Top);
+  bendText(310, 150, 0x21, 350, 200, -1, -1, l2Bottom);
+  bendText(910, 150, 0x22, 850, 200, +1, -1, l2Bottom);
   w.Dimension(0x1010, 100, FormatValue("L3=%.0f", r.SlabLength[1]), 350, 150, 850, 150, 0, 0);
   w.Dimension(0x0010, 100, FormatValue("L3=%.0f", r.SlabLength[0]), 360, 650, 860, 650, 0, 0);
   if (t > 0) {

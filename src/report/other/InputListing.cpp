@@ -117,14 +117,17 @@ void Section2(ReportSectionCall& call) {
   W.WriteTitle(3, 0, "組み合わせケース");
   const int cases = Bounded(LoadCase.CaseCount, kLoadCaseMax);
   Condition(W, m, s1, s2, "ｎ@_{  }", CRleafFile::FmtInt("＝ %2d", cases), "組み合わせケース数");
-  W.WriteText(m, "番号   1   2   3   4   5   6   7   8   9  10  11  12  13  14  15  16  17  18  19  割増し係数");
-  W.WriteText(m, "――――――――――――――――――――――――――――――――――――――――――――――");
+  // The case table is 92 positions wide: two positions left of the margin it fits the text
+  // width.
+  const int mt = m - 2;
+  W.WriteText(mt, "番号   1   2   3   4   5   6   7   8   9  10  11  12  13  14  15  16  17  18  19  割増し係数");
+  W.WriteText(mt, "――――――――――――――――――――――――――――――――――――――――――――――");
   for (int c = 0; c < cases; ++c) {
     std::string line = Direct("%4d", c + 1);
     for (int k = 0; k < kUnitLoadCount; ++k) line += LoadCase.UnitSel[c][k] ? "  ○" : "  ×";
     for (int j = 0; j < kImportTableCount; ++j) line += LoadCase.ImportSel[c][j] ? "  ○" : "  ×";
     line += CRleafFile::Fmt("     %4.2lf", LoadCase.Factor[c]);
-    W.WriteText(m, line);
+    W.WriteText(mt, line);
   }
   W.WriteTitle(3, 0, "上載荷重");
   WriteSurcharges(W, m, s1, s2, call.State);

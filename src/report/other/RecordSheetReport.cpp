@@ -16,6 +16,7 @@
 #include "model/RebarTable.h"
 #include "model/RecordSheet.h"
 #include "model/ResultFlags.h"
+#include "model/ResultPredicates.h"
 #include "model/SupportRecords.h"
 #include "model/Tolerance.h"
 #include "model/WingRecords.h"
@@ -415,6 +416,11 @@ void SetPositionPicture(CRleafFile& W, const char* name, int first, int last) {
   W.SetCellGraphic(first, 1, W.GetOutputFolder() + name, AlignLeft, last, 8);
 }
 
+// A bending stress of record r as printed, or the not-computable text in its place.
+std::string StressText(const CheckSection& r, const std::string& value) {
+  return IsStressNotComputable(r) ? std::string(kStressNotComputableText) : value;
+}
+
 // The values of one body position in one column (one and two cells).
 void SetBodyColumn(CRleafFile& W, int column, const Position& p) {
   const RecordSheetChoice g = RecordSheetGoverning(p.k, p.span, Cells() == 3);
@@ -430,8 +436,8 @@ void SetBodyColumn(CRleafFile& W, int column, const Position& p) {
   put(21, CRleafFile::F0(r.BarDia[0]));
   put(22, CRleafFile::F0(r.BarPitch[0]));
   put(23, CoverText(Cover(1, p.span, g.Face, g.Section)));
-  put(24, CRleafFile::F2(r.ConcreteStress));
-  put(25, CRleafFile::F1(r.SteelStress));
+  put(24, StressText(r, CRleafFile::F2(r.ConcreteStress)));
+  put(25, StressText(r, CRleafFile::F1(r.SteelStress)));
   put(26, s.Shown ? CRleafFile::F3(s.Stress) : "---");
   put(27, CRleafFile::F2(r.AllowConcreteStress));
   put(28, CRleafFile::F1(r.AllowSteelStress));
@@ -463,8 +469,8 @@ void SetBodyColumnPair(CRleafFile& W, int column, const Position& p, bool twoLay
     W.SetCell(column + 1, 22, Decimals(r.BarPitch2[0], 0), AlignCenter);
     W.SetCell(column + 1, 23, CoverText(Cover(2, p.span, face, p.k)), AlignCenter);
   }
-  put(24, Decimals(r.ConcreteStress, 1));
-  put(25, Decimals(r.SteelStress, 1));
+  put(24, StressText(r, Decimals(r.ConcreteStress, 1)));
+  put(25, StressText(r, Decimals(r.SteelStress, 1)));
   put(26, s.Shown ? Decimals(s.Stress, 2) : "---");
   put(27, Decimals(r.AllowConcreteStress, 1));
   put(28, Decimals(r.AllowSteelStress, 1));

@@ -44,6 +44,8 @@ void COutputDlg::OnInitDialog() {
   hintAll_.Attach(*this, IdcOutBoxAll);
   hintPartial_.Attach(*this, IdcOutBoxPartial);
   hintHelp_.Attach(*this, IdcOutHelp);
+  // The program has no help file: the button is shown, as on every output dialog, but off.
+  EnableItem(IdcOutHelp, false);
   doc_.UpdateAvailableChapters();
   const OutputSettingsRecord& out = doc_.OutputSettings;
   SetItemCheck(IdcOutBoxAll, out.BoxPart == 2 ? 0 : 1);
@@ -101,9 +103,6 @@ void COutputDlg::OnCommand(int id, int code) {
       return;
     case IdcOutChapters:
       if (code == kNotifySelChange) UpdateOptions();
-      return;
-    case IdcOutHelp:
-      // The context help of the dialog has no help file behind it: nothing happens.
       return;
     default:
       Dialog::OnCommand(id, code);

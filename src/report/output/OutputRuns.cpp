@@ -100,16 +100,26 @@ std::string OutputSummaryTable(const std::string& projectPath) {
   if (!CViewerLauncher::CheckViewer()) return {};
   const std::vector<std::string> args =
       SummaryAssemblyArguments(document, result.JoinedReport, ProgramFolder(), result.Folder);
-  if (FileExists(document)) RemoveFile(document);
+  // An older document stays until the viewer replaces it whole (it writes the document
+  // through a temporary file), so a failed assembly loses nothing.
+  const bool hadDocument = FileExists(document);
   // The viewer reads the working files while it assembles: wait for it before they go.
-  const int code = RunProgramAndWait(CViewerLauncher::ViewerPath(), args, kAssemblyTimeoutMs);
+  std::string complaint;
+  const int code = RunProgramAndWait(CViewerLauncher::ViewerPath(), args, kAssemblyTimeoutMs, &complaint);
   if (code == -1) {
     const std::string name = CViewerLauncher::ViewerName();
     ShowMessageBox(name + "の起動に失敗しました。", name + "起動", kBoxOk | kBoxIconStop);
     return {};
   }
+  if (code != 0) {
+    std::string text = document + " を作成できませんでした。";
+    if (!complaint.empty()) text += "\n" + complaint;
+    if (hadDocument) text += "\n以前のファイルは変更されていません。";
+    ShowMessageBox(text, {}, kBoxOk | kBoxIconWarning);
+    return {};
+  }
   // The assembly ends without a window: show the document it made.
-  if (code == 0 && FileExists(document)) CViewerLauncher::Launch(document);
+  if (FileExists(document)) CViewerLauncher::Launch(document);
   return document;
 }
 

@@ -24,7 +24,9 @@ std::string OutputInputAndResults(DocumentCore& doc, const std::string& projectP
 
 // The summary table: writes the record sheet into a private folder, has the viewer build the
 // viewer document beside the project (the project path with the extension "rlb"), waits for
-// it, removes the folder and shows the document.  Returns that document's path; empty when nothing was started.
+// it, removes the folder and shows the document.  An older document is kept until the viewer
+// replaces it; when the assembly fails the user is told why (the viewer's complaint) and the
+// older document stays.  Returns the document's path; empty when nothing was made.
 std::string OutputSummaryTable(const std::string& projectPath);
 
 // The viewer's assembly request for the summary table: the items after the viewer's

@@ -222,6 +222,7 @@ class Typesetter {
           t.font = f;
           t.text = n.text;
           t.grid = false;
+          t.w = box.width;
           box.items.push_back(std::move(t));
         }
         return box;

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/core/Files.h"
+#include "platform/core/SafeFiles.h"
 
 namespace vek::view {
 namespace {
@@ -111,8 +112,10 @@ FigureStore::Entry& FigureStore::Find(std::string_view name) {
   Entry& e = entries_[key];
   e.name = std::string(name);
   std::string path;
+  // Only a regular file within the size limit is read: a pipe, a device behind a link or a
+  // huge picture gives the missing-figure box at once instead of waiting or filling memory.
   if (Resolve(name, path)) {
-    e.present = ReadFile(path, e.bytes);
+    e.present = ReadFileLimited(path, kMaxFigureBytes, e.bytes) == LimitedRead::Ok;
     e.name = std::string(FilePart(path));  // the file's own name, as a viewer document keeps it
   }
   return e;

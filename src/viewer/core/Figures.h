@@ -3,6 +3,7 @@
 // read once and kept.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,13 +14,17 @@
 
 namespace vek::view {
 
+// The largest figure file read (bytes): far above any drawing or picture of a report.
+constexpr std::size_t kMaxFigureBytes = 64u << 20;
+
 class FigureStore {
  public:
   // Figures are looked up in folder (CP932 path); bundled figures come first.
   void SetFolder(std::string folder) { folder_ = std::move(folder); }
   void AddBundled(std::string name, std::string bytes);
 
-  // The file's bytes, or nullptr when it is missing.  A bare name is the file beside the
+  // The file's bytes, or nullptr when it is missing, no regular file (a folder, a pipe, a
+  // device, also behind a link) or larger than kMaxFigureBytes.  A bare name is the file beside the
   // report; a name with folders ("/run/BMP/x.bmp", "bmp/x.bmp") is taken by its last folder
   // and its file name inside the report's folder ("BMP/x.bmp" beside the report), or is the
   // bundled figure of that file name.  Nothing outside the report's folder is read: names

@@ -34,6 +34,11 @@ struct DrawItem {
   bool dashed = false;
   double lineWidth = 0.5;  // points
   std::vector<PointF> points;
+  // Where the item comes from, for checks of the laid-out pages: the index of its markup
+  // block (-1: the page's own, the page number) and, in a table, its row (-1: the caption or
+  // not a table).
+  int block = -1;
+  int row = -1;
 };
 
 // A line item from (x1, y1) to (x2, y2) of the given width in points.

@@ -19,6 +19,95 @@ double ChartRowHeight(const TextStyle& style) {
 
 namespace {
 
+// The header of a table without "Header=" that a rule across the whole table closes: the rows
+// down to the first row ruled below every cell, within the first four rows and not the last
+// row; 0 when there is none.
+std::size_t RuledHeaderRows(const Chart& c) {
+  const std::size_t rows = c.rows.size();
+  for (std::size_t r = 0; r < std::min<std::size_t>(4, rows > 0 ? rows - 1 : 0); ++r) {
+    bool ruled = !c.rows[r].empty();
+    for (const ChartCell& cell : c.rows[r]) ruled = ruled && cell.bottomRule && cell.rowSpan <= 1;
+    if (ruled) return r + 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::vector<std::size_t> ChartRowBlocks(const Chart& c, std::size_t firstColumn) {
+  const std::size_t rows = c.rows.size(), n = c.widths.size();
+  const std::size_t header = c.header > 0 ? std::min<std::size_t>(rows, static_cast<std::size_t>(c.header))
+                                          : RuledHeaderRows(c);
+  // joined[r]: rows r and r + 1 stand together.
+  std::vector<bool> joined(rows, false);
+  for (std::size_t r = 0; r + 1 < rows; ++r) {
+    for (std::size_t k = firstColumn; k < n && k < c.rows[r].size() && k < c.rows[r + 1].size(); ++k) {
+      if (!c.rows[r][k].bottomRule && c.rows[r + 1][k].text.empty()) joined[r] = true;
+    }
+  }
+  for (std::size_t r = 0; r < rows; ++r)
+    for (std::size_t k = firstColumn; k < c.rows[r].size(); ++k)
+      for (std::size_t j = r; j + 1 < std::min(rows, r + std::max(1, c.rows[r][k].rowSpan)); ++j) joined[j] = true;
+  // The header rows are one block of their own.
+  for (std::size_t r = 0; r + 1 < header; ++r) joined[r] = true;
+  if (header > 0 && header < rows) joined[header - 1] = false;
+  std::vector<std::size_t> end(rows);
+  for (std::size_t r = 0; r < rows;) {
+    std::size_t e = r + 1;
+    while (e < rows && joined[e - 1]) ++e;
+    for (std::size_t k = r; k < e; ++k) end[k] = e;
+    r = e;
+  }
+  return end;
+}
+
+std::size_t ChartLeadRows(const Chart& c) {
+  const std::size_t rows = c.rows.size();
+  if (c.header > 0) return std::min<std::size_t>(rows, static_cast<std::size_t>(c.header));
+  if (rows == 0) return 0;
+  const std::size_t first = ChartRowBlocks(c)[0];
+  return first < rows ? first : 0;
+}
+
+namespace {
+
+// A cell text that is a number: digits with a sign, a point or commas, blanks around.
+bool IsNumberText(const std::string& text) {
+  bool digit = false;
+  for (char ch : text) {
+    if (ch >= '0' && ch <= '9') digit = true;
+    else if (ch != '-' && ch != '+' && ch != '.' && ch != ',' && ch != ' ') return false;
+  }
+  return digit;
+}
+
+}  // namespace
+
+std::size_t ChartRepeatedRows(const Chart& c) {
+  if (c.header > 0) return std::min<std::size_t>(c.rows.size(), static_cast<std::size_t>(c.header));
+  const std::size_t lead = ChartLeadRows(c);
+  if (lead == 0 || lead > 4) return 0;
+  for (std::size_t r = 0; r < lead; ++r)
+    for (const ChartCell& cell : c.rows[r])
+      if (IsNumberText(cell.text)) return 0;
+  return lead;
+}
+
+bool IsTotalRow(const Chart& c, std::size_t row) {
+  if (row >= c.rows.size()) return false;
+  for (const ChartCell& cell : c.rows[row]) {
+    if (cell.text.empty()) continue;
+    std::string t;
+    for (char ch : cell.text)
+      if (ch != ' ') t += ch;
+    if (const std::size_t at = t.find('@'); at != std::string::npos) t.erase(at);
+    return t == "合計" || t == "小計" || t == "計" || t == "総計" || t == "合　計" || t == "小　計";
+  }
+  return false;
+}
+
+namespace {
+
 constexpr double kEps = 1e-6;
 constexpr double kChartGap = 4.0;  // points below a table in the flow, so the next line clears its rule
 constexpr double kClearance = 2.0;  // points between a table in the flow and a positioned object beside it
@@ -86,6 +175,8 @@ class Layouter {
   ReportLayout Run() {
     NewPage();
     const auto& blocks = doc_.blocks;
+    FindCaptions();
+    equationHeight_.assign(blocks.size(), -1.0);
     // The positioned objects of each stretch between two page breaks, which lands on one page
     // unless its flow breaks.
     std::size_t stretch = 0;
@@ -103,6 +194,7 @@ class Layouter {
     for (std::size_t i = 0; i < blocks.size(); ++i) {
       const Block& b = blocks[i];
       index_ = i;
+      const std::size_t firstPage = out_.pages.size() - 1, firstItem = Cur().items.size();
       if (b.kind != BlockKind::Chart || b.chart->left >= 0) EndBeside();
       switch (b.kind) {
         case BlockKind::TextBegin: KeepTogether(i); break;
@@ -121,26 +213,27 @@ class Layouter {
           }
           break;
         }
-        case BlockKind::Contents: Contents(); break;
+        case BlockKind::Contents:
+          // The contents stand on pages of their own: the report's first chapter starts on a
+          // new page.
+          Contents();
+          NewPage(true);
+          break;
         case BlockKind::Title:
-          // A heading never stands alone at the foot of a page: it goes with the block after it.
-          if (i + 1 < blocks.size()) {
-            const double together = FlowHeight(b) + FlowHeight(blocks[i + 1]);
-            if (together <= Bottom() - Top() + kEps) Ensure(together);
-          }
-          Flow(b);
-          break;
         case BlockKind::Text:
-          // A text line directly above a figure or a table in the flow is its caption: it
-          // goes to the next page with the figure, or with the table's first rows.
-          if (i + 1 < blocks.size()) {
-            const double together = FlowHeight(b) + LeadHeight(blocks[i + 1]);
-            if (together > FlowHeight(b) && together <= Bottom() - Top() + kEps) Ensure(together);
+        case BlockKind::Equation:
+        case BlockKind::Plain:
+          if (IsBlankLine(i)) {
+            BlankLine(b);
+            break;
           }
+          KeepWithNext(i);
           Flow(b);
           break;
+        case BlockKind::Blank: BlankLine(b); break;
         default: Flow(b); break;
       }
+      TagItems(firstPage, firstItem, static_cast<int>(i));
     }
     EndBeside();
     FillContents();
@@ -156,23 +249,186 @@ class Layouter {
   double Bottom() const { return (landscape_ ? kA4Short : kA4Long) - kMarginBottom; }
   Page& Cur() { return out_.pages.back(); }
 
+  // Marks the items laid out since item firstItem of page firstPage as coming from block.
+  void TagItems(std::size_t firstPage, std::size_t firstItem, int block) {
+    for (std::size_t p = firstPage; p < out_.pages.size(); ++p) {
+      std::vector<DrawItem>& items = out_.pages[p].items;
+      for (std::size_t k = p == firstPage ? firstItem : 0; k < items.size(); ++k)
+        if (items[k].block < 0) items[k].block = block;
+    }
+  }
+
   void SizePage(Page& p) const {
     p.landscape = landscape_;
     p.width = landscape_ ? kA4Long : kA4Short;
     p.height = landscape_ ? kA4Short : kA4Long;
   }
 
-  void NewPage() {
+  // A new page.  byFlow: the flow goes on from the page before (it did not fit there), as
+  // opposed to a page break or a change of orientation.
+  void NewPage(bool byFlow = false) {
     Page& p = out_.pages.emplace_back();
     SizePage(p);
     p.number = static_cast<int>(out_.pages.size());
     y_ = Top();
     hasContent_ = false;
+    byFlow_ = byFlow;
   }
 
   // Starts a new page when h does not fit below the flow and the page holds something.
   void Ensure(double h) {
-    if (hasContent_ && y_ + h > Bottom() + kEps) NewPage();
+    if (hasContent_ && y_ + h > Bottom() + kEps) NewPage(true);
+  }
+
+  double Area() const { return Bottom() - Top(); }
+
+  // ---- Keeping blocks together ----
+
+  // An empty line: a blank line, or a text line without text.
+  bool IsBlankLine(std::size_t i) const {
+    const Block& b = doc_.blocks[i];
+    return b.kind == BlockKind::Blank || (b.kind == BlockKind::Text && b.text.empty());
+  }
+  // A line of the flow that holds something: text, an equation line, a line shown as it stands.
+  bool IsLine(std::size_t i) const {
+    const Block& b = doc_.blocks[i];
+    return (b.kind == BlockKind::Text && !b.text.empty()) || b.kind == BlockKind::Equation || b.kind == BlockKind::Plain;
+  }
+  bool IsFlowFigureOrTable(std::size_t i) const {
+    const Block& b = doc_.blocks[i];
+    return b.kind == BlockKind::Graphic || (b.kind == BlockKind::Chart && b.chart->left < 0);
+  }
+
+  // The first block after i that is not an empty line or the end of a text block; none (the
+  // block count) at a page break, a change of orientation or the end.
+  std::size_t NextContent(std::size_t i) const {
+    const auto& blocks = doc_.blocks;
+    for (std::size_t k = i + 1; k < blocks.size(); ++k) {
+      if (IsBlankLine(k) || blocks[k].kind == BlockKind::TextEnd) continue;
+      if (blocks[k].kind == BlockKind::PageBreak || blocks[k].kind == BlockKind::Page) return blocks.size();
+      return k;
+    }
+    return blocks.size();
+  }
+
+  // The captions: the text line directly above a figure or a table in the flow (empty lines
+  // between them aside) belongs to it.  captionOf_[i] is the figure or table that line i
+  // captions, or none (the block count).
+  void FindCaptions() {
+    const auto& blocks = doc_.blocks;
+    captionOf_.assign(blocks.size(), blocks.size());
+    for (std::size_t g = 0; g < blocks.size(); ++g) {
+      if (!IsFlowFigureOrTable(g)) continue;
+      std::size_t k = g;
+      while (k > 0 && IsBlankLine(k - 1)) --k;
+      if (k > 0 && blocks[k - 1].kind == BlockKind::Text && !blocks[k - 1].text.empty()) captionOf_[k - 1] = g;
+    }
+  }
+
+  double HeightOf(std::size_t from, std::size_t to) {
+    double h = 0;
+    for (std::size_t k = from; k < to && k < doc_.blocks.size(); ++k) h += FlowHeight(doc_.blocks[k]);
+    return h;
+  }
+
+  // Lines of the run (lines one after the other, nothing between them) that starts at i must
+  // begin together: the whole run when it has three lines or fewer (a part of it would stand
+  // alone), else its first two.
+  double RunStart(std::size_t i) {
+    std::size_t end = i;
+    while (end < doc_.blocks.size() && IsLine(end) && end - i < 4) ++end;
+    return LinesHeight(i, end - i <= 3 ? end : i + 2);
+  }
+
+  // Height of lines from..to-1 with what must stand with them: a caption among them takes its
+  // figure or table along.
+  double LinesHeight(std::size_t from, std::size_t to) {
+    double h = 0;
+    for (std::size_t k = from; k < to; ++k) {
+      if (captionOf_[k] < doc_.blocks.size()) return h + KeepHeight(k, 1);
+      h += FlowHeight(doc_.blocks[k]);
+    }
+    return h;
+  }
+
+  // Height of block i with what must stand on the same page with it: a heading with the start
+  // of what follows it (empty lines between them included), a caption with the lines after it
+  // and the start of its figure or table.
+  double KeepHeight(std::size_t i, int depth) {
+    const auto& blocks = doc_.blocks;
+    if (depth > 8) return FlowHeight(blocks[i]);
+    if (captionOf_[i] < blocks.size()) return HeightOf(i, captionOf_[i]) + LeadHeight(blocks[captionOf_[i]]);
+    if (blocks[i].kind != BlockKind::Title) return FlowHeight(blocks[i]);
+    const std::size_t j = NextContent(i);
+    if (j >= blocks.size()) return FlowHeight(blocks[i]);
+    return HeightOf(i, j) + LeadOf(j, depth + 1);
+  }
+
+  // What must stand on one page at the start of block j.
+  double LeadOf(std::size_t j, int depth) {
+    const Block& b = doc_.blocks[j];
+    if (b.kind == BlockKind::Title || captionOf_[j] < doc_.blocks.size()) return KeepHeight(j, depth);
+    if (IsLine(j)) return RunStart(j);
+    if (b.kind == BlockKind::TextBegin) {
+      const double whole = TextBlockHeight(j);
+      if (b.paging != 0 && whole >= 0 && whole <= Area() + kEps) return whole;
+      const std::size_t k = NextContent(j);
+      return k < doc_.blocks.size() ? LeadOf(k, depth + 1) : 0.0;
+    }
+    return LeadHeight(b);
+  }
+
+  // Before block i is laid out: when it must not stand at the foot of the page without what
+  // follows it, and that does not fit below the flow, the page ends here.
+  //   - a heading goes with the start of what follows it, a caption with its figure or table;
+  //   - a run of lines neither starts nor ends with a single line on a page: its first two
+  //     lines start together (a run of three or fewer lines stays whole), its last two end
+  //     together.
+  // Nothing moves when what belongs together is higher than a page.
+  void KeepWithNext(std::size_t i) {
+    const auto& blocks = doc_.blocks;
+    double need = 0;
+    if (blocks[i].kind == BlockKind::Title || captionOf_[i] < blocks.size()) {
+      need = KeepHeight(i, 0);
+      if (need > Area() + kEps) {
+        // Too much for one page: at least the heading with the block after it.
+        const std::size_t j = NextContent(i);
+        need = j < blocks.size() ? HeightOf(i, j) + FlowHeight(blocks[j]) : 0.0;
+      }
+    } else if (IsLine(i)) {
+      const bool starts = i == 0 || !IsLine(i - 1);
+      const bool lastTwo = i + 1 < blocks.size() && IsLine(i + 1) && (i + 2 >= blocks.size() || !IsLine(i + 2));
+      if (starts) need = RunStart(i);
+      else if (lastTwo) need = LinesHeight(i, i + 2);
+    }
+    if (need > 0 && need <= Area() + kEps) Ensure(need);
+  }
+
+  // Height of the text block that begins at block begin (its lines up to "@Text_End;"); -1
+  // when it holds a page break or another text block.
+  double TextBlockHeight(std::size_t begin) {
+    double h = 0;
+    for (std::size_t j = begin + 1; j < doc_.blocks.size(); ++j) {
+      const Block& b = doc_.blocks[j];
+      if (b.kind == BlockKind::TextEnd) break;
+      if (b.kind == BlockKind::PageBreak || b.kind == BlockKind::Page || b.kind == BlockKind::TextBegin) return -1;
+      h += FlowHeight(b);
+    }
+    return h;
+  }
+
+  // An empty line is space in the flow: it never starts a page the flow went on to (so it
+  // cannot make a page of its own before a page break) and is dropped at the foot of a page
+  // where it does not fit.
+  void BlankLine(const Block& b) {
+    const double h = FlowHeight(b);
+    if (!hasContent_ && byFlow_) return;
+    if (hasContent_ && y_ + h > Bottom() + kEps) {
+      y_ = Bottom();
+      return;
+    }
+    y_ += h;
+    hasContent_ = true;
   }
 
   // Height a block takes in the flow (0 for blocks placed on the page).
@@ -183,8 +439,13 @@ class Layouter {
       case BlockKind::Plain: return LineHeight(TextStyle{});
       case BlockKind::Blank: return kBlankLine;
       case BlockKind::Equation: {
+        // Set once: the keeping rules ask for the heights of the lines ahead again and again.
+        const std::size_t i = static_cast<std::size_t>(&b - doc_.blocks.data());
+        if (i < equationHeight_.size() && equationHeight_[i] >= 0) return equationHeight_[i];
         const EquationBox box = LayoutEquation(b.text, FontOf(b.style), m_);
-        return box.ascent + box.descent + b.style.leading;
+        const double h = box.ascent + box.descent + b.style.leading;
+        if (i < equationHeight_.size()) equationHeight_[i] = h;
+        return h;
       }
       case BlockKind::Graphic: {
         double w = 0, h = 0;
@@ -207,31 +468,70 @@ class Layouter {
   // the whole figure; a table's caption, its header rows and the row after them (the whole
   // table when it moves whole).  0 for other blocks.
   double LeadHeight(const Block& b) {
-    if (b.kind == BlockKind::Graphic) return FlowHeight(b);
-    if (b.kind != BlockKind::Chart || b.chart->left >= 0) return 0;
+    if (b.kind != BlockKind::Chart) return FlowHeight(b);
+    if (b.chart->left >= 0) return 0;
     FitChartWidth(*b.chart);
     const Chart& c = *b.chart;
     const double whole = FlowHeight(b);
-    if (c.paging == 1 && whole <= Bottom() - Top() + kEps) return whole;
+    if (c.paging == 1 && whole <= Area() + kEps) return whole;
     const std::vector<double> heights = RowHeights(c);
     double h = c.caption.empty() ? 0 : LineHeight(c.style);
-    const std::size_t lead = std::min(heights.size(), static_cast<std::size_t>(std::max(0, c.header)) + 1);
-    for (std::size_t r = 0; r < lead; ++r) h += heights[r];
+    const std::size_t start = ChartStartRows(c, heights, ChartUnits(c, heights));
+    for (std::size_t r = 0; r < start; ++r) h += heights[r];
     return h;
+  }
+
+  // Where a table in the flow may break: between its blocks of rows (ChartRowBlocks).  A block
+  // higher than a quarter of a page breaks between its smaller blocks (those its columns but
+  // the first hold together: the positions of one member), so that no more than that is left
+  // blank at a page foot; one higher than a page less the header rows repeated on it breaks
+  // between its rows.  Element r is one past the last row of the unit that holds row r.
+  std::vector<std::size_t> ChartUnits(const Chart& c, const std::vector<double>& heights) const {
+    std::vector<std::size_t> ends = ChartRowBlocks(c);
+    const std::vector<std::size_t> inner = ChartRowBlocks(c, 1);
+    const std::size_t rows = ends.size();
+    const std::size_t header = ChartRepeatedRows(c);
+    double room = Area();
+    for (std::size_t r = 0; r < header; ++r) room -= heights[r];
+    auto height = [&heights](std::size_t from, std::size_t to) {
+      double h = 0;
+      for (std::size_t k = from; k < to; ++k) h += heights[k];
+      return h;
+    };
+    for (std::size_t r = 0; r < rows;) {
+      const std::size_t e = ends[r];
+      if (r >= header && height(r, e) > Area() / 4 + kEps) {
+        for (std::size_t k = r; k < e;) {
+          const std::size_t f = std::min(e, inner[k]);
+          for (std::size_t j = k; j < f; ++j) ends[j] = height(k, f) > room + kEps ? j + 1 : f;
+          k = f;
+        }
+      }
+      r = e;
+    }
+    return ends;
+  }
+
+  // The rows a table in the flow starts with on one page: the rows it leads with (its header,
+  // ChartLeadRows) and the unit after them, so that the header never stands alone at the
+  // foot of a page.
+  std::size_t ChartStartRows(const Chart& c, const std::vector<double>& heights,
+                             const std::vector<std::size_t>& units) const {
+    const std::size_t rows = units.size();
+    if (rows == 0) return 0;
+    std::size_t lead = ChartLeadRows(c);
+    double leadH = 0;
+    for (std::size_t r = 0; r < lead; ++r) leadH += heights[r];
+    if (c.header <= 0 && leadH > Area() / 2) lead = 0;  // a block that large is no header
+    return lead < rows ? units[lead] : rows;
   }
 
   // A text block stays on one page when it fits on one: it moves whole to the next page
   // when it does not fit below the flow.  "Paging=0" lets it break.
   void KeepTogether(std::size_t begin) {
     if (doc_.blocks[begin].paging == 0) return;
-    double h = 0;
-    for (std::size_t j = begin + 1; j < doc_.blocks.size(); ++j) {
-      const Block& b = doc_.blocks[j];
-      if (b.kind == BlockKind::TextEnd) break;
-      if (b.kind == BlockKind::PageBreak || b.kind == BlockKind::Page || b.kind == BlockKind::TextBegin) return;
-      h += FlowHeight(b);
-    }
-    if (h <= Bottom() - Top() + kEps) Ensure(h);
+    const double h = TextBlockHeight(begin);
+    if (h >= 0 && h <= Area() + kEps) Ensure(h);
   }
 
   void Flow(const Block& b) {
@@ -276,8 +576,10 @@ class Layouter {
         double w = 0, h = 0;
         const bool found = GraphicSize(b, w, h);
         Ensure(h + b.leading);
+        // Centred between its margin and the text area's right edge; one wider than that room
+        // moves left as far as it must, never left of the text area.
         const double x0 = Left() + b.style.margin * kCharPosition;
-        const double x = x0 + std::max(0.0, (Right() - x0 - w) / 2);
+        const double x = x0 + w <= Right() ? x0 + (Right() - x0 - w) / 2 : std::max(Left(), Right() - w);
         Cur().items.push_back(FigureItem(b.text, found, x, y_, w, h));
         y_ += h + b.leading;
         hasContent_ = true;
@@ -508,27 +810,16 @@ class Layouter {
       return;
     }
 
-    // Rows that must stay together: a row span never breaks.
-    std::vector<std::size_t> groupEnd(rows);
-    for (std::size_t r = 0; r < rows;) {
-      std::size_t end = r + 1;
-      for (std::size_t k = r; k < end && k < rows; ++k)
-        for (const ChartCell& cell : c.rows[k]) end = std::max(end, std::min(rows, k + std::max(1, cell.rowSpan)));
-      for (std::size_t k = r; k < end; ++k) groupEnd[k] = end;
-      r = end;
-    }
-    const std::size_t header = std::min<std::size_t>(rows, static_cast<std::size_t>(c.header));
-    double headerH = 0;
-    for (std::size_t r = 0; r < header; ++r) headerH += heights[r];
+    // The table breaks only between units (blocks of rows) and starts with its header and
+    // the unit after it on one page.
+    const std::vector<std::size_t> units = ChartUnits(c, heights);
+    const std::size_t header = ChartRepeatedRows(c);
     double total = captionH;
     for (double h : heights) total += h;
-
-    if (c.paging == 1 && total <= Bottom() - Top() + kEps) Ensure(total);
-    // The caption and the header rows with the first group below them start together.
-    double firstH = captionH + headerH;
-    if (header < rows)
-      for (std::size_t k = header; k < groupEnd[header]; ++k) firstH += heights[k];
-    Ensure(std::min(firstH, Bottom() - Top()));
+    if (c.paging == 1 && total <= Area() + kEps) Ensure(total);
+    double firstH = captionH;
+    for (std::size_t r = 0; r < ChartStartRows(c, heights, units); ++r) firstH += heights[r];
+    Ensure(std::min(firstH, Area()));
     chartTop_ = y_;
     chartRight_ = x0 + ChartWidth(c);
     chartBroke_ = false;
@@ -547,23 +838,34 @@ class Layouter {
       y_ += captionH;
     }
 
-    std::vector<std::size_t> onPage;
+    std::vector<std::size_t> onPage;      // rows on the page being filled, in order
+    std::vector<std::size_t> bodyStarts;  // where each unit after the repeated header starts in onPage
     double pageTop = y_;
     double y = y_;
     bool continued = false;
     auto flush = [&](bool split) {
       EmitChartRows(c, heights, onPage, x0, pageTop, split || continued ? c.splitLine : false);
       onPage.clear();
+      bodyStarts.clear();
     };
     for (std::size_t r = 0; r < rows;) {
-      const std::size_t end = groupEnd[r];
+      const std::size_t end = units[r];
       double gh = 0;
       for (std::size_t k = r; k < end; ++k) gh += heights[k];
-      const bool onlyHeader = onPage.size() <= (continued ? header : 0);
+      const bool onlyHeader = bodyStarts.empty();
       if (y + gh > Bottom() + kEps && !(onlyHeader && (continued || !hasContent_))) {
-        // Break before this group; repeat the header rows on the next page.
+        // Break before this unit.  A last row never goes on alone (a total under the
+        // repeated header): the unit before it goes with it where the page keeps another.
+        if (end == rows && end - r == 1 && bodyStarts.size() >= 2) {
+          const std::size_t from = bodyStarts.back();
+          r = onPage[from];
+          for (std::size_t k = from; k < onPage.size(); ++k) y -= heights[onPage[k]];
+          onPage.resize(from);
+          bodyStarts.pop_back();
+        }
+        // Repeat the header rows on the next page.
         if (!onPage.empty()) flush(true);
-        NewPage();
+        NewPage(true);
         chartBroke_ = true;
         continued = true;
         pageTop = y = y_;
@@ -574,6 +876,7 @@ class Layouter {
         hasContent_ = true;
         continue;
       }
+      if (r >= header || continued) bodyStarts.push_back(onPage.size());
       for (std::size_t k = r; k < end; ++k) {
         onPage.push_back(k);
         y += heights[k];
@@ -620,8 +923,12 @@ class Layouter {
     }
     const double lw = 0.4 * kPointsPerMm * 0.5;
     auto& items = Cur().items;
+    auto tagRow = [&items](std::size_t from, std::size_t r) {
+      for (std::size_t k = from; k < items.size(); ++k) items[k].row = static_cast<int>(r);
+    };
     for (std::size_t i = 0; i < list.size(); ++i) {
       const std::size_t r = list[i];
+      const std::size_t first = items.size();
       const double top = rowY[r], bottom = top + heights[r];
       const bool lastShown = i + 1 == list.size();
       const bool nextIsNext = !lastShown && list[i + 1] == r + 1;
@@ -647,10 +954,22 @@ class Layouter {
         }
         if (bottomRule) items.push_back(LineItem(colX[k], bottom, colX[k + 1], bottom, lw));
       }
+      tagRow(first, r);
     }
+    // A row that goes on with a block of rows begun on an earlier page (the rows above it
+    // are not shown here) shows the first column of that block (a member's name) where its
+    // own first cell is empty.
+    std::vector<std::size_t> blocks;
+    auto continuesBlock = [&](std::size_t i) {
+      const std::size_t r = list[i];
+      if (r == 0 || (i > 0 && list[i - 1] + 1 == r)) return false;
+      if (blocks.empty()) blocks = ChartRowBlocks(c);
+      return blocks[r - 1] == blocks[r];
+    };
     // Cell contents, each in the area its spans cover (clipped to the rows shown).
     for (std::size_t i = 0; i < list.size(); ++i) {
       const std::size_t r = list[i];
+      const std::size_t first = items.size();
       for (std::size_t k = 0; k < n; ++k) {
         const ChartCell& cell = c.rows[r][k];
         const std::size_t own = owner[r * n + k];
@@ -659,6 +978,14 @@ class Layouter {
         if (ownCol != k) continue;
         if (ownRow != r && (i > 0 && owner[list[i - 1] * n + k] == own)) continue;
         const ChartCell& src = c.rows[ownRow][ownCol];
+        if (k == 0 && src.text.empty() && ownRow == r && continuesBlock(i)) {
+          std::size_t s = r;
+          while (s > 0 && blocks[s - 1] == blocks[r] && c.rows[s][0].text.empty()) --s;
+          const ChartCell& name = c.rows[s][0];
+          if (!name.text.empty() && name.colSpan <= 1 && name.rowSpan <= 1)
+            CellContent(name, font, unit, colX[0], colX[1], rowY[r], rowY[r] + heights[r], items);
+          continue;
+        }
         if (src.text.empty()) continue;
         const std::size_t lastCol = std::min(n, ownCol + std::max(1, src.colSpan));
         double bottom = rowY[r];
@@ -667,6 +994,7 @@ class Layouter {
         CellContent(src, font, unit, colX[ownCol], colX[lastCol], rowY[r], bottom, items);
         (void)cell;
       }
+      tagRow(first, r);
     }
   }
 
@@ -709,17 +1037,27 @@ class Layouter {
         return;
       }
     }
+    const double asc = m_.Ascent(font), desc = m_.Descent(font);
+    const double base = top + (bottom - top - asc - desc) / 2 + asc;
+    // A text wider than its cell is set condensed to the cell, a fifth of a position clear of
+    // either rule, so it never runs over a rule or into the next cell.
+    const double room = x2 - x1 - 0.4 * unit;
+    if (width > room + kEps && room > 0) {
+      FontSpec narrow = font;
+      narrow.scale *= room / width;
+      EmitRuns(runs, narrow, (x1 + x2 - room) / 2, base, false, items);
+      return;
+    }
     double x = x1 + pad;
     if (cell.align == 'c' || cell.align == 'e') x = (x1 + x2 - width) / 2;
     if (cell.align == 'r') x = x2 - pad - width;
-    const double asc = m_.Ascent(font), desc = m_.Descent(font);
-    const double base = top + (bottom - top - asc - desc) / 2 + asc;
     EmitRuns(runs, font, x, base, false, items);
   }
 
   // ---- Contents ----
 
   void Contents() {
+    contentsBlock_ = static_cast<int>(index_);
     const ContentsSpec& spec = doc_.contents;
     TextStyle head = spec.headStyle;
     if (head.face.empty()) head.face = kGothicFace;
@@ -762,6 +1100,7 @@ class Layouter {
       const double right = page.width - kMarginRight;
       const double x = kMarginLeft + (e.level - 1) * 2 * kCharPosition;
       const double base = p.y + m_.Ascent(f) + 4;
+      const std::size_t first = page.items.size();
       const double tw = EmitRuns(ParseInline(e.text), f, x, base, false, page.items);
       const std::string num = std::to_string(e.page);
       const double nw = static_cast<double>(num.size()) * f.size * 0.5 * f.scale;
@@ -776,6 +1115,7 @@ class Layouter {
       DrawItem leader = LineItem(x + tw + f.size * 0.5, base, right - nw - f.size * 0.5, base, 0.6);
       leader.dashed = true;
       if (leader.w > 0) page.items.push_back(leader);
+      for (std::size_t j = first; j < page.items.size(); ++j) page.items[j].block = contentsBlock_;
     }
   }
 
@@ -809,6 +1149,7 @@ class Layouter {
   std::vector<std::size_t> stretchOf_;                // per block: its stretch between page breaks
   std::vector<std::vector<std::size_t>> positioned_;  // per stretch: its positioned objects
   std::size_t index_ = 0;                             // the block being laid out
+  int contentsBlock_ = -1;                            // the contents block
   // The last table in the flow: its top, right border and whether it broke across pages.
   double chartTop_ = 0, chartRight_ = 0;
   bool chartBroke_ = false;
@@ -819,6 +1160,9 @@ class Layouter {
   double besideBottom_ = 0, besideRight_ = 0;
   double y_ = 0;
   bool hasContent_ = false;
+  bool byFlow_ = false;                    // the page being filled takes the flow from the one before
+  std::vector<std::size_t> captionOf_;     // per block: the figure or table it captions
+  std::vector<double> equationHeight_;     // per block: an equation line's height, once set
   bool landscape_ = false;
 };
 

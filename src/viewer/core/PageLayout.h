@@ -43,4 +43,26 @@ ReportLayout LayoutReport(const MarkupDocument& doc, const TextMetrics& metrics,
 // Row height of a chart row of text in the given style (points).
 double ChartRowHeight(const TextStyle& style);
 
+// The blocks of rows a table keeps on one page where it can: a cell spanning rows, and a
+// cell that goes on into the row below (no rule under it, the cell below empty), hold their
+// rows together; the header rows are a block of their own: the "Header=" rows, or in a table
+// without them the rows above the first rule across the whole table (within its first four
+// rows).  Element r is one past the last row of the block that holds row r.  firstColumn:
+// only the cells from that column on hold rows together (1: the smaller blocks inside those
+// that the first column holds together, the positions of one member).
+std::vector<std::size_t> ChartRowBlocks(const Chart& c, std::size_t firstColumn = 0);
+
+// The rows a table starts with that must not stand on a page without a row after them: the
+// header rows, or in a table without "Header=" its first block.  0 for a table of one block.
+std::size_t ChartLeadRows(const Chart& c);
+
+// The rows repeated at the top of each page a table in the flow goes on to: its header rows
+// ("Header="), or in a table without them its first block when that block is a header (four
+// rows at most, no cell a number).
+std::size_t ChartRepeatedRows(const Chart& c);
+
+// True when a row of a table is a total ("合計", "小計", "計", "総計" in its first filled cell,
+// blanks aside).
+bool IsTotalRow(const Chart& c, std::size_t row);
+
 }  // namespace vek::view

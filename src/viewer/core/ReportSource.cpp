@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/core/Files.h"
+#include "platform/core/SafeFiles.h"
 #include "viewer/core/InlineText.h"
 
 namespace vek::view {
@@ -101,7 +102,8 @@ bool ReadRlbBytes(std::string_view bytes, RlbContents& out) {
 
 bool LoadReport(std::string_view path, LoadedReport& out, std::string& error) {
   std::string bytes;
-  if (!ReadFile(path, bytes)) {
+  // A pipe, a device or a file beyond any report is not read (it would hang or fill memory).
+  if (ReadFileLimited(path, kMaxDocumentBytes, bytes) != LimitedRead::Ok) {
     error = "\"" + std::string(path) + "\" を読み込めません。";
     return false;
   }
@@ -135,13 +137,16 @@ bool AssembleRlb(std::string_view target, std::string_view markup, const std::ve
       const std::string key = Upper(name);
       if (!wanted.count(key) || taken.count(key)) continue;
       std::string data;
-      if (!ReadFile(JoinPath(folder.empty() ? "." : folder, name), data)) continue;
+      if (ReadFileLimited(JoinPath(folder.empty() ? "." : folder, name), kMaxFigureBytes, data) != LimitedRead::Ok)
+        continue;
       taken.insert(key);
       c.figures.emplace_back(name, std::move(data));
     }
   }
-  if (!WriteFile(target, WriteRlbBytes(c))) {
-    error = "\"" + std::string(target) + "\" を書き込めません。";
+  // An older document is replaced whole or kept as it was.
+  const SafeWriteResult written = WriteFileSafely(target, WriteRlbBytes(c));
+  if (!written.Ok()) {
+    error = "\"" + std::string(target) + "\" を書き込めません。" + written.Reason() + "。";
     return false;
   }
   return true;

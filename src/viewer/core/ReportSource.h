@@ -37,15 +37,21 @@ struct LoadedReport {
   std::string title;  // file name of the document, for the window title
 };
 
+// The largest markup file or viewer document read (bytes).
+constexpr std::size_t kMaxDocumentBytes = 1024u << 20;
+
 // Reads a markup file or a viewer document (CP932 path).  False with error filled when the
-// file cannot be read; bad content never fails (see Markup.h).
+// file cannot be read (also a pipe, a device or a file above kMaxDocumentBytes); bad content
+// never fails (see Markup.h).
 bool LoadReport(std::string_view path, LoadedReport& out, std::string& error);
 
 // The assembly request: builds the viewer document `target` from the markup file `markup`
 // and every file matching one of the wildcard paths `figurePatterns` (a folder and a file
 // pattern such as "/x/CmnDxf/*.dxf"; empty items are skipped), so the document needs
-// nothing beside it.  The markup is stored whole; figures it does not name are left out.
-// False with error filled when the markup cannot be read or the document not written.
+// nothing beside it.  The markup is stored whole; figures it does not name are left out, and
+// so are those that are no regular file or larger than kMaxFigureBytes.  The document is
+// written through the safe writer, so an older one is replaced whole or kept.  False with
+// error filled (naming the cause) when the markup cannot be read or the document not written.
 bool AssembleRlb(std::string_view target, std::string_view markup, const std::vector<std::string>& figurePatterns,
                  std::string& error);
 

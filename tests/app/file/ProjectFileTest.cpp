@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +21,7 @@
 #include "model/WingRecords.h"
 #include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
+#include "platform/core/WriteFaults.h"
 
 namespace vek {
 namespace {
@@ -309,6 +311,39 @@ TEST_F(ProjectFileFixture, FactorZeroOfAnUnusedCaseIsAccepted) {
   EXPECT_EQ(ReadProjectBytes(bytes, 2, output_), ProjectFileStatus::Ok);
 }
 
+// A value that is not a number opens as it was stored (nothing else of the project is lost),
+// and the opening says so, naming the file and the field: the check before a calculation
+// refuses it until it is corrected in its editor.  A value in a field outside the box input
+// is still reported, without a name.
+TEST_F(ProjectFileFixture, ValuesThatAreNotNumbersOpenWithANoticeNamingTheField) {
+  LoadCase.CaseCount = 2;
+  LoadCase.Factor[0] = 1.0;
+  LoadCase.Factor[1] = std::numeric_limits<double>::quiet_NaN();
+  EarthPressure.Phi = 30.0;
+  const std::string path = Path("factor.dvs");
+  ASSERT_TRUE(SaveProject(path, output_).Ok());
+  ResetProjectRecords(settings_, output_);
+  const ProjectFileResult opened = OpenProject(path, settings_, output_);
+  ASSERT_TRUE(opened.Ok()) << opened.Message;
+  EXPECT_TRUE(std::isnan(LoadCase.Factor[1]));
+  EXPECT_EQ(LoadCase.Factor[0], 1.0);
+  EXPECT_EQ(EarthPressure.Phi, 30.0);
+  EXPECT_EQ(opened.Notice, "「" + path + "」\n\n「割増係数」に数値でない値（NaN または無限大）が含まれています。\n\n"
+                           "このままでは計算できません。入力画面で正しい値を入力してください。");
+
+  ResetProjectRecords(settings_, output_);
+  WingCond[3].Surcharge = std::numeric_limits<double>::infinity();
+  ASSERT_TRUE(SaveProject(path, output_).Ok());
+  const ProjectFileResult wing = OpenProject(path, settings_, output_);
+  ASSERT_TRUE(wing.Ok());
+  EXPECT_EQ(wing.Notice, "「" + path + "」\n\n数値でない値（NaN または無限大）が含まれています。\n\n"
+                         "このままでは計算できません。入力画面で正しい値を入力してください。");
+
+  ResetProjectRecords(settings_, output_);
+  ASSERT_TRUE(SaveProject(path, output_).Ok());
+  EXPECT_EQ(OpenProject(path, settings_, output_).Notice, "");
+}
+
 TEST_F(ProjectFileFixture, SaveReplacesTheOldFileOnlyWhenComplete) {
   const std::string path = Path("project.dvs");
   DesignCond.UnitSystem = 0;
@@ -414,6 +449,95 @@ TEST_F(ProjectFileFixture, SaveIntoAMissingFolderFails) {
   const ProjectFileResult r = SaveProject(Path("missing/project.dvs"), output_);
   EXPECT_EQ(r.Status, ProjectFileStatus::CannotWrite);
   EXPECT_FALSE(r.Message.empty());
+}
+
+TEST_F(ProjectFileFixture, EveryFailedSaveKeepsTheOldProjectAndNamesTheCause) {
+  const std::string path = Path("project.dvs");
+  CopyToBuffer(DesignCond.Title, kTitleSize, "old");
+  ASSERT_TRUE(SaveProject(path, output_).Ok());
+  std::string old;
+  ASSERT_TRUE(ReadFile(path, old));
+  CopyToBuffer(DesignCond.Title, kTitleSize, "new");
+  for (test::WriteFailureCase& c : test::WriteFailureCases(old.size() / 2)) {
+    SCOPED_TRACE(c.what);
+    ProjectFileResult r;
+    {
+      test::ScopedWriteHooks fault(c.hooks);
+      r = SaveProject(path, output_);
+    }
+    EXPECT_EQ(r.Status, ProjectFileStatus::CannotWrite);
+    EXPECT_NE(r.Message.find(path), std::string::npos);
+    EXPECT_NE(r.Message.find(c.cause), std::string::npos) << Cp932ToUtf8(r.Message);
+    std::string now;
+    ASSERT_TRUE(ReadFile(path, now));
+    EXPECT_TRUE(now == old);
+    EXPECT_FALSE(FileExists(path + ".saving"));
+  }
+}
+
+TEST_F(ProjectFileFixture, ALinkPlantedAtTheTemporaryNameIsNotWrittenThrough) {
+  const std::string victim = Path("victim.txt");
+  ASSERT_TRUE(WriteFile(victim, "another file"));
+  const std::string path = Path("project.dvs");
+  ASSERT_EQ(::symlink(ToFsPath(victim).c_str(), ToFsPath(path + ".saving").c_str()), 0);
+  ASSERT_TRUE(SaveProject(path, output_).Ok());
+  std::string bytes;
+  ASSERT_TRUE(ReadFile(victim, bytes));
+  EXPECT_EQ(bytes, "another file");
+  ASSERT_TRUE(ReadFile(path, bytes));
+  EXPECT_TRUE(bytes == WriteProjectBytes(output_));
+  struct stat st {};
+  EXPECT_NE(::lstat(ToFsPath(path + ".saving").c_str(), &st), 0);
+}
+
+TEST_F(ProjectFileFixture, SavingThroughALinkedProjectWritesTheFileItNames) {
+  ASSERT_TRUE(MakeFolder(Path("store")));
+  const std::string real = Path("store/real.dvs");
+  const std::string link = Path("project.dvs");
+  ASSERT_TRUE(SaveProject(real, output_).Ok());
+  ASSERT_EQ(::symlink("store/real.dvs", ToFsPath(link).c_str()), 0);
+  CopyToBuffer(DesignCond.Title, kTitleSize, "through the link");
+  ASSERT_TRUE(SaveProject(link, output_).Ok());
+  struct stat st {};
+  ASSERT_EQ(::lstat(ToFsPath(link).c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  std::string bytes;
+  ASSERT_TRUE(ReadFile(real, bytes));
+  EXPECT_TRUE(bytes == WriteProjectBytes(output_));
+}
+
+TEST_F(ProjectFileFixture, ALeftoverOfAKilledSaveIsClearedAndNeverOpened) {
+  const std::string path = Path("project.dvs");
+  CopyToBuffer(DesignCond.Title, kTitleSize, "kept");
+  ASSERT_TRUE(SaveProject(path, output_).Ok());
+  // A save killed midway left half of another project under the temporary name.
+  const std::string other = WriteProjectBytes(output_);
+  ASSERT_TRUE(WriteFile(path + ".saving", other.substr(0, other.size() / 2)));
+  ResetProjectRecords(settings_, output_);
+  ASSERT_TRUE(OpenProject(path, settings_, output_).Ok());
+  EXPECT_STREQ(DesignCond.Title, "kept");
+  CopyToBuffer(DesignCond.Title, kTitleSize, "saved again");
+  ASSERT_TRUE(SaveProject(path, output_).Ok());
+  EXPECT_FALSE(FileExists(path + ".saving"));
+  ResetProjectRecords(settings_, output_);
+  ASSERT_TRUE(OpenProject(path, settings_, output_).Ok());
+  EXPECT_STREQ(DesignCond.Title, "saved again");
+}
+
+// A pipe or a device chosen as a project is refused at once (formerly opening a pipe waited
+// for a writer for ever and /dev/zero was read until memory ran out); the document is reset.
+TEST_F(ProjectFileFixture, APipeOrADeviceIsNoProject) {
+  const std::string pipe = Path("pipe.dvs");
+  ASSERT_EQ(::mkfifo(ToFsPath(pipe).c_str(), 0600), 0);
+  const std::string zero = Path("zero.dvs");
+  ASSERT_EQ(::symlink("/dev/zero", ToFsPath(zero).c_str()), 0);
+  for (const std::string& path : {pipe, zero, Path("")}) {
+    CopyToBuffer(DesignCond.Title, kTitleSize, "before");
+    const ProjectFileResult r = OpenProject(path, settings_, output_);
+    EXPECT_EQ(r.Status, ProjectFileStatus::CannotOpen) << path;
+    EXPECT_NE(r.Message.find("ファイルを開けません。"), std::string::npos);
+    EXPECT_STREQ(DesignCond.Title, "");
+  }
 }
 
 TEST(ProjectFilePaths, LegacyExtensionInAnyCase) {

@@ -80,6 +80,32 @@ TEST_F(BendingCheckTest, MomentWithoutTensionBarsFails) {
   EXPECT_EQ(BendRecordNg(CheckSpanIn[0]), 1);
 }
 
+// A 0.4 m top-slab span without bars under N = 46.29 kN (compression): at e = M / N = 25 cm
+// (M = 11.573 kN*m) the force lies beyond the compressed face (h/2 = 20 cm), so no stress
+// state exists and the record fails, whatever its stored stresses; at e = 15 cm
+// (M = 6.944 kN*m) the cracked plain concrete carries it: x = 3 (h/2 - e) = 15 cm,
+// sigma_c = 2 N / (b x) = 92 580 N / 1500 cm^2 = 61.7 N/cm^2 = 0.617 N/mm^2 within 8.
+TEST_F(BendingCheckTest, EccentricCompressionBeyondTheSectionWithoutBarsFails) {
+  AllowStress.N = 15;
+  AllowStress.SigCa = 8;
+  AllowStress.SigSa = 180;
+  DimBox.Dim[0] = 0.4;
+  RebarArrange.CoverSpan[1][0] = 50;
+  CheckSpanIn[0].DesignMoment = 11.573;
+  CheckSpanIn[0].DesignAxialForce = 46.29;
+  CheckBendStresses();
+  EXPECT_TRUE(CheckSpanIn[0].Status & kStatusStressNotComputable);
+  EXPECT_EQ(CheckSpanIn[0].ConcreteStress, 0.0);
+  EXPECT_EQ(BendRecordNg(CheckSpanIn[0]), 1);
+  EXPECT_EQ(HasBendStressNg(), 1);
+
+  CheckSpanIn[0].DesignMoment = 6.944;
+  CheckBendStresses();
+  EXPECT_FALSE(CheckSpanIn[0].Status & kStatusStressNotComputable);
+  EXPECT_NEAR(CheckSpanIn[0].ConcreteStress, 0.617, 0.001);
+  EXPECT_EQ(BendRecordNg(CheckSpanIn[0]), 0);
+}
+
 // Conventional units at a haunched end section with the haunch taken one third effective:
 // top-slab end 0, t = 0.4 m, haunch 0.3 m -> h = (0.4 + 0.3/3) * 100 = 50 cm; outer bars
 // D25 x 4 = 20.268 cm^2 at 5 cm.  M = -10 tf*m = 1e6 kgf*cm, n = 15:

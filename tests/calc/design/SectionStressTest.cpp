@@ -433,7 +433,9 @@ TEST(SectionStress, ConcreteStressContinuousAcrossTheCrackingSwitch) {
         SectionStressesMN(1e6 * e, 1e6, 0, 100, 50, 15, A1 > 0 ? 1 : 0, a1, c, A2 > 0 ? 1 : 0, a2, c, 1, 1, r, 0);
       };
       SectionStressResult r0, r1;
-      double lo = 0.0, hi = 24.0;  // uncracked at e = 0, cracked near the face
+      // Uncracked at e = 0, cracked at e = 20 cm (with bars at the compressed face only, a
+      // force nearer that face would put them in tension: no stress without tension bars).
+      double lo = 0.0, hi = 20.0;
       state(lo, r0);
       state(hi, r1);
       ASSERT_EQ(r0.NeutralAxis, 0.0);
@@ -463,4 +465,56 @@ TEST(SectionStress, ConcreteStressContinuousAcrossTheCrackingSwitch) {
       EXPECT_NEAR(below.ConcreteStress, above.ConcreteStress, 1e-5 * below.ConcreteStress) << A1 << " " << A2;
     }
   }
+}
+
+// A compressive force without tension bars is balanced by the compressed concrete alone only
+// while its line of action lies inside the section. Hand calculation, h = 40 cm, b = 100 cm,
+// N = 46.29 kN = 46 290 N, no bars:
+//   e = 15 cm: cracked plain concrete, x = 3 (h/2 - e) = 15 cm, sc = 2 N / (b x)
+//              = 92 580 / 1500 = 61.72 N/cm^2 (0.617 N/mm^2);
+//   e = 20 (h/2), 25, 33, 100 cm: the force lies at or beyond the compressed face; no
+//              compression zone can balance it, so no stress is given (not 0.55, 0.69, 1.85).
+TEST(SectionStress, CompressionBeyondTheCompressionZoneWithoutTensionBarsHasNoStress) {
+  const double N = 46290.0;
+  SectionStressResult r;
+  ASSERT_EQ(SectionStressesMN(N * 15.0, N, 0, 100, 40, 15, 0, nullptr, nullptr, 0, nullptr, nullptr, 1, 1, r, 0),
+            kSectionOk);
+  EXPECT_NEAR(r.NeutralAxis, 15.0, 1e-9);
+  EXPECT_NEAR(r.ConcreteStress, 61.72, 1e-9);
+  for (double e : {20.0, 25.0, 33.0, 100.0}) {
+    EXPECT_EQ(SectionStressesMN(N * e, N, 0, 100, 40, 15, 0, nullptr, nullptr, 0, nullptr, nullptr, 1, 1, r, 0),
+              kSectionNoTensionBars)
+        << e;
+    EXPECT_EQ(r.ConcreteStress, 0.0) << e;
+    EXPECT_EQ(r.SteelStress, 0.0) << e;
+    // The centroid option changes nothing.
+    EXPECT_EQ(SectionStressesMN(N * e, N, 0, 100, 40, 15, 0, nullptr, nullptr, 0, nullptr, nullptr, 0, 1, r, 0),
+              kSectionNoTensionBars)
+        << e;
+  }
+}
+
+// Bars only at the compressed face (A1 = 10 cm^2 at 5 cm, n = 15), none at the tension face,
+// N = 46 290 N. e = 15 cm puts the force at the bars' depth (e' = e - h/2 = -5 = -c1): the
+// cubic x^3 + 3 e' x^2 + k A1 (c1 + e') x - k A1 c1 (c1 + e') = x^2 (x - 15) gives x = 15 cm,
+// S = b x^2 / 2 + n (x - c1) A1 = 11 250 + 1500 = 12 750 cm^3, sc = N x / S = 54.459 N/cm^2;
+// the bars are compressed. At e = 25 cm the cubic x^3 + 15 x^2 + 90 x - 450 = 0 has
+// x = 3.09 cm < c1: the bars would carry tension that no tension bar takes, so no stress is
+// given. Single reinforcement ignores those bars and leaves no equilibrium either.
+TEST(SectionStress, BarsOfTheCompressedFaceNeverStandInForTensionBars) {
+  const double N = 46290.0, a1[] = {10.0}, c1[] = {5.0};
+  SectionStressResult r;
+  ASSERT_EQ(SectionStressesMN(N * 15.0, N, 0, 100, 40, 15, 1, a1, c1, 0, nullptr, nullptr, 1, 1, r, 0), kSectionOk);
+  EXPECT_NEAR(r.NeutralAxis, 15.0, 1e-9);
+  EXPECT_NEAR(r.ConcreteStress, N * 15.0 / 12750.0, 1e-9);
+  EXPECT_EQ(SectionStressesMN(N * 25.0, N, 0, 100, 40, 15, 1, a1, c1, 0, nullptr, nullptr, 1, 1, r, 0),
+            kSectionNoTensionBars);
+  EXPECT_EQ(r.ConcreteStress, 0.0);
+  EXPECT_EQ(SectionStressesMN(N * 25.0, N, 0, 100, 40, 15, 1, a1, c1, 0, nullptr, nullptr, 1, 1, r, 1),
+            kSectionNoTensionBars);
+  // With tension bars the same force is carried (cracked, bars in tension).
+  const double a2[] = {10.0}, c2[] = {5.0};
+  EXPECT_EQ(SectionStressesMN(N * 25.0, N, 0, 100, 40, 15, 1, a1, c1, 1, a2, c2, 1, 1, r, 0), kSectionOk);
+  EXPECT_GT(r.ConcreteStress, 0.0);
+  EXPECT_GT(r.SteelStress, 0.0);
 }

@@ -197,5 +197,36 @@ TEST_F(ApproachSlabLoadsTest, SlabBendingCheckUsesTheBoxModularRatio) {
   EXPECT_NEAR(r.ConcreteStress, 2.0 * M / (k * j * 100.0 * d * d) * 0.01, 1e-6);
 }
 
+// Without tension bars at the lower face (no diameter, a diameter that is no bar size, or no
+// spacing) the slab has no stress state: it is marked, and no stress of an earlier run stays.
+TEST_F(ApproachSlabLoadsTest, SlabWithoutTensionBarsHasNoStresses) {
+  ApproachSlabRecord& s = ApproachSlab[0];
+  s.Present = 1;
+  s.LiveKind = 1;
+  s.BarDia[0] = 16;
+  s.BarPitch[0] = 125;  // upper face only
+  s.BarCover[0] = s.BarCover[1] = 70;
+  AllowStress.N = 15.0;
+  struct Case {
+    double dia, pitch;
+    int notComputable;
+  } const cases[] = {{0, 125, 1}, {15, 125, 1}, {16, 0, 1}, {16, 125, 0}, {0, 0, 1}};
+  for (const Case& c : cases) {
+    s.BarDia[1] = c.dia;
+    s.BarPitch[1] = c.pitch;
+    ApproachSlabResult[0].SteelStress = ApproachSlabResult[0].ConcreteStress = 99.0;
+    ApproachSlabGeometry(0);
+    DesignApproachSlab(0);
+    const ApproachSlabResultRecord& r = ApproachSlabResult[0];
+    EXPECT_EQ(r.StressNotComputable, c.notComputable) << c.dia << " @ " << c.pitch;
+    if (c.notComputable) {
+      EXPECT_EQ(r.SteelStress, 0.0) << c.dia;
+      EXPECT_EQ(r.ConcreteStress, 0.0) << c.dia;
+    } else {
+      EXPECT_GT(r.SteelStress, 0.0);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vek::test

@@ -19,6 +19,7 @@
 #include "model/CheckMethod.h"
 #include "model/DesignCond.h"
 #include "model/LoadInput.h"
+#include "model/ResultFlags.h"
 #include "model/SupportRecords.h"
 #include "ui/UiMessages.h"
 
@@ -162,6 +163,25 @@ TEST_F(LoadDiagramDlgTest, PrevAndNextPostTheNeighbours) {
       }
     }
   }
+}
+
+// While the stress check waits for a rerun (the used bars changed) 次 stays closed, whichever
+// dialog would follow; the dialog would otherwise close and open nothing.
+TEST_F(LoadDiagramDlgTest, NextIsClosedWhileTheStressCheckIsPending) {
+  Calculate(1, 0, 0);
+  DirectFound.BearingCheck = 1;
+  for (int anchor : {0, 2}) {
+    optD.AnchorMethod = anchor;
+    for (int pending : {0, 1}) {
+      SCOPED_TRACE("anchorage " + std::to_string(anchor) + " pending " + std::to_string(pending));
+      ResultFlags.StressCheckPending = pending;
+      RunDialog<CLoadDiagramDlg>(RunLoadDiagramCommand, [&](CLoadDiagramDlg& d) {
+        EXPECT_EQ(d.IsItemEnabled(IdcResultNext), pending == 0);
+        EXPECT_TRUE(d.IsItemEnabled(IdcResultPrev));
+      });
+    }
+  }
+  ResultFlags.StressCheckPending = 0;
 }
 
 TEST_F(LoadDiagramDlgTest, ThePictureFollowsTheChoiceAndStretches) {

@@ -82,7 +82,8 @@ TEST_F(ReactionDlgTest, CasePagesShowTheRecordsOfEveryLoadCase) {
     DesignCond.BodyStandard = c.standard;
     DesignCond.SiloPressureOn = 0;
     ReactionRecord (&records)[kEarthCases][kReactionCombinations] = c.mode == 0 ? SlabReaction : GroundReaction;
-    // Case 1 with tension under the right wall (red), case 2 just inside the tolerance (black).
+    // Case 1 with tension under the right wall, case 2 with a tension below the comparison
+    // tolerance: both red (any negative value marks its case).
     ASSERT_GE(LoadCase.CaseCount, 2);
     (c.mode == 0 ? records[0][0].QR : records[0][0].Q2) = -0.01;
     (c.mode == 0 ? records[0][1].QL : records[0][1].Q1) = -0.0005;
@@ -98,17 +99,21 @@ TEST_F(ReactionDlgTest, CasePagesShowTheRecordsOfEveryLoadCase) {
         for (int k = 0; k < LoadCase.CaseCount; ++k) {
           const ReactionRecord& r = records[e][k];
           const double q1 = c.mode == 0 ? r.QL : r.Q1, q2 = c.mode == 0 ? r.QR : r.Q2;
-          char expected[256];
-          std::snprintf(expected, sizeof expected, "%d\n%s\n%8.2f\n%8.2f\n%8.2f\n%8.2f\n%8.2f", k + 1,
+          char printed[256];
+          std::snprintf(printed, sizeof printed, "%d\n%s\n%8.2f\n%8.2f\n%8.2f\n%8.2f\n%8.2f", k + 1,
                         CutToBytes(LoadCase.CaseName[k], 12).c_str(), NudgeTol(r.SumV), NudgeTol(r.SumH),
                         NudgeTol(r.SumM), NudgeTol(q1), NudgeTol(q2));
+          // A value that rounds to zero (the -0.0005 above) shows no sign.
+          std::string expected = printed;
+          for (std::size_t at = expected.find("   -0.00"); at != std::string::npos; at = expected.find("   -0.00"))
+            expected.replace(at, 8, "    0.00");
           EXPECT_EQ(page.ItemString(IdcReactionList, k), expected) << k;
-          const bool red = q1 < -0.001 || q2 < -0.001;
+          const bool red = q1 < 0.0 || q2 < 0.0;
           EXPECT_EQ(page.List().RowColor(k), red ? Rgb(255, 0, 0) : Rgb(0, 0, 0)) << k;
         }
       }
       EXPECT_EQ(d.CasePage(0).List().RowColor(0), Rgb(255, 0, 0));
-      EXPECT_EQ(d.CasePage(0).List().RowColor(1), Rgb(0, 0, 0));
+      EXPECT_EQ(d.CasePage(0).List().RowColor(1), Rgb(255, 0, 0));
       // Six full-width characters of the long name.
       EXPECT_EQ(d.CasePage(0).ItemString(IdcReactionList, 0).substr(0, 14), "1\n常時の荷重ケ");
     });

@@ -3,6 +3,7 @@
 // neighbours, and each dialog passes the layout walk.  With VEK_SCREENSHOTS naming a folder,
 // each dialog's picture is saved to <folder>/dialogs/.
 #include <QDir>
+#include <QFontMetrics>
 #include <QPixmap>
 
 #include <cstdio>
@@ -117,6 +118,43 @@ TEST_F(ResultDialogsTest, BendStressShowsEveryPositionOfTheRecords) {
       EXPECT_EQ(Cell(bottom, 0, 4), "底\n  \n版");
     });
   }
+}
+
+// A record whose stresses could not be computed reads so across σc and σs, in red with its
+// allowables, and shows no neutral axis: never a 0 that would pass.
+TEST_F(ResultDialogsTest, BendStressShowsStressesThatCouldNotBeComputed) {
+  Calculate(1, 0, 0);
+  const int s0 = BendPosAt(0);
+  CheckCornerIn[s0].Status |= kStatusStressNotComputable;
+  CheckCornerIn[s0].ConcreteStress = CheckCornerIn[s0].SteelStress = CheckCornerIn[s0].NeutralAxis = 0.0;
+  RunDialog<CBendStressDlg>(RunBendStressCommand, [&](CBendStressDlg& d) {
+    CCellGridEx* g = d.Page(0).Grid();
+    ASSERT_NE(g, nullptr);
+    const int row = 4 + 2;  // position 1, inner face
+    EXPECT_EQ(Cell(g, 9, row), "計算不能");
+    EXPECT_EQ(Cell(g, 8, row), "―");
+    for (int col = 9; col <= 12; ++col) EXPECT_TRUE(IsRed(g, col, row)) << col;
+    EXPECT_EQ(Cell(g, 11, row), Num(CheckCornerIn[s0].AllowConcreteStress, 1));
+    // The outer face of the same position keeps its numbers.
+    EXPECT_EQ(Cell(g, 9, 4), Num(CheckCornerOut[s0].ConcreteStress, 1));
+    if (const char* folder = std::getenv("VEK_SCREENSHOTS"); folder && *folder) {
+      QDir().mkpath(QString::fromStdString(std::string(folder) + "/dialogs"));
+      EXPECT_TRUE(d.Widget()->grab().save(
+          QString::fromStdString(std::string(folder) + "/dialogs/bending-stress-not-computable.png")));
+    }
+  });
+}
+
+// The header's multi-line texts (使用鉄筋 over three rows, 部材名称 and 照査位置 written
+// downwards over four) get rows a font line tall, so their lines stand apart and whole.
+TEST_F(ResultDialogsTest, BendStressHeaderRowsHoldALineOfTheFontEach) {
+  Calculate(1, 0, 0);
+  RunDialog<CBendStressDlg>(RunBendStressCommand, [&](CBendStressDlg& d) {
+    CCellGridEx* g = d.Page(0).Grid();
+    ASSERT_NE(g, nullptr);
+    const int line = QFontMetrics(g->NormalFont()).height();
+    for (int r = 0; r < 4; ++r) EXPECT_GE(g->Model().GetRowHeight(r), line) << r;
+  });
 }
 
 TEST_F(ResultDialogsTest, BendForceShowsTheCopiedRecordsOnBothPages) {

@@ -1,13 +1,21 @@
 // The approach-slab used-rebar dialog: the bars and covers of both slabs go back into the
 // records on OK, 前 and 次, Cancel keeps them, and the bar list offers spacings whatever bar
 // input the box uses, so that what is shown is what is stored.
+#include <QApplication>
+#include <QMouseEvent>
+
 #include <cstring>
 #include <string>
 
 #include "ResultTestSupport.h"
+#include "dialogs/box/RebarRegistryDlg.h"
 #include "dialogs/results/ResultCommands.h"
 #include "dialogs/results/SlabRebarDlg.h"
 #include "model/ApproachSlab.h"
+#include "model/RebarArrange.h"
+#include "model/RebarRegistry.h"
+#include "ui/CellGridController.h"
+#include "ui/CellGridLayout.h"
 #include "ui/CellGridModel.h"
 
 namespace vek::test {
@@ -94,6 +102,89 @@ TEST_F(SlabRebarDlgTest, TheBarListOffersSpacingsUnderEitherBarInput) {
     d.SendMessage(kMsgCommand, MakeLong(kIdOk, kNotifyClicked), 0);
   });
   EXPECT_EQ(SlabBarText(ApproachSlab[0].BarDia[0], ApproachSlab[0].BarPitch[0]), last);
+}
+
+// 鉄筋データの登録 opens the registry of the spacing list (also when the box gives its bars by
+// number) over the bars offered; on OK the cells offer the edited list and keep the bars
+// chosen in them, and only the spacing list's file is written.
+TEST_F(SlabRebarDlgTest, RegistryButtonEditsTheSpacingList) {
+  RebarArrange.InputMethod = 1;
+  CRebarRegistryFile spacing, count;
+  spacing.Load(RebarRegistryFileName(0), 0);
+  count.Load(RebarRegistryFileName(1), 1);
+  std::vector<std::string> offered, registered, after;
+  std::string chosen;
+  SetModalHook([&](Dialog& d) {
+    if (auto* reg = dynamic_cast<CRebarRegistryDlg*>(&d)) {
+      for (int i = 0; i < reg->ItemCount(IdcRegList); ++i) registered.push_back(reg->ItemString(IdcRegList, i));
+      reg->SetFocusItem(IdcRegDiameter);
+      reg->SetItemText(IdcRegDiameter, "51");
+      reg->SetFocusItem(IdcRegValue);
+      reg->SetItemText(IdcRegValue, "300");
+      reg->PressButton(IdcRegAdd);
+      reg->PressButton(kIdOk);
+      return kIdOk;
+    }
+    if (auto* slab = dynamic_cast<CSlabRebarDlg*>(&d)) {
+      offered = slab->BarChoices();
+      slab->Grid().Model().SetCellText(2, 3, offered[2]);
+      slab->PressButton(IdcSlabRebarRegistry);
+      after = slab->BarChoices();
+      chosen = Cell(*slab, 2, 3);
+      EXPECT_EQ(Cell(*slab, 2, 2), "13@125");
+      EXPECT_EQ(Cell(*slab, 3, 5), "100.00");
+    }
+    return kIdCancel;
+  });
+  RunSlabRebarCommand(host);
+  SetModalHook({});
+  ASSERT_EQ(registered.size() + 1, offered.size());
+  for (size_t i = 0; i < registered.size(); ++i) {
+    EXPECT_EQ(registered[i], "D" + offered[i + 1]) << i;  // the same bars, by spacing
+  }
+  std::vector<std::string> expected = offered;
+  expected.push_back("51@300");
+  EXPECT_EQ(after, expected);
+  EXPECT_EQ(chosen, offered[2]);
+  CRebarRegistryFile spacingAfter, countAfter;
+  spacingAfter.Load(RebarRegistryFileName(0), 0);
+  countAfter.Load(RebarRegistryFileName(1), 1);
+  ASSERT_EQ(spacingAfter.Size(), spacing.Size() + 1);
+  EXPECT_EQ(spacingAfter.Diameter(spacing.Size()), 51.0);
+  EXPECT_EQ(spacingAfter.Value(spacing.Size()), 300.0);
+  ASSERT_EQ(countAfter.Size(), count.Size());
+  for (int i = 0; i < count.Size(); ++i) {
+    EXPECT_EQ(countAfter.Diameter(i), count.Diameter(i)) << i;
+    EXPECT_EQ(countAfter.Value(i), count.Value(i)) << i;
+  }
+  spacing.Save(RebarRegistryFileName(0));  // the other tests' list again
+}
+
+// A click on a cover cell makes it current and puts the editor on it, as the keyboard does,
+// also right after a click on a bar cell opened that cell's list.
+TEST_F(SlabRebarDlgTest, AClickOnACoverCellEditsIt) {
+  RunDialog<CSlabRebarDlg>(RunSlabRebarCommand, [&](CSlabRebarDlg& d) {
+    d.ShowWindow(true);
+    DispatchPostedMessages();
+    CCellGridEx& grid = d.Grid();
+    const CellGridLayout& layout = grid.Layout();
+    auto click = [&](int col, int row) {
+      const QPointF at(layout.ColX(col) + 6 + 1, layout.RowY(row) + 4 + 1);  // + the window's border
+      QMouseEvent press(QEvent::MouseButtonPress, at, grid.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(&grid, &press);
+      QMouseEvent release(QEvent::MouseButtonRelease, at, grid.mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(&grid, &release);
+      DispatchPostedMessages();
+    };
+    for (int row : {2, 5}) {
+      click(2, row == 2 ? 3 : 4);  // a bar cell: its list opens
+      ASSERT_NE(grid.Controller().List().mode, kListClosed) << row;
+      click(3, row);
+      EXPECT_EQ(grid.Controller().List().mode, kListClosed) << row;
+      EXPECT_EQ(grid.Controller().GetCurrentCell(), (GridCell{3, row}));
+      EXPECT_TRUE(grid.Controller().Editor().visible) << row;
+    }
+  });
 }
 
 }  // namespace

@@ -24,7 +24,11 @@
 #include "model/SectionVocabulary.h"
 #include "platform/core/Encoding.h"
 #include "platform/gui/Application.h"
+#include "platform/gui/QtBridge.h"
 #include "ui/CellGridController.h"
+#include "ui/CellGridEx.h"
+#include "ui/CellGridLayout.h"
+#include "ui/DropListWnd.h"
 #include "ui/CellGridModel.h"
 
 namespace vek::test {
@@ -238,6 +242,28 @@ TEST_F(UsedRebarDlgTest, AutomaticArrangementWorksOnACopy) {
   EXPECT_EQ(CheckCornerOut[s].BarPitch2[0], 250);
 }
 
+// The rebar position figure opens with the dialog, in its mode and with the project's check
+// type (the diagonal positions belong to their corner), and marks the position of the cell
+// entered: a position is the pair of grid rows 4 + 2i and 5 + 2i.
+TEST_F(UsedRebarDlgTest, TheFigureMarksThePositionBeingEdited) {
+  Calculate(1, 1);
+  for (int mode : {0, 1}) {
+    SCOPED_TRACE(mode);
+    RunDialog<CUsedRebarDlg>(mode == 0 ? RunUsedRebarCornerCommand : RunUsedRebarSpanCommand, [&](CUsedRebarDlg& d) {
+      ASSERT_NE(d.Figure(), nullptr);
+      EXPECT_TRUE(d.Figure()->IsWindowVisible());
+      EXPECT_EQ(d.Figure()->View().mode, mode);
+      EXPECT_EQ(d.Figure()->View().checkType, 1);
+      EXPECT_EQ(d.Figure()->View().cells, 1);
+      d.SetFocusItem(IdcResultGrid);
+      d.Grid().Controller().GoToCell(3, 4 + 2 * 2 + 1);  // position 2, its second layer
+      EXPECT_EQ(d.Figure()->View().highlighted, 2);
+      d.Grid().Controller().GoToCell(6, 4 + 2 * 3);
+      EXPECT_EQ(d.Figure()->View().highlighted, 3);
+    });
+  }
+}
+
 TEST_F(UsedRebarDlgTest, NeighboursAndLayout) {
   const char* folder = std::getenv("VEK_SCREENSHOTS");
   const std::string dir = folder && *folder ? std::string(folder) + "/dialogs" : std::string();
@@ -249,6 +275,20 @@ TEST_F(UsedRebarDlgTest, NeighboursAndLayout) {
       if (!dir.empty()) {
         EXPECT_TRUE(d.Widget()->grab().save(
             QString::fromStdString(dir + (mode == 0 ? "/used-rebar-corner.png" : "/used-rebar-span.png"))));
+      }
+      if (mode != 0) return;
+      // The bar list (as long as the registry) of the lowest row in view opens inside the
+      // dialog, above its cell.
+      d.SetFocusItem(IdcResultGrid);
+      d.Grid().Controller().GoToCell(6, d.Grid().Layout().LastVisibleRow());
+      d.Grid().Refresh();
+      d.PressKey(kKeyDown, kModAlt);
+      const QWidget* drop = d.Grid().DropList();
+      ASSERT_NE(drop, nullptr);
+      const QRect placed(drop->mapTo(d.Widget(), QPoint(0, 0)), drop->size());
+      EXPECT_TRUE(d.Widget()->rect().contains(placed));
+      if (!dir.empty()) {
+        EXPECT_TRUE(d.Widget()->grab().save(QString::fromStdString(dir + "/used-rebar-bar-list.png")));
       }
     });
   }
@@ -270,8 +310,19 @@ TEST_F(UsedRebarDlgTest, NeighboursAndLayout) {
   RunDialog<CUsedRebarDlg>(RunUsedRebarCornerCommand, [&](CUsedRebarDlg& d) { EXPECT_FALSE(d.IsItemEnabled(IdcUsedPrev)); });
 }
 
-// 鉄筋登録 opens the registry over the bars the drop-down lists offer; cancelled, the lists
-// stay.
+// The window title names the sections shown: corners or spans.
+TEST_F(UsedRebarDlgTest, TitleNamesTheSections) {
+  Calculate(1, 0);
+  RunDialog<CUsedRebarDlg>(RunUsedRebarCornerCommand, [&](CUsedRebarDlg& d) {
+    EXPECT_EQ(FromQString(d.Widget()->windowTitle()), "隅角部の使用鉄筋");
+  });
+  RunDialog<CUsedRebarDlg>(RunUsedRebarSpanCommand, [&](CUsedRebarDlg& d) {
+    EXPECT_EQ(FromQString(d.Widget()->windowTitle()), "支間部の使用鉄筋");
+  });
+}
+
+// 鉄筋データの登録 opens the registry over the bars the drop-down lists offer; cancelled, the
+// lists stay.
 TEST_F(UsedRebarDlgTest, RegistryButtonEditsTheOfferedBars) {
   Calculate(1, 0);
   std::vector<std::string> offered, registered, after;

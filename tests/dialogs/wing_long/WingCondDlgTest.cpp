@@ -243,6 +243,35 @@ TEST_F(WingCondPagesTest, TheSlopesAreCheckedWingByWing) {
   }
 }
 
+// OK pressed on a shared page while the wing shown last fails: that wing's fields come back
+// (not the page's) and the failing field takes the focus.
+TEST_F(WingCondPagesTest, AFailingWingIsShownFromASharedPage) {
+  for (int page : {kWingSlopeTab, kWingLiveTab}) {
+    for (int wing : {0, 2}) {
+      SCOPED_TRACE("page " + std::to_string(page) + " wing " + std::to_string(wing));
+      UseWingStandard(StandardNexco);
+      for (WingCondRecord& r : WingCond) r.OutputRoot = 1;
+      for (WingSlopeRecord& r : WingSlope) InitWingSlope(r);
+      WingCond[wing].SoilGamma = 31.0;
+      boxes->Clear();
+      RunWith(0, [&](Dlg& d) {
+        d.ClickTab(IdcWingCondTab, page);
+        ASSERT_EQ(d.CurrentPage(), page);
+        d.PressButton(kIdOk);
+        EXPECT_FALSE(d.HasEnded());
+        EXPECT_EQ(d.CurrentPage(), wing);
+        EXPECT_EQ(d.CurrentTab(IdcWingCondTab), wing);
+        EXPECT_TRUE(d.IsItemVisible(IdcWingNxGamma));
+        EXPECT_FALSE(d.IsItemVisible(IdcWingSlopeGrid));
+        EXPECT_EQ(d.FocusItem(), IdcWingNxGamma);
+        EXPECT_EQ(d.ItemText(IdcWingNxGamma), "31.00");
+      });
+      ASSERT_FALSE(boxes->Shown().empty());
+      EXPECT_EQ(boxes->Shown().back().caption, "土の単位重量");
+    }
+  }
+}
+
 TEST_F(WingCondPagesTest, TheLiveLoadTypeSetsItsDefaultsAndSpacing) {
   UseWingStandard(StandardNexco);
   for (WingCondRecord& r : WingCond) r.OutputRoot = 1;

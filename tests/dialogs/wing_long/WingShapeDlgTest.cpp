@@ -171,6 +171,39 @@ TEST_F(WingShapeDlgTest, ScalingShowsTheWorkingShapesOfCheckedWings) {
   EXPECT_DOUBLE_EQ(DimWing[1].Dim[WingLa], 3.0);
 }
 
+// ｽｹｰﾘﾝｸﾞ with every wing switched off (the new project's state) asks first, as OK does;
+// with no wing to draw it says so instead of opening an empty window.
+TEST_F(WingShapeDlgTest, ScalingWithEveryWingOffAsksAndNeverOpensAnEmptyFigure) {
+  int shown = 0;
+  for (int answer : {kAnswerNo, kAnswerYes}) {
+    boxes->Clear();
+    boxes->Answer(answer);
+    SetModalHook([&](Dialog& dlg) {
+      if (dynamic_cast<CWingScalingDlg*>(&dlg)) ++shown;
+      if (auto* d = dynamic_cast<Dlg*>(&dlg)) {
+        for (int w = 0; w < kWingCount; ++w) {
+          d->ClickTab(IdcShapeTab, w);
+          d->SetItemCheck(IdcShapeUse, 0);
+        }
+        d->ClickItem(IdcShapeScaling);
+        d->PressButton(kIdCancel);
+      }
+      return kIdCancel;
+    });
+    RunWingShapeCommand(host, 0);
+    SetModalHook({});
+    ASSERT_FALSE(boxes->Shown().empty()) << answer;
+    EXPECT_EQ(boxes->Shown().front().caption, "入力データ確認") << answer;
+    if (answer == kAnswerYes) {
+      ASSERT_EQ(boxes->Shown().size(), 2u);
+      EXPECT_NE(boxes->Shown().back().text.find("スケーリング図に描くウィングがありません"), std::string::npos);
+    } else {
+      EXPECT_EQ(boxes->Shown().size(), 1u);
+    }
+  }
+  EXPECT_EQ(shown, 0);
+}
+
 TEST_F(WingShapeDlgTest, AllWingsOffAsksFirstAndNoKeepsTheDialogOpen) {
   boxes->Answer(kAnswerNo);
   Run(0, [](Dlg& d) {

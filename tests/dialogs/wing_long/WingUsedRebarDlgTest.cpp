@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "WingTestSetup.h"
 #include "calc/wing/WingCalc.h"
 #include "dialogs/wing_long/WingCommands.h"
+#include "model/RebarArrange.h"
 #include "model/WingRecords.h"
 #include "ui/CellGridController.h"
 #include "ui/CellGridModel.h"
@@ -44,6 +47,15 @@ class WingUsedRebarDlgTest : public BoxDialogTest {
     d.SetItemText(IdcUsedBackPitch, pitch);
   }
   static std::string Cell(Dlg& d, int col, int row) { return d.Table().Model().CellText(col, d.HeaderRows() + row); }
+  // The control that has the dialog's focus: the dropped list's popup took the activation, which
+  // the window system gives back to the dialog (the offscreen platform does not).
+  static QWidget* WindowFocus(Dlg& d) { return d.Widget()->focusWidget(); }
+  // An edit's text without the blanks of its format.
+  static std::string NumText(Dlg& d, int id) {
+    std::string t = d.ItemText(id);
+    t.erase(0, t.find_first_not_of(' '));
+    return t;
+  }
 };
 
 // The automatic arrangement chooses bars at once, but a cancelled dialog leaves every wing
@@ -166,6 +178,66 @@ TEST_F(WingUsedRebarDlgTest, NexcoWithoutHaunchSkipsTheHaunchEndRecord) {
   EXPECT_EQ(WingRebarUsed[0][2].BarDia1, 22);
   EXPECT_EQ(WingRebarUsed[0][2].BarDia2, 13);
   EXPECT_EQ(WingRebarUsed[0][2].BarPitch2, 250);
+}
+
+// The presets are a list dropped by ▼ under the face's diameter, hidden otherwise.  It opens
+// on the entry of the bars in the edits ("その他" for bars it does not hold); a choice fills
+// the face's edits, "その他" or closing it without a choice leaves them; either way the list
+// goes and the diameter takes the focus.
+TEST_F(WingUsedRebarDlgTest, ThePresetListDropsOnTheEntryOfTheCurrentBars) {
+  struct Case {
+    int method;
+    const char* dia;
+    const char* pitch;
+    int entry;
+  } cases[] = {
+      {0, "16", "250", 6},  {0, "13", "125", 3}, {0, "13", "150", 17}, {0, "0", "0", 0},
+      {0, "51", "125", 17}, {1, "22", "8", 9},   {1, "22", "125", 17},
+  };
+  EnterWings(StandardNexco, 0.5);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.dia) + " " + c.pitch + " method " + std::to_string(c.method));
+    RebarArrange.InputMethod = c.method;
+    Open(0, [&](Dlg& d) {
+      EXPECT_FALSE(d.IsItemVisible(IdcUsedPresetList));
+      EXPECT_EQ(d.ItemKind(IdcUsedBackPreset), ControlKind::PushButton);
+      EXPECT_EQ(d.ItemText(IdcUsedFrontPreset), "▼");
+      for (int face : {0, 1}) {
+        const int diaId = face == 0 ? IdcUsedBackDia : IdcUsedFrontDia;
+        const int pitchId = face == 0 ? IdcUsedBackPitch : IdcUsedFrontPitch;
+        d.SetItemText(diaId, c.dia);
+        d.SetItemText(pitchId, c.pitch);
+        d.PressButton(face == 0 ? IdcUsedBackPreset : IdcUsedFrontPreset);
+        EXPECT_TRUE(d.IsItemVisible(IdcUsedPresetList));
+        EXPECT_TRUE(d.IsListDropped(IdcUsedPresetList));
+        EXPECT_EQ(d.CurrentItem(IdcUsedPresetList), c.entry);
+        EXPECT_EQ(d.ItemRect(IdcUsedPresetList).top, d.ItemRect(diaId).bottom);  // just under the diameter
+        // Closed without a choice: the edits stay.
+        d.DropList(IdcUsedPresetList, false);
+        DispatchPostedMessages();
+        EXPECT_FALSE(d.IsItemVisible(IdcUsedPresetList));
+        EXPECT_EQ(WindowFocus(d), d.ItemWidget(diaId));
+        EXPECT_EQ(d.ItemText(diaId), c.dia);
+      }
+    });
+  }
+  // A choice: D19 @ 250 (entry 8) into the front face.
+  RebarArrange.InputMethod = 0;
+  Open(0, [&](Dlg& d) {
+    d.PressButton(IdcUsedFrontPreset);
+    Choose(d, IdcUsedPresetList, 8);
+    d.DropList(IdcUsedPresetList, false);
+    DispatchPostedMessages();
+    EXPECT_EQ(NumText(d, IdcUsedFrontDia), "19");
+    EXPECT_EQ(NumText(d, IdcUsedFrontPitch), "250");
+    EXPECT_FALSE(d.IsItemVisible(IdcUsedPresetList));
+    EXPECT_EQ(WindowFocus(d), d.ItemWidget(IdcUsedFrontDia));
+    // "その他" leaves the edits as they are.
+    d.PressButton(IdcUsedFrontPreset);
+    EXPECT_EQ(d.CurrentItem(IdcUsedPresetList), 8);
+    Choose(d, IdcUsedPresetList, 17);
+    EXPECT_EQ(NumText(d, IdcUsedFrontDia), "19");
+  });
 }
 
 TEST_F(WingUsedRebarDlgTest, Layout) {

@@ -7,6 +7,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
+#include "platform/core/WriteFaults.h"
 
 using namespace vek;
 
@@ -139,6 +140,28 @@ TEST(Folders, SeedingCopiesOnlyMissingFiles) {
   EXPECT_EQ(bytes, "user's own");
   ASSERT_TRUE(ReadFile(JoinPath(to, "CmnDxf/a.dxf"), bytes));
   EXPECT_EQ(bytes, "drawing");
+  RemoveFolder(base);
+}
+
+// A seed copy that fails midway (a full disk) leaves no cut file behind, which would never be
+// seeded again; the next start copies it whole.
+TEST(Folders, ASeedCopyIsWholeOrAbsent) {
+  std::string base = JoinPath(WorkFolder(), "seedfail");
+  std::string from = JoinPath(base, "res/");
+  std::string to = JoinPath(base, "prog/");
+  ASSERT_TRUE(MakeFolder(from));
+  ASSERT_TRUE(MakeFolder(to));
+  const std::string installed(5000, 'd');
+  ASSERT_TRUE(WriteFile(JoinPath(from, "vek_stl5.def"), installed));
+  {
+    test::ScopedWriteHooks fault(test::DiskFullAfter(4096));
+    SeedProgramFolder(to, from);
+  }
+  EXPECT_EQ(ListFolder(to, "*"), std::vector<std::string>{});
+  SeedProgramFolder(to, from);
+  std::string bytes;
+  ASSERT_TRUE(ReadFile(JoinPath(to, "vek_stl5.def"), bytes));
+  EXPECT_TRUE(bytes == installed);
   RemoveFolder(base);
 }
 

@@ -33,6 +33,31 @@ TEST_F(ShellServicesTest, FiltersBecomeQtFilters) {
   EXPECT_EQ(QtFilterText("Box Files (*.dvs;*.dvm)|*.dvs;*.dvm||"), "Box Files (*.dvs *.dvm)");
   EXPECT_EQ(QtFilterText("Box(SI) Files|*.dvs||"), "Box(SI) Files (*.dvs)");
   EXPECT_EQ(QtFilterText("Box(SI) Files (*.dvs) |*.dvs||"), "Box(SI) Files (*.dvs)");
+  // "ポ" is 0x83 0x7C in CP932: its second byte is no separator.
+  EXPECT_EQ(QtFilterText("レポート (*.out;*.rlb)|*.out;*.rlb|すべて (*.*)|*.*||"),
+            reinterpret_cast<const char*>(u8"レポート (*.out *.rlb);;すべて (*.*)"));
+}
+
+// The file dialogs' タイプ column names folders and the program's own files in Japanese
+// (Qt's names are "Folder" and "不明" for them).
+TEST_F(ShellServicesTest, FileTypesAreNamedInTheProgramsWords) {
+  const char* filter = "エクスポート (*.d2p)|*.d2p|すべて (*.*)|*.*||";
+  struct Case {
+    const char* name;
+    bool folder;
+    const char* type;
+  } cases[] = {
+      {"data", true, "フォルダー"},
+      {"box.dvs", false, "Box データ (SI単位系)"},
+      {"BOX.DVM", false, "Box データ (従来単位系)"},
+      {"old.dvc", false, "Box データ (旧形式)"},
+      {"box.out", false, "計算書"},
+      {"box.rlb", false, "計算書 (vekview 文書)"},
+      {"x.d2p", false, "エクスポート"},  // from the filter entry of its extension alone
+      {"x.txt", false, ""},              // the platform's own name
+      {"noext", false, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FileTypeName(filter, c.name, c.folder), c.type) << c.name;
 }
 
 TEST_F(ShellServicesTest, APathFromQtKeepsEveryCharacterAndShowsAsItIs) {

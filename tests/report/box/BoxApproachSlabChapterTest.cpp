@@ -145,10 +145,47 @@ TEST_F(BoxApproachSlabChapter, DesignMomentFollowsThePrintedTerms) {
   EXPECT_NEAR(md, terms * l * l, 0.002 * std::max(1.0, md));
   const auto charts = Charts(lines);
   ASSERT_EQ(charts.size(), 1u);
-  EXPECT_EQ(charts[0].size(), 17u);
+  EXPECT_EQ(charts[0].size(), 18u);
   EXPECT_EQ(charts[0][7][3], "D16");
   EXPECT_EQ(charts[0][8][3], "@250");
   EXPECT_EQ(charts[0][9][3], CRleafFile::Fmt("%.3lf", 1.986 * 4.0));
+  // The verdict row follows the printed stresses and allowables.
+  const auto& t = charts[0];
+  const bool ok = std::stod(t[13][3]) <= std::stod(t[15][3]) && std::stod(t[14][3]) <= std::stod(t[16][3]);
+  EXPECT_GT(std::stod(t[14][3]), 0.0);
+  EXPECT_EQ(t[17][0], "判定");
+  EXPECT_EQ(t[17][3], ok ? "OK" : "NG");
+}
+
+// A designed slab without tension bars has no stress state: the table says so in place of
+// 0.000 and the verdict is NG; a steel stress above the allowable is NG too.
+TEST_F(BoxApproachSlabChapter, SlabWithoutBarsOrAboveItsAllowablesFails) {
+  SetLoadedBox({1, 0, 0});
+  ApproachSlabRecord& slab = AddApproachSlab(0);
+  ApproachSlab[1].Present = 0;
+  slab.DesignSlab = 1;
+  slab.LiveKind = 1;
+  ASSERT_TRUE(RunBox());
+  EXPECT_EQ(ApproachSlabResult[0].StressNotComputable, 1);
+  {
+    const auto charts = Charts(WriteCodes({95}, 0, 0));
+    ASSERT_EQ(charts.size(), 1u);
+    EXPECT_EQ(charts[0][13][3], "計算不能");
+    EXPECT_EQ(charts[0][14][3], "計算不能");
+    EXPECT_EQ(charts[0][17][3], "NG");
+  }
+  slab.BarDia[0] = slab.BarDia[1] = 13;
+  slab.BarPitch[0] = slab.BarPitch[1] = 250;
+  slab.BarCover[0] = slab.BarCover[1] = 70;
+  ASSERT_TRUE(RunBox());
+  EXPECT_EQ(ApproachSlabResult[0].StressNotComputable, 0);
+  slab.SigCa = ApproachSlabResult[0].ConcreteStress + 1.0;
+  slab.SigSa = ApproachSlabResult[0].SteelStress - 0.01;
+  const auto charts = Charts(WriteCodes({95}, 0, 0));
+  ASSERT_EQ(charts.size(), 1u);
+  EXPECT_EQ(charts[0][17][3], "NG");
+  slab.SigSa = ApproachSlabResult[0].SteelStress;
+  EXPECT_EQ(Charts(WriteCodes({95}, 0, 0))[0][17][3], "OK");
 }
 
 }  // namespace

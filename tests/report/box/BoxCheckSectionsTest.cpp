@@ -235,6 +235,58 @@ TEST_F(BoxCheckSectionsTest, CalculatedThreeCellBoxTablesMatchTheRecords) {
   }
   // The list ends with the four diagonals, shown only with haunch-end positions.
   EXPECT_EQ(rows, BendPosCount() - (GetBendCheckType() == 1 ? 0 : 4));
+  // Every section of the reinforced box has its stresses: no not-computable note.
+  for (const std::string& line : f.Lines()) EXPECT_EQ(line.find("計算不能"), std::string::npos) << line;
+}
+
+// The same box without any bar: where the check found no stress state, the bending table,
+// the bending detail and the all-case list print that, never a stress of 0, and no neutral
+// axis; every other computed record keeps its numbers.
+TEST_F(BoxCheckSectionsTest, BarlessBoxPrintsNoStressWhereNoneExists) {
+  SetUpThreeCellBox();
+  optD.BendAllCases = 1;
+  ClearBoxRebarUsed();
+  ASSERT_EQ(RunBoxCalculation(CalcFullUserRebar), CalcOk);
+  ReportFile f;
+  CRleafFile& w = f.writer;
+  int notComputable = 0;
+  for (int part = 1; part <= 2; ++part) {
+    Write(w, 70, part, 3);
+    const int first = part == 1 ? 0 : BendMemberFirst(2);
+    const int n = (w.GetChartRows() - 4) / 3;
+    for (int j = 0; j < n; ++j) {
+      const int id = BendPosAt(first + j);
+      for (int side = 0; side < (id < 30 ? 2 : 1); ++side) {
+        const CheckSection& r = BendCheckRecord(id, side);
+        const int row = j * 3 + 4 + 2 * side;
+        if (r.Status & kStatusStressNotComputable) {
+          ++notComputable;
+          EXPECT_EQ(w.GetCell(7, row).Text, "―") << id;
+          EXPECT_EQ(w.GetCell(8, row).Text, "計算不能") << id;
+          EXPECT_EQ(w.GetCell(9, row).Text, "計算不能") << id;
+        } else {
+          EXPECT_EQ(w.GetCell(8, row).Text, Fixed("%.2f", r.ConcreteStress)) << id;
+        }
+      }
+    }
+  }
+  EXPECT_GT(notComputable, 0);
+  // Below the table the marker is read as the verdict it is.
+  int notes = 0;
+  for (const std::string& line : f.Lines())
+    if (line.find("計算不能：") != std::string::npos && line.find("（NG）") != std::string::npos) ++notes;
+  EXPECT_EQ(notes, 2);  // one under each part of the table
+  ReportState.OutputBendDetail = 1;
+  ReportState.OutputAllCases = 1;
+  ReportFile all;
+  Write(all.writer, 30);
+  int printed = 0;
+  for (const std::string& line : all.Lines()) {
+    for (std::size_t at = line.find("計算不能"); at != std::string::npos; at = line.find("計算不能", at + 1))
+      ++printed;
+  }
+  // At least both stresses of every such record in the detail, and more in the list.
+  EXPECT_GT(printed, 2 * notComputable);
 }
 
 }  // namespace

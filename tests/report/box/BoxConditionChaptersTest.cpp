@@ -260,6 +260,21 @@ TEST_F(BoxConditionChapters, RebarCoverTables) {
 }
 
 // The condition blocks by standard and silo switch.
+// A fully compressed section always takes its bars into the centroid (the stresses are those
+// of the transformed section): the block says so whatever the stored switch holds.
+TEST_F(BoxConditionChapters, FullCompressionLineMatchesTheStresses) {
+  for (int stored : {0, 1}) {
+    ResetBox(0);
+    cndC.FullCompressionBars = stored;
+    ReportFile file;
+    WriteBendingCheckConditions(file.writer, 8, 13, nullptr);
+    const auto lines = file.Lines();
+    EXPECT_TRUE(Has(lines, "図心に鉄筋断面積考慮する")) << stored;
+    EXPECT_FALSE(Has(lines, "図心に鉄筋断面積考慮しない")) << stored;
+    EXPECT_EQ(cndC.FullCompressionBars, stored);
+  }
+}
+
 TEST_F(BoxConditionChapters, ConditionBlocksByStandardAndSilo) {
   struct Case {
     int standard, silo, partCode;

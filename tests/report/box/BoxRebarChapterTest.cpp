@@ -315,19 +315,59 @@ TEST_F(BoxRebarChapterTest, MinimumMethodOneValuesAndVerdicts) {
   }
 }
 
-// A face without an ultimate moment shows the other face's values with its own tension area.
+// A face without an ultimate moment shows the other face's values with its own tension area,
+// and the row's verdict is that of the values shown: here Mu = 55.5 < Mc = 60 and
+// 1.7 M = 70 > Mc fail, although the empty face alone (all zero) would pass.  The results
+// tree and the report agree.
 TEST_F(BoxRebarChapterTest, MinimumFallsBackToTheOtherFaceWithOwnTensionArea) {
   QuantityRecords();
   DesignCond.MinRebarCheck = 1;
   ASSERT_EQ(BendPosAt(1), 20);
+  for (int s = 0; s < kEndSections; ++s) {
+    CheckCornerOut[s].TensionUsedArea = 800.0;
+    CheckCornerOut[s].UltimateMoment = 10.0;
+  }
+  for (int k = 0; k < kSpanSections; ++k) CheckSpanIn[k].TensionUsedArea = 800.0;
   CheckSpanIn[0].UltimateMoment = 0.0;
   CheckSpanIn[0].TensionUsedArea = 777.0;
   CheckSpanOut[0].UltimateMoment = 55.5;
+  CheckSpanOut[0].CrackingMoment = 60.0;
+  CheckSpanOut[0].FactoredMoment = 70.0;
   CheckSpanOut[0].TensionUsedArea = 111.0;
-  ReportFile f;
-  Write(f.writer, 71);
-  EXPECT_EQ(f.writer.GetCell(4, 5).Text, "55.500");
-  EXPECT_EQ(f.writer.GetCell(9, 5).Text, "777.0");
+  {
+    ReportFile f;
+    Write(f.writer, 71);
+    const CRleafFile& w = f.writer;
+    EXPECT_EQ(w.GetCell(4, 5).Text, "55.500");
+    EXPECT_EQ(w.GetCell(5, 5).Text, "60.000");
+    EXPECT_EQ(w.GetCell(6, 5).Text, "70.000");
+    EXPECT_EQ(w.GetCell(9, 5).Text, "777.0");
+    EXPECT_EQ(w.GetCell(10, 5).Text, "OUT");
+    EXPECT_EQ(w.GetCell(10, 4).Text, "OK");
+  }
+  EXPECT_EQ(IsMinRebarOk(), 0);
+  // Mu at least Mc: the same row passes.
+  CheckSpanOut[0].UltimateMoment = 60.0;
+  {
+    ReportFile f;
+    Write(f.writer, 71);
+    EXPECT_EQ(f.writer.GetCell(10, 5).Text, "OK");
+  }
+  EXPECT_EQ(IsMinRebarOk(), 1);
+  // Method 2 falls back the same way: the other face's minimum area against this face's bars.
+  DesignCond.MinRebarCheck = 2;
+  for (int s = 0; s < kEndSections; ++s) CheckCornerOut[s].CheckedArea = 700.0;
+  for (int k = 0; k < kSpanSections; ++k) CheckSpanIn[k].CheckedArea = 700.0;
+  CheckSpanIn[0].CheckedArea = 0.0;
+  CheckSpanOut[0].CheckedArea = 800.0;
+  {
+    ReportFile f;
+    Write(f.writer, 71);
+    EXPECT_EQ(f.writer.GetCell(2, 5).Text, "777.0");
+    EXPECT_EQ(f.writer.GetCell(3, 5).Text, "800.0");
+    EXPECT_EQ(f.writer.GetCell(4, 5).Text, "OUT");
+  }
+  EXPECT_EQ(IsMinRebarOk(), 0);
 }
 
 TEST_F(BoxRebarChapterTest, MinimumMethodTwoEqualAreaIsOkAndRulesFollow) {
@@ -388,7 +428,8 @@ TEST_F(BoxRebarChapterTest, CalculatedBoxVerdictsAreTheResultsTrees) {
       for (int i = 0; i < n; ++i) {
         const int id = BendPosAt(i);
         const CheckSection& r = id >= 20 ? CheckSpanIn[id - 20] : CheckCornerOut[id];
-        const bool ok = part == 0 ? r.MaxRebarOk != 0 : IsMinRebarRecordOk(r) != 0;
+        const CheckSection& other = id >= 20 ? CheckSpanOut[id - 20] : CheckCornerIn[id];
+        const bool ok = part == 0 ? r.MaxRebarOk != 0 : IsMinRebarPositionOk(r, other, 1) != 0;
         EXPECT_EQ(w.GetCell(column, i + 4).Text, ok ? "OK" : "OUT") << part << " " << i;
         anyOut = anyOut || !ok;
         if (part == 0) {

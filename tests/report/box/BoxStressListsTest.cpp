@@ -222,15 +222,17 @@ TEST_F(BoxStressListsTest, ShearListRowsPerPositionChoice) {
 }
 
 // The all-case shear list follows the shear table whether or not the items of the axial
-// allowable are queued, and appears once.
+// allowable are queued (increase method 1, 2 or 3 with design method 0 or 1), and appears once.
 TEST_F(BoxStressListsTest, ShearListWrittenOnceUnderEveryShearMethod) {
-  for (int method : {0, 1, 2, 3}) {
+  for (int method : {0, 1, 2, 3, 10, 12, 13, 21, 23}) {
     SCOPED_TRACE(method);
     Reset();
     SetLoadedBox({1, 0, 0});
     optD.ShearAllCases = 1;
+    cndC.ShearMethod = method / 10;
+    cndC.IncreaseMethod = method % 10;
     if (!RunBox()) continue;
-    cndC.ShearMethod = method;
+    EXPECT_EQ(ShearAxialAllowableItems(), method % 10 != 0 && method / 10 != 2 ? 1 : 0);
     ReportState.OutputAllCases = 1;
     std::vector<std::string> lines =
         ShearAxialAllowableItems() ? WriteCodes({30, 54, 55, 56}) : WriteCodes({30});

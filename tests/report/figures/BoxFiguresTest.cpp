@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -161,6 +162,44 @@ TEST_P(BoxFiguresTest, ForceDiagramsAndAZeroTable) {
   EXPECT_EQ(audit, "");
 }
 
+// At each middle wall the moment diagram labels the slab's values on both sides of the wall
+// (they differ by the wall's end moment) and the middle wall's own end values: with one
+// value a wall (the larger) and none on the walls a checker could not follow the joint.
+TEST_P(BoxFiguresTest, ForceDiagramsLabelBothSidesOfAMiddleWallAndTheWallsEnds) {
+  const int cells = GetParam();
+  if (cells < 2) GTEST_SKIP() << "no middle wall";
+  ASSERT_TRUE(CalculateTestBox(cells));
+  const std::string folder = ScratchFolder("joints");
+  for (int kind : {kForceMoment, kForceShear}) {
+    SCOPED_TRACE(kind);
+    const ForceTable& table = kind == kForceShear ? EnvShearMax : EnvMomentMin;
+    const auto& values = kind == kForceShear ? table.Shear : table.Moment;
+    ASSERT_TRUE(WriteForceDiagramDxf(folder, "d.dxf", DimBox, MemberPoints, table, kind));
+    const std::vector<std::string> texts = FigureTexts(FigureEntities(FigurePath(folder, "d.dxf")));
+    auto shown = [&](double v) { return Count(texts, FormatValue("%4.2f", v)) > 0; };
+    // The slabs' double points at the middle walls' axes.
+    const double walls[2] = {DimBox.AxisSpan[0], DimBox.AxisSpan[0] + DimBox.AxisSpan[1]};
+    for (int slab = 0; slab < 2; ++slab) {
+      const MemberPointsRecord& p = MemberPoints[slab];
+      int joints = 0;
+      for (int i = 1; i < p.Count; ++i) {
+        if (std::fabs(p.Position[i] - p.Position[i - 1]) > 1e-9) continue;
+        if (std::fabs(p.Position[i] - walls[joints < cells - 1 ? joints : 0]) > 1e-6) continue;
+        EXPECT_TRUE(shown(values[slab][i - 1])) << "slab " << slab << " left of wall " << joints + 1;
+        EXPECT_TRUE(shown(values[slab][i])) << "slab " << slab << " right of wall " << joints + 1;
+        if (++joints == cells - 1) break;
+      }
+      EXPECT_EQ(joints, cells - 1);
+    }
+    for (int wall = 4; wall < 3 + cells; ++wall) {
+      const MemberPointsRecord& p = MemberPoints[wall];
+      ASSERT_GE(p.Count, 2);
+      EXPECT_TRUE(shown(values[wall][0])) << "bottom of middle wall " << wall - 3;
+      EXPECT_TRUE(shown(values[wall][p.Count - 1])) << "top of middle wall " << wall - 3;
+    }
+  }
+}
+
 // The area a TEXT entity covers: height 25, one cell of 25 per full-width character (two
 // per half-width one); a text at 90 degrees reads upward with its glyphs left of its origin.
 struct TextArea {
@@ -291,11 +330,11 @@ TEST_F(BoxFiguresTest, GroundLineWithoutCover) {
   const int top = 1100 - frame.top;
   const std::string ground = "LINE 0," + std::to_string(top) + " " + std::to_string(frame.left) + "," + std::to_string(top);
   EXPECT_EQ(Count(entities, ground), 1);
-  // Nothing is drawn above the box top.
+  // No line across the figure above the box top: a road line would stand 200 above it.  (The
+  // right chain's vertical line may run on above the top under the top slab's text.)
   for (const std::string& e : entities) {
     int x1, y1, x2, y2;
-    if (std::sscanf(e.c_str(), "LINE %d,%d %d,%d", &x1, &y1, &x2, &y2) == 4) {
-      // A short span of the right chain draws its line 20 beyond; a road line would stand 200.
+    if (std::sscanf(e.c_str(), "LINE %d,%d %d,%d", &x1, &y1, &x2, &y2) == 4 && x1 != x2) {
       EXPECT_LE(std::max(y1, y2), top + 20) << e;
     }
   }

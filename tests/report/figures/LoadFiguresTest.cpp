@@ -16,6 +16,7 @@
 #include "calc/loads/DeadLoadResults.h"
 #include "calc/loads/LiveLoadReactionResults.h"
 #include "draw/DxfTestSupport.h"
+#include "model/ApproachSlab.h"
 #include "model/CheckMethod.h"
 #include "model/DesignCond.h"
 #include "model/LoadInput.h"
@@ -360,6 +361,81 @@ TEST(LoadCombination, CalculatedBoxesAuditAndEmptyProjects) {
 }
 
 
+// The points of each closed polyline of a figure, by its number of points.
+std::vector<std::vector<DxfPoint>> ClosedPolylines(const Lines& lines, std::size_t points) {
+  std::vector<std::vector<DxfPoint>> found;
+  for (const std::string& e : lines) {
+    if (e.rfind("POLYLINE closed ", 0) != 0) continue;
+    std::vector<DxfPoint> p;
+    std::size_t at = 16;
+    while (at < e.size()) {
+      int x = 0, y = 0;
+      if (std::sscanf(e.c_str() + at, "%d,%d", &x, &y) != 2) break;
+      p.push_back({x, y});
+      const std::size_t space = e.find(' ', at);
+      at = space == std::string::npos ? e.size() : space + 1;
+    }
+    if (p.size() == points) found.push_back(p);
+  }
+  return found;
+}
+
+// With approach slabs the combination figure draws the box, its slabs and its loads at the
+// one scale of its fit: the cells lie inside the box outline, each slab ends at the box's
+// face, a slab and a cell have the same drawing units per metre, and the loads standing on
+// the top slab stand over the box.
+TEST(LoadCombination, ApproachSlabsBoxAndLoadsAtOneScale) {
+  EnterTestBox(1);
+  DesignCond.ApproachSlabOn = 1;
+  for (int s = 0; s < 2; ++s) {
+    InitApproachSlab(ApproachSlab[s], kApproachSlabReset);
+    ApproachSlab[s].Present = 1;
+    ApproachSlab[s].L0 = 5.0;
+    ApproachSlab[s].SeatLen = 0.4;
+    ApproachSlab[s].SlabThick = 0.4;
+    ApproachSlab[s].SeatH1 = 0.4;
+    ApproachSlab[s].SeatH2 = 0.3;
+  }
+  ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk) << CalcFailureMessage();
+  const std::string folder = ScratchFolder("loadcmb_slabs");
+  const int units[] = {0};
+  ASSERT_TRUE(WriteLoadCombinationDxf(folder, "loadcmb_0_0.dxf", DimBox, 0, units, 1));
+  const Lines lines = FigureEntities(FigurePath(folder, "loadcmb_0_0.dxf"));
+  const auto outline = ClosedPolylines(lines, 12);
+  const auto cavity = ClosedPolylines(lines, 8);
+  const auto slabs = ClosedPolylines(lines, 4);
+  ASSERT_EQ(outline.size(), 1u);
+  ASSERT_EQ(cavity.size(), 1u);
+  ASSERT_EQ(slabs.size(), 2u);
+  // Outline points 0 and 11: the box's top-left and top-right corners.
+  const int left = outline[0][0].x, right = outline[0][11].x, top = outline[0][0].y;
+  ASSERT_LT(left, right);
+  int cavityLeft = cavity[0][0].x, cavityRight = cavityLeft;
+  for (const DxfPoint& p : cavity[0]) {
+    cavityLeft = std::min(cavityLeft, p.x), cavityRight = std::max(cavityRight, p.x);
+    EXPECT_GT(p.x, left);
+    EXPECT_LT(p.x, right);
+  }
+  for (const auto& slab : slabs) {
+    int a = slab[0].x, b = a;
+    for (const DxfPoint& p : slab) a = std::min(a, p.x), b = std::max(b, p.x);
+    EXPECT_TRUE(b == left || a == right) << "a slab ends at the box";
+    // Units per metre: the slab's 5.0 m against the cell's 4.5 m.
+    EXPECT_NEAR((b - a) / 5.0, (cavityRight - cavityLeft) / 4.5, 1.0);
+  }
+  int loads = 0;
+  for (const std::string& e : lines) {
+    int x1, y1, x2, y2;
+    if (std::sscanf(e.c_str(), "LINE %d,%d %d,%d", &x1, &y1, &x2, &y2) != 4) continue;
+    if (x1 != x2 || std::min(y1, y2) <= top) continue;  // a vertical line above the box
+    ++loads;
+    EXPECT_GE(x1, left - 4) << e;
+    EXPECT_LE(x1, right + 4) << e;
+  }
+  EXPECT_GT(loads, 5);
+  EnterTestBox(1);
+}
+
 // Two wheel rows of 10 and 15 on footprints 1.0 m wide overlapping by 0.3 m, the first from
 // 1.0 m right of the left wall axis.
 void TwoOverlappingRows(int n) {
@@ -577,8 +653,9 @@ TEST_F(LiveLoadFigureTest, WheelSpacingDimensions) {
 }
 
 // On the figure the spacings stand 60 units above the wheel-load texts (which stand 60 above
-// the road), in rows 60 units apart: the wheels' circles (radius 20, 20 above the road) give
-// the road and the wheel x.
+// the road, here a row of 30 higher: the texts of the wheels 1.0 m apart would overlap), in
+// rows 60 units apart: the wheels' circles (radius 20, 20 above the road) give the road and
+// the wheel x.
 TEST_F(LiveLoadFigureTest, WheelSpacingsOnTheFigure) {
   const std::string folder = ScratchFolder("spacing");
   LiveLoad[0] = LiveLoadRecord{};
@@ -600,8 +677,8 @@ TEST_F(LiveLoadFigureTest, WheelSpacingsOnTheFigure) {
   const std::vector<std::string> texts = FigureTexts(e);
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "4000"), 1);
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "4500"), 1);
-  EXPECT_EQ(Count(e, L(xs[0], road + 180, xs[1], road + 180)), 1);
-  EXPECT_EQ(Count(e, L(xs[2], road + 240, xs[3], road + 240)), 1);
+  EXPECT_EQ(Count(e, L(xs[0], road + 210, xs[1], road + 210)), 1);
+  EXPECT_EQ(Count(e, L(xs[2], road + 270, xs[3], road + 270)), 1);
   bool skipped = false;
   EXPECT_EQ(AuditFigures({FigurePath(folder, "spacing.dxf")}, skipped), "");
 }

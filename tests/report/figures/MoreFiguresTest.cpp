@@ -123,8 +123,9 @@ TEST_F(FigureFixture, ArbitraryLoadsScaleToTheLargestIntensity) {
   EXPECT_EQ(EntityCounts(n).at("LINE"), 4);
 }
 
-// The check-position schematic of every cell count lies inside the 1500 x 1100 area (a
-// three-cell schematic of 1700 units is scaled down to fit) and numbers its positions.
+// The check-position schematic of every cell count lies inside the 1500 x 1100 area at one
+// unit per schematic unit (a three-cell schematic narrows its cells from 500 to 366: (1500 -
+// 2 x 100 - 4 x 50) / 3) and numbers its positions.
 TEST_F(FigureFixture, CheckPositionSchematicFitsTheArea) {
   for (int cells = 1; cells <= 3; ++cells) {
     EnterTestBox(cells);
@@ -132,11 +133,11 @@ TEST_F(FigureFixture, CheckPositionSchematicFitsTheArea) {
     ASSERT_TRUE(FitCheckPosFrame(cells, frame));
     EXPECT_GE(frame.left, 100) << cells;
     EXPECT_LE(frame.right, 1400) << cells;
-    if (cells < 3) {
-      EXPECT_EQ(frame.left, (1500 - (550 * cells + 50)) / 2);
-      EXPECT_EQ(frame.top, 250);
-      EXPECT_DOUBLE_EQ(frame.scale, 0.001);
-    }
+    EXPECT_DOUBLE_EQ(frame.scale, 0.001);
+    EXPECT_EQ(frame.top, 250);
+    const int cellWidth = cells < 3 ? 500 : 366;
+    EXPECT_EQ(SchematicCellWidth(cells), cellWidth);
+    EXPECT_EQ(frame.left, (1500 - ((cellWidth + 50) * cells + 50)) / 2);
     const std::string folder = ScratchFolder("pos");
     ASSERT_TRUE(WriteShearPosDxf(folder, "box7.dxf", DimBox, 3));
     ASSERT_TRUE(WriteBendingPosDxf(folder, "box4.dxf", DimBox, 0));

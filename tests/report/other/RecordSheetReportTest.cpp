@@ -227,6 +227,36 @@ TEST_F(RecordSheetReportTest, GoverningRecordOfAPosition) {
   EXPECT_EQ(RecordSheetGoverning(0, true, true).Record, &CheckSpanIn[0]);
 }
 
+// A record whose bending stresses could not be computed governs its position, and the sheet
+// prints that in place of its stresses (0, which would read as within the allowables).
+TEST_F(RecordSheetReportTest, RecordWithoutStressesGovernsAndSaysSo) {
+  DesignCond.CellCount = 1;
+  DesignCond.UnitSystem = 0;
+  CheckCornerOut[0].ConcreteStress = 3.0, CheckCornerOut[0].SteelStress = 100.0;
+  CheckCornerIn[0].Status = kStatusStressNotComputable;
+  EXPECT_EQ(RecordSheetGoverning(0, false).Record, &CheckCornerIn[0]);
+  CheckSpanIn[0].ConcreteStress = 2.0;
+  CheckSpanOut[0].Status = kStatusStressNotComputable;
+  EXPECT_EQ(RecordSheetGoverning(0, true).Record, &CheckSpanOut[0]);
+  EXPECT_EQ(RecordSheetGoverning(0, true, true).Record, &CheckSpanOut[0]);
+  DesignCond.CellCount = 2;
+  CheckCornerIn[13].Status = kStatusStressNotComputable;
+  CheckCornerOut[12].ConcreteStress = 4.0;
+  EXPECT_EQ(RecordSheetGoverning(12, false).Record, &CheckCornerIn[13]);
+
+  DesignCond.CellCount = 1;
+  Written w;
+  Write(w, 4);
+  const CRleafFile& sheet = w.file.writer;
+  int shown = 0;
+  for (int c = 0; c < sheet.GetChartColumns(); ++c) {
+    if (sheet.GetCell(c, 24).Text != "計算不能") continue;
+    EXPECT_EQ(sheet.GetCell(c, 25).Text, "計算不能") << c;
+    ++shown;
+  }
+  EXPECT_EQ(shown, 2);  // the left corner of the top slab and the top-slab span
+}
+
 // Shear: spans show "---" unless both check positions are chosen; a span takes the end of
 // its pair with the larger stress, the second on a tie.
 TEST_F(RecordSheetReportTest, ShearValuesOfPositions) {

@@ -107,6 +107,13 @@ TEST_F(OutputDlgTest, OnlyExistingWingsWithResultsCanBeChosen) {
   EXPECT_EQ(doc.OutputSettings.PartFlags[1], 1);
 }
 
+// The program has no help file: a help button that did nothing when pressed is off.
+TEST_F(OutputDlgTest, HelpButtonIsOff) {
+  COutputDlg dlg(doc);
+  dlg.Create();
+  EXPECT_FALSE(dlg.IsItemEnabled(IdcOutHelp));
+}
+
 TEST_F(OutputDlgTest, OkNeedsAPart) {
   COutputDlg dlg(doc);
   dlg.Create();

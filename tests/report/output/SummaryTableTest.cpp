@@ -5,6 +5,8 @@
 
 #include "model/ResetInput.h"
 #include "model/TestFolder.h"
+#include <sys/stat.h>
+
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
 #include "platform/gui/GuiTestSupport.h"
@@ -62,13 +64,14 @@ TEST_F(SummaryTableTest, TheViewerAssemblesBesideTheProjectBeforeTheFilesGo) {
   const std::string programDxf = JoinPath(ProgramFolder(), "user-figure.dxf");
   WriteFile(programDxf, "mine");
   std::vector<std::vector<std::string>> calls;
-  bool filesThere = false, oldTargetGone = false;
+  bool filesThere = false, oldTargetKept = false;
   SetProgramStarter([&](const std::string& p, const std::vector<std::string>& a) {
     calls.push_back(a);
     calls.back().insert(calls.back().begin(), p);
     if (a.size() == 9) {
       filesThere = FileExists(a[2]) && FileExists(GetFolderOfPath(a[2]) + "CHOSYO.OUT");
-      oldTargetGone = !FileExists(target);
+      std::string bytes;
+      oldTargetKept = ReadFile(target, bytes) && bytes == "old";
       WriteFile(a[1], "rlb");  // the assembly writes the document
     }
     return true;
@@ -86,7 +89,8 @@ TEST_F(SummaryTableTest, TheViewerAssemblesBesideTheProjectBeforeTheFilesGo) {
   EXPECT_NE(work, ProgramFolder());
   EXPECT_EQ(a[9], "-w" + work);
   EXPECT_TRUE(filesThere);
-  EXPECT_TRUE(oldTargetGone);
+  // The older document stays while the viewer works: it replaces it whole.
+  EXPECT_TRUE(oldTargetKept);
   // Then the working folder is gone, the user's drawing in the program folder is not, and the
   // viewer shows the new document.
   EXPECT_FALSE(FolderExists(work));
@@ -94,6 +98,26 @@ TEST_F(SummaryTableTest, TheViewerAssemblesBesideTheProjectBeforeTheFilesGo) {
   EXPECT_EQ(calls[1], (std::vector<std::string>{viewer, target}));
   EXPECT_TRUE(boxes.Shown().empty());
   RemoveFile(programDxf);
+}
+
+// The assembly fails (here a viewer that finds the disk full): the older document stays byte
+// for byte, nothing is shown in the viewer, and the message gives the viewer's cause.
+// Formerly the older document was deleted before the viewer started.
+TEST_F(SummaryTableTest, AFailedAssemblyKeepsTheOlderDocumentAndSaysWhy) {
+  const std::string target = dir.file("box1.rlb");
+  WriteFile(target, "older document");
+  ASSERT_TRUE(WriteFile(viewer, "#!/bin/sh\n"
+                                "echo 'vekview: \"'\"$2\"'\" \xe3\x82\x92\xe6\x9b\xb8\xe3\x81\x8d\xe8\xbe\xbc\xe3\x82\x81\xe3\x81\xbe\xe3\x81\x9b\xe3\x82\x93\xe3\x80\x82" "disk full' >&2\n"
+                                "exit 3\n"));
+  ASSERT_EQ(::chmod(ToFsPath(viewer).c_str(), 0755), 0);
+  MessageBoxRecorder boxes;
+  EXPECT_EQ(OutputSummaryTable(project), "");
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.LastText(), target + " を作成できませんでした。\nvekview: \"" + target +
+                                  "\" を書き込めません。disk full\n以前のファイルは変更されていません。");
+  std::string bytes;
+  ASSERT_TRUE(ReadFile(target, bytes));
+  EXPECT_EQ(bytes, "older document");
 }
 
 TEST_F(SummaryTableTest, AViewerThatCannotStartIsReported) {

@@ -1,12 +1,12 @@
-// libFuzzer target of the report viewer's readers: every input is read as report markup and
-// laid out into pages (with the input also standing for every figure it names), as a DXF
-// drawing and as a viewer document.  None of them may crash, hang or read out of bounds.
+// libFuzzer target of the report viewer's document readers: every input is read as report
+// markup and laid out into pages (the input also standing for every figure it names), and as
+// a viewer document (".rlb").  Neither may crash, hang or read out of bounds; a layout has at
+// least one page; what a viewer document holds survives writing it again.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "viewer/core/DxfReader.h"
 #include "viewer/core/Figures.h"
 #include "viewer/core/InlineText.h"
 #include "viewer/core/Markup.h"
@@ -32,12 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ReportLayout layout = LayoutReport(doc, metrics, figures);
   if (layout.pages.empty()) __builtin_trap();
 
-  const DxfDrawing drawing = ReadDxf(bytes);
-  if (drawing.hasExtents && !(drawing.maxX > drawing.minX && drawing.maxY > drawing.minY)) __builtin_trap();
-
   RlbContents rlb;
   if (ReadRlbBytes(bytes, rlb)) {
-    // What a document holds survives writing it again.
     RlbContents again;
     if (!ReadRlbBytes(WriteRlbBytes(rlb), again) || again.markup != rlb.markup ||
         again.figures.size() != rlb.figures.size())

@@ -1,0 +1,223 @@
+// Range checks shared by the box editors and the check before a calculation: the section
+// dimensions of the box, the range text of a numeric edit, and the search for a value that is
+// not a number (NaN or infinite) in the input records.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "model/ApproachSlab.h"
+#include "model/CheckMethod.h"
+#include "model/DesignCond.h"
+#include "model/InputChecks.h"
+#include "model/InputChecksText.h"
+#include "model/InputLimits.h"
+#include "model/LoadInput.h"
+#include "model/MaterialRecords.h"
+#include "model/RebarArrange.h"
+#include "model/StringTable.h"
+#include "model/SupportRecords.h"
+#include "model/Tolerance.h"
+
+namespace vek {
+
+std::string EditRangeText(const char* format, double min, double max) {
+  const std::string one = format && *format ? format : "%lf";
+  const std::string f = one + "～" + one + "の範囲で入力してください。";
+  char buf[512];
+  std::snprintf(buf, sizeof buf, f.c_str(), min, max);
+  return buf;
+}
+
+const std::vector<int>& SectionDimRows(int cellCount) {
+  static const std::vector<int> one = {0, 1, 2, 6, 3, 7, 10, 11, 12, 13};
+  static const std::vector<int> two = {0, 1, 2, 6, 3, 8, 4, 7, 10, 11, 14, 15, 16, 17, 12, 13};
+  static const std::vector<int> three = {0, 1, 2, 6, 3, 8, 4, 9, 5, 7, 10, 11, 14, 15, 16, 17, 12, 13};
+  return cellCount >= 3 ? three : cellCount == 2 ? two : one;
+}
+
+int SectionSizeRowCount(int cellCount) { return 2 * std::clamp(cellCount, 1, 3) + 4; }
+
+int CheckSectionDims(const double dim[kDimCount], int cellCount, int& row, std::string& message,
+                     std::string& field) {
+  const int cells = std::clamp(cellCount, 1, 3);
+  const std::vector<int>& rows = SectionDimRows(cells);
+  const int sizeRows = SectionSizeRowCount(cells);
+  const FieldLimit& size = limits::kSectionSize;
+  const double lo = size.Lo(0), hi = size.Hi(0);
+  auto fail = [&](std::string text, const char* name, int r) {
+    message = std::move(text);
+    field = name;
+    row = r;
+    return 1;
+  };
+  const double* d = dim;
+  for (int r = 1; r <= sizeRows; ++r)
+    if (!InRangeTol(d[rows[r - 1]], lo, hi)) return fail(FormatCheckId(61557, r, lo, hi), "寸法", r);
+  if (d[0] + d[1] + d[2] > hi + 1e-10) return fail(FormatCheckId(61558, lo, hi), "寸法", 1);
+  double width = 0.0;
+  for (int r = 4; r <= sizeRows; ++r) width += d[rows[r - 1]];
+  if (width > hi + 1e-10) return fail(FormatCheckId(61559, lo, hi), "寸法", 4);
+  const int count = static_cast<int>(rows.size());
+  // A leg that is not a number has no pair state: it is refused with its range.
+  for (int r = sizeRows + 1; r <= count; ++r)
+    if (!std::isfinite(d[rows[r - 1]])) return fail(FormatCheckId(61561, r, limits::kHaunch.Hi(0)), "ハンチ", r);
+  for (int r = sizeRows + 1; r < count; r += 2)
+    if (NonZeroPairState(d[rows[r - 1]], d[rows[r]]) == -1) return fail(LoadStr(61560), "ハンチ", r);
+  // Haunch legs against half the inner height (vertical legs) and half the inner widths of the
+  // cells beside the wall (horizontal legs): a side-wall haunch sits in the first and in the
+  // last cell, a middle-wall haunch in any cell.  A leg is never negative (nor not a number).
+  const double h = d[1] / 2.0;
+  double wSide = d[3] / 2.0, wMid = d[3] / 2.0;
+  if (cells == 2) wSide = wMid = std::min(d[3], d[4]) / 2.0;
+  if (cells == 3) {
+    wSide = std::min(d[3], d[5]) / 2.0;
+    wMid = std::min(std::min(d[3], d[4]), d[5]) / 2.0;
+  }
+  for (int r = sizeRows + 1; r <= count; ++r) {
+    const int index = rows[r - 1];
+    const bool vertical = index % 2 == 0;  // 10, 12, 14, 16 are the vertical legs
+    const bool middle = index >= 14;
+    const double limit = std::min(vertical ? h : middle ? wMid : wSide, limits::kHaunch.Hi(0));
+    if (!(d[index] >= limits::kHaunch.Lo(0) - 1e-10 && d[index] <= limit + 1e-10))
+      return fail(FormatCheckId(61561, r, limit), "ハンチ", r);
+  }
+  return 0;
+}
+
+namespace {
+
+// One group of input values: its name as the user knows it, where the values are and how many
+// of them there are, and the menu command of the editor that holds them.
+struct ValueGroup {
+  const char* name;
+  const double* values;
+  int count;
+  int command;
+};
+
+template <std::size_t N>
+ValueGroup Group(const char* name, const double (&values)[N], int command) {
+  return {name, values, static_cast<int>(N), command};
+}
+ValueGroup Group(const char* name, const double& value, int command) { return {name, &value, 1, command}; }
+
+}  // namespace
+
+int FindNonFiniteInput(std::string& field, int& command) {
+  // The menu commands of the editors (the main window's numbers).
+  enum : int {
+    kTemp = 32772, kUnitWeight = 32773, kAllow = 32774, kDimBox = 32776, kLoadCase = 32780,
+    kApproach = 32789, kLive = 32791, kOuter = 32796, kInner = 32797, kGround = 32798,
+    kArbDead = 32799, kPiles = 32800, kRebar = 32802, kFrame = 32808, kEarth = 32821,
+    kCheck = 32822, kOption = 32823, kSilo = 32836, kDirect = 32847,
+  };
+  const EarthPressureRecord& e = EarthPressure;
+  const AllowStressRecord& a = AllowStress;
+  const DirectFoundRecord& df = DirectFound;
+  const SiloPressureRecord& sp = SiloPressure;
+  std::vector<ValueGroup> groups = {
+      Group("寸法", DimBox.Dim, kDimBox),
+      Group("剛域長", DimBox.DimRigid, kDimBox),
+      Group("舗装厚", e.PavementThick, kEarth),
+      Group("盛土厚", e.FillThick, kEarth),
+      Group("土かぶり厚", e.CoverDepth, kEarth),
+      Group("鉛直土圧係数", e.VertCoef, kEarth),
+      Group("衝撃係数", e.Impact, kEarth),
+      Group("雪荷重", e.Surcharge[0], kEarth),
+      Group("群集荷重", e.Surcharge[1], kEarth),
+      Group("その他の荷重", e.Surcharge[2], kEarth),
+      Group("水平土圧係数", e.Ko, kEarth),
+      Group("土のせん断抵抗角", e.Phi, kEarth),
+      Group("舗装部", MatUnitWeight.Gamma[0], kUnitWeight),
+      Group("土(地下水位以上)", MatUnitWeight.Gamma[1], kUnitWeight),
+      Group("土(地下水位以下)", MatUnitWeight.Gamma[2], kUnitWeight),
+      Group("鉄筋ｺﾝｸﾘｰﾄ", MatUnitWeight.Gamma[3], kUnitWeight),
+      Group("水", MatUnitWeight.Gamma[4], kUnitWeight),
+      Group("許容応力度", a.Sck, kAllow),
+      Group("許容曲げ圧縮応力度(一般部)", a.SigCa, kAllow),
+      Group("許容曲げ圧縮応力度(隅角部)", a.SigCaHaunch, kAllow),
+      Group("許容曲げ圧縮応力度(隅角部)", a.SigCaNoHaunch, kAllow),
+      Group("許容せん断応力度(コンクのみ)", a.TauA1, kAllow),
+      Group("許容せん断応力度(協同)", a.TauA2, kAllow),
+      Group("ヤング係数", a.Ec, kAllow),
+      Group("ヤング係数比", a.N, kAllow),
+      Group("許容曲げ引張応力度", a.SigSa, kAllow),
+      Group("許容曲げ引張応力度", a.SigSaM, kAllow),
+      Group("割増係数", LoadCase.Factor, kLoadCase),
+      Group("外水位", WaterLevel.WaterOutHeight, kOuter),
+      Group("ｹｰｽ1WH1", WaterLevel.InnerWater[0], kInner),
+      Group("ｹｰｽ2WH1", WaterLevel.InnerWater[1], kInner),
+      Group("ｹｰｽ3WH1", WaterLevel.InnerWater[2], kInner),
+      Group("Ｋv", SupportSpring.GroundKv, kGround),
+      Group("距離", SupportSpring.PileX, kPiles),
+      Group("水平バネ定数", SupportSpring.PileKh, kPiles),
+      Group("鉛直バネ定数", SupportSpring.PileKv, kPiles),
+      Group("支持条件（直接基礎）", df.Qa, kDirect),
+      Group("支持条件（直接基礎）", df.SafetyN, kDirect),
+      Group("支持条件（直接基礎）", df.DfPrime, kDirect),
+      Group("支持条件（直接基礎）", df.Cohesion, kDirect),
+      Group("支持条件（直接基礎）", df.GammaT, kDirect),
+      Group("支持条件（直接基礎）", df.GammaSat, kDirect),
+      Group("支持条件（直接基礎）", df.Df, kDirect),
+      Group("支持条件（直接基礎）", df.Gamma2Dry, kDirect),
+      Group("支持条件（直接基礎）", df.Gamma2Wet, kDirect),
+      Group("ｻｲﾛ土圧", sp.Pitch, kSilo),
+      Group("ｻｲﾛ土圧", sp.BottomWidth, kSilo),
+      Group("ｻｲﾛ土圧", sp.Slope, kSilo),
+      Group("ｻｲﾛ土圧", sp.TrenchHeight, kSilo),
+      Group("温度変化", TempLoad.TempChange[0], kTemp),
+      Group("温度変化", TempLoad.TempChange[1], kTemp),
+      Group("温度変化", TempLoad.Shrinkage, kTemp),
+      Group("線熱膨張係数", TempLoad.Alpha, kTemp),
+      Group("隅角部主鉄筋かぶり量１段目", RebarArrange.CoverEnd[0], kRebar),
+      Group("隅角部主鉄筋かぶり量１段目", RebarArrange.CoverEnd[1], kRebar),
+      Group("隅角部主鉄筋かぶり量２段目", RebarArrange.Cover2End[0], kRebar),
+      Group("隅角部主鉄筋かぶり量２段目", RebarArrange.Cover2End[1], kRebar),
+      Group("支間部主鉄筋かぶり量１段目", RebarArrange.CoverSpan[0], kRebar),
+      Group("支間部主鉄筋かぶり量１段目", RebarArrange.CoverSpan[1], kRebar),
+      Group("支間部主鉄筋かぶり量２段目", RebarArrange.Cover2Span[0], kRebar),
+      Group("支間部主鉄筋かぶり量２段目", RebarArrange.Cover2Span[1], kRebar),
+      Group("照査位置", cndC.BendPos, kCheck),
+      Group("照査位置", cndC.ShearPos, kCheck),
+      Group("スターラップ間隔", StirrupCond.StirrupPitch, kCheck),
+      Group("断面二次ﾓｰﾒﾝﾄ", FrameEdit.MidWall1I, kFrame),
+      Group("断面二次ﾓｰﾒﾝﾄ", FrameEdit.MidWall2I, kFrame),
+      Group("断面積", FrameEdit.MidWall1A, kFrame),
+      Group("断面積", FrameEdit.MidWall2A, kFrame),
+  };
+  for (const LiveLoadRecord& ll : LiveLoad) {
+    groups.push_back(Group("鉛直方向", ll.SurchargeV, kLive));
+    groups.push_back(Group("水平方向", ll.SurchargeH, kLive));
+    groups.push_back(Group("位置", ll.WheelX, kLive));
+    groups.push_back(Group("荷重強度", ll.WheelP, kLive));
+    groups.push_back(Group("接地幅", ll.WheelWidth, kLive));
+    groups.push_back(Group("分布角度", ll.WheelAngle, kLive));
+  }
+  for (const ArbDeadLoadRecord& arb : ArbDeadLoad) {
+    groups.push_back(Group("距離", arb.La, kArbDead));
+    groups.push_back(Group("載荷幅", arb.Lb, kArbDead));
+    groups.push_back(Group("荷重強度", arb.Wa, kArbDead));
+    groups.push_back(Group("荷重強度", arb.Wb, kArbDead));
+  }
+  for (const ApproachSlabRecord& slab : ApproachSlab) {
+    for (const double* v : {&slab.L0, &slab.SeatLen, &slab.SlabThick, &slab.SeatH1, &slab.SeatH2})
+      groups.push_back(Group("踏掛版形状", *v, kApproach));
+    for (const double* v : {&slab.Impact, &slab.Surcharge, &slab.SigCa, &slab.SigSa})
+      groups.push_back(Group("踏掛版設計条件", *v, kApproach));
+  }
+  groups.push_back(Group("底版反力", optD.SlabReactionPct, kOption));
+  groups.push_back(Group("隅角部", optD.CornerRatio, kOption));
+  for (const ValueGroup& g : groups) {
+    for (int i = 0; i < g.count; ++i) {
+      if (!std::isfinite(g.values[i])) {
+        field = g.name;
+        command = g.command;
+        return 1;
+      }
+    }
+  }
+  return 0;
+}
+
+}  // namespace vek

@@ -1,0 +1,292 @@
+#include "platform/core/SafeFiles.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/core/Files.h"
+
+namespace vek {
+
+namespace {
+
+constexpr char kTempSuffix[] = ".saving";
+constexpr int kMaxLinkHops = 40;             // as the kernel's own limit for a path
+constexpr std::size_t kWriteChunk = 1 << 20;  // bytes per write call
+
+SafeWriteHooks& Hooks() {
+  static SafeWriteHooks hooks;
+  return hooks;
+}
+
+int CreateTemp(int folderFd, const char* name, unsigned mode) {
+  if (Hooks().create) return Hooks().create(folderFd, name, mode);
+  return ::openat(folderFd, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+}
+
+long WriteSome(int fd, const void* data, std::size_t size) {
+  if (Hooks().write) return Hooks().write(fd, data, size);
+  return ::write(fd, data, size);
+}
+
+int SyncFile(int fd) {
+  if (Hooks().sync) return Hooks().sync(fd);
+  return ::fsync(fd);
+}
+
+int RenameInFolder(int folderFd, const char* from, const char* to) {
+  if (Hooks().rename) return Hooks().rename(folderFd, from, to);
+  return ::renameat(folderFd, from, folderFd, to);
+}
+
+// Follows path through symbolic links to the name of the file they lead to (which need not
+// exist).  Returns 0, or ELOOP / ENAMETOOLONG / the error of readlink.
+int FollowLinks(std::string& path) {
+  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+    struct stat st {};
+    // A name that cannot be examined is taken as it stands; opening its folder says why.
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return 0;
+    char buffer[PATH_MAX];
+    const ssize_t n = ::readlink(path.c_str(), buffer, sizeof buffer);
+    if (n < 0) return errno;
+    if (static_cast<std::size_t>(n) >= sizeof buffer) return ENAMETOOLONG;
+    std::string link(buffer, static_cast<std::size_t>(n));
+    if (link.empty()) return ENOENT;
+    if (link.front() == '/') {
+      path = std::move(link);
+    } else {
+      const std::size_t slash = path.rfind('/');
+      path = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + link;
+    }
+  }
+  return ELOOP;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// True when name in folderFd is still the file open as fd.
+bool NameIsFile(int folderFd, const char* name, int fd) {
+  struct stat byName {}, byFd {};
+  return ::fstatat(folderFd, name, &byName, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(fd, &byFd) == 0 &&
+         SameFile(byName, byFd);
+}
+
+// Removes a temporary file left under name by a writer that is gone: a link (never ours to
+// follow) or a regular file that nobody holds locked.  Returns 0 when the name is free to be
+// created again, else the error that keeps it: EBUSY (a running writer holds it), EISDIR, or
+// EEXIST (something else of that name).
+int RemoveStaleTemp(int folderFd, const char* name) {
+  struct stat st {};
+  if (::fstatat(folderFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT ? 0 : errno;
+  if (S_ISLNK(st.st_mode)) return ::unlinkat(folderFd, name, 0) == 0 || errno == ENOENT ? 0 : errno;
+  if (S_ISDIR(st.st_mode)) return EISDIR;
+  if (!S_ISREG(st.st_mode)) return EEXIST;
+  const int fd = ::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? 0 : errno;
+  int result = 0;
+  struct stat opened {};
+  if (::fstat(fd, &opened) != 0 || !SameFile(st, opened)) {
+    result = 0;  // replaced meanwhile: look again
+  } else if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    result = EBUSY;
+  } else if (NameIsFile(folderFd, name, fd) && ::unlinkat(folderFd, name, 0) != 0 && errno != ENOENT) {
+    result = errno;
+  }
+  ::close(fd);
+  return result;
+}
+
+// The open folder and temporary file of one safe write; removes the temporary file unless it
+// was renamed.
+class TempFile {
+ public:
+  ~TempFile() {
+    if (fd_ >= 0) {
+      if (!renamed_ && NameIsFile(folderFd_, name_.c_str(), fd_)) ::unlinkat(folderFd_, name_.c_str(), 0);
+      ::close(fd_);
+    }
+    if (folderFd_ >= 0) ::close(folderFd_);
+  }
+  int folderFd_ = -1;
+  int fd_ = -1;
+  std::string name_;
+  bool renamed_ = false;
+};
+
+SafeWriteResult Fail(SafeWriteStep step, int error) {
+  SafeWriteResult r;
+  r.Step = step;
+  r.Error = error != 0 ? error : EIO;
+  return r;
+}
+
+}  // namespace
+
+std::string SafeWriteTempName(std::string_view fileName) {
+  return std::string(fileName) + kTempSuffix;
+}
+
+void SetSafeWriteHooks(SafeWriteHooks hooks) { Hooks() = std::move(hooks); }
+
+SafeWriteResult WriteFileSafely(std::string_view cp932Path, std::string_view bytes) {
+  if (cp932Path.empty()) return Fail(SafeWriteStep::Folder, ENOENT);
+  std::string path = ToFsPath(cp932Path);
+  if (const int err = FollowLinks(path); err != 0) return Fail(SafeWriteStep::Target, err);
+
+  const std::size_t slash = path.rfind('/');
+  const std::string folder =
+      slash == std::string::npos ? std::string(".") : (slash == 0 ? std::string("/") : path.substr(0, slash));
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (name.empty() || name == "." || name == "..") return Fail(SafeWriteStep::Target, EISDIR);
+
+  TempFile temp;
+  temp.folderFd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (temp.folderFd_ < 0) return Fail(SafeWriteStep::Folder, errno);
+
+  // The target: absent, or a regular file that may be written.
+  bool keepMode = false;
+  mode_t mode = 0;
+  uid_t owner = 0;
+  gid_t group = 0;
+  struct stat st {};
+  if (::fstatat(temp.folderFd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (S_ISDIR(st.st_mode)) return Fail(SafeWriteStep::Target, EISDIR);
+    if (S_ISLNK(st.st_mode)) return Fail(SafeWriteStep::Target, ELOOP);  // changed meanwhile
+    if (!S_ISREG(st.st_mode)) return Fail(SafeWriteStep::Target, EINVAL);
+    // The superuser may write any file, so the mode bits are asked as well as the system.
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return Fail(SafeWriteStep::Target, EACCES);
+    if (::faccessat(temp.folderFd_, name.c_str(), W_OK, AT_EACCESS) != 0)
+      return Fail(SafeWriteStep::Target, errno);
+    keepMode = true;
+    mode = st.st_mode & 07777;
+    owner = st.st_uid;
+    group = st.st_gid;
+  } else if (errno != ENOENT) {
+    return Fail(SafeWriteStep::Target, errno);
+  }
+
+  // The temporary file, made by this writer alone; a leftover of a killed writer is removed.
+  temp.name_ = SafeWriteTempName(name);
+  for (int attempt = 0; attempt < 3 && temp.fd_ < 0; ++attempt) {
+    temp.fd_ = CreateTemp(temp.folderFd_, temp.name_.c_str(), 0666);
+    if (temp.fd_ >= 0) break;
+    if (errno != EEXIST) return Fail(SafeWriteStep::Temp, errno);
+    if (const int err = RemoveStaleTemp(temp.folderFd_, temp.name_.c_str()); err != 0)
+      return Fail(SafeWriteStep::Temp, err);
+  }
+  if (temp.fd_ < 0) return Fail(SafeWriteStep::Temp, EEXIST);
+  // Held until the rename: a writer that finds this file under the name knows it is alive.
+  ::flock(temp.fd_, LOCK_EX | LOCK_NB);
+  if (keepMode) {
+    // The new file keeps the owner where the system lets this process give it (the superuser
+    // saving another user's file), then the permission bits.
+    if (::fchown(temp.fd_, owner, group) != 0) {
+      // Not permitted: the file belongs to this user, as any file it creates.
+    }
+    ::fchmod(temp.fd_, mode);
+  }
+
+  for (std::size_t done = 0; done < bytes.size();) {
+    const std::size_t chunk = std::min(bytes.size() - done, kWriteChunk);
+    const long n = WriteSome(temp.fd_, bytes.data() + done, chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return Fail(SafeWriteStep::Write, n < 0 ? errno : EIO);
+    done += static_cast<std::size_t>(n);
+  }
+  if (SyncFile(temp.fd_) != 0) return Fail(SafeWriteStep::Write, errno);
+
+  // Another writer may have taken the name since (it found the file unlocked in the moment
+  // between its creation and the lock): then the file under the name is not this one.
+  if (!NameIsFile(temp.folderFd_, temp.name_.c_str(), temp.fd_)) return Fail(SafeWriteStep::Temp, EBUSY);
+  if (RenameInFolder(temp.folderFd_, temp.name_.c_str(), name.c_str()) != 0)
+    return Fail(SafeWriteStep::Rename, errno);
+  temp.renamed_ = true;
+  // The new name is made durable too; a file system that cannot sync a folder has its own
+  // ordering, so a failure here is not the write's.
+  ::fsync(temp.folderFd_);
+  return SafeWriteResult{};
+}
+
+std::string FileErrorText(int err) {
+  const char* text = nullptr;
+  switch (err) {
+    case ENOSPC: text = "ディスクの空き容量が不足しています"; break;
+    case EDQUOT: text = "ディスクの使用量が上限に達しています"; break;
+    case EROFS: text = "読み取り専用のファイルシステムです"; break;
+    case EACCES:
+    case EPERM: text = "書き込みが許可されていません"; break;
+    case ENOENT:
+    case ENOTDIR: text = "フォルダが見つかりません"; break;
+    case EISDIR: text = "同じ名前のフォルダがあります"; break;
+    case EBUSY: text = "同じファイルをほかの保存が書き込み中です"; break;
+    case ELOOP: text = "リンクが循環しています"; break;
+    case EIO: text = "ディスクの入出力エラーです"; break;
+    case ENAMETOOLONG: text = "ファイル名が長すぎます"; break;
+    default: break;
+  }
+  const std::string system = SystemErrorText(err);
+  return text ? std::string(text) + "（" + system + "）" : system;
+}
+
+std::string SafeWriteResult::Reason() const {
+  if (Error == 0) return {};
+  if (Step == SafeWriteStep::Target && Error == EACCES)
+    return "読み取り専用のファイルです（" + SystemErrorText(Error) + "）";
+  if (Step == SafeWriteStep::Target && Error == EINVAL) return "通常のファイルではありません";
+  if (Step == SafeWriteStep::Temp && Error == EEXIST)
+    return "一時ファイルと同じ名前のファイルがあります";
+  return FileErrorText(Error);
+}
+
+LimitedRead ReadFileLimited(std::string_view cp932Path, std::size_t maxBytes, std::string& bytes) {
+  bytes.clear();
+  if (cp932Path.empty()) return LimitedRead::Missing;
+  // O_NONBLOCK: opening a pipe without a writer returns at once instead of waiting.
+  const int fd = ::open(ToFsPath(cp932Path).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return LimitedRead::Missing;
+  struct stat st {};
+  LimitedRead result = LimitedRead::Ok;
+  if (::fstat(fd, &st) != 0) {
+    result = LimitedRead::Failed;
+  } else if (!S_ISREG(st.st_mode)) {
+    result = LimitedRead::NotRegular;
+  } else if (st.st_size < 0 || static_cast<unsigned long long>(st.st_size) > maxBytes) {
+    result = LimitedRead::TooLarge;
+  } else {
+    bytes.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t got = 0;
+    // One byte beyond the size seen: a file that grew past the limit meanwhile is refused.
+    char extra = 0;
+    while (result == LimitedRead::Ok) {
+      const ssize_t n = got < bytes.size() ? ::read(fd, bytes.data() + got, bytes.size() - got)
+                                           : ::read(fd, &extra, 1);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        result = LimitedRead::Failed;
+      } else if (n == 0) {
+        break;
+      } else if (got < bytes.size()) {
+        got += static_cast<std::size_t>(n);
+      } else if (bytes.size() >= maxBytes) {
+        result = LimitedRead::TooLarge;
+      } else {
+        bytes.push_back(extra);
+        ++got;
+      }
+    }
+    bytes.resize(got);
+  }
+  ::close(fd);
+  if (result != LimitedRead::Ok) bytes.clear();
+  return result;
+}
+
+}  // namespace vek

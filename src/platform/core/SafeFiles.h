@@ -1,0 +1,95 @@
+// Files a user keeps, written whole or not at all, and files from outside, read with limits.
+//
+// WriteFileSafely is the one writer of every file the program writes that a user keeps or
+// that another program reads (projects, the rebar registry, defaults files, exchange, CAD
+// linkage and dump files, drawings, viewer documents and PDFs).  It writes the new bytes into
+// a temporary file beside the target, flushes them to the disk and renames the temporary file
+// over the target, so that at every moment the target is either the previous file, byte for
+// byte, or the complete new one:
+//   1. A target that is a symbolic link is followed to the file it names (a saved project
+//      behind a link stays behind the link); the temporary file and the rename happen in the
+//      folder of that file.
+//   2. An existing target must be a regular file that may be written (a read-only file is
+//      refused, as the user protected it); it gives its permission bits (and, where the
+//      system allows, its owner) to the new file.
+//   3. The temporary file "<target name>.saving" is created exclusively (O_CREAT | O_EXCL), so
+//      no link planted under that name is followed.  One left behind by a killed program is
+//      recognised (it is a regular file that no running writer holds locked, or a link) and
+//      removed; the writer holds its own temporary file locked until the rename.
+//   4. write, fsync, rename over the target, fsync of the folder.  Any failure before the
+//      rename removes the temporary file and leaves the target untouched.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace vek {
+
+// The step of a safe write that failed.
+enum class SafeWriteStep {
+  None,    // the write succeeded
+  Target,  // the target: a link loop, a folder, a device, or a read-only file
+  Folder,  // the target's folder cannot be opened (missing, no permission)
+  Temp,    // the temporary file cannot be created (read-only folder or file system, ...)
+  Write,   // writing or flushing the bytes (a full disk, an I/O error)
+  Rename,  // renaming the temporary file over the target
+};
+
+struct SafeWriteResult {
+  int Error = 0;                           // the system error number (errno); 0 on success
+  SafeWriteStep Step = SafeWriteStep::None;
+  bool Ok() const { return Error == 0; }
+  // CP932 text naming the cause for a message, e.g. "ディスクの空き容量が不足しています（No
+  // space left on device）"; empty on success.
+  std::string Reason() const;
+};
+
+// Writes bytes as the whole new content of the file at path (a CP932 program path).  See the
+// top of this file for what happens on disk.  On failure the previous file (or its absence) is
+// left exactly as it was and the result says what failed.
+SafeWriteResult WriteFileSafely(std::string_view cp932Path, std::string_view bytes);
+
+// The name of the temporary file WriteFileSafely uses for a target file name.
+std::string SafeWriteTempName(std::string_view fileName);
+
+// CP932 text naming the cause of a failed file operation with error number err: a Japanese
+// description for the common causes (a full disk, a read-only file system, no permission, a
+// missing folder) followed by the system's own text in parentheses.
+std::string FileErrorText(int err);
+
+// Test seam: replacements of the system calls of WriteFileSafely, so tests can make a disk
+// full, a folder read-only or a write stop midway without special rights.  An empty function
+// is the real call.  Each gets and returns what the system call does (-1 with errno set on a
+// failure).
+struct SafeWriteHooks {
+  // openat(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode) of the
+  // temporary file.
+  std::function<int(int folderFd, const char* name, unsigned mode)> create;
+  // write(fd, data, size) of the temporary file's bytes (called until all are written).
+  std::function<long(int fd, const void* data, std::size_t size)> write;
+  // fsync(fd) of the temporary file.
+  std::function<int(int fd)> sync;
+  // renameat(folder, from, folder, to).
+  std::function<int(int folderFd, const char* from, const char* to)> rename;
+};
+// Sets the hooks for the writes that follow; SetSafeWriteHooks({}) restores the system calls.
+void SetSafeWriteHooks(SafeWriteHooks hooks);
+
+// Why ReadFileLimited refused a file.
+enum class LimitedRead {
+  Ok,
+  Missing,     // no such file, or it cannot be opened
+  NotRegular,  // a folder, a pipe, a device (also through a link)
+  TooLarge,    // larger than the limit
+  Failed,      // a read error
+};
+
+// Reads the whole file at path into bytes when it is a regular file of at most maxBytes
+// bytes.  The file is opened without blocking (a pipe never waits for a writer) and its kind
+// and size are taken from the opened file, so a link to a device or a pipe is refused and
+// never read.  bytes is left empty unless the result is Ok.
+LimitedRead ReadFileLimited(std::string_view cp932Path, std::size_t maxBytes, std::string& bytes);
+
+}  // namespace vek

@@ -1,0 +1,329 @@
+// The safe writer keeps the previous file byte for byte through every failure (a full disk, a
+// read-only folder, a write stopping midway, a killed process), never follows a planted link,
+// writes through a linked target, and clears what a killed writer left.  The limited reader
+// refuses pipes, devices and huge files without reading them.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/core/Encoding.h"
+#include "platform/core/Files.h"
+#include "platform/core/Folders.h"
+#include "platform/core/SafeFiles.h"
+#include "platform/core/WriteFaults.h"
+
+using namespace vek;
+
+namespace {
+
+class SafeFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = JoinPath(WorkFolder(), "安全な保存");
+    RemoveFolder(root_);
+    ASSERT_TRUE(MakeFolder(root_));
+    fsRoot_ = ToFsPath(root_);
+  }
+  void TearDown() override {
+    SetSafeWriteHooks({});
+    RemoveFolder(root_);
+  }
+  std::string Path(const std::string& name) const { return JoinPath(root_, name); }
+  std::string Bytes(const std::string& path) const {
+    std::string b;
+    EXPECT_TRUE(ReadFile(path, b)) << path;
+    return b;
+  }
+  bool IsLink(const std::string& path) const {
+    struct stat st {};
+    return ::lstat(ToFsPath(path).c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+  }
+  std::string root_, fsRoot_;
+};
+
+// 3000 bytes that differ from any other content of the tests.
+std::string NewContent() {
+  std::string s;
+  for (int i = 0; i < 3000; ++i) s.push_back(static_cast<char>('a' + i % 26));
+  return s;
+}
+
+}  // namespace
+
+TEST_F(SafeFilesTest, WritesANewFileAndReplacesAnOldOneLeavingNothingBeside) {
+  const std::string path = Path("盛土.dvs");
+  ASSERT_TRUE(WriteFileSafely(path, "first").Ok());
+  EXPECT_EQ(Bytes(path), "first");
+  ASSERT_TRUE(WriteFileSafely(path, NewContent()).Ok());
+  EXPECT_EQ(Bytes(path), NewContent());
+  ASSERT_TRUE(WriteFileSafely(path, "").Ok());
+  EXPECT_EQ(Bytes(path), "");
+  EXPECT_EQ(ListFolder(root_, "*"), std::vector<std::string>{"盛土.dvs"});
+}
+
+TEST_F(SafeFilesTest, TheReplacedFileKeepsItsPermissions) {
+  const std::string path = Path("mode.dat");
+  ASSERT_TRUE(WriteFile(path, "old"));
+  ASSERT_EQ(::chmod(ToFsPath(path).c_str(), 0640), 0);
+  ASSERT_TRUE(WriteFileSafely(path, "new").Ok());
+  struct stat st {};
+  ASSERT_EQ(::stat(ToFsPath(path).c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  // The superuser saving another user's file leaves it that user's.
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser may give a file away";
+  ASSERT_EQ(::chown(ToFsPath(path).c_str(), 12345, 23456), 0);
+  ASSERT_TRUE(WriteFileSafely(path, "newer").Ok());
+  ASSERT_EQ(::stat(ToFsPath(path).c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 12345u);
+  EXPECT_EQ(st.st_gid, 23456u);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST_F(SafeFilesTest, EveryFailureKeepsThePreviousFileAndNamesTheCause) {
+  const std::string path = Path("registry.def");
+  const std::string old = "the previous file, byte for byte\r\n";
+  for (test::WriteFailureCase& c : test::WriteFailureCases(1000)) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(WriteFile(path, old));
+    SafeWriteResult r;
+    {
+      test::ScopedWriteHooks fault(c.hooks);
+      r = WriteFileSafely(path, NewContent());
+    }
+    EXPECT_FALSE(r.Ok());
+    EXPECT_NE(r.Reason().find(c.cause), std::string::npos) << Cp932ToUtf8(r.Reason());
+    EXPECT_EQ(Bytes(path), old);
+    EXPECT_EQ(ListFolder(root_, "*"), std::vector<std::string>{"registry.def"});
+  }
+}
+
+TEST_F(SafeFilesTest, AFullDiskIsTheSystemsOwnNoSpaceError) {
+  if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full here";
+  const std::string path = Path("full.dat");
+  ASSERT_TRUE(WriteFile(path, "old"));
+  test::ScopedWriteHooks fault(test::DiskFullAfter(10));
+  const SafeWriteResult r = WriteFileSafely(path, NewContent());
+  EXPECT_EQ(r.Error, ENOSPC);
+  EXPECT_EQ(r.Step, SafeWriteStep::Write);
+  EXPECT_EQ(r.Reason(), "ディスクの空き容量が不足しています（" + SystemErrorText(ENOSPC) + "）");
+  EXPECT_EQ(Bytes(path), "old");
+}
+
+TEST_F(SafeFilesTest, ARenameThatFailsKeepsThePreviousFile) {
+  const std::string path = Path("rename.dat");
+  ASSERT_TRUE(WriteFile(path, "old"));
+  SafeWriteHooks h;
+  h.rename = [](int, const char*, const char*) {
+    errno = EXDEV;
+    return -1;
+  };
+  test::ScopedWriteHooks fault(h);
+  const SafeWriteResult r = WriteFileSafely(path, NewContent());
+  EXPECT_EQ(r.Step, SafeWriteStep::Rename);
+  EXPECT_EQ(r.Error, EXDEV);
+  EXPECT_EQ(Bytes(path), "old");
+  EXPECT_EQ(ListFolder(root_, "*"), std::vector<std::string>{"rename.dat"});
+}
+
+TEST_F(SafeFilesTest, AReadOnlyFileAFolderAndAMissingFolderAreRefused) {
+  const std::string locked = Path("locked.dat");
+  ASSERT_TRUE(WriteFile(locked, "kept"));
+  ASSERT_EQ(::chmod(ToFsPath(locked).c_str(), 0444), 0);
+  SafeWriteResult r = WriteFileSafely(locked, "new");
+  EXPECT_EQ(r.Step, SafeWriteStep::Target);
+  EXPECT_NE(r.Reason().find("読み取り専用のファイルです"), std::string::npos) << Cp932ToUtf8(r.Reason());
+  EXPECT_EQ(Bytes(locked), "kept");
+
+  ASSERT_TRUE(MakeFolder(Path("folder.dat")));
+  r = WriteFileSafely(Path("folder.dat"), "new");
+  EXPECT_EQ(r.Error, EISDIR);
+  EXPECT_TRUE(FolderExists(Path("folder.dat")));
+
+  r = WriteFileSafely(Path("missing/file.dat"), "new");
+  EXPECT_EQ(r.Step, SafeWriteStep::Folder);
+  EXPECT_NE(r.Reason().find("フォルダが見つかりません"), std::string::npos);
+
+  // A device is no file to replace.
+  r = WriteFileSafely("/dev/null", "new");
+  EXPECT_FALSE(r.Ok());
+  struct stat st {};
+  ASSERT_EQ(::stat("/dev/null", &st), 0);
+  EXPECT_TRUE(S_ISCHR(st.st_mode));
+}
+
+TEST_F(SafeFilesTest, ALinkedTargetWritesTheFileItNames) {
+  ASSERT_TRUE(MakeFolder(Path("real")));
+  const std::string real = Path("real/project.dvs");
+  ASSERT_TRUE(WriteFile(real, "old"));
+  ASSERT_EQ(::chmod(ToFsPath(real).c_str(), 0600), 0);
+  // project.dvs -> link2.dvs -> real/project.dvs (relative links, one through another).
+  ASSERT_EQ(::symlink("real/project.dvs", (fsRoot_ + "/link2.dvs").c_str()), 0);
+  ASSERT_EQ(::symlink("link2.dvs", (fsRoot_ + "/project.dvs").c_str()), 0);
+  ASSERT_TRUE(WriteFileSafely(Path("project.dvs"), "new").Ok());
+  EXPECT_TRUE(IsLink(Path("project.dvs")));
+  EXPECT_TRUE(IsLink(Path("link2.dvs")));
+  EXPECT_EQ(Bytes(real), "new");
+  struct stat st {};
+  ASSERT_EQ(::stat(ToFsPath(real).c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  EXPECT_EQ(ListFolder(Path("real"), "*"), std::vector<std::string>{"project.dvs"});
+
+  // A link to a file not yet there makes that file.
+  ASSERT_EQ(::symlink("real/later.dvs", (fsRoot_ + "/later.dvs").c_str()), 0);
+  ASSERT_TRUE(WriteFileSafely(Path("later.dvs"), "made").Ok());
+  EXPECT_TRUE(IsLink(Path("later.dvs")));
+  EXPECT_EQ(Bytes(Path("real/later.dvs")), "made");
+
+  // A loop of links is refused.
+  ASSERT_EQ(::symlink("loop-b", (fsRoot_ + "/loop-a").c_str()), 0);
+  ASSERT_EQ(::symlink("loop-a", (fsRoot_ + "/loop-b").c_str()), 0);
+  EXPECT_EQ(WriteFileSafely(Path("loop-a"), "x").Error, ELOOP);
+}
+
+TEST_F(SafeFilesTest, ALinkPlantedUnderTheTemporaryNameIsNeverFollowed) {
+  const std::string victim = Path("victim.txt");
+  ASSERT_TRUE(WriteFile(victim, "someone else's file"));
+  const std::string path = Path("project.dvs");
+  ASSERT_TRUE(WriteFile(path, "old"));
+  ASSERT_EQ(::symlink((fsRoot_ + "/victim.txt").c_str(), ToFsPath(path + ".saving").c_str()), 0);
+  ASSERT_TRUE(WriteFileSafely(path, "new").Ok());
+  EXPECT_EQ(Bytes(victim), "someone else's file");
+  EXPECT_EQ(Bytes(path), "new");
+  EXPECT_FALSE(IsLink(path + ".saving"));
+  EXPECT_FALSE(FileExists(path + ".saving"));
+}
+
+TEST_F(SafeFilesTest, ALeftoverOfAKilledWriterIsRemovedButALiveWritersFileIsNot) {
+  const std::string path = Path("project.dvs");
+  ASSERT_TRUE(WriteFile(path, "old"));
+  ASSERT_TRUE(WriteFile(path + ".saving", "half a proj"));
+  ASSERT_TRUE(WriteFileSafely(path, "new").Ok());
+  EXPECT_EQ(Bytes(path), "new");
+  EXPECT_FALSE(FileExists(path + ".saving"));
+
+  // A writer still running holds its temporary file locked: it is left alone and this write
+  // says that another one is under way.
+  ASSERT_TRUE(WriteFile(path + ".saving", "being written"));
+  const int held = ::open(ToFsPath(path + ".saving").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  const SafeWriteResult r = WriteFileSafely(path, "newer");
+  EXPECT_EQ(r.Error, EBUSY);
+  EXPECT_EQ(Bytes(path), "new");
+  EXPECT_EQ(Bytes(path + ".saving"), "being written");
+  ::close(held);
+}
+
+// A real kill: a child process writes and is killed by SIGKILL at a point of the write; the
+// target keeps its previous bytes, and the next write clears the leftover and succeeds.
+TEST_F(SafeFilesTest, AProcessKilledAtAnyPointLeavesThePreviousFile) {
+  const std::string path = Path("killed.dvs");
+  const std::string old = "previous project bytes";
+  const std::string content = NewContent();
+  enum class At { Write, Sync, Rename };
+  struct Row {
+    At at;
+    std::size_t after;  // At::Write: bytes written before the kill
+  };
+  const Row rows[] = {{At::Write, 0},   {At::Write, 1},    {At::Write, 1500},
+                      {At::Write, 2999}, {At::Sync, 0},     {At::Rename, 0}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(static_cast<int>(row.at) * 10000 + static_cast<int>(row.after));
+    ASSERT_TRUE(WriteFile(path, old));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      SafeWriteHooks h;
+      auto die = [] { ::kill(::getpid(), SIGKILL); };
+      if (row.at == At::Write) {
+        h.write = [left = row.after, die](int fd, const void* data, std::size_t size) mutable -> long {
+          if (left == 0) die();
+          const long n = ::write(fd, data, size < left ? size : left);
+          if (n > 0) left -= static_cast<std::size_t>(n);
+          return n;
+        };
+      } else if (row.at == At::Sync) {
+        h.sync = [die](int) {
+          die();
+          return 0;
+        };
+      } else {
+        h.rename = [die](int, const char*, const char*) {
+          die();
+          return 0;
+        };
+      }
+      SetSafeWriteHooks(h);
+      WriteFileSafely(path, content);
+      ::_exit(0);  // not reached: the hook kills the child
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGKILL);
+    EXPECT_EQ(Bytes(path), old);
+    ASSERT_TRUE(WriteFileSafely(path, content).Ok());
+    EXPECT_EQ(Bytes(path), content);
+    EXPECT_FALSE(FileExists(path + ".saving"));
+  }
+}
+
+TEST_F(SafeFilesTest, TheCauseTextsNameTheCommonCauses) {
+  struct Row {
+    int err;
+    const char* text;
+  };
+  const Row rows[] = {{ENOSPC, "ディスクの空き容量が不足しています"},
+                      {EDQUOT, "ディスクの使用量が上限に達しています"},
+                      {EROFS, "読み取り専用のファイルシステムです"},
+                      {EACCES, "書き込みが許可されていません"},
+                      {ENOENT, "フォルダが見つかりません"},
+                      {EIO, "ディスクの入出力エラーです"}};
+  for (const Row& row : rows) {
+    EXPECT_EQ(FileErrorText(row.err), std::string(row.text) + "（" + SystemErrorText(row.err) + "）");
+  }
+  // Others give the system's text alone.
+  EXPECT_EQ(FileErrorText(EXDEV), SystemErrorText(EXDEV));
+  EXPECT_EQ(SafeWriteResult{}.Reason(), "");
+}
+
+// ---- Limited reading ----------------------------------------------------------------------
+
+TEST_F(SafeFilesTest, LimitedReadingTakesOnlyRegularFilesWithinTheLimit) {
+  std::string bytes;
+  const std::string small = Path("figure.bmp");
+  ASSERT_TRUE(WriteFile(small, "BM0123456789"));
+  EXPECT_EQ(ReadFileLimited(small, 12, bytes), LimitedRead::Ok);
+  EXPECT_EQ(bytes, "BM0123456789");
+  EXPECT_EQ(ReadFileLimited(small, 11, bytes), LimitedRead::TooLarge);
+  EXPECT_EQ(bytes, "");
+  EXPECT_EQ(ReadFileLimited(Path("absent.bmp"), 100, bytes), LimitedRead::Missing);
+  EXPECT_EQ(ReadFileLimited(root_, 100, bytes), LimitedRead::NotRegular);
+
+  // A link to a regular file is read; one to a device is not.
+  ASSERT_EQ(::symlink((fsRoot_ + "/figure.bmp").c_str(), (fsRoot_ + "/linked.bmp").c_str()), 0);
+  EXPECT_EQ(ReadFileLimited(Path("linked.bmp"), 100, bytes), LimitedRead::Ok);
+  EXPECT_EQ(bytes, "BM0123456789");
+  ASSERT_EQ(::symlink("/dev/zero", (fsRoot_ + "/zero.bmp").c_str()), 0);
+  EXPECT_EQ(ReadFileLimited(Path("zero.bmp"), 100, bytes), LimitedRead::NotRegular);
+
+  // A pipe without a writer: refused at once instead of waiting for one.
+  ASSERT_EQ(::mkfifo((fsRoot_ + "/pipe.dxf").c_str(), 0600), 0);
+  EXPECT_EQ(ReadFileLimited(Path("pipe.dxf"), 100, bytes), LimitedRead::NotRegular);
+
+  // A sparse file of 3 GB is refused by its size, not read.
+  const std::string huge = Path("huge.bmp");
+  const int fd = ::open(ToFsPath(huge).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::ftruncate(fd, 3LL << 30), 0);
+  ::close(fd);
+  EXPECT_EQ(ReadFileLimited(huge, 64u << 20, bytes), LimitedRead::TooLarge);
+}

@@ -1,0 +1,62 @@
+// The figure-level label check: reads a drawing the program wrote and lists what a reader
+// would see wrong with its texts -- a text over another text, a text over a drawn line, a
+// drawn thing outside the drawing's own extents.
+//
+// Text boxes: a text takes the box the writer reserves for it (CDxfWriter: every character a
+// square cell of the text height, a half-width character a whole cell as ToFullWidth counts
+// it), from its insertion point along its angle (0 or 90 degrees; a turned text's glyphs lie
+// on the -x side of its base line).  The glyphs a reader sees start at the same point and are
+// never wider, so a box that is clear of everything is clear on the page too.
+//
+// What counts (the rule, also in docs/architecture.md "Report figures"):
+// - two texts whose boxes overlap by more than kLabelTolerance in both directions;
+// - a text whose box, shrunk by kLabelTolerance, is crossed by any drawn line, polyline
+//   edge, circle or arc of the figure: a dimension text on its own extension lines, a label
+//   on a member line or axis, a value on a load arrow, a name on a hatch.  Every label of the
+//   program's figures is set beside what it names, so no figure needs an exception;
+// - any entity or text box beyond the drawing's $EXTMIN/$EXTMAX.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vek::test {
+
+constexpr double kLabelTolerance = 1.0;  // drawing units
+
+struct FigureFinding {
+  std::string figure;  // file name without folder
+  std::string kind;    // "text over text", "text over line", "outside extents"
+  std::string text;    // the text (UTF-8)
+  std::string other;   // the other text, or the line as "x1,y1-x2,y2"
+};
+
+// One drawing as the check reads it.
+struct FigureText {
+  std::string text;  // CP932 as in the file
+  double x = 0, y = 0, height = 0, angle = 0;
+  double box[4] = {0, 0, 0, 0};  // min x, min y, max x, max y
+};
+struct FigureSegment {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  std::string lineType;
+};
+struct FigureDrawing {
+  bool hasExtents = false;
+  double extents[4] = {0, 0, 0, 0};  // min x, min y, max x, max y of the header
+  std::vector<FigureText> texts;
+  std::vector<FigureSegment> segments;  // lines, polyline edges, circles and arcs as chords
+};
+
+// Reads a drawing written by the program's DXF writer; false when the file cannot be read.
+bool ReadFigureDrawing(const std::string& path, FigureDrawing& drawing);
+
+// The findings of one drawing file (figure = the file's name).
+std::vector<FigureFinding> CheckFigureLabels(const std::string& path);
+// The findings of every ".dxf" file in folder, in file-name order.
+std::vector<FigureFinding> CheckFigureFolder(const std::string& folder);
+
+// One finding a line, for a test failure message.
+std::string DescribeFindings(const std::vector<FigureFinding>& findings);
+
+}  // namespace vek::test

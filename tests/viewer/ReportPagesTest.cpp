@@ -1,0 +1,245 @@
+// Every page of every report of the sample projects and of a few variants, as the viewer lays
+// it out with the installed faces, walked for what a reader would see wrong (PageWalk.h).
+// With VEK_REPORT_PAGES=<folder> each run's folder is copied there (one sub-folder per case
+// and report) so the pages can be rendered with `vekview --pdf`.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iterator>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../report/WholeReportCase.h"
+#include "app/file/ProjectFile.h"
+#include "calc/CalcDriver.h"
+#include "calc/wing/WingCalc.h"
+#include "model/DesignCond.h"
+#include "model/CheckMethod.h"
+#include "model/DocumentCore.h"
+#include "model/LongData.h"
+#include "model/ModelQueries.h"
+#include "model/ResultFlags.h"
+#include "model/WingRecords.h"
+#include "platform/core/Encoding.h"
+#include "platform/core/Files.h"
+#include "platform/core/Folders.h"
+#include "platform/gui/Application.h"
+#include "report/ReportDispatch.h"
+#include "report/ReportRun.h"
+#include "viewer/QtTextMetrics.h"
+#include "viewer/core/PageLayout.h"
+#include "viewer/core/ReportSource.h"
+#include "PageWalk.h"
+
+namespace vek::view {
+namespace {
+
+std::string Sample(const char* file) { return std::string(VEK_SOURCE_DIR) + "/examples/" + file; }
+
+bool OpenSample(const char* file) {
+  ResetSettings settings;
+  OutputSettingsRecord output{};
+  return OpenProject(Sample(file), settings, output).Ok();
+}
+
+struct Case {
+  const char* name;
+  bool (*setUp)(DocumentCore& doc);
+};
+
+bool OneCell(DocumentCore&) { return OpenSample("one-cell-direct-foundation.dvs"); }
+bool TwoCells(DocumentCore&) { return OpenSample("two-cells-ground-springs-wings-silo.dvs"); }
+bool ThreeCellsPiles(DocumentCore&) { return OpenSample("three-cells-piles.dvm"); }
+// The two-cell sample without its silo pressure: NEXCO with rigid zones walks two
+// horizontal earth-pressure cases.
+bool TwoCellsTwoEarthPressures(DocumentCore&) {
+  if (!OpenSample("two-cells-ground-springs-wings-silo.dvs")) return false;
+  DesignCond.SiloPressureOn = 0;
+  return true;
+}
+bool WholeCase(DocumentCore& doc) { return vek::test::SetUpWholeReportCase(doc); }
+
+// The one-cell sample with four NEXCO wing walls (live load, wind and collision, corner check,
+// side-wall reinforcement), the NEXCO-H4 shear increase and the longitudinal part on four
+// piles.
+bool OneCellNexcoWingsPiles(DocumentCore&) {
+  if (!OpenSample("one-cell-direct-foundation.dvs")) return false;
+  cndC.ShearMethod = 1;
+  cndC.IncreaseMethod = 2;
+  DesignCond.WingStandard = StandardNexco;
+  double* v = WingAllow.Value;
+  v[WingSigmaCa] = 8.0, v[WingModularRatio] = 15.0;
+  v[WingSigmaSa] = v[WingSigmaSaAnchor] = v[WingSigmaSaWind] = 180.0;
+  for (int i = 0; i < kWingCount; ++i) {
+    double* d = DimWing[i].Dim;
+    for (int k = 0; k < kWingDimCount; ++k) d[k] = 0.0;
+    d[WingHb] = d[WingH1] = 0.35 + 2.5 + 0.4;
+    d[WingLb] = 5.0, d[WingT] = 0.5, d[WingTb] = 0.35;
+    d[WingCoverBack] = 0.1, d[WingCoverFront] = 0.08;
+    d[WingHaunch] = 0.3, d[WingHaunchCover] = 0.1;
+    WingCondRecord& c = WingCond[i];
+    c.SoilGamma = 19.0, c.SoilPhi = 30.0, c.Alpha1 = c.Alpha2 = 1.0;
+    c.Divisions = 10, c.ArbPosCount = 2;
+    c.CornerCheck = 1, c.LiveLoadOn = 1, c.OtherLoad = 3, c.ReinfCalc = 1;
+    c.OutputRoot = 1, c.OutputHaunchEnd = 1;
+    WingSection[i].SecDist[1] = 0.3;
+    WingSection[i].SecDist[2] = 1.0;
+    WingSection[i].Beta = 1.2;
+    WingSlope[i].Distance = 1.0;
+    WingWindRecord& w = WingWind[i];
+    w.WindLoad = 30.0, w.PostHeight = 1.0, w.PostPitch = 2.0, w.PostDist = 0.5, w.Alpha = 1.0;
+    WingRebarRecord& r = WingRebar[i];
+    r.MainDiaOut = r.MainDiaIn = 19;
+    r.MainCoverOut = r.MainCoverIn = 100;
+    for (int k = 0; k < 2; ++k) {
+      r.DistDia[k][0] = r.DistDia[k][1] = r.DistDia[k][2] = 16;
+      r.DistPitch[k][0] = r.DistPitch[k][1] = 300;
+      r.DistPitch[k][2] = 150;
+    }
+  }
+  WingLiveLoad.Kind = 0, WingLiveLoad.VehicleCount = 3;
+  WingLiveLoad.Angle = 45.0, WingLiveLoad.WheelLoad[0] = 100.0;
+  DesignCond.LongFoundation = LongData.Foundation = 2;
+  LongData.BlockLength[0] = 10.0;
+  LongData.PileCount = 4;
+  for (int k = 0; k < 4; ++k) {
+    LongData.PileX[k] = 1.0 + 8.0 * k / 3.0;
+    LongData.PileKv[k] = 1.0e5;
+  }
+  LongData.CoverPointCount = 2;
+  LongData.CoverX[0] = 0.0, LongData.CoverX[1] = 10.0;
+  LongData.CoverY[0] = 1.2, LongData.CoverY[1] = 1.8;
+  return true;
+}
+
+// The three-cell sample in conventional units with the shear carried with diagonal bars, the
+// NEXCO-H4 increase and two guideline wing walls at its left end.
+bool ThreeCellsConventionalWings(DocumentCore&) {
+  if (!OpenSample("three-cells-piles.dvm")) return false;
+  constexpr double f = 1.0 / 9.80665;  // kN to tf
+  cndC.ShearMethod = 1;
+  cndC.IncreaseMethod = 2;
+  DesignCond.WingStandard = StandardH11;
+  double* a = WingAllow.Value;
+  a[WingSigmaCa] = 80.0, a[WingModularRatio] = 15.0;  // kgf/cm2
+  a[WingSigmaSa] = a[WingSigmaSaAnchor] = a[WingSigmaSaWind] = 1800.0;
+  for (int i = 0; i < 2; ++i) {
+    double* d = DimWing[i].Dim;
+    for (int k = 0; k < kWingDimCount; ++k) d[k] = 0.0;
+    d[WingHb] = 0.45 + 2.0 + 0.5;
+    d[WingH1] = 2.0, d[WingH2] = 1.0, d[WingH3] = 0.3;
+    d[WingLa] = 2.0, d[WingLb] = 1.5, d[WingT] = 0.4, d[WingCoverBack] = 0.1;
+    WingCondRecord& c = WingCond[i];
+    c.EarthCoefK = 0.5, c.SoilGamma = 19.0 * f, c.Surcharge = 10.0 * f;
+    c.Alpha1 = c.Alpha2 = 1.0;
+    c.ArbPosCount = 1, c.OutputRoot = 1;
+    WingSection[i].SecDist[1] = 1.0;
+    WingSection[i].Beta = 1.5;
+  }
+  return true;
+}
+
+// The three sample projects of examples/.
+const Case kSamples[] = {
+    {"one-cell", &OneCell},
+    {"two-cells-silo", &TwoCells},
+    {"three-cells-piles", &ThreeCellsPiles},
+};
+// Variants: NEXCO's two earth-pressure cases with rigid zones, three cells with approach slabs,
+// wings and the longitudinal part, NEXCO wings with the H4 shear and piles under the
+// longitudinal beam, conventional units with guideline wings and diagonal-bar shear.
+const Case kVariants[] = {
+    {"two-cells-nexco", &TwoCellsTwoEarthPressures},
+    {"three-cells-whole", &WholeCase},
+    {"one-cell-nexco-wings-piles", &OneCellNexcoWingsPiles},
+    {"three-cells-conventional-wings", &ThreeCellsConventionalWings},
+};
+
+// Calculates what the case has (box, wings, longitudinal part) and asks for every part.
+void CalculateAndChooseParts(DocumentCore& doc) {
+  ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk);
+  ResultFlags.BoxResultsValid = 1;
+  OutputSettingsRecord& out = doc.OutputSettings;
+  bool wings = false;
+  for (int n = 0; n < kWingCount; ++n) wings = wings || HasWing(n) == 1;
+  if (wings) {
+    RunWingCalculation(0);
+    ResultFlags.WingResultsValid = 1;
+  }
+  for (int n = 0; n < kWingCount; ++n) out.PartFlags[kWingPartFlag[n]] = HasWing(n) == 1 ? 1 : 0;
+  const bool longitudinal = RunBoxCalculation(CalcLongitudinal) == CalcOk;
+  ResultFlags.LongitudinalResultsValid = longitudinal ? 1 : 0;
+  out.PartFlags[kLongitudinalPartFlag] = longitudinal ? 1 : 0;
+  out.PartFlags[kInputPartFlag] = 1;
+  out.BoxPart = 1;
+  out.RecordSheetPart = 1;
+  out.DetailAllCases = 1;
+  out.DetailBendStress = 1;
+  doc.UpdateAvailableChapters();
+}
+
+void Keep(const std::string& runFolder, const std::string& name) {
+  const char* keep = std::getenv("VEK_REPORT_PAGES");
+  if (!keep) return;
+  std::error_code ec;
+  const std::filesystem::path to = std::filesystem::path(keep) / name;
+  std::filesystem::remove_all(to, ec);
+  std::filesystem::create_directories(to, ec);
+  std::filesystem::copy(std::filesystem::path(ToFsPath(runFolder)), to, std::filesystem::copy_options::recursive, ec);
+}
+
+class ReportPagesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EnsureApplication();
+    InstallReportRoutines();
+  }
+
+  // Writes the calculation report and the summary table of each case, lays them out with the
+  // installed faces and walks every page.
+  void WalkEveryReport(const Case* begin, const Case* end) {
+    for (const Case* c = begin; c != end; ++c) {
+      SCOPED_TRACE(c->name);
+      DocumentCore doc;
+      ASSERT_TRUE(c->setUp(doc));
+      CalculateAndChooseParts(doc);
+      if (HasFatalFailure()) return;
+      ReportRunHost host;
+      const std::string project = std::string("/p/") + c->name + ".dvs";
+      const ReportRunResult run = RunReportOutput(doc, project, c->name, ProgramFolder(), host);
+      ASSERT_TRUE(run.Completed);
+      Keep(run.Folder, std::string(c->name) + "/report");
+      const ReportRunResult sheet = RunSummaryTableOutput(project, ProgramFolder(), host);
+      ASSERT_TRUE(sheet.Completed);
+      Keep(sheet.Folder, std::string(c->name) + "/summary");
+      for (const std::string& joined : {run.JoinedReport, sheet.JoinedReport}) {
+        LoadedReport report;
+        std::string error;
+        ASSERT_TRUE(LoadReport(joined, report, error)) << Cp932ToUtf8(error);
+        const ReportLayout layout = LayoutReport(report.doc, ViewerMetrics(), report.figures);
+        const std::vector<std::string> findings = WalkReportPages(layout, report.doc);
+        EXPECT_GT(layout.pages.size(), 2u) << FileNameOf(joined);
+        EXPECT_TRUE(findings.empty()) << FileNameOf(joined) << ", " << layout.pages.size() << " pages:\n"
+                                      << JoinFindings(findings);
+      }
+      RemoveFolder(run.Folder);
+      RemoveFolder(sheet.Folder);
+    }
+  }
+};
+
+// Two suites, so that CTest runs them side by side.
+class ReportPagesOfSamplesTest : public ReportPagesTest {};
+class ReportPagesOfVariantsTest : public ReportPagesTest {};
+
+TEST_F(ReportPagesOfSamplesTest, EveryPageOfEveryReportReadsClean) {
+  WalkEveryReport(std::begin(kSamples), std::end(kSamples));
+}
+
+TEST_F(ReportPagesOfVariantsTest, EveryPageOfEveryReportReadsClean) {
+  WalkEveryReport(std::begin(kVariants), std::end(kVariants));
+}
+
+}  // namespace
+}  // namespace vek::view
