@@ -122,7 +122,10 @@ std::vector<std::string> FigureTexts(const std::vector<std::string>& entities) {
 std::string AuditFigures(const std::vector<std::string>& paths, bool& skipped) {
   skipped = false;
   std::string output;
-  if (RunCommand("/usr/bin/python3 -c \"import ezdxf\"", output) != 0) {
+  // Whether python3-ezdxf is there is asked once per test program: each question starts
+  // Python and imports ezdxf, which costs as much as an audit.
+  static const bool available = RunCommand("/usr/bin/python3 -c \"import ezdxf\"", output) == 0;
+  if (!available) {
     skipped = true;
     return std::string();
   }
