@@ -15,7 +15,6 @@
 namespace vek::test {
 namespace {
 
-using Dlg = CAllowStressDlg;
 
 class AllowStressDlgTest : public BoxDialogTest {
  protected:
@@ -42,7 +41,7 @@ TEST_F(AllowStressDlgTest, StrengthListsPerStandardAndUnitSystem) {
   };
   for (const Case& c : cases) {
     UseStandard(c.standard, c.units);
-    RunDialog<Dlg>(RunAllowStressCommand, [&](Dlg& d) {
+    RunDialog<CAllowStressDlg>(RunAllowStressCommand, [&](CAllowStressDlg& d) {
       std::vector<std::string> items;
       for (int i = 0; i < d.ItemCount(IdcStressSck); ++i) items.push_back(d.ItemString(IdcStressSck, i));
       EXPECT_EQ(items, c.items) << c.standard << " " << c.units;
@@ -55,7 +54,7 @@ TEST_F(AllowStressDlgTest, PickingAStrengthRederivesTypingOneDoesNot) {
   UseStandard(StandardH11, 0);
   AllowStressRecord expected;
   InitAllowStress(expected, 5);
-  RunDialog<Dlg>(RunAllowStressCommand, [](Dlg& d) {
+  RunDialog<CAllowStressDlg>(RunAllowStressCommand, [](CAllowStressDlg& d) {
     d.SetItemText(IdcStressSck, "45.0");
     d.PressButton(kIdOk);
   });
@@ -64,7 +63,7 @@ TEST_F(AllowStressDlgTest, PickingAStrengthRederivesTypingOneDoesNot) {
   InitAllowStress(first, 0);
   EXPECT_DOUBLE_EQ(AllowStress.SigCa, first.SigCa);
 
-  RunDialog<Dlg>(RunAllowStressCommand, [](Dlg& d) {
+  RunDialog<CAllowStressDlg>(RunAllowStressCommand, [](CAllowStressDlg& d) {
     Choose(d, IdcStressSck, 5);
     d.PressButton(kIdOk);
   });
@@ -78,7 +77,7 @@ TEST_F(AllowStressDlgTest, PickingAStrengthRederivesTypingOneDoesNot) {
 // that as a selection: after OK the notice must not re-derive the values just saved.
 TEST_F(AllowStressDlgTest, SelectionNoticeWhileClosingKeepsTheSavedValues) {
   UseStandard(StandardH11, 0);
-  RunDialog<Dlg>(RunAllowStressCommand, [](Dlg& d) {
+  RunDialog<CAllowStressDlg>(RunAllowStressCommand, [](CAllowStressDlg& d) {
     d.SetItemText(IdcStressSigCa, "9.50");
     d.SetCurrentItem(IdcStressSck, 3);
     d.PressButton(kIdOk);
@@ -99,7 +98,7 @@ TEST_F(AllowStressDlgTest, ResetTakesTheStandardsDefaultStrength) {
     AllowStress.Sck = 27.0;
     AllowStressRecord expected;
     InitAllowStress(expected, c.index);
-    RunDialog<Dlg>(RunAllowStressCommand, [](Dlg& d) {
+    RunDialog<CAllowStressDlg>(RunAllowStressCommand, [](CAllowStressDlg& d) {
       d.PressButton(IdcStressReset);
       d.PressButton(kIdOk);
     });
@@ -131,7 +130,7 @@ TEST_F(AllowStressDlgTest, RangesScaleWithTheUnitSystem) {
     UseStandard(StandardH11, c.units);
     const AllowStressRecord before = AllowStress;
     boxes->Clear();
-    RunDialog<Dlg>(RunAllowStressCommand, [&](Dlg& d) {
+    RunDialog<CAllowStressDlg>(RunAllowStressCommand, [&](CAllowStressDlg& d) {
       d.SetItemText(c.id, c.value);
       d.PressButton(kIdOk);
       EXPECT_EQ(d.HasEnded(), c.accepted) << c.name;
@@ -150,25 +149,25 @@ TEST_F(AllowStressDlgTest, RangesScaleWithTheUnitSystem) {
 TEST_F(AllowStressDlgTest, InvalidationKindsOfTheFields) {
   struct Case {
     const char* name;
-    std::function<void(Dlg&)> edit;
+    std::function<void(CAllowStressDlg&)> edit;
     int box, longitudinal;
   } cases[] = {
-      {"corner sigma ca", [](Dlg& d) { d.SetItemText(IdcStressSigCaHaunch, "5.00"); }, 0, 1},
-      {"general sigma ca", [](Dlg& d) { d.SetItemText(IdcStressSigCa, "5.00"); }, 0, 0},
-      {"sck and Ec", [](Dlg& d) {
+      {"corner sigma ca", [](CAllowStressDlg& d) { d.SetItemText(IdcStressSigCaHaunch, "5.00"); }, 0, 1},
+      {"general sigma ca", [](CAllowStressDlg& d) { d.SetItemText(IdcStressSigCa, "5.00"); }, 0, 0},
+      {"sck and Ec", [](CAllowStressDlg& d) {
          d.SetItemText(IdcStressSck, "33.0");
          d.SetItemText(IdcStressEc, "30.00");
        }, 0, 0},
-      {"axial sigma ca", [](Dlg& d) { d.SetItemText(IdcStressSigCaAxial, "5.00"); }, 0, 1},
-      {"rebar compression", [](Dlg& d) { d.SetItemText(IdcStressSigSaComp, "150.0"); }, 0, 1},
-      {"bar tension", [](Dlg& d) { d.SetItemText(IdcStressSigSa, "150.0"); }, 0, 0},
-      {"uplift factor", [](Dlg& d) { d.SetItemText(IdcStressFsa, "1.50"); }, 0, 0},
-      {"setting only", [](Dlg& d) { d.SetCurrentItem(IdcStressPerMember, 1); }, 1, 1},
-      {"nothing", [](Dlg&) {}, 1, 1},
+      {"axial sigma ca", [](CAllowStressDlg& d) { d.SetItemText(IdcStressSigCaAxial, "5.00"); }, 0, 1},
+      {"rebar compression", [](CAllowStressDlg& d) { d.SetItemText(IdcStressSigSaComp, "150.0"); }, 0, 1},
+      {"bar tension", [](CAllowStressDlg& d) { d.SetItemText(IdcStressSigSa, "150.0"); }, 0, 0},
+      {"uplift factor", [](CAllowStressDlg& d) { d.SetItemText(IdcStressFsa, "1.50"); }, 0, 0},
+      {"setting only", [](CAllowStressDlg& d) { d.SetCurrentItem(IdcStressPerMember, 1); }, 1, 1},
+      {"nothing", [](CAllowStressDlg&) {}, 1, 1},
   };
   for (const Case& c : cases) {
     UseStandard(StandardH11, 0);
-    RunDialog<Dlg>(RunAllowStressCommand, [&](Dlg& d) {
+    RunDialog<CAllowStressDlg>(RunAllowStressCommand, [&](CAllowStressDlg& d) {
       c.edit(d);
       d.PressButton(kIdOk);
       EXPECT_TRUE(d.HasEnded()) << c.name;
@@ -181,7 +180,7 @@ TEST_F(AllowStressDlgTest, InvalidationKindsOfTheFields) {
 TEST_F(AllowStressDlgTest, PerMemberSettingLocksTheRebarEditsAndKeepsTheArrays) {
   UseStandard(StandardH11, 0);
   AllowStress.SigSaM[3] = 123.0;
-  RunDialog<Dlg>(RunAllowStressCommand, [](Dlg& d) {
+  RunDialog<CAllowStressDlg>(RunAllowStressCommand, [](CAllowStressDlg& d) {
     Choose(d, IdcStressPerMember, 1);
     EXPECT_FALSE(d.IsItemEnabled(IdcStressSigSa));
     EXPECT_FALSE(d.IsItemEnabled(IdcStressSigSaComp));
@@ -190,7 +189,7 @@ TEST_F(AllowStressDlgTest, PerMemberSettingLocksTheRebarEditsAndKeepsTheArrays) 
   EXPECT_EQ(AllowStress.PerMember, 1);
   EXPECT_DOUBLE_EQ(AllowStress.SigSaM[3], 123.0);
   // Back to all members: each array takes the edit's value.
-  RunDialog<Dlg>(RunAllowStressCommand, [](Dlg& d) {
+  RunDialog<CAllowStressDlg>(RunAllowStressCommand, [](CAllowStressDlg& d) {
     Choose(d, IdcStressPerMember, 0);
     d.SetItemText(IdcStressSigSa, "170.0");
     d.PressButton(kIdOk);
@@ -220,7 +219,7 @@ TEST_F(AllowStressDlgTest, PerMemberLapAndCompressiveAllowablesAreChecked) {
     AllowStress.SigSaLapM[2] = c.lap;
     AllowStress.SigSaCompM[2] = c.comp;
     boxes->Clear();
-    RunDialog<Dlg>(RunAllowStressCommand, [&](Dlg& d) {
+    RunDialog<CAllowStressDlg>(RunAllowStressCommand, [&](CAllowStressDlg& d) {
       d.PressButton(kIdOk);
       EXPECT_EQ(d.HasEnded(), c.caption == nullptr);
       if (c.caption) {
@@ -247,7 +246,7 @@ TEST_F(AllowStressDlgTest, PerMemberGridEditsTheThreeArraysOfTheBars) {
   SetAllResultsValid();
   std::string title;
   SetModalHook([&](Dialog& d) {
-    if (auto* dlg = dynamic_cast<Dlg*>(&d)) {
+    if (auto* dlg = dynamic_cast<CAllowStressDlg*>(&d)) {
       EXPECT_TRUE(dlg->IsItemEnabled(IdcStressPerMemberSet));
       dlg->PressButton(IdcStressPerMemberSet);
       dlg->PressButton(kIdOk);
@@ -275,13 +274,13 @@ TEST_F(AllowStressDlgTest, PerMemberGridEditsTheThreeArraysOfTheBars) {
 TEST_F(AllowStressDlgTest, CancelAndChain) {
   UseStandard(StandardH11, 0);
   const AllowStressRecord before = AllowStress;
-  RunDialog<Dlg>(RunAllowStressCommand, [](Dlg& d) {
+  RunDialog<CAllowStressDlg>(RunAllowStressCommand, [](CAllowStressDlg& d) {
     Choose(d, IdcStressSck, 3);
     d.PressButton(kIdCancel);
   });
   EXPECT_EQ(std::memcmp(&before, &AllowStress, sizeof before), 0);
-  RunDialog<Dlg>(RunAllowStressCommand, [](Dlg& d) { d.PressButton(IdcStressPrev); });
-  RunDialog<Dlg>(RunAllowStressCommand, [](Dlg& d) { d.PressButton(IdcStressNext); });
+  RunDialog<CAllowStressDlg>(RunAllowStressCommand, [](CAllowStressDlg& d) { d.PressButton(IdcStressPrev); });
+  RunDialog<CAllowStressDlg>(RunAllowStressCommand, [](CAllowStressDlg& d) { d.PressButton(IdcStressNext); });
   EXPECT_EQ(posted, (std::vector<int>{boxcmd::kEarthPressure, boxcmd::kUnitWeight}));
 }
 

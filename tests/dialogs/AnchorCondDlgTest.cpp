@@ -19,7 +19,6 @@
 namespace vek::test {
 namespace {
 
-using Dlg = CAnchorCondDlg;
 
 class AnchorCondDlgTest : public BoxDialogTest {
  protected:
@@ -39,7 +38,7 @@ TEST_F(AnchorCondDlgTest, EachRowSetsBothEndsOfItsSpanOnly) {
     DesignCond.CellCount = c.cells;
     InitAnchorCond(AnchorCond);
     SetAllResultsValid();
-    RunDialog<Dlg>(RunAnchorCondCommand, [&](Dlg& d) {
+    RunDialog<CAnchorCondDlg>(RunAnchorCondCommand, [&](CAnchorCondDlg& d) {
       EXPECT_EQ(d.Grid().Model().GetRowCount(), 1 + (c.cells == 1 ? 4 : c.cells == 2 ? 6 : 8));
       d.Grid().Model().SetCellText(2, c.row, "しない");
       d.PressButton(kIdOk);
@@ -55,7 +54,7 @@ TEST_F(AnchorCondDlgTest, RowsShowTheFirstEndAndOkMakesBothEndsAgree) {
   AnchorCond.AnchorOn[0] = 1;
   AnchorCond.AnchorOn[2] = 0;   // an older file with the ends of one span apart
   AnchorCond.AnchorOn[16] = 0;  // middle wall: not edited here
-  RunDialog<Dlg>(RunAnchorCondCommand, [](Dlg& d) {
+  RunDialog<CAnchorCondDlg>(RunAnchorCondCommand, [](CAnchorCondDlg& d) {
     EXPECT_EQ(d.Grid().Model().CellText(2, 1), "する");
     EXPECT_EQ(d.Grid().Model().CellText(1, 5), "Ｌ９\nＬ10");
     d.PressButton(kIdOk);
@@ -68,7 +67,7 @@ TEST_F(AnchorCondDlgTest, RowsShowTheFirstEndAndOkMakesBothEndsAgree) {
 TEST_F(AnchorCondDlgTest, ResetChainLabelsAndLayout) {
   DesignCond.CellCount = 3;
   for (int& on : AnchorCond.AnchorOn) on = 0;
-  RunDialog<Dlg>(RunAnchorCondCommand, [](Dlg& d) {
+  RunDialog<CAnchorCondDlg>(RunAnchorCondCommand, [](CAnchorCondDlg& d) {
     d.PressButton(IdcAnchorReset);
     EXPECT_EQ(d.Grid().Model().CellText(2, 8), "する");
     d.SendMessage(UM_LABELCLICK, IdcAnchorLabels3 + 9, 0);  // L10: the second end of row 5
@@ -80,14 +79,14 @@ TEST_F(AnchorCondDlgTest, ResetChainLabelsAndLayout) {
   for (int on : AnchorCond.AnchorOn) EXPECT_EQ(on, 1);  // the middle-wall ends too
 
   SetAllResultsValid();
-  RunDialog<Dlg>(RunAnchorCondCommand, [](Dlg& d) { d.PressButton(IdcAnchorNext); });
-  RunDialog<Dlg>(RunAnchorCondCommand, [](Dlg& d) { d.PressButton(IdcAnchorPrev); });
+  RunDialog<CAnchorCondDlg>(RunAnchorCondCommand, [](CAnchorCondDlg& d) { d.PressButton(IdcAnchorNext); });
+  RunDialog<CAnchorCondDlg>(RunAnchorCondCommand, [](CAnchorCondDlg& d) { d.PressButton(IdcAnchorPrev); });
   EXPECT_EQ(posted, (std::vector<int>{boxcmd::kCheckMethod, boxcmd::kRebarArrange}));
   EXPECT_EQ(ResultFlags.BoxResultsValid, 1);
   EXPECT_EQ(boxcmd::kAnchorCond, kCmdAnchorCond);
 
   const AnchorCondRecord before = AnchorCond;
-  RunDialog<Dlg>(RunAnchorCondCommand, [](Dlg& d) {
+  RunDialog<CAnchorCondDlg>(RunAnchorCondCommand, [](CAnchorCondDlg& d) {
     d.Grid().Model().SetCellText(2, 1, "しない");
     d.PressButton(kIdCancel);
   });
@@ -96,7 +95,7 @@ TEST_F(AnchorCondDlgTest, ResetChainLabelsAndLayout) {
   const char* folder = std::getenv("VEK_SCREENSHOTS");
   for (int cells : {1, 3}) {
     DesignCond.CellCount = cells;
-    RunDialog<Dlg>(RunAnchorCondCommand, [&](Dlg& d) {
+    RunDialog<CAnchorCondDlg>(RunAnchorCondCommand, [&](CAnchorCondDlg& d) {
       for (const std::string& fault : CheckDialogLayout(d)) ADD_FAILURE() << fault;
       if (folder && *folder) {
         QDir().mkpath(QString(folder) + "/dialogs");

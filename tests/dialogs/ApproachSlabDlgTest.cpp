@@ -21,7 +21,6 @@
 namespace vek::test {
 namespace {
 
-using Dlg = CApproachSlabDlg;
 
 class ApproachSlabDlgTest : public BoxDialogTest {
  protected:
@@ -39,8 +38,8 @@ class ApproachSlabDlgTest : public BoxDialogTest {
       rec.LiveKind = 1;  // a designed slab carries a live load
     }
   }
-  static CellGridModel& Shape(Dlg& d) { return d.ShapeGrid().Model(); }
-  static CellGridModel& Cond(Dlg& d) { return d.CondGrid().Model(); }
+  static CellGridModel& Shape(CApproachSlabDlg& d) { return d.ShapeGrid().Model(); }
+  static CellGridModel& Cond(CApproachSlabDlg& d) { return d.CondGrid().Model(); }
   // Picks item n of a list cell as the user does and lets the dialog see the change.
   static void Pick(CCellGridEx& grid, int col, int row, int n) {
     grid.Controller().SelectListItem(col, row, n);
@@ -52,7 +51,7 @@ TEST_F(ApproachSlabDlgTest, OkWritesBothSidesAndInvalidatesOnlyOnChange) {
   ApproachSlab[0].LiveCase[2] = 1;
   ApproachSlab[1].LiveCase[2] = 1;
   ApproachSlab[1].BarDia[0] = 16.0;
-  RunDialog<Dlg>(RunApproachSlabCommand, [](Dlg& d) {
+  RunDialog<CApproachSlabDlg>(RunApproachSlabCommand, [](CApproachSlabDlg& d) {
     EXPECT_EQ(Shape(d).CellText(3, 1), "あり");
     EXPECT_EQ(Shape(d).CellText(4, 2), "5.000");
     EXPECT_EQ(Cond(d).CellText(1, 2), "受台天端");
@@ -60,7 +59,7 @@ TEST_F(ApproachSlabDlgTest, OkWritesBothSidesAndInvalidatesOnlyOnChange) {
     d.PressButton(kIdOk);
   });
   EXPECT_EQ(ResultFlags.BoxResultsValid, 1);
-  RunDialog<Dlg>(RunApproachSlabCommand, [](Dlg& d) {
+  RunDialog<CApproachSlabDlg>(RunApproachSlabCommand, [](CApproachSlabDlg& d) {
     Shape(d).SetCellText(4, 4, "0.5");
     Cond(d).SetCellText(1, 8, "12.5");
     Pick(d.CondGrid(), 2, 6, 2);
@@ -84,7 +83,7 @@ TEST_F(ApproachSlabDlgTest, OkWritesBothSidesAndInvalidatesOnlyOnChange) {
 TEST_F(ApproachSlabDlgTest, CancelKeepsTheRecords) {
   SetAllResultsValid();
   const ApproachSlabRecord before = ApproachSlab[0];
-  RunDialog<Dlg>(RunApproachSlabCommand, [](Dlg& d) {
+  RunDialog<CApproachSlabDlg>(RunApproachSlabCommand, [](CApproachSlabDlg& d) {
     Shape(d).SetCellText(3, 2, "7.0");
     d.PressButton(IdcSlabReset);
     d.PressButton(kIdCancel);
@@ -99,7 +98,7 @@ TEST_F(ApproachSlabDlgTest, RigidZonesForceTheAxisWithoutCountingAsAChange) {
   DesignCond.RigidZone = 1;
   ASSERT_EQ(GetRigidZoneFlag(), 1);
   SetAllResultsValid();
-  RunDialog<Dlg>(RunApproachSlabCommand, [](Dlg& d) {
+  RunDialog<CApproachSlabDlg>(RunApproachSlabCommand, [](CApproachSlabDlg& d) {
     EXPECT_EQ(Cond(d).CellText(1, 2), "軸線");
     EXPECT_EQ(Cond(d).CellText(2, 2), "軸線");
     EXPECT_EQ(Cond(d).GetListItems(Cond(d).GetCellListId(1, 2)), (std::vector<std::string>{"軸線"}));
@@ -131,7 +130,7 @@ TEST_F(ApproachSlabDlgTest, RefusedInputNamesTheFieldAndSelectsItsCell) {
   };
   for (const Case& c : cases) {
     boxes->Clear();
-    RunDialog<Dlg>(RunApproachSlabCommand, [&](Dlg& d) {
+    RunDialog<CApproachSlabDlg>(RunApproachSlabCommand, [&](CApproachSlabDlg& d) {
       if (c.grid == 1 && c.row == 5) Shape(d).SetCellText(c.col, 6, "1.2");
       if (c.grid == 1 && c.row == 6) Shape(d).SetCellText(c.col, 5, "0");
       if (c.grid == 1) Shape(d).SetCellText(c.col, c.row, c.value);
@@ -158,7 +157,7 @@ TEST_F(ApproachSlabDlgTest, RefusedInputNamesTheFieldAndSelectsItsCell) {
 TEST_F(ApproachSlabDlgTest, AbsentSideIsLockedAndNotTestedButOneSideIsRequired) {
   ApproachSlab[1].L0 = 0.0;  // would fail every test
   ApproachSlab[1].Present = 0;
-  RunDialog<Dlg>(RunApproachSlabCommand, [](Dlg& d) {
+  RunDialog<CApproachSlabDlg>(RunApproachSlabCommand, [](CApproachSlabDlg& d) {
     EXPECT_EQ(Shape(d).GetCellType(4, 2), kCellReadOnly);
     EXPECT_EQ(Cond(d).GetCellType(2, 8), kCellReadOnly);
     EXPECT_EQ(Shape(d).GetCellBkColor(4, 3), GridRgb(240, 240, 240));
@@ -170,7 +169,7 @@ TEST_F(ApproachSlabDlgTest, AbsentSideIsLockedAndNotTestedButOneSideIsRequired) 
   EXPECT_EQ(ApproachSlab[1].Present, 0);
 
   boxes->Clear();
-  RunDialog<Dlg>(RunApproachSlabCommand, [](Dlg& d) {
+  RunDialog<CApproachSlabDlg>(RunApproachSlabCommand, [](CApproachSlabDlg& d) {
     Pick(d.ShapeGrid(), 3, 1, 1);  // left: なし
     EXPECT_EQ(Shape(d).GetCellType(3, 2), kCellReadOnly);
     EXPECT_EQ(Cond(d).GetCellType(1, 1), kCellReadOnly);
@@ -192,7 +191,7 @@ TEST_F(ApproachSlabDlgTest, WithoutSlabDesignTheDesignValuesAreNotTested) {
   ApproachSlab[0].Impact = 3.0;
   ApproachSlab[0].SigCa = 0.0;
   ApproachSlab[1].Present = 0;
-  RunDialog<Dlg>(RunApproachSlabCommand, [](Dlg& d) {
+  RunDialog<CApproachSlabDlg>(RunApproachSlabCommand, [](CApproachSlabDlg& d) {
     d.SetFocusItem(IdcSlabSigCa);
     d.PressButton(kIdOk);
     EXPECT_TRUE(d.HasEnded());
@@ -214,7 +213,7 @@ TEST_F(ApproachSlabDlgTest, ScalingShowsTheWorkingValuesOfCheckedInput) {
       for (int i = 5; i < 10; ++i) EXPECT_DOUBLE_EQ(s->approach[i], 0.0) << i;
       return kIdCancel;
     }
-    if (auto* d = dynamic_cast<Dlg*>(&dlg)) {
+    if (auto* d = dynamic_cast<CApproachSlabDlg*>(&dlg)) {
       Shape(*d).SetCellText(3, 2, "6.0");
       d->ClickItem(IdcSlabScaling);
       EXPECT_EQ(shown, 1);
@@ -236,7 +235,7 @@ TEST_F(ApproachSlabDlgTest, CopyAndResetChangeOnlyTheScreen) {
   ApproachSlab[1].Present = 0;
   ApproachSlab[0].LiveKind = 1;
   ApproachSlab[0].MomentAt = 0;
-  RunDialog<Dlg>(RunApproachSlabCommand, [](Dlg& d) {
+  RunDialog<CApproachSlabDlg>(RunApproachSlabCommand, [](CApproachSlabDlg& d) {
     Shape(d).SetCellText(3, 2, "6.5");
     d.PressButton(IdcSlabCopyLeft);
     EXPECT_EQ(Shape(d).CellText(4, 1), "あり");
@@ -253,7 +252,7 @@ TEST_F(ApproachSlabDlgTest, CopyAndResetChangeOnlyTheScreen) {
   EXPECT_EQ(ApproachSlab[1].Present, 0);
   // Conventional units: the defaults of that system.
   DesignCond.UnitSystem = UnitsConventional;
-  RunDialog<Dlg>(RunApproachSlabCommand, [](Dlg& d) {
+  RunDialog<CApproachSlabDlg>(RunApproachSlabCommand, [](CApproachSlabDlg& d) {
     d.PressButton(IdcSlabReset);
     EXPECT_EQ(d.ItemText(IdcSlabSigCa), "70.00");
     EXPECT_EQ(d.ItemText(IdcSlabSigSa), "1800.0");
@@ -262,7 +261,7 @@ TEST_F(ApproachSlabDlgTest, CopyAndResetChangeOnlyTheScreen) {
 }
 
 TEST_F(ApproachSlabDlgTest, LabelsFollowTheRowAndSelectIt) {
-  RunDialog<Dlg>(RunApproachSlabCommand, [](Dlg& d) {
+  RunDialog<CApproachSlabDlg>(RunApproachSlabCommand, [](CApproachSlabDlg& d) {
     d.ShapeGrid().Controller().GoToCell(4, 5);
     EXPECT_EQ(d.HighlightedLabel(), 3);
     EXPECT_NE(d.StatusText().find("受台高さ１"), std::string::npos);
@@ -280,16 +279,16 @@ TEST_F(ApproachSlabDlgTest, NeighboursAndLayout) {
   for (const Case& c : cases) {
     DesignCond.SupportType = c.support;
     posted.clear();
-    RunDialog<Dlg>(RunApproachSlabCommand, [](Dlg& d) { d.PressButton(IdcSlabNext); });
+    RunDialog<CApproachSlabDlg>(RunApproachSlabCommand, [](CApproachSlabDlg& d) { d.PressButton(IdcSlabNext); });
     EXPECT_EQ(posted, std::vector<int>{c.next});
   }
   posted.clear();
-  RunDialog<Dlg>(RunApproachSlabCommand, [](Dlg& d) { d.PressButton(IdcSlabPrev); });
+  RunDialog<CApproachSlabDlg>(RunApproachSlabCommand, [](CApproachSlabDlg& d) { d.PressButton(IdcSlabPrev); });
   EXPECT_EQ(posted, std::vector<int>{boxcmd::kDimBox});
   EXPECT_EQ(boxcmd::kApproachSlab, kCmdDimApproachSlab);
 
   const char* folder = std::getenv("VEK_SCREENSHOTS");
-  RunDialog<Dlg>(RunApproachSlabCommand, [&](Dlg& d) {
+  RunDialog<CApproachSlabDlg>(RunApproachSlabCommand, [&](CApproachSlabDlg& d) {
     for (const std::string& fault : CheckDialogLayout(d)) ADD_FAILURE() << fault;
     if (folder && *folder) {
       QDir().mkpath(QString(folder) + "/dialogs");

@@ -23,7 +23,6 @@
 namespace vek::test {
 namespace {
 
-using Dlg = CCheckMethodDlg;
 
 class CheckMethodDlgTest : public BoxDialogTest {
  protected:
@@ -34,15 +33,15 @@ class CheckMethodDlgTest : public BoxDialogTest {
     InitStirrupCond(StirrupCond);
   }
   // Selects exactly the shear positions of the mask (bit i = item i) as the user does.
-  static void ChooseShear(Dlg& d, unsigned mask) {
+  static void ChooseShear(CCheckMethodDlg& d, unsigned mask) {
     for (int i = 0; i < 4; ++i) d.SetItemSelected(IdcCmShearList, i, (mask >> i) & 1u);
     d.SendMessage(kMsgCommand, MakeLong(IdcCmShearList, kNotifySelChange), 0);
   }
   // Runs the check-method command; outer acts on the dialog, nested answers the dialogs it
   // opens (return their end code).
-  int RunWithNested(std::function<void(Dlg&)> outer, std::function<int(Dialog&)> nested) {
+  int RunWithNested(std::function<void(CCheckMethodDlg&)> outer, std::function<int(Dialog&)> nested) {
     SetModalHook([&](Dialog& d) {
-      if (auto* dlg = dynamic_cast<Dlg*>(&d)) {
+      if (auto* dlg = dynamic_cast<CCheckMethodDlg*>(&d)) {
         outer(*dlg);
         return kIdCancel;
       }
@@ -60,7 +59,7 @@ class CheckMethodDlgTest : public BoxDialogTest {
 TEST_F(CheckMethodDlgTest, FullCompressionBarsShownOnAndFixed) {
   for (int stored : {0, 1}) {
     cndC.FullCompressionBars = stored;
-    RunDialog<Dlg>(RunCheckMethodCommand, [&](Dlg& d) {
+    RunDialog<CCheckMethodDlg>(RunCheckMethodCommand, [&](CCheckMethodDlg& d) {
       EXPECT_TRUE(d.ItemCheck(IdcCmFullCompBars)) << stored;
       EXPECT_FALSE(d.IsItemEnabled(IdcCmFullCompBars)) << stored;
       d.PressButton(kIdOk);
@@ -85,7 +84,7 @@ TEST_F(CheckMethodDlgTest, DoubleReinforcementComboCountsOnlyTheMembersOfTheBox)
   for (const Case& c : cases) {
     EnterSampleBoxOfCells(c.cells);
     std::memcpy(cndC.swFukuTekkin, c.before, sizeof c.before);
-    RunDialog<Dlg>(RunCheckMethodCommand, [&](Dlg& d) {
+    RunDialog<CCheckMethodDlg>(RunCheckMethodCommand, [&](CCheckMethodDlg& d) {
       EXPECT_EQ(d.CurrentItem(IdcCmDoubleMode), c.shown) << c.cells;
       EXPECT_EQ(d.IsItemEnabled(IdcCmDoubleButton), c.shown == 2);
       Choose(d, IdcCmDoubleMode, c.choose);
@@ -114,7 +113,7 @@ TEST_F(CheckMethodDlgTest, ShearPositionChoicesAreRefusedOrCheckedInOrder) {
   };
   for (const Case& c : cases) {
     boxes->Clear();
-    RunDialog<Dlg>(RunCheckMethodCommand, [&](Dlg& d) {
+    RunDialog<CCheckMethodDlg>(RunCheckMethodCommand, [&](CCheckMethodDlg& d) {
       ChooseShear(d, c.mask);
       d.PressButton(kIdOk);
       EXPECT_EQ(d.HasEnded(), c.message == nullptr) << c.mask;
@@ -136,7 +135,7 @@ TEST_F(CheckMethodDlgTest, WithoutABoxShapeNoPositionIsCheckedAndTheEditorsStayC
   for (double& p : cndC.ShearPos) p = 0.0;
   StirrupCond.StirrupCalc = 1;
   StirrupCond.StirrupPitch[0] = 0.0;
-  RunDialog<Dlg>(RunCheckMethodCommand, [&](Dlg& d) {
+  RunDialog<CCheckMethodDlg>(RunCheckMethodCommand, [&](CCheckMethodDlg& d) {
     Choose(d, IdcCmBendPosType, 2);
     ChooseShear(d, 1 | 8);
     EXPECT_FALSE(d.IsItemEnabled(IdcCmBendPosButton));
@@ -155,7 +154,7 @@ TEST_F(CheckMethodDlgTest, ForcedControlStatesAreNoChange) {
   cndC.ShearHaunch = 1;
   StirrupCond.StirrupCalc = 0;
   StirrupCond.StirrupRange = 1;
-  RunDialog<Dlg>(RunCheckMethodCommand, [](Dlg& d) {
+  RunDialog<CCheckMethodDlg>(RunCheckMethodCommand, [](CCheckMethodDlg& d) {
     EXPECT_FALSE(d.IsItemEnabled(IdcCmShearHaunch));
     EXPECT_EQ(d.ItemCheck(IdcCmShearHaunch), 0);
     EXPECT_FALSE(d.IsItemEnabled(IdcCmStirrupRange));
@@ -168,7 +167,7 @@ TEST_F(CheckMethodDlgTest, ForcedControlStatesAreNoChange) {
   // Under the H21 guide the box is enabled and keeps its state.
   DesignCond.BodyStandard = StandardH21;
   cndC.ShearHaunch = 1;
-  RunDialog<Dlg>(RunCheckMethodCommand, [](Dlg& d) {
+  RunDialog<CCheckMethodDlg>(RunCheckMethodCommand, [](CCheckMethodDlg& d) {
     EXPECT_TRUE(d.IsItemEnabled(IdcCmShearHaunch));
     EXPECT_EQ(d.ItemCheck(IdcCmShearHaunch), 1);
     d.PressButton(kIdOk);
@@ -180,27 +179,27 @@ TEST_F(CheckMethodDlgTest, ForcedControlStatesAreNoChange) {
 TEST_F(CheckMethodDlgTest, OkAfterAChangeAppliesTheDependentTablesAndInvalidates) {
   struct Case {
     const char* name;
-    std::function<void(Dlg&)> act;
+    std::function<void(CCheckMethodDlg&)> act;
     std::function<void()> check;
     int valid;
   } cases[] = {
-      {"axial not considered: per-member flags 0", [](Dlg& d) { Choose(d, IdcCmAxialMode, 1); },
+      {"axial not considered: per-member flags 0", [](CCheckMethodDlg& d) { Choose(d, IdcCmAxialMode, 1); },
        [] { for (int f : cndC.swAxial) EXPECT_EQ(f, 0); }, 0},
-      {"ratio 1.0 for all", [](Dlg& d) { Choose(d, IdcCmRatioMode, 1); },
+      {"ratio 1.0 for all", [](CCheckMethodDlg& d) { Choose(d, IdcCmRatioMode, 1); },
        [] { for (double r : cndC.RatioM) EXPECT_DOUBLE_EQ(r, 1.0); }, 0},
-      {"arbitrary bending positions dropped", [](Dlg& d) { Choose(d, IdcCmBendPosType, 0); },
+      {"arbitrary bending positions dropped", [](CCheckMethodDlg& d) { Choose(d, IdcCmBendPosType, 0); },
        [] { for (double p : cndC.BendPos) EXPECT_DOUBLE_EQ(p, 0.0); }, 0},
-      {"arbitrary shear positions dropped", [](Dlg& d) { ChooseShear(d, 1 | 4); },
+      {"arbitrary shear positions dropped", [](CCheckMethodDlg& d) { ChooseShear(d, 1 | 4); },
        [] { for (double p : cndC.ShearPos) EXPECT_DOUBLE_EQ(p, 0.0); }, 0},
       {"concrete alone: no stirrups",
-       [](Dlg& d) {
+       [](CCheckMethodDlg& d) {
          Choose(d, IdcCmShearMethod, 0);
          EXPECT_EQ(d.ItemCheck(IdcCmStirrupCalc), 0);
          EXPECT_FALSE(d.IsItemEnabled(IdcCmStirrupPitch));
          EXPECT_FALSE(d.IsItemEnabled(IdcCmStirrupRange));
        },
        [] { EXPECT_EQ(StirrupCond.StirrupCalc, 0); EXPECT_EQ(StirrupCond.StirrupRange, 0); }, 0},
-      {"no change: per-member tables stay", [](Dlg&) {},
+      {"no change: per-member tables stay", [](CCheckMethodDlg&) {},
        [] { EXPECT_EQ(cndC.swAxial[2], 0); EXPECT_DOUBLE_EQ(cndC.RatioM[0], 0.5); }, 1},
   };
   for (const Case& c : cases) {
@@ -216,7 +215,7 @@ TEST_F(CheckMethodDlgTest, OkAfterAChangeAppliesTheDependentTablesAndInvalidates
     StirrupCond.StirrupCalc = 1;
     StirrupCond.StirrupRange = 1;
     SetAllResultsValid();
-    RunDialog<Dlg>(RunCheckMethodCommand, [&](Dlg& d) {
+    RunDialog<CCheckMethodDlg>(RunCheckMethodCommand, [&](CCheckMethodDlg& d) {
       c.act(d);
       d.PressButton(kIdOk);
       EXPECT_TRUE(d.HasEnded()) << c.name << ": " << boxes->LastText();
@@ -235,7 +234,7 @@ TEST_F(CheckMethodDlgTest, HaunchEndTypeChangeClearsTheBarsSetForTheCheckSection
     cndC.BendPosType = c.from;
     for (double& p : cndC.BendPos) p = 0.35;
     CheckBarSetA[0][0] = 7;
-    RunDialog<Dlg>(RunCheckMethodCommand, [&](Dlg& d) {
+    RunDialog<CCheckMethodDlg>(RunCheckMethodCommand, [&](CCheckMethodDlg& d) {
       Choose(d, IdcCmBendPosType, c.to);
       EXPECT_EQ(d.IsItemEnabled(IdcCmBendHaunch), c.to != 1);
       d.PressButton(kIdOk);
@@ -249,7 +248,7 @@ TEST_F(CheckMethodDlgTest, BadStirrupSpacingOpensTheSpacingDialogAndKeepsTheDial
   StirrupCond.StirrupPitch[2] = 0.0;
   int opened = 0;
   RunWithNested(
-      [&](Dlg& d) {
+      [&](CCheckMethodDlg& d) {
         d.PressButton(kIdOk);
         EXPECT_FALSE(d.HasEnded());
         EXPECT_EQ(d.m_data.s.StirrupPitch[2], 200.0);  // taken back from the spacing dialog
@@ -285,13 +284,13 @@ TEST_F(CheckMethodDlgTest, OptionDialogsChangeOnlyTheCopyUntilOk) {
     return kIdCancel;
   };
   // Cancel of the check-method dialog undoes the option dialog's OK.
-  RunWithNested([](Dlg& d) {
+  RunWithNested([](CCheckMethodDlg& d) {
     d.PressButton(IdcCmAxialButton);
     EXPECT_EQ(d.m_data.c.swAxial[1], 0);
     d.PressButton(kIdCancel);
   }, nested);
   EXPECT_EQ(std::memcmp(&before, &cndC, sizeof before), 0);
-  RunWithNested([](Dlg& d) {
+  RunWithNested([](CCheckMethodDlg& d) {
     d.PressButton(IdcCmAxialButton);
     d.PressButton(kIdOk);
   }, nested);
@@ -304,7 +303,7 @@ TEST_F(CheckMethodDlgTest, PositionEditorNeedsTheArbitraryChoiceAndCarriesItsCap
   EnterSampleBoxOfCells(2);
   std::string caption;
   RunWithNested(
-      [](Dlg& d) {
+      [](CCheckMethodDlg& d) {
         EXPECT_FALSE(d.IsItemEnabled(IdcCmBendPosButton));
         Choose(d, IdcCmBendPosType, 2);
         EXPECT_TRUE(d.IsItemEnabled(IdcCmBendPosButton));
@@ -332,7 +331,7 @@ TEST_F(CheckMethodDlgTest, ResetTakesTheStandardDefaultsButKeepsPositionsAndSpac
   cndC.ShearMethod = 0;
   for (double& p : cndC.BendPos) p = 0.33;
   StirrupCond.StirrupPitch[0] = 111.0;
-  RunDialog<Dlg>(RunCheckMethodCommand, [](Dlg& d) {
+  RunDialog<CCheckMethodDlg>(RunCheckMethodCommand, [](CCheckMethodDlg& d) {
     d.PressButton(IdcCmReset);
     EXPECT_EQ(d.CurrentItem(IdcCmBendPosType), 1);  // NEXCO: haunch ends and diagonals
     EXPECT_EQ(d.CurrentItem(IdcCmIncrease), 1);
@@ -354,7 +353,7 @@ TEST_F(CheckMethodDlgTest, SaveDefaultsAsksThenRewritesTheDefaultsFile) {
   const int row = CurrentStandardRow();
   // "いいえ": nothing is written.
   boxes->Answer("いいえ");
-  RunDialog<Dlg>(RunCheckMethodCommand, [&](Dlg& d) {
+  RunDialog<CCheckMethodDlg>(RunCheckMethodCommand, [&](CCheckMethodDlg& d) {
     d.m_defaultsFolder = folder;
     Choose(d, IdcCmBendDepth2, 1);
     d.PressButton(IdcCmSaveDefaults);
@@ -364,7 +363,7 @@ TEST_F(CheckMethodDlgTest, SaveDefaultsAsksThenRewritesTheDefaultsFile) {
   EXPECT_EQ(boxes->Shown().back().text, "カルバート工指針(H11年度)の初期値を変更します。\n\nよろしいですか？");
   // "はい" with a bad shear list: the list's message, nothing written.
   boxes->Clear();
-  RunDialog<Dlg>(RunCheckMethodCommand, [&](Dlg& d) {
+  RunDialog<CCheckMethodDlg>(RunCheckMethodCommand, [&](CCheckMethodDlg& d) {
     d.m_defaultsFolder = folder;
     ChooseShear(d, 0);
     d.PressButton(IdcCmSaveDefaults);
@@ -373,7 +372,7 @@ TEST_F(CheckMethodDlgTest, SaveDefaultsAsksThenRewritesTheDefaultsFile) {
   ASSERT_EQ(boxes->Shown().size(), 2u);
   EXPECT_EQ(boxes->Shown()[1].text, "せん断応力度の照査位置を選択してください。");
   // "はい": the table and the file take the values; the project data do not.
-  RunDialog<Dlg>(RunCheckMethodCommand, [&](Dlg& d) {
+  RunDialog<CCheckMethodDlg>(RunCheckMethodCommand, [&](CCheckMethodDlg& d) {
     d.m_defaultsFolder = folder;
     Choose(d, IdcCmBendDepth2, 1);
     d.PressButton(IdcCmSaveDefaults);
@@ -390,17 +389,17 @@ TEST_F(CheckMethodDlgTest, SaveDefaultsAsksThenRewritesTheDefaultsFile) {
 
 TEST_F(CheckMethodDlgTest, ChainCancelAndLayout) {
   optD.AnchorMethod = 1;
-  RunDialog<Dlg>(RunCheckMethodCommand, [](Dlg& d) { d.PressButton(IdcCmPrev); });
+  RunDialog<CCheckMethodDlg>(RunCheckMethodCommand, [](CCheckMethodDlg& d) { d.PressButton(IdcCmPrev); });
   optD.AnchorMethod = 2;
-  RunDialog<Dlg>(RunCheckMethodCommand, [](Dlg& d) { d.PressButton(IdcCmPrev); });
-  RunDialog<Dlg>(RunCheckMethodCommand, [](Dlg& d) { d.PressButton(IdcCmNext); });
+  RunDialog<CCheckMethodDlg>(RunCheckMethodCommand, [](CCheckMethodDlg& d) { d.PressButton(IdcCmPrev); });
+  RunDialog<CCheckMethodDlg>(RunCheckMethodCommand, [](CCheckMethodDlg& d) { d.PressButton(IdcCmNext); });
   EXPECT_EQ(posted, (std::vector<int>{boxcmd::kAnchorCond, boxcmd::kRebarArrange, boxcmd::kDesignOption}));
   EXPECT_EQ(boxcmd::kCheckMethod, kCmdCheckMethod);
   EXPECT_EQ(boxcmd::kMomentShift, kCmdMomentShift);
   EXPECT_EQ(boxcmd::kRigidZone, kCmdRigidZone);
 
   const CndCRecord before = cndC;
-  RunDialog<Dlg>(RunCheckMethodCommand, [](Dlg& d) {
+  RunDialog<CCheckMethodDlg>(RunCheckMethodCommand, [](CCheckMethodDlg& d) {
     Choose(d, IdcCmBendPosType, 2);
     Choose(d, IdcCmShearMethod, 0);
     d.PressButton(kIdCancel);
@@ -410,7 +409,7 @@ TEST_F(CheckMethodDlgTest, ChainCancelAndLayout) {
   DesignCond.MinRebarCheck = 1;
   DesignCond.BodyStandard = StandardH21;
   const char* folder = std::getenv("VEK_SCREENSHOTS");
-  RunDialog<Dlg>(RunCheckMethodCommand, [&](Dlg& d) {
+  RunDialog<CCheckMethodDlg>(RunCheckMethodCommand, [&](CCheckMethodDlg& d) {
     EXPECT_TRUE(d.IsItemEnabled(IdcCmMinRebarComp));
     d.SetFocusItem(IdcCmShearMethod);
     EXPECT_EQ(d.HintText(), "せん断力の負担方法をﾘｽﾄから選択してください。");

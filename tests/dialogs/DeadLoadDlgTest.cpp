@@ -21,7 +21,6 @@
 namespace vek::test {
 namespace {
 
-using Dlg = CDeadLoadDlg;
 
 // Counts the document's "modified" marks.
 struct ModifiedCounter : DocumentObserver {
@@ -70,7 +69,7 @@ class DeadLoadDlgTest : public BoxDialogTest {
 
 TEST_F(DeadLoadDlgTest, LoweringTheCountDropsLoadsRaisingItShowsThemAgain) {
   FillSet(0, 5);
-  RunDialog<Dlg>(RunArbDeadLoadCommand, [](Dlg& d) {
+  RunDialog<CDeadLoadDlg>(RunArbDeadLoadCommand, [](CDeadLoadDlg& d) {
     CDeadLoadSheet& s = d.Sheet(0);
     EXPECT_EQ(Cell(s, 5, 4), "14.00");
     SetCount(s, "3");
@@ -94,7 +93,7 @@ TEST_F(DeadLoadDlgTest, LoweringTheCountDropsLoadsRaisingItShowsThemAgain) {
 // click, so the count edit keeps the focus): the count is applied and the clicked cell, kept
 // within the counted loads, becomes current.
 TEST_F(DeadLoadDlgTest, AClickIntoTheWaitingGridOpensIt) {
-  RunDialog<Dlg>(RunArbDeadLoadCommand, [](Dlg& d) {
+  RunDialog<CDeadLoadDlg>(RunArbDeadLoadCommand, [](CDeadLoadDlg& d) {
     CDeadLoadSheet& s = d.Sheet(0);
     ASSERT_FALSE(s.IsItemEnabled(IdcDeadGrid));
     s.SetFocusItem(IdcDeadCount);
@@ -108,7 +107,7 @@ TEST_F(DeadLoadDlgTest, AClickIntoTheWaitingGridOpensIt) {
     EXPECT_EQ(s.Grid().Controller().GetCurrentCell(), (GridCell{5, 3 + 1}));
     EXPECT_EQ(Cell(s, 0, 1), "2");
   });
-  RunDialog<Dlg>(RunArbDeadLoadCommand, [](Dlg& d) {
+  RunDialog<CDeadLoadDlg>(RunArbDeadLoadCommand, [](CDeadLoadDlg& d) {
     CDeadLoadSheet& s = d.Sheet(0);
     s.SetFocusItem(IdcDeadCount);
     s.SetItemText(IdcDeadCount, "2");
@@ -119,7 +118,7 @@ TEST_F(DeadLoadDlgTest, AClickIntoTheWaitingGridOpensIt) {
 
 TEST_F(DeadLoadDlgTest, DeleteAndInsertMoveLoadsWithinTheCount) {
   FillSet(0, 5);
-  RunDialog<Dlg>(RunArbDeadLoadCommand, [this](Dlg& d) {
+  RunDialog<CDeadLoadDlg>(RunArbDeadLoadCommand, [this](CDeadLoadDlg& d) {
     CDeadLoadSheet& s = d.Sheet(0);
     SelectLoads(s, 1, 2);  // loads 2 and 3
     d.PressButton(IdcDeadDelete);
@@ -141,7 +140,7 @@ TEST_F(DeadLoadDlgTest, DeleteAndInsertMoveLoadsWithinTheCount) {
   EXPECT_DOUBLE_EQ(ArbDeadLoad[0].La[1], 0.3);
 
   FillSet(0, 5);
-  RunDialog<Dlg>(RunArbDeadLoadCommand, [](Dlg& d) {
+  RunDialog<CDeadLoadDlg>(RunArbDeadLoadCommand, [](CDeadLoadDlg& d) {
     CDeadLoadSheet& s = d.Sheet(0);
     SelectLoads(s, 1, 1);  // load 2
     d.PressButton(IdcDeadInsert);
@@ -158,7 +157,7 @@ TEST_F(DeadLoadDlgTest, DeleteAndInsertMoveLoadsWithinTheCount) {
   // Inserting a block that reaches the last load is refused; at the last load the button
   // is disabled.
   boxes->Clear();
-  RunDialog<Dlg>(RunArbDeadLoadCommand, [](Dlg& d) {
+  RunDialog<CDeadLoadDlg>(RunArbDeadLoadCommand, [](CDeadLoadDlg& d) {
     CDeadLoadSheet& s = d.Sheet(0);
     s.Grid().Controller().GoToCell(1, 3 + 4);
     EXPECT_FALSE(d.IsItemEnabled(IdcDeadInsert));
@@ -185,7 +184,7 @@ TEST_F(DeadLoadDlgTest, MemberKindDecidesTheOpenColumns) {
       {"底版", 1, "鉛直下向", {true, true, true, true, true, true, false, true}, "しない"},
   };
   for (const Case& c : cases) {
-    RunDialog<Dlg>(RunArbDeadLoadCommand, [&](Dlg& d) {
+    RunDialog<CDeadLoadDlg>(RunArbDeadLoadCommand, [&](CDeadLoadDlg& d) {
       CDeadLoadSheet& s = d.Sheet(0);
       s.Grid().Model().SetCellText(1, 3, c.member);
       s.SendMessage(UM_GRIDLISTSELECT, static_cast<std::uintptr_t>(c.item), GridParam(1, 3));
@@ -206,13 +205,13 @@ TEST_F(DeadLoadDlgTest, OnlyShownPagesAreCheckedANameChangeOnlyMarksModified) {
   FillSet(0, 1);
   FillSet(1, 1);
   ArbDeadLoad[1].La[0] = 9.0;  // outside the box: refused if it were checked
-  RunDialog<Dlg>(RunArbDeadLoadCommand, [](Dlg& d) { d.PressButton(kIdOk); });
+  RunDialog<CDeadLoadDlg>(RunArbDeadLoadCommand, [](CDeadLoadDlg& d) { d.PressButton(kIdOk); });
   EXPECT_TRUE(boxes->Shown().empty());
   EXPECT_EQ(ResultFlags.BoxResultsValid, 1);
   EXPECT_DOUBLE_EQ(ArbDeadLoad[1].La[0], 9.0);
 
   ArbDeadLoad[1].La[0] = 0.5;
-  RunDialog<Dlg>(RunArbDeadLoadCommand, [](Dlg& d) {
+  RunDialog<CDeadLoadDlg>(RunArbDeadLoadCommand, [](CDeadLoadDlg& d) {
     d.Tab().SetCurSel(1);
     d.Sheet(1).SetItemText(IdcDeadName, "舗装");
     d.PressButton(kIdOk);
@@ -221,7 +220,7 @@ TEST_F(DeadLoadDlgTest, OnlyShownPagesAreCheckedANameChangeOnlyMarksModified) {
   EXPECT_EQ(ResultFlags.BoxResultsValid, 1);
   EXPECT_GE(counter.modified, 1);
 
-  RunDialog<Dlg>(RunArbDeadLoadCommand, [](Dlg& d) {
+  RunDialog<CDeadLoadDlg>(RunArbDeadLoadCommand, [](CDeadLoadDlg& d) {
     d.Tab().SetCurSel(1);
     d.Sheet(1).Grid().Model().SetCellText(3, 3, "3.000");  // beyond the 2.6 m box
     d.PressButton(kIdOk);
@@ -235,7 +234,7 @@ TEST_F(DeadLoadDlgTest, OnlyShownPagesAreCheckedANameChangeOnlyMarksModified) {
 TEST_F(DeadLoadDlgTest, FigureWindowFollowsThePageAndReopensWhereItWasClosed) {
   FillSet(0, 3);
   FillSet(1, 1);
-  RunDialog<Dlg>(RunArbDeadLoadCommand, [](Dlg& d) {
+  RunDialog<CDeadLoadDlg>(RunArbDeadLoadCommand, [](CDeadLoadDlg& d) {
     EXPECT_EQ(d.Figure(), nullptr);
     d.ShowWindow(true);
     d.Widget()->move(20, 30);
@@ -278,15 +277,15 @@ TEST_F(DeadLoadDlgTest, FigureWindowFollowsThePageAndReopensWhereItWasClosed) {
 }
 
 TEST_F(DeadLoadDlgTest, ChainAndLayout) {
-  RunDialog<Dlg>(RunArbDeadLoadCommand, [](Dlg& d) { d.PressButton(IdcDeadPrev); });
-  RunDialog<Dlg>(RunArbDeadLoadCommand, [](Dlg& d) { d.PressButton(IdcDeadNext); });
+  RunDialog<CDeadLoadDlg>(RunArbDeadLoadCommand, [](CDeadLoadDlg& d) { d.PressButton(IdcDeadPrev); });
+  RunDialog<CDeadLoadDlg>(RunArbDeadLoadCommand, [](CDeadLoadDlg& d) { d.PressButton(IdcDeadNext); });
   EXPECT_EQ(posted, (std::vector<int>{boxcmd::kLiveLoad, boxcmd::kTempLoad}));
   EXPECT_EQ(boxcmd::kArbDeadLoad, kCmdArbDeadLoad);
   FillSet(0, 3);
   ArbDeadLoad[0].Member[2] = 20;
   ArbDeadLoad[0].Direction[2] = 4;
   const char* folder = std::getenv("VEK_SCREENSHOTS");
-  RunDialog<Dlg>(RunArbDeadLoadCommand, [&](Dlg& d) {
+  RunDialog<CDeadLoadDlg>(RunArbDeadLoadCommand, [&](CDeadLoadDlg& d) {
     for (const std::string& fault : CheckDialogLayout(d)) ADD_FAILURE() << fault;
     for (const std::string& fault : CheckDialogLayout(d.Sheet(0))) ADD_FAILURE() << "page: " << fault;
     d.Sheet(0).PressButton(IdcDeadFigure);

@@ -14,14 +14,13 @@
 namespace vek::test {
 namespace {
 
-using Dlg = CDesignCondDlg;
 
 class DesignCondDlgTest : public BoxDialogTest {};
 
 TEST_F(DesignCondDlgTest, OkWithoutChangeKeepsResultsAndRecords) {
   EnterSampleBox();
   const DesignCondRecord before = DesignCond;
-  const int result = RunDialog<Dlg>(RunDesignCondCommand, [](Dlg& d) { d.PressButton(kIdOk); });
+  const int result = RunDialog<CDesignCondDlg>(RunDesignCondCommand, [](CDesignCondDlg& d) { d.PressButton(kIdOk); });
   EXPECT_EQ(result, kIdOk);
   EXPECT_EQ(std::memcmp(&before, &DesignCond, sizeof before), 0);
   EXPECT_EQ(ResultFlags.BoxResultsValid, 1);
@@ -34,7 +33,7 @@ TEST_F(DesignCondDlgTest, CancelLeavesEveryRecordUntouched) {
   EnterSampleBox();
   const DesignCondRecord before = DesignCond;
   const DimBoxRecord dims = DimBox;
-  const int result = RunDialog<Dlg>(RunDesignCondCommand, [](Dlg& d) {
+  const int result = RunDialog<CDesignCondDlg>(RunDesignCondCommand, [](CDesignCondDlg& d) {
     Choose(d, IdcCondCells, 2);
     Choose(d, IdcCondStandard, 2);
     Choose(d, IdcCondSupport, 2);
@@ -54,7 +53,7 @@ TEST_F(DesignCondDlgTest, BodyStandardSetsWingStandardAndSupportSetsLongitudinal
   struct Foundation {
     int support, longIndex;
   } foundations[] = {{0, 0}, {1, 0}, {2, 1}};
-  RunDialog<Dlg>(RunDesignCondCommand, [&](Dlg& d) {
+  RunDialog<CDesignCondDlg>(RunDesignCondCommand, [&](CDesignCondDlg& d) {
     for (const Case& c : standards) {
       Choose(d, IdcCondStandard, c.body);
       EXPECT_EQ(d.CurrentItem(IdcCondWingStandard), c.wing) << c.body;
@@ -85,7 +84,7 @@ TEST_F(DesignCondDlgTest, RulesRefuseInTheirOrderWithFocus) {
   for (const Case& c : cases) {
     boxes->Clear();
     const DesignCondRecord before = DesignCond;
-    const int result = RunDialog<Dlg>(RunDesignCondCommand, [&](Dlg& d) {
+    const int result = RunDialog<CDesignCondDlg>(RunDesignCondCommand, [&](CDesignCondDlg& d) {
       Choose(d, IdcCondStandard, c.standard);
       Choose(d, IdcCondCells, c.cells);
       Choose(d, IdcCondRigid, c.rigid);
@@ -105,7 +104,7 @@ TEST_F(DesignCondDlgTest, RulesRefuseInTheirOrderWithFocus) {
 }
 
 TEST_F(DesignCondDlgTest, NextSavesAndPostsTheSectionDimensions) {
-  RunDialog<Dlg>(RunDesignCondCommand, [](Dlg& d) {
+  RunDialog<CDesignCondDlg>(RunDesignCondCommand, [](CDesignCondDlg& d) {
     Choose(d, IdcCondStandard, 2);
     Choose(d, IdcCondRigid, 1);
     Choose(d, IdcCondApproach, 1);
@@ -129,7 +128,7 @@ TEST_F(DesignCondDlgTest, TitleOnlyMarksModifiedAndKeepsResults) {
   } observer;
   observer.count = &modified;
   doc.SetObserver(&observer);
-  RunDialog<Dlg>(RunDesignCondCommand, [](Dlg& d) {
+  RunDialog<CDesignCondDlg>(RunDesignCondCommand, [](CDesignCondDlg& d) {
     d.SetFocusItem(IdcCondTitle);
     d.TypeText("函渠");
     d.PressButton(kIdOk);
@@ -144,7 +143,7 @@ TEST_F(DesignCondDlgTest, TitleOnlyMarksModifiedAndKeepsResults) {
 
 TEST_F(DesignCondDlgTest, DeclinedCellCountQuestionLeavesResultsValid) {
   EnterSampleBox();
-  RunDialog<Dlg>(RunDesignCondCommand, [&](Dlg& d) {
+  RunDialog<CDesignCondDlg>(RunDesignCondCommand, [&](CDesignCondDlg& d) {
     Choose(d, IdcCondCells, 1);
     boxes->Answer("いいえ");
     d.PressButton(kIdOk);
@@ -173,7 +172,7 @@ TEST_F(DesignCondDlgTest, CellCountChangeResetsDimensionsSupportsAndLoadsButKeep
   FrameEdit.UseMidWallProps = 1;
   FrameEdit.MidWall1I = 0.01;
   SupportSpring.GroundKv[0] = 5000;
-  RunDialog<Dlg>(RunDesignCondCommand, [](Dlg& d) {
+  RunDialog<CDesignCondDlg>(RunDesignCondCommand, [](CDesignCondDlg& d) {
     Choose(d, IdcCondCells, 1);
     d.PressButton(kIdOk);
   });
@@ -197,7 +196,7 @@ TEST_F(DesignCondDlgTest, StandardChangeReloadsDefaultsButKeepsCoverAndSurcharge
   EarthPressure.Surcharge[1] = 3.5;
   EarthPressure.Ko[0] = 0.45;
   MatUnitWeight.Gamma[3] = 99.0;
-  RunDialog<Dlg>(RunDesignCondCommand, [](Dlg& d) {
+  RunDialog<CDesignCondDlg>(RunDesignCondCommand, [](CDesignCondDlg& d) {
     Choose(d, IdcCondStandard, 2);
     d.PressButton(kIdOk);
   });
@@ -214,7 +213,7 @@ TEST_F(DesignCondDlgTest, StandardChangeReloadsDefaultsButKeepsCoverAndSurcharge
 
   // ユーザー設定 reloads nothing.
   EarthPressure.Ko[0] = 0.45;
-  RunDialog<Dlg>(RunDesignCondCommand, [](Dlg& d) {
+  RunDialog<CDesignCondDlg>(RunDesignCondCommand, [](CDesignCondDlg& d) {
     Choose(d, IdcCondStandard, 3);
     d.PressButton(kIdOk);
   });
@@ -224,7 +223,7 @@ TEST_F(DesignCondDlgTest, StandardChangeReloadsDefaultsButKeepsCoverAndSurcharge
 
 TEST_F(DesignCondDlgTest, OffAxisNodalLoadsSwitchedOffOnlyByOk) {
   optD.OffAxisAsNodal = 1;
-  RunDialog<Dlg>(RunDesignCondCommand, [&](Dlg& d) {
+  RunDialog<CDesignCondDlg>(RunDesignCondCommand, [&](CDesignCondDlg& d) {
     Choose(d, IdcCondApproach, 0);
     Choose(d, IdcCondMaxRebar, 1);  // refused after the question was answered
     d.PressButton(kIdOk);
@@ -236,7 +235,7 @@ TEST_F(DesignCondDlgTest, OffAxisNodalLoadsSwitchedOffOnlyByOk) {
   EXPECT_EQ(DesignCond.ApproachSlabOn, 0);
 
   boxes->Clear();
-  RunDialog<Dlg>(RunDesignCondCommand, [](Dlg& d) {
+  RunDialog<CDesignCondDlg>(RunDesignCondCommand, [](CDesignCondDlg& d) {
     Choose(d, IdcCondApproach, 0);
     d.PressButton(kIdOk);
   });
@@ -253,7 +252,7 @@ TEST_F(DesignCondDlgTest, ConventionalCulvertQuestionOnEverySave) {
   for (int round = 0; round < 2; ++round) {
     boxes->Clear();
     boxes->Answer("いいえ");
-    RunDialog<Dlg>(RunDesignCondCommand, [](Dlg& d) {
+    RunDialog<CDesignCondDlg>(RunDesignCondCommand, [](CDesignCondDlg& d) {
       d.PressButton(IdcCondNext);
       EXPECT_FALSE(d.HasEnded());
     });
@@ -265,7 +264,7 @@ TEST_F(DesignCondDlgTest, ConventionalCulvertQuestionOnEverySave) {
 
 TEST_F(DesignCondDlgTest, RigidZonesOnSetsRigidZoneLengthsAndBendPositionType) {
   EnterSampleBox();
-  RunDialog<Dlg>(RunDesignCondCommand, [](Dlg& d) {
+  RunDialog<CDesignCondDlg>(RunDesignCondCommand, [](CDesignCondDlg& d) {
     Choose(d, IdcCondRigid, 1);
     d.PressButton(kIdOk);
   });
@@ -281,7 +280,7 @@ TEST_F(DesignCondDlgTest, LongitudinalFoundationChangeClearsPilesAndOnlyLongitud
   EnterSampleBox();
   LongData.PileCount = 3;
   LongData.PileKv[0] = 100;
-  RunDialog<Dlg>(RunDesignCondCommand, [](Dlg& d) {
+  RunDialog<CDesignCondDlg>(RunDesignCondCommand, [](CDesignCondDlg& d) {
     Choose(d, IdcCondLongFound, 1);
     d.PressButton(kIdOk);
   });
@@ -294,7 +293,7 @@ TEST_F(DesignCondDlgTest, LongitudinalFoundationChangeClearsPilesAndOnlyLongitud
 }
 
 TEST_F(DesignCondDlgTest, HintsOfTheControls) {
-  RunDialog<Dlg>(RunDesignCondCommand, [](Dlg& d) {
+  RunDialog<CDesignCondDlg>(RunDesignCondCommand, [](CDesignCondDlg& d) {
     d.SetFocusItem(IdcCondCells);
     EXPECT_EQ(d.HintText(), "選択肢 [１連ﾎﾞｯｸｽ] [２連ﾎﾞｯｸｽ] [３連ﾎﾞｯｸｽ]");
     d.SetFocusItem(IdcCondTitle);

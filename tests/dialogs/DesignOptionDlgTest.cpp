@@ -22,7 +22,6 @@
 namespace vek::test {
 namespace {
 
-using Dlg = CDesignOptionDlg;
 
 // The T-load table dialog on its own, as the live-load page opens it.
 int RunWheelTable(const BoxDialogHost& host) {
@@ -62,7 +61,7 @@ class DesignOptionDlgTest : public BoxDialogTest {
 // shows as 0.0 and for the values the other page has to force when it is shown.
 TEST_F(DesignOptionDlgTest, OkWritesCancelKeepsAndOnlyRealChangesInvalidate) {
   const OptDRecord before = optD;
-  RunDialog<Dlg>(RunDesignOptionCommand, [](Dlg& d) {
+  RunDialog<CDesignOptionDlg>(RunDesignOptionCommand, [](CDesignOptionDlg& d) {
     Choose(d.LiveLoadPage(), IdcOptWheelLevel, 1);
     d.PressButton(kIdCancel);
   });
@@ -74,7 +73,7 @@ TEST_F(DesignOptionDlgTest, OkWritesCancelKeepsAndOnlyRealChangesInvalidate) {
   DesignCond.ApproachSlabOn = 1;
   cndC.IncreaseMethod = 0;
   optD.ShearAllCases = 1;
-  RunDialog<Dlg>(RunDesignOptionCommand, [](Dlg& d) {
+  RunDialog<CDesignOptionDlg>(RunDesignOptionCommand, [](CDesignOptionDlg& d) {
     d.Tab().SetCurSel(1);
     EXPECT_FALSE(d.OtherPage().IsItemEnabled(IdcOptOffAxisAsNodal));
     EXPECT_FALSE(d.OtherPage().IsItemEnabled(IdcOptShearAllCases));
@@ -98,7 +97,7 @@ TEST_F(DesignOptionDlgTest, OkWritesCancelKeepsAndOnlyRealChangesInvalidate) {
   };
   for (const Case& c : cases) {
     SetAllResultsValid();
-    RunDialog<Dlg>(RunDesignOptionCommand, [&](Dlg& d) {
+    RunDialog<CDesignOptionDlg>(RunDesignOptionCommand, [&](CDesignOptionDlg& d) {
       d.Tab().SetCurSel(c.page);
       Dialog& page = c.page == 0 ? static_cast<Dialog&>(d.LiveLoadPage()) : d.OtherPage();
       Choose(page, c.id, c.item);
@@ -128,7 +127,7 @@ TEST_F(DesignOptionDlgTest, RangesAreCheckedOnTheirPage) {
   };
   for (const Case& c : cases) {
     boxes->Clear();
-    RunDialog<Dlg>(RunDesignOptionCommand, [&](Dlg& d) {
+    RunDialog<CDesignOptionDlg>(RunDesignOptionCommand, [&](CDesignOptionDlg& d) {
       d.Tab().SetCurSel(1);
       Choose(d.OtherPage(), IdcOptCornerRatioMode, 2);
       Dialog& page = c.page == 0 ? static_cast<Dialog&>(d.LiveLoadPage()) : d.OtherPage();
@@ -147,7 +146,7 @@ TEST_F(DesignOptionDlgTest, RangesAreCheckedOnTheirPage) {
     }
   }
   EXPECT_DOUBLE_EQ(optD.CornerRatio, 0.9);
-  RunDialog<Dlg>(RunDesignOptionCommand, [](Dlg& d) {
+  RunDialog<CDesignOptionDlg>(RunDesignOptionCommand, [](CDesignOptionDlg& d) {
     d.Tab().SetCurSel(1);
     Choose(d.OtherPage(), IdcOptCornerRatioMode, 1);
     EXPECT_FALSE(d.OtherPage().IsItemEnabled(IdcOptCornerRatio));
@@ -164,7 +163,7 @@ TEST_F(DesignOptionDlgTest, KindRuleSetsTheThicknesses) {
   optD.TLoadKind = 6;
   optD.UniformCoverDepth = 2.5;
   optD.NoImpactCoverDepth = 3.0;
-  RunDialog<Dlg>(RunDesignOptionCommand, [](Dlg& d) {
+  RunDialog<CDesignOptionDlg>(RunDesignOptionCommand, [](CDesignOptionDlg& d) {
     CLiveLoadOptionSheet& p = d.LiveLoadPage();
     EXPECT_FALSE(p.IsItemEnabled(IdcOptFrontWheel));
     EXPECT_DOUBLE_EQ(std::atof(p.ItemText(IdcOptUniformCover).c_str()), 2.5);
@@ -172,7 +171,7 @@ TEST_F(DesignOptionDlgTest, KindRuleSetsTheThicknesses) {
   });
   EXPECT_DOUBLE_EQ(optD.UniformCoverDepth, 2.5);
   EXPECT_DOUBLE_EQ(optD.NoImpactCoverDepth, 3.0);
-  RunDialog<Dlg>(RunDesignOptionCommand, [](Dlg& d) {
+  RunDialog<CDesignOptionDlg>(RunDesignOptionCommand, [](CDesignOptionDlg& d) {
     CLiveLoadOptionSheet& p = d.LiveLoadPage();
     Choose(p, IdcOptTLoadKind, 4);
     for (int id : {IdcOptFrontWheel, IdcOptAxleDist, IdcOptRearReduction}) EXPECT_TRUE(p.IsItemEnabled(id)) << id;
@@ -197,13 +196,13 @@ TEST_F(DesignOptionDlgTest, ResetTakesTheStandardsDefaultsOfThePage) {
   optD.SlabReactionPct = 77.0;
   optD.VertEarthWidth = 1 - defaults.VertEarthWidth;
   WheelLoadTable.RearP[0] = 90.0;
-  RunDialog<Dlg>(RunDesignOptionCommand, [](Dlg& d) {
+  RunDialog<CDesignOptionDlg>(RunDesignOptionCommand, [](CDesignOptionDlg& d) {
     d.PressButton(IdcOptReset);
     d.PressButton(kIdCancel);
   });
   EXPECT_DOUBLE_EQ(WheelLoadTable.RearP[0], 90.0);
   EXPECT_DOUBLE_EQ(optD.SlabReactionPct, 77.0);
-  RunDialog<Dlg>(RunDesignOptionCommand, [](Dlg& d) {
+  RunDialog<CDesignOptionDlg>(RunDesignOptionCommand, [](CDesignOptionDlg& d) {
     d.Tab().SetCurSel(1);
     d.Tab().SetCurSel(0);
     d.PressButton(IdcOptReset);
@@ -213,7 +212,7 @@ TEST_F(DesignOptionDlgTest, ResetTakesTheStandardsDefaultsOfThePage) {
   EXPECT_DOUBLE_EQ(optD.SlabReactionPct, defaults.SlabReactionPct);
   EXPECT_EQ(optD.VertEarthWidth, 1 - defaults.VertEarthWidth);  // the other page is not reset
   EXPECT_DOUBLE_EQ(WheelLoadTable.RearP[0], 100.0);
-  RunDialog<Dlg>(RunDesignOptionCommand, [](Dlg& d) {
+  RunDialog<CDesignOptionDlg>(RunDesignOptionCommand, [](CDesignOptionDlg& d) {
     d.Tab().SetCurSel(1);
     d.PressButton(IdcOptReset);
     d.PressButton(kIdOk);
@@ -223,7 +222,7 @@ TEST_F(DesignOptionDlgTest, ResetTakesTheStandardsDefaultsOfThePage) {
 
 // 前 saves and posts the stress-check method; 次 is disabled.
 TEST_F(DesignOptionDlgTest, PreviousPostsTheCheckMethod) {
-  RunDialog<Dlg>(RunDesignOptionCommand, [](Dlg& d) {
+  RunDialog<CDesignOptionDlg>(RunDesignOptionCommand, [](CDesignOptionDlg& d) {
     EXPECT_FALSE(d.IsItemEnabled(IdcOptNext));
     Choose(d.LiveLoadPage(), IdcOptAxleDist, 1);
     d.PressButton(IdcOptPrev);
@@ -240,7 +239,7 @@ TEST_F(DesignOptionDlgTest, SaveDefaultsChangesOnlyThePagesDefaults) {
   DesignCond.BodyStandard = StandardNexco;
   const OptDRecord before = doc.Defaults.Tables.OptD[StandardNexco];
   const OptDRecord project = optD;
-  RunDialog<Dlg>(RunDesignOptionCommand, [](Dlg& d) {
+  RunDialog<CDesignOptionDlg>(RunDesignOptionCommand, [](CDesignOptionDlg& d) {
     Choose(d.LiveLoadPage(), IdcOptWheelLevel, 1 - optD.WheelLevel);
     d.Tab().SetCurSel(1);
     d.OtherPage().ClickItem(IdcOptBendAllCases);
@@ -258,7 +257,7 @@ TEST_F(DesignOptionDlgTest, SaveDefaultsChangesOnlyThePagesDefaults) {
   EXPECT_TRUE(in.good());
   // "いいえ" changes nothing.
   boxes->Answer("いいえ");
-  RunDialog<Dlg>(RunDesignOptionCommand, [](Dlg& d) {
+  RunDialog<CDesignOptionDlg>(RunDesignOptionCommand, [](CDesignOptionDlg& d) {
     d.Tab().SetCurSel(1);
     d.OtherPage().ClickItem(IdcOptUpliftArbDead);
     d.PressButton(IdcOptSaveDefaults);
@@ -277,7 +276,7 @@ TEST_F(DesignOptionDlgTest, WheelLoadsThroughTheTableDialog) {
         table->PressButton(kIdOk);
         return kIdCancel;
       }
-      if (auto* d = dynamic_cast<Dlg*>(&dlg)) {
+      if (auto* d = dynamic_cast<CDesignOptionDlg*>(&dlg)) {
         d->LiveLoadPage().ClickItem(IdcOptWheelTable);
         EXPECT_DOUBLE_EQ(d->LiveLoadPage().wheelTable.RearP[4], 60.0);
         d->PressButton(okOptions ? kIdOk : kIdCancel);

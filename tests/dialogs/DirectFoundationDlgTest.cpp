@@ -11,7 +11,6 @@
 namespace vek::test {
 namespace {
 
-using Dlg = CDirectFoundationDlg;
 
 class DirectFoundationDlgTest : public BoxDialogTest {
  protected:
@@ -41,7 +40,7 @@ TEST_F(DirectFoundationDlgTest, MethodDecidesWhatIsCheckedAndEnabled) {
     ResetAllInput(2);
     EnterSampleBox();
     boxes->Clear();
-    RunDialog<Dlg>(RunDirectFoundationCommand, [&](Dlg& d) {
+    RunDialog<CDirectFoundationDlg>(RunDirectFoundationCommand, [&](CDirectFoundationDlg& d) {
       Choose(d, IdcFoundMethod, c.method);
       EXPECT_EQ(d.IsItemEnabled(IdcFoundQa), c.method == 1) << c.name;
       EXPECT_EQ(d.IsItemEnabled(IdcFoundSafety), c.method == 2) << c.name;
@@ -61,7 +60,7 @@ TEST_F(DirectFoundationDlgTest, MethodDecidesWhatIsCheckedAndEnabled) {
 }
 
 TEST_F(DirectFoundationDlgTest, CheckBoxEnablesTheEmbedmentData) {
-  RunDialog<Dlg>(RunDirectFoundationCommand, [](Dlg& d) {
+  RunDialog<CDirectFoundationDlg>(RunDirectFoundationCommand, [](CDirectFoundationDlg& d) {
     Choose(d, IdcFoundMethod, 2);
     d.ClickItem(IdcFoundInputDf);
     EXPECT_TRUE(d.IsItemEnabled(IdcFoundDf));
@@ -78,7 +77,7 @@ TEST_F(DirectFoundationDlgTest, ConventionalQaLimit) {
   DirectFound.BearingCheck = 1;
   for (const auto& [value, accepted] : {std::pair{"100000.0", false}, std::pair{"99999.9", true}}) {
     boxes->Clear();
-    RunDialog<Dlg>(RunDirectFoundationCommand, [&](Dlg& d) {
+    RunDialog<CDirectFoundationDlg>(RunDirectFoundationCommand, [&](CDirectFoundationDlg& d) {
       EXPECT_EQ(d.ItemText(1433), "tf/m");
       d.SetItemText(IdcFoundQa, value);
       d.PressButton(kIdOk);
@@ -90,17 +89,17 @@ TEST_F(DirectFoundationDlgTest, ConventionalQaLimit) {
 
 TEST_F(DirectFoundationDlgTest, UnchangedOkResetAndCancel) {
   SetAllResultsValid();
-  RunDialog<Dlg>(RunDirectFoundationCommand, [](Dlg& d) { d.PressButton(kIdOk); });
+  RunDialog<CDirectFoundationDlg>(RunDirectFoundationCommand, [](CDirectFoundationDlg& d) { d.PressButton(kIdOk); });
   EXPECT_EQ(ResultFlags.BoxResultsValid, 1);
   DirectFound.SafetyN = 2.5;
   const DirectFoundRecord before = DirectFound;
-  RunDialog<Dlg>(RunDirectFoundationCommand, [](Dlg& d) {
+  RunDialog<CDirectFoundationDlg>(RunDirectFoundationCommand, [](CDirectFoundationDlg& d) {
     d.PressButton(IdcFoundReset);
     EXPECT_EQ(d.ItemText(IdcFoundSafety), "3.0");
     d.PressButton(kIdCancel);
   });
   EXPECT_EQ(std::memcmp(&before, &DirectFound, sizeof before), 0);
-  RunDialog<Dlg>(RunDirectFoundationCommand, [](Dlg& d) {
+  RunDialog<CDirectFoundationDlg>(RunDirectFoundationCommand, [](CDirectFoundationDlg& d) {
     d.PressButton(IdcFoundReset);
     d.PressButton(IdcFoundNext);
   });

@@ -14,11 +14,10 @@
 namespace vek::test {
 namespace {
 
-using Dlg = CEarthPressureDlg;
 
 class EarthPressureDlgTest : public BoxDialogTest {
  protected:
-  static void Type(Dlg& d, int id, const char* text) {
+  static void Type(CEarthPressureDlg& d, int id, const char* text) {
     d.SetFocusItem(id);
     d.SetItemText(id, text);
   }
@@ -26,7 +25,7 @@ class EarthPressureDlgTest : public BoxDialogTest {
 
 TEST_F(EarthPressureDlgTest, LeavingTheFillShowsTheCoverAndOkStoresKa) {
   EnterSampleBox();
-  RunDialog<Dlg>(RunEarthPressureCommand, [](Dlg& d) {
+  RunDialog<CEarthPressureDlg>(RunEarthPressureCommand, [](CEarthPressureDlg& d) {
     Type(d, IdcEarthPavement, "0.2");
     Type(d, IdcEarthFill, "1.3");
     d.SetFocusItem(IdcEarthKol1);
@@ -68,7 +67,7 @@ TEST_F(EarthPressureDlgTest, RangesPerUnitSystemAndEntryMethod) {
     EarthPressure.VertCoefMethod = c.alphaMethod;
     const EarthPressureRecord before = EarthPressure;
     boxes->Clear();
-    RunDialog<Dlg>(RunEarthPressureCommand, [&](Dlg& d) {
+    RunDialog<CEarthPressureDlg>(RunEarthPressureCommand, [&](CEarthPressureDlg& d) {
       d.SetItemText(c.id, c.value);
       d.PressButton(kIdOk);
       EXPECT_EQ(d.HasEnded(), c.accepted) << c.name;
@@ -86,7 +85,7 @@ TEST_F(EarthPressureDlgTest, RangesPerUnitSystemAndEntryMethod) {
 }
 
 TEST_F(EarthPressureDlgTest, CoverOverItsRangeSendsTheUserToTheFill) {
-  RunDialog<Dlg>(RunEarthPressureCommand, [](Dlg& d) {
+  RunDialog<CEarthPressureDlg>(RunEarthPressureCommand, [](CEarthPressureDlg& d) {
     d.SetItemText(IdcEarthPavement, "50.000");
     d.SetItemText(IdcEarthFill, "50.000");
     d.PressButton(kIdOk);
@@ -97,7 +96,7 @@ TEST_F(EarthPressureDlgTest, CoverOverItsRangeSendsTheUserToTheFill) {
 }
 
 TEST_F(EarthPressureDlgTest, MethodCombosEnableTheirValues) {
-  RunDialog<Dlg>(RunEarthPressureCommand, [](Dlg& d) {
+  RunDialog<CEarthPressureDlg>(RunEarthPressureCommand, [](CEarthPressureDlg& d) {
     EXPECT_FALSE(d.IsItemEnabled(IdcEarthAlpha));
     Choose(d, IdcEarthAlphaMethod, 1);
     EXPECT_TRUE(d.IsItemEnabled(IdcEarthAlpha));
@@ -117,7 +116,7 @@ TEST_F(EarthPressureDlgTest, SurchargeCopyAsksOnEverySaveAndInvalidatesWhatItCha
   EarthPressure.Surcharge[0] = 1.0;
   EarthPressure.Surcharge[1] = 3.5;
   // Nothing changed in the dialog, but the copy changes the slabs' surcharge.
-  RunDialog<Dlg>(RunEarthPressureCommand, [](Dlg& d) { d.PressButton(kIdOk); });
+  RunDialog<CEarthPressureDlg>(RunEarthPressureCommand, [](CEarthPressureDlg& d) { d.PressButton(kIdOk); });
   ASSERT_EQ(boxes->Shown().size(), 1u);
   EXPECT_EQ(boxes->LastText(), "上載荷重の合計を踏掛版の設計に使用する上載荷重にコピーしますか？　");
   EXPECT_DOUBLE_EQ(ApproachSlab[0].Surcharge, 4.5);
@@ -126,12 +125,12 @@ TEST_F(EarthPressureDlgTest, SurchargeCopyAsksOnEverySaveAndInvalidatesWhatItCha
   // Asked again; the same values change nothing.
   SetAllResultsValid();
   boxes->Clear();
-  RunDialog<Dlg>(RunEarthPressureCommand, [](Dlg& d) { d.PressButton(kIdOk); });
+  RunDialog<CEarthPressureDlg>(RunEarthPressureCommand, [](CEarthPressureDlg& d) { d.PressButton(kIdOk); });
   EXPECT_EQ(boxes->Shown().size(), 1u);
   EXPECT_EQ(ResultFlags.BoxResultsValid, 1);
   // Cancel copies nothing.
   boxes->Clear();
-  RunDialog<Dlg>(RunEarthPressureCommand, [](Dlg& d) {
+  RunDialog<CEarthPressureDlg>(RunEarthPressureCommand, [](CEarthPressureDlg& d) {
     d.SetItemText(IdcEarthSnow, "2.000");
     d.PressButton(kIdCancel);
   });
@@ -143,12 +142,12 @@ TEST_F(EarthPressureDlgTest, CoverChangeRegeneratesLiveLoadsOnlyWhenAskedAndOnly
   host.hasPath = true;
   LoadCase.RegenOnShapeChange = 0;
   LoadCase.LiveLoadManual = 0;
-  RunDialog<Dlg>(RunEarthPressureCommand, [](Dlg& d) {
+  RunDialog<CEarthPressureDlg>(RunEarthPressureCommand, [](CEarthPressureDlg& d) {
     d.SetItemText(IdcEarthKol1, "0.40");
     d.PressButton(kIdOk);
   });
   EXPECT_EQ(LoadCase.LiveLoadManual, 0);
-  RunDialog<Dlg>(RunEarthPressureCommand, [](Dlg& d) {
+  RunDialog<CEarthPressureDlg>(RunEarthPressureCommand, [](CEarthPressureDlg& d) {
     d.SetItemText(IdcEarthFill, "1.200");
     d.PressButton(kIdOk);
   });
@@ -159,23 +158,23 @@ TEST_F(EarthPressureDlgTest, PreviousIsTheSupportDialogAndNextTheAllowableStress
   for (int support : {0, 1, 2}) {
     DesignCond.SupportType = support;
     posted.clear();
-    RunDialog<Dlg>(RunEarthPressureCommand, [](Dlg& d) { d.PressButton(IdcEarthPrev); });
+    RunDialog<CEarthPressureDlg>(RunEarthPressureCommand, [](CEarthPressureDlg& d) { d.PressButton(IdcEarthPrev); });
     EXPECT_EQ(posted, std::vector<int>{boxcmd::SupportDialogCommand(support)});
   }
   posted.clear();
-  RunDialog<Dlg>(RunEarthPressureCommand, [](Dlg& d) { d.PressButton(IdcEarthNext); });
+  RunDialog<CEarthPressureDlg>(RunEarthPressureCommand, [](CEarthPressureDlg& d) { d.PressButton(IdcEarthNext); });
   EXPECT_EQ(posted, std::vector<int>{boxcmd::kAllowStress});
 }
 
 TEST_F(EarthPressureDlgTest, CancelAndUnchangedOkLeaveEverything) {
   EnterSampleBox();
   const EarthPressureRecord before = EarthPressure;
-  RunDialog<Dlg>(RunEarthPressureCommand, [](Dlg& d) {
+  RunDialog<CEarthPressureDlg>(RunEarthPressureCommand, [](CEarthPressureDlg& d) {
     d.SetItemText(IdcEarthPhi, "12.0");
     d.PressButton(kIdCancel);
   });
   EXPECT_EQ(std::memcmp(&before, &EarthPressure, sizeof before), 0);
-  RunDialog<Dlg>(RunEarthPressureCommand, [](Dlg& d) { d.PressButton(kIdOk); });
+  RunDialog<CEarthPressureDlg>(RunEarthPressureCommand, [](CEarthPressureDlg& d) { d.PressButton(kIdOk); });
   EXPECT_EQ(ResultFlags.BoxResultsValid, 1);
 }
 

@@ -9,7 +9,6 @@
 namespace vek::test {
 namespace {
 
-using Dlg = CFrameDataDlg;
 
 class FrameDataDlgTest : public BoxDialogTest {
  protected:
@@ -20,7 +19,7 @@ class FrameDataDlgTest : public BoxDialogTest {
 };
 
 TEST_F(FrameDataDlgTest, OneCellHasOnlyTheRestraintNode) {
-  RunDialog<Dlg>(RunFrameDataCommand, [](Dlg& d) {
+  RunDialog<CFrameDataDlg>(RunFrameDataCommand, [](CFrameDataDlg& d) {
     EXPECT_FALSE(d.IsItemEnabled(IdcFrameOverride));
     EXPECT_EQ(d.Grid().Model().CellText(1, 2), "------");
     EXPECT_EQ(d.Grid().Model().IsEditableCell(1, 2), 0);
@@ -51,7 +50,7 @@ TEST_F(FrameDataDlgTest, OverrideChecksTheRangesOfTheExistingMiddleWalls) {
     FrameEdit.MidWall1I = FrameEdit.MidWall2I = 0.00225;
     FrameEdit.UseMidWallProps = c.override ? 1 : 0;
     boxes->Clear();
-    RunDialog<Dlg>(RunFrameDataCommand, [&](Dlg& d) {
+    RunDialog<CFrameDataDlg>(RunFrameDataCommand, [&](CFrameDataDlg& d) {
       EXPECT_EQ(d.Grid().Model().CellText(0, 3), "右中壁");
       d.Grid().Model().SetCellText(c.col, c.row, c.value);
       d.PressButton(kIdOk);
@@ -70,14 +69,14 @@ TEST_F(FrameDataDlgTest, TwoCellsKeepTheSecondWallAndCancelKeepsAll) {
   DesignCond.CellCount = 2;
   FrameEdit.MidWall2A = 0.7;
   SetAllResultsValid();
-  RunDialog<Dlg>(RunFrameDataCommand, [](Dlg& d) {
+  RunDialog<CFrameDataDlg>(RunFrameDataCommand, [](CFrameDataDlg& d) {
     EXPECT_EQ(d.Grid().Model().CellText(0, 2), "中  壁");
     EXPECT_EQ(d.Grid().Model().IsEditableCell(1, 3), 0);
     d.PressButton(kIdOk);
   });
   EXPECT_DOUBLE_EQ(FrameEdit.MidWall2A, 0.7);
   EXPECT_EQ(ResultFlags.BoxResultsValid, 1);
-  RunDialog<Dlg>(RunFrameDataCommand, [](Dlg& d) {
+  RunDialog<CFrameDataDlg>(RunFrameDataCommand, [](CFrameDataDlg& d) {
     d.ClickItem(IdcFrameOverride);
     d.PressButton(kIdCancel);
   });

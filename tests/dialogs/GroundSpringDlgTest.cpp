@@ -8,7 +8,6 @@
 namespace vek::test {
 namespace {
 
-using Dlg = CGroundSpringDlg;
 
 class GroundSpringDlgTest : public BoxDialogTest {
  protected:
@@ -31,7 +30,7 @@ TEST_F(GroundSpringDlgTest, OnlyTheCellsOfTheBoxAreShownAndChecked) {
     DesignCond.CellCount = c.cells;
     SupportSpring.GroundKv[1] = 0.0;  // not entered: only checked when the cell exists
     boxes->Clear();
-    RunDialog<Dlg>(RunGroundSpringCommand, [&](Dlg& d) {
+    RunDialog<CGroundSpringDlg>(RunGroundSpringCommand, [&](CGroundSpringDlg& d) {
       EXPECT_EQ(d.ItemText(IdcSpringLabelFirst), c.first);
       for (int i = 0; i < 3; ++i) EXPECT_EQ(d.IsItemEnabled(IdcSpringFirst + i), c.enabled[i]) << c.cells << i;
       d.PressButton(kIdOk);
@@ -56,7 +55,7 @@ TEST_F(GroundSpringDlgTest, RangeLimitsPerUnitSystem) {
   for (const Case& c : cases) {
     DesignCond.UnitSystem = c.units;
     boxes->Clear();
-    RunDialog<Dlg>(RunGroundSpringCommand, [&](Dlg& d) {
+    RunDialog<CGroundSpringDlg>(RunGroundSpringCommand, [&](CGroundSpringDlg& d) {
       d.SetItemText(IdcSpringFirst, c.value);
       d.PressButton(kIdOk);
       EXPECT_EQ(d.HasEnded(), c.accepted) << c.value;
@@ -67,16 +66,16 @@ TEST_F(GroundSpringDlgTest, RangeLimitsPerUnitSystem) {
 }
 
 TEST_F(GroundSpringDlgTest, ResetThenOkIsRefusedAndUnchangedOkKeepsResults) {
-  RunDialog<Dlg>(RunGroundSpringCommand, [](Dlg& d) {
+  RunDialog<CGroundSpringDlg>(RunGroundSpringCommand, [](CGroundSpringDlg& d) {
     d.PressButton(IdcSpringReset);
     EXPECT_EQ(d.ItemText(IdcSpringFirst), "0.0");
     d.PressButton(kIdOk);
     EXPECT_FALSE(d.HasEnded());
   });
   EXPECT_DOUBLE_EQ(SupportSpring.GroundKv[0], 5000.0);
-  RunDialog<Dlg>(RunGroundSpringCommand, [](Dlg& d) { d.PressButton(kIdOk); });
+  RunDialog<CGroundSpringDlg>(RunGroundSpringCommand, [](CGroundSpringDlg& d) { d.PressButton(kIdOk); });
   EXPECT_EQ(ResultFlags.BoxResultsValid, 1);
-  RunDialog<Dlg>(RunGroundSpringCommand, [](Dlg& d) {
+  RunDialog<CGroundSpringDlg>(RunGroundSpringCommand, [](CGroundSpringDlg& d) {
     d.SetItemText(IdcSpringFirst, "6000.0");
     d.PressButton(kIdOk);
   });
@@ -92,11 +91,11 @@ TEST_F(GroundSpringDlgTest, ChainFollowsTheConditions) {
     DesignCond.ApproachSlabOn = c.approach;
     DesignCond.SiloPressureOn = c.silo;
     posted.clear();
-    RunDialog<Dlg>(RunGroundSpringCommand, [](Dlg& d) { d.PressButton(IdcSpringPrev); });
+    RunDialog<CGroundSpringDlg>(RunGroundSpringCommand, [](CGroundSpringDlg& d) { d.PressButton(IdcSpringPrev); });
     EXPECT_EQ(posted, std::vector<int>{c.prev});
   }
   posted.clear();
-  RunDialog<Dlg>(RunGroundSpringCommand, [](Dlg& d) { d.PressButton(IdcSpringNext); });
+  RunDialog<CGroundSpringDlg>(RunGroundSpringCommand, [](CGroundSpringDlg& d) { d.PressButton(IdcSpringNext); });
   EXPECT_EQ(posted, std::vector<int>{boxcmd::kEarthPressure});
 }
 

@@ -22,7 +22,6 @@
 namespace vek::test {
 namespace {
 
-using Dlg = CLiveLoadDlg;
 
 class LiveLoadDlgTest : public BoxDialogTest {
  protected:
@@ -49,12 +48,12 @@ class LiveLoadDlgTest : public BoxDialogTest {
     LiveLoad[1].WheelP[0] = 35.0;
     LiveLoad[1].SurchargeV = 10.0;
   }
-  static CellGridModel& Model(Dlg& d, int page) { return d.Page(page).Grid().Model(); }
-  static void Pick(Dlg& d, int page, int col, int row, int n) {
+  static CellGridModel& Model(CLiveLoadDlg& d, int page) { return d.Page(page).Grid().Model(); }
+  static void Pick(CLiveLoadDlg& d, int page, int col, int row, int n) {
     d.Page(page).Grid().Controller().SelectListItem(col, row, n);
     DispatchPostedMessages();
   }
-  static void SetCount(Dlg& d, int page, const char* text) {
+  static void SetCount(CLiveLoadDlg& d, int page, const char* text) {
     d.Page(page).SetFocusItem(IdcLiveCount);
     d.Page(page).SetItemText(IdcLiveCount, text);
     d.Page(page).SetFocusItem(IdcLiveName);
@@ -65,7 +64,7 @@ class LiveLoadDlgTest : public BoxDialogTest {
 TEST_F(LiveLoadDlgTest, UnchangedOkKeepsResultsAndTheAutomaticFlag) {
   SetAllResultsValid();
   LoadCase.LiveLoadManual = 0;
-  RunDialog<Dlg>(RunLiveLoadCommand, [](Dlg& d) {
+  RunDialog<CLiveLoadDlg>(RunLiveLoadCommand, [](CLiveLoadDlg& d) {
     EXPECT_EQ(Model(d, 0).CellText(2, 3), "Ｔ－２０");
     EXPECT_EQ(Model(d, 0).CellText(3, 4), "前輪");
     d.PressButton(kIdOk);
@@ -81,7 +80,7 @@ TEST_F(LiveLoadDlgTest, UnchangedOkKeepsResultsAndTheAutomaticFlag) {
 TEST_F(LiveLoadDlgTest, ChangedGeneratedCaseLosesItsFlag) {
   SetAllResultsValid();
   LoadCase.LiveLoadManual = 0;
-  RunDialog<Dlg>(RunLiveLoadCommand, [](Dlg& d) {
+  RunDialog<CLiveLoadDlg>(RunLiveLoadCommand, [](CLiveLoadDlg& d) {
     d.Page(0).SetFocusItem(IdcLiveName);
     d.Page(0).SetItemText(IdcLiveName, "後輪と前輪");
     d.PressButton(kIdOk);
@@ -91,7 +90,7 @@ TEST_F(LiveLoadDlgTest, ChangedGeneratedCaseLosesItsFlag) {
   EXPECT_EQ(LoadCase.LiveLoadManual, 1);
   EXPECT_EQ(ResultFlags.BoxResultsValid, 1);
   // A changed load invalidates the results and goes back with every row.
-  RunDialog<Dlg>(RunLiveLoadCommand, [](Dlg& d) {
+  RunDialog<CLiveLoadDlg>(RunLiveLoadCommand, [](CLiveLoadDlg& d) {
     Model(d, 0).SetCellText(1, 4, "1.750");
     Model(d, 0).SetCellText(6, 3, "30.0");
     d.PressButton(kIdOk);
@@ -108,7 +107,7 @@ TEST_F(LiveLoadDlgTest, PagesNeverShownAreSavedUnchanged) {
   LiveLoad[4].WheelX[0] = 500.0;  // would be refused
   LiveLoad[4].AutoFlag = 1;
   const LiveLoadRecord before = LiveLoad[4];
-  RunDialog<Dlg>(RunLiveLoadCommand, [](Dlg& d) {
+  RunDialog<CLiveLoadDlg>(RunLiveLoadCommand, [](CLiveLoadDlg& d) {
     EXPECT_FALSE(d.Page(4).IsCreated());
     d.PressButton(kIdOk);
     EXPECT_TRUE(d.HasEnded());
@@ -116,7 +115,7 @@ TEST_F(LiveLoadDlgTest, PagesNeverShownAreSavedUnchanged) {
   EXPECT_TRUE(boxes->Shown().empty());
   EXPECT_EQ(std::memcmp(&before, &LiveLoad[4], sizeof before), 0);
   // Shown, the same case is refused with its row and cell.
-  RunDialog<Dlg>(RunLiveLoadCommand, [](Dlg& d) {
+  RunDialog<CLiveLoadDlg>(RunLiveLoadCommand, [](CLiveLoadDlg& d) {
     d.ClickTab(IdcLiveTab, 4);
     d.PressButton(kIdOk);
     EXPECT_FALSE(d.HasEnded());
@@ -144,7 +143,7 @@ TEST_F(LiveLoadDlgTest, RefusedValuesNameTheirField) {
   };
   for (const Case& c : cases) {
     boxes->Clear();
-    RunDialog<Dlg>(RunLiveLoadCommand, [&](Dlg& d) {
+    RunDialog<CLiveLoadDlg>(RunLiveLoadCommand, [&](CLiveLoadDlg& d) {
       d.ClickTab(IdcLiveTab, 1);
       CLiveLoadSheet& p = d.Page(1);
       if (c.col) {
@@ -177,7 +176,7 @@ TEST_F(LiveLoadDlgTest, ConventionalUnitsHaveTheirLimits) {
   } cases[] = {{4, "20.0", true}, {4, "20.5", false}, {0, "10.0", true}, {0, "10.5", false}};
   for (const Case& c : cases) {
     boxes->Clear();
-    RunDialog<Dlg>(RunLiveLoadCommand, [&](Dlg& d) {
+    RunDialog<CLiveLoadDlg>(RunLiveLoadCommand, [&](CLiveLoadDlg& d) {
       d.ClickTab(IdcLiveTab, 1);
       EXPECT_EQ(Model(d, 1).CellText(4, 0), "荷重強度\nＰ_i\n(tf/m)");
       if (c.col) {
@@ -194,7 +193,7 @@ TEST_F(LiveLoadDlgTest, ConventionalUnitsHaveTheirLimits) {
 }
 
 TEST_F(LiveLoadDlgTest, KindChoiceFixesWheelAndIntensity) {
-  RunDialog<Dlg>(RunLiveLoadCommand, [](Dlg& d) {
+  RunDialog<CLiveLoadDlg>(RunLiveLoadCommand, [](CLiveLoadDlg& d) {
     d.ClickTab(IdcLiveTab, 1);
     CellGridModel& m = Model(d, 1);
     EXPECT_EQ(m.CellText(3, 3), "----");
@@ -227,7 +226,7 @@ TEST_F(LiveLoadDlgTest, CountZeroLocksAndLowerCountResetsRows) {
     LiveLoad[0].WheelX[i] = 2.0 + i;
     LiveLoad[0].WheelP[i] = 10.0;
   }
-  RunDialog<Dlg>(RunLiveLoadCommand, [](Dlg& d) {
+  RunDialog<CLiveLoadDlg>(RunLiveLoadCommand, [](CLiveLoadDlg& d) {
     SetCount(d, 0, "0");
     EXPECT_FALSE(d.Page(0).IsItemEnabled(IdcLiveGrid));
     EXPECT_FALSE(d.IsItemEnabled(IdcLiveDelete));
@@ -251,7 +250,7 @@ TEST_F(LiveLoadDlgTest, CountZeroLocksAndLowerCountResetsRows) {
   }
   // A count out of range: the message when the edit is left, and OK refused.
   boxes->Clear();
-  RunDialog<Dlg>(RunLiveLoadCommand, [](Dlg& d) {
+  RunDialog<CLiveLoadDlg>(RunLiveLoadCommand, [](CLiveLoadDlg& d) {
     SetCount(d, 0, "11");
     EXPECT_EQ(d.Page(0).FocusItem(), IdcLiveCount);
     d.PressButton(kIdOk);
@@ -267,7 +266,7 @@ TEST_F(LiveLoadDlgTest, CountZeroLocksAndLowerCountResetsRows) {
 // kept within the counted rows, becomes current.
 TEST_F(LiveLoadDlgTest, AClickIntoTheWaitingGridOpensIt) {
   LiveLoad[1].WheelCount = 0;
-  RunDialog<Dlg>(RunLiveLoadCommand, [](Dlg& d) {
+  RunDialog<CLiveLoadDlg>(RunLiveLoadCommand, [](CLiveLoadDlg& d) {
     d.Tab().SetCurSel(1);
     CLiveLoadSheet& p = d.Page(1);
     ASSERT_FALSE(p.IsItemEnabled(IdcLiveGrid));
@@ -298,7 +297,7 @@ TEST_F(LiveLoadDlgTest, DeleteAndInsertMoveTheRowsWithinTheCount) {
     LiveLoad[1].WheelX[i] = i + 1.0;
     LiveLoad[1].WheelP[i] = 10.0 * (i + 1);
   }
-  RunDialog<Dlg>(RunLiveLoadCommand, [](Dlg& d) {
+  RunDialog<CLiveLoadDlg>(RunLiveLoadCommand, [](CLiveLoadDlg& d) {
     d.ClickTab(IdcLiveTab, 1);
     CCellGridEx& g = d.Page(1).Grid();
     g.Controller().GoToCell(1, 3);
@@ -340,7 +339,7 @@ TEST_F(LiveLoadDlgTest, ApproachSlabChoiceGoesToBothSlabs) {
     DesignCond.ApproachSlabOn = c.slabsOn;
     ApproachSlab[0].LiveCase[0] = c.initial;
     ApproachSlab[1].LiveCase[0] = c.initial;
-    RunDialog<Dlg>(RunLiveLoadCommand, [&](Dlg& d) {
+    RunDialog<CLiveLoadDlg>(RunLiveLoadCommand, [&](CLiveLoadDlg& d) {
       EXPECT_EQ(d.Page(0).IsItemEnabled(IdcLiveApproach), c.enabled);
       EXPECT_EQ(d.Page(0).ItemCheck(IdcLiveApproach), c.slabsOn ? c.initial : 0);
       if (c.enabled) d.Page(0).SetItemCheck(IdcLiveApproach, 1);
@@ -354,7 +353,7 @@ TEST_F(LiveLoadDlgTest, ApproachSlabChoiceGoesToBothSlabs) {
 // 活荷重図 opens the live-load sketch once; closed on a screen left of the main one, it
 // reopens at the same (negative) corner.
 TEST_F(LiveLoadDlgTest, SketchWindowOpensOnceAndReopensWhereItWasClosed) {
-  RunDialog<Dlg>(RunLiveLoadCommand, [](Dlg& d) {
+  RunDialog<CLiveLoadDlg>(RunLiveLoadCommand, [](CLiveLoadDlg& d) {
     EXPECT_EQ(d.Figure(), nullptr);
     d.Page(0).PressButton(IdcLiveFigure);
     ASSERT_NE(d.Figure(), nullptr);
@@ -377,16 +376,16 @@ TEST_F(LiveLoadDlgTest, SketchWindowOpensOnceAndReopensWhereItWasClosed) {
 }
 
 TEST_F(LiveLoadDlgTest, NeighboursHintsAndLayout) {
-  RunDialog<Dlg>(RunLiveLoadCommand, [](Dlg& d) {
+  RunDialog<CLiveLoadDlg>(RunLiveLoadCommand, [](CLiveLoadDlg& d) {
     d.SetFocusItem(IdcLiveTab);
     d.ClickTab(IdcLiveTab, 2);
     EXPECT_EQ(d.StatusText(), "活荷重３の入力を行います。");
     d.PressButton(IdcLiveNext);
   });
-  RunDialog<Dlg>(RunLiveLoadCommand, [](Dlg& d) { d.PressButton(IdcLivePrev); });
+  RunDialog<CLiveLoadDlg>(RunLiveLoadCommand, [](CLiveLoadDlg& d) { d.PressButton(IdcLivePrev); });
   ResetAllInput(2);
-  RunDialog<Dlg>(RunLiveLoadCommand, [](Dlg& d) { d.PressButton(IdcLiveNext); });
-  RunDialog<Dlg>(RunLiveLoadCommand, [](Dlg& d) { d.PressButton(IdcLivePrev); });
+  RunDialog<CLiveLoadDlg>(RunLiveLoadCommand, [](CLiveLoadDlg& d) { d.PressButton(IdcLiveNext); });
+  RunDialog<CLiveLoadDlg>(RunLiveLoadCommand, [](CLiveLoadDlg& d) { d.PressButton(IdcLivePrev); });
   EXPECT_EQ(posted, (std::vector<int>{boxcmd::kArbDeadLoad, boxcmd::kInnerWater, boxcmd::kTempLoad, boxcmd::kLoadCase}));
   EXPECT_EQ(boxcmd::kLiveLoad, kCmdLiveLoad);
 
@@ -401,7 +400,7 @@ TEST_F(LiveLoadDlgTest, NeighboursHintsAndLayout) {
   LiveLoad[0].WheelX[1] = 1.75;
   std::strcpy(LiveLoad[0].Name, "Ｔ荷重");
   const char* folder = std::getenv("VEK_SCREENSHOTS");
-  RunDialog<Dlg>(RunLiveLoadCommand, [&](Dlg& d) {
+  RunDialog<CLiveLoadDlg>(RunLiveLoadCommand, [&](CLiveLoadDlg& d) {
     for (const std::string& fault : CheckDialogLayout(d)) ADD_FAILURE() << fault;
     for (const std::string& fault : CheckDialogLayout(d.Page(0))) ADD_FAILURE() << fault;
     if (folder && *folder) {

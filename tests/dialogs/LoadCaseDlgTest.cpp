@@ -19,7 +19,6 @@
 namespace vek::test {
 namespace {
 
-using Dlg = CLoadCaseDlg;
 
 class LoadCaseDlgTest : public BoxDialogTest {
  protected:
@@ -28,15 +27,15 @@ class LoadCaseDlgTest : public BoxDialogTest {
     EnterSampleBox();
     for (ForceTable& t : ImportForce) ClearImportForce(t);
   }
-  static const std::string& Cell(Dlg& d, int col, int row) { return d.Grid().Model().CellText(col, row); }
-  static void Toggle(Dlg& d, int col, int row) { d.Grid().Controller().ToggleListValue(col, row); }
-  static void SetCount(Dlg& d, int n) {
+  static const std::string& Cell(CLoadCaseDlg& d, int col, int row) { return d.Grid().Model().CellText(col, row); }
+  static void Toggle(CLoadCaseDlg& d, int col, int row) { d.Grid().Controller().ToggleListValue(col, row); }
+  static void SetCount(CLoadCaseDlg& d, int n) {
     d.SetFocusItem(IdcCaseCount);
     d.SetItemText(IdcCaseCount, std::to_string(n).c_str());
     d.SetFocusItem(IdcCaseFixedNames);
     DispatchPostedMessages();
   }
-  static void Select(Dlg& d, int left, int right) {
+  static void Select(CLoadCaseDlg& d, int left, int right) {
     d.Grid().Controller().GoToCell(left, 1);
     d.Grid().Controller().SetSelection({left, 1, right, 20});
   }
@@ -45,7 +44,7 @@ class LoadCaseDlgTest : public BoxDialogTest {
 TEST_F(LoadCaseDlgTest, OkWithoutChangeInvalidatesNothingAndCancelKeepsTheCases) {
   SetAllResultsValid();
   const LoadCaseRecord before = LoadCase;
-  RunDialog<Dlg>(RunLoadCaseCommand, [](Dlg& d) {
+  RunDialog<CLoadCaseDlg>(RunLoadCaseCommand, [](CLoadCaseDlg& d) {
     EXPECT_EQ(Cell(d, 0, 1), "死荷重(浮力無し)");
     EXPECT_EQ(Cell(d, 1, 0), "1");
     EXPECT_EQ(Cell(d, 2, 0), "");
@@ -57,7 +56,7 @@ TEST_F(LoadCaseDlgTest, OkWithoutChangeInvalidatesNothingAndCancelKeepsTheCases)
   });
   EXPECT_EQ(ResultFlags.BoxResultsValid, 1);
   EXPECT_EQ(std::memcmp(&before, &LoadCase, sizeof before), 0);
-  RunDialog<Dlg>(RunLoadCaseCommand, [](Dlg& d) {
+  RunDialog<CLoadCaseDlg>(RunLoadCaseCommand, [](CLoadCaseDlg& d) {
     Toggle(d, 1, 7);
     d.PressButton(kIdCancel);
   });
@@ -66,7 +65,7 @@ TEST_F(LoadCaseDlgTest, OkWithoutChangeInvalidatesNothingAndCancelKeepsTheCases)
 
 TEST_F(LoadCaseDlgTest, TogglesFollowTheRulesAndFixedNamesFollowTheSelections) {
   SetAllResultsValid();
-  RunDialog<Dlg>(RunLoadCaseCommand, [](Dlg& d) {
+  RunDialog<CLoadCaseDlg>(RunLoadCaseCommand, [](CLoadCaseDlg& d) {
     Toggle(d, 1, 2);  // 浮力有り on: 浮力無し off
     EXPECT_EQ(Cell(d, 1, 1), "×");
     EXPECT_EQ(Cell(d, 1, 2), "○");
@@ -98,7 +97,7 @@ TEST_F(LoadCaseDlgTest, ACaseWithoutSelectionOrWithAFactorOutOfRangeIsRefused) {
     InitLoadCase(LoadCase);
     LoadCase.CaseCount = 2;
     boxes->Clear();
-    RunDialog<Dlg>(RunLoadCaseCommand, [&](Dlg& d) {
+    RunDialog<CLoadCaseDlg>(RunLoadCaseCommand, [&](CLoadCaseDlg& d) {
       if (c.clearDead) Toggle(d, 2, 1);
       d.Grid().Model().SetCellText(2, 20, c.factor);
       d.PressButton(kIdOk);
@@ -121,7 +120,7 @@ TEST_F(LoadCaseDlgTest, CountChangesRestoreCasesAsOpenedAndOkResetsTheRest) {
   InitLoadCase(LoadCase);
   LoadCase.CaseCount = 5;
   LoadCase.UnitSel[3][6] = 1;
-  RunDialog<Dlg>(RunLoadCaseCommand, [](Dlg& d) {
+  RunDialog<CLoadCaseDlg>(RunLoadCaseCommand, [](CLoadCaseDlg& d) {
     Toggle(d, 4, 8);
     SetCount(d, 3);
     EXPECT_EQ(Cell(d, 4, 0), "");
@@ -143,7 +142,7 @@ TEST_F(LoadCaseDlgTest, CountChangesRestoreCasesAsOpenedAndOkResetsTheRest) {
 TEST_F(LoadCaseDlgTest, TheSpinAddsAndRemovesTheColumnAtOnce) {
   InitLoadCase(LoadCase);
   LoadCase.CaseCount = 2;
-  RunDialog<Dlg>(RunLoadCaseCommand, [](Dlg& d) {
+  RunDialog<CLoadCaseDlg>(RunLoadCaseCommand, [](CLoadCaseDlg& d) {
     EXPECT_EQ(Cell(d, 3, 0), "");
     d.SetFocusItem(IdcCaseCount);
     d.ClickSpin(IdcCaseSpin, +1);
@@ -163,7 +162,7 @@ TEST_F(LoadCaseDlgTest, InsertDeleteAndMoveAtTheFirstAndLastColumns) {
   InitLoadCase(LoadCase);
   LoadCase.CaseCount = 3;
   for (int c = 0; c < 3; ++c) LoadCase.UnitSel[c][6 + c] = 1;
-  RunDialog<Dlg>(RunLoadCaseCommand, [](Dlg& d) {
+  RunDialog<CLoadCaseDlg>(RunLoadCaseCommand, [](CLoadCaseDlg& d) {
     Select(d, 1, 1);
     d.PressButton(IdcCaseInsert);  // はい by default
     EXPECT_EQ(d.ItemText(IdcCaseCount), "4");
@@ -193,7 +192,7 @@ TEST_F(LoadCaseDlgTest, InsertDeleteAndMoveAtTheFirstAndLastColumns) {
 TEST_F(LoadCaseDlgTest, BlockLimitsAreRefusedWithTheirMessages) {
   InitLoadCase(LoadCase);
   LoadCase.CaseCount = 24;
-  RunDialog<Dlg>(RunLoadCaseCommand, [&](Dlg& d) {
+  RunDialog<CLoadCaseDlg>(RunLoadCaseCommand, [&](CLoadCaseDlg& d) {
     Select(d, 1, 2);
     d.PressButton(IdcCaseInsert);
     EXPECT_EQ(boxes->Shown().back().text, "最大検討ケース数を超えるためデータを挿入できません。");
@@ -205,12 +204,12 @@ TEST_F(LoadCaseDlgTest, BlockLimitsAreRefusedWithTheirMessages) {
 }
 
 TEST_F(LoadCaseDlgTest, ImportRowsWithoutDataCannotBeToggled) {
-  RunDialog<Dlg>(RunLoadCaseCommand, [](Dlg& d) {
+  RunDialog<CLoadCaseDlg>(RunLoadCaseCommand, [](CLoadCaseDlg& d) {
     for (int r = 17; r <= 19; ++r) EXPECT_EQ(d.Grid().Model().GetCellType(1, r), kCellReadOnly) << r;
     EXPECT_EQ(d.Grid().Model().GetCellType(1, 16), kCellToggle);
   });
   ImportForce[0].Moment[0][0] = 12.5;
-  RunDialog<Dlg>(RunLoadCaseCommand, [](Dlg& d) {
+  RunDialog<CLoadCaseDlg>(RunLoadCaseCommand, [](CLoadCaseDlg& d) {
     EXPECT_EQ(d.Grid().Model().GetCellType(1, 17), kCellToggle);
     EXPECT_EQ(d.Grid().Model().GetCellType(1, 18), kCellReadOnly);
     Toggle(d, 1, 17);
@@ -238,7 +237,7 @@ void ExpectWholeCells(CCellGridEx& grid) {
 // the buttons under it keep their distance to the bottom-right corner, those beside it to the
 // right edge, the check box under it to the bottom edge.
 TEST_F(LoadCaseDlgTest, ResizingGrowsTheGridByWholeCellsAndMovesTheButtons) {
-  RunDialog<Dlg>(RunLoadCaseCommand, [](Dlg& d) {
+  RunDialog<CLoadCaseDlg>(RunLoadCaseCommand, [](CLoadCaseDlg& d) {
     EXPECT_NE(d.Template().style & kDialogResizable, 0u);
     ExpectWholeCells(d.Grid());
     const Rect client = d.ClientRect(), grid = d.ItemRect(IdcCaseGrid);
@@ -275,7 +274,7 @@ TEST_F(LoadCaseDlgTest, ResizingGrowsTheGridByWholeCellsAndMovesTheButtons) {
 TEST_F(LoadCaseDlgTest, AutomaticCreationAndChainAndLayout) {
   DesignCond.CellCount = 3;
   const LiveLoadRecord live0 = LiveLoad[0];
-  RunDialog<Dlg>(RunLoadCaseCommand, [](Dlg& d) {
+  RunDialog<CLoadCaseDlg>(RunLoadCaseCommand, [](CLoadCaseDlg& d) {
     d.PressButton(IdcCaseAuto);
     EXPECT_FALSE(d.IsItemEnabled(IdcCaseRecalc));
     d.PressButton(kIdCancel);
@@ -283,7 +282,7 @@ TEST_F(LoadCaseDlgTest, AutomaticCreationAndChainAndLayout) {
   EXPECT_EQ(LoadCase.CaseCount, 1);
   EXPECT_EQ(std::memcmp(&live0, &LiveLoad[0], sizeof live0), 0);
 
-  RunDialog<Dlg>(RunLoadCaseCommand, [](Dlg& d) { d.PressButton(IdcCaseAuto); d.PressButton(kIdOk); });
+  RunDialog<CLoadCaseDlg>(RunLoadCaseCommand, [](CLoadCaseDlg& d) { d.PressButton(IdcCaseAuto); d.PressButton(kIdOk); });
   ASSERT_GE(LoadCase.CaseCount, 1);
   EXPECT_EQ(LoadCase.LiveLoadManual, 0);
   for (int c = 0; c < LoadCase.CaseCount; ++c) {
@@ -292,9 +291,9 @@ TEST_F(LoadCaseDlgTest, AutomaticCreationAndChainAndLayout) {
     EXPECT_EQ(LiveLoad[c].AutoFlag, 1);
   }
 
-  RunDialog<Dlg>(RunLoadCaseCommand, [](Dlg& d) { d.PressButton(IdcCaseNext); });
+  RunDialog<CLoadCaseDlg>(RunLoadCaseCommand, [](CLoadCaseDlg& d) { d.PressButton(IdcCaseNext); });
   ResetAllInput(2);
-  RunDialog<Dlg>(RunLoadCaseCommand, [](Dlg& d) {
+  RunDialog<CLoadCaseDlg>(RunLoadCaseCommand, [](CLoadCaseDlg& d) {
     EXPECT_FALSE(d.IsItemEnabled(IdcCaseAuto));
     EXPECT_FALSE(d.IsItemEnabled(IdcCasePrev));
     d.PressButton(IdcCaseNext);
@@ -305,7 +304,7 @@ TEST_F(LoadCaseDlgTest, AutomaticCreationAndChainAndLayout) {
   InitLoadCase(LoadCase);
   LoadCase.CaseCount = 3;
   const char* folder = std::getenv("VEK_SCREENSHOTS");
-  RunDialog<Dlg>(RunLoadCaseCommand, [&](Dlg& d) {
+  RunDialog<CLoadCaseDlg>(RunLoadCaseCommand, [&](CLoadCaseDlg& d) {
     for (const std::string& fault : CheckDialogLayout(d)) ADD_FAILURE() << fault;
     if (folder && *folder) {
       QDir().mkpath(QString(folder) + "/dialogs");

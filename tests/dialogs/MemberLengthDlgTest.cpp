@@ -19,7 +19,6 @@
 namespace vek::test {
 namespace {
 
-using Dlg = CMemberLengthDlg;
 
 class MemberLengthDlgTest : public BoxDialogTest {
  protected:
@@ -35,14 +34,14 @@ class MemberLengthDlgTest : public BoxDialogTest {
     DimBox.Dim[9] = cells >= 3 ? 0.25 : 0.0;
     UpdateAxisSpans(DimBox, cells);
   }
-  static void Set(Dlg& d, int row, const char* text) { d.Grid().Model().SetCellText(2, row, text); }
+  static void Set(CMemberLengthDlg& d, int row, const char* text) { d.Grid().Model().SetCellText(2, row, text); }
 };
 
 TEST_F(MemberLengthDlgTest, SharedMiddleWallRowsWriteBothSidesAndLightBothLabels) {
   EnterBox({2.0, 2.0});
   DesignCond.RigidZone = 1;
   for (double& v : DimBox.DimRigid) v = 0.2;
-  RunDialog<Dlg>(RunRigidZoneCommand, [](Dlg& d) {
+  RunDialog<CMemberLengthDlg>(RunRigidZoneCommand, [](CMemberLengthDlg& d) {
     EXPECT_EQ(d.Grid().Model().GetRowCount(), 13);
     EXPECT_EQ(d.Grid().Model().CellText(2, 0), "剛域長さ(m)");
     d.SendMessage(UM_LABELCLICK, IdcLenLabels2 + 100 + 1, 0);  // the second label of L2
@@ -77,7 +76,7 @@ TEST_F(MemberLengthDlgTest, RigidZonesMustLeaveEachSpanAndBeNonZero) {
     DesignCond.RigidZone = 1;
     for (double& v : DimBox.DimRigid) v = 0.2;
     boxes->Clear();
-    RunDialog<Dlg>(RunRigidZoneCommand, [&](Dlg& d) {
+    RunDialog<CMemberLengthDlg>(RunRigidZoneCommand, [&](CMemberLengthDlg& d) {
       Set(d, 1, c.l1);
       Set(d, 2, c.l2);
       Set(d, 3, c.l3);
@@ -101,7 +100,7 @@ TEST_F(MemberLengthDlgTest, MomentShiftsUpToTheFaceDistance) {
   for (const Case& c : cases) {
     EnterBox({2.0});
     boxes->Clear();
-    RunDialog<Dlg>(RunMomentShiftCommand, [&](Dlg& d) {
+    RunDialog<CMemberLengthDlg>(RunMomentShiftCommand, [&](CMemberLengthDlg& d) {
       d.Grid().Model().SetCellText(2, 5, c.text);
       d.PressButton(kIdOk);
       EXPECT_EQ(d.HasEnded(), c.accepted) << c.text;
@@ -116,7 +115,7 @@ TEST_F(MemberLengthDlgTest, ResetWithTheSameValuesKeepsResultsCancelKeepsTheTabl
   // ends beside it (sections 2 to 5 and 12 to 15).
   for (int s = 0; s < kEndSections; ++s) DimBox.MomentShift[s] = (s >= 2 && s <= 5) || (s >= 12 && s <= 15) ? 0.125 : 0.15;
   SetAllResultsValid();
-  RunDialog<Dlg>(RunMomentShiftCommand, [](Dlg& d) {
+  RunDialog<CMemberLengthDlg>(RunMomentShiftCommand, [](CMemberLengthDlg& d) {
     EXPECT_EQ(d.Grid().Model().GetRowCount(), 17);
     EXPECT_EQ(d.Grid().Model().CellText(2, 0), "ｼﾌﾄ量(m)");
     Set(d, 1, "0.100");
@@ -126,13 +125,13 @@ TEST_F(MemberLengthDlgTest, ResetWithTheSameValuesKeepsResultsCancelKeepsTheTabl
   });
   EXPECT_EQ(ResultFlags.BoxResultsValid, 1);
   const DimBoxRecord before = DimBox;
-  RunDialog<Dlg>(RunMomentShiftCommand, [](Dlg& d) {
+  RunDialog<CMemberLengthDlg>(RunMomentShiftCommand, [](CMemberLengthDlg& d) {
     Set(d, 1, "0.100");
     d.PressButton(kIdCancel);
   });
   EXPECT_EQ(std::memcmp(&before, &DimBox, sizeof before), 0);
   const char* folder = std::getenv("VEK_SCREENSHOTS");
-  RunDialog<Dlg>(RunMomentShiftCommand, [&](Dlg& d) {
+  RunDialog<CMemberLengthDlg>(RunMomentShiftCommand, [&](CMemberLengthDlg& d) {
     EXPECT_EQ(FromQString(d.Widget()->windowTitle()), "３連ﾎﾞｯｸｽのﾓｰﾒﾝﾄｼﾌﾄ量変更");
     for (const std::string& fault : CheckDialogLayout(d)) ADD_FAILURE() << fault;
     if (folder && *folder) {

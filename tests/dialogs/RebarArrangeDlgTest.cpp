@@ -28,7 +28,6 @@
 namespace vek::test {
 namespace {
 
-using Dlg = CRebarArrangeDlg;
 
 class RebarArrangeDlgTest : public BoxDialogTest {
  protected:
@@ -65,7 +64,7 @@ TEST_F(RebarArrangeDlgTest, CellsGoToTheirSectionAndFace) {
   for (const Case& c : cases) {
     ResetAllInput(2);
     EnterBox(c.cells);
-    RunDialog<Dlg>(RunRebarArrangeCommand, [&](Dlg& d) {
+    RunDialog<CRebarArrangeDlg>(RunRebarArrangeCommand, [&](CRebarArrangeDlg& d) {
       CCellGridEx& g = c.corner ? d.CornerGrid() : d.SpanGrid();
       g.Model().SetCellText(c.col, kArrFirstRow + c.dataRow, "123");
       d.PressButton(kIdOk);
@@ -82,12 +81,12 @@ TEST_F(RebarArrangeDlgTest, OnlyRealChangesInvalidate) {
   RebarArrange.CoverEnd[0][0] = 70.4;
   RebarArrange.AutoDia = 0;
   SetAllResultsValid();
-  RunDialog<Dlg>(RunRebarArrangeCommand, [](Dlg& d) { d.PressButton(kIdOk); });
+  RunDialog<CRebarArrangeDlg>(RunRebarArrangeCommand, [](CRebarArrangeDlg& d) { d.PressButton(kIdOk); });
   EXPECT_EQ(ResultFlags.BoxResultsValid, 1);
   EXPECT_EQ(ResultFlags.WingResultsValid, 1);
   // A cover: the box results go, the wings and the used bars stay.
   CheckCornerOut[0].BarDia[0] = 16;
-  RunDialog<Dlg>(RunRebarArrangeCommand, [](Dlg& d) {
+  RunDialog<CRebarArrangeDlg>(RunRebarArrangeCommand, [](CRebarArrangeDlg& d) {
     d.CornerGrid().Model().SetCellText(2, kArrFirstRow, "75");
     d.PressButton(kIdOk);
   });
@@ -113,7 +112,7 @@ TEST_F(RebarArrangeDlgTest, NewInputMethodClearsTheUsedBars) {
       CheckSpanIn[1].BarDia[0] = 16;
       WingRebarUsed[2][0].BarDia1 = 16;  // a wing of the other culvert end
     }
-    RunDialog<Dlg>(RunRebarArrangeCommand, [](Dlg& d) {
+    RunDialog<CRebarArrangeDlg>(RunRebarArrangeCommand, [](CRebarArrangeDlg& d) {
       d.SetItemCheck(IdcArrByPitch, 0);
       d.SetItemCheck(IdcArrByCount, 1);
       d.PressButton(kIdOk);
@@ -135,7 +134,7 @@ TEST_F(RebarArrangeDlgTest, NewInputMethodClearsTheUsedBars) {
 TEST_F(RebarArrangeDlgTest, NexcoCoversKeepOneDecimal) {
   DesignCond.BodyStandard = StandardNexco;
   RebarArrange.CoverHaunch = 42.5;
-  RunDialog<Dlg>(RunRebarArrangeCommand, [](Dlg& d) {
+  RunDialog<CRebarArrangeDlg>(RunRebarArrangeCommand, [](CRebarArrangeDlg& d) {
     const int haunch = kArrFirstRow + d.CornerRows();
     EXPECT_EQ(d.CornerGrid().Model().CellText(0, haunch), "ハンチ筋");
     EXPECT_EQ(d.CornerGrid().Model().CellText(2, haunch), "42.5");
@@ -152,7 +151,7 @@ TEST_F(RebarArrangeDlgTest, NexcoCoversKeepOneDecimal) {
 TEST_F(RebarArrangeDlgTest, MiddleWallSpansHaveNoInnerFace) {
   DesignCond.CellCount = 2;
   RebarArrange.CoverSpan[1][6] = 33.0;
-  RunDialog<Dlg>(RunRebarArrangeCommand, [](Dlg& d) {
+  RunDialog<CRebarArrangeDlg>(RunRebarArrangeCommand, [](CRebarArrangeDlg& d) {
     EXPECT_EQ(d.SpanRows(), 7);
     const int wallRow = kArrFirstRow + 6;
     EXPECT_EQ(d.SpanGrid().Model().CellText(1, wallRow), "中  壁");
@@ -178,7 +177,7 @@ TEST_F(RebarArrangeDlgTest, RefusedValuesSelectTheirCell) {
   };
   for (const Case& c : cases) {
     boxes->Clear();
-    RunDialog<Dlg>(RunRebarArrangeCommand, [&](Dlg& d) {
+    RunDialog<CRebarArrangeDlg>(RunRebarArrangeCommand, [&](CRebarArrangeDlg& d) {
       CCellGridEx& g = c.grid == 0 ? d.CornerGrid() : c.grid == 1 ? d.SpanGrid() : d.BarGrid();
       g.Model().SetCellText(c.col, c.row, c.value);
       d.PressButton(kIdOk);
@@ -197,7 +196,7 @@ TEST_F(RebarArrangeDlgTest, ResetAndSaveDefaults) {
   RebarArrange.CoverEnd[0][0] = 80.0;
   RebarArrange.AutoSpec = 1;
   SetAllResultsValid();
-  RunDialog<Dlg>(RunRebarArrangeCommand, [](Dlg& d) {
+  RunDialog<CRebarArrangeDlg>(RunRebarArrangeCommand, [](CRebarArrangeDlg& d) {
     EXPECT_TRUE(d.IsItemEnabled(IdcArrAutoPitch));
     d.PressButton(IdcArrReset);
     EXPECT_EQ(d.CornerGrid().Model().CellText(2, kArrFirstRow), "70");
@@ -211,7 +210,7 @@ TEST_F(RebarArrangeDlgTest, ResetAndSaveDefaults) {
   TestFolder folder;
   boxes->Answer("いいえ");
   boxes->Answer("はい");
-  RunDialog<Dlg>(RunRebarArrangeCommand, [&](Dlg& d) {
+  RunDialog<CRebarArrangeDlg>(RunRebarArrangeCommand, [&](CRebarArrangeDlg& d) {
     d.m_defaultsFolder = folder.path();
     d.CornerGrid().Model().SetCellText(2, kArrFirstRow, "90");
     d.PressButton(IdcArrSaveDefaults);  // いいえ
@@ -228,7 +227,7 @@ TEST_F(RebarArrangeDlgTest, ResetAndSaveDefaults) {
 }
 
 TEST_F(RebarArrangeDlgTest, FigureFollowsTheGrid) {
-  RunDialog<Dlg>(RunRebarArrangeCommand, [](Dlg& d) {
+  RunDialog<CRebarArrangeDlg>(RunRebarArrangeCommand, [](CRebarArrangeDlg& d) {
     ASSERT_NE(d.Figure(), nullptr);
     EXPECT_EQ(d.Figure()->View().mode, 0);
     d.CornerGrid().Controller().GoToCell(3, kArrFirstRow + 5);
@@ -249,11 +248,11 @@ TEST_F(RebarArrangeDlgTest, Neighbours) {
   for (const Case& c : cases) {
     optD.AnchorMethod = c.anchorMethod;
     posted.clear();
-    RunDialog<Dlg>(RunRebarArrangeCommand, [](Dlg& d) { d.PressButton(IdcArrNext); });
+    RunDialog<CRebarArrangeDlg>(RunRebarArrangeCommand, [](CRebarArrangeDlg& d) { d.PressButton(IdcArrNext); });
     EXPECT_EQ(posted, std::vector<int>{c.next});
   }
   posted.clear();
-  RunDialog<Dlg>(RunRebarArrangeCommand, [](Dlg& d) { d.PressButton(IdcArrPrev); });
+  RunDialog<CRebarArrangeDlg>(RunRebarArrangeCommand, [](CRebarArrangeDlg& d) { d.PressButton(IdcArrPrev); });
   EXPECT_EQ(posted, std::vector<int>{boxcmd::kUnitWeight});
   EXPECT_EQ(boxcmd::kRebarArrange, kCmdRebarArrange);
 }
@@ -311,7 +310,7 @@ TEST_F(RebarArrangeDlgTest, FiguresAndLayout) {
   for (int cells : {1, 3}) {
     DesignCond.CellCount = cells;
     const char* folder = std::getenv("VEK_SCREENSHOTS");
-    RunDialog<Dlg>(RunRebarArrangeCommand, [&](Dlg& d) {
+    RunDialog<CRebarArrangeDlg>(RunRebarArrangeCommand, [&](CRebarArrangeDlg& d) {
       for (const std::string& fault : CheckDialogLayout(d)) ADD_FAILURE() << fault;
       if (folder && *folder) {
         QDir().mkpath(QString(folder) + "/dialogs");

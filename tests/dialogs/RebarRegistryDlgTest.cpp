@@ -20,7 +20,6 @@
 namespace vek::test {
 namespace {
 
-using Dlg = CRebarRegistryDlg;
 
 class RebarRegistryDlgTest : public BoxDialogTest {
  protected:
@@ -30,23 +29,23 @@ class RebarRegistryDlgTest : public BoxDialogTest {
   }
   // Runs the registry over a list of (diameter, value) in the test folder; act works on the
   // dialog.  The end code.
-  int Run(std::vector<std::pair<double, double>> entries, std::function<void(Dlg&)> act) {
+  int Run(std::vector<std::pair<double, double>> entries, std::function<void(CRebarRegistryDlg&)> act) {
     bars = std::make_unique<CRebarRegistryFile>(folder.path());
     for (const auto& e : entries) bars->SetFromText(bars->Size(), RebarEntryText(e.first, e.second, RebarArrange.InputMethod));
     SetModalHook([act](Dialog& d) {
-      if (auto* dlg = dynamic_cast<Dlg*>(&d)) act(*dlg);
+      if (auto* dlg = dynamic_cast<CRebarRegistryDlg*>(&d)) act(*dlg);
       return kIdCancel;
     });
     const int result = EditRebarRegistry(nullptr, *bars);
     SetModalHook({});
     return result;
   }
-  static std::vector<std::string> Items(Dlg& d) {
+  static std::vector<std::string> Items(CRebarRegistryDlg& d) {
     std::vector<std::string> out;
     for (int i = 0; i < d.ItemCount(IdcRegList); ++i) out.push_back(d.ItemString(IdcRegList, i));
     return out;
   }
-  static void Enter(Dlg& d, int id, const char* text) {
+  static void Enter(CRebarRegistryDlg& d, int id, const char* text) {
     d.SetFocusItem(id);
     d.SetItemText(id, text);
   }
@@ -77,7 +76,7 @@ TEST_F(RebarRegistryDlgTest, AddAppendsAndRefusesDuplicatesAndBadValues) {
       // A value with decimals is shown and kept as the whole number.
       {"16", "187.6", nullptr, nullptr, 0},
   };
-  Run({{13, 125}, {19, 250}}, [&](Dlg& d) {
+  Run({{13, 125}, {19, 250}}, [&](CRebarRegistryDlg& d) {
     std::vector<std::string> want = {"D13@125", "D19@250"};
     for (const Case& c : cases) {
       boxes->Clear();
@@ -101,7 +100,7 @@ TEST_F(RebarRegistryDlgTest, AddAppendsAndRefusesDuplicatesAndBadValues) {
 }
 
 TEST_F(RebarRegistryDlgTest, DeleteAndMoveKeepOneEntryAndTheEnds) {
-  Run({{13, 125}, {16, 125}, {19, 125}}, [&](Dlg& d) {
+  Run({{13, 125}, {16, 125}, {19, 125}}, [&](CRebarRegistryDlg& d) {
     d.SetCurrentItem(IdcRegList, 0);
     d.PressButton(IdcRegUp);  // the first stays first
     EXPECT_EQ(Items(d), (std::vector<std::string>{"D13@125", "D16@125", "D19@125"}));
@@ -130,7 +129,7 @@ TEST_F(RebarRegistryDlgTest, DeleteAndMoveKeepOneEntryAndTheEnds) {
 
 // Dragging the last entry to the top and OK: the file holds the new order, read back alike.
 TEST_F(RebarRegistryDlgTest, DraggedOrderGoesToTheRegistryFile) {
-  const int result = Run({{13, 125}, {16, 250}, {6, 75}}, [](Dlg& d) {
+  const int result = Run({{13, 125}, {16, 250}, {6, 75}}, [](CRebarRegistryDlg& d) {
     auto* list = qobject_cast<QListWidget*>(d.ItemWidget(IdcRegList));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->dragDropMode(), QAbstractItemView::InternalMove);
@@ -169,7 +168,7 @@ TEST_F(RebarRegistryDlgTest, AFailedSaveIsToldAndKeepsTheFile) {
   int result = 0;
   {
     ScopedWriteHooks fault(DiskFullAfter(16));
-    result = Run({{13, 125}, {16, 250}}, [](Dlg& d) { d.PressButton(kIdOk); });
+    result = Run({{13, 125}, {16, 250}}, [](CRebarRegistryDlg& d) { d.PressButton(kIdOk); });
   }
   EXPECT_EQ(result, kIdOk);
   ASSERT_EQ(boxes->Shown().size(), 1u);
@@ -186,7 +185,7 @@ TEST_F(RebarRegistryDlgTest, AFailedSaveIsToldAndKeepsTheFile) {
 TEST_F(RebarRegistryDlgTest, NumberOfBarsInputAndLayout) {
   RebarArrange.InputMethod = 1;
   const char* shots = std::getenv("VEK_SCREENSHOTS");
-  Run({{13, 8}, {22, 12}}, [&](Dlg& d) {
+  Run({{13, 8}, {22, 12}}, [&](CRebarRegistryDlg& d) {
     EXPECT_EQ(Items(d), (std::vector<std::string>{"D13X  8", "D22X 12"}));
     EXPECT_EQ(d.ItemText(IdcRegSeparator), "×");
     EXPECT_EQ(d.ItemText(IdcRegUnit), "本");

@@ -18,13 +18,12 @@
 namespace vek::test {
 namespace {
 
-using Dlg = CSectionDimDlg;
 
 class SectionDimDlgTest : public BoxDialogTest {
  protected:
   // Runs the dimension command; act works on the dialog, and the change confirmation is
   // answered by pressing confirmButton.
-  int Run(std::function<void(Dlg&)> act, int confirmButton = kIdOk) {
+  int Run(std::function<void(CSectionDimDlg&)> act, int confirmButton = kIdOk) {
     confirmations = 0;
     SetModalHook([&, act, confirmButton](Dialog& d) {
       if (dynamic_cast<CChangeConfirmDlg*>(&d)) {
@@ -32,15 +31,15 @@ class SectionDimDlgTest : public BoxDialogTest {
         d.PressButton(confirmButton);
         return kIdCancel;
       }
-      if (auto* dlg = dynamic_cast<Dlg*>(&d)) act(*dlg);
+      if (auto* dlg = dynamic_cast<CSectionDimDlg*>(&d)) act(*dlg);
       return kIdCancel;
     });
     const int result = RunDimBoxCommand(host);
     SetModalHook({});
     return result;
   }
-  static void SetRow(Dlg& d, int row, const char* text) { d.Grid().Model().SetCellText(2, row, text); }
-  static double RowValue(Dlg& d, int row) { return std::atof(d.Grid().Model().CellText(2, row).c_str()); }
+  static void SetRow(CSectionDimDlg& d, int row, const char* text) { d.Grid().Model().SetCellText(2, row, text); }
+  static double RowValue(CSectionDimDlg& d, int row) { return std::atof(d.Grid().Model().CellText(2, row).c_str()); }
   int confirmations = 0;
 };
 
@@ -49,7 +48,7 @@ TEST_F(SectionDimDlgTest, NewBoxIsSavedWithoutConfirmationAndDerivesItsData) {
   ResultFlags.LongitudinalResultsValid = 1;
   const EarthPressureRecord earth = EarthPressure;
   const char* values[] = {"0.4", "2.5", "0.5", "0.35", "3.0", "0.45", "0.2", "0.2", "0.1", "0.1"};
-  const int result = Run([&](Dlg& d) {
+  const int result = Run([&](CSectionDimDlg& d) {
     EXPECT_EQ(FromQString(d.Widget()->windowTitle()), "単連ボックスの断面寸法");
     EXPECT_FALSE(d.IsItemEnabled(IdcDimLink));
     for (int r = 1; r <= 10; ++r) SetRow(d, r, values[r - 1]);
@@ -74,7 +73,7 @@ TEST_F(SectionDimDlgTest, NewBoxIsSavedWithoutConfirmationAndDerivesItsData) {
 TEST_F(SectionDimDlgTest, LinkedCoverFollowsTheTopSlab) {
   EnterSampleBox();
   DimBox.CoverLink = 1;
-  Run([](Dlg& d) {
+  Run([](CSectionDimDlg& d) {
     EXPECT_EQ(d.ItemText(IdcDimCoverText), "土かぶり厚：1.000");
     EXPECT_EQ(d.ItemText(IdcDimFillText), "連動は盛土厚(0.900)が調整されます。");
     SetRow(d, 1, "0.400");
@@ -91,7 +90,7 @@ TEST_F(SectionDimDlgTest, LinkedTopSlabThickerThanCoverAndSlabIsRefused) {
   EnterSampleBox();
   DimBox.CoverLink = 1;
   const EarthPressureRecord earth = EarthPressure;
-  Run([&](Dlg& d) {
+  Run([&](CSectionDimDlg& d) {
     SetRow(d, 1, "1.500");  // fill would be 1.3 - 0.1 - 1.5 < 0
     d.PressButton(kIdOk);
     EXPECT_FALSE(d.HasEnded());
@@ -104,13 +103,13 @@ TEST_F(SectionDimDlgTest, LinkedTopSlabThickerThanCoverAndSlabIsRefused) {
 TEST_F(SectionDimDlgTest, ConfirmationAnswers) {
   EnterSampleBox();
   // いいえ: stays open with the typed value; 元に戻す: stays open with the opening value.
-  Run([&](Dlg& d) {
+  Run([&](CSectionDimDlg& d) {
     SetRow(d, 2, "2.200");
     d.PressButton(kIdOk);
     EXPECT_FALSE(d.HasEnded());
     EXPECT_DOUBLE_EQ(RowValue(d, 2), 2.2);
   }, kIdCancel);
-  Run([&](Dlg& d) {
+  Run([&](CSectionDimDlg& d) {
     SetRow(d, 2, "2.200");
     d.PressButton(kIdOk);
     EXPECT_FALSE(d.HasEnded());
@@ -125,7 +124,7 @@ TEST_F(SectionDimDlgTest, OnlyTheLinkChangedKeepsShiftsAndCheckPositions) {
   DimBox.CoverLink = 0;
   DimBox.MomentShift[0] = 0.123;
   cndC.BendPos[0] = 0.321;
-  Run([](Dlg& d) {
+  Run([](CSectionDimDlg& d) {
     d.SetCurrentItem(IdcDimLink, 1);
     d.PressButton(kIdOk);
   });
@@ -140,7 +139,7 @@ TEST_F(SectionDimDlgTest, CancelAfterEditAndResetLeavesTheRecords) {
   EnterSampleBox();
   const DimBoxRecord before = DimBox;
   const EarthPressureRecord earth = EarthPressure;
-  Run([](Dlg& d) {
+  Run([](CSectionDimDlg& d) {
     SetRow(d, 1, "0.9");
     d.PressButton(IdcDimReset);
     EXPECT_DOUBLE_EQ(RowValue(d, 3), 0.0);
@@ -174,7 +173,7 @@ TEST_F(SectionDimDlgTest, ValuesOutsideTheirRangesAreRefusedWithTheRowSelected) 
     ResetAllInput(2);
     EnterSampleBox();
     boxes->Clear();
-    Run([&](Dlg& d) {
+    Run([&](CSectionDimDlg& d) {
       if (c.value)
         SetRow(d, c.row, c.value);
       else
@@ -206,7 +205,7 @@ TEST_F(SectionDimDlgTest, ThreeCellHaunchesAreLimitedByTheCellsBesideTheirWalls)
   for (const Case& c : cases) {
     boxes->Clear();
     DimBoxRecord kept = DimBox;
-    Run([&](Dlg& d) {
+    Run([&](CSectionDimDlg& d) {
       SetRow(d, c.row - 1, "0.200");
       SetRow(d, c.row, c.value);
       d.PressButton(kIdOk);
@@ -236,17 +235,17 @@ TEST_F(SectionDimDlgTest, PreviousAndNextFollowTheSavedConditions) {
     DesignCond.SiloPressureOn = c.silo;
     DesignCond.SupportType = c.support;
     posted.clear();
-    Run([](Dlg& d) { d.PressButton(IdcDimNext); });
+    Run([](CSectionDimDlg& d) { d.PressButton(IdcDimNext); });
     EXPECT_EQ(posted, std::vector<int>{c.next});
   }
   posted.clear();
-  Run([](Dlg& d) { d.PressButton(IdcDimPrev); });
+  Run([](CSectionDimDlg& d) { d.PressButton(IdcDimPrev); });
   EXPECT_EQ(posted, std::vector<int>{boxcmd::kDesignCond});
 }
 
 TEST_F(SectionDimDlgTest, RowsLightTheirLabelsAndLabelsSelectTheirRows) {
   EnterSampleBox();
-  Run([](Dlg& d) {
+  Run([](CSectionDimDlg& d) {
     d.SendMessage(UM_LABELCLICK, IdcDimLabels1 + 4, 0);
     EXPECT_EQ(d.Grid().Controller().GetCurrentCell().row, 5);
     EXPECT_EQ(d.HighlightedRow(), 5);
@@ -268,7 +267,7 @@ TEST_F(SectionDimDlgTest, ConventionalCulvertWidthQuestion) {
   for (const Case& c : cases) {
     boxes->Clear();
     boxes->Answer("いいえ");
-    Run([&](Dlg& d) {
+    Run([&](CSectionDimDlg& d) {
       SetRow(d, 5, c.width);
       d.PressButton(kIdOk);
       EXPECT_EQ(d.HasEnded(), !c.asked);

@@ -13,7 +13,6 @@
 namespace vek::test {
 namespace {
 
-using Dlg = CSiloPressureDlg;
 
 class SiloPressureDlgTest : public BoxDialogTest {
  protected:
@@ -31,13 +30,13 @@ class SiloPressureDlgTest : public BoxDialogTest {
     }
     SetAllResultsValid();
   }
-  static void Set(Dlg& d, int col, int row, const char* text) { d.Grid().Model().SetCellText(col, row, text); }
-  static std::string Cell(Dlg& d, int col, int row) { return d.Grid().Model().CellText(col, row); }
+  static void Set(CSiloPressureDlg& d, int col, int row, const char* text) { d.Grid().Model().SetCellText(col, row, text); }
+  static std::string Cell(CSiloPressureDlg& d, int col, int row) { return d.Grid().Model().CellText(col, row); }
 };
 
 TEST_F(SiloPressureDlgTest, DerivedRowsFollowWhenACellIsLeftAndTheRatioQuestionGuardsOk) {
   boxes->Answer("いいえ");
-  RunDialog<Dlg>(RunSiloPressureCommand, [](Dlg& d) {
+  RunDialog<CSiloPressureDlg>(RunSiloPressureCommand, [](CSiloPressureDlg& d) {
     Set(d, 3, 2, "2.000");
     Set(d, 3, 3, "0.500");
     Set(d, 3, 4, "2.500");
@@ -55,7 +54,7 @@ TEST_F(SiloPressureDlgTest, DerivedRowsFollowWhenACellIsLeftAndTheRatioQuestionG
   EXPECT_DOUBLE_EQ(SiloPressure.BottomWidth[0], 0.8);
   // The same side switched off: no question, stored with its derived widths.
   boxes->Clear();
-  RunDialog<Dlg>(RunSiloPressureCommand, [](Dlg& d) {
+  RunDialog<CSiloPressureDlg>(RunSiloPressureCommand, [](CSiloPressureDlg& d) {
     Set(d, 3, 1, "×");
     Set(d, 3, 2, "2.000");
     Set(d, 3, 3, "0.500");
@@ -78,7 +77,7 @@ TEST_F(SiloPressureDlgTest, OkMendsStoredDerivedWidths) {
   SiloPressure.MeanWidth[1] = 0.0;
   SiloPressure.WidthRatio[1] = 0.0;
   const SiloPressureRecord before = SiloPressure;
-  RunDialog<Dlg>(RunSiloPressureCommand, [](Dlg& d) { d.PressButton(kIdOk); });
+  RunDialog<CSiloPressureDlg>(RunSiloPressureCommand, [](CSiloPressureDlg& d) { d.PressButton(kIdOk); });
   EXPECT_DOUBLE_EQ(SiloPressure.TopWidth[1], 1.0);
   EXPECT_DOUBLE_EQ(SiloPressure.MeanWidth[1], 0.9);
   EXPECT_DOUBLE_EQ(SiloPressure.WidthRatio[1], 0.45);
@@ -103,7 +102,7 @@ TEST_F(SiloPressureDlgTest, RefusalsFocusTheirField) {
   };
   for (const Case& c : cases) {
     boxes->Clear();
-    RunDialog<Dlg>(RunSiloPressureCommand, [&](Dlg& d) {
+    RunDialog<CSiloPressureDlg>(RunSiloPressureCommand, [&](CSiloPressureDlg& d) {
       Set(d, c.col, c.row, c.value);
       if (c.pitch) d.SetItemText(IdcSiloPitch, c.pitch);
       d.PressButton(kIdOk);
@@ -123,7 +122,7 @@ TEST_F(SiloPressureDlgTest, RefusalsFocusTheirField) {
 
 TEST_F(SiloPressureDlgTest, ResetLabelsAndChain) {
   DesignCond.SupportType = 1;
-  RunDialog<Dlg>(RunSiloPressureCommand, [](Dlg& d) {
+  RunDialog<CSiloPressureDlg>(RunSiloPressureCommand, [](CSiloPressureDlg& d) {
     Set(d, 4, 2, "5.000");
     d.PressButton(IdcSiloReset);
     EXPECT_EQ(Cell(d, 4, 2), "0.800");
@@ -133,7 +132,7 @@ TEST_F(SiloPressureDlgTest, ResetLabelsAndChain) {
     EXPECT_EQ(d.HighlightedLabel(), IdcSiloLabelFirst + 6);
     d.PressButton(IdcSiloNext);
   });
-  RunDialog<Dlg>(RunSiloPressureCommand, [](Dlg& d) { d.PressButton(IdcSiloPrev); });
+  RunDialog<CSiloPressureDlg>(RunSiloPressureCommand, [](CSiloPressureDlg& d) { d.PressButton(IdcSiloPrev); });
   EXPECT_EQ(posted, (std::vector<int>{boxcmd::kGroundSpring, boxcmd::kDimBox}));
   EXPECT_EQ(ResultFlags.BoxResultsValid, 1);
 }

@@ -12,7 +12,6 @@
 namespace vek::test {
 namespace {
 
-using Dlg = CSupportSpringDlg;
 
 // Pile rows start at grid row 3.
 constexpr int kRow1 = 3;
@@ -25,12 +24,12 @@ class SupportSpringDlgTest : public BoxDialogTest {
     DesignCond.SupportType = 2;
     SetAllResultsValid();
   }
-  static void EnterCount(Dlg& d, const char* count) {
+  static void EnterCount(CSupportSpringDlg& d, const char* count) {
     d.SetFocusItem(IdcPileCount);
     d.SetItemText(IdcPileCount, count);
     d.SendMessage(UM_EDITLEAVE, IdcPileCount, IdcPileGrid);
   }
-  static void SetPile(Dlg& d, int pile, const char* x, const char* kv, const char* kh) {
+  static void SetPile(CSupportSpringDlg& d, int pile, const char* x, const char* kv, const char* kh) {
     d.Grid().Model().SetCellText(1, kRow1 + pile, x);
     d.Grid().Model().SetCellText(2, kRow1 + pile, kv);
     d.Grid().Model().SetCellText(3, kRow1 + pile, kh);
@@ -48,7 +47,7 @@ class SupportSpringDlgTest : public BoxDialogTest {
 };
 
 TEST_F(SupportSpringDlgTest, NewProjectStartsEmptyAndTheCountOpensTheRows) {
-  RunDialog<Dlg>(RunSupportSpringCommand, [](Dlg& d) {
+  RunDialog<CSupportSpringDlg>(RunSupportSpringCommand, [](CSupportSpringDlg& d) {
     EXPECT_EQ(d.ItemText(IdcPileCount), "");
     EXPECT_FALSE(d.IsItemEnabled(IdcPileGrid));
     EXPECT_FALSE(d.IsItemEnabled(IdcPileInsert));
@@ -77,7 +76,7 @@ TEST_F(SupportSpringDlgTest, NewProjectStartsEmptyAndTheCountOpensTheRows) {
 }
 
 TEST_F(SupportSpringDlgTest, ANewProjectClosesWithOkWithoutPiles) {
-  RunDialog<Dlg>(RunSupportSpringCommand, [](Dlg& d) {
+  RunDialog<CSupportSpringDlg>(RunSupportSpringCommand, [](CSupportSpringDlg& d) {
     d.PressButton(kIdOk);
     EXPECT_TRUE(d.HasEnded());
   });
@@ -89,7 +88,7 @@ TEST_F(SupportSpringDlgTest, ANewProjectClosesWithOkWithoutPiles) {
 TEST_F(SupportSpringDlgTest, UnorderedPilesAreSortedOnYesAndKeptOpenOnNo) {
   StorePiles({2.0, 1.0, 2.3});
   boxes->Answer("いいえ");
-  RunDialog<Dlg>(RunSupportSpringCommand, [](Dlg& d) {
+  RunDialog<CSupportSpringDlg>(RunSupportSpringCommand, [](CSupportSpringDlg& d) {
     d.PressButton(kIdOk);
     EXPECT_FALSE(d.HasEnded());
     EXPECT_EQ(d.Grid().Controller().GetCurrentCell().row, kRow1);
@@ -97,7 +96,7 @@ TEST_F(SupportSpringDlgTest, UnorderedPilesAreSortedOnYesAndKeptOpenOnNo) {
   });
   EXPECT_DOUBLE_EQ(SupportSpring.PileX[0], 2.0);
   boxes->Clear();
-  RunDialog<Dlg>(RunSupportSpringCommand, [](Dlg& d) { d.PressButton(kIdOk); });
+  RunDialog<CSupportSpringDlg>(RunSupportSpringCommand, [](CSupportSpringDlg& d) { d.PressButton(kIdOk); });
   EXPECT_DOUBLE_EQ(SupportSpring.PileX[0], 1.0);
   EXPECT_DOUBLE_EQ(SupportSpring.PileKv[0], 1001.0);  // the springs moved with the distance
   EXPECT_DOUBLE_EQ(SupportSpring.PileX[1], 2.0);
@@ -106,7 +105,7 @@ TEST_F(SupportSpringDlgTest, UnorderedPilesAreSortedOnYesAndKeptOpenOnNo) {
 
 TEST_F(SupportSpringDlgTest, LoweringAndRaisingTheCountBringsHiddenPilesBack) {
   StorePiles({0.5, 1.0, 1.5, 2.0, 2.3});
-  RunDialog<Dlg>(RunSupportSpringCommand, [](Dlg& d) {
+  RunDialog<CSupportSpringDlg>(RunSupportSpringCommand, [](CSupportSpringDlg& d) {
     EnterCount(d, "3");
     EXPECT_EQ(d.Grid().Model().CellText(1, kRow1 + 3), "");
     EnterCount(d, "5");
@@ -123,7 +122,7 @@ TEST_F(SupportSpringDlgTest, LoweringAndRaisingTheCountBringsHiddenPilesBack) {
 // in a stored project and in a new one alike.
 TEST_F(SupportSpringDlgTest, RaisingTheCountKeepsWhatWasTypedAbove) {
   StorePiles({0.5, 1.0});
-  RunDialog<Dlg>(RunSupportSpringCommand, [](Dlg& d) {
+  RunDialog<CSupportSpringDlg>(RunSupportSpringCommand, [](CSupportSpringDlg& d) {
     SetPile(d, 0, "0.700", "1000.0", "500.0");
     EnterCount(d, "3");
     EXPECT_EQ(d.Grid().Model().CellText(1, kRow1), "0.700");
@@ -139,7 +138,7 @@ TEST_F(SupportSpringDlgTest, RaisingTheCountKeepsWhatWasTypedAbove) {
   EXPECT_DOUBLE_EQ(SupportSpring.PileKv[2], 1002.0);
 
   SupportSpring = SupportSpringRecord{};  // a new project: no piles yet
-  RunDialog<Dlg>(RunSupportSpringCommand, [](Dlg& d) {
+  RunDialog<CSupportSpringDlg>(RunSupportSpringCommand, [](CSupportSpringDlg& d) {
     EnterCount(d, "1");
     SetPile(d, 0, "0.500", "1000.0", "0.0");
     EnterCount(d, "2");
@@ -158,7 +157,7 @@ TEST_F(SupportSpringDlgTest, RaisingTheCountKeepsWhatWasTypedAbove) {
 // grid takes no click): the count is applied and the clicked cell, kept within the piles,
 // becomes current.
 TEST_F(SupportSpringDlgTest, AClickIntoTheWaitingGridOpensIt) {
-  RunDialog<Dlg>(RunSupportSpringCommand, [](Dlg& d) {
+  RunDialog<CSupportSpringDlg>(RunSupportSpringCommand, [](CSupportSpringDlg& d) {
     d.SetFocusItem(IdcPileCount);
     ClickGridCell(d.Grid(), 2, kRow1 + 1);
     EXPECT_FALSE(d.IsItemEnabled(IdcPileGrid));  // no count yet
@@ -170,7 +169,7 @@ TEST_F(SupportSpringDlgTest, AClickIntoTheWaitingGridOpensIt) {
     EXPECT_EQ(d.Grid().Model().IsEditableCell(1, kRow1 + 1), 1);
     EXPECT_EQ(d.AppliedCount(), 2);
   });
-  RunDialog<Dlg>(RunSupportSpringCommand, [](Dlg& d) {
+  RunDialog<CSupportSpringDlg>(RunSupportSpringCommand, [](CSupportSpringDlg& d) {
     d.SetFocusItem(IdcPileCount);
     d.SetItemText(IdcPileCount, "2");
     ClickGridCell(d.Grid(), 3, kRow1 + 6);  // below the piles: the last pile's row
@@ -188,7 +187,7 @@ TEST_F(SupportSpringDlgTest, TheStripDrawsTheBottomSlabsRigidZones) {
   DimBox.DimRigid[13] = 0.10;
   for (int rigid : {1, 0}) {
     DesignCond.RigidZone = rigid;
-    RunDialog<Dlg>(RunSupportSpringCommand, [rigid](Dlg& d) {
+    RunDialog<CSupportSpringDlg>(RunSupportSpringCommand, [rigid](CSupportSpringDlg& d) {
       const int fh = std::max(8, d.DialogFont().height);
       // The drawing area starts fh inside the strip: 910 px for the 4.55 m between the outer
       // wall axes, 200 px a metre, the first axis at x = fh - 1.
@@ -220,7 +219,7 @@ TEST_F(SupportSpringDlgTest, TheStripDrawsTheBottomSlabsRigidZones) {
 
 TEST_F(SupportSpringDlgTest, DeleteMovesThePilesUpAndInsertMakesRoom) {
   StorePiles({0.5, 1.0, 1.5, 2.0});
-  RunDialog<Dlg>(RunSupportSpringCommand, [](Dlg& d) {
+  RunDialog<CSupportSpringDlg>(RunSupportSpringCommand, [](CSupportSpringDlg& d) {
     d.Grid().Controller().GoToCell(1, kRow1 + 1);
     d.PressButton(IdcPileDelete);
     EXPECT_EQ(d.Grid().Model().CellText(1, kRow1 + 1), "1.500");
@@ -239,7 +238,7 @@ TEST_F(SupportSpringDlgTest, DeleteMovesThePilesUpAndInsertMakesRoom) {
 
 TEST_F(SupportSpringDlgTest, HintsNameTheHorizontalSpringAndItsRange) {
   StorePiles({0.5});
-  RunDialog<Dlg>(RunSupportSpringCommand, [](Dlg& d) {
+  RunDialog<CSupportSpringDlg>(RunSupportSpringCommand, [](CSupportSpringDlg& d) {
     d.SetFocusItem(IdcPileGrid);
     d.Grid().Controller().GoToCell(3, kRow1);
     EXPECT_EQ(d.HintText(), "水平支点ﾊﾞﾈ定数を 0.0～999999.9 の範囲で入力してください。");
@@ -253,7 +252,7 @@ TEST_F(SupportSpringDlgTest, HintsNameTheHorizontalSpringAndItsRange) {
 // The insert messages carry their own caption, not a copy of their text.
 TEST_F(SupportSpringDlgTest, InsertMessagesHaveTheInsertCaption) {
   StorePiles({0.5, 1.0, 1.5, 2.0});
-  RunDialog<Dlg>(RunSupportSpringCommand, [](Dlg& d) {
+  RunDialog<CSupportSpringDlg>(RunSupportSpringCommand, [](CSupportSpringDlg& d) {
     d.Grid().Controller().GoToCell(1, kRow1);
     d.PressButton(IdcPileInsert);  // the last pile would drop out: asked first
     d.Grid().Controller().GoToCell(1, kRow1 + 2);

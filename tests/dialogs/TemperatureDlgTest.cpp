@@ -18,7 +18,6 @@
 namespace vek::test {
 namespace {
 
-using Dlg = CTemperatureDlg;
 
 class TemperatureDlgTest : public BoxDialogTest {
  protected:
@@ -27,7 +26,7 @@ class TemperatureDlgTest : public BoxDialogTest {
     EnterSampleBox();
     InitTempLoad(TempLoad);
   }
-  static const std::string& Cell(Dlg& d, int col, int row) { return d.Grid().Model().CellText(col, row); }
+  static const std::string& Cell(CTemperatureDlg& d, int col, int row) { return d.Grid().Model().CellText(col, row); }
 };
 
 TEST_F(TemperatureDlgTest, MemberRowsFollowTheCellsAndMissingMembersAreKept) {
@@ -39,7 +38,7 @@ TEST_F(TemperatureDlgTest, MemberRowsFollowTheCellsAndMissingMembersAreKept) {
     DesignCond.CellCount = c.cells;
     InitTempLoad(TempLoad);
     TempLoad.Shrinkage[5] = 7.0;
-    RunDialog<Dlg>(RunTemperatureCommand, [&](Dlg& d) {
+    RunDialog<CTemperatureDlg>(RunTemperatureCommand, [&](CTemperatureDlg& d) {
       EXPECT_EQ(d.Grid().Model().GetRowCount(), 4 + c.cells);
       EXPECT_EQ(Cell(d, 0, 3 + c.cells), c.lastMember);
       EXPECT_EQ(Cell(d, 1, 1), "15.0");
@@ -64,7 +63,7 @@ TEST_F(TemperatureDlgTest, RangesOfChangesShrinkageAndCoefficient) {
   for (const Case& c : cases) {
     InitTempLoad(TempLoad);
     boxes->Clear();
-    RunDialog<Dlg>(RunTemperatureCommand, [&](Dlg& d) {
+    RunDialog<CTemperatureDlg>(RunTemperatureCommand, [&](CTemperatureDlg& d) {
       if (c.col == 0) {
         d.SetFocusItem(IdcTempAlpha);
         d.SetItemText(IdcTempAlpha, c.value);
@@ -88,14 +87,14 @@ TEST_F(TemperatureDlgTest, RangesOfChangesShrinkageAndCoefficient) {
 
 TEST_F(TemperatureDlgTest, ResetGivesTheDefaultsAndInvalidatesOnlyWhenTheyDiffer) {
   SetAllResultsValid();
-  RunDialog<Dlg>(RunTemperatureCommand, [](Dlg& d) {
+  RunDialog<CTemperatureDlg>(RunTemperatureCommand, [](CTemperatureDlg& d) {
     d.PressButton(IdcTempReset);
     d.PressButton(kIdOk);
   });
   EXPECT_EQ(ResultFlags.BoxResultsValid, 1);
   TempLoad.TempChange[0][2] = 5.0;
   TempLoad.Alpha = 12.0;
-  RunDialog<Dlg>(RunTemperatureCommand, [](Dlg& d) {
+  RunDialog<CTemperatureDlg>(RunTemperatureCommand, [](CTemperatureDlg& d) {
     d.PressButton(IdcTempReset);
     EXPECT_EQ(Cell(d, 1, 3), "0.0");
     EXPECT_EQ(d.ItemText(IdcTempAlpha), "10.0");
@@ -106,12 +105,12 @@ TEST_F(TemperatureDlgTest, ResetGivesTheDefaultsAndInvalidatesOnlyWhenTheyDiffer
 }
 
 TEST_F(TemperatureDlgTest, PreviousScreenChainAndLayout) {
-  RunDialog<Dlg>(RunTemperatureCommand, [](Dlg& d) {
+  RunDialog<CTemperatureDlg>(RunTemperatureCommand, [](CTemperatureDlg& d) {
     EXPECT_FALSE(d.IsItemEnabled(IdcTempNext));
     d.PressButton(IdcTempPrev);
   });
   ResetAllInput(2);
-  RunDialog<Dlg>(RunTemperatureCommand, [](Dlg& d) { d.PressButton(IdcTempPrev); });
+  RunDialog<CTemperatureDlg>(RunTemperatureCommand, [](CTemperatureDlg& d) { d.PressButton(IdcTempPrev); });
   EXPECT_EQ(posted, (std::vector<int>{boxcmd::kArbDeadLoad, boxcmd::kLiveLoad}));
   EXPECT_EQ(boxcmd::kArbDeadLoad, kCmdArbDeadLoad);
   EXPECT_EQ(boxcmd::kTempLoad, kCmdTempLoad);
@@ -119,7 +118,7 @@ TEST_F(TemperatureDlgTest, PreviousScreenChainAndLayout) {
   EnterSampleBox();
   DesignCond.CellCount = 3;
   const char* folder = std::getenv("VEK_SCREENSHOTS");
-  RunDialog<Dlg>(RunTemperatureCommand, [&](Dlg& d) {
+  RunDialog<CTemperatureDlg>(RunTemperatureCommand, [&](CTemperatureDlg& d) {
     for (const std::string& fault : CheckDialogLayout(d)) ADD_FAILURE() << fault;
     if (folder && *folder) {
       QDir().mkpath(QString(folder) + "/dialogs");

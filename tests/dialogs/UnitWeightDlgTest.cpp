@@ -11,11 +11,10 @@
 namespace vek::test {
 namespace {
 
-using Dlg = CUnitWeightDlg;
 
 class UnitWeightDlgTest : public BoxDialogTest {
  protected:
-  static void Type(Dlg& d, int i, const char* text) {
+  static void Type(CUnitWeightDlg& d, int i, const char* text) {
     d.SetFocusItem(IdcWeightFirst + i);
     d.SetItemText(IdcWeightFirst + i, text);
   }
@@ -42,7 +41,7 @@ TEST_F(UnitWeightDlgTest, ValuesJustOutsideTheRangesAreRefusedWithTheirMessageAn
     InitMatUnitWeight(MatUnitWeight);
     const MatUnitWeightRecord before = MatUnitWeight;
     boxes->Clear();
-    RunDialog<Dlg>(RunUnitWeightCommand, [&](Dlg& d) {
+    RunDialog<CUnitWeightDlg>(RunUnitWeightCommand, [&](CUnitWeightDlg& d) {
       if (c.units == 1) { EXPECT_EQ(d.ItemText(IdcWeightUnitFirst), "tf/m^3"); }
       Type(d, c.field, c.value);
       d.SetFocusItem(IdcWeightNext);
@@ -69,7 +68,7 @@ TEST_F(UnitWeightDlgTest, SoilAboveGroundwaterAlsoInvalidatesTheLongitudinalResu
   } cases[] = {{0, "7.77", 1}, {1, "7.77", 0}, {2, "7.77", 1}, {3, "27.77", 1}, {4, "7.77", 1}};
   for (const Case& c : cases) {
     SetAllResultsValid();
-    RunDialog<Dlg>(RunUnitWeightCommand, [&](Dlg& d) {
+    RunDialog<CUnitWeightDlg>(RunUnitWeightCommand, [&](CUnitWeightDlg& d) {
       Type(d, c.field, c.value);
       d.PressButton(kIdOk);
     });
@@ -84,7 +83,7 @@ TEST_F(UnitWeightDlgTest, ResetGivesTheStandardsDefaultsAndOkOnDefaultsInvalidat
   InitMatUnitWeight(MatUnitWeight);
   SetAllResultsValid();
   MatUnitWeightRecord before = MatUnitWeight;
-  RunDialog<Dlg>(RunUnitWeightCommand, [](Dlg& d) {
+  RunDialog<CUnitWeightDlg>(RunUnitWeightCommand, [](CUnitWeightDlg& d) {
     d.PressButton(IdcWeightReset);
     d.PressButton(kIdOk);
   });
@@ -93,7 +92,7 @@ TEST_F(UnitWeightDlgTest, ResetGivesTheStandardsDefaultsAndOkOnDefaultsInvalidat
 
   MatUnitWeight.Gamma[1] = 15.0;
   MatUnitWeight.Gamma[2] = 8.0;
-  RunDialog<Dlg>(RunUnitWeightCommand, [](Dlg& d) {
+  RunDialog<CUnitWeightDlg>(RunUnitWeightCommand, [](CUnitWeightDlg& d) {
     d.PressButton(IdcWeightReset);
     EXPECT_EQ(d.ItemText(IdcWeightFirst + 1), "19.00");
     EXPECT_EQ(d.ItemText(IdcWeightFirst + 2), "10.00");
@@ -103,12 +102,12 @@ TEST_F(UnitWeightDlgTest, ResetGivesTheStandardsDefaultsAndOkOnDefaultsInvalidat
 }
 
 TEST_F(UnitWeightDlgTest, ChainAndHints) {
-  RunDialog<Dlg>(RunUnitWeightCommand, [](Dlg& d) {
+  RunDialog<CUnitWeightDlg>(RunUnitWeightCommand, [](CUnitWeightDlg& d) {
     d.SetFocusItem(IdcWeightFirst + 3);
     EXPECT_EQ(d.HintText(), "ＲＣの単重を 10.00～40.00 の範囲で入力してください。");
     d.PressButton(IdcWeightPrev);
   });
-  RunDialog<Dlg>(RunUnitWeightCommand, [](Dlg& d) { d.PressButton(IdcWeightNext); });
+  RunDialog<CUnitWeightDlg>(RunUnitWeightCommand, [](CUnitWeightDlg& d) { d.PressButton(IdcWeightNext); });
   EXPECT_EQ(posted, (std::vector<int>{boxcmd::kAllowStress, boxcmd::kRebarArrange}));
 }
 

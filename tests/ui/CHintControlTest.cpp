@@ -12,7 +12,7 @@ namespace {
 
 enum : int { kIdList = 1001, kIdCombo = 1002, kIdNumber = 1003, kIdAfter = 1004 };
 
-const ControlTemplate kControls[] = {
+const ControlTemplate kCHintControlControls[] = {
     {kIdList, ControlKind::ListView, "", 0, 7, 7, 150, 50},
     {kIdCombo, ControlKind::ComboList, "", 0, 7, 60, 80, 60},
     {kIdNumber, ControlKind::ComboEdit, "", 0, 7, 78, 80, 60},
@@ -20,11 +20,11 @@ const ControlTemplate kControls[] = {
     {kIdOk, ControlKind::DefaultButton, "OK", 0, 100, 100, 50, 14},
     {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 160, 100, 50, 14},
 };
-const DialogTemplate kTemplate{"出力", 220, 120, "ＭＳ ゴシック", 9, 0, kControls};
+const DialogTemplate kCHintControlTemplate{"出力", 220, 120, "ＭＳ ゴシック", 9, 0, kCHintControlControls};
 
 class ListDialog : public CStatusDlg {
  public:
-  ListDialog() : CStatusDlg(kTemplate, nullptr) {}
+  ListDialog() : CStatusDlg(kCHintControlTemplate, nullptr) {}
   CHintListCtrl list;
   CHintComboBox combo;
   CNotifyCombo number;

@@ -14,7 +14,7 @@ namespace {
 
 enum : int { kIdA = 1001, kIdB = 1002, kIdC = 1003, kIdSpin = 1004 };
 
-const ControlTemplate kControls[] = {
+const ControlTemplate kCNumEditControls[] = {
     {kIdA, ControlKind::Edit, "", 0, 7, 7, 60, 12},
     {kIdB, ControlKind::Edit, "", 0, 7, 25, 60, 12},
     {kIdC, ControlKind::Edit, "", 0, 7, 43, 40, 12},
@@ -22,11 +22,11 @@ const ControlTemplate kControls[] = {
     {kIdOk, ControlKind::DefaultButton, "OK", 0, 100, 80, 50, 14},
     {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 160, 80, 50, 14},
 };
-const DialogTemplate kTemplate{"土被り", 220, 100, "ＭＳ ゴシック", 9, 0, kControls};
+const DialogTemplate kCNumEditTemplate{"土被り", 220, 100, "ＭＳ ゴシック", 9, 0, kCNumEditControls};
 
 class NumDialog : public CStatusDlg {
  public:
-  NumDialog() : CStatusDlg(kTemplate, nullptr) {}
+  NumDialog() : CStatusDlg(kCNumEditTemplate, nullptr) {}
   CNumEdit a, b, c;
   CNumSpin spin;
   std::vector<std::string> log;

@@ -18,12 +18,12 @@ namespace {
 
 enum : int { kIdTab = 1169, kIdPageEdit = 2001, kIdPageButton = 2002, kIdPageRadio = 2003 };
 
-const ControlTemplate kControls[] = {
+const ControlTemplate kCTabSheetCtrlControls[] = {
     {kIdTab, ControlKind::TabControl, "", 0, 7, 7, 200, 120},
     {kIdOk, ControlKind::DefaultButton, "OK", 0, 100, 135, 50, 14},
     {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 160, 135, 50, 14},
 };
-const DialogTemplate kTemplate{"ウィング", 220, 160, "ＭＳ ゴシック", 9, 0, kControls};
+const DialogTemplate kCTabSheetCtrlTemplate{"ウィング", 220, 160, "ＭＳ ゴシック", 9, 0, kCTabSheetCtrlControls};
 
 const ControlTemplate kPageControls[] = {
     {kIdPageEdit, ControlKind::Edit, "", 0, 5, 5, 60, 12},
@@ -47,7 +47,7 @@ class Page : public CSheetDlg {
 
 class TabDialog : public CStatusDlg {
  public:
-  TabDialog() : CStatusDlg(kTemplate, nullptr), pages{Page(this), Page(this), Page(this)} {}
+  TabDialog() : CStatusDlg(kCTabSheetCtrlTemplate, nullptr), pages{Page(this), Page(this), Page(this)} {}
   CTabSheetCtrl tab;
   Page pages[3];
   std::vector<std::string> log;
@@ -140,7 +140,7 @@ TEST_F(CTabSheetCtrlTest, APageNeverOverlapsTheRowOfTabs) {
   const Case cases[] = {{"ＭＳ ゴシック", 9}, {"ＭＳ Ｐゴシック", 12}, {"ＭＳ ゴシック", 16}, {"ＭＳ ゴシック", 4}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.face) + " " + std::to_string(c.points));
-    const DialogTemplate tmpl{"ウィング", 220, 160, c.face, c.points, 0, kControls};
+    const DialogTemplate tmpl{"ウィング", 220, 160, c.face, c.points, 0, kCTabSheetCtrlControls};
     CStatusDlg dlg(tmpl, nullptr);
     dlg.Create();
     Page page(&dlg);

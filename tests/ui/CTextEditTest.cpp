@@ -8,25 +8,25 @@
 namespace vek {
 namespace {
 
-enum : int { kIdName = 1001, kIdOther = 1002 };
+enum : int { kCTextEditIdName = 1001, kIdOther = 1002 };
 
-const ControlTemplate kControls[] = {
-    {kIdName, ControlKind::Edit, "", 0, 7, 7, 120, 12},
+const ControlTemplate kCTextEditControls[] = {
+    {kCTextEditIdName, ControlKind::Edit, "", 0, 7, 7, 120, 12},
     {kIdOther, ControlKind::Edit, "", 0, 7, 25, 120, 12},
     {kIdOk, ControlKind::DefaultButton, "OK", 0, 100, 80, 50, 14},
     {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 160, 80, 50, 14},
 };
-const DialogTemplate kTemplate{"荷重ケース", 220, 100, "ＭＳ ゴシック", 9, 0, kControls};
+const DialogTemplate kCTextEditTemplate{"荷重ケース", 220, 100, "ＭＳ ゴシック", 9, 0, kCTextEditControls};
 
 class NameDialog : public CBaseDlg {
  public:
-  NameDialog() : CBaseDlg(kTemplate, nullptr) {}
+  NameDialog() : CBaseDlg(kCTextEditTemplate, nullptr) {}
   CTextEdit name;
 
  protected:
   void OnInitDialog() override {
     CBaseDlg::OnInitDialog();
-    name.Attach(*this, kIdName);
+    name.Attach(*this, kCTextEditIdName);
   }
 };
 
@@ -44,8 +44,8 @@ class CTextEditTest : public test::UiTest {
   }
   std::string Type(const char* format, const std::string& text, const std::string& typed) {
     d->name.SetText(text.c_str(), format);
-    d->SetFocusItem(kIdName);
-    d->SetItemSelection(kIdName, static_cast<int>(Cp932Chars(text)), -1);
+    d->SetFocusItem(kCTextEditIdName);
+    d->SetItemSelection(kCTextEditIdName, static_cast<int>(Cp932Chars(text)), -1);
     d->TypeText(typed);
     return d->name.GetText();
   }
@@ -84,15 +84,15 @@ TEST_F(CTextEditTest, ByteLimitNeverSplitsACharacter) {
 
 TEST_F(CTextEditTest, TypingOverASelectionCountsTheReplacedBytes) {
   d->name.SetText("頂版側", "%6s");
-  d->SetFocusItem(kIdName);
-  d->SetItemSelection(kIdName, 2, 3);  // the last kanji
+  d->SetFocusItem(kCTextEditIdName);
+  d->SetItemSelection(kCTextEditIdName, 2, 3);  // the last kanji
   d->TypeText("壁");
   EXPECT_EQ(d->name.GetText(), "頂版壁");
 }
 
 TEST_F(CTextEditTest, CheckLengthReportsATextMadeTooLong) {
   d->name.SetText("", "%21s");
-  d->SetItemText(kIdName, "123456789012345678901234567890");  // pasted: 30 bytes
+  d->SetItemText(kCTextEditIdName, "123456789012345678901234567890");  // pasted: 30 bytes
   EXPECT_EQ(d->name.GetText(), "123456789012345678901234567890");
   EXPECT_EQ(d->name.CheckLength(nullptr), 0);
   EXPECT_TRUE(boxes->Shown().empty());
@@ -100,21 +100,21 @@ TEST_F(CTextEditTest, CheckLengthReportsATextMadeTooLong) {
   ASSERT_EQ(boxes->Shown().size(), 1u);
   EXPECT_EQ(boxes->LastText(), "文字列を 21 文字以内で入力してください。");
   EXPECT_EQ(boxes->Shown()[0].flags, kBoxOk | kBoxIconWarning);
-  d->SetItemText(kIdName, "123456789012345678901");
+  d->SetItemText(kCTextEditIdName, "123456789012345678901");
   EXPECT_EQ(d->name.CheckLength("名称"), 1);
 }
 
 TEST_F(CTextEditTest, LeadingBlanksGoWhenTheFocusLeaves) {
   d->name.SetText("", "%50s");
-  d->SetFocusItem(kIdName);
-  d->SetItemText(kIdName, "   左側壁");
+  d->SetFocusItem(kCTextEditIdName);
+  d->SetItemText(kCTextEditIdName, "   左側壁");
   d->SetFocusItem(kIdOther);
-  EXPECT_EQ(d->ItemText(kIdName), "左側壁");
+  EXPECT_EQ(d->ItemText(kCTextEditIdName), "左側壁");
 }
 
 TEST_F(CTextEditTest, EnterAndEscapePostTheDialogsCommands) {
   d->name.SetText("a", "%50s");
-  d->SetFocusItem(kIdName);
+  d->SetFocusItem(kCTextEditIdName);
   d->PressKey(kKeyEscape);
   EXPECT_FALSE(d->HasEnded());  // posted: runs after the key
   DispatchPostedMessages();
@@ -123,7 +123,7 @@ TEST_F(CTextEditTest, EnterAndEscapePostTheDialogsCommands) {
   NameDialog d2;
   d2.Create();
   d2.ShowWindow(true);
-  d2.SetFocusItem(kIdName);
+  d2.SetFocusItem(kCTextEditIdName);
   d2.PressKey(kKeyReturn);
   DispatchPostedMessages();
   EXPECT_TRUE(d2.HasEnded());
@@ -132,7 +132,7 @@ TEST_F(CTextEditTest, EnterAndEscapePostTheDialogsCommands) {
 
 TEST_F(CTextEditTest, EnterMovesOnWhenTheProfileSaysSo) {
   WriteProfileInt("Ini", "enterbutton", 1);
-  d->SetFocusItem(kIdName);
+  d->SetFocusItem(kCTextEditIdName);
   d->PressKey(kKeyReturn);
   DispatchPostedMessages();
   EXPECT_FALSE(d->HasEnded());

@@ -17,12 +17,12 @@ namespace {
 
 enum : int { kIdLink = 1001, kIdEdit = 1002 };
 
-const ControlTemplate kControls[] = {
+const ControlTemplate kCURLStaticControls[] = {
     {kIdLink, ControlKind::Label, "https://example.invalid/manual", 0, 7, 7, 180, 12},
     {kIdEdit, ControlKind::Edit, "", 0, 7, 24, 60, 12},
     {kIdOk, ControlKind::DefaultButton, "OK", 0, 140, 40, 50, 14},
 };
-const DialogTemplate kTemplate = {"リンク", 200, 60, "ＭＳ Ｐゴシック", 9, 0, kControls};
+const DialogTemplate kCURLStaticTemplate = {"リンク", 200, 60, "ＭＳ Ｐゴシック", 9, 0, kCURLStaticControls};
 
 class CURLStaticTest : public test::UiTest {
  protected:
@@ -39,7 +39,7 @@ TEST_F(CURLStaticTest, ClickOpensTheTextAndTurnsTheLinkVisited) {
     opened.push_back(target);
     return succeed;
   });
-  Dialog dlg(kTemplate, nullptr);
+  Dialog dlg(kCURLStaticTemplate, nullptr);
   dlg.Create();
   CURLStatic link;
   EXPECT_EQ(link.CreateFromStatic(dlg, kIdEdit), 0);  // not a label
@@ -62,7 +62,7 @@ TEST_F(CURLStaticTest, ClickOpensTheTextAndTurnsTheLinkVisited) {
 }
 
 TEST_F(CURLStaticTest, PaintsUnderlinedTextInTheLinkColour) {
-  Dialog dlg(kTemplate, nullptr);
+  Dialog dlg(kCURLStaticTemplate, nullptr);
   dlg.Create();
   CURLStatic link;
   ASSERT_EQ(link.CreateFromStatic(dlg, kIdLink), 1);

@@ -20,7 +20,7 @@ namespace {
 constexpr int kLabelX = 15, kLabelW = 112, kEditX = 130, kEditW = 50, kUnitX = 184;
 constexpr int kRLabelX = 252, kREditX = 364, kREditW = 44;
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kAllowStressControls[] = {
     {-1, ControlKind::GroupBox, "コンクリート(&C)", 0, 7, 4, 230, 172},
     {-1, ControlKind::Label, "設計基準強度 σck", 0, kLabelX, 18, kLabelW, 12},
     {IdcStressSck, ControlKind::ComboEdit, "", 0, kEditX, 18, kEditW, kComboCy},
@@ -91,7 +91,7 @@ constexpr ControlTemplate kControls[] = {
     {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 428, 218, 46, 14},
 };
 
-constexpr DialogTemplate kTemplate = {"許容応力度", 481, 250, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kAllowStressTemplate = {"許容応力度", 481, 250, "ＭＳ Ｐゴシック", 9, 0, kAllowStressControls};
 
 const int kStressUnitLabels[] = {1050, 1051, 1052, 1053, 1054, 1055, 1114, 1115, 1116, 1117, 1118, 1119};
 
@@ -144,7 +144,7 @@ std::vector<double> ConcreteStrengthList(int standard, int unitSystem) {
 }
 
 CAllowStressDlg::CAllowStressDlg(const BoxDialogHost& host)
-    : CBoxInputDlg(kTemplate, host, {IdcStressPrev, IdcStressNext, IdcStressReset}),
+    : CBoxInputDlg(kAllowStressTemplate, host, {IdcStressPrev, IdcStressNext, IdcStressReset}),
       standard_(GetDesignStandard(0)),
       units_(GetUnitSystem()) {}
 

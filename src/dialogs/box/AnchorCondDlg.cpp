@@ -42,7 +42,7 @@ const std::vector<EndTableMember> kMembers[3] = {
   {id + 2 * i, ControlKind::Label, kEndLabelText[2 * i], kStyleHidden | kStyleCenter, rows[i].x1, rows[i].y1, 14, 11}, \
       {id + 2 * i + 1, ControlKind::Label, kEndLabelText[2 * i + 1], kStyleHidden | kStyleCenter, rows[i].x2, rows[i].y2, 14, 11}
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kAnchorCondControls[] = {
     {IdcAnchorGrid, ControlKind::Frame, "", kStyleBorder, 7, 7, 100, 217},
     {IdcAnchorPicture, ControlKind::Picture, "", kStyleBorder, 112, 7, 220, 150},
     PAIR(IdcAnchorLabels1, kRows1, 0), PAIR(IdcAnchorLabels1, kRows1, 1), PAIR(IdcAnchorLabels1, kRows1, 2),
@@ -61,7 +61,7 @@ constexpr ControlTemplate kControls[] = {
 
 #undef PAIR
 
-constexpr DialogTemplate kTemplate = {"定着位置算出", 339, 249, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kAnchorCondTemplate = {"定着位置算出", 339, 249, "ＭＳ Ｐゴシック", 9, 0, kAnchorCondControls};
 
 int ClampCells(int cells) { return cells < 1 ? 1 : cells > 3 ? 3 : cells; }
 const SpanRow* RowsOf(int cells) { return cells == 1 ? kRows1 : cells == 2 ? kRows2 : kRows3; }
@@ -82,7 +82,7 @@ void AnchorRowSlots(int cells, int row, int& first, int& second) {
 }
 
 CAnchorCondDlg::CAnchorCondDlg(const BoxDialogHost& host)
-    : CBoxInputDlg(kTemplate, host, {IdcAnchorPrev, IdcAnchorNext, IdcAnchorReset}),
+    : CBoxInputDlg(kAnchorCondTemplate, host, {IdcAnchorPrev, IdcAnchorNext, IdcAnchorReset}),
       cells_(ClampCells(GetCellCount())) {}
 
 CAnchorCondDlg::~CAnchorCondDlg() { grid_.reset(); }

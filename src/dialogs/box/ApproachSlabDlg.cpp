@@ -25,7 +25,7 @@ constexpr GridColor kWindow = GridRgb(255, 255, 255);
 
 // The shape grid and the picture on top, the design conditions and the allowable stresses
 // below, the buttons along the bottom.
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kApproachSlabControls[] = {
     {-1, ControlKind::GroupBox, "断面寸法", 0, 7, 4, 200, 98},
     {IdcSlabShapeGrid, ControlKind::Frame, "", kStyleBorder, 14, 16, 168, 80},
     {IdcSlabPicture, ControlKind::Picture, "", kStyleBorder, 214, 8, 170, 102},
@@ -55,7 +55,7 @@ constexpr ControlTemplate kControls[] = {
     {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 332, 226, 52, 14},
 };
 
-constexpr DialogTemplate kTemplate = {"踏掛版", 391, 260, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kApproachSlabTemplate = {"踏掛版", 391, 260, "ＭＳ Ｐゴシック", 9, 0, kApproachSlabControls};
 
 constexpr double kShapeMin[5] = {0.1, 0.1, 0.1, 0.0, 0.0};
 constexpr double kShapeMax = 99.0;
@@ -76,7 +76,7 @@ double* ShapeField(ApproachSlabRecord& rec, int i) {
 }  // namespace
 
 CApproachSlabDlg::CApproachSlabDlg(const BoxDialogHost& host)
-    : CBoxInputDlg(kTemplate, host, {IdcSlabPrev, IdcSlabNext, IdcSlabReset}),
+    : CBoxInputDlg(kApproachSlabTemplate, host, {IdcSlabPrev, IdcSlabNext, IdcSlabReset}),
       units_(GetUnitSystem()),
       rigid_(GetRigidZoneFlag() == 1 ? 1 : 0) {}
 

@@ -23,7 +23,7 @@ namespace {
 constexpr int kLX = 15, kLW = 82, kCX = 100, kCW = 94, kBX = 198, kBW = 52;
 constexpr int kRX = 271;
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kCheckMethodControls[] = {
     {-1, ControlKind::GroupBox, "曲げ応力度(&M)", 0, 7, 4, 250, 182},
     {-1, ControlKind::Label, "照査位置", 0, kLX, 19, kLW, 12},
     {IdcCmBendPosType, ControlKind::ComboList, "", 0, kCX, 18, kCW, kComboCy},
@@ -70,18 +70,18 @@ constexpr ControlTemplate kControls[] = {
     {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 523, 228, 50, 14},
 };
 
-constexpr DialogTemplate kTemplate = {"応力度の照査方法", 580, 260, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kCheckMethodTemplate = {"応力度の照査方法", 580, 260, "ＭＳ Ｐゴシック", 9, 0, kCheckMethodControls};
 
 const char* const kStandardNames[kDesignStandardCount] = {
     "カルバート工指針(H11年度)", "標準設計", "NEXCO", "ユーザー設定", "カルバート工指針(H21年度)",
 };
-const char* const kCellWords[3] = {"単", "２", "３"};
+const char* const kCheckMethodCellWords[3] = {"単", "２", "３"};
 const char* const kWarnCaption = "照査位置";
 
 }  // namespace
 
 CCheckMethodDlg::CCheckMethodDlg(const BoxDialogHost& host)
-    : CBoxInputDlg(kTemplate, host, {IdcCmPrev, IdcCmNext, IdcCmReset}),
+    : CBoxInputDlg(kCheckMethodTemplate, host, {IdcCmPrev, IdcCmNext, IdcCmReset}),
       cells_(GetCellCount()),
       standard_(GetDesignStandard(0)) {
   if (cells_ < 1) cells_ = 1;
@@ -271,7 +271,7 @@ void CCheckMethodDlg::OpenPositionEditor(int mode) {
     return;
   }
   CCheckPosDlg dlg(mode, this);
-  dlg.m_caption = std::string(kCellWords[cells_ - 1]) +
+  dlg.m_caption = std::string(kCheckMethodCellWords[cells_ - 1]) +
                   (mode == 1 ? "連ﾎﾞｯｸｽの曲げ応力度照査位置" : "連ﾎﾞｯｸｽのせん断応力度照査位置");
   double* positions = mode == 1 ? m_data.c.BendPos : m_data.c.ShearPos;
   std::memcpy(dlg.m_data, positions, sizeof dlg.m_data);

@@ -46,7 +46,7 @@ constexpr DialogTemplate kAxialTemplate = {"曲げ応力度計算時の軸力の
 #undef PAIR_TEMPLATE
 #undef PAIR_ROW
 
-int ClampCells(int cells) { return cells < 1 ? 1 : cells > 3 ? 3 : cells; }
+int CheckOptionClampCells(int cells) { return cells < 1 ? 1 : cells > 3 ? 3 : cells; }
 
 // ---- stirrup spacings -------------------------------------------------------------------
 
@@ -92,7 +92,7 @@ int CMemberRadioDlg::FirstButton(int m) { return kFirstButton[m]; }
 int CMemberRadioDlg::SecondButton(int m) { return kSecondButton[m]; }
 
 CMemberRadioDlg::CMemberRadioDlg(const DialogTemplate& tmpl, Dialog* parent, int cells)
-    : CStatusDlg(tmpl, parent), cells_(ClampCells(cells)) {}
+    : CStatusDlg(tmpl, parent), cells_(CheckOptionClampCells(cells)) {}
 
 void CMemberRadioDlg::OnInitDialog() {
   CStatusDlg::OnInitDialog();
@@ -188,7 +188,7 @@ void CStirrupPitchDlg::OnOK() {
 // ---- CRebarRatioDlg -----------------------------------------------------------------------
 
 CRebarRatioDlg::CRebarRatioDlg(Dialog* parent, int cells, int mode, int unitSystem)
-    : CStatusDlg(mode == 1 ? kStressTemplate : kRatioTemplate, parent), cells_(ClampCells(cells)), mode_(mode == 1 ? 1 : 0), units_(unitSystem) {}
+    : CStatusDlg(mode == 1 ? kStressTemplate : kRatioTemplate, parent), cells_(CheckOptionClampCells(cells)), mode_(mode == 1 ? 1 : 0), units_(unitSystem) {}
 
 CRebarRatioDlg::~CRebarRatioDlg() { grid_.reset(); }
 

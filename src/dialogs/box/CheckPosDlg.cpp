@@ -41,7 +41,7 @@ constexpr RowLabel kRows3[] = {{0, 145, 16},   {2, 183, 16},   {3, 198, 16},   {
 
 #define LBL(id, rows, i) {id + i, ControlKind::Label, kEndLabelText[i], kStyleHidden | kStyleCenter, rows[i].x, rows[i].y, 14, 11}
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kCheckPosControls[] = {
     {IdcPosGrid, ControlKind::Frame, "", kStyleBorder, 7, 7, 100, 217},
     {IdcPosPicture, ControlKind::Picture, "", kStyleBorder, 112, 7, 220, 150},
     LBL(IdcPosLabels1, kRows1, 0), LBL(IdcPosLabels1, kRows1, 1), LBL(IdcPosLabels1, kRows1, 2),
@@ -66,7 +66,7 @@ constexpr ControlTemplate kControls[] = {
 
 #undef LBL
 
-constexpr DialogTemplate kTemplate = {"照査位置", 339, 241, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kCheckPosTemplate = {"照査位置", 339, 241, "ＭＳ Ｐゴシック", 9, 0, kCheckPosControls};
 
 const RowLabel* RowsOf(int cells) { return cells == 1 ? kRows1 : cells == 2 ? kRows2 : kRows3; }
 
@@ -93,7 +93,7 @@ int CheckPosFirstLabel(int cells) {
 }
 
 CCheckPosDlg::CCheckPosDlg(int mode, Dialog* parent)
-    : CStatusDlg(kTemplate, parent), mode_(mode == 2 ? 2 : 1), cells_(ClampCells(GetCellCount())) {}
+    : CStatusDlg(kCheckPosTemplate, parent), mode_(mode == 2 ? 2 : 1), cells_(ClampCells(GetCellCount())) {}
 
 CCheckPosDlg::~CCheckPosDlg() { grid_.reset(); }
 

@@ -37,7 +37,7 @@ constexpr ControlTemplate kPageControls[] = {
 };
 constexpr DialogTemplate kPageTemplate = {"任死", 403, 186, "ＭＳ Ｐゴシック", 9, kDialogChild, kPageControls};
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kDeadLoadControls[] = {
     {IdcDeadTab, ControlKind::TabControl, "Tab1", 0, 7, 7, 407, 204},
     {IdcDeadDelete, ControlKind::PushButton, "削除(&D)", 0, 7, 218, 44, 14},
     {IdcDeadInsert, ControlKind::PushButton, "挿入(&I)", 0, 55, 218, 44, 14},
@@ -46,7 +46,7 @@ constexpr ControlTemplate kControls[] = {
     {kIdOk, ControlKind::DefaultButton, "OK", 0, 320, 218, 44, 14},
     {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 370, 218, 44, 14},
 };
-constexpr DialogTemplate kTemplate = {"任意死荷重", 421, 250, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kDeadLoadTemplate = {"任意死荷重", 421, 250, "ＭＳ Ｐゴシック", 9, 0, kDeadLoadControls};
 
 // List codes of the cell counts.
 constexpr int kCodes1[] = {0, 1, 2, 3, 11, 12, 13, 14, 20, 21, 22, 23};
@@ -476,7 +476,7 @@ std::intptr_t CDeadLoadSheet::OnMessage(unsigned msg, std::uintptr_t wParam, std
 // ---- CDeadLoadDlg ----------------------------------------------------------------------
 
 CDeadLoadDlg::CDeadLoadDlg(int initialTab, const BoxDialogHost& host)
-    : CBoxInputDlg(kTemplate, host, {IdcDeadPrev, IdcDeadNext, 0}), initialTab_(initialTab) {}
+    : CBoxInputDlg(kDeadLoadTemplate, host, {IdcDeadPrev, IdcDeadNext, 0}), initialTab_(initialTab) {}
 
 CDeadLoadDlg::~CDeadLoadDlg() {
   figure_.reset();

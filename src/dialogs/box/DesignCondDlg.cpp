@@ -22,7 +22,7 @@ constexpr int kComboW = 124;
 constexpr int kLeftLabel = 7, kLeftCombo = 65;
 constexpr int kRightLabel = 199, kRightCombo = 257;
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kDesignCondControls[] = {
     {-1, ControlKind::Label, "ﾀｲﾄﾙ(&T)", 0, kLeftLabel, 7, kLabelW, 12},
     {IdcCondTitle, ControlKind::Edit, "", 0, kLeftCombo, 7, kRightCombo + kComboW - kLeftCombo, 12},
     {-1, ControlKind::GroupBox, "適用基準(&K)", 0, kLeftLabel, 24, kRightCombo + kComboW + 7 - kLeftLabel, 30},
@@ -57,12 +57,12 @@ constexpr ControlTemplate kControls[] = {
     {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 331, 172, 50, 14},
 };
 
-constexpr DialogTemplate kTemplate = {"設計条件", 388, 204, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kDesignCondTemplate = {"設計条件", 388, 204, "ＭＳ Ｐゴシック", 9, 0, kDesignCondControls};
 
 }  // namespace
 
 CDesignCondDlg::CDesignCondDlg(const BoxDialogHost& host)
-    : CBoxInputDlg(kTemplate, host, {IdcCondPrev, IdcCondNext, 0}) {}
+    : CBoxInputDlg(kDesignCondTemplate, host, {IdcCondPrev, IdcCondNext, 0}) {}
 
 int CDesignCondDlg::NextCommand() { return boxcmd::kDimBox; }
 

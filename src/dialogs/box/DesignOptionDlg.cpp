@@ -107,7 +107,7 @@ constexpr DialogTemplate kOtherTemplate = {"その他", kPageW, kPageH, "ＭＳ 
 
 constexpr int kDlgW = kPageW + 22, kButtonY = kPageH + 36;
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kDesignOptionControls[] = {
     {IdcOptTab, ControlKind::TabControl, "", 0, 7, 7, kPageW + 8, kPageH + 24},
     {IdcOptSaveDefaults, ControlKind::PushButton, "条件保存(&W)", 0, 7, kButtonY, 56, 14},
     {IdcOptReset, ControlKind::PushButton, "ﾘｾｯﾄ(&R)", 0, 67, kButtonY, 48, 14},
@@ -117,7 +117,7 @@ constexpr ControlTemplate kControls[] = {
     {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, kDlgW - 59, kButtonY, 48, 14},
 };
 
-constexpr DialogTemplate kTemplate = {"オプション", kDlgW, kButtonY + 32, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kDesignOptionTemplate = {"オプション", kDlgW, kButtonY + 32, "ＭＳ Ｐゴシック", 9, 0, kDesignOptionControls};
 
 // "[a]・[b] から選択してください。" for the items of a list.
 std::string ChoiceHint(std::initializer_list<const char*> items) {
@@ -530,7 +530,7 @@ void COtherOptionSheet::Reset(const OptDRecord& defaults) {
 // ---- The dialog ----------------------------------------------------------------------------
 
 CDesignOptionDlg::CDesignOptionDlg(const BoxDialogHost& host, int initialTab)
-    : CBoxInputDlg(kTemplate, host, {IdcOptPrev, IdcOptNext, IdcOptReset}),
+    : CBoxInputDlg(kDesignOptionTemplate, host, {IdcOptPrev, IdcOptNext, IdcOptReset}),
       liveLoad_(this, host),
       other_(this),
       initialTab_(initialTab) {}

@@ -16,7 +16,7 @@ namespace {
 constexpr int kL = 15, kLW = 112, kE = 130, kEW = 52, kU = 186;
 constexpr int kIL = 23, kILW = 104;
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kDirectFoundationControls[] = {
     {1416, ControlKind::Label, "支持力の検討方法", 0, 7, 8, 72, 12},
     {IdcFoundMethod, ControlKind::ComboList, "", 0, 82, 8, 216, kComboCy},
     {1430, ControlKind::GroupBox, "許容鉛直支持力(&Q)", 0, 7, 27, 300, 30},
@@ -57,7 +57,7 @@ constexpr ControlTemplate kControls[] = {
     {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 261, 258, 46, 14},
 };
 
-constexpr DialogTemplate kTemplate = {"支持条件（直接基礎）", 314, 290, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kDirectFoundationTemplate = {"支持条件（直接基礎）", 314, 290, "ＭＳ Ｐゴシック", 9, 0, kDirectFoundationControls};
 
 const int kFieldIds[9] = {IdcFoundQa,     IdcFoundSafety,  IdcFoundDfPrime,   IdcFoundCohesion, IdcFoundGammaT,
                           IdcFoundGammaSat, IdcFoundDf, IdcFoundGamma2Dry, IdcFoundGamma2Wet};
@@ -72,7 +72,7 @@ bool DirectFoundDiffers(const DirectFoundRecord& a, const DirectFoundRecord& b) 
 }
 
 CDirectFoundationDlg::CDirectFoundationDlg(const BoxDialogHost& host)
-    : CBoxInputDlg(kTemplate, host, {IdcFoundPrev, IdcFoundNext, IdcFoundReset}), units_(GetUnitSystem()) {}
+    : CBoxInputDlg(kDirectFoundationTemplate, host, {IdcFoundPrev, IdcFoundNext, IdcFoundReset}), units_(GetUnitSystem()) {}
 
 int CDirectFoundationDlg::PrevCommand() { return boxcmd::BeforeSupportCommand(); }
 int CDirectFoundationDlg::NextCommand() { return boxcmd::kEarthPressure; }

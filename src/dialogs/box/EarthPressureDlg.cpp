@@ -19,7 +19,7 @@ namespace {
 
 constexpr double kThickMax = limits::kCoverThickness.hi[0];
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kEarthPressureControls[] = {
     {-1, ControlKind::GroupBox, "土かぶり厚さ(&H)", 0, 7, 4, 198, 60},
     {-1, ControlKind::Label, "舗装厚 hp", 0, 15, 18, 60, 12},
     {IdcEarthPavement, ControlKind::Edit, "", kStyleRight, 80, 18, 50, 12},
@@ -71,7 +71,7 @@ constexpr ControlTemplate kControls[] = {
     {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 366, 214, 46, 14},
 };
 
-constexpr DialogTemplate kTemplate = {"土圧条件", 419, 246, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kEarthPressureTemplate = {"土圧条件", 419, 246, "ＭＳ Ｐゴシック", 9, 0, kEarthPressureControls};
 
 }  // namespace
 
@@ -87,7 +87,7 @@ bool EarthPressureDiffers(const EarthPressureRecord& a, const EarthPressureRecor
 }
 
 CEarthPressureDlg::CEarthPressureDlg(const BoxDialogHost& host)
-    : CBoxInputDlg(kTemplate, host, {IdcEarthPrev, IdcEarthNext, 0}),
+    : CBoxInputDlg(kEarthPressureTemplate, host, {IdcEarthPrev, IdcEarthNext, 0}),
       units_(GetUnitSystem()),
       standard_(GetDesignStandard(0)),
       support_(GetSupportType()) {}

@@ -14,7 +14,7 @@ namespace {
 
 constexpr double kAreaMin = 0.01, kInertiaMin = 0.0001, kMax = 99.99;
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kFrameDataControls[] = {
     {-1, ControlKind::GroupBox, "中壁断面性能の変更(&M)", 0, 7, 4, 220, 94},
     {IdcFrameOverride, ControlKind::CheckBox, "変更した中壁の断面性能で計算する", 0, 15, 18, 200, 12},
     {IdcFrameGrid, ControlKind::Frame, "", kStyleBorder, 15, 35, 200, 56},
@@ -25,11 +25,11 @@ constexpr ControlTemplate kControls[] = {
     {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 179, 142, 48, 14},
 };
 
-constexpr DialogTemplate kTemplate = {"フレームデータの変更", 234, 174, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kFrameDataTemplate = {"フレームデータの変更", 234, 174, "ＭＳ Ｐゴシック", 9, 0, kFrameDataControls};
 
 }  // namespace
 
-CFrameDataDlg::CFrameDataDlg(const BoxDialogHost& host) : CBoxInputDlg(kTemplate, host, {}), cells_(GetCellCount()) {}
+CFrameDataDlg::CFrameDataDlg(const BoxDialogHost& host) : CBoxInputDlg(kFrameDataTemplate, host, {}), cells_(GetCellCount()) {}
 
 CFrameDataDlg::~CFrameDataDlg() { grid_.reset(); }
 

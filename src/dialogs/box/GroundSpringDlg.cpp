@@ -13,7 +13,7 @@ namespace vek {
 
 namespace {
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kGroundSpringControls[] = {
     {IdcSpringTitle, ControlKind::Label, "鉛直方向地盤ﾊﾞﾈ定数", 0, 7, 8, 150, 12},
     {IdcSpringLabelFirst, ControlKind::Label, "Kv1", kStyleDisabled, 15, 26, 30, 12},
     {IdcSpringFirst, ControlKind::Edit, "", kStyleRight | kStyleDisabled, 48, 26, 66, 12},
@@ -32,12 +32,12 @@ constexpr ControlTemplate kControls[] = {
     {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 278, 114, 46, 14},
 };
 
-constexpr DialogTemplate kTemplate = {"支持条件（地盤バネ）", 331, 146, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kGroundSpringTemplate = {"支持条件（地盤バネ）", 331, 146, "ＭＳ Ｐゴシック", 9, 0, kGroundSpringControls};
 
 }  // namespace
 
 CGroundSpringDlg::CGroundSpringDlg(const BoxDialogHost& host)
-    : CBoxInputDlg(kTemplate, host, {IdcSpringPrev, IdcSpringNext, IdcSpringReset}),
+    : CBoxInputDlg(kGroundSpringTemplate, host, {IdcSpringPrev, IdcSpringNext, IdcSpringReset}),
       units_(GetUnitSystem()),
       cells_(GetCellCount()) {}
 

@@ -14,13 +14,13 @@ namespace {
 constexpr int kRows = 9, kCols = 4, kFirstRow = 2;
 constexpr int kTT43 = 6;  // the kind without a front wheel
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kLiveLoadDataControls[] = {
     {IdcWheelGrid, ControlKind::Frame, "", kStyleBorder, 7, 7, 236, 118},
     {kIdOk, ControlKind::DefaultButton, "OK", 0, 143, 132, 48, 14},
     {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 195, 132, 48, 14},
 };
 
-constexpr DialogTemplate kTemplate = {"活荷重データの設定", 250, 166, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kLiveLoadDataTemplate = {"活荷重データの設定", 250, 166, "ＭＳ Ｐゴシック", 9, 0, kLiveLoadDataControls};
 
 const char* const kKindNames[kTLoadKinds] = {"Ｔ荷重", "Ｔ－６", "Ｔ－８", "Ｔ－１０", "Ｔ－１４", "Ｔ－２０", "ＴＴ－４３"};
 const char* const kColumnNames[kCols] = {"", "後輪荷重", "前輪荷重", "等分布荷重"};
@@ -38,7 +38,7 @@ WheelLoadLimits WheelLoadColumnLimits(int column, int unitSystem) {
 }
 
 CLiveLoadDataDlg::CLiveLoadDataDlg(const BoxDialogHost& host)
-    : CBoxInputDlg(kTemplate, host, {}), units_(GetUnitSystem() != 0 ? 1 : 0) {}
+    : CBoxInputDlg(kLiveLoadDataTemplate, host, {}), units_(GetUnitSystem() != 0 ? 1 : 0) {}
 
 CLiveLoadDataDlg::~CLiveLoadDataDlg() { grid_.reset(); }
 

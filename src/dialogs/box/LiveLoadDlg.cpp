@@ -25,8 +25,8 @@ namespace {
 
 constexpr GridColor kGrey = GridRgb(192, 192, 192);
 constexpr GridColor kWhite = GridRgb(255, 255, 255);
-constexpr int kCols = 8;
-constexpr int kRows = kLiveFirstRow + kWheelRowMax;
+constexpr int kLiveLoadCols = 8;
+constexpr int kLiveLoadRows = kLiveFirstRow + kWheelRowMax;
 
 // One page: the name and the count on top, the two surcharges side by side, the approach
 // slab choice, the wheel grid below.
@@ -50,7 +50,7 @@ constexpr ControlTemplate kPageControls[] = {
 };
 constexpr DialogTemplate kPageTemplate = {"任活", 316, 230, "ＭＳ Ｐゴシック", 9, kDialogChild, kPageControls};
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kLiveLoadControls[] = {
     {IdcLiveTab, ControlKind::TabControl, "Tab1", 0, 7, 7, 324, 260},
     {IdcLiveDelete, ControlKind::PushButton, "削除(&D)", 0, 7, 273, 46, 14},
     {IdcLiveInsert, ControlKind::PushButton, "挿入(&I)", 0, 57, 273, 46, 14},
@@ -59,7 +59,7 @@ constexpr ControlTemplate kControls[] = {
     {kIdOk, ControlKind::DefaultButton, "OK", 0, 227, 273, 50, 14},
     {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 281, 273, 50, 14},
 };
-constexpr DialogTemplate kTemplate = {"活荷重", 338, 305, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kLiveLoadTemplate = {"活荷重", 338, 305, "ＭＳ Ｐゴシック", 9, 0, kLiveLoadControls};
 
 const char* const kPageTitles[kLiveLoadCaseCount] = {"任活１", "任活２", "任活３", "任活４", "任活５", "任活６", "任活７"};
 const char* const kFullDigits[kLiveLoadCaseCount] = {"１", "２", "３", "４", "５", "６", "７"};
@@ -176,35 +176,35 @@ void CLiveLoadSheet::ShowValues() {
 void CLiveLoadSheet::BuildGrid() {
   grid_ = std::make_unique<CCellGridEx>();
   grid_->Model().EnableColLimits(1);
-  grid_->CreateFromItem(*this, IdcLiveGrid, kCols, kRows, 1, kLiveFirstRow);
+  grid_->CreateFromItem(*this, IdcLiveGrid, kLiveLoadCols, kLiveLoadRows, 1, kLiveFirstRow);
   CellGridModel& m = grid_->Model();
   const int unit = m.GetFontHeight() / 2 + 1;
-  const int widths[kCols] = {3, 8, 14, 8, 10, 8, 10, 10};
-  for (int c = 0; c < kCols; ++c) m.SetColWidth(c, widths[c] * unit);
+  const int widths[kLiveLoadCols] = {3, 8, 14, 8, 10, 8, 10, 10};
+  for (int c = 0; c < kLiveLoadCols; ++c) m.SetColWidth(c, widths[c] * unit);
   const int rowHeight = m.GetFontHeight() + 3;
-  for (int r = 0; r < kRows; ++r) m.SetRowHeight(r, rowHeight);
+  for (int r = 0; r < kLiveLoadRows; ++r) m.SetRowHeight(r, rowHeight);
   m.SetGridColor(kColorLines, GridRgb(0, 0, 0));
   kindList_ = m.AddList(ListOf(GetTLoadName, 8), rowHeight * 8);
   wheelList_ = m.AddList(ListOf(GetWheelName, 2), rowHeight * 2);
   yesNoList_ = m.AddList(ListOf(GetYesNoName, 2), rowHeight);
-  const char* headers[kCols] = {"No", "距離\nＬ_i\n(m)", "荷重名称", "軸輪名",
+  const char* headers[kLiveLoadCols] = {"No", "距離\nＬ_i\n(m)", "荷重名称", "軸輪名",
                                 units_ == 1 ? "荷重強度\nＰ_i\n(tf/m)" : "荷重強度\nＰ_i\n(kN/m)",
                                 "接地幅\nＷ_i\n(m)", "分布角度\nθ_i\n(°)", "水平土圧\nの考慮"};
-  for (int c = 0; c < kCols; ++c) {
+  for (int c = 0; c < kLiveLoadCols; ++c) {
     m.MergeCells(c, 0, c, kLiveFirstRow - 1);
     m.SetCellText(c, 0, headers[c]);
     m.SetCellAlign(c, 0, kAlignCenter);
-    for (int r = kLiveFirstRow; r < kRows; ++r)
+    for (int r = kLiveFirstRow; r < kLiveLoadRows; ++r)
       m.SetCellAlign(c, r, c == 0 || c == 3 || c == 7 ? kAlignCenter : kAlignRight);
   }
   m.SetColLimits(1, -kDistMax, kDistMax);
   m.SetColLimits(4, 0.0, IntensityMax(units_));
   m.SetColLimits(5, kWidthMin, kWidthMax);
   m.SetColLimits(6, kAngleMin, kAngleMax);
-  const char* formats[kCols] = {"", "6.3f", "", "", "+8.3f", "+5.3f", "+4.1f", ""};
-  for (int c = 1; c < kCols; ++c)
+  const char* formats[kLiveLoadCols] = {"", "6.3f", "", "", "+8.3f", "+5.3f", "+4.1f", ""};
+  for (int c = 1; c < kLiveLoadCols; ++c)
     if (*formats[c])
-      for (int r = kLiveFirstRow; r < kRows; ++r) m.SetCellFormat(c, r, formats[c]);
+      for (int r = kLiveFirstRow; r < kLiveLoadRows; ++r) m.SetCellFormat(c, r, formats[c]);
 }
 
 int CLiveLoadSheet::CountInEdit() const {
@@ -283,7 +283,7 @@ void CLiveLoadSheet::ShowRow(int i) {
 void CLiveLoadSheet::ClearRow(int i) {
   CellGridModel& m = grid_->Model();
   const int row = kLiveFirstRow + i;
-  for (int c = 0; c < kCols; ++c) {
+  for (int c = 0; c < kLiveLoadCols; ++c) {
     if (c > 0) m.SetCellReadOnly(c, row);
     m.SetCellText(c, row, "");
     if (c > 0) m.SetCellBkColor(c, row, kWhite);
@@ -538,7 +538,7 @@ std::intptr_t CLiveLoadSheet::OnMessage(unsigned msg, std::uintptr_t wParam, std
 // ---- Dialog -----------------------------------------------------------------------------
 
 CLiveLoadDlg::CLiveLoadDlg(int initialTab, const BoxDialogHost& host)
-    : CBoxInputDlg(kTemplate, host, {IdcLivePrev, IdcLiveNext, 0}), initialTab_(initialTab) {
+    : CBoxInputDlg(kLiveLoadTemplate, host, {IdcLivePrev, IdcLiveNext, 0}), initialTab_(initialTab) {
   for (auto& page : pages_) page = std::make_unique<CLiveLoadSheet>(this);
 }
 

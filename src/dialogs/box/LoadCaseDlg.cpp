@@ -28,7 +28,7 @@ namespace {
 constexpr int kBtnY = 296;
 constexpr int kSideX = 318;
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kLoadCaseControls[] = {
     {-1, ControlKind::Label, "検討荷重ｹｰｽ数：", 0, 7, 9, 64, 12},
     {IdcCaseCount, ControlKind::Edit, "", kStyleRight, 74, 8, 24, 12},
     {IdcCaseSpin, ControlKind::Spin, "", 0, 99, 8, 10, 12},
@@ -50,7 +50,7 @@ constexpr ControlTemplate kControls[] = {
     {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 340, kBtnY, 38, 14},
 };
 
-constexpr DialogTemplate kTemplate = {"検討荷重ケースの設定", 385, 328, "ＭＳ Ｐゴシック", 9, kDialogResizable, kControls};
+constexpr DialogTemplate kLoadCaseTemplate = {"検討荷重ケースの設定", 385, 328, "ＭＳ Ｐゴシック", 9, kDialogResizable, kLoadCaseControls};
 
 // How the controls follow a change of the dialog's size: the buttons along the bottom keep their
 // distance to the bottom-right corner, those beside the grid to the right edge, the check box
@@ -65,10 +65,10 @@ constexpr Anchor kAnchors[] = {
     {IdcCaseDelete, 1},   {IdcCaseMoveLeft, 1},   {IdcCaseMoveRight, 1}, {IdcCaseRegenOnShape, 2},
 };
 
-constexpr int kRows = 21;
-constexpr int kCols = kLoadCaseMax + 1;
+constexpr int kLoadCaseRows = 21;
+constexpr int kLoadCaseCols = kLoadCaseMax + 1;
 constexpr GridColor kButtonFace = GridRgb(240, 240, 240);
-constexpr GridColor kWhite = GridRgb(255, 255, 255);
+constexpr GridColor kLoadCaseWhite = GridRgb(255, 255, 255);
 
 int RowHint(int row) {
   if (row <= 2) return 61609;
@@ -81,7 +81,7 @@ int RowHint(int row) {
 
 }  // namespace
 
-CLoadCaseDlg::CLoadCaseDlg(const BoxDialogHost& host) : CBoxInputDlg(kTemplate, host, {IdcCasePrev, IdcCaseNext, 0}) {}
+CLoadCaseDlg::CLoadCaseDlg(const BoxDialogHost& host) : CBoxInputDlg(kLoadCaseTemplate, host, {IdcCasePrev, IdcCaseNext, 0}) {}
 
 CLoadCaseDlg::~CLoadCaseDlg() { grid_.reset(); }
 
@@ -153,23 +153,23 @@ void CLoadCaseDlg::OnSize(int width, int height) {
 void CLoadCaseDlg::BuildGrid() {
   grid_ = std::make_unique<CCellGridEx>();
   grid_->Model().EnableColLimits(1);
-  grid_->CreateFromItem(*this, IdcCaseGrid, kCols, kRows, 1, 1);
+  grid_->CreateFromItem(*this, IdcCaseGrid, kLoadCaseCols, kLoadCaseRows, 1, 1);
   grid_->Controller().EnableToggleNotify(1);
   CellGridModel& m = grid_->Model();
   const int unit = m.GetFontHeight() / 2 + 1;
-  for (int r = 0; r < kRows; ++r) m.SetRowHeight(r, m.GetFontHeight() + 2);
+  for (int r = 0; r < kLoadCaseRows; ++r) m.SetRowHeight(r, m.GetFontHeight() + 2);
   m.SetColWidth(0, 18 * unit);
-  for (int c = 1; c < kCols; ++c) {
+  for (int c = 1; c < kLoadCaseCols; ++c) {
     m.SetColWidth(c, 6 * unit);
     m.SetColLimits(c, limits::kLoadFactor.lo[0], limits::kLoadFactor.hi[0]);
   }
   toggleList_ = m.AddList("×\n○", m.GetFontHeight() * 3);
-  for (int r = 0; r < kRows; ++r) {
+  for (int r = 0; r < kLoadCaseRows; ++r) {
     m.SetCellText(0, r, CaseRowHeader(r));
     m.SetCellAlign(0, r, kAlignCenter);
   }
-  for (int c = 1; c < kCols; ++c)
-    for (int r = 0; r < kRows; ++r) m.SetCellAlign(c, r, r == kCaseRowFactor ? kAlignRight : kAlignCenter);
+  for (int c = 1; c < kLoadCaseCols; ++c)
+    for (int r = 0; r < kLoadCaseRows; ++r) m.SetCellAlign(c, r, r == kCaseRowFactor ? kAlignRight : kAlignCenter);
 }
 
 void CLoadCaseDlg::ShowValues() {
@@ -195,7 +195,7 @@ void CLoadCaseDlg::ShowCase(int c) {
   m.SetCellText(c, 0, head);
   for (int r = 1; r <= kCaseSelectionRows; ++r) {
     m.SetCellType(c, r, kCellToggle, toggleList_);
-    m.SetCellBkColor(c, r, kWhite);
+    m.SetCellBkColor(c, r, kLoadCaseWhite);
     m.SetCellText(c, r, CaseSelection(m_data, c - 1, r) == 1 ? "○" : "×");
   }
   m.SetCellType(c, kCaseRowFactor, kCellEdit, 0);
@@ -206,11 +206,11 @@ void CLoadCaseDlg::ShowCase(int c) {
 void CLoadCaseDlg::ClearCase(int c) {
   CellGridModel& m = grid_->Model();
   m.SetCellText(c, 0, "");
-  for (int r = 1; r < kRows; ++r) {
+  for (int r = 1; r < kLoadCaseRows; ++r) {
     m.SetCellType(c, r, kCellReadOnly, 0);
     m.SetCellFormat(c, r, "");
     m.SetCellText(c, r, "");
-    m.SetCellBkColor(c, r, kWhite);
+    m.SetCellBkColor(c, r, kLoadCaseWhite);
   }
 }
 
@@ -220,7 +220,7 @@ void CLoadCaseDlg::ApplyCount(bool rebuild) {
   if (!rebuild && n == applied_) return;
   const int a = applied_;
   if (rebuild || a < 1 || a > kLoadCaseMax) {
-    for (int c = 1; c < kCols; ++c) c <= n ? ShowCase(c) : ClearCase(c);
+    for (int c = 1; c < kLoadCaseCols; ++c) c <= n ? ShowCase(c) : ClearCase(c);
   } else if (n < a) {
     for (int c = n + 1; c <= a; ++c) ClearCase(c);
     const GridCell cur = grid_->Model().GetCurrentCell();
@@ -238,7 +238,7 @@ void CLoadCaseDlg::LockImportRows() {
   CellGridModel& m = grid_->Model();
   for (int k = 0; k < kImportTableCount; ++k) {
     if (IsNonZero(ImportForce[k].Moment[0][0])) continue;
-    for (int c = 1; c <= applied_ && c < kCols; ++c) {
+    for (int c = 1; c <= applied_ && c < kLoadCaseCols; ++c) {
       m.SetCellReadOnly(c, kCaseRowFirstImport + k);
       m.SetCellBkColor(c, kCaseRowFirstImport + k, kButtonFace);
     }

@@ -10,12 +10,12 @@ namespace vek {
 
 namespace {
 
-struct RowInfo {
+struct LoadCaseOpsRowInfo {
   const char* header;
   const char* part;
 };
 
-constexpr RowInfo kRows[21] = {
+constexpr LoadCaseOpsRowInfo kLoadCaseOpsRows[21] = {
     {"荷重タイプ", ""},        {"死荷重(浮力無し)", "死無+"}, {"死荷重(浮力有り)", "死有+"},
     {"任意死荷重１", "任1+"},  {"任意死荷重２", "任2+"},       {"温度荷重１", "温1+"},
     {"温度荷重２", "温2+"},    {"活荷重１", "活1+"},           {"活荷重２", "活2+"},
@@ -48,7 +48,7 @@ void Put(LoadCaseRecord& rec, int c, const CaseData& d) {
 
 }  // namespace
 
-const char* CaseRowHeader(int row) { return row >= 0 && row <= 20 ? kRows[row].header : ""; }
+const char* CaseRowHeader(int row) { return row >= 0 && row <= 20 ? kLoadCaseOpsRows[row].header : ""; }
 
 int& CaseSelection(LoadCaseRecord& rec, int c, int row) {
   return row < kCaseRowFirstImport ? rec.UnitSel[c][row - 1] : rec.ImportSel[c][row - kCaseRowFirstImport];
@@ -61,7 +61,7 @@ int CaseSelection(const LoadCaseRecord& rec, int c, int row) {
 std::string AutoCaseName(const LoadCaseRecord& rec, int c) {
   std::string name;
   for (int row = 1; row <= kCaseSelectionRows; ++row)
-    if (CaseSelection(rec, c, row) == 1) name += kRows[row].part;
+    if (CaseSelection(rec, c, row) == 1) name += kLoadCaseOpsRows[row].part;
   if (!name.empty()) name.pop_back();  // the trailing "+"
   return CutToBytes(name, kTitleSize - 1);
 }

@@ -11,24 +11,24 @@ namespace vek {
 
 namespace {
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kLoadFigureSheetControls[] = {
     {IdcFigureFrame, ControlKind::Frame, "", 0, 1, 1, 178, 109},
 };
-constexpr DialogTemplate kTemplate = {"荷重作用図", 180, 111, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kLoadFigureSheetTemplate = {"荷重作用図", 180, 111, "ＭＳ Ｐゴシック", 9, 0, kLoadFigureSheetControls};
 // The live-load sketch is a stored picture: its frame is a picture control.
 constexpr ControlTemplate kLiveControls[] = {
     {IdcFigureFrame, ControlKind::Picture, "", 0, 1, 1, 178, 109},
 };
 constexpr DialogTemplate kLiveTemplate = {"活荷重", 180, 111, "ＭＳ Ｐゴシック", 9, 0, kLiveControls};
-constexpr DialogTemplate kLongLoadTemplate = {"任意荷重", 180, 111, "ＭＳ Ｐゴシック", 9, 0, kControls};
-constexpr DialogTemplate kCoverTemplate = {"土被り形状", 180, 111, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kLongLoadTemplate = {"任意荷重", 180, 111, "ＭＳ Ｐゴシック", 9, 0, kLoadFigureSheetControls};
+constexpr DialogTemplate kCoverTemplate = {"土被り形状", 180, 111, "ＭＳ Ｐゴシック", 9, 0, kLoadFigureSheetControls};
 
 const DialogTemplate& TemplateOf(int kind) {
   switch (kind) {
     case 1: return kLiveTemplate;
     case 2: return kLongLoadTemplate;
     case 3: return kCoverTemplate;
-    default: return kTemplate;
+    default: return kLoadFigureSheetTemplate;
   }
 }
 

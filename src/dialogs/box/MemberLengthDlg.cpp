@@ -62,7 +62,7 @@ const std::vector<EndTableMember> kMembers[3] = {
 #define LBL(id, rows, i) {id + i, ControlKind::Label, kEndLabelText[i], kStyleHidden | kStyleCenter, rows[i].x, rows[i].y, 14, 11}
 #define LBL2(id, rows, i) {id + 100 + i, ControlKind::Label, kEndLabelText[i], kStyleHidden | kStyleCenter, rows[i].x2, rows[i].y, 14, 11}
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kMemberLengthControls[] = {
     {IdcLenGrid, ControlKind::Frame, "", kStyleBorder, 7, 7, 100, 217},
     {IdcLenPicture, ControlKind::Picture, "", kStyleBorder, 112, 7, 220, 150},
     LBL(IdcLenLabels1, kRows1, 0), LBL(IdcLenLabels1, kRows1, 1), LBL(IdcLenLabels1, kRows1, 2),
@@ -88,7 +88,7 @@ constexpr ControlTemplate kControls[] = {
 #undef LBL
 #undef LBL2
 
-constexpr DialogTemplate kTemplate = {"ﾓｰﾒﾝﾄｼﾌﾄ量変更", 339, 241, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kMemberLengthTemplate = {"ﾓｰﾒﾝﾄｼﾌﾄ量変更", 339, 241, "ＭＳ Ｐゴシック", 9, 0, kMemberLengthControls};
 
 int ClampCells(int cells) { return cells < 1 ? 1 : cells > 3 ? 3 : cells; }
 const Row* RowsOf(int cells) { return cells == 1 ? kRows1 : cells == 2 ? kRows2 : kRows3; }
@@ -104,7 +104,7 @@ int MemberLengthRowSlot(int cells, int row) {
 }
 
 CMemberLengthDlg::CMemberLengthDlg(int mode, const BoxDialogHost& host)
-    : CBoxInputDlg(kTemplate, host, {0, 0, IdcLenReset}), mode_(mode == 2 ? 2 : 1), cells_(ClampCells(GetCellCount())) {}
+    : CBoxInputDlg(kMemberLengthTemplate, host, {0, 0, IdcLenReset}), mode_(mode == 2 ? 2 : 1), cells_(ClampCells(GetCellCount())) {}
 
 CMemberLengthDlg::~CMemberLengthDlg() { grid_.reset(); }
 

@@ -27,7 +27,7 @@ constexpr GridColor kButtonFace = GridRgb(240, 240, 240);
 
 // The three grids side by side, the options under the span covers and the bar data, the
 // buttons along the bottom.
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kRebarArrangeControls[] = {
     {-1, ControlKind::Label, "隅角部主鉄筋かぶり(&G)：", 0, 7, 4, 120, 12},
     {IdcArrCornerGrid, ControlKind::Frame, "", kStyleBorder, 7, 17, 150, 276},
     {-1, ControlKind::Label, "支間部主鉄筋かぶり(&S)：", 0, 164, 4, 120, 12},
@@ -54,7 +54,7 @@ constexpr ControlTemplate kControls[] = {
     {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 389, 300, 52, 14},
 };
 
-constexpr DialogTemplate kTemplate = {"鉄筋の配置", 448, 334, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kRebarArrangeTemplate = {"鉄筋の配置", 448, 334, "ＭＳ Ｐゴシック", 9, 0, kRebarArrangeControls};
 
 const char* const kCircled[] = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨", "⑩", "⑪", "⑫"};
 
@@ -80,7 +80,7 @@ constexpr double kCoverMaxNexco = 999.9;
 }  // namespace
 
 CRebarArrangeDlg::CRebarArrangeDlg(const BoxDialogHost& host)
-    : CBoxInputDlg(kTemplate, host, {IdcArrPrev, IdcArrNext, IdcArrReset}),
+    : CBoxInputDlg(kRebarArrangeTemplate, host, {IdcArrPrev, IdcArrNext, IdcArrReset}),
       cells_(GetCellCount() < 1 ? 1 : GetCellCount() > 3 ? 3 : GetCellCount()),
       nexco_(GetDesignStandard() == 2 ? 1 : 0),
       coverFormat_(nexco_ ? "5.1f" : "5.0f") {}

@@ -10,12 +10,12 @@ namespace vek {
 
 namespace {
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kRebarPosControls[] = {
     {IdcRebarPosFrame, ControlKind::Frame, "", 0, 1, 1, 199, 128},
 };
-constexpr DialogTemplate kTemplate = {"鉄筋の配置位置", 201, 130, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kRebarPosTemplate = {"鉄筋の配置位置", 201, 130, "ＭＳ Ｐゴシック", 9, 0, kRebarPosControls};
 
-const char* const kCircled[] = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨", "⑩", "⑪", "⑫"};
+const char* const kRebarPosCircled[] = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨", "⑩", "⑪", "⑫"};
 
 constexpr Colour kBlack = Rgb(0, 0, 0);
 constexpr Colour kRed = Rgb(255, 0, 0);
@@ -99,7 +99,7 @@ void DrawRebarPositions(DeviceContext& dc, const Rect& frame, const Font& font, 
         dc.LineTo({x + f * dx, y});
         const int tx = dx < 0 ? x - f : x;
         const int ty = dy < 0 ? y + 5 : y - (f + 5);
-        dc.TextOut(tx, ty, kCircled[g]);
+        dc.TextOut(tx, ty, kRebarPosCircled[g]);
       });
     }
   } else {
@@ -126,7 +126,7 @@ void DrawRebarPositions(DeviceContext& dc, const Rect& frame, const Font& font, 
           ty = y1 + (y2 - y1) / 2 - h;
           tx = code == 2 ? x1 - 5 - f : x1 + 5;
         }
-        dc.TextOut(tx, ty, kCircled[k]);
+        dc.TextOut(tx, ty, kRebarPosCircled[k]);
       });
     }
   }
@@ -136,7 +136,7 @@ void DrawRebarPositions(DeviceContext& dc, const Rect& frame, const Font& font, 
   dc.SelectFont(oldFont);
 }
 
-CRebarPosDlg::CRebarPosDlg(int mode, Dialog* owner, int takeCheckType) : CBaseDlg(kTemplate, owner) {
+CRebarPosDlg::CRebarPosDlg(int mode, Dialog* owner, int takeCheckType) : CBaseDlg(kRebarPosTemplate, owner) {
   view_.cells = GetCellCount();
   view_.mode = mode == 1 ? 1 : 0;
   view_.checkType = takeCheckType != 0 && GetBendCheckType() == 1 ? 1 : 0;

@@ -14,7 +14,7 @@ namespace vek {
 
 namespace {
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kRebarRegistryControls[] = {
     {-1, ControlKind::Label, "鉄筋データリスト(&T)", 0, 7, 5, 84, 12},
     {IdcRegList, ControlKind::ListBox, "", 0, 7, 19, 84, 117},
     {-1, ControlKind::GroupBox, "新規登録(&N)", 0, 98, 4, 150, 54},
@@ -31,7 +31,7 @@ constexpr ControlTemplate kControls[] = {
     {kIdCancel, ControlKind::PushButton, "キャンセル", 0, 198, 122, 50, 14},
 };
 
-constexpr DialogTemplate kTemplate = {"鉄筋登録", 255, 143, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kRebarRegistryTemplate = {"鉄筋登録", 255, 143, "ＭＳ Ｐゴシック", 9, 0, kRebarRegistryControls};
 
 constexpr int kBarSizes[] = {6, 10, 13, 16, 19, 22, 25, 29, 32, 35, 38, 41, 51};
 
@@ -44,7 +44,7 @@ std::string RebarEntryText(double diameter, double value, int inputMethod) {
 }
 
 CRebarRegistryDlg::CRebarRegistryDlg(Dialog* parent, int inputMethod)
-    : CBaseDlg(kTemplate, parent), method_((inputMethod < 0 ? RebarArrange.InputMethod : inputMethod) == 1 ? 1 : 0) {}
+    : CBaseDlg(kRebarRegistryTemplate, parent), method_((inputMethod < 0 ? RebarArrange.InputMethod : inputMethod) == 1 ? 1 : 0) {}
 
 void CRebarRegistryDlg::OnInitDialog() {
   CBaseDlg::OnInitDialog();

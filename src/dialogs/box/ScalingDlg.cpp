@@ -13,16 +13,16 @@ namespace vek {
 
 namespace {
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kScalingControls[] = {
     {IdcScalingFrame, ControlKind::Frame, "", kStyleBorder, 7, 7, 346, 226},
     {kIdOk, ControlKind::DefaultButton, "閉じる", 0, 156, 240, 48, 14},
 };
 
 // The title names the cell count: one template per count.
 constexpr DialogTemplate kTemplates[3] = {
-    {"スケーリング図(1連ボックスカルバート)", 360, 262, "ＭＳ Ｐゴシック", 9, kDialogResizable, kControls},
-    {"スケーリング図(2連ボックスカルバート)", 360, 262, "ＭＳ Ｐゴシック", 9, kDialogResizable, kControls},
-    {"スケーリング図(3連ボックスカルバート)", 360, 262, "ＭＳ Ｐゴシック", 9, kDialogResizable, kControls},
+    {"スケーリング図(1連ボックスカルバート)", 360, 262, "ＭＳ Ｐゴシック", 9, kDialogResizable, kScalingControls},
+    {"スケーリング図(2連ボックスカルバート)", 360, 262, "ＭＳ Ｐゴシック", 9, kDialogResizable, kScalingControls},
+    {"スケーリング図(3連ボックスカルバート)", 360, 262, "ＭＳ Ｐゴシック", 9, kDialogResizable, kScalingControls},
 };
 
 const DialogTemplate& TemplateOfCells() { return kTemplates[std::clamp(GetCellCount(), 1, 3) - 1]; }

@@ -33,7 +33,7 @@ constexpr double kMinDim = limits::kSectionSize.lo[0];
 constexpr double kMaxDim = limits::kSectionSize.hi[0];
 
 // The grid on the left, the picture with its labels on the right, the cover link under it.
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kSectionDimControls[] = {
     {IdcDimGrid, ControlKind::Frame, "", kStyleBorder, 7, 7, 121, 242},
     {IdcDimPicture, ControlKind::Picture, "", kStyleBorder, 134, 7, 200, 170},
     {1019, ControlKind::Label, "L_1", kStyleHidden, 313, 34, 18, 12},
@@ -93,7 +93,7 @@ constexpr ControlTemplate kControls[] = {
     {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 286, 255, 48, 14},
 };
 
-constexpr DialogTemplate kTemplate = {"連ボックスの断面寸法", 341, 288, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kSectionDimTemplate = {"連ボックスの断面寸法", 341, 288, "ＭＳ Ｐゴシック", 9, 0, kSectionDimControls};
 
 constexpr ControlTemplate kConfirmControls[] = {
     {-1, ControlKind::Label, "入力データの一部が変更されております。", kStyleCenter, 7, 8, 216, 12},
@@ -146,7 +146,7 @@ void CChangeConfirmDlg::OnCommand(int id, int code) {
 }
 
 CSectionDimDlg::CSectionDimDlg(const BoxDialogHost& host)
-    : CBoxInputDlg(kTemplate, host, {IdcDimPrev, IdcDimNext, IdcDimReset}),
+    : CBoxInputDlg(kSectionDimTemplate, host, {IdcDimPrev, IdcDimNext, IdcDimReset}),
       cells_(GetCellCount()) {}
 
 CSectionDimDlg::~CSectionDimDlg() { grid_.reset(); }
@@ -160,7 +160,7 @@ int CSectionDimDlg::FirstLabelId() const {
 
 void CSectionDimDlg::OnInitDialog() {
   CBoxInputDlg::OnInitDialog();
-  Widget()->setWindowTitle(ToQString(std::string(kCellWord[cells_ - 1]) + kTemplate.title));
+  Widget()->setWindowTitle(ToQString(std::string(kCellWord[cells_ - 1]) + kSectionDimTemplate.title));
   AttachButton(IdcDimScaling, LoadStr(61552));
   const int rows = static_cast<int>(DimensionRows(cells_).size());
   labels_.Attach(*this, FirstLabelId(), rows);

@@ -22,7 +22,7 @@ namespace {
 constexpr double kMin = 0.1, kMax = 99.0;
 constexpr int kPX = 186, kPY = 7;  // picture origin
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kSiloPressureControls[] = {
     {IdcSiloGrid, ControlKind::Frame, "", kStyleBorder, 7, 7, 174, 104},
     {-1, ControlKind::Label, "土圧算出ピッチ", 0, 7, 117, 64, 12},
     {IdcSiloPitch, ControlKind::Edit, "", kStyleRight, 74, 117, 44, 12},
@@ -43,10 +43,10 @@ constexpr ControlTemplate kControls[] = {
     {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 340, 138, 46, 14},
 };
 
-constexpr DialogTemplate kTemplate = {"サイロ土圧", 393, 170, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kSiloPressureTemplate = {"サイロ土圧", 393, 170, "ＭＳ Ｐゴシック", 9, 0, kSiloPressureControls};
 
 const char* const kRowNames[] = {"ｻｲﾛ土圧", "ｻｲﾛ下面幅", "掘削勾配", "溝高さ", "ｻｲﾛ上面幅", "溝平均幅", "bm/Ds値"};
-const char* const kSymbols[] = {"---", "b1", "n", "Ds", "b2", "bm", "---"};
+const char* const kSiloPressureSymbols[] = {"---", "b1", "n", "Ds", "b2", "bm", "---"};
 const char* const kUnits[] = {"---", "m", "---", "m", "m", "m", "---"};
 const char* const kSides[] = {"左側の", "右側の"};
 
@@ -70,7 +70,7 @@ bool SiloPressureDiffers(const SiloPressureRecord& a, const SiloPressureRecord& 
 }
 
 CSiloPressureDlg::CSiloPressureDlg(const BoxDialogHost& host)
-    : CBoxInputDlg(kTemplate, host, {IdcSiloPrev, IdcSiloNext, IdcSiloReset}) {}
+    : CBoxInputDlg(kSiloPressureTemplate, host, {IdcSiloPrev, IdcSiloNext, IdcSiloReset}) {}
 
 CSiloPressureDlg::~CSiloPressureDlg() { grid_.reset(); }
 
@@ -106,7 +106,7 @@ void CSiloPressureDlg::BuildGrid() {
   const int list = m.AddList("×\n○", m.GetFontHeight() * 3);
   for (int r = 1; r <= 7; ++r) {
     m.SetCellText(0, r, kRowNames[r - 1]);
-    m.SetCellText(1, r, kSymbols[r - 1]);
+    m.SetCellText(1, r, kSiloPressureSymbols[r - 1]);
     m.SetCellText(2, r, kUnits[r - 1]);
     for (int c = 0; c < 3; ++c) m.SetCellAlign(c, r, kAlignCenter);
     for (int c = 3; c < 5; ++c) {

@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kFirstPileRow = 3;  // grid row of pile 1
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kSupportSpringControls[] = {
     {-1, ControlKind::Label, "杭本数：", 0, 7, 9, 36, 12},
     {IdcPileCount, ControlKind::Edit, "", kStyleRight, 44, 9, 24, 12},
     {IdcPileSpin, ControlKind::Spin, "", 0, 68, 9, 10, 12},
@@ -39,7 +39,7 @@ constexpr ControlTemplate kControls[] = {
     {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 300, 210, 46, 14},
 };
 
-constexpr DialogTemplate kTemplate = {"支持条件（支点バネ）", 353, 242, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kSupportSpringTemplate = {"支持条件（支点バネ）", 353, 242, "ＭＳ Ｐゴシック", 9, 0, kSupportSpringControls};
 
 }  // namespace
 
@@ -57,7 +57,7 @@ class CSupportSpringDlg::Strip : public ControlHandler {
 };
 
 CSupportSpringDlg::CSupportSpringDlg(const BoxDialogHost& host)
-    : CBoxInputDlg(kTemplate, host, {IdcPilePrev, IdcPileNext, 0}), units_(GetUnitSystem()) {}
+    : CBoxInputDlg(kSupportSpringTemplate, host, {IdcPilePrev, IdcPileNext, 0}), units_(GetUnitSystem()) {}
 
 CSupportSpringDlg::~CSupportSpringDlg() {
   gridClick_.reset();

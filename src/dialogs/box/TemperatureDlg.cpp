@@ -19,7 +19,7 @@ namespace {
 
 constexpr double kLimit = limits::kTemperature.hi[0];
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kTemperatureControls[] = {
     {-1, ControlKind::Label, "ｺﾝｸﾘｰﾄの線熱膨張係数", 0, 7, 9, 90, 12},
     {IdcTempAlpha, ControlKind::Edit, "", kStyleRight, 100, 8, 36, 12},
     {IdcTempUnit, ControlKind::Label, "×10^-6", 0, 140, 7, 40, 13},
@@ -32,12 +32,12 @@ constexpr ControlTemplate kControls[] = {
     {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 199, 148, 40, 14},
 };
 
-constexpr DialogTemplate kTemplate = {"温度荷重・乾燥収縮", 246, 180, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kTemperatureTemplate = {"温度荷重・乾燥収縮", 246, 180, "ＭＳ Ｐゴシック", 9, 0, kTemperatureControls};
 
 }  // namespace
 
 CTemperatureDlg::CTemperatureDlg(const BoxDialogHost& host)
-    : CBoxInputDlg(kTemplate, host, {IdcTempPrev, 0, IdcTempReset}), cells_(GetCellCount()) {
+    : CBoxInputDlg(kTemperatureTemplate, host, {IdcTempPrev, 0, IdcTempReset}), cells_(GetCellCount()) {
   if (cells_ < 1) cells_ = 1;
   if (cells_ > 3) cells_ = 3;
 }

@@ -13,7 +13,7 @@ namespace {
 
 const char* const kCaptions[] = {"舗装部", "土(地下水位以上)", "土(地下水位以下)", "鉄筋ｺﾝｸﾘｰﾄ", "水"};
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kUnitWeightControls[] = {
     {-1, ControlKind::GroupBox, "単位重量", 0, 7, 4, 188, 97},
     {-1, ControlKind::Label, "舗装", 0, 15, 18, 74, 12},
     {IdcWeightFirst, ControlKind::Edit, "", kStyleRight, 92, 18, 50, 12},
@@ -37,7 +37,7 @@ constexpr ControlTemplate kControls[] = {
     {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 201, 108, 48, 14},
 };
 
-constexpr DialogTemplate kTemplate = {"材料の単位重量", 256, 140, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kUnitWeightTemplate = {"材料の単位重量", 256, 140, "ＭＳ Ｐゴシック", 9, 0, kUnitWeightControls};
 
 }  // namespace
 
@@ -47,7 +47,7 @@ void UnitWeightRange(int i, int unitSystem, double& min, double& max) {
 }
 
 CUnitWeightDlg::CUnitWeightDlg(const BoxDialogHost& host)
-    : CBoxInputDlg(kTemplate, host, {IdcWeightPrev, IdcWeightNext, IdcWeightReset}), units_(GetUnitSystem()) {}
+    : CBoxInputDlg(kUnitWeightTemplate, host, {IdcWeightPrev, IdcWeightNext, IdcWeightReset}), units_(GetUnitSystem()) {}
 
 int CUnitWeightDlg::PrevCommand() { return boxcmd::kAllowStress; }
 int CUnitWeightDlg::NextCommand() { return boxcmd::kRebarArrange; }

@@ -12,7 +12,7 @@ namespace vek {
 
 namespace {
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kCExportControls[] = {
     {-1, ControlKind::Label, "出力ﾌｧｲﾙ名(&F) ：", 0, 7, 8, 64, 10},
     {IdcExportPath, ControlKind::Edit, "", kStyleReadOnly, 72, 7, 158, 12},
     {IdcExportBrowse, ControlKind::PushButton, "参照(&R)", 0, 234, 6, 42, 14},
@@ -24,14 +24,14 @@ constexpr ControlTemplate kControls[] = {
     {kIdCancel, ControlKind::PushButton, "閉じる(&C)", 0, 226, 128, 50, 14},
 };
 
-constexpr DialogTemplate kTemplate = {"ｴｸｽﾎﾟｰﾄ", 283, 161, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kCExportTemplate = {"ｴｸｽﾎﾟｰﾄ", 283, 161, "ＭＳ Ｐゴシック", 9, 0, kCExportControls};
 
 constexpr const char* kWingNames[] = {"左口-左ｳｨﾝｸﾞ", "左口-右ｳｨﾝｸﾞ", "右口-左ｳｨﾝｸﾞ",
                                       "右口-右ｳｨﾝｸﾞ"};
 
 }  // namespace
 
-CExportDlg::CExportDlg(Dialog* parent) : CStatusDlg(kTemplate, parent) {
+CExportDlg::CExportDlg(Dialog* parent) : CStatusDlg(kCExportTemplate, parent) {
   SetHint(kIdOk, "ﾃﾞｰﾀをｴｸｽﾎﾟｰﾄします。");
   SetHint(kIdCancel, "ｳｨﾝﾄﾞｳを閉じます。");
   SetHint(IdcExportBrowse, "ﾃﾞｰﾀの出力先を指定するﾀﾞｲｱﾛｸﾞを開きます。");

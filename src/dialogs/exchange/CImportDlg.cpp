@@ -14,7 +14,7 @@ namespace vek {
 
 namespace {
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kCImportControls[] = {
     {-1, ControlKind::Label, "対象ﾌｧｲﾙ(&F) ：", 0, 7, 8, 56, 10},
     {IdcImportPath, ControlKind::Edit, "", kStyleReadOnly, 64, 7, 234, 12},
     {IdcImportBrowse, ControlKind::PushButton, "参照(&R)", 0, 302, 6, 45, 14},
@@ -41,13 +41,13 @@ constexpr ControlTemplate kControls[] = {
     {kIdCancel, ControlKind::PushButton, "閉じる(&C)", 0, 297, 198, 50, 14},
 };
 
-constexpr DialogTemplate kTemplate = {"ｲﾝﾎﾟｰﾄ", 354, 233, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kCImportTemplate = {"ｲﾝﾎﾟｰﾄ", 354, 233, "ＭＳ Ｐゴシック", 9, 0, kCImportControls};
 
 constexpr const char* kCaption = "ｲﾝﾎﾟｰﾄ";
 
 }  // namespace
 
-CImportDlg::CImportDlg(Dialog* parent, DocumentCore* doc) : CStatusDlg(kTemplate, parent), doc_(doc) {
+CImportDlg::CImportDlg(Dialog* parent, DocumentCore* doc) : CStatusDlg(kCImportTemplate, parent), doc_(doc) {
   SetHint(kIdOk, "ﾃﾞｰﾀをｲﾝﾎﾟｰﾄします。");
   SetHint(kIdCancel, "ｳｨﾝﾄﾞｳを閉じます。");
   SetHint(IdcImportBrowse, "取り込むﾃﾞｰﾀﾌｧｲﾙを指定するﾀﾞｲｱﾛｸﾞを開きます。");

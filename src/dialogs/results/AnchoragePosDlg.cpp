@@ -13,13 +13,13 @@ namespace vek {
 
 namespace {
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kAnchoragePosControls[] = {
     {IdcAnchorFigure, ControlKind::Frame, "", kStyleBorder, 7, 7, 324, 210},
     {kIdOk, ControlKind::DefaultButton, "OK", 0, 172, 220, 50, 14},
     {IdcAnchorPrev, ControlKind::PushButton, "前(&<)", 0, 227, 220, 50, 14},
     {IdcAnchorNext, ControlKind::PushButton, "次(&>)", kStyleDisabled, 281, 220, 50, 14},
 };
-constexpr DialogTemplate kTemplate = {"外側定着位置", 338, 241, "ＭＳ ゴシック", 9, kDialogResizable, kControls};
+constexpr DialogTemplate kAnchoragePosTemplate = {"外側定着位置", 338, 241, "ＭＳ ゴシック", 9, kDialogResizable, kAnchoragePosControls};
 
 }  // namespace
 
@@ -42,7 +42,7 @@ int AnchorPosNext() {
   return 0;
 }
 
-CAnchoragePosDlg::CAnchoragePosDlg(const BoxDialogHost& host) : CBaseDlg(kTemplate, nullptr), host_(host) {}
+CAnchoragePosDlg::CAnchoragePosDlg(const BoxDialogHost& host) : CBaseDlg(kAnchoragePosTemplate, nullptr), host_(host) {}
 
 CAnchoragePosDlg::~CAnchoragePosDlg() = default;
 

@@ -19,13 +19,13 @@ namespace vek {
 
 namespace {
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kBearingControls[] = {
     {IdcResultTab, ControlKind::TabControl, "", 0, 7, 7, 217, 189},
     {kIdOk, ControlKind::DefaultButton, "OK", 0, 64, 200, 50, 14},
     {IdcResultPrev, ControlKind::PushButton, "前(&<)", 0, 118, 200, 50, 14},
     {IdcResultNext, ControlKind::PushButton, "次(&>)", 0, 173, 200, 50, 14},
 };
-constexpr DialogTemplate kTemplate = {"許容支持力", 231, 222, "ＭＳ ゴシック", 9, 0, kControls};
+constexpr DialogTemplate kBearingTemplate = {"許容支持力", 231, 222, "ＭＳ ゴシック", 9, 0, kBearingControls};
 
 constexpr ControlTemplate kPageControls[] = {
     {IdcBearingList, ControlKind::ListBox, "", 0, 5, 5, 205, 164},
@@ -68,7 +68,7 @@ void CBearingSheet::OnInitDialog() {
 }
 
 CBearingDlg::CBearingDlg(const BoxDialogHost& host, int initialTab)
-    : CResultDlg(kTemplate, host), first_(this), second_(this), initialTab_(initialTab) {}
+    : CResultDlg(kBearingTemplate, host), first_(this), second_(this), initialTab_(initialTab) {}
 
 void CBearingDlg::AddPages() {
   const int cases = LoadCase.CaseCount < 0 ? 0 : LoadCase.CaseCount > kLoadCaseMax ? kLoadCaseMax : LoadCase.CaseCount;

@@ -11,24 +11,24 @@ namespace vek {
 
 namespace {
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kBendForceControls[] = {
     {IdcResultTab, ControlKind::TabControl, "", 0, 7, 7, 228, 210},
     {kIdOk, ControlKind::DefaultButton, "OK", 0, 24, 220, 50, 14},
     {IdcResultCheckPos, ControlKind::PushButton, "照査位置(&P)", kStyleDisabled, 78, 220, 50, 14},
     {IdcResultPrev, ControlKind::PushButton, "前(&<)", 0, 132, 220, 50, 14},
     {IdcResultNext, ControlKind::PushButton, "次(&>)", 0, 185, 220, 50, 14},
 };
-constexpr DialogTemplate kTemplate = {"設計断面力 (曲げ)", 242, 241, "ＭＳ ゴシック", 9, kDialogResizable, kControls};
+constexpr DialogTemplate kBendForceTemplate = {"設計断面力 (曲げ)", 242, 241, "ＭＳ ゴシック", 9, kDialogResizable, kBendForceControls};
 
-constexpr ControlTemplate kPageControls[] = {
+constexpr ControlTemplate kBendForcePageControls[] = {
     {IdcResultGrid, ControlKind::Frame, "", kStyleBorder, 5, 5, 214, 180},
 };
-constexpr DialogTemplate kPageTemplate = {"外側引張", 224, 190, "ＭＳ ゴシック", 9, kDialogChild, kPageControls};
+constexpr DialogTemplate kBendForcePageTemplate = {"外側引張", 224, 190, "ＭＳ ゴシック", 9, kDialogChild, kBendForcePageControls};
 
 }  // namespace
 
 CBendForceSheet::CBendForceSheet(Dialog* parent, int kind)
-    : CResultGridPage(kPageTemplate, parent),
+    : CResultGridPage(kBendForcePageTemplate, parent),
       kind_(kind),
       units_(GetUnitSystem()),
       cells_(GetCellCount()),
@@ -70,7 +70,7 @@ void CBendForceSheet::Fill() {
 }
 
 CBendForceDlg::CBendForceDlg(const BoxDialogHost& host, int initialTab)
-    : CResultDlg(kTemplate, host), outer_(this, 0), inner_(this, 1), initialTab_(initialTab) {}
+    : CResultDlg(kBendForceTemplate, host), outer_(this, 0), inner_(this, 1), initialTab_(initialTab) {}
 
 void CBendForceDlg::AddPages() {
   std::memcpy(outer_.corner, m_data.cornerOut, sizeof outer_.corner);

@@ -19,19 +19,19 @@ namespace vek {
 
 namespace {
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kBendStressControls[] = {
     {IdcResultTab, ControlKind::TabControl, "", 0, 7, 7, 446, 250},
     {kIdOk, ControlKind::DefaultButton, "OK", 0, 238, 262, 50, 14},
     {IdcResultCheckPos, ControlKind::PushButton, "照査位置(&P)", kStyleDisabled, 293, 262, 50, 14},
     {IdcResultPrev, ControlKind::PushButton, "前(&<)", 0, 348, 262, 50, 14},
     {IdcResultNext, ControlKind::PushButton, "次(&>)", 0, 403, 262, 50, 14},
 };
-constexpr DialogTemplate kTemplate = {"曲げ応力度", 460, 283, "ＭＳ ゴシック", 9, kDialogResizable, kControls};
+constexpr DialogTemplate kBendStressTemplate = {"曲げ応力度", 460, 283, "ＭＳ ゴシック", 9, kDialogResizable, kBendStressControls};
 
-constexpr ControlTemplate kPageControls[] = {
+constexpr ControlTemplate kBendStressPageControls[] = {
     {IdcResultGrid, ControlKind::Frame, "", kStyleBorder, 5, 5, 432, 222},
 };
-constexpr DialogTemplate kPageTemplate = {"全体", 442, 232, "ＭＳ ゴシック", 9, kDialogChild, kPageControls};
+constexpr DialogTemplate kBendStressPageTemplate = {"全体", 442, 232, "ＭＳ ゴシック", 9, kDialogChild, kBendStressPageControls};
 
 // A six-byte member name written one two-byte character per line.
 std::string Vertical(const std::string& name) {
@@ -42,7 +42,7 @@ std::string Vertical(const std::string& name) {
 }  // namespace
 
 CBendStressSheet::CBendStressSheet(Dialog* parent, int index)
-    : CResultGridPage(kPageTemplate, parent),
+    : CResultGridPage(kBendStressPageTemplate, parent),
       index_(index),
       cells_(GetCellCount()),
       units_(GetUnitSystem()),
@@ -165,7 +165,7 @@ void CBendStressSheet::Fill() {
 }
 
 CBendStressDlg::CBendStressDlg(const BoxDialogHost& host)
-    : CResultDlg(kTemplate, host), cells_(GetCellCount()), checkType_(GetBendCheckType() == 1 ? 1 : 0) {}
+    : CResultDlg(kBendStressTemplate, host), cells_(GetCellCount()), checkType_(GetBendCheckType() == 1 ? 1 : 0) {}
 
 CBendStressDlg::~CBendStressDlg() = default;
 

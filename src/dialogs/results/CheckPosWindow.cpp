@@ -11,10 +11,10 @@ namespace vek {
 
 namespace {
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kCheckPosWindowControls[] = {
     {IdcCheckPosFrame, ControlKind::Frame, "", kStyleBorder, 0, 0, 223, 123},
 };
-constexpr DialogTemplate kTemplate = {"照査位置", 223, 123, "ＭＳ ゴシック", 9, 0, kControls};
+constexpr DialogTemplate kCheckPosWindowTemplate = {"照査位置", 223, 123, "ＭＳ ゴシック", 9, 0, kCheckPosWindowControls};
 
 }  // namespace
 
@@ -31,7 +31,7 @@ class CCheckPosWindow::Frame : public ControlHandler {
 };
 
 CCheckPosWindow::CCheckPosWindow(int kind, Dialog* owner, std::function<void(int, int, bool)> closed)
-    : CBaseDlg(kTemplate, owner),
+    : CBaseDlg(kCheckPosWindowTemplate, owner),
       kind_(kind),
       shearKind_(GetShearCheckKind()),
       bendType_(GetBendCheckType()),

@@ -15,22 +15,22 @@ namespace vek {
 
 namespace {
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kForceDiagramControls[] = {
     {IdcResultTab, ControlKind::TabControl, "", 0, 7, 7, 316, 236},
     {kIdOk, ControlKind::DefaultButton, "OK", 0, 166, 248, 50, 14},
     {IdcResultPrev, ControlKind::PushButton, "前(&<)", 0, 220, 248, 50, 14},
     {IdcResultNext, ControlKind::PushButton, "次(&>)", 0, 273, 248, 50, 14},
 };
-constexpr DialogTemplate kTemplate = {"断面力図", 330, 269, "ＭＳ ゴシック", 9, kDialogResizable, kControls};
+constexpr DialogTemplate kForceDiagramTemplate = {"断面力図", 330, 269, "ＭＳ ゴシック", 9, kDialogResizable, kForceDiagramControls};
 
-constexpr ControlTemplate kPageControls[] = {
+constexpr ControlTemplate kForceDiagramPageControls[] = {
     {-1, ControlKind::Label, "荷重ｹｰｽ番号：", 0, 6, 7, 92, 12},
     {IdcDiagramLoadCase, ControlKind::ComboList, "", 0, 100, 6, 110, kComboCy},
     {-1, ControlKind::Label, "静止土圧係数ｹｰｽ番号：", 0, 6, 23, 92, 12},
     {IdcDiagramEarthCase, ControlKind::ComboList, "", 0, 100, 22, 60, kComboCy},
     {IdcDiagramFrame, ControlKind::Frame, "", kStyleBorder, 6, 42, 300, 172},
 };
-constexpr DialogTemplate kPageTemplate = {"断面サブ", 312, 218, "ＭＳ ゴシック", 9, kDialogChild, kPageControls};
+constexpr DialogTemplate kForceDiagramPageTemplate = {"断面サブ", 312, 218, "ＭＳ ゴシック", 9, kDialogChild, kForceDiagramPageControls};
 
 // The full-width numerals "１" .. "４０" that number the cases in the lists.
 std::string FullWidthNumber(int n) {
@@ -69,7 +69,7 @@ class CForceDiagramSheet::Painter : public ControlHandler {
 };
 
 CForceDiagramSheet::CForceDiagramSheet(Dialog* parent, int page)
-    : CSheetDlg(kPageTemplate, parent), page_(page), table_(std::make_unique<ForceTable>()) {}
+    : CSheetDlg(kForceDiagramPageTemplate, parent), page_(page), table_(std::make_unique<ForceTable>()) {}
 
 CForceDiagramSheet::~CForceDiagramSheet() = default;
 
@@ -136,7 +136,7 @@ void CForceDiagramSheet::OnCommand(int id, int code) {
 }
 
 CForceDiagramDlg::CForceDiagramDlg(const BoxDialogHost& host, int initialPage)
-    : CResultDlg(kTemplate, host), moment_(this, 0), shear_(this, 1), initialPage_(initialPage) {}
+    : CResultDlg(kForceDiagramTemplate, host), moment_(this, 0), shear_(this, 1), initialPage_(initialPage) {}
 
 void CForceDiagramDlg::AddPages() {
   pages_ = {&moment_, &shear_};

@@ -20,7 +20,7 @@ namespace vek {
 
 namespace {
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kLoadDiagramControls[] = {
     {-1, ControlKind::Label, "荷重ｹｰｽ番号：", 0, 7, 8, 92, 12},
     {IdcLoadDiagramCase, ControlKind::ComboEdit, "", 0, 100, 6, 40, kComboCy},
     {-1, ControlKind::Label, "荷重名称：", 0, 150, 8, 50, 12},
@@ -32,7 +32,7 @@ constexpr ControlTemplate kControls[] = {
     {IdcResultPrev, ControlKind::PushButton, "前(&<)", 0, 227, 243, 50, 14},
     {IdcResultNext, ControlKind::PushButton, "次(&>)", 0, 281, 243, 50, 14},
 };
-constexpr DialogTemplate kTemplate = {"荷重作用図", 338, 264, "ＭＳ ゴシック", 9, kDialogResizable, kControls};
+constexpr DialogTemplate kLoadDiagramTemplate = {"荷重作用図", 338, 264, "ＭＳ ゴシック", 9, kDialogResizable, kLoadDiagramControls};
 
 }  // namespace
 
@@ -66,7 +66,7 @@ class CLoadDiagramDlg::Painter : public ControlHandler {
   CLoadDiagramDlg& dlg_;
 };
 
-CLoadDiagramDlg::CLoadDiagramDlg(const BoxDialogHost& host) : CBaseDlg(kTemplate, nullptr), host_(host) {}
+CLoadDiagramDlg::CLoadDiagramDlg(const BoxDialogHost& host) : CBaseDlg(kLoadDiagramTemplate, nullptr), host_(host) {}
 
 CLoadDiagramDlg::~CLoadDiagramDlg() = default;
 

@@ -23,16 +23,16 @@ namespace vek {
 
 namespace {
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kReactionControls[] = {
     {IdcResultTab, ControlKind::TabControl, "", 0, 7, 7, 326, 209},
     {IdcReactionDetail, ControlKind::PushButton, "詳細(&S)", 0, 120, 220, 50, 14},
     {kIdOk, ControlKind::DefaultButton, "OK", 0, 174, 220, 50, 14},
     {IdcResultPrev, ControlKind::PushButton, "前(&<)", kStyleDisabled, 228, 220, 50, 14},
     {IdcResultNext, ControlKind::PushButton, "次(&>)", 0, 283, 220, 50, 14},
 };
-constexpr DialogTemplate kSlabTemplate = {"底版反力度", 340, 241, "ＭＳ ゴシック", 9, 0, kControls};
-constexpr DialogTemplate kGroundTemplate = {"地盤反力", 340, 241, "ＭＳ ゴシック", 9, 0, kControls};
-constexpr DialogTemplate kPileTemplate = {"杭反力", 340, 241, "ＭＳ ゴシック", 9, 0, kControls};
+constexpr DialogTemplate kSlabTemplate = {"底版反力度", 340, 241, "ＭＳ ゴシック", 9, 0, kReactionControls};
+constexpr DialogTemplate kGroundTemplate = {"地盤反力", 340, 241, "ＭＳ ゴシック", 9, 0, kReactionControls};
+constexpr DialogTemplate kPileTemplate = {"杭反力", 340, 241, "ＭＳ ゴシック", 9, 0, kReactionControls};
 
 constexpr ControlTemplate kCaseControls[] = {
     {IdcReactionList, ControlKind::ListBox, "", 0, 5, 5, 314, 184},

@@ -18,7 +18,7 @@ namespace vek {
 
 namespace {
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kShearForceControls[] = {
     {IdcResultGrid, ControlKind::Frame, "", kStyleBorder, 7, 7, 280, 191},
     {IdcShearRecalc, ControlKind::PushButton, "再計算(&C)", kStyleHidden, 7, 201, 50, 14},
     {kIdOk, ControlKind::DefaultButton, "OK", 0, 76, 201, 50, 14},
@@ -26,8 +26,8 @@ constexpr ControlTemplate kControls[] = {
     {IdcResultPrev, ControlKind::PushButton, "前(&<)", 0, 184, 201, 50, 14},
     {IdcResultNext, ControlKind::PushButton, "次(&>)", 0, 237, 201, 50, 14},
 };
-constexpr DialogTemplate kForceTemplate = {"設計断面力 (せん断)", 294, 222, "ＭＳ ゴシック", 9, kDialogResizable, kControls};
-constexpr DialogTemplate kStressTemplate = {"せん断応力度", 294, 222, "ＭＳ ゴシック", 9, kDialogResizable, kControls};
+constexpr DialogTemplate kForceTemplate = {"設計断面力 (せん断)", 294, 222, "ＭＳ ゴシック", 9, kDialogResizable, kShearForceControls};
+constexpr DialogTemplate kStressTemplate = {"せん断応力度", 294, 222, "ＭＳ ゴシック", 9, kDialogResizable, kShearForceControls};
 
 constexpr const char* kCaption = "せん断力の許容応力度変更";
 

@@ -12,7 +12,7 @@ namespace vek {
 
 namespace {
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kSlabRebarControls[] = {
     {IdcResultGrid, ControlKind::Frame, "", kStyleBorder, 7, 7, 170, 64},
     {IdcSlabRebarRegistry, ControlKind::PushButton, "鉄筋データの登録(&A)", 0, 7, 76, 86, 14},
     {IdcSlabRebarPrev, ControlKind::PushButton, "前(&<)", 0, 7, 96, 40, 14},
@@ -20,7 +20,7 @@ constexpr ControlTemplate kControls[] = {
     {kIdOk, ControlKind::DefaultButton, "OK", 0, 94, 96, 40, 14},
     {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 137, 96, 40, 14},
 };
-constexpr DialogTemplate kTemplate = {"踏掛版の使用鉄筋", 184, 117, "ＭＳ ゴシック", 9, 0, kControls};
+constexpr DialogTemplate kSlabRebarTemplate = {"踏掛版の使用鉄筋", 184, 117, "ＭＳ ゴシック", 9, 0, kSlabRebarControls};
 
 // The slab bars are given by spacing: the list of the spacing input.
 constexpr int kSpacingInput = 0;
@@ -33,7 +33,7 @@ std::string SlabBarText(double diameter, double pitch) {
   return text;
 }
 
-CSlabRebarDlg::CSlabRebarDlg(const BoxDialogHost& host) : CBaseDlg(kTemplate, nullptr), host_(host) {}
+CSlabRebarDlg::CSlabRebarDlg(const BoxDialogHost& host) : CBaseDlg(kSlabRebarTemplate, nullptr), host_(host) {}
 
 CSlabRebarDlg::~CSlabRebarDlg() { grid_.reset(); }
 

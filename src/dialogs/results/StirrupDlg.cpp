@@ -15,19 +15,19 @@ namespace vek {
 
 namespace {
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kStirrupControls[] = {
     {IdcResultGrid, ControlKind::Frame, "", kStyleBorder, 7, 7, 348, 191},
     {kIdOk, ControlKind::DefaultButton, "OK", 0, 142, 201, 50, 14},
     {IdcResultCheckPos, ControlKind::PushButton, "照査位置(&P)", kStyleDisabled, 197, 201, 50, 14},
     {IdcResultPrev, ControlKind::PushButton, "前(&<)", 0, 250, 201, 50, 14},
     {IdcResultNext, ControlKind::PushButton, "次(&>)", 0, 305, 201, 50, 14},
 };
-constexpr DialogTemplate kTemplate = {"ｽﾀｰﾗｯﾌﾟ", 362, 222, "ＭＳ ゴシック", 9, kDialogResizable, kControls};
+constexpr DialogTemplate kStirrupTemplate = {"ｽﾀｰﾗｯﾌﾟ", 362, 222, "ＭＳ ゴシック", 9, kDialogResizable, kStirrupControls};
 
 }  // namespace
 
 CStirrupDlg::CStirrupDlg(const BoxDialogHost& host)
-    : CResultGridDlg(kTemplate, host),
+    : CResultGridDlg(kStirrupTemplate, host),
       units_(GetUnitSystem()),
       cells_(GetCellCount()),
       variant_(ShearListVariant(GetCellCount(), GetShearCheckKind())) {}

@@ -13,17 +13,17 @@ namespace vek {
 
 namespace {
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kUpliftControls[] = {
     {IdcResultGrid, ControlKind::Frame, "", kStyleBorder, 7, 7, 160, 40},
     {kIdOk, ControlKind::DefaultButton, "OK", 0, 7, 54, 50, 14},
     {IdcResultPrev, ControlKind::PushButton, "前(&<)", 0, 62, 54, 50, 14},
     {IdcResultNext, ControlKind::PushButton, "次(&>)", kStyleDisabled, 117, 54, 50, 14},
 };
-constexpr DialogTemplate kTemplate = {"浮き上がり", 174, 75, "ＭＳ ゴシック", 9, kDialogResizable, kControls};
+constexpr DialogTemplate kUpliftTemplate = {"浮き上がり", 174, 75, "ＭＳ ゴシック", 9, kDialogResizable, kUpliftControls};
 
 }  // namespace
 
-CUpliftDlg::CUpliftDlg(const BoxDialogHost& host) : CResultGridDlg(kTemplate, host) {}
+CUpliftDlg::CUpliftDlg(const BoxDialogHost& host) : CResultGridDlg(kUpliftTemplate, host) {}
 
 void CUpliftDlg::OnInitDialog() {
   CResultGridDlg::OnInitDialog();

@@ -27,7 +27,7 @@ namespace {
 
 enum : int { IdcUsedGrid = 1054 };
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kUsedRebarControls[] = {
     {IdcUsedGrid, ControlKind::Frame, "", kStyleBorder, 7, 7, 330, 170},
     {IdcUsedAuto, ControlKind::PushButton, "自動配筋(&R)", 0, 7, 184, 56, 14},
     {IdcUsedRegistry, ControlKind::PushButton, "鉄筋データの登録(&A)", 0, 67, 184, 86, 14},
@@ -36,7 +36,7 @@ constexpr ControlTemplate kControls[] = {
     {IdcUsedPrev, ControlKind::PushButton, "前(&<)", 0, 249, 184, 42, 14},
     {IdcUsedNext, ControlKind::PushButton, "次(&>)", 0, 295, 184, 42, 14},
 };
-constexpr DialogTemplate kTemplate = {"隅角部の使用鉄筋", 344, 205, "ＭＳ ゴシック", 9, 0, kControls};
+constexpr DialogTemplate kUsedRebarTemplate = {"隅角部の使用鉄筋", 344, 205, "ＭＳ ゴシック", 9, 0, kUsedRebarControls};
 
 constexpr GridColor kBlue = GridRgb(0, 0, 255);
 constexpr GridColor kRed = GridRgb(255, 0, 0);
@@ -100,7 +100,7 @@ void StoreUsedRebar(const UsedRebarRecords& rec, int mode) {
 }
 
 CUsedRebarDlg::CUsedRebarDlg(int mode, const BoxDialogHost& host)
-    : CBaseDlg(kTemplate, nullptr), mode_(mode), host_(host), cells_(GetCellCount()), checkType_(GetBendCheckType()) {}
+    : CBaseDlg(kUsedRebarTemplate, nullptr), mode_(mode), host_(host), cells_(GetCellCount()), checkType_(GetBendCheckType()) {}
 
 CUsedRebarDlg::~CUsedRebarDlg() {
   figure_.reset();

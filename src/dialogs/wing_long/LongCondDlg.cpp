@@ -19,7 +19,7 @@ namespace vek {
 
 namespace {
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kLongCondControls[] = {
     {IdcLongCondTab, ControlKind::TabControl, "", 0, 7, 2, 286, 20},
     // First tab.
     {IdcLongBlockGroup, ControlKind::GroupBox, "ブロック数(&B)", 0, 7, 22, 128, 86},
@@ -51,7 +51,7 @@ constexpr ControlTemplate kControls[] = {
     {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 247, 226, 46, 14},
 };
 
-constexpr DialogTemplate kTemplate = {"設計条件", 300, 258, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kLongCondTemplate = {"設計条件", 300, 258, "ＭＳ Ｐゴシック", 9, 0, kLongCondControls};
 
 constexpr int kFirstPageIds[] = {IdcLongBlockGroup, IdcLongBlockLabel, IdcLongBlockCount, IdcLongBlockSpin,
                                  IdcLongBlockGrid,  IdcLongArbGroup,   IdcLongArbLoad,    IdcLongCoverGroup,
@@ -80,7 +80,7 @@ class CLongCondDlg::Strip : public ControlHandler {
 };
 
 CLongCondDlg::CLongCondDlg(const BoxDialogHost& host)
-    : CBoxInputDlg(kTemplate, host, {IdcLongPrev, IdcLongNext, 0}),
+    : CBoxInputDlg(kLongCondTemplate, host, {IdcLongPrev, IdcLongNext, 0}),
       piles_(DesignCond.LongFoundation == 2),
       units_(GetUnitSystem()) {}
 

@@ -17,7 +17,7 @@ namespace vek {
 
 namespace {
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kLongLoadControls[] = {
     {-1, ControlKind::Label, "任意荷重数(&N)：", 0, 7, 9, 64, 12},
     {IdcLoadCount, ControlKind::Edit, "", kStyleRight, 72, 8, 20, 12},
     {IdcLoadSpin, ControlKind::Spin, "", 0, 92, 8, 10, 12},
@@ -31,14 +31,14 @@ constexpr ControlTemplate kControls[] = {
     {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 173, 182, 46, 14},
 };
 
-constexpr DialogTemplate kTemplate = {"任意荷重", 226, 214, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kLongLoadTemplate = {"任意荷重", 226, 214, "ＭＳ Ｐゴシック", 9, 0, kLongLoadControls};
 
 double IntensityMax(int units) { return units == UnitsConventional ? 99.99 : 999.99; }
 
 }  // namespace
 
 CLongLoadDlg::CLongLoadDlg(const BoxDialogHost& host)
-    : CBoxInputDlg(kTemplate, host, {IdcLoadPrev, IdcLoadNext, 0}), units_(GetUnitSystem()) {}
+    : CBoxInputDlg(kLongLoadTemplate, host, {IdcLoadPrev, IdcLoadNext, 0}), units_(GetUnitSystem()) {}
 
 CLongLoadDlg::~CLongLoadDlg() { figure_.reset(); }
 

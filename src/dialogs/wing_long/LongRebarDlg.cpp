@@ -19,7 +19,7 @@ namespace vek {
 
 namespace {
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kLongRebarControls[] = {
     {IdcLongRebarTab, ControlKind::TabControl, "", 0, 7, 2, 230, 20},
     {IdcLongRebarGrid, ControlKind::Frame, "", kStyleBorder, 7, 22, 230, 78},
     {IdcLongRebarPrev, ControlKind::PushButton, "前(&<)", 0, 7, 106, 40, 14},
@@ -29,7 +29,7 @@ constexpr ControlTemplate kControls[] = {
     {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 197, 106, 40, 14},
 };
 
-constexpr DialogTemplate kTemplate = {"鉄筋データ", 244, 138, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kLongRebarTemplate = {"鉄筋データ", 244, 138, "ＭＳ Ｐゴシック", 9, 0, kLongRebarControls};
 
 const char* const kFaces[kLongBarFaces] = {"頂版外側", "頂版内側", "底版外側", "底版内側"};
 const char* const kFaceHints[kLongBarFaces] = {"(頂版\"外側表面\"からのかぶり量)", "(頂版\"内側表面\"からのかぶり量)",
@@ -53,7 +53,7 @@ int SizeOf(double diameter) {
 }  // namespace
 
 CLongRebarDlg::CLongRebarDlg(const BoxDialogHost& host)
-    : CBoxInputDlg(kTemplate, host, {IdcLongRebarPrev, IdcLongRebarNext, IdcLongRebarReset}) {}
+    : CBoxInputDlg(kLongRebarTemplate, host, {IdcLongRebarPrev, IdcLongRebarNext, IdcLongRebarReset}) {}
 
 CLongRebarDlg::~CLongRebarDlg() { grid_.reset(); }
 

@@ -22,16 +22,16 @@ namespace vek {
 
 namespace {
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kLongResultControls[] = {
     {IdcLongResultTab, ControlKind::TabControl, "", 0, 7, 2, 260, 20},
     {IdcLongResultGrid, ControlKind::Frame, "", kStyleBorder, 7, 22, 260, 226},
     {kIdOk, ControlKind::DefaultButton, "OK", 0, 219, 254, 48, 14},
 };
 
-constexpr DialogTemplate kTemplate = {"計算結果", 274, 274, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kLongResultTemplate = {"計算結果", 274, 274, "ＭＳ Ｐゴシック", 9, 0, kLongResultControls};
 
-const char* const kBlockTabs[] = {"ﾌﾞﾛｯｸ１", "ﾌﾞﾛｯｸ２", "ﾌﾞﾛｯｸ３", "ﾌﾞﾛｯｸ４", "ﾌﾞﾛｯｸ５"};
-const char* const kFaces[kLongBarFaces] = {"頂版外側", "頂版内側", "底版外側", "底版内側"};
+const char* const kLongResultBlockTabs[] = {"ﾌﾞﾛｯｸ１", "ﾌﾞﾛｯｸ２", "ﾌﾞﾛｯｸ３", "ﾌﾞﾛｯｸ４", "ﾌﾞﾛｯｸ５"};
+const char* const kLongResultFaces[kLongBarFaces] = {"頂版外側", "頂版内側", "底版外側", "底版内側"};
 
 std::string Format(const char* format, double value) { return FormatReal(format, value); }
 
@@ -58,7 +58,7 @@ double SteelAllowable() { return AllowStress.PerMember == 1 ? AllowStress.SigSaM
 
 }  // namespace
 
-CLongResultDlg::CLongResultDlg(Dialog* parent) : CBaseDlg(kTemplate, parent) {}
+CLongResultDlg::CLongResultDlg(Dialog* parent) : CBaseDlg(kLongResultTemplate, parent) {}
 
 CLongResultDlg::~CLongResultDlg() { grid_.reset(); }
 
@@ -67,7 +67,7 @@ int CLongResultDlg::DimensionRows() const { return static_cast<int>(Dimensions()
 void CLongResultDlg::OnInitDialog() {
   CBaseDlg::OnInitDialog();
   const int blocks = std::clamp(LongData.BlockCount, 1, kLongBlockMax);
-  for (int b = 0; b < blocks; ++b) AddTab(IdcLongResultTab, kBlockTabs[b]);
+  for (int b = 0; b < blocks; ++b) AddTab(IdcLongResultTab, kLongResultBlockTabs[b]);
   const int n = DimensionRows();
   grid_ = std::make_unique<CCellGridEx>();
   grid_->CreateFromItem(*this, IdcLongResultGrid, 6, n + 16, 4, 1);
@@ -117,7 +117,7 @@ void CLongResultDlg::Fill(int block) {
   m.MergeCells(0, n + 2, 0, n + 9);
   for (int f = 0; f < kLongBarFaces; ++f) {
     const int a = n + 2 + 2 * f;
-    put(1, a, kFaces[f]);
+    put(1, a, kLongResultFaces[f]);
     m.MergeCells(1, a, 1, a + 1);
     put(2, a, "d" + std::to_string(f + 1));
     put(3, a, "mm");

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kLabelX = 15, kSymX = 126, kEditX = 150, kEditW = 50, kUnitX = 204;
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kWingAllowControls[] = {
     {-1, ControlKind::GroupBox, "コンクリート", 0, 7, 4, 246, 74},
     {-1, ControlKind::Label, "設計基準強度", 0, kLabelX, 18, 110, 12},
     {1180, ControlKind::Label, "σ_c_k", 0, kSymX, 17, 22, 13},
@@ -53,7 +53,7 @@ constexpr ControlTemplate kControls[] = {
     {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 205, 146, 48, 14},
 };
 
-constexpr DialogTemplate kTemplate = {"カルバートウィングの許容応力度", 260, 178, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kWingAllowTemplate = {"カルバートウィングの許容応力度", 260, 178, "ＭＳ Ｐゴシック", 9, 0, kWingAllowControls};
 
 struct Field {
   int id;
@@ -83,7 +83,7 @@ std::vector<double> Presets(int standard) {
 }  // namespace
 
 CWingAllowStressDlg::CWingAllowStressDlg(const BoxDialogHost& host)
-    : CBoxInputDlg(kTemplate, host, {IdcWingAllowPrev, IdcWingAllowNext, IdcWingAllowReset}),
+    : CBoxInputDlg(kWingAllowTemplate, host, {IdcWingAllowPrev, IdcWingAllowNext, IdcWingAllowReset}),
       units_(GetUnitSystem()),
       standard_(DesignCond.WingStandard) {}
 

@@ -14,54 +14,54 @@ namespace vek {
 
 namespace {
 
-constexpr int kLabelX = 15, kLabelW = 56, kComboX = 74, kComboW = 46, kEditX = 124, kEditW = 28, kUnitX = 155,
+constexpr int kWingRebarLabelX = 15, kLabelW = 56, kComboX = 74, kComboW = 46, kWingRebarEditX = 124, kWingRebarEditW = 28, kWingRebarUnitX = 155,
               kUnitW = 16;
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kWingRebarControls[] = {
     {IdcRebarTab, ControlKind::TabControl, "", 0, 7, 2, 330, 20},
     {-1, ControlKind::GroupBox, "主鉄筋(&W)", 0, 7, 22, 170, 60},
     {-1, ControlKind::Label, "径", 0, kComboX, 34, kComboW, 12},
-    {-1, ControlKind::Label, "かぶり", 0, kEditX, 34, 30, 12},
-    {-1, ControlKind::Label, "外側", 0, kLabelX, 48, kLabelW, 12},
+    {-1, ControlKind::Label, "かぶり", 0, kWingRebarEditX, 34, 30, 12},
+    {-1, ControlKind::Label, "外側", 0, kWingRebarLabelX, 48, kLabelW, 12},
     {IdcRebarMainOutDia, ControlKind::ComboList, "", 0, kComboX, 47, kComboW, kComboCy},
-    {IdcRebarMainOutCover, ControlKind::Edit, "", kStyleRight, kEditX, 48, kEditW, 12},
-    {-1, ControlKind::Label, "mm", 0, kUnitX, 48, kUnitW, 12},
-    {-1, ControlKind::Label, "内側", 0, kLabelX, 64, kLabelW, 12},
+    {IdcRebarMainOutCover, ControlKind::Edit, "", kStyleRight, kWingRebarEditX, 48, kWingRebarEditW, 12},
+    {-1, ControlKind::Label, "mm", 0, kWingRebarUnitX, 48, kUnitW, 12},
+    {-1, ControlKind::Label, "内側", 0, kWingRebarLabelX, 64, kLabelW, 12},
     {IdcRebarMainInDia, ControlKind::ComboList, "", 0, kComboX, 63, kComboW, kComboCy},
-    {IdcRebarMainInCover, ControlKind::Edit, "", kStyleRight, kEditX, 64, kEditW, 12},
-    {-1, ControlKind::Label, "mm", 0, kUnitX, 64, kUnitW, 12},
+    {IdcRebarMainInCover, ControlKind::Edit, "", kStyleRight, kWingRebarEditX, 64, kWingRebarEditW, 12},
+    {-1, ControlKind::Label, "mm", 0, kWingRebarUnitX, 64, kUnitW, 12},
 
     {-1, ControlKind::GroupBox, "常時(&N)", 0, 7, 86, 170, 74},
     {-1, ControlKind::Label, "径", 0, kComboX, 98, kComboW, 12},
-    {IdcRebarNormPitchCaption, ControlKind::Label, "間隔", 0, kEditX, 98, 30, 12},
-    {-1, ControlKind::Label, "配力筋外側", 0, kLabelX, 112, kLabelW, 12},
+    {IdcRebarNormPitchCaption, ControlKind::Label, "間隔", 0, kWingRebarEditX, 98, 30, 12},
+    {-1, ControlKind::Label, "配力筋外側", 0, kWingRebarLabelX, 112, kLabelW, 12},
     {IdcRebarNormDiaOut, ControlKind::ComboList, "", 0, kComboX, 111, kComboW, kComboCy},
-    {IdcRebarNormPitchOut, ControlKind::Edit, "", kStyleRight, kEditX, 112, kEditW, 12},
-    {IdcRebarNormUnitOut, ControlKind::Label, "mm", 0, kUnitX, 112, kUnitW, 12},
-    {-1, ControlKind::Label, "配力筋内側", 0, kLabelX, 128, kLabelW, 12},
+    {IdcRebarNormPitchOut, ControlKind::Edit, "", kStyleRight, kWingRebarEditX, 112, kWingRebarEditW, 12},
+    {IdcRebarNormUnitOut, ControlKind::Label, "mm", 0, kWingRebarUnitX, 112, kUnitW, 12},
+    {-1, ControlKind::Label, "配力筋内側", 0, kWingRebarLabelX, 128, kLabelW, 12},
     {IdcRebarNormDiaIn, ControlKind::ComboList, "", 0, kComboX, 127, kComboW, kComboCy},
-    {IdcRebarNormPitchIn, ControlKind::Edit, "", kStyleRight, kEditX, 128, kEditW, 12},
-    {IdcRebarNormUnitIn, ControlKind::Label, "mm", 0, kUnitX, 128, kUnitW, 12},
-    {-1, ControlKind::Label, "補強鉄筋", 0, kLabelX, 144, kLabelW, 12},
+    {IdcRebarNormPitchIn, ControlKind::Edit, "", kStyleRight, kWingRebarEditX, 128, kWingRebarEditW, 12},
+    {IdcRebarNormUnitIn, ControlKind::Label, "mm", 0, kWingRebarUnitX, 128, kUnitW, 12},
+    {-1, ControlKind::Label, "補強鉄筋", 0, kWingRebarLabelX, 144, kLabelW, 12},
     {IdcRebarNormDiaReinf, ControlKind::ComboList, "", 0, kComboX, 143, kComboW, kComboCy},
-    {IdcRebarNormPitchReinf, ControlKind::Edit, "", kStyleRight, kEditX, 144, kEditW, 12},
-    {IdcRebarNormUnitReinf, ControlKind::Label, "mm", 0, kUnitX, 144, kUnitW, 12},
+    {IdcRebarNormPitchReinf, ControlKind::Edit, "", kStyleRight, kWingRebarEditX, 144, kWingRebarEditW, 12},
+    {IdcRebarNormUnitReinf, ControlKind::Label, "mm", 0, kWingRebarUnitX, 144, kUnitW, 12},
 
     {-1, ControlKind::GroupBox, "その他の荷重時(&E)", 0, 7, 164, 170, 74},
     {-1, ControlKind::Label, "径", 0, kComboX, 176, kComboW, 12},
-    {IdcRebarOtherPitchCaption, ControlKind::Label, "間隔", 0, kEditX, 176, 30, 12},
-    {-1, ControlKind::Label, "配力筋外側", 0, kLabelX, 190, kLabelW, 12},
+    {IdcRebarOtherPitchCaption, ControlKind::Label, "間隔", 0, kWingRebarEditX, 176, 30, 12},
+    {-1, ControlKind::Label, "配力筋外側", 0, kWingRebarLabelX, 190, kLabelW, 12},
     {IdcRebarOtherDiaOut, ControlKind::ComboList, "", 0, kComboX, 189, kComboW, kComboCy},
-    {IdcRebarOtherPitchOut, ControlKind::Edit, "", kStyleRight, kEditX, 190, kEditW, 12},
-    {IdcRebarOtherUnitOut, ControlKind::Label, "mm", 0, kUnitX, 190, kUnitW, 12},
-    {-1, ControlKind::Label, "配力筋内側", 0, kLabelX, 206, kLabelW, 12},
+    {IdcRebarOtherPitchOut, ControlKind::Edit, "", kStyleRight, kWingRebarEditX, 190, kWingRebarEditW, 12},
+    {IdcRebarOtherUnitOut, ControlKind::Label, "mm", 0, kWingRebarUnitX, 190, kUnitW, 12},
+    {-1, ControlKind::Label, "配力筋内側", 0, kWingRebarLabelX, 206, kLabelW, 12},
     {IdcRebarOtherDiaIn, ControlKind::ComboList, "", 0, kComboX, 205, kComboW, kComboCy},
-    {IdcRebarOtherPitchIn, ControlKind::Edit, "", kStyleRight, kEditX, 206, kEditW, 12},
-    {IdcRebarOtherUnitIn, ControlKind::Label, "mm", 0, kUnitX, 206, kUnitW, 12},
-    {-1, ControlKind::Label, "補強鉄筋", 0, kLabelX, 222, kLabelW, 12},
+    {IdcRebarOtherPitchIn, ControlKind::Edit, "", kStyleRight, kWingRebarEditX, 206, kWingRebarEditW, 12},
+    {IdcRebarOtherUnitIn, ControlKind::Label, "mm", 0, kWingRebarUnitX, 206, kUnitW, 12},
+    {-1, ControlKind::Label, "補強鉄筋", 0, kWingRebarLabelX, 222, kLabelW, 12},
     {IdcRebarOtherDiaReinf, ControlKind::ComboList, "", 0, kComboX, 221, kComboW, kComboCy},
-    {IdcRebarOtherPitchReinf, ControlKind::Edit, "", kStyleRight, kEditX, 222, kEditW, 12},
-    {IdcRebarOtherUnitReinf, ControlKind::Label, "mm", 0, kUnitX, 222, kUnitW, 12},
+    {IdcRebarOtherPitchReinf, ControlKind::Edit, "", kStyleRight, kWingRebarEditX, 222, kWingRebarEditW, 12},
+    {IdcRebarOtherUnitReinf, ControlKind::Label, "mm", 0, kWingRebarUnitX, 222, kUnitW, 12},
 
     {IdcRebarPicture, ControlKind::Picture, "", kStyleBorder, 184, 26, 153, 212},
     {IdcRebarPrev, ControlKind::PushButton, "前(&<)", 0, 7, 246, 44, 14},
@@ -71,7 +71,7 @@ constexpr ControlTemplate kControls[] = {
     {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 289, 246, 48, 14},
 };
 
-constexpr DialogTemplate kTemplate = {"カルバートウィングの補強鉄筋", 344, 278, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kWingRebarTemplate = {"カルバートウィングの補強鉄筋", 344, 278, "ＭＳ Ｐゴシック", 9, 0, kWingRebarControls};
 
 // The eight diameters and the eight covers and spacings of a record, in the order of the
 // controls below.
@@ -113,7 +113,7 @@ bool OtherCaseOf(int w) {
 }  // namespace
 
 CWingRebarDlg::CWingRebarDlg(const BoxDialogHost& host)
-    : CBoxInputDlg(kTemplate, host, {IdcRebarPrev, IdcRebarNext, IdcRebarReset}) {}
+    : CBoxInputDlg(kWingRebarTemplate, host, {IdcRebarPrev, IdcRebarNext, IdcRebarReset}) {}
 
 CWingRebarDlg::~CWingRebarDlg() = default;
 

@@ -20,7 +20,7 @@ namespace vek {
 
 namespace {
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kWingSectionControls[] = {
     {IdcSectionTab, ControlKind::TabControl, "", 0, 7, 2, 236, 20},
     {-1, ControlKind::Label, "照査位置(&L)：", 0, 9, 24, 80, 12},
     {IdcSectionGrid, ControlKind::Frame, "", kStyleBorder, 9, 38, 232, 86},
@@ -34,7 +34,7 @@ constexpr ControlTemplate kControls[] = {
     {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 199, 168, 44, 14},
 };
 
-constexpr DialogTemplate kTemplate = {"カルバートウィングの任意照査断面", 250, 200, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kWingSectionTemplate = {"カルバートウィングの任意照査断面", 250, 200, "ＭＳ Ｐゴシック", 9, 0, kWingSectionControls};
 
 constexpr const char* kEmpty = "-------";
 constexpr GridColor kReadOnlyBack = GridRgb(192, 192, 192);
@@ -42,7 +42,7 @@ constexpr GridColor kReadOnlyBack = GridRgb(192, 192, 192);
 }  // namespace
 
 CWingSectionDlg::CWingSectionDlg(const BoxDialogHost& host, int initialTab)
-    : CBoxInputDlg(kTemplate, host, {IdcSectionPrev, IdcSectionNext, IdcSectionReset}),
+    : CBoxInputDlg(kWingSectionTemplate, host, {IdcSectionPrev, IdcSectionNext, IdcSectionReset}),
       nexco_(DesignCond.WingStandard == StandardNexco),
       units_(GetUnitSystem()),
       initialTab_(initialTab >= 0 && initialTab < kWingCount ? initialTab : 0) {}

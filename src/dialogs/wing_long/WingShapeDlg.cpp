@@ -19,7 +19,7 @@ namespace vek {
 namespace {
 
 // The grid on the left, the picture with its labels on the right, the use switch under it.
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kWingShapeControls[] = {
     {IdcShapeTab, ControlKind::TabControl, "", 0, 7, 2, 346, 20},
     {IdcShapeGrid, ControlKind::Frame, "", kStyleBorder, 7, 22, 133, 162},
     {IdcShapePicture, ControlKind::Picture, "", kStyleBorder, 146, 22, 200, 170},
@@ -42,7 +42,7 @@ constexpr ControlTemplate kControls[] = {
     {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 309, 244, 44, 14},
 };
 
-constexpr DialogTemplate kTemplate = {"カルバートウィングの形状", 360, 276, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kWingShapeTemplate = {"カルバートウィングの形状", 360, 276, "ＭＳ Ｐゴシック", 9, 0, kWingShapeControls};
 
 constexpr ControlTemplate kCopyControls[] = {
     {IdcCopyTargetList, ControlKind::ListView, "", kStyleBorder, 7, 7, 120, 66},
@@ -134,7 +134,7 @@ void CCopyTargetDlg::OnOK() {
 
 
 CWingShapeDlg::CWingShapeDlg(const BoxDialogHost& host, int initialTab)
-    : CBoxInputDlg(kTemplate, host, {IdcShapePrev, IdcShapeNext, IdcShapeReset}),
+    : CBoxInputDlg(kWingShapeTemplate, host, {IdcShapePrev, IdcShapeNext, IdcShapeReset}),
       nexco_(DesignCond.WingStandard == StandardNexco),
       current_(initialTab >= 0 && initialTab < kWingCount ? initialTab : 0) {}
 

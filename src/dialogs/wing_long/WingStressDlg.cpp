@@ -24,13 +24,13 @@ namespace vek {
 
 namespace {
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kWingStressControls[] = {
     {IdcStressTab, ControlKind::TabControl, "", 0, 7, 2, 290, 20},
     {IdcStressGrid, ControlKind::Frame, "", kStyleBorder, 7, 22, 290, 232},
     {kIdOk, ControlKind::DefaultButton, "OK", 0, 249, 260, 48, 14},
 };
 
-constexpr DialogTemplate kTemplate = {"曲げ応力度", 304, 292, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kWingStressTemplate = {"曲げ応力度", 304, 292, "ＭＳ Ｐゴシック", 9, 0, kWingStressControls};
 
 enum Value { VDist, VWidth, VHeight, VM, VS, VReq, VBar1, VArea1, VBar2, VArea2, VSc, VSs, VTau, VSca, VSsa, VTaua, VCe, VCpt };
 enum Unit { UNone, UM, UMoment, UShear, UCm2, UBar, UStress };
@@ -128,7 +128,7 @@ std::vector<int> WingStressTabs(int mode) {
 
 
 CWingStressDlg::CWingStressDlg(int mode, int initialTab, Dialog* parent)
-    : CBaseDlg(kTemplate, parent), mode_(mode), initialTab_(initialTab), wings_(WingStressTabs(mode)) {}
+    : CBaseDlg(kWingStressTemplate, parent), mode_(mode), initialTab_(initialTab), wings_(WingStressTabs(mode)) {}
 
 CWingStressDlg::~CWingStressDlg() { grid_.reset(); }
 
@@ -142,7 +142,7 @@ int CWingStressDlg::RowOf(const char* label) const {
 void CWingStressDlg::OnInitDialog() {
   CBaseDlg::OnInitDialog();
   static const char* const kModes[] = {"（常時）", "（風・衝突）", "（任意）", "（隅角部）"};
-  Widget()->setWindowTitle(ToQString(std::string(kTemplate.title) + kModes[mode_ >= 0 && mode_ < 4 ? mode_ : 0]));
+  Widget()->setWindowTitle(ToQString(std::string(kWingStressTemplate.title) + kModes[mode_ >= 0 && mode_ < 4 ? mode_ : 0]));
   for (int w : wings_) AddTab(IdcStressTab, GetWingName(w));
   tab_ = std::make_unique<WingTabHandler>(nullptr, [this](int index) {
     if (index >= 0 && index < static_cast<int>(wings_.size())) ShowWing(wings_[index]);

@@ -29,7 +29,7 @@ namespace {
 
 constexpr int kFrontD = 1315;  // the "D" before the front diameter
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kWingUsedRebarControls[] = {
     {IdcUsedTab, ControlKind::TabControl, "", 0, 7, 2, 286, 20},
     {IdcUsedTable, ControlKind::Frame, "", kStyleBorder, 9, 24, 282, 66},
     {IdcUsedBackLabel, ControlKind::Label, "背面使用鉄筋", 0, 9, 99, 60, 12},
@@ -52,7 +52,7 @@ constexpr ControlTemplate kControls[] = {
     {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 247, 136, 46, 14},
 };
 
-constexpr DialogTemplate kTemplate = {"カルバートウィングの使用鉄筋", 300, 168, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kWingUsedRebarTemplate = {"カルバートウィングの使用鉄筋", 300, 168, "ＭＳ Ｐゴシック", 9, 0, kWingUsedRebarControls};
 
 const char* const kModeSuffix[] = {"（常時）", "（風・衝突）", "（任意）", "（隅角部）"};
 
@@ -81,7 +81,7 @@ std::string Format(const char* format, double v) { return FormatReal(format, v);
 }  // namespace
 
 CWingUsedRebarDlg::CWingUsedRebarDlg(const BoxDialogHost& host, int mode, int initialTab)
-    : CBoxInputDlg(kTemplate, host, {0, 0, 0}),
+    : CBoxInputDlg(kWingUsedRebarTemplate, host, {0, 0, 0}),
       mode_(std::clamp(mode, 0, 3)),
       nexco_(DesignCond.WingStandard == StandardNexco),
       byCount_(RebarArrange.InputMethod == 1),
@@ -129,7 +129,7 @@ void CWingUsedRebarDlg::RowBars(int w, int row, int*& backDia, int*& backPitch, 
 
 void CWingUsedRebarDlg::OnInitDialog() {
   CBoxInputDlg::OnInitDialog();
-  Widget()->setWindowTitle(ToQString(std::string(kTemplate.title) + kModeSuffix[mode_]));
+  Widget()->setWindowTitle(ToQString(std::string(kWingUsedRebarTemplate.title) + kModeSuffix[mode_]));
   std::memcpy(sectionsAtInit_, m_sections, sizeof m_sections);
   std::memcpy(cornersAtInit_, m_corners, sizeof m_corners);
   for (int w = 0; w < kWingCount; ++w) {

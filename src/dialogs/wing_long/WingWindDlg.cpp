@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kLabelX = 15, kSymbolX = 92, kEditX = 106, kEditW = 44, kUnitX = 154;
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kWingWindControls[] = {
     {IdcWindTab, ControlKind::TabControl, "", 0, 7, 2, 330, 20},
     {-1, ControlKind::GroupBox, "風・衝突荷重(&W)", 0, 7, 22, 190, 76},
     {-1, ControlKind::Label, "風・衝突荷重", 0, kLabelX, 36, 74, 12},
@@ -46,12 +46,12 @@ constexpr ControlTemplate kControls[] = {
     {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 289, 142, 48, 14},
 };
 
-constexpr DialogTemplate kTemplate = {"カルバートウィングの風・衝突荷重", 344, 174, "ＭＳ Ｐゴシック", 9, 0, kControls};
+constexpr DialogTemplate kWingWindTemplate = {"カルバートウィングの風・衝突荷重", 344, 174, "ＭＳ Ｐゴシック", 9, 0, kWingWindControls};
 
 }  // namespace
 
 CWingWindDlg::CWingWindDlg(const BoxDialogHost& host, int initialTab)
-    : CBoxInputDlg(kTemplate, host, {IdcWindPrev, IdcWindNext, IdcWindReset}),
+    : CBoxInputDlg(kWingWindTemplate, host, {IdcWindPrev, IdcWindNext, IdcWindReset}),
       nexco_(DesignCond.WingStandard == StandardNexco),
       conv_(GetUnitSystem() == UnitsConventional),
       initialTab_(initialTab >= 0 && initialTab < kWingCount ? initialTab : 0) {}

@@ -19,7 +19,6 @@
 namespace vek::test {
 namespace {
 
-using Dlg = CLongCondDlg;
 
 class LongCondDlgTest : public BoxDialogTest {
  protected:
@@ -47,7 +46,7 @@ class LongCondDlgTest : public BoxDialogTest {
       ++k;
     }
   }
-  static void EnterCount(Dlg& d, int id, const char* count) {
+  static void EnterCount(CLongCondDlg& d, int id, const char* count) {
     d.SetFocusItem(id);
     d.SetItemText(id, count);
     d.SendMessage(UM_EDITLEAVE, id, kIdOk);
@@ -56,7 +55,7 @@ class LongCondDlgTest : public BoxDialogTest {
     g.Grid().Model().SetCellText(col, g.FirstRow() + entry, text);
   }
   // Enters the cover points (x, y) as typed.
-  static void EnterCover(Dlg& d, const std::vector<std::pair<const char*, const char*>>& points) {
+  static void EnterCover(CLongCondDlg& d, const std::vector<std::pair<const char*, const char*>>& points) {
     EnterCount(d, IdcLongCoverCount, std::to_string(points.size()).c_str());
     for (size_t k = 0; k < points.size(); ++k) {
       SetCell(d.CoverGrid(), 1, static_cast<int>(k), points[k].first);
@@ -70,7 +69,7 @@ TEST_F(LongCondDlgTest, ANeverFilledRecordOpensWithOneBlockAndTwoPilesAndCancelK
   LongData.BlockCount = 0;
   LongData.PileCount = 0;
   const LongDataRecord before = LongData;
-  RunDialog<Dlg>(RunLongCondCommand, [](Dlg& d) {
+  RunDialog<CLongCondDlg>(RunLongCondCommand, [](CLongCondDlg& d) {
     EXPECT_EQ(d.ItemText(IdcLongBlockCount), "1");
     EXPECT_EQ(d.TabCount(IdcLongCondTab), 2);
     d.ClickTab(IdcLongCondTab, 1);
@@ -104,7 +103,7 @@ TEST_F(LongCondDlgTest, TheCoverProfileIsCheckedPointByPoint) {
   };
   for (const Case& c : cases) {
     boxes->Clear();
-    RunDialog<Dlg>(RunLongCondCommand, [&](Dlg& d) {
+    RunDialog<CLongCondDlg>(RunLongCondCommand, [&](CLongCondDlg& d) {
       EnterCover(d, c.points);
       d.PressButton(kIdOk);
       EXPECT_EQ(d.HasEnded(), c.message == nullptr) << c.what;
@@ -139,7 +138,7 @@ TEST_F(LongCondDlgTest, ThePilesAreCheckedOnOkEvenWhenTheirTabWasNeverOpened) {
   for (const Case& c : cases) {
     UsePiles(c.piles);
     boxes->Clear();
-    RunDialog<Dlg>(RunLongCondCommand, [&](Dlg& d) {
+    RunDialog<CLongCondDlg>(RunLongCondCommand, [&](CLongCondDlg& d) {
       d.PressButton(kIdOk);
       EXPECT_EQ(d.HasEnded(), c.message == nullptr) << c.what;
       if (!c.message) return;
@@ -160,14 +159,14 @@ TEST_F(LongCondDlgTest, NextLeadsToTheLoadsOnlyWhenTheyAreConsidered) {
   for (const Case& c : cases) {
     LongData.ArbLoadOn = c.arbOn;
     posted.clear();
-    RunDialog<Dlg>(RunLongCondCommand, [](Dlg& d) { d.PressButton(IdcLongNext); });
+    RunDialog<CLongCondDlg>(RunLongCondCommand, [](CLongCondDlg& d) { d.PressButton(IdcLongNext); });
     ASSERT_EQ(posted.size(), 1u);
     EXPECT_EQ(posted[0], c.command) << c.arbOn;
   }
   // The switch as ticked in the dialog decides, not the stored one.
   LongData.ArbLoadOn = 0;
   posted.clear();
-  RunDialog<Dlg>(RunLongCondCommand, [](Dlg& d) {
+  RunDialog<CLongCondDlg>(RunLongCondCommand, [](CLongCondDlg& d) {
     d.SetItemCheck(IdcLongArbLoad, 1);
     d.PressButton(IdcLongNext);
   });
@@ -179,19 +178,19 @@ TEST_F(LongCondDlgTest, NextLeadsToTheLoadsOnlyWhenTheyAreConsidered) {
 TEST_F(LongCondDlgTest, OnlyAChangeInvalidatesTheLongitudinalResults) {
   struct Case {
     const char* what;
-    std::function<void(Dlg&)> act;
+    std::function<void(CLongCondDlg&)> act;
     int valid;
   } cases[] = {
-      {"nothing", [](Dlg&) {}, 1},
-      {"cover height", [](Dlg& d) { SetCell(d.CoverGrid(), 2, 1, "1.500"); }, 0},
-      {"block length", [](Dlg& d) { SetCell(d.BlockGrid(), 1, 0, "12.000"); }, 0},
-      {"subgrade", [](Dlg& d) { SetCell(d.BlockGrid(), 2, 0, "6000.00"); }, 0},
-      {"switch", [](Dlg& d) { d.SetItemCheck(IdcLongArbLoad, 1); }, 0},
+      {"nothing", [](CLongCondDlg&) {}, 1},
+      {"cover height", [](CLongCondDlg& d) { SetCell(d.CoverGrid(), 2, 1, "1.500"); }, 0},
+      {"block length", [](CLongCondDlg& d) { SetCell(d.BlockGrid(), 1, 0, "12.000"); }, 0},
+      {"subgrade", [](CLongCondDlg& d) { SetCell(d.BlockGrid(), 2, 0, "6000.00"); }, 0},
+      {"switch", [](CLongCondDlg& d) { d.SetItemCheck(IdcLongArbLoad, 1); }, 0},
   };
   for (const Case& c : cases) {
     SetAllResultsValid();
     const LongDataRecord before = LongData;
-    RunDialog<Dlg>(RunLongCondCommand, [&](Dlg& d) {
+    RunDialog<CLongCondDlg>(RunLongCondCommand, [&](CLongCondDlg& d) {
       c.act(d);
       d.PressButton(kIdOk);
       EXPECT_TRUE(d.HasEnded()) << c.what;
@@ -211,7 +210,7 @@ TEST_F(LongCondDlgTest, DeleteAndInsertKeepTheCount) {
   }
   boxes->Answer(kAnswerYes);
   boxes->Answer(kAnswerYes);
-  RunDialog<Dlg>(RunLongCondCommand, [](Dlg& d) {
+  RunDialog<CLongCondDlg>(RunLongCondCommand, [](CLongCondDlg& d) {
     LongCountGrid& g = d.CoverGrid();
     g.Select(1, 0, 3);
     d.PressButton(IdcLongDelete);
@@ -230,7 +229,7 @@ TEST_F(LongCondDlgTest, DeleteAndInsertKeepTheCount) {
 }
 
 TEST_F(LongCondDlgTest, CoverFigureShowsTheProfileAsTyped) {
-  RunDialog<Dlg>(RunLongCondCommand, [](Dlg& d) {
+  RunDialog<CLongCondDlg>(RunLongCondCommand, [](CLongCondDlg& d) {
     EXPECT_TRUE(d.IsItemEnabled(IdcLongCoverFigure));
     EnterCover(d, {{"0.000", "1.000"}, {"4.000", "2.500"}, {"10.000", "1.500"}});
     EXPECT_EQ(d.Figure(), nullptr);
@@ -260,7 +259,7 @@ TEST_F(LongCondDlgTest, CoverFigureShowsTheProfileAsTyped) {
     EXPECT_FALSE(d.IsItemEnabled(IdcLongCoverFigure));
   });
   DimBox.Dim[0] = 0.0;
-  RunDialog<Dlg>(RunLongCondCommand, [&](Dlg& d) {
+  RunDialog<CLongCondDlg>(RunLongCondCommand, [&](CLongCondDlg& d) {
     d.PressButton(IdcLongCoverFigure);
     EXPECT_EQ(d.Figure(), nullptr);
     EXPECT_EQ(boxes->LastText(), "断面方向のボックス形状の入力が必要です。\n\n現在の入力では荷重図を表示できません。");
@@ -273,14 +272,14 @@ TEST_F(LongCondDlgTest, Layout) {
   LongData.CoverY[1] = 2.5;
   LongData.CoverX[2] = 10.0;
   LongData.CoverY[2] = 1.5;
-  RunDialog<Dlg>(RunLongCondCommand, [](Dlg& d) {
+  RunDialog<CLongCondDlg>(RunLongCondCommand, [](CLongCondDlg& d) {
     CheckLayoutAndShoot(d, "long-conditions");
     d.PressButton(IdcLongCoverFigure);
     ASSERT_NE(d.Figure(), nullptr);
     CheckLayoutAndShoot(*d.Figure(), "long-cover-figure");
   });
   UsePiles({{1.0, 5000.0}, {5.0, 5000.0}, {9.0, 5000.0}});
-  RunDialog<Dlg>(RunLongCondCommand, [](Dlg& d) {
+  RunDialog<CLongCondDlg>(RunLongCondCommand, [](CLongCondDlg& d) {
     d.ClickTab(IdcLongCondTab, 1);
     d.PileGrid().Select(1, 1, 3);
     CheckLayoutAndShoot(d, "long-conditions-piles");

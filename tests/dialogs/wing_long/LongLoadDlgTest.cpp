@@ -19,7 +19,6 @@
 namespace vek::test {
 namespace {
 
-using Dlg = CLongLoadDlg;
 using Load = std::array<const char*, 4>;  // La, Lb, Wa, Wb as typed
 
 class LongLoadDlgTest : public BoxDialogTest {
@@ -31,7 +30,7 @@ class LongLoadDlgTest : public BoxDialogTest {
     LongData.ArbLoadOn = 1;
     SetAllResultsValid();
   }
-  static void EnterLoads(Dlg& d, const std::vector<Load>& loads) {
+  static void EnterLoads(CLongLoadDlg& d, const std::vector<Load>& loads) {
     d.SetFocusItem(IdcLoadCount);
     d.SetItemText(IdcLoadCount, std::to_string(loads.size()));
     d.SendMessage(UM_EDITLEAVE, IdcLoadCount, kIdOk);
@@ -61,7 +60,7 @@ TEST_F(LongLoadDlgTest, EachLoadIsCheckedAgainstTheBlock) {
   };
   for (const Case& c : cases) {
     boxes->Clear();
-    RunDialog<Dlg>(RunLongLoadCommand, [&](Dlg& d) {
+    RunDialog<CLongLoadDlg>(RunLongLoadCommand, [&](CLongLoadDlg& d) {
       EnterLoads(d, c.loads);
       if (c.loads.empty()) {
         EXPECT_FALSE(d.IsItemEnabled(IdcLoadGrid));
@@ -80,7 +79,7 @@ TEST_F(LongLoadDlgTest, EachLoadIsCheckedAgainstTheBlock) {
 }
 
 TEST_F(LongLoadDlgTest, AcceptedLoadsAreStoredAndInvalidateOnlyWhenChanged) {
-  RunDialog<Dlg>(RunLongLoadCommand, [](Dlg& d) {
+  RunDialog<CLongLoadDlg>(RunLongLoadCommand, [](CLongLoadDlg& d) {
     EnterLoads(d, {{"1.0", "2.0", "10.0", "20.0"}, {"7.5", "0.0", "30.0", "0.0"}});
     d.PressButton(kIdOk);
   });
@@ -91,7 +90,7 @@ TEST_F(LongLoadDlgTest, AcceptedLoadsAreStoredAndInvalidateOnlyWhenChanged) {
   EXPECT_EQ(ResultFlags.LongitudinalResultsValid, 0);
 
   SetAllResultsValid();
-  RunDialog<Dlg>(RunLongLoadCommand, [](Dlg& d) { d.PressButton(kIdOk); });
+  RunDialog<CLongLoadDlg>(RunLongLoadCommand, [](CLongLoadDlg& d) { d.PressButton(kIdOk); });
   EXPECT_EQ(ResultFlags.LongitudinalResultsValid, 1);
 }
 
@@ -103,7 +102,7 @@ TEST_F(LongLoadDlgTest, DeletedRowsLeaveZerosThatMustBeFilled) {
   LongData.ArbLa[1] = 4.0;
   LongData.ArbWa[1] = 20.0;
   boxes->Answer(kAnswerYes);
-  RunDialog<Dlg>(RunLongLoadCommand, [&](Dlg& d) {
+  RunDialog<CLongLoadDlg>(RunLongLoadCommand, [&](CLongLoadDlg& d) {
     LongCountGrid& g = d.LoadGrid();
     g.Select(1, 0, 2);
     d.PressButton(IdcLoadDelete);
@@ -130,7 +129,7 @@ TEST_F(LongLoadDlgTest, PreviousAndNextMoveOnOnlyWhenTheChecksPass) {
   };
   for (const Case& c : cases) {
     posted.clear();
-    RunDialog<Dlg>(RunLongLoadCommand, [&](Dlg& d) {
+    RunDialog<CLongLoadDlg>(RunLongLoadCommand, [&](CLongLoadDlg& d) {
       EnterLoads(d, c.loads);
       d.PressButton(c.button);
     });
@@ -139,7 +138,7 @@ TEST_F(LongLoadDlgTest, PreviousAndNextMoveOnOnlyWhenTheChecksPass) {
 }
 
 TEST_F(LongLoadDlgTest, LoadFigureShowsTheLoadsAsReadWithTheCurrentRowRed) {
-  RunDialog<Dlg>(RunLongLoadCommand, [](Dlg& d) {
+  RunDialog<CLongLoadDlg>(RunLongLoadCommand, [](CLongLoadDlg& d) {
     EnterLoads(d, {Load{"1.000", "2.000", "10.00", "20.00"}, Load{"6.000", "0.000", "15.00", "0.00"}});
     LongCountGrid& g = d.LoadGrid();
     g.Grid().Controller().GoToCell(2, g.FirstRow() + 1);  // the second load
@@ -171,7 +170,7 @@ TEST_F(LongLoadDlgTest, LoadFigureShowsTheLoadsAsReadWithTheCurrentRowRed) {
 
 TEST_F(LongLoadDlgTest, LoadFigureNeedsTheBoxShape) {
   DimBox.Dim[0] = 0.0;
-  RunDialog<Dlg>(RunLongLoadCommand, [&](Dlg& d) {
+  RunDialog<CLongLoadDlg>(RunLongLoadCommand, [&](CLongLoadDlg& d) {
     d.PressButton(IdcLoadFigure);
     EXPECT_EQ(d.Figure(), nullptr);
     ASSERT_FALSE(boxes->Shown().empty());
@@ -187,7 +186,7 @@ TEST_F(LongLoadDlgTest, Layout) {
   LongData.ArbWb[0] = 20.0;
   LongData.ArbLa[1] = 6.0;
   LongData.ArbWa[1] = 15.0;
-  RunDialog<Dlg>(RunLongLoadCommand, [](Dlg& d) {
+  RunDialog<CLongLoadDlg>(RunLongLoadCommand, [](CLongLoadDlg& d) {
     CheckLayoutAndShoot(d, "long-loads");
     d.LoadGrid().Grid().Controller().GoToCell(1, d.LoadGrid().FirstRow() + 1);
     d.PressButton(IdcLoadFigure);

@@ -15,7 +15,6 @@
 namespace vek::test {
 namespace {
 
-using Dlg = CLongRebarDlg;
 constexpr int kRow = CLongRebarDlg::kFirstRow;
 
 class LongRebarDlgTest : public BoxDialogTest {
@@ -27,8 +26,8 @@ class LongRebarDlgTest : public BoxDialogTest {
     LongData.BlockLength[0] = 10.0;
     SetAllResultsValid();
   }
-  static std::string Cell(Dlg& d, int col, int face) { return d.Grid().Model().CellText(col, kRow + face); }
-  static void SetCell(Dlg& d, int col, int face, const char* text) {
+  static std::string Cell(CLongRebarDlg& d, int col, int face) { return d.Grid().Model().CellText(col, kRow + face); }
+  static void SetCell(CLongRebarDlg& d, int col, int face, const char* text) {
     d.Grid().Model().SetCellText(col, kRow + face, text);
   }
 };
@@ -51,7 +50,7 @@ TEST_F(LongRebarDlgTest, CoversAndCountsAreCheckedAgainstTheSlabs) {
   };
   for (const Case& c : cases) {
     boxes->Clear();
-    RunDialog<Dlg>(RunLongRebarCommand, [&](Dlg& d) {
+    RunDialog<CLongRebarDlg>(RunLongRebarCommand, [&](CLongRebarDlg& d) {
       SetCell(d, c.col, c.face, c.text);
       d.PressButton(kIdOk);
       EXPECT_EQ(d.HasEnded(), c.message == nullptr) << c.what;
@@ -67,7 +66,7 @@ TEST_F(LongRebarDlgTest, CoversAndCountsAreCheckedAgainstTheSlabs) {
 
 TEST_F(LongRebarDlgTest, WithoutBoxDimensionsAnyCoverFromThirtyPasses) {
   DimBox.Dim[0] = DimBox.Dim[2] = 0.0;
-  RunDialog<Dlg>(RunLongRebarCommand, [](Dlg& d) {
+  RunDialog<CLongRebarDlg>(RunLongRebarCommand, [](CLongRebarDlg& d) {
     SetCell(d, 3, 0, "99999.0");
     d.PressButton(kIdOk);
     EXPECT_TRUE(d.HasEnded());
@@ -81,7 +80,7 @@ TEST_F(LongRebarDlgTest, AnUnknownDiameterIsShownAsUnknownAndMustBeChosen) {
   LongData.BarDia[0][1] = 0.0;
   LongData.BarDia[0][3] = 20.0;
   const LongDataRecord before = LongData;
-  RunDialog<Dlg>(RunLongRebarCommand, [](Dlg& d) {
+  RunDialog<CLongRebarDlg>(RunLongRebarCommand, [](CLongRebarDlg& d) {
     EXPECT_EQ(Cell(d, 1, 0), "D13");
     EXPECT_EQ(Cell(d, 1, 1), "不明");
     EXPECT_EQ(Cell(d, 1, 3), "D20(不明)");
@@ -89,7 +88,7 @@ TEST_F(LongRebarDlgTest, AnUnknownDiameterIsShownAsUnknownAndMustBeChosen) {
   });
   EXPECT_EQ(std::memcmp(&before, &LongData, sizeof before), 0);
 
-  RunDialog<Dlg>(RunLongRebarCommand, [&](Dlg& d) {
+  RunDialog<CLongRebarDlg>(RunLongRebarCommand, [&](CLongRebarDlg& d) {
     d.PressButton(kIdOk);
     EXPECT_FALSE(d.HasEnded());
     EXPECT_EQ(boxes->Shown().back().caption, "鉄筋径");
@@ -116,7 +115,7 @@ TEST_F(LongRebarDlgTest, ResetTakesTheDefaultsOfTheBodyStandard) {
       LongData.BarCount[0][f] = 12;
       LongData.BarCover[0][f] = 120.0;
     }
-    RunDialog<Dlg>(RunLongRebarCommand, [](Dlg& d) {
+    RunDialog<CLongRebarDlg>(RunLongRebarCommand, [](CLongRebarDlg& d) {
       d.PressButton(IdcLongRebarReset);
       d.PressButton(kIdOk);
     });
@@ -137,7 +136,7 @@ TEST_F(LongRebarDlgTest, PreviousScreenDependsOnTheStoredLoadSwitch) {
     LongData.ArbLoadOn = c.arbOn;
     posted.clear();
     SetAllResultsValid();
-    RunDialog<Dlg>(RunLongRebarCommand, [](Dlg& d) {
+    RunDialog<CLongRebarDlg>(RunLongRebarCommand, [](CLongRebarDlg& d) {
       EXPECT_FALSE(d.IsItemEnabled(IdcLongRebarNext));
       d.PressButton(IdcLongRebarPrev);
     });
@@ -149,7 +148,7 @@ TEST_F(LongRebarDlgTest, PreviousScreenDependsOnTheStoredLoadSwitch) {
 
 TEST_F(LongRebarDlgTest, Layout) {
   LongData.BarDia[0][3] = 20.0;
-  RunDialog<Dlg>(RunLongRebarCommand, [](Dlg& d) { CheckLayoutAndShoot(d, "long-rebar"); });
+  RunDialog<CLongRebarDlg>(RunLongRebarCommand, [](CLongRebarDlg& d) { CheckLayoutAndShoot(d, "long-rebar"); });
 }
 
 }  // namespace

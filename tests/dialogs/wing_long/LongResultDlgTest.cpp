@@ -15,7 +15,6 @@
 namespace vek::test {
 namespace {
 
-using Dlg = CLongResultDlg;
 
 class LongResultDlgTest : public BoxDialogTest {
  protected:
@@ -28,16 +27,16 @@ class LongResultDlgTest : public BoxDialogTest {
     AllowStress.N = 15.0;
     AllowStress.PerMember = 0;
   }
-  int Run(std::function<void(Dlg&)> act) {
+  int Run(std::function<void(CLongResultDlg&)> act) {
     SetModalHook([act](Dialog& d) {
-      if (auto* dlg = dynamic_cast<Dlg*>(&d)) act(*dlg);
+      if (auto* dlg = dynamic_cast<CLongResultDlg*>(&d)) act(*dlg);
       return kIdOk;
     });
     const int result = RunLongResultCommand();
     SetModalHook({});
     return result;
   }
-  static std::string Cell(Dlg& d, int col, int row) { return d.Grid().Model().CellText(col, row); }
+  static std::string Cell(CLongResultDlg& d, int col, int row) { return d.Grid().Model().CellText(col, row); }
 };
 
 TEST_F(LongResultDlgTest, TheTableHoldsOneDimensionRowPerMember) {
@@ -48,7 +47,7 @@ TEST_F(LongResultDlgTest, TheTableHoldsOneDimensionRowPerMember) {
   } cases[] = {{1, 21, "左側壁厚"}, {2, 22, "中 壁 厚"}, {3, 23, "中壁２厚"}};
   for (const Case& c : cases) {
     DesignCond.CellCount = c.cells;
-    Run([&](Dlg& d) {
+    Run([&](CLongResultDlg& d) {
       EXPECT_EQ(d.Grid().Model().GetRowCount() - 1, c.dataRows) << c.cells;
       const int n = d.DimensionRows();
       EXPECT_EQ(Cell(d, 0, n - 2), c.lastWall) << c.cells;
@@ -64,7 +63,7 @@ TEST_F(LongResultDlgTest, DimensionsAndBarsAreShownFromTheRecords) {
   LongData.BarDia[0][2] = 13.0;
   LongData.BarCount[0][2] = 10;
   LongData.BarCover[0][2] = 85.0;
-  Run([](Dlg& d) {
+  Run([](CLongResultDlg& d) {
     EXPECT_EQ(Cell(d, 4, 1), "  2.600");
     EXPECT_EQ(Cell(d, 4, 2), "  2.600");
     const int n = d.DimensionRows();
@@ -83,7 +82,7 @@ TEST_F(LongResultDlgTest, StressesAreColouredAgainstTheirAllowables) {
   LongResult.ConcreteStressMin = 8.01;  // above
   LongResult.SteelStressMax = 179.99;
   LongResult.SteelStressMin = 180.5;
-  Run([](Dlg& d) {
+  Run([](CLongResultDlg& d) {
     const int n = d.DimensionRows();
     CellGridModel& m = d.Grid().Model();
     const GridColor red = GridRgb(255, 0, 0), blue = GridRgb(0, 0, 255);
@@ -105,7 +104,7 @@ TEST_F(LongResultDlgTest, Layout) {
   LongResult.SteelStressMin = 120.0;
   LongResult.NeutralAxisMax = 80.5;
   LongResult.NeutralAxisMin = 75.25;
-  Run([](Dlg& d) { CheckLayoutAndShoot(d, "long-results"); });
+  Run([](CLongResultDlg& d) { CheckLayoutAndShoot(d, "long-results"); });
 }
 
 }  // namespace

@@ -18,11 +18,10 @@
 namespace vek::test {
 namespace {
 
-using Dlg = CWingAllowStressDlg;
 
 class WingAllowDlgTest : public BoxDialogTest {
  protected:
-  static void Type(Dlg& d, int id, const char* text) {
+  static void Type(CWingAllowStressDlg& d, int id, const char* text) {
     d.SetFocusItem(id);
     d.SetItemText(id, text);
   }
@@ -47,7 +46,7 @@ TEST_F(WingAllowDlgTest, PresetsAndTheirValuesFollowTheWingStandard) {
     DesignCond.WingStandard = c.wing;
     DesignCond.UnitSystem = c.units;
     InitWingAllow(WingAllow, 0);
-    RunDialog<Dlg>(RunWingAllowCommand, [&](Dlg& d) {
+    RunDialog<CWingAllowStressDlg>(RunWingAllowCommand, [&](CWingAllowStressDlg& d) {
       std::vector<std::string> items;
       for (int i = 0; i < d.ItemCount(IdcWingAllowSck); ++i) items.push_back(d.ItemString(IdcWingAllowSck, i));
       EXPECT_EQ(items, c.items);
@@ -64,7 +63,7 @@ TEST_F(WingAllowDlgTest, PresetsAndTheirValuesFollowTheWingStandard) {
 TEST_F(WingAllowDlgTest, AnchorageOfZeroIsRefusedAndWindOfZeroAccepted) {
   InitWingAllow(WingAllow, 0);
   const WingAllowRecord before = WingAllow;
-  RunDialog<Dlg>(RunWingAllowCommand, [](Dlg& d) {
+  RunDialog<CWingAllowStressDlg>(RunWingAllowCommand, [](CWingAllowStressDlg& d) {
     Type(d, IdcWingAllowSsaAnchor, "0");
     d.PressButton(IdcWingAllowNext);
     EXPECT_FALSE(d.HasEnded());
@@ -75,7 +74,7 @@ TEST_F(WingAllowDlgTest, AnchorageOfZeroIsRefusedAndWindOfZeroAccepted) {
   EXPECT_EQ(boxes->Shown().back().caption, "許容引張応力度");
   EXPECT_TRUE(posted.empty());
   SetAllResultsValid();
-  RunDialog<Dlg>(RunWingAllowCommand, [](Dlg& d) {
+  RunDialog<CWingAllowStressDlg>(RunWingAllowCommand, [](CWingAllowStressDlg& d) {
     Type(d, IdcWingAllowSsaWind, "0");
     d.PressButton(IdcWingAllowNext);
     EXPECT_TRUE(d.HasEnded());
@@ -88,7 +87,7 @@ TEST_F(WingAllowDlgTest, AnchorageOfZeroIsRefusedAndWindOfZeroAccepted) {
 TEST_F(WingAllowDlgTest, OkWithoutChangeKeepsTheResultsAndResetTakesTheBoxValues) {
   InitWingAllow(WingAllow, 2);
   SetAllResultsValid();
-  RunDialog<Dlg>(RunWingAllowCommand, [](Dlg& d) { d.PressButton(kIdOk); });
+  RunDialog<CWingAllowStressDlg>(RunWingAllowCommand, [](CWingAllowStressDlg& d) { d.PressButton(kIdOk); });
   EXPECT_EQ(ResultFlags.WingResultsValid, 1);
   AllowStress.Sck = 27.0;
   AllowStress.SigCa = 9.5;
@@ -97,7 +96,7 @@ TEST_F(WingAllowDlgTest, OkWithoutChangeKeepsTheResultsAndResetTakesTheBoxValues
   AllowStress.PerMember = 0;
   AllowStress.SigSa = 160.0;
   AllowStress.SigSaLap = 180.0;
-  RunDialog<Dlg>(RunWingAllowCommand, [](Dlg& d) {
+  RunDialog<CWingAllowStressDlg>(RunWingAllowCommand, [](CWingAllowStressDlg& d) {
     d.PressButton(IdcWingAllowReset);
     EXPECT_EQ(d.ItemText(IdcWingAllowSck), "27.0");
     EXPECT_EQ(d.ItemText(IdcWingAllowSsaAnchor), "180.0");
@@ -114,7 +113,7 @@ TEST_F(WingAllowDlgTest, OkWithoutChangeKeepsTheResultsAndResetTakesTheBoxValues
 TEST_F(WingAllowDlgTest, Layout) {
   DesignCond.UnitSystem = UnitsConventional;
   InitWingAllow(WingAllow, 0);
-  RunDialog<Dlg>(RunWingAllowCommand, [](Dlg& d) { CheckLayoutAndShoot(d, "wing-allowable-stresses"); });
+  RunDialog<CWingAllowStressDlg>(RunWingAllowCommand, [](CWingAllowStressDlg& d) { CheckLayoutAndShoot(d, "wing-allowable-stresses"); });
 }
 
 }  // namespace

@@ -19,7 +19,6 @@
 namespace vek::test {
 namespace {
 
-using Dlg = CWingCondDlg;
 
 // Counts the times the document was marked modified.
 struct ModifiedCounter : DocumentObserver {
@@ -39,16 +38,16 @@ class WingCondDlgTest : public BoxDialogTest {
     DesignCond.WingStandard = standard;
     for (WingCondRecord& rec : WingCond) InitWingCond(rec, 0);
   }
-  int RunWith(int tab, std::function<void(Dlg&)> act) {
+  int RunWith(int tab, std::function<void(CWingCondDlg&)> act) {
     SetModalHook([act](Dialog& d) {
-      if (auto* dlg = dynamic_cast<Dlg*>(&d); dlg && act) act(*dlg);
+      if (auto* dlg = dynamic_cast<CWingCondDlg*>(&d); dlg && act) act(*dlg);
       return kIdCancel;
     });
     const int result = RunWingCondCommand(host, tab);
     SetModalHook({});
     return result;
   }
-  static void Type(Dlg& d, int id, const char* text) {
+  static void Type(CWingCondDlg& d, int id, const char* text) {
     d.SetFocusItem(id);
     d.SetItemText(id, text);
   }
@@ -57,7 +56,7 @@ class WingCondDlgTest : public BoxDialogTest {
 TEST_F(WingCondDlgTest, EachTabEditsItsOwnWingAndCancelKeepsEverything) {
   UseWingStandard(StandardH11);
   const WingCondRecord before = WingCond[2];
-  RunWith(-1, [](Dlg& d) {
+  RunWith(-1, [](CWingCondDlg& d) {
     EXPECT_EQ(d.TabCount(IdcWingCondTab), 4);
     EXPECT_EQ(d.TabText(IdcWingCondTab, 2), "右口-左ｳｨﾝｸﾞ");
     EXPECT_FALSE(d.IsItemVisible(IdcWingReinf));
@@ -72,7 +71,7 @@ TEST_F(WingCondDlgTest, EachTabEditsItsOwnWingAndCancelKeepsEverything) {
   EXPECT_EQ(std::memcmp(&before, &WingCond[2], sizeof before), 0);
 
   SetAllResultsValid();
-  RunWith(2, [](Dlg& d) {
+  RunWith(2, [](CWingCondDlg& d) {
     EXPECT_EQ(d.CurrentTab(IdcWingCondTab), 2);
     Type(d, IdcWingEarthK, "0.70");
     d.PressButton(kIdOk);
@@ -86,7 +85,7 @@ TEST_F(WingCondDlgTest, EachTabEditsItsOwnWingAndCancelKeepsEverything) {
 TEST_F(WingCondDlgTest, AFailingWingNotShownIsOpenedOnItsField) {
   UseWingStandard(StandardH11);
   WingCond[3].SoilGamma = 31.0;
-  RunWith(0, [&](Dlg& d) {
+  RunWith(0, [&](CWingCondDlg& d) {
     d.PressButton(IdcWingCondNext);
     EXPECT_FALSE(d.HasEnded());
     EXPECT_EQ(d.CurrentTab(IdcWingCondTab), 3);
@@ -102,16 +101,16 @@ TEST_F(WingCondDlgTest, AFailingWingNotShownIsOpenedOnItsField) {
 TEST_F(WingCondDlgTest, WhatAChangeMarksOrInvalidates) {
   struct Case {
     const char* what;
-    std::function<void(Dlg&)> act;
+    std::function<void(CWingCondDlg&)> act;
     bool modified;    // document marked modified
     int wingsValid;   // wing results still valid afterwards
   } cases[] = {
-      {"nothing", [](Dlg&) {}, false, 1},
-      {"title", [](Dlg& d) { Type(d, IdcWingTitle, "WING A"); }, true, 1},
-      {"print switch", [](Dlg& d) { d.SetItemCheck(IdcWingOutRoot, 0); }, true, 1},
-      {"title of wing 3", [](Dlg& d) { d.ClickTab(IdcWingCondTab, 3); Type(d, IdcWingTitle, "W"); }, true, 1},
-      {"surcharge", [](Dlg& d) { Type(d, IdcWingSurcharge, "12.00"); }, true, 0},
-      {"direct width", [](Dlg& d) { d.SetItemCheck(IdcWingDirectWidth, 1); }, true, 0},
+      {"nothing", [](CWingCondDlg&) {}, false, 1},
+      {"title", [](CWingCondDlg& d) { Type(d, IdcWingTitle, "WING A"); }, true, 1},
+      {"print switch", [](CWingCondDlg& d) { d.SetItemCheck(IdcWingOutRoot, 0); }, true, 1},
+      {"title of wing 3", [](CWingCondDlg& d) { d.ClickTab(IdcWingCondTab, 3); Type(d, IdcWingTitle, "W"); }, true, 1},
+      {"surcharge", [](CWingCondDlg& d) { Type(d, IdcWingSurcharge, "12.00"); }, true, 0},
+      {"direct width", [](CWingCondDlg& d) { d.SetItemCheck(IdcWingDirectWidth, 1); }, true, 0},
   };
   ModifiedCounter counter;
   doc.SetObserver(&counter);
@@ -120,7 +119,7 @@ TEST_F(WingCondDlgTest, WhatAChangeMarksOrInvalidates) {
     WingCond[0].ArbPosCount = 1;  // so that the root need not be printed
     SetAllResultsValid();
     counter.modified = 0;
-    RunWith(0, [&](Dlg& d) {
+    RunWith(0, [&](CWingCondDlg& d) {
       c.act(d);
       d.PressButton(kIdOk);
       EXPECT_TRUE(d.HasEnded()) << c.what;
@@ -150,7 +149,7 @@ TEST_F(WingCondDlgTest, ChangedCheckCountsClearTheirSectionsAndTheUsedRebar) {
       WingSection[1].ArbShear[e] = 20.0 + e;
     }
     WingRebarUsed[0][0].BarDia1 = 16;
-    RunWith(1, [&](Dlg& d) {
+    RunWith(1, [&](CWingCondDlg& d) {
       const int id = c.standard == StandardNexco ? IdcWingNxArbCount : IdcWingArbCount;
       Type(d, id, c.newCount);
       d.PressButton(kIdOk);
@@ -169,7 +168,7 @@ TEST_F(WingCondDlgTest, NexcoResetAndNextCommand) {
   UseWingStandard(StandardNexco);
   WingCond[0].SoilPhi = 35.0;
   WingCond[0].CornerCheck = 0;
-  RunWith(0, [](Dlg& d) {
+  RunWith(0, [](CWingCondDlg& d) {
     EXPECT_TRUE(d.IsNexco());
     EXPECT_TRUE(d.IsItemVisible(IdcWingReinf));
     d.PressButton(IdcWingCondReset);
@@ -191,7 +190,7 @@ TEST_F(WingCondDlgTest, LayoutOfBothStandards) {
   } cases[] = {{"wing-conditions", StandardH11}, {"wing-conditions-nexco", StandardNexco}};
   for (const auto& c : cases) {
     UseWingStandard(c.standard);
-    RunWith(0, [&](Dlg& d) { CheckLayoutAndShoot(d, c.name); });
+    RunWith(0, [&](CWingCondDlg& d) { CheckLayoutAndShoot(d, c.name); });
   }
 }
 
@@ -222,7 +221,7 @@ TEST_F(WingCondPagesTest, TheSlopesAreCheckedWingByWing) {
     for (WingCondRecord& r : WingCond) r.OutputRoot = 1;
     for (WingSlopeRecord& r : WingSlope) InitWingSlope(r);
     boxes->Clear();
-    RunWith(0, [&](Dlg& d) {
+    RunWith(0, [&](CWingCondDlg& d) {
       ASSERT_EQ(d.TabCount(IdcWingCondTab), 6);
       d.ClickTab(IdcWingCondTab, kWingSlopeTab);
       EXPECT_EQ(d.CurrentPage(), kWingSlopeTab);
@@ -254,7 +253,7 @@ TEST_F(WingCondPagesTest, AFailingWingIsShownFromASharedPage) {
       for (WingSlopeRecord& r : WingSlope) InitWingSlope(r);
       WingCond[wing].SoilGamma = 31.0;
       boxes->Clear();
-      RunWith(0, [&](Dlg& d) {
+      RunWith(0, [&](CWingCondDlg& d) {
         d.ClickTab(IdcWingCondTab, page);
         ASSERT_EQ(d.CurrentPage(), page);
         d.PressButton(kIdOk);
@@ -277,7 +276,7 @@ TEST_F(WingCondPagesTest, TheLiveLoadTypeSetsItsDefaultsAndSpacing) {
   for (WingCondRecord& r : WingCond) r.OutputRoot = 1;
   InitWingLiveLoad(WingLiveLoad, 0);
   SetAllResultsValid();
-  RunWith(0, [](Dlg& d) {
+  RunWith(0, [](CWingCondDlg& d) {
     d.ClickTab(IdcWingCondTab, kWingLiveTab);
     EXPECT_FALSE(d.IsItemEnabled(IdcWingLiveGap));
     EXPECT_EQ(d.ItemText(IdcWingLiveLoad), "100.00");
@@ -295,7 +294,7 @@ TEST_F(WingCondPagesTest, TheLiveLoadTypeSetsItsDefaultsAndSpacing) {
 
   // Back to the T load: the spacing stays stored and is no longer checked.
   SetAllResultsValid();
-  RunWith(0, [](Dlg& d) {
+  RunWith(0, [](CWingCondDlg& d) {
     d.ClickTab(IdcWingCondTab, kWingLiveTab);
     Choose(d, IdcWingLiveKind, 0);
     EXPECT_FALSE(d.IsItemEnabled(IdcWingLiveGap));
@@ -314,7 +313,7 @@ TEST_F(WingCondPagesTest, ResetOfTheSlopePageClearsEveryWing) {
     r.FillHeight = 2.0;
     r.FillWidth = 3.0;
   }
-  RunWith(3, [](Dlg& d) {
+  RunWith(3, [](CWingCondDlg& d) {
     d.ClickTab(IdcWingCondTab, kWingSlopeTab);
     d.PressButton(IdcWingCondReset);
     for (int w = 0; w < kWingCount; ++w) EXPECT_EQ(d.SlopeGrid().Model().CellText(1, w + 1), "0.000") << w;
@@ -326,7 +325,7 @@ TEST_F(WingCondPagesTest, ResetOfTheSlopePageClearsEveryWing) {
 
 TEST_F(WingCondPagesTest, LayoutOfThePages) {
   UseWingStandard(StandardNexco);
-  RunWith(0, [](Dlg& d) {
+  RunWith(0, [](CWingCondDlg& d) {
     d.ClickTab(IdcWingCondTab, kWingSlopeTab);
     CheckLayoutAndShoot(d, "wing-conditions-slopes");
     d.ClickTab(IdcWingCondTab, kWingLiveTab);

@@ -15,7 +15,6 @@
 namespace vek::test {
 namespace {
 
-using Dlg = CWingRebarDlg;
 
 class WingRebarDlgTest : public BoxDialogTest {
  protected:
@@ -36,7 +35,7 @@ class WingRebarDlgTest : public BoxDialogTest {
     }
     for (int w : wings) WingCond[w].ReinfCalc = 1;
   }
-  static void Type(Dlg& d, int id, const char* text) {
+  static void Type(CWingRebarDlg& d, int id, const char* text) {
     d.SetFocusItem(id);
     d.SetItemText(id, text);
   }
@@ -56,7 +55,7 @@ TEST_F(WingRebarDlgTest, TabsAreTheAskingWingsAndResetReadsTheirOwnWall) {
   RebarArrange.CoverEnd[0][9] = 60.0;
   RebarArrange.CoverSpan[1][3] = 45.7;
   for (WingRebarRecord& r : WingRebar) r.DistPitch[0][2] = 125;
-  RunDialog<Dlg>(RunWingRebarCommand, [](Dlg& d) {
+  RunDialog<CWingRebarDlg>(RunWingRebarCommand, [](CWingRebarDlg& d) {
     ASSERT_EQ(d.TabCount(IdcRebarTab), 2);
     EXPECT_EQ(d.TabText(IdcRebarTab, 0), "左口-右ｳｨﾝｸﾞ");
     EXPECT_EQ(d.TabText(IdcRebarTab, 1), "右口-右ｳｨﾝｸﾞ");
@@ -90,7 +89,7 @@ TEST_F(WingRebarDlgTest, CountInputRelabelsTheSpacingsAndTakesCountDefaults) {
   AskFor({0});
   WingCond[0].OtherLoad = 1;
   std::memset(&WingRebar[0], 0, sizeof WingRebar[0]);
-  RunDialog<Dlg>(RunWingRebarCommand, [](Dlg& d) {
+  RunDialog<CWingRebarDlg>(RunWingRebarCommand, [](CWingRebarDlg& d) {
     EXPECT_EQ(d.ItemText(IdcRebarNormPitchCaption), "本数");
     EXPECT_EQ(d.ItemText(IdcRebarOtherPitchCaption), "本数");
     for (int id : {IdcRebarNormUnitOut, IdcRebarNormUnitIn, IdcRebarNormUnitReinf, IdcRebarOtherUnitOut,
@@ -114,11 +113,11 @@ TEST_F(WingRebarDlgTest, AnUnknownDiameterIsShownAsUnknownAndMustBeChosen) {
   WingRebar[2].DistDia[0][1] = 0;
   const WingRebarRecord before = WingRebar[2];
 
-  RunDialog<Dlg>(RunWingRebarCommand, [](Dlg& d) { d.PressButton(kIdCancel); });
+  RunDialog<CWingRebarDlg>(RunWingRebarCommand, [](CWingRebarDlg& d) { d.PressButton(kIdCancel); });
   EXPECT_EQ(std::memcmp(&before, &WingRebar[2], sizeof before), 0);
 
   SetAllResultsValid();
-  RunDialog<Dlg>(RunWingRebarCommand, [&](Dlg& d) {
+  RunDialog<CWingRebarDlg>(RunWingRebarCommand, [&](CWingRebarDlg& d) {
     EXPECT_EQ(d.CurrentWing(), 0);
     d.PressButton(kIdOk);
     EXPECT_FALSE(d.HasEnded());
@@ -150,7 +149,7 @@ TEST_F(WingRebarDlgTest, TheOtherLoadCaseIsClosedWithoutOtherLoadsButKeepsItsVal
   WingCond[1].OtherLoad = 3;
   WingRebar[0].DistDia[1][0] = 23;
   WingRebar[0].DistPitch[1][1] = 222;
-  RunDialog<Dlg>(RunWingRebarCommand, [](Dlg& d) {
+  RunDialog<CWingRebarDlg>(RunWingRebarCommand, [](CWingRebarDlg& d) {
     for (int id : {IdcRebarOtherDiaOut, IdcRebarOtherDiaIn, IdcRebarOtherDiaReinf, IdcRebarOtherPitchOut,
                    IdcRebarOtherPitchIn, IdcRebarOtherPitchReinf})
       EXPECT_FALSE(d.IsItemEnabled(id)) << id;
@@ -168,20 +167,20 @@ TEST_F(WingRebarDlgTest, TheOtherLoadCaseIsClosedWithoutOtherLoadsButKeepsItsVal
 TEST_F(WingRebarDlgTest, OnlyAChangedBarInvalidatesTheWingResults) {
   struct Case {
     const char* what;
-    std::function<void(Dlg&)> act;
+    std::function<void(CWingRebarDlg&)> act;
     int wingsValid;
   } cases[] = {
-      {"nothing", [](Dlg&) {}, 1},
-      {"visit both tabs", [](Dlg& d) { d.ClickTab(IdcRebarTab, 1); d.ClickTab(IdcRebarTab, 0); }, 1},
-      {"spacing", [](Dlg& d) { Type(d, IdcRebarNormPitchOut, "250"); }, 0},
-      {"cover of the second wing", [](Dlg& d) { d.ClickTab(IdcRebarTab, 1); Type(d, IdcRebarMainInCover, "55"); }, 0},
-      {"diameter", [](Dlg& d) { Choose(d, IdcRebarNormDiaReinf, 4); }, 0},
+      {"nothing", [](CWingRebarDlg&) {}, 1},
+      {"visit both tabs", [](CWingRebarDlg& d) { d.ClickTab(IdcRebarTab, 1); d.ClickTab(IdcRebarTab, 0); }, 1},
+      {"spacing", [](CWingRebarDlg& d) { Type(d, IdcRebarNormPitchOut, "250"); }, 0},
+      {"cover of the second wing", [](CWingRebarDlg& d) { d.ClickTab(IdcRebarTab, 1); Type(d, IdcRebarMainInCover, "55"); }, 0},
+      {"diameter", [](CWingRebarDlg& d) { Choose(d, IdcRebarNormDiaReinf, 4); }, 0},
   };
   for (const Case& c : cases) {
     AskFor({0, 3});
     const WingRebarRecord before = WingRebar[0];
     SetAllResultsValid();
-    RunDialog<Dlg>(RunWingRebarCommand, [&](Dlg& d) {
+    RunDialog<CWingRebarDlg>(RunWingRebarCommand, [&](CWingRebarDlg& d) {
       c.act(d);
       d.PressButton(kIdOk);
       EXPECT_TRUE(d.HasEnded()) << c.what;
@@ -209,7 +208,7 @@ TEST_F(WingRebarDlgTest, PreviousScreenFollowsTheWingInput) {
     AskFor({0});
     c.set();
     posted.clear();
-    RunDialog<Dlg>(RunWingRebarCommand, [](Dlg& d) { d.PressButton(IdcRebarPrev); });
+    RunDialog<CWingRebarDlg>(RunWingRebarCommand, [](CWingRebarDlg& d) { d.PressButton(IdcRebarPrev); });
     ASSERT_EQ(posted.size(), 1u) << c.what;
     EXPECT_EQ(posted[0], c.command) << c.what;
   }
@@ -218,11 +217,11 @@ TEST_F(WingRebarDlgTest, PreviousScreenFollowsTheWingInput) {
 TEST_F(WingRebarDlgTest, Layout) {
   AskFor({0, 1, 2, 3});
   WingCond[0].OtherLoad = 1;
-  RunDialog<Dlg>(RunWingRebarCommand, [](Dlg& d) { CheckLayoutAndShoot(d, "wing-rebar"); });
+  RunDialog<CWingRebarDlg>(RunWingRebarCommand, [](CWingRebarDlg& d) { CheckLayoutAndShoot(d, "wing-rebar"); });
   RebarArrange.InputMethod = 1;
   AskFor({1});
   WingRebar[1].MainDiaOut = 20;
-  RunDialog<Dlg>(RunWingRebarCommand, [](Dlg& d) { CheckLayoutAndShoot(d, "wing-rebar-count"); });
+  RunDialog<CWingRebarDlg>(RunWingRebarCommand, [](CWingRebarDlg& d) { CheckLayoutAndShoot(d, "wing-rebar-count"); });
 }
 
 }  // namespace

@@ -16,8 +16,7 @@
 namespace vek::test {
 namespace {
 
-using Dlg = CWingSectionDlg;
-constexpr int kRow = CWingSectionDlg::kFirstRow;
+constexpr int kSectionRow = CWingSectionDlg::kFirstRow;
 
 class WingSectionDlgTest : public BoxDialogTest {
  protected:
@@ -43,18 +42,18 @@ class WingSectionDlgTest : public BoxDialogTest {
       for (int k = first; k < kWingSectionMax; ++k) WingSection[w].SecDist[k] = k - first + 1.0;
     }
   }
-  int Open(int tab, std::function<void(Dlg&)> act) {
+  int Open(int tab, std::function<void(CWingSectionDlg&)> act) {
     SetModalHook([act](Dialog& d) {
-      if (auto* dlg = dynamic_cast<Dlg*>(&d); dlg && act) act(*dlg);
+      if (auto* dlg = dynamic_cast<CWingSectionDlg*>(&d); dlg && act) act(*dlg);
       return kIdCancel;
     });
     const int result = RunWingSectionCommand(host, tab);
     SetModalHook({});
     return result;
   }
-  static std::string Cell(Dlg& d, int col, int row) { return d.Grid().Model().CellText(col, kRow + row); }
-  static void SetCell(Dlg& d, int col, int row, const char* text) {
-    d.Grid().Model().SetCellText(col, kRow + row, text);
+  static std::string Cell(CWingSectionDlg& d, int col, int row) { return d.Grid().Model().CellText(col, kSectionRow + row); }
+  static void SetCell(CWingSectionDlg& d, int col, int row, const char* text) {
+    d.Grid().Model().SetCellText(col, kSectionRow + row, text);
   }
 };
 
@@ -76,7 +75,7 @@ TEST_F(WingSectionDlgTest, TheSectionsAreCheckedRowByRow) {
   for (const Case& c : cases) {
     EnterWings(StandardH11, 2);
     boxes->Clear();
-    Open(1, [&](Dlg& d) {
+    Open(1, [&](CWingSectionDlg& d) {
       ASSERT_EQ(d.CurrentWing(), 1);
       SetCell(d, c.col, c.row, c.text);
       d.PressButton(kIdOk);
@@ -87,7 +86,7 @@ TEST_F(WingSectionDlgTest, TheSectionsAreCheckedRowByRow) {
       EXPECT_EQ(boxes->Shown().back().caption, c.caption) << c.what;
       const GridCell cur = d.Grid().Controller().GetCurrentCell();
       EXPECT_EQ(cur.col, c.col) << c.what;
-      EXPECT_EQ(cur.row, kRow + c.row) << c.what;
+      EXPECT_EQ(cur.row, kSectionRow + c.row) << c.what;
     });
   }
   EXPECT_DOUBLE_EQ(WingSection[1].SecDist[2], 2.0);  // the last case was refused
@@ -96,7 +95,7 @@ TEST_F(WingSectionDlgTest, TheSectionsAreCheckedRowByRow) {
 TEST_F(WingSectionDlgTest, AnIncreaseFactorOutOfRangeFocusesItsEditOnItsWing) {
   EnterWings(StandardH11, 1);
   WingSection[3].Beta = 2.5;
-  Open(0, [&](Dlg& d) {
+  Open(0, [&](CWingSectionDlg& d) {
     d.PressButton(kIdOk);
     EXPECT_FALSE(d.HasEnded());
     EXPECT_EQ(d.CurrentWing(), 3);
@@ -113,20 +112,20 @@ TEST_F(WingSectionDlgTest, NexcoWingsShowTheHaunchEndRow) {
   WingCond[2].OtherLoad = 2;
   DimWing[2].Dim[WingHaunch] = 0.3;
   WingSection[1].ArbMoment[1] = 5.0;  // a value of the empty row stays as it is
-  Open(2, [](Dlg& d) {
+  Open(2, [](CWingSectionDlg& d) {
     ASSERT_EQ(d.TabCount(IdcSectionTab), 2);
     EXPECT_EQ(d.TabText(IdcSectionTab, 0), "左口-右");
     EXPECT_EQ(d.TabText(IdcSectionTab, 1), "右口-左");
     EXPECT_EQ(d.CurrentWing(), 1) << "not every wing has a tab: the first is shown";
     ASSERT_EQ(d.RowCount(1), 3);
-    EXPECT_EQ(d.Grid().Model().CellText(0, kRow + 1), "ﾊﾝﾁ端");
+    EXPECT_EQ(d.Grid().Model().CellText(0, kSectionRow + 1), "ﾊﾝﾁ端");
     for (int col = 1; col < 5; ++col) EXPECT_EQ(Cell(d, col, 1), "-------") << col;
-    EXPECT_EQ(d.Grid().Model().IsEditableCell(3, kRow + 1), 0);
+    EXPECT_EQ(d.Grid().Model().IsEditableCell(3, kSectionRow + 1), 0);
     SetCell(d, 2, 2, "1.250");
     d.ClickTab(IdcSectionTab, 1);
     EXPECT_EQ(Cell(d, 2, 1), "0.300");
-    EXPECT_EQ(d.Grid().Model().IsEditableCell(2, kRow + 1), 0);
-    EXPECT_EQ(d.Grid().Model().IsEditableCell(3, kRow + 1), 1);
+    EXPECT_EQ(d.Grid().Model().IsEditableCell(2, kSectionRow + 1), 0);
+    EXPECT_EQ(d.Grid().Model().IsEditableCell(3, kSectionRow + 1), 1);
     d.PressButton(kIdOk);
     EXPECT_TRUE(d.HasEnded());
   });
@@ -143,9 +142,9 @@ TEST_F(WingSectionDlgTest, WidthsAreEnteredOnlyWhenTheWingAsksForThem) {
   WingSection[1].EffWidth[0] = 2.0;
   WingSection[1].EffWidth[1] = 1.5;
   SetAllResultsValid();
-  Open(0, [](Dlg& d) {
+  Open(0, [](CWingSectionDlg& d) {
     EXPECT_EQ(Cell(d, 1, 0), "-------");
-    EXPECT_EQ(d.Grid().Model().IsEditableCell(1, kRow), 0);
+    EXPECT_EQ(d.Grid().Model().IsEditableCell(1, kSectionRow), 0);
     d.ClickTab(IdcSectionTab, 1);
     EXPECT_EQ(Cell(d, 1, 1), "1.500");
     d.PressButton(kIdOk);
@@ -171,7 +170,7 @@ TEST_F(WingSectionDlgTest, NeighbouringScreensFollowTheStandard) {
     EnterWings(c.standard, 1);
     c.set();
     posted.clear();
-    Open(0, [&](Dlg& d) { d.PressButton(c.button); });
+    Open(0, [&](CWingSectionDlg& d) { d.PressButton(c.button); });
     EXPECT_EQ(posted, c.posted) << c.what;
   }
 }
@@ -180,10 +179,10 @@ TEST_F(WingSectionDlgTest, Layout) {
   EnterWings(StandardH11, 3);
   WingCond[0].DirectWidth = 1;
   for (int i = 0; i < 4; ++i) WingSection[0].SecDist[i] = 0.5 * i;
-  Open(0, [](Dlg& d) { CheckLayoutAndShoot(d, "wing-sections"); });
+  Open(0, [](CWingSectionDlg& d) { CheckLayoutAndShoot(d, "wing-sections"); });
   EnterWings(StandardNexco, 2);
   DimWing[0].Dim[WingHaunch] = 0.3;
-  Open(0, [](Dlg& d) { CheckLayoutAndShoot(d, "wing-sections-nexco"); });
+  Open(0, [](CWingSectionDlg& d) { CheckLayoutAndShoot(d, "wing-sections-nexco"); });
 }
 
 }  // namespace

@@ -20,7 +20,6 @@
 namespace vek::test {
 namespace {
 
-using Dlg = CWingShapeDlg;
 
 class WingShapeDlgTest : public BoxDialogTest {
  protected:
@@ -44,17 +43,17 @@ class WingShapeDlgTest : public BoxDialogTest {
     }
   }
   // Runs the shape command; copy (when given) acts on the copy-target dialog.
-  int Run(int tab, std::function<void(Dlg&)> act, std::function<int(CCopyTargetDlg&)> copy = nullptr) {
+  int Run(int tab, std::function<void(CWingShapeDlg&)> act, std::function<int(CCopyTargetDlg&)> copy = nullptr) {
     SetModalHook([act, copy](Dialog& d) {
       if (auto* c = dynamic_cast<CCopyTargetDlg*>(&d)) return copy ? copy(*c) : kIdCancel;
-      if (auto* dlg = dynamic_cast<Dlg*>(&d); dlg && act) act(*dlg);
+      if (auto* dlg = dynamic_cast<CWingShapeDlg*>(&d); dlg && act) act(*dlg);
       return kIdCancel;
     });
     const int result = RunWingShapeCommand(host, tab);
     SetModalHook({});
     return result;
   }
-  static void TypeRow(Dlg& d, int row, const char* text) {
+  static void TypeRow(CWingShapeDlg& d, int row, const char* text) {
     d.Grid().Model().SetCellText(2, row, text);
   }
 };
@@ -65,7 +64,7 @@ TEST_F(WingShapeDlgTest, CopyTargetsAreTheOtherWingsAndOnlyTickedOnesReceiveTheS
   DimWing[2].Dim[WingLa] = 2.0;
   DimWing[2].Dim[WingH1] = 2.5;
   std::vector<std::string> offered;
-  Run(1, [](Dlg& d) {
+  Run(1, [](CWingShapeDlg& d) {
     d.PressButton(IdcShapeCopy);
     d.PressButton(kIdOk);
     EXPECT_TRUE(d.HasEnded());
@@ -88,7 +87,7 @@ TEST_F(WingShapeDlgTest, CopyTargetsAreTheOtherWingsAndOnlyTickedOnesReceiveTheS
 
 TEST_F(WingShapeDlgTest, CopyWithNoTargetTickedIsRefused) {
   EnterWing(0);
-  Run(0, [](Dlg& d) { d.PressButton(IdcShapeCopy); }, [&](CCopyTargetDlg& c) {
+  Run(0, [](CWingShapeDlg& d) { d.PressButton(IdcShapeCopy); }, [&](CCopyTargetDlg& c) {
     for (int r = 0; r < 3; ++r) c.SetListRowCheck(IdcCopyTargetList, r, 0);
     c.PressButton(kIdOk);
     EXPECT_FALSE(c.HasEnded());
@@ -106,7 +105,7 @@ TEST_F(WingShapeDlgTest, SwitchingAWingOffClearsItOnlyOnOk) {
   WingSection[0].SecDist[1] = 2.0;
   SetAllResultsValid();
   // Cancel after switching wing 0 off keeps everything.
-  Run(0, [](Dlg& d) {
+  Run(0, [](CWingShapeDlg& d) {
     d.SetItemCheck(IdcShapeUse, 0);
     d.PressButton(kIdCancel);
   });
@@ -114,7 +113,7 @@ TEST_F(WingShapeDlgTest, SwitchingAWingOffClearsItOnlyOnOk) {
   EXPECT_EQ(WingRebarUsed[0][0].BarDia1, 16);
   EXPECT_EQ(ResultFlags.WingResultsValid, 1);
   // A refused OK (wing 1 fails its check) clears nothing either.
-  Run(0, [](Dlg& d) {
+  Run(0, [](CWingShapeDlg& d) {
     d.SetItemCheck(IdcShapeUse, 0);
     d.ClickTab(IdcShapeTab, 1);
     TypeRow(d, 8, "0.000");  // T below its range
@@ -124,7 +123,7 @@ TEST_F(WingShapeDlgTest, SwitchingAWingOffClearsItOnlyOnOk) {
   });
   EXPECT_EQ(WingRebarUsed[0][0].BarDia1, 16);
   // OK: wing 0 reset, its used rebar and sections cleared, the wing results invalid.
-  Run(0, [](Dlg& d) {
+  Run(0, [](CWingShapeDlg& d) {
     d.SetItemCheck(IdcShapeUse, 0);
     d.PressButton(kIdOk);
     EXPECT_TRUE(d.HasEnded());
@@ -151,7 +150,7 @@ TEST_F(WingShapeDlgTest, ScalingShowsTheWorkingShapesOfCheckedWings) {
       EXPECT_EQ(s->Page(s->Tab().GetCurSel()).Wing(), 1);
       return kIdCancel;
     }
-    if (auto* d = dynamic_cast<Dlg*>(&dlg)) {
+    if (auto* d = dynamic_cast<CWingShapeDlg*>(&dlg)) {
       d->ClickTab(IdcShapeTab, 1);
       for (int r = 1; r <= d->RowCount(); ++r)
         if (d->FieldOfRow(r) == WingLa) TypeRow(*d, r, "4.500");
@@ -180,7 +179,7 @@ TEST_F(WingShapeDlgTest, ScalingWithEveryWingOffAsksAndNeverOpensAnEmptyFigure) 
     boxes->Answer(answer);
     SetModalHook([&](Dialog& dlg) {
       if (dynamic_cast<CWingScalingDlg*>(&dlg)) ++shown;
-      if (auto* d = dynamic_cast<Dlg*>(&dlg)) {
+      if (auto* d = dynamic_cast<CWingShapeDlg*>(&dlg)) {
         for (int w = 0; w < kWingCount; ++w) {
           d->ClickTab(IdcShapeTab, w);
           d->SetItemCheck(IdcShapeUse, 0);
@@ -206,7 +205,7 @@ TEST_F(WingShapeDlgTest, ScalingWithEveryWingOffAsksAndNeverOpensAnEmptyFigure) 
 
 TEST_F(WingShapeDlgTest, AllWingsOffAsksFirstAndNoKeepsTheDialogOpen) {
   boxes->Answer(kAnswerNo);
-  Run(0, [](Dlg& d) {
+  Run(0, [](CWingShapeDlg& d) {
     d.PressButton(kIdOk);
     EXPECT_FALSE(d.HasEnded());
   });
@@ -218,7 +217,7 @@ TEST_F(WingShapeDlgTest, NexcoHaunchBecomesTheHaunchEndSectionAndHintsFollowTheR
   DesignCond.WingStandard = StandardNexco;
   for (int w = 0; w < kWingCount; ++w) InitDimWing(DimWing[w], w);
   EnterWing(2);
-  Run(2, [](Dlg& d) {
+  Run(2, [](CWingShapeDlg& d) {
     EXPECT_EQ(d.RowCount(), 13);
     d.SetFocusItem(IdcShapeGrid);
     d.Grid().Controller().GoToCell(2, 4);
@@ -242,7 +241,7 @@ TEST_F(WingShapeDlgTest, LayoutOfBothStandards) {
   for (const auto& c : cases) {
     DesignCond.WingStandard = c.standard;
     EnterWing(0);
-    Run(0, [&](Dlg& d) {
+    Run(0, [&](CWingShapeDlg& d) {
       CheckLayoutAndShoot(d, c.name);
       d.PressButton(IdcShapeCopy);
     }, [&](CCopyTargetDlg& t) {

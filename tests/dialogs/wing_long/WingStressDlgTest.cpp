@@ -23,7 +23,6 @@
 namespace vek::test {
 namespace {
 
-using Dlg = CWingStressDlg;
 
 std::string Fixed3(double v) {
   char text[48];
@@ -38,9 +37,9 @@ class WingStressDlgTest : public BoxDialogTest {
     EnterSampleBox();
   }
   static void EnterWings(int standard) { EnterCalculatedWings(standard, 0.3); }
-  int Open(int mode, std::function<void(Dlg&)> act) {
+  int Open(int mode, std::function<void(CWingStressDlg&)> act) {
     SetModalHook([act](Dialog& d) {
-      if (auto* dlg = dynamic_cast<Dlg*>(&d); dlg && act) act(*dlg);
+      if (auto* dlg = dynamic_cast<CWingStressDlg*>(&d); dlg && act) act(*dlg);
       return kIdOk;
     });
     const int result = RunWingStressCommand(mode);
@@ -54,7 +53,7 @@ TEST_F(WingStressDlgTest, NormalCaseShowsTheRecordsOfEachWing) {
   for (int standard : {StandardH11, StandardNexco}) {
     EnterWings(standard);
     const bool nexco = standard == StandardNexco;
-    Open(0, [&](Dlg& d) {
+    Open(0, [&](CWingStressDlg& d) {
       ASSERT_EQ(d.Wings(), (std::vector<int>{0, 3}));
       for (int tab : {0, 1}) {
         if (tab == 1) d.ClickTab(IdcStressTab, 1);
@@ -96,7 +95,7 @@ TEST_F(WingStressDlgTest, NormalCaseShowsTheRecordsOfEachWing) {
 TEST_F(WingStressDlgTest, AStressAboveItsAllowableTurnsTheColumnRed) {
   EnterWings(StandardH11);
   WingRebarUsed[0][0].SteelStress = WingAllow.Value[WingSigmaSa] + 1.0;
-  Open(0, [](Dlg& d) {
+  Open(0, [](CWingStressDlg& d) {
     const CellGridModel& m = d.Grid().Model();
     const int first = d.RowOf("許容応力度") - 4;  // σc of the guideline layout
     for (int r = first; r < first + 6; ++r) EXPECT_EQ(m.GetCellTextColor(3, r), GridRgb(255, 0, 0)) << r;
@@ -111,7 +110,7 @@ TEST_F(WingStressDlgTest, LayoutOfTheResultTables) {
   } cases[] = {{"wing-stress", StandardH11}, {"wing-stress-nexco", StandardNexco}};
   for (const auto& c : cases) {
     EnterWings(c.standard);
-    Open(0, [&](Dlg& d) { CheckLayoutAndShoot(d, c.name); });
+    Open(0, [&](CWingStressDlg& d) { CheckLayoutAndShoot(d, c.name); });
   }
 }
 

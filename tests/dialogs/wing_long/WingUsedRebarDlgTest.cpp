@@ -21,7 +21,6 @@
 namespace vek::test {
 namespace {
 
-using Dlg = CWingUsedRebarDlg;
 
 class WingUsedRebarDlgTest : public BoxDialogTest {
  protected:
@@ -33,25 +32,25 @@ class WingUsedRebarDlgTest : public BoxDialogTest {
     EnterCalculatedWings(standard, haunch);
     ResultFlags.WingResultsValid = 1;
   }
-  int Open(int mode, std::function<void(Dlg&)> act) {
+  int Open(int mode, std::function<void(CWingUsedRebarDlg&)> act) {
     SetModalHook([act](Dialog& d) {
-      if (auto* dlg = dynamic_cast<Dlg*>(&d); dlg && act) act(*dlg);
+      if (auto* dlg = dynamic_cast<CWingUsedRebarDlg*>(&d); dlg && act) act(*dlg);
       return kIdCancel;
     });
     const int result = RunWingUsedRebarCommand(host, mode);
     SetModalHook({});
     return result;
   }
-  static void Enter(Dlg& d, const char* dia, const char* pitch) {
+  static void Enter(CWingUsedRebarDlg& d, const char* dia, const char* pitch) {
     d.SetItemText(IdcUsedBackDia, dia);
     d.SetItemText(IdcUsedBackPitch, pitch);
   }
-  static std::string Cell(Dlg& d, int col, int row) { return d.Table().Model().CellText(col, d.HeaderRows() + row); }
+  static std::string Cell(CWingUsedRebarDlg& d, int col, int row) { return d.Table().Model().CellText(col, d.HeaderRows() + row); }
   // The control that has the dialog's focus: the dropped list's popup took the activation, which
   // the window system gives back to the dialog (the offscreen platform does not).
-  static QWidget* WindowFocus(Dlg& d) { return d.Widget()->focusWidget(); }
+  static QWidget* WindowFocus(CWingUsedRebarDlg& d) { return d.Widget()->focusWidget(); }
   // An edit's text without the blanks of its format.
-  static std::string NumText(Dlg& d, int id) {
+  static std::string NumText(CWingUsedRebarDlg& d, int id) {
     std::string t = d.ItemText(id);
     t.erase(0, t.find_first_not_of(' '));
     return t;
@@ -66,7 +65,7 @@ TEST_F(WingUsedRebarDlgTest, CancelAfterAnAutomaticArrangementKeepsTheRecords) {
   WingRebarUsed[0][0].BarPitch1 = 250;
   WingRebarSection used[kWingCount][kWingSectionMax];
   std::memcpy(used, WingRebarUsed, sizeof used);
-  Open(0, [](Dlg& d) {
+  Open(0, [](CWingUsedRebarDlg& d) {
     EXPECT_EQ(Cell(d, 2, 0), "D10@250");
     d.PressButton(IdcUsedAuto);
     EXPECT_NE(Cell(d, 2, 0), "D10@250") << "the program chose other bars";
@@ -78,7 +77,7 @@ TEST_F(WingUsedRebarDlgTest, CancelAfterAnAutomaticArrangementKeepsTheRecords) {
 // D16 at 125 mm: 1.986 cm² x 1000 / 125 = 15.89 cm²/m.
 TEST_F(WingUsedRebarDlgTest, RegisteredBarsAreTakenOnOkAndTheWingsRecalculated) {
   EnterWings(StandardH11, 0.0);
-  Open(0, [](Dlg& d) {
+  Open(0, [](CWingUsedRebarDlg& d) {
     ASSERT_EQ(d.RowCount(0), 2);
     EXPECT_EQ(d.Table().Model().CellText(0, 2), "付け根");
     EXPECT_EQ(d.Table().Model().CellText(0, 3), "１断面");
@@ -110,7 +109,7 @@ TEST_F(WingUsedRebarDlgTest, RegistrationRefusesBarsThatAreNone) {
   EnterWings(StandardH11, 0.0);
   for (const Case& c : cases) {
     boxes->Clear();
-    Open(0, [&](Dlg& d) {
+    Open(0, [&](CWingUsedRebarDlg& d) {
       const std::string before = Cell(d, 2, 0);
       Enter(d, c.dia, c.pitch);
       d.PressButton(IdcUsedRegister);
@@ -133,7 +132,7 @@ TEST_F(WingUsedRebarDlgTest, BarsBelowTheRequiredAreaAreAQuestion) {
   ASSERT_GT(WingRebarUsed[0][1].RequiredArea, 0.0);
   boxes->Answer(kAnswerNo);
   boxes->Answer(kAnswerYes);
-  Open(0, [](Dlg& d) {
+  Open(0, [](CWingUsedRebarDlg& d) {
     d.SelectRow(1);
     Enter(d, "0", "0");
     d.PressButton(IdcUsedRegister);
@@ -152,7 +151,7 @@ TEST_F(WingUsedRebarDlgTest, OkWithoutChangesRecalculatesNothing) {
   EnterWings(StandardH11, 0.0);
   WingRebarSection used[kWingCount][kWingSectionMax];
   std::memcpy(used, WingRebarUsed, sizeof used);
-  Open(0, [](Dlg& d) {
+  Open(0, [](CWingUsedRebarDlg& d) {
     d.PressButton(kIdOk);
     EXPECT_TRUE(d.HasEnded());
   });
@@ -164,7 +163,7 @@ TEST_F(WingUsedRebarDlgTest, OkWithoutChangesRecalculatesNothing) {
 // section, record 2.
 TEST_F(WingUsedRebarDlgTest, NexcoWithoutHaunchSkipsTheHaunchEndRecord) {
   EnterWings(StandardNexco, 0.0);
-  Open(0, [](Dlg& d) {
+  Open(0, [](CWingUsedRebarDlg& d) {
     ASSERT_EQ(d.RowCount(0), 2);
     EXPECT_EQ(d.Table().Model().CellText(0, 3), "１断面");
     EXPECT_EQ(d.SectionOfRow(0, 1), 2);
@@ -198,7 +197,7 @@ TEST_F(WingUsedRebarDlgTest, ThePresetListDropsOnTheEntryOfTheCurrentBars) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.dia) + " " + c.pitch + " method " + std::to_string(c.method));
     RebarArrange.InputMethod = c.method;
-    Open(0, [&](Dlg& d) {
+    Open(0, [&](CWingUsedRebarDlg& d) {
       EXPECT_FALSE(d.IsItemVisible(IdcUsedPresetList));
       EXPECT_EQ(d.ItemKind(IdcUsedBackPreset), ControlKind::PushButton);
       EXPECT_EQ(d.ItemText(IdcUsedFrontPreset), "▼");
@@ -223,7 +222,7 @@ TEST_F(WingUsedRebarDlgTest, ThePresetListDropsOnTheEntryOfTheCurrentBars) {
   }
   // A choice: D19 @ 250 (entry 8) into the front face.
   RebarArrange.InputMethod = 0;
-  Open(0, [&](Dlg& d) {
+  Open(0, [&](CWingUsedRebarDlg& d) {
     d.PressButton(IdcUsedFrontPreset);
     Choose(d, IdcUsedPresetList, 8);
     d.DropList(IdcUsedPresetList, false);
@@ -242,9 +241,9 @@ TEST_F(WingUsedRebarDlgTest, ThePresetListDropsOnTheEntryOfTheCurrentBars) {
 
 TEST_F(WingUsedRebarDlgTest, Layout) {
   EnterWings(StandardH11, 0.0);
-  Open(0, [](Dlg& d) { CheckLayoutAndShoot(d, "wing-used-rebar"); });
+  Open(0, [](CWingUsedRebarDlg& d) { CheckLayoutAndShoot(d, "wing-used-rebar"); });
   EnterWings(StandardNexco, 0.3);
-  Open(0, [](Dlg& d) { CheckLayoutAndShoot(d, "wing-used-rebar-nexco"); });
+  Open(0, [](CWingUsedRebarDlg& d) { CheckLayoutAndShoot(d, "wing-used-rebar-nexco"); });
 }
 
 }  // namespace

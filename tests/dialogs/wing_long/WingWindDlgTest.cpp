@@ -14,7 +14,6 @@
 namespace vek::test {
 namespace {
 
-using Dlg = CWingWindDlg;
 
 class WingWindDlgTest : public BoxDialogTest {
  protected:
@@ -37,16 +36,16 @@ class WingWindDlgTest : public BoxDialogTest {
     WingWind[w].WindLoad = 2.5;
     WingWind[w].PostHeight = 1.0;
   }
-  int Open(int tab, std::function<void(Dlg&)> act) {
+  int Open(int tab, std::function<void(CWingWindDlg&)> act) {
     SetModalHook([act](Dialog& d) {
-      if (auto* dlg = dynamic_cast<Dlg*>(&d); dlg && act) act(*dlg);
+      if (auto* dlg = dynamic_cast<CWingWindDlg*>(&d); dlg && act) act(*dlg);
       return kIdCancel;
     });
     const int result = RunWingWindCommand(host, tab);
     SetModalHook({});
     return result;
   }
-  static void Type(Dlg& d, int id, const char* text) {
+  static void Type(CWingWindDlg& d, int id, const char* text) {
     d.SetFocusItem(id);
     d.SetItemText(id, text);
   }
@@ -71,7 +70,7 @@ TEST_F(WingWindDlgTest, EachValueIsCheckedAgainstItsRange) {
   for (const Case& c : cases) {
     Load(1);
     boxes->Clear();
-    Open(0, [&](Dlg& d) {
+    Open(0, [&](CWingWindDlg& d) {
       ASSERT_EQ(d.TabCount(IdcWindTab), 1);
       EXPECT_EQ(d.TabText(IdcWindTab, 0), "左口-右ｳｨﾝｸﾞ");
       Type(d, c.id, c.text);
@@ -91,7 +90,7 @@ TEST_F(WingWindDlgTest, AWingNotShownIsOpenedOnItsFailingValueAndCancelKeepsAll)
   Load(3);
   WingWind[3].PostHeight = 0.0;
   const WingWindRecord before = WingWind[0];
-  Open(0, [](Dlg& d) {
+  Open(0, [](CWingWindDlg& d) {
     Type(d, IdcWindLoad, "3.000");
     d.PressButton(kIdOk);
     EXPECT_FALSE(d.HasEnded());
@@ -105,9 +104,9 @@ TEST_F(WingWindDlgTest, AWingNotShownIsOpenedOnItsFailingValueAndCancelKeepsAll)
 TEST_F(WingWindDlgTest, ResetAndInvalidation) {
   Load(2);
   SetAllResultsValid();
-  Open(0, [](Dlg& d) { d.PressButton(kIdOk); });
+  Open(0, [](CWingWindDlg& d) { d.PressButton(kIdOk); });
   EXPECT_EQ(ResultFlags.WingResultsValid, 1);
-  Open(0, [](Dlg& d) {
+  Open(0, [](CWingWindDlg& d) {
     Type(d, IdcWindPostPitch, "3.000");
     d.PressButton(IdcWindReset);
     EXPECT_EQ(d.ItemText(IdcWindPostPitch), "2.000");
@@ -136,7 +135,7 @@ TEST_F(WingWindDlgTest, NextGoesToTheSectionsOnlyWhenAWingNeedsThem) {
     Load(0);
     c.set();
     posted.clear();
-    Open(0, [](Dlg& d) {
+    Open(0, [](CWingWindDlg& d) {
       EXPECT_TRUE(d.IsItemEnabled(IdcWindNext));
       d.PressButton(IdcWindNext);
     });
@@ -147,7 +146,7 @@ TEST_F(WingWindDlgTest, NextGoesToTheSectionsOnlyWhenAWingNeedsThem) {
 TEST_F(WingWindDlgTest, Layout) {
   Load(0);
   Load(1);
-  Open(0, [](Dlg& d) { CheckLayoutAndShoot(d, "wing-wind"); });
+  Open(0, [](CWingWindDlg& d) { CheckLayoutAndShoot(d, "wing-wind"); });
 }
 
 }  // namespace
