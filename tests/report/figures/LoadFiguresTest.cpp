@@ -382,11 +382,8 @@ std::vector<std::vector<DxfPoint>> ClosedPolylines(const Lines& lines, std::size
   return found;
 }
 
-// With approach slabs the combination figure draws the box, its slabs and its loads at the
-// one scale of its fit: the cells lie inside the box outline, each slab ends at the box's
-// face, a slab and a cell have the same drawing units per metre, and the loads standing on
-// the top slab stand over the box.
-TEST(LoadCombination, ApproachSlabsBoxAndLoadsAtOneScale) {
+// The test box with two 5 m approach slabs, 0.4 m thick, on 0.4 m seats.
+void EnterBoxWithTwoApproachSlabs() {
   EnterTestBox(1);
   DesignCond.ApproachSlabOn = 1;
   for (int s = 0; s < 2; ++s) {
@@ -398,6 +395,14 @@ TEST(LoadCombination, ApproachSlabsBoxAndLoadsAtOneScale) {
     ApproachSlab[s].SeatH1 = 0.4;
     ApproachSlab[s].SeatH2 = 0.3;
   }
+}
+
+// With approach slabs the combination figure draws the box, its slabs and its loads at the
+// one scale of its fit: the cells lie inside the box outline, each slab ends at the box's
+// face, a slab and a cell have the same drawing units per metre, and the loads standing on
+// the top slab stand over the box.
+TEST(LoadCombination, ApproachSlabsBoxAndLoadsAtOneScale) {
+  EnterBoxWithTwoApproachSlabs();
   ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk) << CalcFailureMessage();
   const std::string folder = ScratchFolder("loadcmb_slabs");
   const int units[] = {0};
@@ -444,17 +449,7 @@ TEST(LoadCombination, ApproachSlabsBoxAndLoadsAtOneScale) {
 // area, so the page reserves no blank under it;
 // the width stays the area's, so its scale on the page is unchanged.
 TEST(LoadCombination, WidthGovernedFiguresTakeTheHeightTheyFill) {
-  EnterTestBox(1);
-  DesignCond.ApproachSlabOn = 1;
-  for (int s = 0; s < 2; ++s) {
-    InitApproachSlab(ApproachSlab[s], kApproachSlabReset);
-    ApproachSlab[s].Present = 1;
-    ApproachSlab[s].L0 = 5.0;
-    ApproachSlab[s].SeatLen = 0.4;
-    ApproachSlab[s].SlabThick = 0.4;
-    ApproachSlab[s].SeatH1 = 0.4;
-    ApproachSlab[s].SeatH2 = 0.3;
-  }
+  EnterBoxWithTwoApproachSlabs();
   ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk) << CalcFailureMessage();
   const std::string folder = ScratchFolder("fitted");
   const int units[] = {0, 6};
