@@ -5,6 +5,7 @@
 
 #include "model/CheckMethod.h"
 #include "model/DesignCond.h"
+#include "model/EditorCommands.h"
 #include "model/InputChecks.h"
 #include "model/InputChecksText.h"
 #include "model/InputLimits.h"
@@ -20,37 +21,10 @@
 
 namespace vek {
 
+using namespace editor;
+
 namespace {
 
-// Menu commands of the editors.
-enum : int {
-  kCmdTempLoad = 32772,
-  kCmdUnitWeight = 32773,
-  kCmdAllowStress = 32774,  // 条件 > 許容応力度
-  kCmdDimBox = 32776,
-  kCmdLoadCase = 32780,
-  kCmdLiveLoad = 32791,
-  kCmdEarthPressure = 32821,
-  kCmdDesignOption = 32823,
-  kCmdWindCollision = 32781,
-  kCmdApproachSlab = 32789,
-  kCmdUsedRebarSlab = 32846,  // 使用鉄筋 > 踏掛版
-  kCmdOuterWater = 32796,
-  kCmdInnerWater = 32797,
-  kCmdGroundSprings = 32798,
-  kCmdArbDeadLoad = 32799,
-  kCmdSupportSprings = 32800,
-  kCmdRebarArrange = 32802,
-  kCmdFrameEdit = 32808,
-  kCmdWingRebar = 32813,
-  kCmdCheckMethod = 32822,
-  kCmdWingShape = 32831,
-  kCmdWingCond = 32833,  // ｳｨﾝｸﾞ > 設計条件: conditions, embankment and live load of the wings
-  kCmdWingAllowable = 32834,
-  kCmdWingSections = 32837,
-  kCmdSiloPressure = 32836,  // 条件 > 断面寸法 > ｻｲﾛ土圧
-  kCmdDirectFound = 32847,
-};
 
 int Fail(CalcInputFault& fault, int command, std::string message, std::string field) {
   fault.message = std::move(message);

@@ -9,6 +9,7 @@
 #include "model/ApproachSlab.h"
 #include "model/CheckMethod.h"
 #include "model/DesignCond.h"
+#include "model/EditorCommands.h"
 #include "model/InputChecks.h"
 #include "model/InputChecksText.h"
 #include "model/InputLimits.h"
@@ -20,6 +21,8 @@
 #include "model/Tolerance.h"
 
 namespace vek {
+
+using namespace editor;
 
 std::string EditRangeText(const char* format, double min, double max) {
   const std::string one = format && *format ? format : "%lf";
@@ -105,109 +108,102 @@ ValueGroup Group(const char* name, const double& value, int command) { return {n
 }  // namespace
 
 int FindNonFiniteInput(std::string& field, int& command) {
-  // The menu commands of the editors (the main window's numbers).
-  enum : int {
-    kTemp = 32772, kUnitWeight = 32773, kAllow = 32774, kDimBox = 32776, kLoadCase = 32780,
-    kApproach = 32789, kLive = 32791, kOuter = 32796, kInner = 32797, kGround = 32798,
-    kArbDead = 32799, kPiles = 32800, kRebar = 32802, kFrame = 32808, kEarth = 32821,
-    kCheck = 32822, kOption = 32823, kSilo = 32836, kDirect = 32847,
-  };
   const EarthPressureRecord& e = EarthPressure;
   const AllowStressRecord& a = AllowStress;
   const DirectFoundRecord& df = DirectFound;
   const SiloPressureRecord& sp = SiloPressure;
   std::vector<ValueGroup> groups = {
-      Group("寸法", DimBox.Dim, kDimBox),
-      Group("剛域長", DimBox.DimRigid, kDimBox),
-      Group("舗装厚", e.PavementThick, kEarth),
-      Group("盛土厚", e.FillThick, kEarth),
-      Group("土かぶり厚", e.CoverDepth, kEarth),
-      Group("鉛直土圧係数", e.VertCoef, kEarth),
-      Group("衝撃係数", e.Impact, kEarth),
-      Group("雪荷重", e.Surcharge[0], kEarth),
-      Group("群集荷重", e.Surcharge[1], kEarth),
-      Group("その他の荷重", e.Surcharge[2], kEarth),
-      Group("水平土圧係数", e.Ko, kEarth),
-      Group("土のせん断抵抗角", e.Phi, kEarth),
-      Group("舗装部", MatUnitWeight.Gamma[0], kUnitWeight),
-      Group("土(地下水位以上)", MatUnitWeight.Gamma[1], kUnitWeight),
-      Group("土(地下水位以下)", MatUnitWeight.Gamma[2], kUnitWeight),
-      Group("鉄筋ｺﾝｸﾘｰﾄ", MatUnitWeight.Gamma[3], kUnitWeight),
-      Group("水", MatUnitWeight.Gamma[4], kUnitWeight),
-      Group("許容応力度", a.Sck, kAllow),
-      Group("許容曲げ圧縮応力度(一般部)", a.SigCa, kAllow),
-      Group("許容曲げ圧縮応力度(隅角部)", a.SigCaHaunch, kAllow),
-      Group("許容曲げ圧縮応力度(隅角部)", a.SigCaNoHaunch, kAllow),
-      Group("許容せん断応力度(コンクのみ)", a.TauA1, kAllow),
-      Group("許容せん断応力度(協同)", a.TauA2, kAllow),
-      Group("ヤング係数", a.Ec, kAllow),
-      Group("ヤング係数比", a.N, kAllow),
-      Group("許容曲げ引張応力度", a.SigSa, kAllow),
-      Group("許容曲げ引張応力度", a.SigSaM, kAllow),
-      Group("割増係数", LoadCase.Factor, kLoadCase),
-      Group("外水位", WaterLevel.WaterOutHeight, kOuter),
-      Group("ｹｰｽ1WH1", WaterLevel.InnerWater[0], kInner),
-      Group("ｹｰｽ2WH1", WaterLevel.InnerWater[1], kInner),
-      Group("ｹｰｽ3WH1", WaterLevel.InnerWater[2], kInner),
-      Group("Ｋv", SupportSpring.GroundKv, kGround),
-      Group("距離", SupportSpring.PileX, kPiles),
-      Group("水平バネ定数", SupportSpring.PileKh, kPiles),
-      Group("鉛直バネ定数", SupportSpring.PileKv, kPiles),
-      Group("支持条件（直接基礎）", df.Qa, kDirect),
-      Group("支持条件（直接基礎）", df.SafetyN, kDirect),
-      Group("支持条件（直接基礎）", df.DfPrime, kDirect),
-      Group("支持条件（直接基礎）", df.Cohesion, kDirect),
-      Group("支持条件（直接基礎）", df.GammaT, kDirect),
-      Group("支持条件（直接基礎）", df.GammaSat, kDirect),
-      Group("支持条件（直接基礎）", df.Df, kDirect),
-      Group("支持条件（直接基礎）", df.Gamma2Dry, kDirect),
-      Group("支持条件（直接基礎）", df.Gamma2Wet, kDirect),
-      Group("ｻｲﾛ土圧", sp.Pitch, kSilo),
-      Group("ｻｲﾛ土圧", sp.BottomWidth, kSilo),
-      Group("ｻｲﾛ土圧", sp.Slope, kSilo),
-      Group("ｻｲﾛ土圧", sp.TrenchHeight, kSilo),
-      Group("温度変化", TempLoad.TempChange[0], kTemp),
-      Group("温度変化", TempLoad.TempChange[1], kTemp),
-      Group("温度変化", TempLoad.Shrinkage, kTemp),
-      Group("線熱膨張係数", TempLoad.Alpha, kTemp),
-      Group("隅角部主鉄筋かぶり量１段目", RebarArrange.CoverEnd[0], kRebar),
-      Group("隅角部主鉄筋かぶり量１段目", RebarArrange.CoverEnd[1], kRebar),
-      Group("隅角部主鉄筋かぶり量２段目", RebarArrange.Cover2End[0], kRebar),
-      Group("隅角部主鉄筋かぶり量２段目", RebarArrange.Cover2End[1], kRebar),
-      Group("支間部主鉄筋かぶり量１段目", RebarArrange.CoverSpan[0], kRebar),
-      Group("支間部主鉄筋かぶり量１段目", RebarArrange.CoverSpan[1], kRebar),
-      Group("支間部主鉄筋かぶり量２段目", RebarArrange.Cover2Span[0], kRebar),
-      Group("支間部主鉄筋かぶり量２段目", RebarArrange.Cover2Span[1], kRebar),
-      Group("照査位置", cndC.BendPos, kCheck),
-      Group("照査位置", cndC.ShearPos, kCheck),
-      Group("スターラップ間隔", StirrupCond.StirrupPitch, kCheck),
-      Group("断面二次ﾓｰﾒﾝﾄ", FrameEdit.MidWall1I, kFrame),
-      Group("断面二次ﾓｰﾒﾝﾄ", FrameEdit.MidWall2I, kFrame),
-      Group("断面積", FrameEdit.MidWall1A, kFrame),
-      Group("断面積", FrameEdit.MidWall2A, kFrame),
+      Group("寸法", DimBox.Dim, kCmdDimBox),
+      Group("剛域長", DimBox.DimRigid, kCmdDimBox),
+      Group("舗装厚", e.PavementThick, kCmdEarthPressure),
+      Group("盛土厚", e.FillThick, kCmdEarthPressure),
+      Group("土かぶり厚", e.CoverDepth, kCmdEarthPressure),
+      Group("鉛直土圧係数", e.VertCoef, kCmdEarthPressure),
+      Group("衝撃係数", e.Impact, kCmdEarthPressure),
+      Group("雪荷重", e.Surcharge[0], kCmdEarthPressure),
+      Group("群集荷重", e.Surcharge[1], kCmdEarthPressure),
+      Group("その他の荷重", e.Surcharge[2], kCmdEarthPressure),
+      Group("水平土圧係数", e.Ko, kCmdEarthPressure),
+      Group("土のせん断抵抗角", e.Phi, kCmdEarthPressure),
+      Group("舗装部", MatUnitWeight.Gamma[0], kCmdUnitWeight),
+      Group("土(地下水位以上)", MatUnitWeight.Gamma[1], kCmdUnitWeight),
+      Group("土(地下水位以下)", MatUnitWeight.Gamma[2], kCmdUnitWeight),
+      Group("鉄筋ｺﾝｸﾘｰﾄ", MatUnitWeight.Gamma[3], kCmdUnitWeight),
+      Group("水", MatUnitWeight.Gamma[4], kCmdUnitWeight),
+      Group("許容応力度", a.Sck, kCmdAllowStress),
+      Group("許容曲げ圧縮応力度(一般部)", a.SigCa, kCmdAllowStress),
+      Group("許容曲げ圧縮応力度(隅角部)", a.SigCaHaunch, kCmdAllowStress),
+      Group("許容曲げ圧縮応力度(隅角部)", a.SigCaNoHaunch, kCmdAllowStress),
+      Group("許容せん断応力度(コンクのみ)", a.TauA1, kCmdAllowStress),
+      Group("許容せん断応力度(協同)", a.TauA2, kCmdAllowStress),
+      Group("ヤング係数", a.Ec, kCmdAllowStress),
+      Group("ヤング係数比", a.N, kCmdAllowStress),
+      Group("許容曲げ引張応力度", a.SigSa, kCmdAllowStress),
+      Group("許容曲げ引張応力度", a.SigSaM, kCmdAllowStress),
+      Group("割増係数", LoadCase.Factor, kCmdLoadCase),
+      Group("外水位", WaterLevel.WaterOutHeight, kCmdOuterWater),
+      Group("ｹｰｽ1WH1", WaterLevel.InnerWater[0], kCmdInnerWater),
+      Group("ｹｰｽ2WH1", WaterLevel.InnerWater[1], kCmdInnerWater),
+      Group("ｹｰｽ3WH1", WaterLevel.InnerWater[2], kCmdInnerWater),
+      Group("Ｋv", SupportSpring.GroundKv, kCmdGroundSprings),
+      Group("距離", SupportSpring.PileX, kCmdSupportSprings),
+      Group("水平バネ定数", SupportSpring.PileKh, kCmdSupportSprings),
+      Group("鉛直バネ定数", SupportSpring.PileKv, kCmdSupportSprings),
+      Group("支持条件（直接基礎）", df.Qa, kCmdDirectFound),
+      Group("支持条件（直接基礎）", df.SafetyN, kCmdDirectFound),
+      Group("支持条件（直接基礎）", df.DfPrime, kCmdDirectFound),
+      Group("支持条件（直接基礎）", df.Cohesion, kCmdDirectFound),
+      Group("支持条件（直接基礎）", df.GammaT, kCmdDirectFound),
+      Group("支持条件（直接基礎）", df.GammaSat, kCmdDirectFound),
+      Group("支持条件（直接基礎）", df.Df, kCmdDirectFound),
+      Group("支持条件（直接基礎）", df.Gamma2Dry, kCmdDirectFound),
+      Group("支持条件（直接基礎）", df.Gamma2Wet, kCmdDirectFound),
+      Group("ｻｲﾛ土圧", sp.Pitch, kCmdSiloPressure),
+      Group("ｻｲﾛ土圧", sp.BottomWidth, kCmdSiloPressure),
+      Group("ｻｲﾛ土圧", sp.Slope, kCmdSiloPressure),
+      Group("ｻｲﾛ土圧", sp.TrenchHeight, kCmdSiloPressure),
+      Group("温度変化", TempLoad.TempChange[0], kCmdTempLoad),
+      Group("温度変化", TempLoad.TempChange[1], kCmdTempLoad),
+      Group("温度変化", TempLoad.Shrinkage, kCmdTempLoad),
+      Group("線熱膨張係数", TempLoad.Alpha, kCmdTempLoad),
+      Group("隅角部主鉄筋かぶり量１段目", RebarArrange.CoverEnd[0], kCmdRebarArrange),
+      Group("隅角部主鉄筋かぶり量１段目", RebarArrange.CoverEnd[1], kCmdRebarArrange),
+      Group("隅角部主鉄筋かぶり量２段目", RebarArrange.Cover2End[0], kCmdRebarArrange),
+      Group("隅角部主鉄筋かぶり量２段目", RebarArrange.Cover2End[1], kCmdRebarArrange),
+      Group("支間部主鉄筋かぶり量１段目", RebarArrange.CoverSpan[0], kCmdRebarArrange),
+      Group("支間部主鉄筋かぶり量１段目", RebarArrange.CoverSpan[1], kCmdRebarArrange),
+      Group("支間部主鉄筋かぶり量２段目", RebarArrange.Cover2Span[0], kCmdRebarArrange),
+      Group("支間部主鉄筋かぶり量２段目", RebarArrange.Cover2Span[1], kCmdRebarArrange),
+      Group("照査位置", cndC.BendPos, kCmdCheckMethod),
+      Group("照査位置", cndC.ShearPos, kCmdCheckMethod),
+      Group("スターラップ間隔", StirrupCond.StirrupPitch, kCmdCheckMethod),
+      Group("断面二次ﾓｰﾒﾝﾄ", FrameEdit.MidWall1I, kCmdFrameEdit),
+      Group("断面二次ﾓｰﾒﾝﾄ", FrameEdit.MidWall2I, kCmdFrameEdit),
+      Group("断面積", FrameEdit.MidWall1A, kCmdFrameEdit),
+      Group("断面積", FrameEdit.MidWall2A, kCmdFrameEdit),
   };
   for (const LiveLoadRecord& ll : LiveLoad) {
-    groups.push_back(Group("鉛直方向", ll.SurchargeV, kLive));
-    groups.push_back(Group("水平方向", ll.SurchargeH, kLive));
-    groups.push_back(Group("位置", ll.WheelX, kLive));
-    groups.push_back(Group("荷重強度", ll.WheelP, kLive));
-    groups.push_back(Group("接地幅", ll.WheelWidth, kLive));
-    groups.push_back(Group("分布角度", ll.WheelAngle, kLive));
+    groups.push_back(Group("鉛直方向", ll.SurchargeV, kCmdLiveLoad));
+    groups.push_back(Group("水平方向", ll.SurchargeH, kCmdLiveLoad));
+    groups.push_back(Group("位置", ll.WheelX, kCmdLiveLoad));
+    groups.push_back(Group("荷重強度", ll.WheelP, kCmdLiveLoad));
+    groups.push_back(Group("接地幅", ll.WheelWidth, kCmdLiveLoad));
+    groups.push_back(Group("分布角度", ll.WheelAngle, kCmdLiveLoad));
   }
   for (const ArbDeadLoadRecord& arb : ArbDeadLoad) {
-    groups.push_back(Group("距離", arb.La, kArbDead));
-    groups.push_back(Group("載荷幅", arb.Lb, kArbDead));
-    groups.push_back(Group("荷重強度", arb.Wa, kArbDead));
-    groups.push_back(Group("荷重強度", arb.Wb, kArbDead));
+    groups.push_back(Group("距離", arb.La, kCmdArbDeadLoad));
+    groups.push_back(Group("載荷幅", arb.Lb, kCmdArbDeadLoad));
+    groups.push_back(Group("荷重強度", arb.Wa, kCmdArbDeadLoad));
+    groups.push_back(Group("荷重強度", arb.Wb, kCmdArbDeadLoad));
   }
   for (const ApproachSlabRecord& slab : ApproachSlab) {
     for (const double* v : {&slab.L0, &slab.SeatLen, &slab.SlabThick, &slab.SeatH1, &slab.SeatH2})
-      groups.push_back(Group("踏掛版形状", *v, kApproach));
+      groups.push_back(Group("踏掛版形状", *v, kCmdApproachSlab));
     for (const double* v : {&slab.Impact, &slab.Surcharge, &slab.SigCa, &slab.SigSa})
-      groups.push_back(Group("踏掛版設計条件", *v, kApproach));
+      groups.push_back(Group("踏掛版設計条件", *v, kCmdApproachSlab));
   }
-  groups.push_back(Group("底版反力", optD.SlabReactionPct, kOption));
-  groups.push_back(Group("隅角部", optD.CornerRatio, kOption));
+  groups.push_back(Group("底版反力", optD.SlabReactionPct, kCmdDesignOption));
+  groups.push_back(Group("隅角部", optD.CornerRatio, kCmdDesignOption));
   for (const ValueGroup& g : groups) {
     for (int i = 0; i < g.count; ++i) {
       if (!std::isfinite(g.values[i])) {
