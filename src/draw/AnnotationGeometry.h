@@ -34,6 +34,12 @@ struct FigurePoint {
 // the int range are clamped, NaN gives 0.
 int TruncateToInt(double value);
 
+// Whether the segment (x1, y1)-(x2, y2) has a part strictly inside the box [bx0, bx1] x
+// [by0, by1]: a label placed there would stand on the line.  Touching the box's edge does not
+// count; an empty box holds nothing.
+bool SegmentEntersBox(double x1, double y1, double x2, double y2, double bx0, double by0,
+                      double bx1, double by1);
+
 // A text box anchored at a point.
 class CLabelAnchor {
  public:

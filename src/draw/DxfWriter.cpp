@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "draw/AnnotationGeometry.h"
 #include "platform/core/Encoding.h"
 #include "platform/core/NumberText.h"
 
@@ -109,32 +110,6 @@ void CDxfWriter::RecordArc(int cx, int cy, int r, int startDeg, int endDeg) {
     px = x, py = y;
   }
 }
-
-namespace {
-
-// Whether the segment has a part strictly inside the box (Liang-Barsky clipping).
-bool SegmentEntersBox(double x1, double y1, double x2, double y2, double bx0, double by0, double bx1, double by1) {
-  if (bx0 >= bx1 || by0 >= by1) return false;
-  double t0 = 0, t1 = 1;
-  const double dx = x2 - x1, dy = y2 - y1;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {x1 - bx0, bx1 - x1, y1 - by0, by1 - y1};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] <= 0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0)
-      t0 = std::max(t0, t);
-    else
-      t1 = std::min(t1, t);
-    if (t0 >= t1) return false;
-  }
-  return t1 - t0 > 1e-9;
-}
-
-}  // namespace
 
 bool CDxfWriter::IsClearOfTexts(const Box& b) const {
   for (const Box& t : drawnTexts_)

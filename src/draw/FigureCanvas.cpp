@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "draw/AnnotationGeometry.h"
 #include "draw/FigureFontsDC.h"
 #include "draw/PatternLine.h"
 #include "platform/core/Encoding.h"
@@ -75,32 +76,6 @@ void DrawMarks(DeviceContext& dc, CDimensionGeometry& geometry, int flags, int o
 
 CFigureCanvas::CFigureCanvas(const CFigureFonts& fonts) : fonts_(fonts) {}
 
-namespace {
-
-// Whether the segment has a part strictly inside the box (Liang-Barsky clipping).
-bool EntersBox(double x1, double y1, double x2, double y2, double bx0, double by0, double bx1, double by1) {
-  if (bx0 >= bx1 || by0 >= by1) return false;
-  double t0 = 0, t1 = 1;
-  const double dx = x2 - x1, dy = y2 - y1;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {x1 - bx0, bx1 - x1, y1 - by0, by1 - y1};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] <= 0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0)
-      t0 = std::max(t0, t);
-    else
-      t1 = std::min(t1, t);
-    if (t0 >= t1) return false;
-  }
-  return t1 - t0 > 1e-9;
-}
-
-}  // namespace
-
 void CFigureCanvas::NoteLine(Point a, Point b) { lines_.push_back({a.x, a.y, b.x, b.y}); }
 
 void CFigureCanvas::ForgetDrawn() {
@@ -148,7 +123,7 @@ bool CFigureCanvas::IsClearOfTexts(const NotedBox& b) const {
 
 bool CFigureCanvas::IsClear(const NotedBox& b) const {
   for (const NotedLine& l : lines_)
-    if (EntersBox(l.x1, l.y1, l.x2, l.y2, b.x0 + 1, b.y0 + 1, b.x1 - 1, b.y1 - 1)) return false;
+    if (SegmentEntersBox(l.x1, l.y1, l.x2, l.y2, b.x0 + 1, b.y0 + 1, b.x1 - 1, b.y1 - 1)) return false;
   return IsClearOfTexts(b);
 }
 
