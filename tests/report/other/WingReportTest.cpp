@@ -62,7 +62,7 @@ TEST_F(WingReportTest, GuidelineConditionsPrintTheRecordsValues) {
   WingSection[1].ArbMoment[1] = 3.5;
   const std::string s = Section(1);
   EXPECT_TRUE(Has(s, "左口-右ｳｨﾝｸﾞの設計"));
-  EXPECT_TRUE(Has(s, "データタイトル：A；B"));
+  EXPECT_TRUE(Has(s, "データタイトル：A@;B"));
   EXPECT_TRUE(Has(s, "＝  0.500")) << "K";
   EXPECT_TRUE(Has(s, "＝ 19.000（kN/m@^{3}）"));
   // h0 = q / gamma = 10 / 19 = 0.5263
