@@ -1,12 +1,14 @@
 // libFuzzer target of the report viewer's document readers: every input is read as report
 // markup and laid out into pages (the input also standing for every figure it names), and as
 // a viewer document (".rlb").  Neither may crash, hang or read out of bounds; a layout has at
-// least one page; what a viewer document holds survives writing it again.
+// least one page; what a viewer document holds survives writing it again; and the input taken
+// as a user's text, written with the markup's escape, reads back as it stands.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "platform/core/MarkupEscape.h"
 #include "viewer/core/Figures.h"
 #include "viewer/core/InlineText.h"
 #include "viewer/core/Markup.h"
@@ -31,6 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FixedMetrics metrics;
   const ReportLayout layout = LayoutReport(doc, metrics, figures);
   if (layout.pages.empty()) __builtin_trap();
+
+  std::string typed;
+  for (const TextRun& r : ParseInline(vek::EscapeMarkupText(bytes))) typed += r.text;
+  if (typed != bytes) __builtin_trap();
 
   RlbContents rlb;
   if (ReadRlbBytes(bytes, rlb)) {

@@ -46,26 +46,6 @@ void ShearValues(int block, int index, double& tau, double& tauA) {
   tauA = ShearResult.Block[block].AllowShear[index];
 }
 
-// The longitudinal beam is one result for all blocks.
-void LongStresses(int, double concrete[2], double steel[2], int noBars[2]) {
-  concrete[0] = LongResult.ConcreteStressMax;
-  concrete[1] = LongResult.ConcreteStressMin;
-  steel[0] = LongResult.SteelStressMax;
-  steel[1] = LongResult.SteelStressMin;
-  noBars[0] = LongResult.NoTensionBarsMax;
-  noBars[1] = LongResult.NoTensionBarsMin;
-}
-
-int WingSectionNoBars(int wing, int section, int additional) {
-  if (wing < 0 || wing >= kWingCount || section < 0 || section >= kWingSectionMax) return 0;
-  return WingCalcFlags.NoBars[wing][section][additional != 0 ? 1 : 0];
-}
-
-int WingCornerNoBars(int wing, int k) {
-  if (wing < 0 || wing >= kWingCount || k < 0 || k > 1) return 0;
-  return WingCalcFlags.CornerNoBars[wing][k];
-}
-
 double UpliftSafety() { return UpliftResult.SafetyFactor; }
 
 }  // namespace

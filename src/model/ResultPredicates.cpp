@@ -194,56 +194,80 @@ void GetWingCheckValues(int i, int j, int additional, int withSecondSet, WingChe
   out.Cpt = r.Cpt;
 }
 
+const char* CheckVerdictText(int verdict) {
+  switch (verdict) {
+    case CheckPasses: return "OK";
+    case CheckFails: return "NG";
+    case CheckNoTensionBars: return kNoTensionBarsText;
+    default: return "―――";
+  }
+}
+
+int IsCheckVerdictNg(int verdict) {
+  return verdict == CheckFails || verdict == CheckNoTensionBars ? 1 : 0;
+}
+
+int WingSectionVerdict(int i, int kind, int j, WingNoBarsFn noBars) {
+  if (!ValidWing(i) || j < 0 || j >= kWingSectionMax) return CheckNotApplied;
+  const bool nexco = GetDesignStandard(1) == StandardNexco;
+  const bool noHaunch = !IsNonZero(DimWing[i].Dim[WingHaunch]);
+  if ((kind != 1 && nexco && j == 1 && noHaunch) || (kind == 1 && j > 1 && noHaunch)) return CheckNotApplied;
+  if (noBars && noBars(i, j, kind != 0 ? 1 : 0)) return CheckNoTensionBars;
+  WingCheckValues v{};
+  GetWingCheckValues(i, j, kind != 0, nexco, v);
+  double sca = WingAllow.Value[WingSigmaCa];
+  double ssa = WingAllow.Value[WingSigmaSa];
+  double ta = WingAllow.Value[WingTauA];
+  if (kind == 1) {
+    ssa = WingAllow.Value[WingSigmaSaWind];
+    const double a = WingWind[i].Alpha;
+    sca *= a;
+    ssa *= a;
+    ta *= a;
+  } else if (kind == 2) {
+    const double b = WingSection[i].Beta;
+    sca *= b;
+    ssa *= b;
+    ta *= b;
+  }
+  if (v.Ce > 1e-5) ta *= v.Ce * v.Cpt;
+  return v.ConcreteStress > sca || v.SteelStress > ssa || v.ShearStress > ta ? CheckFails : CheckPasses;
+}
+
 int HasWingCheckNg(int i, int kind, WingNoBarsFn noBars) {
   if (!ValidWing(i)) return 0;
   const bool nexco = GetDesignStandard(1) == StandardNexco;
   const int n = kind == 1 ? kWingSectionMax : WingSectionCount(i, nexco ? 1 : 0);
-  const bool noHaunch = !IsNonZero(DimWing[i].Dim[WingHaunch]);
   for (int j = 0; j < n; ++j) {
-    WingCheckValues v{};
-    GetWingCheckValues(i, j, kind != 0, nexco, v);
-    if ((kind != 1 && nexco && j == 1 && noHaunch) || (kind == 1 && j > 1 && noHaunch)) continue;
-    if (noBars && noBars(i, j, kind != 0 ? 1 : 0)) return 1;
-    double sca = WingAllow.Value[WingSigmaCa];
-    double ssa = WingAllow.Value[WingSigmaSa];
-    double ta = WingAllow.Value[WingTauA];
-    if (kind == 1) {
-      ssa = WingAllow.Value[WingSigmaSaWind];
-      const double a = WingWind[i].Alpha;
-      sca *= a;
-      ssa *= a;
-      ta *= a;
-    } else if (kind == 2) {
-      const double b = WingSection[i].Beta;
-      sca *= b;
-      ssa *= b;
-      ta *= b;
-    }
-    if (v.Ce > 1e-5) ta *= v.Ce * v.Cpt;
-    if (v.ConcreteStress > sca || v.SteelStress > ssa || v.ShearStress > ta) return 1;
+    if (IsCheckVerdictNg(WingSectionVerdict(i, kind, j, noBars))) return 1;
   }
   return 0;
 }
 
+int WingCornerVerdict(int i, int k, WingCornerNoBarsFn noBars) {
+  if (!ValidWing(i) || k < 0 || k > 1) return CheckNotApplied;
+  if (noBars && noBars(i, k)) return CheckNoTensionBars;
+  const WingCornerRebar& c = WingCornerRebarUsed[i];
+  double sca = WingAllow.Value[WingSigmaCa];
+  double ssa = WingAllow.Value[WingSigmaSa];
+  if (k == 1) {
+    if (HasWingWindLoad(i) == 1) {
+      ssa = WingAllow.Value[WingSigmaSaWind];
+      sca *= WingWind[i].Alpha;
+      ssa *= WingWind[i].Alpha;
+    } else if (WingCond[i].OtherLoad == 2) {
+      sca *= WingSection[i].Beta;
+      ssa *= WingSection[i].Beta;
+    }
+  }
+  return c.ConcreteStress[k] > sca || c.SteelStress[k] > ssa ? CheckFails : CheckPasses;
+}
+
 int HasWingCornerNg(int i, WingCornerNoBarsFn noBars) {
   if (!ValidWing(i)) return 0;
-  const WingCornerRebar& c = WingCornerRebarUsed[i];
   const int cases = WingCond[i].OtherLoad > 0 ? 2 : 1;
   for (int k = 0; k < cases; ++k) {
-    if (noBars && noBars(i, k)) return 1;
-    double sca = WingAllow.Value[WingSigmaCa];
-    double ssa = WingAllow.Value[WingSigmaSa];
-    if (k == 1) {
-      if (HasWingWindLoad(i) == 1) {
-        ssa = WingAllow.Value[WingSigmaSaWind];
-        sca *= WingWind[i].Alpha;
-        ssa *= WingWind[i].Alpha;
-      } else if (WingCond[i].OtherLoad == 2) {
-        sca *= WingSection[i].Beta;
-        ssa *= WingSection[i].Beta;
-      }
-    }
-    if (c.ConcreteStress[k] > sca || c.SteelStress[k] > ssa) return 1;
+    if (IsCheckVerdictNg(WingCornerVerdict(i, k, noBars))) return 1;
   }
   return 0;
 }
@@ -348,6 +372,11 @@ int HasShearPositionWithoutTensionBars() {
   return AnyShearPosition(nullptr, [](double, double, int slot) { return !ShearSlotHasTensionBars(slot); });
 }
 
+int LongCheckVerdict(double concrete, double steel, int noBars) {
+  if (noBars) return CheckNoTensionBars;
+  return concrete > AllowStress.SigCa || steel > AllowStress.SigSaM[1] ? CheckFails : CheckPasses;
+}
+
 int HasLongCheckNg(LongStressFn stresses) {
   if (!stresses) return 0;
   const int blocks = std::clamp(LongData.BlockCount, 0, kLongBlockMax);
@@ -356,7 +385,7 @@ int HasLongCheckNg(LongStressFn stresses) {
     int noBars[2] = {0, 0};
     stresses(b, concrete, steel, noBars);
     for (int k = 0; k < 2; ++k) {
-      if (noBars[k] || concrete[k] > AllowStress.SigCa || steel[k] > AllowStress.SigSaM[1]) return 1;
+      if (IsCheckVerdictNg(LongCheckVerdict(concrete[k], steel[k], noBars[k]))) return 1;
     }
   }
   return 0;

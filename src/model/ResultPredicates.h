@@ -109,16 +109,38 @@ void GetWingCheckValues(int i, int j, int additional, int withSecondSet, WingChe
 using WingNoBarsFn = int (*)(int wing, int section, int additional);
 using WingCornerNoBarsFn = int (*)(int wing, int k);
 
-// Some check section of wing i exceeds an allowable in the case kind: 0 normal, 1 wind or
-// collision (always four sections), 2 arbitrary load, or (noBars given) has no tension bars
-// under its moment.  WingAllow values 1 (σca), 4 (σsa), 2 (τa); kind 1 takes σsa from value 6
-// and multiplies all three by WingWind Alpha, kind 2 by WingSection Beta; τa is multiplied by
-// Ce Cpt when Ce is above 1e-5.
+// The verdict of one check of a wing wall or of the longitudinal direction, as the results
+// tree judges it and the stress tables print it in their row "判定".
+enum CheckVerdict : int {
+  CheckPasses = 0,
+  CheckFails = 1,          // a stress above its allowable
+  CheckNoTensionBars = 2,  // the section carries its moment without tension bars
+  CheckNotApplied = 3,     // the section is not checked (a haunch end without a haunch)
+};
+// "OK", "NG", kNoTensionBarsText, "―――".
+const char* CheckVerdictText(int verdict);
+// 1 for the verdicts that fail the check (CheckFails, CheckNoTensionBars).
+int IsCheckVerdictNg(int verdict);
+
+// The verdict of check section j (the used-rebar record, 0..3) of wing i in the case kind: 0
+// normal, 1 wind or collision (the records root back, root front, haunch-end back and front
+// face), 2 arbitrary load.  Not applied to the haunch end (section 1 under the NEXCO wing
+// standard in kinds 0 and 2, sections 2 and 3 in kind 1) of a wing without a haunch.  No
+// tension bars when noBars (given) says so; otherwise it fails where a stress exceeds its
+// allowable: WingAllow values 1 (σca), 4 (σsa), 2 (τa); kind 1 takes σsa from value 6 and
+// multiplies all three by WingWind Alpha, kind 2 by WingSection Beta; τa is multiplied by
+// Ce Cpt when Ce is above 1e-5.  CheckNotApplied for i or j outside the arrays.
+int WingSectionVerdict(int i, int kind, int j, WingNoBarsFn noBars = nullptr);
+// Some check section of wing i fails in the case kind (WingSectionVerdict): the sections
+// 0 .. ArbPosCount (one more under the NEXCO wing standard), all four in kind 1.
 int HasWingCheckNg(int i, int kind, WingNoBarsFn noBars = nullptr);
-// The corner stresses of wing i exceed σca or σsa in the normal case or, when the wing has
-// another load, the additional case (wind or collision: σsa value 6, both times Alpha;
-// arbitrary load: both times Beta), or (noBars given) a case has no corner bars under its
-// moment.
+// The verdict of the corner of wing i in case k: 0 normal, 1 the wing's other load (wind or
+// collision: σsa value 6, σca and σsa times Alpha; arbitrary load: both times Beta).  No
+// tension bars when noBars (given) says so, else it fails where σc exceeds σca or σs σsa.
+// CheckNotApplied for i or k outside the arrays.
+int WingCornerVerdict(int i, int k, WingCornerNoBarsFn noBars = nullptr);
+// The corner of wing i fails (WingCornerVerdict) in the normal case or, when the wing has
+// another load, in the additional case.
 int HasWingCornerNg(int i, WingCornerNoBarsFn noBars = nullptr);
 // A bar is entered in a normal-case section of wing i, or under the NEXCO body standard in its
 // corner record.
@@ -184,8 +206,12 @@ int HasShearPositionWithoutTensionBars();
 // Concrete stresses and rebar stresses of the two checks (M max, M min) of block b, and
 // whether each check found no tension bars (its stresses could not be computed).
 using LongStressFn = void (*)(int block, double concrete[2], double steel[2], int noBars[2]);
-// For some block below LongData.BlockCount (bounded to 1), a check without tension bars, a
-// concrete stress above AllowStress.SigCa or a rebar stress above AllowStress.SigSaM[1].
+// The verdict of one longitudinal check: no tension bars when noBars is non-zero, else it
+// fails where the concrete stress is above AllowStress.SigCa or the rebar stress above the
+// bottom slab's AllowStress.SigSaM[1].
+int LongCheckVerdict(double concrete, double steel, int noBars);
+// For some block below LongData.BlockCount (bounded to 1), one of its two checks fails
+// (LongCheckVerdict).
 int HasLongCheckNg(LongStressFn stresses);
 
 }  // namespace vek

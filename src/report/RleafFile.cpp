@@ -9,6 +9,7 @@
 #include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
+#include "platform/core/MarkupEscape.h"
 
 namespace vek {
 
@@ -333,11 +334,21 @@ void CRleafFile::WriteContents() {
 int CRleafFile::MarkupWidth(std::string_view text) {
   int width = static_cast<int>(text.size());
   for (std::size_t i = 0; i < text.size(); i += CharLength(text, i)) {
+    // An escaped character shows as one: its "@" does not.
+    if (IsMarkupEscapeAt(text, i)) {
+      --width;
+      ++i;
+      continue;
+    }
     if (CharLength(text, i) == 2 || !IsMarker(text[i])) continue;
     --width;
     if (text[i] != '{') continue;
-    // Half of the braced contents up to the next '}' do not show.
+    // Half of the braced contents up to the next '}' (an escaped one aside) do not show.
     for (std::size_t j = i + 1; j < text.size(); j += CharLength(text, j)) {
+      if (IsMarkupEscapeAt(text, j)) {
+        ++j;
+        continue;
+      }
       if (CharLength(text, j) == 1 && text[j] == '}') {
         width -= static_cast<int>((j - i - 1) / 2);
         break;
@@ -352,30 +363,18 @@ std::string CRleafFile::MakeSpaces(int n) {
 }
 
 std::string CRleafFile::UserText(std::string_view text) {
-  std::string safe;
-  safe.reserve(text.size() + 8);
+  std::string plain;
+  plain.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); i += CharLength(text, i)) {
     if (CharLength(text, i) == 2) {
-      safe.append(text.substr(i, 2));
+      plain.append(text.substr(i, 2));
       continue;
     }
     const unsigned char c = static_cast<unsigned char>(text[i]);
-    switch (c) {
-      case ';': safe += "；"; break;
-      case '@': safe += "＠"; break;
-      case '_': safe += "＿"; break;
-      case '^': safe += "＾"; break;
-      case '{': safe += "｛"; break;
-      case '}': safe += "｝"; break;
-      default:
-        // Control characters (line breaks above all) and a lone lead byte at the end.
-        if (c < 0x20 || c == 0x7F || IsLeadByte(c))
-          safe += ' ';
-        else
-          safe += static_cast<char>(c);
-    }
+    // Control characters (line breaks above all) and a lone lead byte at the end.
+    plain += c < 0x20 || c == 0x7F || IsLeadByte(c) ? ' ' : static_cast<char>(c);
   }
-  return safe;
+  return EscapeMarkupText(plain);
 }
 
 }  // namespace vek

@@ -16,10 +16,13 @@
 // "}" therefore carry meaning in every text.
 //
 // USER TEXT: texts that come from the user or the project (data titles, load-case names,
-// comments, file names) must pass through CRleafFile::UserText before they are written.  It
-// writes the six markup characters as their full-width forms (；＠＿＾｛｝) and line breaks
-// and other control characters as blanks, so a title such as "A;B_{1}" reads as typed and
-// cannot break the line it stands in.  The writer itself writes every text as given.
+// record-sheet texts, file names) must pass through CRleafFile::UserText before they are
+// written into a text line, heading or chart cell.  It puts the markup's escape "@" before
+// each of the six markup characters (platform/core/MarkupEscape.h), which the viewer prints as
+// the plain character, and writes line breaks and other control characters as blanks, so a
+// title such as "A;B_{1}" prints as typed and cannot break the line it stands in.  Its result
+// must not be followed directly by "{" ("@_{" opens a subscript).  The writer itself writes
+// every text as given.
 //
 // Files: the writer opens files only inside its output folder (SetOutputFolder; empty means
 // the program folder).  OpenOutput refuses names that hold a folder separator or are "." or
@@ -202,7 +205,9 @@ class CRleafFile {
   // ---- Texts ----
 
   // Width in half-width positions of a text when rendered: bytes, less one per markup
-  // character "@^_{}", less half (rounded down) of the bytes inside each pair of braces.
+  // character "@^_{}", less half (rounded down) of the bytes inside each pair of braces; an
+  // escaped character (MarkupEscape.h) counts one position, and its "{" or "}" opens or
+  // closes no braces.
   static int MarkupWidth(std::string_view text);
   // A formula's substituted negative numbers in brackets, as a reader of a formula expects
   // them: a number printed with a minus sign ("-8.000") that follows an operator (× ･ ・ ＋
@@ -213,7 +218,7 @@ class CRleafFile {
   static std::string BracketNegativeNumbers(std::string_view text);
   // n blanks; empty for n <= 0.
   static std::string MakeSpaces(int n);
-  // A user's text made safe for the markup (see the top of this file).
+  // A user's text as the markup prints it as typed (see USER TEXT at the top of this file).
   static std::string UserText(std::string_view text);
 
   // ---- Numbers (each real is moved 1e-10 away from zero first) ----

@@ -141,7 +141,7 @@ TEST(BoxReportHeadings, LoadCaseHeader) {
       TextLine(0, ""),
       "@Title;" + kTitleAttributes + "Section=2;Text=荷重ケース番号４０;",
       TextLine(8, "静止土圧係数ケース番号 ："),
-      TextLine(8, "荷重ケース名称         ：温度；＠＿｛1｝"),
+      TextLine(8, "荷重ケース名称         ：温度@;@@@_@{1@}"),
       TextLine(0, ""),
   };
   EXPECT_EQ(r.Lines(), expected);

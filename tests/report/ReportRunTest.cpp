@@ -157,7 +157,7 @@ TEST_F(ReportRunTest, ChaptersAreJoinedBehindCoverAndContents) {
 
   // Joined report: name from the project file, cover, contents, every file and its "@f;".
   EXPECT_EQ(result.JoinedReport, result.Folder + "my.box.v2.out");
-  Lines want = PortraitHead("/data/my.box.v2.dvs", "暗渠；A＿1");
+  Lines want = PortraitHead("/data/my.box.v2.dvs", "暗渠@;A@_1");
   for (const std::string& f : result.Files) {
     for (const std::string& line : FileLines(f)) want.push_back(line);
     want.push_back("@f;");

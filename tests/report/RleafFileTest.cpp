@@ -160,6 +160,12 @@ TEST(RleafFile, MarkupWidth) {
       {"ボ@_{ボ}ボ", 5},           // 10 bytes, 4 markers, {ボ} 2 / 2 = 1; ボ is 83 7B
       {"a{b", 2},                 // a brace without its pair: only the marker
       {"{@StrikeOut=single;盛土}", 10},  // 24 bytes, 3 markers, 22 / 2 = 11 inside
+      // An escaped character shows as one position, its braces pair with nothing.
+      {"a@_b", 3},                // "a_b"
+      {"@@@;@^", 3},              // "@;^"
+      {"x@{y@}", 4},              // "x{y}"
+      {"@_{x@}}", 1},             // the subscript "x}" (2 bytes, 1 position): 7 - 3 markers - escape 1 - {x@} 3 / 2
+      {"ァ@@", 3},                // ァ is 83 40: its trail byte starts no escape
   };
   for (const Case& c : cases) EXPECT_EQ(CRleafFile::MarkupWidth(c.text), c.width) << c.text;
 }
@@ -222,14 +228,18 @@ TEST(RleafFile, NegativeNumbersInFormulasAreBracketed) {
   EXPECT_EQ(lines[3], "@Font;" + TextAttributes(8) + "UnderLine=0;Text=Ｍ   ＝ 2×(-1.0)     kN");
 }
 
-// A user's title holding every markup character reads as typed and breaks nothing.
-TEST(RleafFile, UserTextWritesMarkupCharactersFullWidth) {
+// A user's title holding every markup character is written with the markup's escape ("@"
+// before the character), which prints the character as typed and breaks nothing; control
+// characters become blanks.
+TEST(RleafFile, UserTextEscapesMarkupCharacters) {
   struct Case {
     const char* text;
     const char* safe;
   };
   const Case cases[] = {
-      {"A;B@C_D^E{F}G", "A；B＠C＿D＾E｛F｝G"},
+      {"A;B@C_D^E{F}G", "A@;B@@C@_D@^E@{F@}G"},
+      {"onecell_3x3.dvs", "onecell@_3x3.dvs"},
+      {"@_{x}", "@@@_@{x@}"},           // no subscript: every character escaped
       {"タダボマァ表", "タダボマァ表"},  // second bytes that look like markers stay
       {"一行目\r\n二行目\tx", "一行目  二行目 x"},
       {"末尾\x83", "末尾 "},           // a lone lead byte at the end
@@ -238,15 +248,17 @@ TEST(RleafFile, UserTextWritesMarkupCharactersFullWidth) {
   };
   for (const Case& c : cases) EXPECT_EQ(CRleafFile::UserText(c.text), c.safe) << c.text;
 
-  const std::string title = CRleafFile::UserText("函渠;No.1@_{x}^{2}");
-  EXPECT_EQ(CRleafFile::MarkupWidth(title), static_cast<int>(title.size()));
+  // The title is as wide as typed: columns after it stay aligned.
+  const std::string typed = "函渠;No.1@_{x}^{2}";
+  const std::string title = CRleafFile::UserText(typed);
+  EXPECT_EQ(CRleafFile::MarkupWidth(title), static_cast<int>(typed.size()));
   ReportFile r;
   r.writer.WriteTitle(1, 0, title);
   r.writer.WriteText(8, title);
   const Lines expected = {
       "@Title;Name=ＭＳ ゴシック;FontSize=10.0;Scale=1.0;ExternalLeading=6;LeftMargin=0;"
-      "UnderLine=0;Section=1;Text=函渠；No.1＠＿｛x｝＾｛2｝;",
-      "@Font;" + TextAttributes(8) + "UnderLine=0;Text=函渠；No.1＠＿｛x｝＾｛2｝",
+      "UnderLine=0;Section=1;Text=函渠@;No.1@@@_@{x@}@^@{2@};",
+      "@Font;" + TextAttributes(8) + "UnderLine=0;Text=函渠@;No.1@@@_@{x@}@^@{2@}",
   };
   EXPECT_EQ(r.Lines(), expected);
 }

@@ -1,8 +1,12 @@
 // Reading the report markup: each directive form as the report writer produces it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
+#include "../report/ReportTestSupport.h"
+#include "report/RleafFile.h"
 #include "viewer/core/InlineText.h"
 #include "viewer/core/Markup.h"
 
@@ -215,6 +219,73 @@ TEST(InlineText, PositionsFollowTheDisplayWidth) {
   } rows[] = {{"目　次", 6}, {"Ｈ@_{r}", 3}, {"（kN/m@^{2}）@^{  }", 10}, {"σ@_{ca}x@_{s}", 5},
               {"σ@_{ca}@^{2}", 4}};
   for (const Row& r : rows) EXPECT_DOUBLE_EQ(RunPositions(ParseInline(r.text)), r.width) << r.text;
+}
+
+// The markup's escape: "@" before one of "@;_^{}" is that character as text, merged with the
+// text around it; "@_{" and "@^{" still open scripts, and markup without the escape (report
+// files of older runs) reads as it always did.
+TEST(InlineText, EscapedCharactersAreText) {
+  struct Row {
+    const char* markup;
+    const char* text;  // the runs' texts, "|" between runs
+  } rows[] = {
+      {"onecell@_3x3.dvs", "onecell_3x3.dvs"},
+      {"a@;b@@c@^d@{e@}f", "a;b@c^d{e}f"},
+      {"@@@_@{x@}", "@_{x}"},          // a typed "@_{x}": no subscript
+      {"x@_@_{1}", "x_|1"},            // an escaped "_" before a subscript
+      {"ァ@@", "ァ@"},                 // ァ is 83 40: its trail byte starts no escape
+      {"D13@250", "D13@250"},          // "@" before other characters stays
+      {"a_b^c;d", "a_b^c;d"},          // bare characters of an older file
+      {"暗渠＿１；", "暗渠＿１；"},    // the full-width stand-ins of older files
+      {"{@StrikeOut=single;a@}b}", "a}b"},  // an escaped brace inside a group
+      {"x@", "x@"},                    // "@" at the end
+  };
+  for (const Row& r : rows) {
+    std::string joined;
+    for (const TextRun& run : ParseInline(r.markup)) joined += (joined.empty() ? "" : "|") + run.text;
+    EXPECT_EQ(joined, r.text) << r.markup;
+  }
+  EXPECT_DOUBLE_EQ(RunPositions(ParseInline("onecell@_3x3.dvs")), 15);
+}
+
+// A user's text written through the report writer's escape reads back as typed from a text
+// line, a heading, a columns line and a chart cell (where ";" ends a field and braces group).
+TEST(Markup, UserTextReadsBackAsTyped) {
+  const char* const typed[] = {"onecell_3x3.dvs", "暗渠;A_1@{x}^2", "a;b", "{", "}", "x@", "@c", ";",
+                               "タダボマァ表", "@_{1}", "C:\\data\\box.dvs"};
+  for (const char* t : typed) {
+    SCOPED_TRACE(t);
+    const std::string user = CRleafFile::UserText(t);
+    test::ReportFile r;
+    r.writer.WriteText(8, user);
+    r.writer.WriteTitle(2, 0, user);
+    r.writer.WriteColumns(8, "名称", 13, "：" + user, 30, "after");
+    r.writer.InitChart({10, 10, 10}, 1);
+    r.writer.SetCell(0, 0, user, AlignLeft);
+    r.writer.SetCell(1, 0, "次", AlignCenter);
+    r.writer.SetCell(2, 0, user, AlignRight);
+    r.writer.WriteChart(8);
+    const MarkupDocument d = ParseMarkup(r.Bytes());
+    EXPECT_TRUE(d.problem.empty()) << d.problem;
+    ASSERT_EQ(d.blocks.size(), 4u);
+    auto plain = [](const std::string& markup) {
+      std::string text;
+      for (const TextRun& run : ParseInline(markup)) text += run.text;
+      return text;
+    };
+    EXPECT_EQ(plain(d.blocks[0].text), t);
+    EXPECT_EQ(plain(d.blocks[1].text), t);
+    // The third column starts where it was set: the name is as wide as typed.
+    const std::string columns = plain(d.blocks[2].text);
+    EXPECT_EQ(columns, "名称 ：" + std::string(t) + std::string(std::max<int>(0, 30 - 13 - 2 - static_cast<int>(std::strlen(t))), ' ') + "after");
+    ASSERT_EQ(d.blocks[3].kind, BlockKind::Chart);
+    const std::vector<ChartCell>& row = d.blocks[3].chart->rows.at(0);
+    EXPECT_EQ(plain(row[0].text), t);
+    EXPECT_EQ(row[0].align, 'l');
+    EXPECT_EQ(plain(row[1].text), "次");
+    EXPECT_EQ(plain(row[2].text), t);
+    EXPECT_EQ(row[2].align, 'r');
+  }
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "platform/core/WriteFaults.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/QtBridge.h"
+#include "report/ReportRun.h"
 #include "viewer/PdfExport.h"
 #include "viewer/QtTextMetrics.h"
 #include "viewer/ViewerWindow.h"
@@ -147,6 +148,54 @@ TEST_F(Viewer, PdfTextIsThePrintedTextWordForWord) {
   for (const char* number : {"1.500", "-12.34", "1234.5", "0.05", "21.00", "18.000", "0.5×18.0×2.000"}) {
     EXPECT_TRUE(HasWord(text, ToQString(number))) << number << "\n" << text.toStdString();
   }
+}
+
+// The user's texts print as typed: the project's file name and data title on the cover of a
+// joined report, and a name in a table of a chapter, markup characters and all, on the page
+// and in the PDF's text.
+TEST_F(Viewer, UserTextsPrintAsTypedOnTheCoverAndInTables) {
+  test::TestFolder work;
+  const std::string dataFile = "/data/onecell_3x3;@{1}^.dvs";
+  const std::string title = "暗渠;A_1@{x}^2";
+  CRleafFile w;
+  w.SetOutputFolder(work.path());
+  w.SetStyles(CFontStyle("ＭＳ ゴシック", 10.0, 1.0, 6), CFontStyle("ＭＳ 明朝", 10.0, 1.0, 6),
+              CFontStyle("ＭＳ 明朝", 10.0, 1.0, 6), CFontStyle("ＭＳ 明朝", 10.0, 1.0, 6));
+  const std::string chapter = w.OpenOutput("BOX_LOADNO.OUT");
+  ASSERT_FALSE(chapter.empty());
+  w.WriteTitle(1, 0, "荷重ケース " + CRleafFile::UserText("L_1;{a}"));
+  w.InitChart({12, 24}, 1);
+  w.SetCell(0, 0, "名称", AlignCenter);
+  w.SetCell(1, 0, CRleafFile::UserText("後輪_T;@{b}^"), AlignLeft);
+  w.WriteChart(8);
+  ASSERT_TRUE(w.CloseOutput());
+  ReportRunHost host;
+  const std::string joined = WriteJoinedReport(w, "joined.out", {chapter}, "ボックスカルバートの設計",
+                                               dataFile, title, host);
+  ASSERT_FALSE(joined.empty());
+
+  LoadedReport r;
+  std::string error;
+  ASSERT_TRUE(LoadReport(joined, r, error)) << error;
+  EXPECT_TRUE(r.doc.problem.empty()) << r.doc.problem;
+  const ReportLayout layout = LayoutReport(r.doc, ViewerMetrics(), r.figures);
+  ASSERT_EQ(layout.pages.size(), 3u);  // cover, contents, chapter
+  // The page's own texts, as drawn.
+  std::string drawn;
+  for (const Page& page : layout.pages)
+    for (const DrawItem& d : page.items)
+      if (d.kind == ItemKind::Text) drawn += d.text + "\n";
+  for (const std::string& typed : {dataFile, title, std::string("L_1;{a}"), std::string("後輪_T;@{b}^")})
+    EXPECT_NE(drawn.find(typed), std::string::npos) << Cp932ToUtf8(typed) << "\n" << Cp932ToUtf8(drawn);
+  EXPECT_EQ(drawn.find("＿"), std::string::npos);
+
+  const std::string pdf = JoinPath(work.path(), "joined.pdf");
+  ASSERT_TRUE(WritePdf(layout, r.figures, pdf, "joined.out"));
+  const QString text = ExtractText(pdf);
+  if (text.isEmpty()) GTEST_SKIP() << "pdftotext is not installed (scripts/setup installs poppler-utils)";
+  for (const std::string& typed : {"データファイル：" + dataFile, "データタイトル：" + title,
+                                   std::string("L_1;{a}"), std::string("後輪_T;@{b}^")})
+    EXPECT_TRUE(text.contains(ToQString(typed))) << Cp932ToUtf8(typed) << "\n" << text.toStdString();
 }
 
 // A PDF that cannot be written keeps the older one byte for byte and names the cause.

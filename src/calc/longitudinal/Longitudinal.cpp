@@ -24,6 +24,15 @@ namespace vek {
 LongResultRecord LongResult;
 LongModelRecord LongModel;
 
+void LongStresses(int, double concrete[2], double steel[2], int noBars[2]) {
+  concrete[0] = LongResult.ConcreteStressMax;
+  concrete[1] = LongResult.ConcreteStressMin;
+  steel[0] = LongResult.SteelStressMax;
+  steel[1] = LongResult.SteelStressMin;
+  noBars[0] = LongResult.NoTensionBarsMax;
+  noBars[1] = LongResult.NoTensionBarsMin;
+}
+
 namespace {
 
 // Fixed-end forces of the beam members in the load-table order Ni, Nj, Qi, Qj, Mi, Mj.  The

@@ -35,6 +35,11 @@ struct LongResultRecord {
 };
 extern LongResultRecord LongResult;
 
+// The stresses of the two checks (0 MomentMax, 1 MomentMin) of block b and whether each found
+// no tension bars, from LongResult: the longitudinal beam is one result for all blocks.  The
+// accessor HasLongCheckNg and LongCheckVerdict (model/ResultPredicates.h) read.
+void LongStresses(int block, double concrete[2], double steel[2], int noBars[2]);
+
 // The beam model of the last run: node positions ascending, the node numbers (from 1) of each
 // member's ends, and the piles used (those within the block).
 struct LongModelRecord {

@@ -27,4 +27,14 @@ int WingHasMissingBars(int i) {
   return WingCalcFlags.CornerNoBars[i][0] || WingCalcFlags.CornerNoBars[i][1] ? 1 : 0;
 }
 
+int WingSectionNoBars(int wing, int section, int additional) {
+  if (wing < 0 || wing >= kWingCount || section < 0 || section >= kWingSectionMax) return 0;
+  return WingCalcFlags.NoBars[wing][section][additional != 0 ? 1 : 0];
+}
+
+int WingCornerNoBars(int wing, int k) {
+  if (wing < 0 || wing >= kWingCount || k < 0 || k > 1) return 0;
+  return WingCalcFlags.CornerNoBars[wing][k];
+}
+
 }  // namespace vek

@@ -108,5 +108,10 @@ void ClearWingCalcRecords();
 
 // 1 when any section, wind entry or corner of wing i was flagged NoBars (0 for i outside 0..3).
 int WingHasMissingBars(int i);
+// WingCalcFlags.NoBars of wing, section (0..3) and case (additional 0 normal, else the
+// additional case), and CornerNoBars of wing and case k (0..1); 0 for an index outside: the
+// accessors the verdicts of model/ResultPredicates.h take.
+int WingSectionNoBars(int wing, int section, int additional);
+int WingCornerNoBars(int wing, int k);
 
 }  // namespace vek

@@ -59,6 +59,12 @@ std::string LengthSymbol(int i) {
   return "Ｌ" + (i < 10 ? CRleafFile::FmtInt("@_{%d }", i) : CRleafFile::FmtInt("@_{%2d}", i));
 }
 
+// The only row of a text table without rows: "なし" under the table's first value column,
+// column positions right of the indent, so its header does not stand alone.
+void WriteNoRows(CRleafFile& f, int indent, int column) {
+  f.WriteText(indent, CRleafFile::MakeSpaces(column) + "なし");
+}
+
 void Condition(CRleafFile& f, int indent, int stop1, int stop2, const std::string& symbol,
                const std::string& value, const std::string& description) {
   f.WriteColumns(indent, symbol, stop1, value, stop2, description);
@@ -129,6 +135,7 @@ void Section2(ReportSectionCall& call) {
     line += CRleafFile::Fmt("     %4.2lf", LoadCase.Factor[c]);
     W.WriteText(mt, line);
   }
+  if (cases == 0) WriteNoRows(W, mt, 6);
   W.WriteTitle(3, 0, "上載荷重");
   WriteSurcharges(W, m, s1, s2, call.State);
   W.WriteTitle(3, 0, "水位データ");
@@ -178,9 +185,7 @@ void Section3(ReportSectionCall& call) {
                             direction.c_str(), r.La[i], r.Lb[i], r.Wa[i], r.Wb[i]));
     }
   }
-  // Without loads the table says so under its member column, so the header does not stand
-  // alone on the section's page.
-  if (rows == 0) W.WriteText(m, "              なし");
+  if (rows == 0) WriteNoRows(W, m, 14);  // under the member column
 }
 
 // ---- Sections 4 and 5: arbitrary live loads and wheel rows ----
@@ -414,6 +419,7 @@ void Section10(ReportSectionCall& call) {
     for (int i = 0; i < piles; ++i)
       W.WriteText(m, Direct("%3d", i + 1) +
                          CRleafFile::Fmt3(" %6.3lf  %8.1lf      %8.1lf", s.PileX[i], s.PileKv[i], s.PileKh[i]));
+    if (piles == 0) WriteNoRows(W, m, 6);  // under the position column
   }
 }
 
@@ -489,9 +495,10 @@ void WriteWheelRowTable(CRleafFile& f, int indent, int first, int end) {
   f.WriteText(indent, "――――――――――――――――――――――――――――――――――――");
   first = Bounded(first, kLiveLoadCaseCount);
   end = Bounded(end, kLiveLoadCaseCount);
+  int rows = 0;
   for (int c = first; c < end; ++c) {
     const LiveLoadRecord& l = LiveLoad[c];
-    for (int i = 0; i < Bounded(l.WheelCount, kWheelRowMax); ++i) {
+    for (int i = 0; i < Bounded(l.WheelCount, kWheelRowMax); ++i, ++rows) {
       const WheelCodeParts parts = DecodeWheelCode(l.WheelCode[i]);
       const std::string load = parts.Kind >= 0 && parts.Kind <= kTLoadKinds ? GetTLoadName(parts.Kind) : std::string();
       const std::string wheel = parts.Wheel >= 0 ? GetWheelName(parts.Wheel) : std::string();
@@ -501,6 +508,7 @@ void WriteWheelRowTable(CRleafFile& f, int indent, int first, int end) {
                             l.WheelHorz[i] != 0 ? "する" : "しない"));
     }
   }
+  if (rows == 0) WriteNoRows(f, indent, 8);  // under the position column
 }
 
 void InstallInputListingSections() {

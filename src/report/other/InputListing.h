@@ -17,7 +17,7 @@ namespace vek {
 void InstallInputListingSections();
 
 // The wheel-row table of live-load cases first .. end - 1 (0-based): header lines, then one
-// line per wheel row.
+// line per wheel row, or "なし" when the cases hold no wheel row.
 void WriteWheelRowTable(CRleafFile& f, int indent, int first, int end);
 
 // The T-load code of a wheel row decoded: 200 + n front wheel, 100 + n rear wheel of T-load

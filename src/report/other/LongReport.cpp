@@ -191,7 +191,7 @@ void LongSection4(ReportSectionCall& call) {
   }
   dims[nd++] = {"右 側 壁 厚", dim[7]};
   dims[nd++] = {"底　版　厚", dim[2]};
-  const int rows = cells + 21;
+  const int rows = cells + 22;  // the value rows and the verdict row "判定"
   const int widths[] = {12, 10, 8, 10, 12, 12};
   W.InitChart(widths, 6, rows);
   W.SetCell(0, 0, "項　　目", AlignCenter, 2);
@@ -276,10 +276,19 @@ void LongSection4(ReportSectionCall& call) {
     W.SetCell(3, r, StressUnit(), AlignCenter);
     W.SetCell(4, r, CRleafFile::Fmt("%10.2lf", k == 0 ? AllowStress.SigCa : BottomSlabSigmaSa()), AlignCenter, 5);
   }
+  // The verdict of each check as the results tree judges it.
+  double concrete[2], steel[2];
+  int noBars[2];
+  LongStresses(b, concrete, steel, noBars);
+  W.SetHorizontalRules(r, -1, -1, 1);
+  W.SetCell(0, r, "判　　定", AlignCenter, 1);
+  for (int k = 0; k < 2; ++k)
+    W.SetCell(4 + k, r, CheckVerdictText(LongCheckVerdict(concrete[k], steel[k], noBars[k])), AlignCenter);
+  split(r);
   split(0);
   W.WriteChart(10);
   VerdictNotes notes;
-  notes.noBars = res.NoTensionBarsMax || res.NoTensionBarsMin;
+  notes.noBars = noBars[0] || noBars[1];
   notes.Write(W, 10);
 }
 

@@ -730,7 +730,8 @@ void WriteStressTable(CRleafFile& W, int w, int loadCase, int kind) {
   const int rowCount = kind == StressNexco ? 22 : kind == StressGuideFactors ? 18 : 16;
   const int top = windHead ? 2 : 1;
   const int columns = 3 + n;
-  W.InitChart(kWingColumnWidths, columns, top + rowCount);
+  // The value rows, then the verdict row "判定".
+  W.InitChart(kWingColumnWidths, columns, top + rowCount + 1);
   if (windHead) {
     WriteWindTableHead(W, w, columns);
   } else {
@@ -813,6 +814,17 @@ void WriteStressTable(CRleafFile& W, int w, int loadCase, int kind) {
         W.SetCell(cc, cr, text, AlignRight);
     }
   }
+  // The verdict of each column as the results tree judges the section: the normal case, the
+  // wind or collision case (the columns under the wind header) or the arbitrary load.
+  const int verdictKind = loadCase == 0 ? 0 : windHead ? 1 : 2;
+  const int vr = top + rowCount;
+  W.SetHorizontalRules(vr, -1, -1, 1);
+  W.SetCell(0, vr, "判定");
+  for (int i = 0; i < n; ++i) {
+    const int verdict = WingSectionVerdict(w, verdictKind, cols[i].record, WingSectionNoBars);
+    if (verdict == CheckNoTensionBars) notes.noBars = true;
+    W.SetCell(3 + i, vr, CheckVerdictText(verdict), AlignCenter);
+  }
   W.WriteChart(10);
   notes.Write(W, 10);
 }
@@ -822,9 +834,10 @@ void WriteCornerTable(CRleafFile& W, int w) {
   const WingCornerRebar& corner = WingCornerRebarUsed[w];
   const int cases = cond.OtherLoad != 0 ? 2 : 1;
   const int columns = 3 + cases;
-  W.InitChart(kWingColumnWidths, columns, 13);
+  // The value rows, then the verdict row "判定".
+  W.InitChart(kWingColumnWidths, columns, 14);
   for (int c = 2; c < columns; ++c) W.SetVerticalRules(c, -1, -1, 1);
-  for (int r : {1, 2, 6, 9, 11}) W.SetHorizontalRules(r, -1, -1, 1);
+  for (int r : {1, 2, 6, 9, 11, 13}) W.SetHorizontalRules(r, -1, -1, 1);
   W.SetCell(0, 0, "項目", AlignCenter, 1);
   W.SetCell(2, 0, "単位", AlignCenter);
   W.SetCell(3, 0, "常時", AlignCenter);
@@ -890,6 +903,12 @@ void WriteCornerTable(CRleafFile& W, int w) {
       }
       W.SetCell(3 + c, cr, text, text == kNoTensionBarsText ? AlignCenter : AlignRight);
     }
+  }
+  W.SetCell(0, 13, "判定");
+  for (int c = 0; c < cases; ++c) {
+    const int verdict = WingCornerVerdict(w, c, WingCornerNoBars);
+    if (verdict == CheckNoTensionBars) notes.noBars = true;
+    W.SetCell(3 + c, 13, CheckVerdictText(verdict), AlignCenter);
   }
   W.WriteChart(10);
   notes.Write(W, 10);

@@ -1,6 +1,7 @@
 #include "viewer/core/InlineText.h"
 
 #include "platform/core/Encoding.h"
+#include "platform/core/MarkupEscape.h"
 
 namespace vek::view {
 namespace {
@@ -12,6 +13,10 @@ std::size_t CloseBrace(std::string_view s, std::size_t from) {
   for (std::size_t i = from; i < s.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(s[i]);
     if (IsLeadByte(c)) {
+      ++i;
+      continue;
+    }
+    if (IsMarkupEscapeAt(s, i)) {  // an escaped brace is text
       ++i;
       continue;
     }
@@ -58,6 +63,13 @@ void Parse(std::vector<TextRun>& runs, std::string_view s, RunShift shift, bool 
         i = plain = close + 1;
         continue;
       }
+    }
+    if (IsMarkupEscapeAt(s, i)) {
+      // The character after the "@" as text.
+      flush(i);
+      Append(runs, s.substr(i + 1, 1), shift, strike);
+      i = plain = i + 2;
+      continue;
     }
     if (depth < 16 && c == '{' && s.substr(i, 2) == "{@") {
       const std::size_t close = CloseBrace(s, i + 1);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/core/Encoding.h"
+#include "platform/core/MarkupEscape.h"
 
 namespace vek::view {
 namespace {
@@ -102,14 +103,15 @@ bool ReadRealKey(const Pairs& pairs, std::string_view key, double& out, bool req
   return ParseReal(*v, out) && out > -1e6 && out < 1e6;
 }
 
-// Splits a chart row's fields at ';' outside braces ("{@Grap=a.dxf;}" is one field).
+// Splits a chart row's fields at ';' outside braces ("{@Grap=a.dxf;}" is one field); an
+// escaped ';', '{' or '}' ("@;") is text of its field.
 std::vector<std::string> SplitFields(std::string_view s) {
   std::vector<std::string> fields;
   std::string cur;
   int depth = 0;
   for (std::size_t i = 0; i < s.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(s[i]);
-    if (IsLeadByte(c) && i + 1 < s.size()) {
+    if ((IsLeadByte(c) || IsMarkupEscapeAt(s, i)) && i + 1 < s.size()) {
       cur += s[i];
       cur += s[++i];
       continue;

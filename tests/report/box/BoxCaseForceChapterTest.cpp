@@ -74,7 +74,7 @@ TEST_F(BoxCaseForceChapter, HeadersAndDrawingNames) {
     const Item item = WriteItem(c.a, c.b, c.moments, c.shears);
     EXPECT_EQ(Has(item.lines, "断面力の出力"), c.title);
     EXPECT_TRUE(Has(item.lines, std::string("荷重ケース番号") + c.caseText));
-    EXPECT_TRUE(Has(item.lines, "常時；荷重"));
+    EXPECT_TRUE(Has(item.lines, "常時@;荷重"));
     EXPECT_EQ(Has(item.lines, std::string("：") + c.earthText) && Has(item.lines, "静止土圧係数ケース番号"),
               c.earthLine);
     EXPECT_TRUE(Has(item.lines, c.moments));

@@ -33,7 +33,7 @@ TEST_F(BoxCombinationChapter, UnitLoadNamesTakeTheUsersNames) {
   ASSERT_EQ(t.size(), 11u);
   EXPECT_EQ(t[1][0], "１");
   EXPECT_EQ(t[1][1], "死荷重（外水位無し）");
-  EXPECT_EQ(t[1][3], "Ｔ荷重；後輪");  // the user's text cannot break the markup
+  EXPECT_EQ(t[1][3], "Ｔ荷重@;後輪");  // escaped: the user's ";" prints and ends no cell
   EXPECT_EQ(t[2][3], "任意活荷重２");
   EXPECT_EQ(t[10][3], "満水");
   EXPECT_EQ(t[3][5], "柱頭せん断力");

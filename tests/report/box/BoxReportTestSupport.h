@@ -22,6 +22,8 @@
 #include "model/RebarArrange.h"
 #include "model/ResetInput.h"
 #include "model/SupportRecords.h"
+#include "platform/core/Encoding.h"
+#include "platform/core/MarkupEscape.h"
 #include "calc/ApproachSlabSetup.h"
 #include "report/ReportDispatch.h"
 #include "../ReportTestSupport.h"
@@ -174,9 +176,21 @@ inline std::vector<ChartRows> Charts(const std::vector<std::string>& lines) {
     }
     if (!in || l.rfind("Column=", 0) == 0 || l.rfind("Top", 0) == 0) continue;
     std::vector<std::string> cells;
+    // The ';' that ends a field: not the trail byte of a double-byte character, nor an
+    // escaped ';' of a user's text ("@;").
+    auto fieldEnd = [&l](std::size_t from) {
+      for (std::size_t i = from; i < l.size(); ++i) {
+        if ((IsLeadByte(static_cast<unsigned char>(l[i])) || IsMarkupEscapeAt(l, i)) && i + 1 < l.size()) {
+          ++i;
+          continue;
+        }
+        if (l[i] == ';') return i;
+      }
+      return std::string::npos;
+    };
     std::size_t start = l.find(';');
     while (start != std::string::npos && start + 1 < l.size()) {
-      const std::size_t end = l.find(';', start + 1);
+      const std::size_t end = fieldEnd(start + 1);
       std::string cell = l.substr(start + 1, end == std::string::npos ? std::string::npos : end - start - 1);
       const std::size_t at = cell.rfind('@');
       if (at != std::string::npos && at + 1 < cell.size() &&

@@ -257,6 +257,50 @@ TEST_F(InputListingTest, DeadLoadTableWithoutLoadsSaysNone) {
   }
 }
 
+// Every other text table of the listing that can be left without rows says "なし" under the
+// first column after its number, so its header does not stand alone: the wheel rows (all seven
+// cases, or cases 1 to 3 when cases 4 to 7 go on to section 5), the piles of a support-spring
+// box and the load combinations of a damaged count.  With one row there is no "なし".
+TEST_F(InputListingTest, EmptyTablesSayNone) {
+  const std::string head = "@Font;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=6;LeftMargin=";
+  const std::string wheelRule = "――――――――――――――――――――――――――――――――――――\r\n";
+  struct Case {
+    const char* what;
+    void (*setUp)(int rows);  // the table with rows rows
+    int code, arg;
+    std::string none;         // the rule under the header, then "なし" where it stands
+  };
+  const Case cases[] = {
+      {"wheel rows", [](int rows) { LiveLoad[6].WheelCount = rows; }, 4, 0,
+       wheelRule + head + "8;UnderLine=0;Text=        なし\r\n"},
+      {"wheel rows of cases 1 to 3",
+       [](int rows) {
+         for (int k = 3; k < 7; ++k) LiveLoad[k].WheelCount = 8;  // 32 rows: the table splits
+         LiveLoad[2].WheelCount = rows;
+       },
+       4, 1, wheelRule + head + "8;UnderLine=0;Text=        なし\r\n"},
+      {"piles",
+       [](int rows) {
+         DesignCond.SupportType = 2;
+         SupportSpring.PileCount = rows;
+       },
+       10, 0, "――――――――――――――――――――\r\n" + head + "8;UnderLine=0;Text=      なし\r\n"},
+      {"load combinations", [](int rows) { LoadCase.CaseCount = rows; }, 2, 0,
+       "――――――――――――――――――――――――――――――――――――――――――――――\r\n" + head +
+           "6;UnderLine=0;Text=      なし\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int rows : {0, 1}) {
+      ResetAllInput(2);
+      c.setUp(rows);
+      const std::string s = Section(c.code, c.arg);
+      EXPECT_EQ(Has(s, c.none), rows == 0) << Cp932ToUtf8(s);
+      EXPECT_EQ(Has(s, "なし"), rows == 0);
+    }
+  }
+}
+
 // Two cells: the middle wall is "中  壁" in the dead loads and the member lists, "中壁厚"
 // among the dimensions, and the user check distances name its slab ends "頂  版－中  壁".
 TEST_F(InputListingTest, TwoCellBoxNamesTheMiddleWall) {

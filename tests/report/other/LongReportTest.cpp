@@ -5,10 +5,12 @@
 #include <string>
 
 #include "../ReportTestSupport.h"
+#include "../box/BoxReportTestSupport.h"
 #include "calc/longitudinal/Longitudinal.h"
 #include "model/DesignCond.h"
 #include "model/LongData.h"
 #include "model/MaterialRecords.h"
+#include "model/ResultPredicates.h"
 #include "model/ResetInput.h"
 #include "report/ReportDispatch.h"
 
@@ -71,6 +73,44 @@ TEST_F(LongReportTest, PileFoundationCoverAndLoads) {
   EXPECT_TRUE(Has(s, "（tf/m）"));
   EXPECT_TRUE(Has(s, "任意荷重"));
   EXPECT_TRUE(Has(s, "1.50"));
+}
+
+// The stress table ends with the row "判定" under M max and M min, each check judged as the
+// results tree judges it: σc against σca 8.0, σs against the bottom slab's σsa 180.0 (a stress
+// equal to its allowable passes), "鉄筋なし" where the check found no tension bars.
+TEST_F(LongReportTest, StressTableJudgesBothChecksAsTheTree) {
+  AllowStress.SigCa = 8.0;
+  AllowStress.PerMember = 1;
+  AllowStress.SigSaM[1] = 180.0;
+  struct Case {
+    double concrete[2], steel[2];
+    int noBars[2];
+    const char* verdict[2];
+  };
+  const Case cases[] = {
+      {{8.0, 1.0}, {180.0, 0.0}, {0, 0}, {"OK", "OK"}},
+      {{8.01, 0.0}, {0.0, 180.01}, {0, 0}, {"NG", "NG"}},
+      {{0.0, 0.0}, {0.0, 0.0}, {1, 0}, {"鉄筋なし", "OK"}},
+      {{9.0, 0.0}, {0.0, 0.0}, {0, 1}, {"NG", "鉄筋なし"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.verdict[0] + std::string(" ") + c.verdict[1]);
+    LongResult.ConcreteStressMax = c.concrete[0], LongResult.ConcreteStressMin = c.concrete[1];
+    LongResult.SteelStressMax = c.steel[0], LongResult.SteelStressMin = c.steel[1];
+    LongResult.NoTensionBarsMax = c.noBars[0], LongResult.NoTensionBarsMin = c.noBars[1];
+    std::vector<std::string> lines;
+    const std::string bytes = Section(4);
+    for (std::size_t at = 0; at < bytes.size();) {
+      const std::size_t end = bytes.find("\r\n", at);
+      lines.push_back(bytes.substr(at, end - at));
+      at = end == std::string::npos ? bytes.size() : end + 2;
+    }
+    const std::vector<ChartRows> charts = Charts(lines);
+    ASSERT_EQ(charts.size(), 1u);
+    EXPECT_EQ(charts[0].back(), (std::vector<std::string>{"判　　定", "", "", "", c.verdict[0], c.verdict[1]}));
+    const bool failed = std::string(c.verdict[0]) != "OK" || std::string(c.verdict[1]) != "OK";
+    EXPECT_EQ(HasLongCheckNg(LongStresses), failed ? 1 : 0);
+  }
 }
 
 // Two cells: the middle wall row; bars D13 x 10 are 10 x 126.7 mm2.

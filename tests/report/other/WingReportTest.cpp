@@ -10,7 +10,9 @@
 #include "../../calc/wing/GuidelineWings.h"
 #include "../../calc/wing/WingTestFixture.h"
 #include "../ReportTestSupport.h"
+#include "../box/BoxReportTestSupport.h"
 #include "calc/wing/WingCalc.h"
+#include "model/ResultPredicates.h"
 #include "model/WingRecords.h"
 #include "report/ReportDispatch.h"
 #include "report/other/WingReport.h"
@@ -62,7 +64,7 @@ TEST_F(WingReportTest, GuidelineConditionsPrintTheRecordsValues) {
   WingSection[1].ArbMoment[1] = 3.5;
   const std::string s = Section(1);
   EXPECT_TRUE(Has(s, "左口-右ｳｨﾝｸﾞの設計"));
-  EXPECT_TRUE(Has(s, "データタイトル：A；B"));
+  EXPECT_TRUE(Has(s, "データタイトル：A@;B"));
   EXPECT_TRUE(Has(s, "＝  0.500")) << "K";
   EXPECT_TRUE(Has(s, "＝ 19.000（kN/m@^{3}）"));
   // h0 = q / gamma = 10 / 19 = 0.5263
@@ -280,6 +282,90 @@ TEST_F(WingReportTest, NexcoWindStressFrontFaces) {
   WingForceResult[1][1].MAdd = -0.5;
   s = Section(19);
   EXPECT_TRUE(Has(s, "6.222"));
+}
+
+// The lines of a report file's bytes (CR LF).
+std::vector<std::string> SplitLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < bytes.size();) {
+    const std::size_t end = bytes.find("\r\n", at);
+    lines.push_back(bytes.substr(at, end - at));
+    at = end == std::string::npos ? bytes.size() : end + 2;
+  }
+  return lines;
+}
+
+// The last row of each stress table of a section's bytes.
+std::vector<std::vector<std::string>> VerdictRows(const std::string& bytes) {
+  std::vector<std::vector<std::string>> rows;
+  for (const ChartRows& t : Charts(SplitLines(bytes))) rows.push_back(t.back());
+  return rows;
+}
+
+using Row = std::vector<std::string>;
+
+// Each stress table ends with the row "判定", which judges every column as the results tree
+// judges the section: "OK", "NG" (a stress above its allowable of the case), "鉄筋なし" (a
+// moment without tension bars) and "―――" (the haunch end of a wing without a haunch).  The
+// tree's leaf fails exactly where the row shows NG or 鉄筋なし.
+TEST_F(WingReportTest, StressTablesJudgeEachColumnAsTheTree) {
+  // Guideline, normal case: the root (σs equal to σsa 180 passes), section 1 (σs above it),
+  // section 2 (no bars); then every section passing.
+  GuidelineWings();
+  WingAllow.Value[WingTauA] = 0.36;
+  WingCond[1].OutputRoot = 1;
+  WingCond[1].ArbPosCount = 2;
+  WingRebarUsed[1][0].SteelStress = 180.0;
+  WingRebarUsed[1][1].SteelStress = 180.001;
+  WingCalcFlags.NoBars[1][2][0] = 1;
+  EXPECT_EQ(VerdictRows(Section(7)), (std::vector<Row>{{"判定", "", "", "OK", "NG", "鉄筋なし"}}));
+  EXPECT_EQ(HasWingCheckNg(1, 0, WingSectionNoBars), 1);
+  WingRebarUsed[1][1].SteelStress = 100.0;
+  WingCalcFlags.NoBars[1][2][0] = 0;
+  EXPECT_EQ(VerdictRows(Section(7)), (std::vector<Row>{{"判定", "", "", "OK", "OK", "OK"}}));
+  EXPECT_EQ(HasWingCheckNg(1, 0, WingSectionNoBars), 0);
+
+  // The arbitrary load raises the allowables by β 1.5: σs 250 passes (270), σc 12.5 does not (12).
+  WingSection[1].ArbMoment[1] = 5.0;
+  WingRebarUsedAdd[1][0].SteelStress = 250.0;
+  WingRebarUsedAdd[1][1].ConcreteStress = 12.5;
+  EXPECT_EQ(VerdictRows(Section(7)), (std::vector<Row>{{"判定", "", "", "OK", "OK", "OK"},
+                                                        {"判定", "", "", "OK", "NG", "OK"}}));
+  EXPECT_EQ(HasWingCheckNg(1, 2, WingSectionNoBars), 1);
+
+  // NEXCO without a haunch: the haunch-end column is not checked.
+  NexcoWing();
+  WingAllow.Value[WingTauA] = 0.36;
+  WingRebarUsed[1][3].ShearStress = 0.361;
+  EXPECT_EQ(VerdictRows(Section(16)), (std::vector<Row>{{"判定", "", "", "OK", "―――", "OK", "NG"}}));
+  EXPECT_EQ(HasWingCheckNg(1, 0, WingSectionNoBars), 1);
+
+  // NEXCO wind: the wind allowable σsa 200 times α 1.5 (300) and σca 8 x 1.5 (12), per face.
+  WingCond[1].OtherLoad = 1;
+  WingWind[1].Alpha = 1.5;
+  WingAllow.Value[WingSigmaSaWind] = 200.0;
+  WingRebarUsedAdd[1][0] = {};
+  WingRebarUsedAdd[1][0].SteelStress = 290.0;
+  WingRebarUsedAdd[1][1] = {};
+  WingRebarUsedAdd[1][1].ConcreteStress = 12.5;
+  const std::vector<Row> wind = VerdictRows(Section(19));
+  EXPECT_EQ(wind, (std::vector<Row>{{"判定", "", "", "OK", "NG", "―――", "―――"}}));
+  EXPECT_EQ(HasWingCheckNg(1, 1, WingSectionNoBars), 1);
+  WingRebarUsedAdd[1][1].ConcreteStress = 12.0;
+  EXPECT_EQ(VerdictRows(Section(19)), (std::vector<Row>{{"判定", "", "", "OK", "OK", "―――", "―――"}}));
+  EXPECT_EQ(HasWingCheckNg(1, 1, WingSectionNoBars), 0);
+
+  // The corner: the normal case above σca, the arbitrary load's case without bars.
+  WingCond[1].CornerCheck = 1;
+  WingCond[1].OtherLoad = 2;
+  WingCornerRebarUsed[1].ConcreteStress[0] = 8.5;
+  WingCalcFlags.CornerNoBars[1][1] = 1;
+  EXPECT_EQ(VerdictRows(Section(17)), (std::vector<Row>{{"判定", "", "", "NG", "鉄筋なし"}}));
+  EXPECT_EQ(HasWingCornerNg(1, WingCornerNoBars), 1);
+  WingCornerRebarUsed[1].ConcreteStress[0] = 8.0;
+  WingCalcFlags.CornerNoBars[1][1] = 0;
+  EXPECT_EQ(VerdictRows(Section(17)), (std::vector<Row>{{"判定", "", "", "OK", "OK"}}));
+  EXPECT_EQ(HasWingCornerNg(1, WingCornerNoBars), 0);
 }
 
 // The corner bars follow the bar input form: bars by count print as a count.
