@@ -198,6 +198,46 @@ TEST_F(Viewer, UserTextsPrintAsTypedOnTheCoverAndInTables) {
     EXPECT_TRUE(text.contains(ToQString(typed))) << Cp932ToUtf8(typed) << "\n" << text.toStdString();
 }
 
+// A user's text with a negative number after an operator ("温度・-10℃", a load-case name; a
+// wing's data title) prints as typed in the text lines where the program's own formulas
+// print their substituted negative numbers in brackets ("12×(-8.000)").
+TEST_F(Viewer, UserTextsPrintAsTypedBesideBracketedFormulas) {
+  test::TestFolder work;
+  CRleafFile w;
+  w.SetOutputFolder(work.path());
+  w.SetStyles(CFontStyle("ＭＳ ゴシック", 10.0, 1.0, 6), CFontStyle("ＭＳ 明朝", 10.0, 1.0, 6),
+              CFontStyle("ＭＳ 明朝", 10.0, 1.0, 6), CFontStyle("ＭＳ 明朝", 10.0, 1.0, 6));
+  const std::string chapter = w.OpenOutput("BOX_LOADNO.OUT");
+  ASSERT_FALSE(chapter.empty());
+  w.WriteColumns(8, "荷重ケース名称", 23, "：" + CRleafFile::UserText("温度・-10℃"));
+  w.WriteText(4, "データタイトル：" + CRleafFile::UserText("翼壁×-2.5 / -3"));
+  w.WriteText(8, "Ｍ ＝ 12×-8.000@^{2}");
+  w.WriteEquation(8, "Ｍ＝3×-4.500");
+  ASSERT_TRUE(w.CloseOutput());
+
+  LoadedReport r;
+  std::string error;
+  ASSERT_TRUE(LoadReport(chapter, r, error)) << error;
+  EXPECT_TRUE(r.doc.problem.empty()) << r.doc.problem;
+  const ReportLayout layout = LayoutReport(r.doc, ViewerMetrics(), r.figures);
+  ASSERT_EQ(layout.pages.size(), 1u);
+  std::string drawn;
+  for (const DrawItem& d : layout.pages[0].items)
+    if (d.kind == ItemKind::Text) drawn += d.text + "\n";
+  for (const std::string typed : {"温度・-10℃", "翼壁×-2.5 / -3", "12×(-8.000)", "3×(-4.500)"})
+    EXPECT_NE(drawn.find(typed), std::string::npos) << Cp932ToUtf8(typed) << "\n" << Cp932ToUtf8(drawn);
+  for (const std::string altered : {"(-10)", "(-2.5)", "(-3)", "@"})
+    EXPECT_EQ(drawn.find(altered), std::string::npos) << Cp932ToUtf8(altered) << "\n" << Cp932ToUtf8(drawn);
+
+  const std::string pdf = JoinPath(work.path(), "chapter.pdf");
+  ASSERT_TRUE(WritePdf(layout, r.figures, pdf, "BOX_LOADNO.OUT"));
+  const QString text = ExtractText(pdf);
+  if (text.isEmpty()) GTEST_SKIP() << "pdftotext is not installed (scripts/setup installs poppler-utils)";
+  for (const char* typed : {"荷重ケース名称", "：温度・-10℃", "データタイトル：翼壁×-2.5 / -3", "12×(-8.000)", "3×(-4.500)"})
+    EXPECT_TRUE(text.contains(ToQString(typed))) << Cp932ToUtf8(typed) << "\n" << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("(-10)"))) << text.toStdString();
+}
+
 // A PDF that cannot be written keeps the older one byte for byte and names the cause.
 TEST_F(Viewer, AFailedPdfKeepsTheOlderFileAndNamesTheCause) {
   LoadedReport r;
