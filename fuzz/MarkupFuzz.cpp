@@ -2,13 +2,15 @@
 // markup and laid out into pages (the input also standing for every figure it names), and as
 // a viewer document (".rlb").  Neither may crash, hang or read out of bounds; a layout has at
 // least one page; what a viewer document holds survives writing it again; and the input taken
-// as a user's text, written with the markup's escape, reads back as it stands.
+// as a user's text, written with the markup's escape, reads back as it stands, also after the
+// report writer's bracketing of negative numbers in formulas has run over it (a text line).
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "platform/core/MarkupEscape.h"
+#include "report/RleafFile.h"
 #include "viewer/core/Figures.h"
 #include "viewer/core/InlineText.h"
 #include "viewer/core/Markup.h"
@@ -34,9 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ReportLayout layout = LayoutReport(doc, metrics, figures);
   if (layout.pages.empty()) __builtin_trap();
 
-  std::string typed;
-  for (const TextRun& r : ParseInline(vek::EscapeMarkupText(bytes))) typed += r.text;
-  if (typed != bytes) __builtin_trap();
+  const std::string escaped = vek::EscapeMarkupText(bytes);
+  for (const std::string& written : {escaped, vek::CRleafFile::BracketNegativeNumbers(escaped)}) {
+    std::string typed;
+    for (const TextRun& r : ParseInline(written)) typed += r.text;
+    if (typed != bytes) __builtin_trap();
+  }
 
   RlbContents rlb;
   if (ReadRlbBytes(bytes, rlb)) {

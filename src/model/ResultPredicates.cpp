@@ -372,9 +372,13 @@ int HasShearPositionWithoutTensionBars() {
   return AnyShearPosition(nullptr, [](double, double, int slot) { return !ShearSlotHasTensionBars(slot); });
 }
 
+double LongSteelAllowable() {
+  return AllowStress.PerMember == 1 ? AllowStress.SigSaM[1] : AllowStress.SigSa;
+}
+
 int LongCheckVerdict(double concrete, double steel, int noBars) {
   if (noBars) return CheckNoTensionBars;
-  return concrete > AllowStress.SigCa || steel > AllowStress.SigSaM[1] ? CheckFails : CheckPasses;
+  return concrete > AllowStress.SigCa || steel > LongSteelAllowable() ? CheckFails : CheckPasses;
 }
 
 int HasLongCheckNg(LongStressFn stresses) {

@@ -206,9 +206,14 @@ int HasShearPositionWithoutTensionBars();
 // Concrete stresses and rebar stresses of the two checks (M max, M min) of block b, and
 // whether each check found no tension bars (its stresses could not be computed).
 using LongStressFn = void (*)(int block, double concrete[2], double steel[2], int noBars[2]);
+// The allowable bending tension of the longitudinal bars, the one the longitudinal design,
+// its report, its result dialog and the results tree judge the rebar stress against: the
+// bottom slab's AllowStress.SigSaM[1] when the allowables are set per member (PerMember 1),
+// else the common AllowStress.SigSa.
+double LongSteelAllowable();
 // The verdict of one longitudinal check: no tension bars when noBars is non-zero, else it
-// fails where the concrete stress is above AllowStress.SigCa or the rebar stress above the
-// bottom slab's AllowStress.SigSaM[1].
+// fails where the concrete stress is above AllowStress.SigCa or the rebar stress above
+// LongSteelAllowable().
 int LongCheckVerdict(double concrete, double steel, int noBars);
 // For some block below LongData.BlockCount (bounded to 1), one of its two checks fails
 // (LongCheckVerdict).

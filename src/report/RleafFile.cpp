@@ -176,10 +176,11 @@ void CRleafFile::WriteText(int margin, std::string_view text) {
 }
 
 std::string CRleafFile::BracketNegativeNumbers(std::string_view text) {
-  // The characters of the text, each one or two CP932 bytes.
+  // The characters of the text, each one or two CP932 bytes; an escaped character of a
+  // user's text ("@-") is one unit, so a user's "-10" is never taken for a formula's number.
   std::vector<std::string_view> chars;
   for (std::size_t i = 0; i < text.size();) {
-    const std::size_t n = IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
+    const std::size_t n = IsMarkupEscapeAt(text, i) ? 2 : CharLength(text, i);
     chars.push_back(text.substr(i, n));
     i += n;
   }

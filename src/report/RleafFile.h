@@ -18,11 +18,12 @@
 // USER TEXT: texts that come from the user or the project (data titles, load-case names,
 // record-sheet texts, file names) must pass through CRleafFile::UserText before they are
 // written into a text line, heading or chart cell.  It puts the markup's escape "@" before
-// each of the six markup characters (platform/core/MarkupEscape.h), which the viewer prints as
-// the plain character, and writes line breaks and other control characters as blanks, so a
-// title such as "A;B_{1}" prints as typed and cannot break the line it stands in.  Its result
-// must not be followed directly by "{" ("@_{" opens a subscript).  The writer itself writes
-// every text as given.
+// each of the six markup characters and the hyphen (platform/core/MarkupEscape.h), which the
+// viewer prints as the plain character, and writes line breaks and other control characters
+// as blanks, so a title such as "A;B_{1}" prints as typed and cannot break the line it stands
+// in, and a name such as "温度・-10℃" is not taken for a formula whose negative number wants
+// brackets (BracketNegativeNumbers).  Its result must not be followed directly by "{" ("@_{"
+// opens a subscript).  The writer itself writes every text as given.
 //
 // Files: the writer opens files only inside its output folder (SetOutputFolder; empty means
 // the program folder).  OpenOutput refuses names that hold a folder separator or are "." or
@@ -214,7 +215,8 @@ class CRleafFile {
   // － ÷ ／ / *) or is raised to a power ("^") becomes "(-8.000)": "12×-8.000^{2}" reads
   // "12×(-8.000)^{2}".  A value standing alone ("＝ -5.000", "(-5.000)"), a number after an
   // opening bracket that is not raised to a power, an exponent ("10^{-3}") and a hyphen
-  // between digits ("1-1") stay as they are.  Applying it twice changes nothing more.
+  // between digits ("1-1") stay as they are.  Applying it twice changes nothing more.  A
+  // user's text (UserText, which escapes its "-") is left as typed: "温度・@-10℃" stays.
   static std::string BracketNegativeNumbers(std::string_view text);
   // n blanks; empty for n <= 0.
   static std::string MakeSpaces(int n);

@@ -383,8 +383,36 @@ TEST_F(ResultPredicatesTest, WingSectionsWithoutBarsFail) {
   EXPECT_EQ(HasWingCornerNg(2, CornerNoBars), 1);
 }
 
+// The longitudinal bars are judged against the bottom slab's σsa when the allowables are set
+// per member, else against the common σsa: σs 170 between the two allowables 160 and 180.
+TEST_F(ResultPredicatesTest, LongitudinalSteelAllowable) {
+  struct Case {
+    int perMember;
+    double common, top, bottom;
+    double allowable;
+    int verdict;  // of σc 0, σs 170
+  };
+  const Case cases[] = {
+      {1, 160.0, 160.0, 180.0, 180.0, CheckPasses},  // the bottom slab's, not the top slab's
+      {1, 180.0, 180.0, 160.0, 160.0, CheckFails},
+      {0, 160.0, 180.0, 180.0, 160.0, CheckFails},   // per-member values left over are not used
+      {0, 180.0, 160.0, 160.0, 180.0, CheckPasses},
+  };
+  AllowStress.SigCa = 8.0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.perMember * 1000 + c.bottom);
+    AllowStress.PerMember = c.perMember;
+    AllowStress.SigSa = c.common;
+    AllowStress.SigSaM[0] = c.top;
+    AllowStress.SigSaM[1] = c.bottom;
+    EXPECT_EQ(LongSteelAllowable(), c.allowable);
+    EXPECT_EQ(LongCheckVerdict(0.0, 170.0, 0), c.verdict);
+  }
+}
+
 TEST_F(ResultPredicatesTest, LongitudinalStresses) {
   AllowStress.SigCa = 8.0;
+  AllowStress.PerMember = 1;
   AllowStress.SigSaM[1] = 180.0;
   LongData.BlockCount = 1;
   gLong[0][1] = 8.0;

@@ -146,3 +146,14 @@ TEST(BoxReportHeadings, LoadCaseHeader) {
   };
   EXPECT_EQ(r.Lines(), expected);
 }
+
+// A case name is the user's text: "温度・-10℃" is written as typed (its hyphen escaped), not
+// bracketed like a formula's negative number.
+TEST(BoxReportHeadings, LoadCaseNameIsNotBracketed) {
+  ReportFile r;
+  int state = 0;
+  WriteLoadCaseHeader(r.writer, &state, nullptr, FullWidthNumeral[4], "温度・-10℃");
+  const Lines lines = r.Lines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1], TextLine(8, "荷重ケース名称 ：温度・@-10℃"));
+}

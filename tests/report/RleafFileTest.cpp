@@ -216,6 +216,10 @@ TEST(RleafFile, NegativeNumbersInFormulasAreBracketed) {
       {"{12×(-8.000)^{2}}", "{12×(-8.000)^{2}}"},  // once is enough
       {"a - b", "a - b"},
       {"×-", "×-"},
+      // A user's text (UserText escapes its "-") is no formula: it stays as typed.
+      {"荷重ケース名称 ：温度・@-10℃", "荷重ケース名称 ：温度・@-10℃"},
+      {"@-8.000^{2}", "@-8.000^{2}"},
+      {"＝ 3×-2.0 ：No.1・@-5", "＝ 3×(-2.0) ：No.1・@-5"},  // the formula's number still is
   };
   for (const Case& c : cases) EXPECT_EQ(CRleafFile::BracketNegativeNumbers(c.text), c.written) << c.text;
   ReportFile r;
@@ -244,6 +248,8 @@ TEST(RleafFile, UserTextEscapesMarkupCharacters) {
       {"一行目\r\n二行目\tx", "一行目  二行目 x"},
       {"末尾\x83", "末尾 "},           // a lone lead byte at the end
       {"ＢＯＸ－１ (2)", "ＢＯＸ－１ (2)"},
+      {"温度・-10℃", "温度・@-10℃"},  // a hyphen too: the formula bracketing passes over it
+      {"box-1.dvs", "box@-1.dvs"},
       {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(CRleafFile::UserText(c.text), c.safe) << c.text;
@@ -259,6 +265,21 @@ TEST(RleafFile, UserTextEscapesMarkupCharacters) {
       "@Title;Name=ＭＳ ゴシック;FontSize=10.0;Scale=1.0;ExternalLeading=6;LeftMargin=0;"
       "UnderLine=0;Section=1;Text=函渠@;No.1@@@_@{x@}@^@{2@};",
       "@Font;" + TextAttributes(8) + "UnderLine=0;Text=函渠@;No.1@@@_@{x@}@^@{2@}",
+  };
+  EXPECT_EQ(r.Lines(), expected);
+}
+
+// A user's text in a line that also holds a formula: the formula's negative number is
+// bracketed, the user's "-10" after "・" is written as typed (its hyphen escaped), and the
+// columns after it stay where they were set.
+TEST(RleafFile, UserTextInFormulaLinesIsNotBracketed) {
+  ReportFile r;
+  r.writer.WriteText(8, "荷重ケース名称 ：" + CRleafFile::UserText("温度・-10℃"));
+  r.writer.WriteColumns(8, "Ｍ", 13, "＝ 2×-1.0", 30, CRleafFile::UserText("温度・-10℃"), 45, "kN");
+  // "温度・-10℃" is 11 wide as typed: 45 - 30 - 11 = 4 blanks.
+  const Lines expected = {
+      "@Font;" + TextAttributes(8) + "UnderLine=0;Text=荷重ケース名称 ：温度・@-10℃",
+      "@Font;" + TextAttributes(8) + "UnderLine=0;Text=Ｍ   ＝ 2×(-1.0)     温度・@-10℃    kN",
   };
   EXPECT_EQ(r.Lines(), expected);
 }

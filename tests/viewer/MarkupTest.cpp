@@ -221,7 +221,7 @@ TEST(InlineText, PositionsFollowTheDisplayWidth) {
   for (const Row& r : rows) EXPECT_DOUBLE_EQ(RunPositions(ParseInline(r.text)), r.width) << r.text;
 }
 
-// The markup's escape: "@" before one of "@;_^{}" is that character as text, merged with the
+// The markup's escape: "@" before one of "@;_^{}-" is that character as text, merged with the
 // text around it; "@_{" and "@^{" still open scripts, and markup without the escape (report
 // files of older runs) reads as it always did.
 TEST(InlineText, EscapedCharactersAreText) {
@@ -239,6 +239,8 @@ TEST(InlineText, EscapedCharactersAreText) {
       {"暗渠＿１；", "暗渠＿１；"},    // the full-width stand-ins of older files
       {"{@StrikeOut=single;a@}b}", "a}b"},  // an escaped brace inside a group
       {"x@", "x@"},                    // "@" at the end
+      {"温度・@-10℃", "温度・-10℃"},   // an escaped hyphen
+      {"1-1 と -5", "1-1 と -5"},       // bare hyphens of the program's own texts
   };
   for (const Row& r : rows) {
     std::string joined;
@@ -252,7 +254,9 @@ TEST(InlineText, EscapedCharactersAreText) {
 // line, a heading, a columns line and a chart cell (where ";" ends a field and braces group).
 TEST(Markup, UserTextReadsBackAsTyped) {
   const char* const typed[] = {"onecell_3x3.dvs", "暗渠;A_1@{x}^2", "a;b", "{", "}", "x@", "@c", ";",
-                               "タダボマァ表", "@_{1}", "C:\\data\\box.dvs"};
+                               "タダボマァ表", "@_{1}", "C:\\data\\box.dvs",
+                               // no formula: a negative number after an operator stays unbracketed
+                               "温度・-10℃", "12×-8.000^{2}", "-5", "x@-1"};
   for (const char* t : typed) {
     SCOPED_TRACE(t);
     const std::string user = CRleafFile::UserText(t);

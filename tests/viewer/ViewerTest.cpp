@@ -150,6 +150,31 @@ TEST_F(Viewer, PdfTextIsThePrintedTextWordForWord) {
   }
 }
 
+// The four styles of a report run (headings in ＭＳ ゴシック, the rest in ＭＳ 明朝, 10 pt).
+void UseRunStyles(CRleafFile& w) {
+  w.SetStyles(CFontStyle("ＭＳ ゴシック", 10.0, 1.0, 6), CFontStyle("ＭＳ 明朝", 10.0, 1.0, 6),
+              CFontStyle("ＭＳ 明朝", 10.0, 1.0, 6), CFontStyle("ＭＳ 明朝", 10.0, 1.0, 6));
+}
+
+// A report file read and laid out with the installed faces; drawn holds the pages' texts as
+// drawn, one a line.
+struct LaidOutReport {
+  bool loaded = false;
+  std::string error;
+  LoadedReport report;
+  ReportLayout layout;
+  std::string drawn;
+};
+
+void LayOutReportFile(const std::string& path, LaidOutReport& out) {
+  out.loaded = LoadReport(path, out.report, out.error);
+  if (!out.loaded) return;
+  out.layout = LayoutReport(out.report.doc, ViewerMetrics(), out.report.figures);
+  for (const Page& page : out.layout.pages)
+    for (const DrawItem& d : page.items)
+      if (d.kind == ItemKind::Text) out.drawn += d.text + "\n";
+}
+
 // The user's texts print as typed: the project's file name and data title on the cover of a
 // joined report, and a name in a table of a chapter, markup characters and all, on the page
 // and in the PDF's text.
@@ -159,8 +184,7 @@ TEST_F(Viewer, UserTextsPrintAsTypedOnTheCoverAndInTables) {
   const std::string title = "暗渠;A_1@{x}^2";
   CRleafFile w;
   w.SetOutputFolder(work.path());
-  w.SetStyles(CFontStyle("ＭＳ ゴシック", 10.0, 1.0, 6), CFontStyle("ＭＳ 明朝", 10.0, 1.0, 6),
-              CFontStyle("ＭＳ 明朝", 10.0, 1.0, 6), CFontStyle("ＭＳ 明朝", 10.0, 1.0, 6));
+  UseRunStyles(w);
   const std::string chapter = w.OpenOutput("BOX_LOADNO.OUT");
   ASSERT_FALSE(chapter.empty());
   w.WriteTitle(1, 0, "荷重ケース " + CRleafFile::UserText("L_1;{a}"));
@@ -174,28 +198,58 @@ TEST_F(Viewer, UserTextsPrintAsTypedOnTheCoverAndInTables) {
                                                dataFile, title, host);
   ASSERT_FALSE(joined.empty());
 
-  LoadedReport r;
-  std::string error;
-  ASSERT_TRUE(LoadReport(joined, r, error)) << error;
-  EXPECT_TRUE(r.doc.problem.empty()) << r.doc.problem;
-  const ReportLayout layout = LayoutReport(r.doc, ViewerMetrics(), r.figures);
-  ASSERT_EQ(layout.pages.size(), 3u);  // cover, contents, chapter
+  LaidOutReport r;
+  LayOutReportFile(joined, r);
+  ASSERT_TRUE(r.loaded) << r.error;
+  EXPECT_TRUE(r.report.doc.problem.empty()) << r.report.doc.problem;
+  ASSERT_EQ(r.layout.pages.size(), 3u);  // cover, contents, chapter
   // The page's own texts, as drawn.
-  std::string drawn;
-  for (const Page& page : layout.pages)
-    for (const DrawItem& d : page.items)
-      if (d.kind == ItemKind::Text) drawn += d.text + "\n";
   for (const std::string& typed : {dataFile, title, std::string("L_1;{a}"), std::string("後輪_T;@{b}^")})
-    EXPECT_NE(drawn.find(typed), std::string::npos) << Cp932ToUtf8(typed) << "\n" << Cp932ToUtf8(drawn);
-  EXPECT_EQ(drawn.find("＿"), std::string::npos);
+    EXPECT_NE(r.drawn.find(typed), std::string::npos) << Cp932ToUtf8(typed) << "\n" << Cp932ToUtf8(r.drawn);
+  EXPECT_EQ(r.drawn.find("＿"), std::string::npos);
 
   const std::string pdf = JoinPath(work.path(), "joined.pdf");
-  ASSERT_TRUE(WritePdf(layout, r.figures, pdf, "joined.out"));
+  ASSERT_TRUE(WritePdf(r.layout, r.report.figures, pdf, "joined.out"));
   const QString text = ExtractText(pdf);
   if (text.isEmpty()) GTEST_SKIP() << "pdftotext is not installed (scripts/setup installs poppler-utils)";
   for (const std::string& typed : {"データファイル：" + dataFile, "データタイトル：" + title,
                                    std::string("L_1;{a}"), std::string("後輪_T;@{b}^")})
     EXPECT_TRUE(text.contains(ToQString(typed))) << Cp932ToUtf8(typed) << "\n" << text.toStdString();
+}
+
+// A user's text with a negative number after an operator ("温度・-10℃", a load-case name; a
+// wing's data title) prints as typed in the text lines where the program's own formulas
+// print their substituted negative numbers in brackets ("12×(-8.000)").
+TEST_F(Viewer, UserTextsPrintAsTypedBesideBracketedFormulas) {
+  test::TestFolder work;
+  CRleafFile w;
+  w.SetOutputFolder(work.path());
+  UseRunStyles(w);
+  const std::string chapter = w.OpenOutput("BOX_LOADNO.OUT");
+  ASSERT_FALSE(chapter.empty());
+  w.WriteColumns(8, "荷重ケース名称", 23, "：" + CRleafFile::UserText("温度・-10℃"));
+  w.WriteText(4, "データタイトル：" + CRleafFile::UserText("翼壁×-2.5 / -3"));
+  w.WriteText(8, "Ｍ ＝ 12×-8.000@^{2}");
+  w.WriteEquation(8, "Ｍ＝3×-4.500");
+  ASSERT_TRUE(w.CloseOutput());
+
+  LaidOutReport r;
+  LayOutReportFile(chapter, r);
+  ASSERT_TRUE(r.loaded) << r.error;
+  EXPECT_TRUE(r.report.doc.problem.empty()) << r.report.doc.problem;
+  ASSERT_EQ(r.layout.pages.size(), 1u);
+  for (const std::string typed : {"温度・-10℃", "翼壁×-2.5 / -3", "12×(-8.000)", "3×(-4.500)"})
+    EXPECT_NE(r.drawn.find(typed), std::string::npos) << Cp932ToUtf8(typed) << "\n" << Cp932ToUtf8(r.drawn);
+  for (const std::string altered : {"(-10)", "(-2.5)", "(-3)", "@"})
+    EXPECT_EQ(r.drawn.find(altered), std::string::npos) << Cp932ToUtf8(altered) << "\n" << Cp932ToUtf8(r.drawn);
+
+  const std::string pdf = JoinPath(work.path(), "chapter.pdf");
+  ASSERT_TRUE(WritePdf(r.layout, r.report.figures, pdf, "BOX_LOADNO.OUT"));
+  const QString text = ExtractText(pdf);
+  if (text.isEmpty()) GTEST_SKIP() << "pdftotext is not installed (scripts/setup installs poppler-utils)";
+  for (const char* typed : {"荷重ケース名称", "：温度・-10℃", "データタイトル：翼壁×-2.5 / -3", "12×(-8.000)", "3×(-4.500)"})
+    EXPECT_TRUE(text.contains(ToQString(typed))) << Cp932ToUtf8(typed) << "\n" << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("(-10)"))) << text.toStdString();
 }
 
 // A PDF that cannot be written keeps the older one byte for byte and names the cause.

@@ -53,9 +53,6 @@ std::vector<std::pair<const char*, double>> Dimensions() {
   return rows;
 }
 
-// Allowable bending tension of the bars of the top slab.
-double SteelAllowable() { return AllowStress.PerMember == 1 ? AllowStress.SigSaM[0] : AllowStress.SigSa; }
-
 }  // namespace
 
 CLongResultDlg::CLongResultDlg(Dialog* parent) : CBaseDlg(kLongResultTemplate, parent) {}
@@ -148,7 +145,7 @@ void CLongResultDlg::Fill(int block) {
   put(2, n + 14, "σ_ca");
   put(2, n + 15, "σ_sa");
   for (int r = n + 12; r <= n + 15; ++r) put(3, r, stress);
-  const double sca = AllowStress.SigCa, ssa = SteelAllowable();
+  const double sca = AllowStress.SigCa, ssa = LongSteelAllowable();
   const struct {
     int col, row;
     double value, allowable;

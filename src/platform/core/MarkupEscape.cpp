@@ -5,7 +5,7 @@
 namespace vek {
 
 bool IsMarkupEscapable(char c) {
-  return c == '@' || c == ';' || c == '_' || c == '^' || c == '{' || c == '}';
+  return c == '@' || c == ';' || c == '_' || c == '^' || c == '{' || c == '}' || c == '-';
 }
 
 bool IsMarkupEscapeAt(std::string_view text, std::size_t i) {

@@ -3,8 +3,11 @@
 // title holding ";" or "{" prints as typed.
 //
 // An escape is "@" followed by one of the six characters that carry meaning in the markup's
-// texts, "@" ";" "_" "^" "{" "}", and stands for that character as text.  "@_{" and "@^{"
-// open a subscript and a superscript as they always did and are no escape, so a text written
+// texts, "@" ";" "_" "^" "{" "}", or by the hyphen "-", and stands for that character as text.
+// The hyphen is escaped so that the report writer, which brackets a negative number after an
+// operator in its own formulas ("12×-8.000" prints "12×(-8.000)"), knows a user's "-10" (a
+// load case "温度・-10℃") for the user's and leaves it as typed.  "@_{" and "@^{" open a
+// subscript and a superscript as they always did and are no escape, so a text written
 // through the escape must not be followed directly by "{" (the escaped text itself never
 // holds a bare "{").  Texts without the escape (report files of older runs) read as before:
 // the program's own texts never put those pairs into text lines, headings or chart cells.

@@ -29,11 +29,6 @@ const char* MomentUnit() { return Conventional() ? "tf･m" : "kN･m"; }
 const char* StressUnit() { return Conventional() ? "kgf/cm@^{2}" : "N/mm@^{2}"; }
 const char* StressFormat() { return Conventional() ? "＝ %7.2lf" : "＝ %6.2lf"; }
 
-// Allowable bending tension of the bottom slab.
-double BottomSlabSigmaSa() {
-  return AllowStress.PerMember == 1 ? AllowStress.SigSaM[1] : AllowStress.SigSa;
-}
-
 int BlockArg(int arg) { return std::clamp(arg, 0, kLongBlockMax - 1); }
 int Bounded(int n, int max) { return std::clamp(n, 0, max); }
 
@@ -61,7 +56,7 @@ void LongSection1(ReportSectionCall& call) {
   W.WriteColumns(m, "ｎ@_{  }", c1, CRleafFile::Fmt(conv ? "＝ %6.1lf" : "＝ %5.1lf", AllowStress.N) + "@_{ }",
                  c2, "ヤング係数比");
   W.WriteText(6, "２）鉄筋");
-  W.WriteColumns(m, "σ@_{sa}", c1, CRleafFile::Fmt(StressFormat(), BottomSlabSigmaSa()) + CRleafFile::UnitStress(conv),
+  W.WriteColumns(m, "σ@_{sa}", c1, CRleafFile::Fmt(StressFormat(), LongSteelAllowable()) + CRleafFile::UnitStress(conv),
                  c2, "許容曲げ引張応力度");
   W.BlankLines(1);
   W.WriteTitle(3, 0, "単位重量");
@@ -274,7 +269,7 @@ void LongSection4(ReportSectionCall& call) {
     if (k == 1) W.SetHorizontalRules(r, 2, -1, 1);
     W.SetCell(2, r, k == 0 ? "σ@_{ca}" : "σ@_{sa}", AlignCenter);
     W.SetCell(3, r, StressUnit(), AlignCenter);
-    W.SetCell(4, r, CRleafFile::Fmt("%10.2lf", k == 0 ? AllowStress.SigCa : BottomSlabSigmaSa()), AlignCenter, 5);
+    W.SetCell(4, r, CRleafFile::Fmt("%10.2lf", k == 0 ? AllowStress.SigCa : LongSteelAllowable()), AlignCenter, 5);
   }
   // The verdict of each check as the results tree judges it.
   double concrete[2], steel[2];

@@ -1,6 +1,6 @@
 // The inline markup of text lines, headings and chart cells taken apart into runs:
 // "@_{x}" subscript, "@^{x}" superscript, "{@StrikeOut=single;text}" struck-through text,
-// "{@Grap=file;}" a figure (chart cells); "@" before one of "@;_^{}" that opens no script is
+// "{@Grap=file;}" a figure (chart cells); "@" before one of "@;_^{}-" that opens no script is
 // that character as text (platform/core/MarkupEscape.h).  Anything else, unmatched braces
 // included, is text.
 #pragma once

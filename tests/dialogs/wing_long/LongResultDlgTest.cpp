@@ -10,6 +10,7 @@
 #include "dialogs/wing_long/LongCommands.h"
 #include "model/LongData.h"
 #include "model/MaterialRecords.h"
+#include "model/ResultPredicates.h"
 #include "ui/CellGridModel.h"
 
 namespace vek::test {
@@ -93,6 +94,40 @@ TEST_F(LongResultDlgTest, StressesAreColouredAgainstTheirAllowables) {
     EXPECT_EQ(Cell(d, 4, n + 14), "      8.00");
     EXPECT_EQ(Cell(d, 4, n + 15), "    180.00");
   });
+}
+
+// With the allowables set per member the bars are judged against the bottom slab's σsa, as
+// the results tree and the report judge them: a σs of 170 or 190 between a top slab's and a
+// bottom slab's σsa is coloured as the tree's verdict says, and the bottom slab's σsa shown.
+TEST_F(LongResultDlgTest, SteelStressIsJudgedAsTheTreeJudgesIt) {
+  struct Case {
+    double top, bottom, steel;
+    const char* shown;
+    bool fails;
+  };
+  const Case cases[] = {
+      {160.0, 180.0, 170.0, "    180.00", false},
+      {200.0, 180.0, 190.0, "    180.00", true},
+      {180.0, 160.0, 170.0, "    160.00", true},
+  };
+  AllowStress.PerMember = 1;
+  LongResult.ConcreteStressMax = LongResult.ConcreteStressMin = 1.0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.steel);
+    AllowStress.SigSaM[0] = c.top;
+    AllowStress.SigSaM[1] = c.bottom;
+    LongResult.SteelStressMax = LongResult.SteelStressMin = c.steel;
+    ASSERT_EQ(HasLongCheckNg(LongStresses), c.fails ? 1 : 0);  // the results tree
+    Run([&](CLongResultDlg& d) {
+      const int n = d.DimensionRows();
+      CellGridModel& m = d.Grid().Model();
+      const GridColor colour = c.fails ? GridRgb(255, 0, 0) : GridRgb(0, 0, 255);
+      EXPECT_EQ(m.GetCellTextColor(4, n + 13), colour);
+      EXPECT_EQ(m.GetCellTextColor(5, n + 13), colour);
+      EXPECT_EQ(m.GetCellTextColor(4, n + 12), GridRgb(0, 0, 255));
+      EXPECT_EQ(Cell(d, 4, n + 15), c.shown);
+    });
+  }
 }
 
 TEST_F(LongResultDlgTest, Layout) {

@@ -77,6 +77,17 @@ TEST_F(WingReportTest, GuidelineConditionsPrintTheRecordsValues) {
   EXPECT_TRUE(Has(s, "wingpaint1.dxf"));
 }
 
+// The data title is the user's: a negative number after an operator in it is written as typed
+// (its hyphens escaped), not bracketed like a formula's.
+TEST_F(WingReportTest, TheDataTitlePrintsAsTyped) {
+  GuidelineWings();
+  std::strcpy(WingCond[1].Title, "翼壁・-10 × -2");
+  const std::string s = Section(1);
+  EXPECT_TRUE(Has(s, "データタイトル：翼壁・@-10 × @-2\r\n"));
+  EXPECT_FALSE(Has(s, "(-10)"));
+  EXPECT_FALSE(Has(s, "(-2)"));
+}
+
 TEST_F(WingReportTest, ConventionalUnitsChangeFormatsAndUnits) {
   GuidelineWings();
   DesignCond.UnitSystem = UnitsConventional;
