@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -132,6 +133,43 @@ TEST(Rlb, APipeOrADeviceIsNoDocument) {
     EXPECT_FALSE(LoadReport(work.file(name), r, error)) << name;
     EXPECT_EQ(error, "\"" + work.file(name) + "\" を読み込めません。");
   }
+}
+
+// A document far beyond any report is refused before it is read, with a message that says
+// why; one at the limit is read.  Sparse files stand for the large documents.  The assembly
+// neither reads such a markup nor writes a document the viewer would refuse.
+TEST(Rlb, ADocumentBeyondAnyReportIsRefusedWithItsReason) {
+  test::TestFolder work;
+  auto sparse = [&work](const char* name, off_t size) {
+    const int fd = ::open(ToFsPath(work.file(name)).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, size), 0);
+    ::close(fd);
+  };
+  sparse("huge.out", static_cast<off_t>(kMaxDocumentBytes) + 1);
+  sparse("huge.rlb", 900LL << 20);
+  const std::string tooLarge = "計算書として開ける大きさ（64 MB）を超えています。";
+  for (const char* name : {"huge.out", "huge.rlb"}) {
+    LoadedReport r;
+    std::string error;
+    EXPECT_FALSE(LoadReport(work.file(name), r, error)) << name;
+    EXPECT_EQ(error, "\"" + work.file(name) + "\" を読み込めません。" + tooLarge);
+  }
+  std::string error;
+  EXPECT_FALSE(AssembleRlb(work.file("huge-made.rlb"), work.file("huge.out"), {}, error));
+  EXPECT_EQ(error, "\"" + work.file("huge.out") + "\" を読み込めません。" + tooLarge);
+  EXPECT_FALSE(FileExists(work.file("huge-made.rlb")));
+
+  // Figures that make the document too large together: the older document stays.
+  ASSERT_TRUE(WriteFile(work.file("Connect.out"), "@Grap=a.dxf;Width=10\r\n@Grap=b.dxf;Width=10\r\n"));
+  sparse("a.dxf", kMaxDocumentBytes / 2 + 1);
+  sparse("b.dxf", kMaxDocumentBytes / 2 + 1);
+  ASSERT_TRUE(WriteFile(work.file("old.rlb"), "older"));
+  EXPECT_FALSE(AssembleRlb(work.file("old.rlb"), work.file("Connect.out"), {work.file("*.dxf")}, error));
+  EXPECT_EQ(error, "\"" + work.file("old.rlb") + "\" を書き込めません。" + tooLarge);
+  std::string older;
+  ASSERT_TRUE(ReadFile(work.file("old.rlb"), older));
+  EXPECT_EQ(older, "older");
 }
 
 // A document that cannot be written keeps the older one byte for byte and the error names the

@@ -36,6 +36,10 @@ std::set<std::string> ReferencedFigures(const MarkupDocument& doc) {
   return names;
 }
 
+std::string TooLargeText() {
+  return "計算書として開ける大きさ（" + std::to_string(kMaxDocumentBytes >> 20) + " MB）を超えています。";
+}
+
 }  // namespace
 
 std::string FileNameOf(std::string_view path) {
@@ -103,8 +107,10 @@ bool ReadRlbBytes(std::string_view bytes, RlbContents& out) {
 bool LoadReport(std::string_view path, LoadedReport& out, std::string& error) {
   std::string bytes;
   // A pipe, a device or a file beyond any report is not read (it would hang or fill memory).
-  if (ReadFileLimited(path, kMaxDocumentBytes, bytes) != LimitedRead::Ok) {
+  const LimitedRead read = ReadFileLimited(path, kMaxDocumentBytes, bytes);
+  if (read != LimitedRead::Ok) {
     error = "\"" + std::string(path) + "\" を読み込めません。";
+    if (read == LimitedRead::TooLarge) error += TooLargeText();
     return false;
   }
   out.title = FileNameOf(path);
@@ -123,8 +129,10 @@ bool LoadReport(std::string_view path, LoadedReport& out, std::string& error) {
 bool AssembleRlb(std::string_view target, std::string_view markup, const std::vector<std::string>& figurePatterns,
                  std::string& error) {
   RlbContents c;
-  if (!ReadFile(markup, c.markup)) {
+  const LimitedRead read = ReadFileLimited(markup, kMaxDocumentBytes, c.markup);
+  if (read != LimitedRead::Ok) {
     error = "\"" + std::string(markup) + "\" を読み込めません。";
+    if (read == LimitedRead::TooLarge) error += TooLargeText();
     return false;
   }
   c.markupName = FileNameOf(markup);
@@ -143,8 +151,14 @@ bool AssembleRlb(std::string_view target, std::string_view markup, const std::ve
       c.figures.emplace_back(name, std::move(data));
     }
   }
+  // A document the viewer would refuse to open is not written; an older one stays.
+  const std::string bytes = WriteRlbBytes(c);
+  if (bytes.size() > kMaxDocumentBytes) {
+    error = "\"" + std::string(target) + "\" を書き込めません。" + TooLargeText();
+    return false;
+  }
   // An older document is replaced whole or kept as it was.
-  const SafeWriteResult written = WriteFileSafely(target, WriteRlbBytes(c));
+  const SafeWriteResult written = WriteFileSafely(target, bytes);
   if (!written.Ok()) {
     error = "\"" + std::string(target) + "\" を書き込めません。" + written.Reason() + "。";
     return false;

@@ -37,12 +37,14 @@ struct LoadedReport {
   std::string title;  // file name of the document, for the window title
 };
 
-// The largest markup file or viewer document read (bytes).
-constexpr std::size_t kMaxDocumentBytes = 1024u << 20;
+// The largest markup file or viewer document read (bytes): a whole report with its figures is
+// a few megabytes; a file far beyond that is refused before it is read, as its layout would
+// take the memory of many times its size.
+constexpr std::size_t kMaxDocumentBytes = 64u << 20;
 
 // Reads a markup file or a viewer document (CP932 path).  False with error filled when the
-// file cannot be read (also a pipe, a device or a file above kMaxDocumentBytes); bad content
-// never fails (see Markup.h).
+// file cannot be read (also a pipe, a device or a file above kMaxDocumentBytes, which the
+// error names); bad content never fails (see Markup.h).
 bool LoadReport(std::string_view path, LoadedReport& out, std::string& error);
 
 // The assembly request: builds the viewer document `target` from the markup file `markup`
@@ -51,7 +53,8 @@ bool LoadReport(std::string_view path, LoadedReport& out, std::string& error);
 // nothing beside it.  The markup is stored whole; figures it does not name are left out, and
 // so are those that are no regular file or larger than kMaxFigureBytes.  The document is
 // written through the safe writer, so an older one is replaced whole or kept.  False with
-// error filled (naming the cause) when the markup cannot be read or the document not written.
+// error filled (naming the cause) when the markup cannot be read (also when it is larger than
+// kMaxDocumentBytes) or the document not written (also when it would be larger than that).
 bool AssembleRlb(std::string_view target, std::string_view markup, const std::vector<std::string>& figurePatterns,
                  std::string& error);
 
