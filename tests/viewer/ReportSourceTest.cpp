@@ -135,9 +135,10 @@ TEST(Rlb, APipeOrADeviceIsNoDocument) {
   }
 }
 
-// A document far beyond any report is refused before it is read, with a message that says
-// why; one at the limit is read.  Sparse files stand for the large documents.  The assembly
-// neither reads such a markup nor writes a document the viewer would refuse.
+// A document far beyond any report is refused before it is laid out, with a message that
+// says why: a file above 64 MiB (not even read), a markup above 16 MiB or a million lines
+// (an empty line alone costs a block).  Sparse files stand for the large documents.  The
+// assembly neither reads such a markup nor writes a document the viewer would refuse.
 TEST(Rlb, ADocumentBeyondAnyReportIsRefusedWithItsReason) {
   test::TestFolder work;
   auto sparse = [&work](const char* name, off_t size) {
@@ -146,19 +147,30 @@ TEST(Rlb, ADocumentBeyondAnyReportIsRefusedWithItsReason) {
     ASSERT_EQ(::ftruncate(fd, size), 0);
     ::close(fd);
   };
+  const std::string file = "計算書として開ける大きさ（64 MB）を超えています。";
+  const std::string markup = "計算書の本文として開ける大きさ（16 MB、1000000 行）を超えています。";
   sparse("huge.out", static_cast<off_t>(kMaxDocumentBytes) + 1);
   sparse("huge.rlb", 900LL << 20);
-  const std::string tooLarge = "計算書として開ける大きさ（64 MB）を超えています。";
-  for (const char* name : {"huge.out", "huge.rlb"}) {
+  sparse("long.out", static_cast<off_t>(kMaxMarkupBytes) + 1);
+  ASSERT_TRUE(WriteFile(work.file("lines.out"), std::string(kMaxMarkupLines, '\n')));
+  ASSERT_TRUE(WriteFile(work.file("lines.rlb"), WriteRlbBytes({"lines.out", std::string(kMaxMarkupLines, '\n'), {}})));
+  struct Row {
+    const char* name;
+    const std::string& reason;
+  };
+  for (const Row& row : {Row{"huge.out", file}, Row{"huge.rlb", file}, Row{"long.out", markup},
+                         Row{"lines.out", markup}, Row{"lines.rlb", markup}}) {
     LoadedReport r;
     std::string error;
-    EXPECT_FALSE(LoadReport(work.file(name), r, error)) << name;
-    EXPECT_EQ(error, "\"" + work.file(name) + "\" を読み込めません。" + tooLarge);
+    EXPECT_FALSE(LoadReport(work.file(row.name), r, error)) << row.name;
+    EXPECT_EQ(error, "\"" + work.file(row.name) + "\" を読み込めません。" + row.reason) << row.name;
   }
   std::string error;
-  EXPECT_FALSE(AssembleRlb(work.file("huge-made.rlb"), work.file("huge.out"), {}, error));
-  EXPECT_EQ(error, "\"" + work.file("huge.out") + "\" を読み込めません。" + tooLarge);
-  EXPECT_FALSE(FileExists(work.file("huge-made.rlb")));
+  for (const char* name : {"long.out", "lines.out"}) {
+    EXPECT_FALSE(AssembleRlb(work.file("made.rlb"), work.file(name), {}, error));
+    EXPECT_EQ(error, "\"" + work.file(name) + "\" を読み込めません。" + markup);
+  }
+  EXPECT_FALSE(FileExists(work.file("made.rlb")));
 
   // Figures that make the document too large together: the older document stays.
   ASSERT_TRUE(WriteFile(work.file("Connect.out"), "@Grap=a.dxf;Width=10\r\n@Grap=b.dxf;Width=10\r\n"));
@@ -166,7 +178,7 @@ TEST(Rlb, ADocumentBeyondAnyReportIsRefusedWithItsReason) {
   sparse("b.dxf", kMaxDocumentBytes / 2 + 1);
   ASSERT_TRUE(WriteFile(work.file("old.rlb"), "older"));
   EXPECT_FALSE(AssembleRlb(work.file("old.rlb"), work.file("Connect.out"), {work.file("*.dxf")}, error));
-  EXPECT_EQ(error, "\"" + work.file("old.rlb") + "\" を書き込めません。" + tooLarge);
+  EXPECT_EQ(error, "\"" + work.file("old.rlb") + "\" を書き込めません。" + file);
   std::string older;
   ASSERT_TRUE(ReadFile(work.file("old.rlb"), older));
   EXPECT_EQ(older, "older");

@@ -40,6 +40,20 @@ std::string TooLargeText() {
   return "計算書として開ける大きさ（" + std::to_string(kMaxDocumentBytes >> 20) + " MB）を超えています。";
 }
 
+std::string MarkupTooLargeText() {
+  return "計算書の本文として開ける大きさ（" + std::to_string(kMaxMarkupBytes >> 20) + " MB、" +
+         std::to_string(kMaxMarkupLines) + " 行）を超えています。";
+}
+
+// Whether a markup is within the size and line limits the viewer lays out.
+bool MarkupWithinLimits(std::string_view markup) {
+  if (markup.size() > kMaxMarkupBytes) return false;
+  std::size_t lines = 0;
+  for (std::size_t at = markup.find('\n'); at != std::string_view::npos; at = markup.find('\n', at + 1))
+    if (++lines >= kMaxMarkupLines) return false;
+  return true;
+}
+
 }  // namespace
 
 std::string FileNameOf(std::string_view path) {
@@ -113,9 +127,14 @@ bool LoadReport(std::string_view path, LoadedReport& out, std::string& error) {
     if (read == LimitedRead::TooLarge) error += TooLargeText();
     return false;
   }
-  out.title = FileNameOf(path);
   RlbContents rlb;
-  if (ReadRlbBytes(bytes, rlb)) {
+  const bool isRlb = ReadRlbBytes(bytes, rlb);
+  if (!MarkupWithinLimits(isRlb ? rlb.markup : bytes)) {
+    error = "\"" + std::string(path) + "\" を読み込めません。" + MarkupTooLargeText();
+    return false;
+  }
+  out.title = FileNameOf(path);
+  if (isRlb) {
     out.doc = ParseMarkup(rlb.markup);
     for (auto& [name, data] : rlb.figures) out.figures.AddBundled(std::move(name), std::move(data));
   } else {
@@ -129,10 +148,11 @@ bool LoadReport(std::string_view path, LoadedReport& out, std::string& error) {
 bool AssembleRlb(std::string_view target, std::string_view markup, const std::vector<std::string>& figurePatterns,
                  std::string& error) {
   RlbContents c;
-  const LimitedRead read = ReadFileLimited(markup, kMaxDocumentBytes, c.markup);
-  if (read != LimitedRead::Ok) {
+  const LimitedRead read = ReadFileLimited(markup, kMaxMarkupBytes, c.markup);
+  const bool tooLarge = read == LimitedRead::TooLarge || (read == LimitedRead::Ok && !MarkupWithinLimits(c.markup));
+  if (read != LimitedRead::Ok || tooLarge) {
     error = "\"" + std::string(markup) + "\" を読み込めません。";
-    if (read == LimitedRead::TooLarge) error += TooLargeText();
+    if (tooLarge) error += MarkupTooLargeText();
     return false;
   }
   c.markupName = FileNameOf(markup);
