@@ -152,8 +152,9 @@ bool IsTempName(std::string_view name) {
 }
 
 // Removes from the open folder the temporary files that killed writers left there: regular
-// files of this user with the temporary name's form, one link, unchanged for kLeftoverAge
-// seconds and held by no writer.  Returns the number removed.
+// files of this user with the temporary name's form and the sticky bit the writer gives them,
+// one link, unchanged for kLeftoverAge seconds and held by no writer.  Returns the number
+// removed.
 int RemoveLeftovers(int folderFd, std::time_t now) {
   const int listFd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (listFd < 0) return 0;
@@ -170,7 +171,8 @@ int RemoveLeftovers(int folderFd, std::time_t now) {
   for (const std::string& name : names) {
     struct stat st {};
     if (::fstatat(folderFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink != 1) continue;
+    if (!S_ISREG(st.st_mode) || (st.st_mode & S_ISVTX) == 0 || st.st_uid != ::geteuid() || st.st_nlink != 1)
+      continue;
     if (st.st_mtime > now - kLeftoverAge) continue;
     if (RemoveStaleTemp(folderFd, name.c_str()) == 0 &&
         ::fstatat(folderFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
@@ -299,14 +301,21 @@ SafeWriteResult WriteFileSafely(std::string_view cp932Path, std::string_view byt
   if (temp.fd_ < 0) return Fail(SafeWriteStep::Temp, EEXIST);
   // Held until the rename: a writer that finds this file under the name knows it is alive.
   ::flock(temp.fd_, LOCK_EX | LOCK_NB);
+  // The new file keeps the owner where the system lets this process give it (the superuser
+  // saving another user's file); it takes the target's permission bits (a new file those it
+  // was made with) once its bytes are in.
+  mode_t finalMode = mode;
   if (keepMode) {
-    // The new file keeps the owner where the system lets this process give it (the superuser
-    // saving another user's file), then the permission bits.
     if (::fchown(temp.fd_, owner, group) != 0) {
       // Not permitted: the file belongs to this user, as any file it creates.
     }
-    ::fchmod(temp.fd_, mode);
+  } else {
+    struct stat made {};
+    finalMode = ::fstat(temp.fd_, &made) == 0 ? (made.st_mode & 07777) : 0644;
   }
+  // Meanwhile it carries the sticky bit, which a user's own file does not: a file of the
+  // temporary name's form with it is a leftover of this writer (RemoveLeftovers).
+  ::fchmod(temp.fd_, (keepMode ? (mode & 0700) : finalMode) | S_ISVTX);
 
   for (std::size_t done = 0; done < bytes.size();) {
     const std::size_t chunk = std::min(bytes.size() - done, kWriteChunk);
@@ -315,6 +324,7 @@ SafeWriteResult WriteFileSafely(std::string_view cp932Path, std::string_view byt
     if (n <= 0) return Fail(SafeWriteStep::Write, n < 0 ? errno : EIO);
     done += static_cast<std::size_t>(n);
   }
+  ::fchmod(temp.fd_, finalMode);
   // A run's working files are made again by every run: they need no flush.
   const bool working = IsWorkingFolder(temp.folderFd_);
   if (!working && SyncFile(temp.fd_) != 0) return Fail(SafeWriteStep::Write, errno);

@@ -16,13 +16,16 @@
 //      is cut and given a hash of the whole name) is created exclusively (O_CREAT | O_EXCL), so
 //      no link planted under that name is followed, and with no more permission bits than the
 //      target's owner has: a private file is never readable by others while it is written.
-//      One left behind by a killed program is recognised (it is a regular file that no running
+//      While it is written it carries the sticky bit, which marks it as this writer's.  One
+//      left behind by a killed program is recognised (it is a regular file that no running
 //      writer holds locked, or a link) and removed; the writer holds its own temporary file
 //      locked until the rename.
-//   4. write, fsync, rename over the target, fsync of the folder.  Any failure before the
-//      rename removes the temporary file and leaves the target untouched.
+//   4. write, the target's permission bits, fsync, rename over the target, fsync of the
+//      folder.  Any failure before the rename removes the temporary file and leaves the target
+//      untouched.
 //   5. After the rename, the temporary files that killed writers left beside other files of
-//      the folder (unchanged for ten minutes, held by nobody, this user's) are removed.
+//      the folder (this user's, marked by the sticky bit, unchanged for ten minutes, held by
+//      nobody) are removed.
 // The new file is a new inode: a hard link to the previous file keeps the previous bytes.
 // In a folder registered with SafeWriteWorkingFolder (a report run's working files, made again
 // by every run) steps 4 and 5 leave out the flushes and the search for leftovers.
@@ -65,8 +68,10 @@ SafeWriteResult WriteFileSafely(std::string_view cp932Path, std::string_view byt
 std::string SafeWriteTempName(std::string_view fileName);
 
 // Removes the temporary files killed writers left in folder (a CP932 program path), as a
-// write does after its rename: regular files of this user named "*.saving", with one link,
-// unchanged for ten minutes and held by no running writer.  Returns the number removed.
+// write does after its rename: regular files of this user named "*.saving" that carry the
+// sticky bit the writer gives them, with one link, unchanged for ten minutes and held by no
+// running writer.  A user's own file of such a name (no sticky bit) stays.  Returns the
+// number removed.
 int RemoveSafeWriteLeftovers(std::string_view cp932Folder);
 
 // While an object lives, WriteFileSafely writes the files of folder (a run's private working

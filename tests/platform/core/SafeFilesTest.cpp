@@ -352,13 +352,16 @@ TEST_F(SafeFilesTest, ANameOfTheLongestLegalLengthSaves) {
 
 // A save clears what killed saves left beside other files of its folder, once they have not
 // changed for ten minutes; a live writer's file, a young one, a link and the user's own
-// files stay.  The program does the same for its own folder at start.
+// files (also one named like a temporary file) stay.  The program does the same for its own folder at start.
 TEST_F(SafeFilesTest, LeftoversOfKilledSavesGoAtTheNextSaveInTheirFolder) {
   const std::string victim = Path("victim.txt");
   ASSERT_TRUE(WriteFile(victim, "someone else's file"));
   ASSERT_TRUE(WriteFile(Path("notes.txt"), "mine"));
-  auto leftover = [this](const std::string& name, bool old) {
+  // A leftover as the writer leaves it: the sticky bit marks it as the writer's; a user's
+  // own file of the same form (mine) lacks it.
+  auto leftover = [this](const std::string& name, bool old, bool mine = false) {
     ASSERT_TRUE(WriteFile(Path(name), "half a project"));
+    ASSERT_EQ(::chmod(ToFsPath(Path(name)).c_str(), mine ? 0644 : 01600), 0);
     if (old) {
       const struct timespec hourAgo[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
       ASSERT_EQ(::utimensat(AT_FDCWD, ToFsPath(Path(name)).c_str(), hourAgo, 0), 0);
@@ -368,6 +371,7 @@ TEST_F(SafeFilesTest, LeftoversOfKilledSavesGoAtTheNextSaveInTheirFolder) {
   leftover("newfile.dvs.saving", true);  // a killed save of a file never made
   leftover("young.dvs.saving", false);
   leftover("held.dvs.saving", true);
+  leftover("budget.saving", true, true);
   const int held = ::open(ToFsPath(Path("held.dvs.saving")).c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_GE(held, 0);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
@@ -375,9 +379,9 @@ TEST_F(SafeFilesTest, LeftoversOfKilledSavesGoAtTheNextSaveInTheirFolder) {
   ASSERT_TRUE(WriteFile(Path("other.dvs"), "the user's project"));
 
   ASSERT_TRUE(WriteFileSafely(Path("project.dvs"), "saved").Ok());
-  EXPECT_EQ(ListFolder(root_, "*"), (std::vector<std::string>{"held.dvs.saving", "link.dvs.saving", "notes.txt",
-                                                               "other.dvs", "project.dvs", "victim.txt",
-                                                               "young.dvs.saving"}));
+  EXPECT_EQ(ListFolder(root_, "*"), (std::vector<std::string>{"budget.saving", "held.dvs.saving", "link.dvs.saving",
+                                                               "notes.txt", "other.dvs", "project.dvs",
+                                                               "victim.txt", "young.dvs.saving"}));
   EXPECT_TRUE(IsLink(Path("link.dvs.saving")));
   EXPECT_EQ(Bytes(victim), "someone else's file");
   EXPECT_EQ(Bytes(Path("other.dvs")), "the user's project");
@@ -388,6 +392,7 @@ TEST_F(SafeFilesTest, LeftoversOfKilledSavesGoAtTheNextSaveInTheirFolder) {
   EXPECT_EQ(RemoveSafeWriteLeftovers(root_), 2);  // and the one no longer held
   EXPECT_FALSE(FileExists(Path("registry.def.saving")));
   EXPECT_TRUE(FileExists(Path("young.dvs.saving")));
+  EXPECT_TRUE(FileExists(Path("budget.saving")));
 }
 
 // A report run's working files are written whole but without the flushes to the disk; every
