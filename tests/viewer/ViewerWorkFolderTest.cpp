@@ -5,7 +5,7 @@
 
 #include <QProcess>
 #include <QString>
-#include <cstdlib>
+#include <memory>
 #include <string>
 
 #include <sys/stat.h>
@@ -14,6 +14,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
 #include "platform/core/ReportWorkFolders.h"
+#include "platform/core/RunTempFolder.h"
 #include "platform/gui/Application.h"
 #include "viewer/ViewerWindow.h"
 
@@ -26,26 +27,13 @@ class ViewerWorkFolder : public ::testing::Test {
  protected:
   void SetUp() override {
     EnsureApplication();
-    temp_ = JoinPath(ProgramFolder(), "viewer-tmp");
-    RemoveFolder(temp_);
-    ASSERT_TRUE(MakeFolder(temp_));
-    const char* old = std::getenv("TMPDIR");
-    hadTmpdir_ = old != nullptr;
-    if (old) oldTmpdir_ = old;
-    ::setenv("TMPDIR", ToFsPath(temp_).c_str(), 1);
+    tmp_ = std::make_unique<test::RunTempFolder>(JoinPath(ProgramFolder(), "viewer-tmp"));
+    temp_ = tmp_->path();
   }
-  void TearDown() override {
-    if (hadTmpdir_)
-      ::setenv("TMPDIR", oldTmpdir_.c_str(), 1);
-    else
-      ::unsetenv("TMPDIR");
-    RemoveFolder(temp_);
-  }
+  void TearDown() override { tmp_.reset(); }
   // A run's folder as the report run leaves it: made private, marked, the report, sealed.
   std::string Run(bool seal = true) {
-    std::string templ = ToFsPath(JoinPath(temp_, "QPLXXXXXX"));
-    EXPECT_NE(::mkdtemp(templ.data()), nullptr);
-    const std::string folder = FromFsPath(templ);
+    const std::string folder = tmp_->MakeRunFolder();
     EXPECT_TRUE(MarkReportWorkFolder(folder));
     EXPECT_TRUE(CopyFile(kSample, JoinPath(folder, "sample.out")));
     if (seal) {
@@ -59,9 +47,8 @@ class ViewerWorkFolder : public ::testing::Test {
     ASSERT_TRUE(w.OpenReport(JoinPath(folder, "sample.out")));
     EXPECT_EQ(w.Layout().pages.size(), 3u);
   }
+  std::unique_ptr<test::RunTempFolder> tmp_;
   std::string temp_;
-  bool hadTmpdir_ = false;
-  std::string oldTmpdir_;
 };
 
 // A report shown from a report run's work folder keeps the folder while it is shown; the
@@ -113,9 +100,7 @@ TEST_F(ViewerWorkFolder, AKeptCopyAndAFolderWithANoteSurviveViewing) {
 TEST_F(ViewerWorkFolder, AMarkerLinkIsNeverWrittenThrough) {
   const std::string victim = JoinPath(temp_, "victim.txt");
   ASSERT_TRUE(WriteFile(victim, "someone else's file"));
-  std::string templ = ToFsPath(JoinPath(temp_, "QPLXXXXXX"));
-  ASSERT_NE(::mkdtemp(templ.data()), nullptr);
-  const std::string folder = FromFsPath(templ);
+  const std::string folder = tmp_->MakeRunFolder();
   ASSERT_TRUE(CopyFile(kSample, JoinPath(folder, "sample.out")));
   ASSERT_EQ(::symlink(ToFsPath(victim).c_str(), ToFsPath(JoinPath(folder, kReportWorkMarker)).c_str()), 0);
   View(folder);

@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <cstdlib>
+#include <memory>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -16,6 +16,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
 #include "platform/core/ReportWorkFolders.h"
+#include "platform/core/RunTempFolder.h"
 
 using namespace vek;
 
@@ -24,27 +25,15 @@ namespace {
 class ReportWorkFoldersTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    temp_ = JoinPath(WorkFolder(), "tmp");
-    RemoveFolder(temp_);
-    ASSERT_TRUE(MakeFolder(temp_));
     // The runs' temporary folder is this test's own.
-    const char* old = std::getenv("TMPDIR");
-    hadTmpdir_ = old != nullptr;
-    if (old) oldTmpdir_ = old;
-    ::setenv("TMPDIR", ToFsPath(temp_).c_str(), 1);
+    tmp_ = std::make_unique<test::RunTempFolder>(JoinPath(WorkFolder(), "tmp"));
+    temp_ = tmp_->path();
   }
-  void TearDown() override {
-    if (hadTmpdir_)
-      ::setenv("TMPDIR", oldTmpdir_.c_str(), 1);
-    else
-      ::unsetenv("TMPDIR");
-    RemoveFolder(temp_);
-  }
-  // A private folder as the run makes it (mkdtemp: "QPL" and six characters, mode 0700).
+  void TearDown() override { tmp_.reset(); }
   std::string Fresh() {
-    std::string templ = ToFsPath(JoinPath(temp_, "QPLXXXXXX"));
-    EXPECT_NE(::mkdtemp(templ.data()), nullptr);
-    return FromFsPath(templ);
+    const std::string f = tmp_->MakeRunFolder();
+    EXPECT_FALSE(f.empty());
+    return f;
   }
   // A work folder as a whole run leaves it: marked, a report and a picture folder, sealed.
   std::string Run() {
@@ -79,9 +68,8 @@ class ReportWorkFoldersTest : public ::testing::Test {
     EXPECT_TRUE(ReadFile(path, b)) << path;
     return b;
   }
+  std::unique_ptr<test::RunTempFolder> tmp_;
   std::string temp_;
-  bool hadTmpdir_ = false;
-  std::string oldTmpdir_;
 };
 
 TEST_F(ReportWorkFoldersTest, OnlyTheFolderARunMadeCounts) {
