@@ -104,7 +104,7 @@ void CProgramOptionDlg::OnCommand(int id, int code) {
   }
   if (id == IdcWriteDumps && code == kNotifyClicked) {
     // The writer replaces the dump files of an earlier run and deletes those it has no file
-    // for; a file it cannot write keeps its old content and is named here.
+    // for or cannot write again; a file it cannot write is named here.
     if (g_dumpWriter) {
       const std::string failed = g_dumpWriter(folder);
       if (!failed.empty()) ShowMessageBox(failed, {}, kBoxOk | kBoxIconWarning, this);

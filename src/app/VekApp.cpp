@@ -19,7 +19,9 @@
 #include "app/CalcCommands.h"
 #include "app/CalcBinding.h"
 #include "platform/core/Files.h"
+#include "platform/core/Folders.h"
 #include "platform/core/ReportWorkFolders.h"
+#include "platform/core/SafeFiles.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/FrameWindow.h"
 #include "platform/gui/QtBridge.h"
@@ -76,8 +78,10 @@ std::unique_ptr<CMainFrame> StartVek(const std::vector<std::string>& args) {
   InstallWingLongCommands();
 
   frame->Build(HasManual());
-  // Report work folders a crashed viewer or run left behind.
+  // Report work folders a crashed viewer or run left behind, and the temporary files of a
+  // save that was killed in the program folder (defaults, registry, dumps).
   RemoveStaleReportWorkFolders(ReportTempBase(), std::time(nullptr));
+  RemoveSafeWriteLeftovers(ProgramFolder());
   const std::string project = ProjectArgument(args);
   if (project.empty() || !doc.OpenDocumentFile(project)) doc.OnNewDocument();
 

@@ -26,6 +26,10 @@ const char* const kUnitLoadNames[kUnitLoadCount] = {
     "活荷重５",         "活荷重６",         "活荷重７",     "内水位１",     "内水位２",
     "内水位３"};
 
+// Said of a name this run could not write whose file of an earlier run was there.
+constexpr char kEarlierFileRemoved[] = "以前の計算のﾌｧｲﾙは削除しました";
+constexpr char kEarlierFileKept[] = "以前の計算のﾌｧｲﾙが残っています";
+
 const char* const kEarthCasePrefix[kEarthCaseMax] = {"土圧係数ケース１－", "土圧係数ケース２－"};
 
 // The member's name: string 62090 + m, "中壁" for the only middle wall of a two-cell box.
@@ -107,12 +111,13 @@ int WriteSectionForceDumpFile(std::string_view path, std::string_view title,
 
 int WriteSectionForceDumps(std::string_view folder, std::vector<FileFailure>* failed) {
   std::vector<std::string> due;  // names of this run's files, written or not
+  std::vector<FileFailure> localFailed;
   auto write = [&](const std::string& path, const std::string& title, const ForceTable& table,
                    int kind) {
     due.push_back(path.substr(path.rfind('/') + 1));
     std::string reason;
     const int ok = WriteSectionForceDumpFile(path, title, table, kind, &reason);
-    if (!ok && failed) failed->push_back({path, reason});
+    if (!ok) localFailed.push_back({path, reason});
     return ok;
   };
   int written = write(JoinPath(folder, "momentmax.dat"), "モーメント最大", EnvMomentMax,
@@ -136,17 +141,25 @@ int WriteSectionForceDumps(std::string_view folder, std::vector<FileFailure>* fa
       write(CaseFile(folder, "comb", e + 1, c + 1), title, CaseForce[e][c], DumpPlain);
     }
   }
-  // Old files are deleted only now, so a failed write keeps its file of the earlier run.
+  // The folder holds this run's files only: the dump files of an earlier run that this run
+  // has no file for (a load case deleted since) go, and so does the earlier file of a name
+  // this run could not write, which holds another calculation's forces.  A file the user made
+  // read-only stays.  The message says for each name which of the two happened.
   for (const std::string& name : ListFolder(folder, "*.dat"))
     if (IsDumpFileName(name) && std::find(due.begin(), due.end(), name) == due.end())
       RemoveFile(JoinPath(folder, name));
+  for (FileFailure& f : localFailed) {
+    if (!FileExists(f.Path)) continue;
+    const bool removed = !IsReadOnlyFile(f.Path) && RemoveFile(f.Path);
+    f.Reason += "。" + std::string(removed ? kEarlierFileRemoved : kEarlierFileKept);
+  }
+  if (failed) failed->insert(failed->end(), localFailed.begin(), localFailed.end());
   return written;
 }
 
 std::string DumpFailureMessage(const std::vector<FileFailure>& failed) {
   if (failed.empty()) return {};
-  return "以下の断面力ﾃﾞｰﾀﾌｧｲﾙが作成できませんでした。以前のﾌｧｲﾙは変更されていません。\n" +
-         FileFailureLines(failed);
+  return "以下の断面力ﾃﾞｰﾀﾌｧｲﾙが作成できませんでした。\n" + FileFailureLines(failed);
 }
 
 bool IsDumpFileName(std::string_view name) {

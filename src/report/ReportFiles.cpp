@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
 #include "platform/core/ReportWorkFolders.h"
 
@@ -46,18 +47,45 @@ std::string_view FileNamePart(std::string_view path) {
   return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
+// The longest stem of a report file name, in bytes of its file-system (UTF-8) name: with an
+// extension it stays within the 255 bytes the file systems take.
+constexpr std::size_t kMaxStemBytes = 240;
+
+// stem as a plain file name the report writer takes: '\\', '/' and control characters (a
+// line end) become '_', and a name longer than kMaxStemBytes is cut at a character boundary.
+std::string SafeStem(std::string_view stem) {
+  std::string safe;
+  for (std::size_t i = 0; i < stem.size();) {
+    const unsigned char c = static_cast<unsigned char>(stem[i]);
+    const std::size_t n = IsLeadByte(c) && i + 1 < stem.size() ? 2 : 1;
+    if (n == 1 && (c == '\\' || c == '/' || c < 0x20 || c == 0x7F))
+      safe += '_';
+    else
+      safe.append(stem.substr(i, n));
+    i += n;
+  }
+  std::string fs = ToFsPath(safe);
+  if (fs.size() <= kMaxStemBytes) return safe;
+  std::size_t cut = kMaxStemBytes;
+  while (cut > 0 && (static_cast<unsigned char>(fs[cut]) & 0xC0) == 0x80) --cut;
+  fs.resize(cut);
+  return FromFsPath(fs);
+}
+
 }  // namespace
 
 std::string JoinedReportName(std::string_view projectPath, std::string_view title) {
+  std::string_view stem;
   if (projectPath.find('.') == std::string_view::npos) {
-    if (title.empty()) return "Connect.out";
-    return std::string(title) + ".out";
+    stem = title;
+  } else {
+    stem = FileNamePart(projectPath);
+    const size_t dot = stem.rfind('.');
+    if (dot != std::string_view::npos) stem = stem.substr(0, dot);
+    if (stem.empty()) stem = title;
   }
-  std::string_view name = FileNamePart(projectPath);
-  const size_t dot = name.rfind('.');
-  if (dot != std::string_view::npos) name = name.substr(0, dot);
-  if (name.empty()) return title.empty() ? std::string("Connect.out") : std::string(title) + ".out";
-  return std::string(name) + ".out";
+  if (stem.empty()) return "Connect.out";
+  return SafeStem(stem) + ".out";
 }
 
 std::string SummaryDocumentPath(std::string_view projectPath) {

@@ -27,7 +27,10 @@ std::string GetFolderOfPath(std::string_view path);
 
 // Name (not path) of the joined report of a project: the project file's name without its
 // extension (the part after the last '.' of the file name) plus ".out"; when the project path
-// holds no '.', title plus ".out"; "Connect.out" when both are empty.
+// holds no '.', title plus ".out"; "Connect.out" when both are empty.  The name is one the
+// report writer can make: '\\', '/' and control characters (a line end) of the project's name
+// become '_', and a stem longer than 240 bytes on the disk is cut at a character boundary.
+// The cover still shows the project's own name.
 std::string JoinedReportName(std::string_view projectPath, std::string_view title);
 
 // The summary table's viewer document beside the project: the project path with its real

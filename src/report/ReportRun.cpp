@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
+#include <utility>
 
 #include "model/DesignCond.h"
 #include "model/ModelQueries.h"
@@ -11,6 +12,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
+#include "platform/core/ReportWorkFolders.h"
 #include "platform/core/SafeFiles.h"
 #include "report/ReportDispatch.h"
 #include "report/ReportFiles.h"
@@ -71,6 +73,24 @@ bool StartRun(CRleafFile& w, const CFontStyle& title, ReportRunResult& result,
   w.SetStyles(title, text, text, text);
   return true;
 }
+
+// Records the run's files in its folder's marker when the run ends, however it ends (a file
+// left open is closed first): the viewer removes the folder later only while it holds just
+// these files.
+class SealAtEnd {
+ public:
+  SealAtEnd(CRleafFile& w, std::string folder) : w_(w), folder_(std::move(folder)) {}
+  ~SealAtEnd() {
+    if (w_.IsOpen()) w_.CloseOutput();
+    SealReportWorkFolder(folder_);
+  }
+  SealAtEnd(const SealAtEnd&) = delete;
+  SealAtEnd& operator=(const SealAtEnd&) = delete;
+
+ private:
+  CRleafFile& w_;
+  std::string folder_;
+};
 
 // One run's writing state: the writer, the file list, the sections met without a routine.
 class PartWriter {
@@ -317,6 +337,8 @@ ReportRunResult RunReportOutput(DocumentCore& doc, const std::string& projectPat
   ReportRunResult result;
   CRleafFile w;
   if (!StartRun(w, CFontStyle("ＭＳ ゴシック", 10.0, 1.0, 6), result, host)) return result;
+  const SafeWriteWorkingFolder working(result.Folder);
+  const SealAtEnd seal(w, result.Folder);
 
   const OutputSettingsRecord& out = doc.OutputSettings;
   PartWriter parts(&doc, w, host, result);
@@ -368,6 +390,8 @@ ReportRunResult RunSummaryTableOutput(const std::string& projectPath, const std:
   ReportRunResult result;
   CRleafFile w;
   if (!StartRun(w, CFontStyle("ＭＳ 明朝", 18.0, 1.0, 6), result, host)) return result;
+  const SafeWriteWorkingFolder working(result.Folder);
+  const SealAtEnd seal(w, result.Folder);
   PartWriter parts(nullptr, w, host, result);
   if (!parts.WriteRecordSheetPart("一覧表")) return result;
   CopyRecordSheetPictures(programFolder, result.Folder);

@@ -105,8 +105,8 @@ TEST_F(CommandRoutingTest, DumpButtonWritesTheDumpFilesOnceResultsAreValid) {
   RemoveFile(JoinPath(folder, "notes.dat"));
 }
 
-// Dump files that cannot be written (a full disk) keep their earlier content and are named to
-// the user with the cause.
+// Dump files that cannot be written (a full disk) are named to the user with the cause; their
+// earlier content, another calculation's, is removed so the folder never mixes two.
 TEST_F(CommandRoutingTest, DumpFilesThatCannotBeWrittenAreNamedWithTheirCause) {
   auto frame = StartVek({});
   const std::string folder = ProgramFolder();
@@ -123,9 +123,8 @@ TEST_F(CommandRoutingTest, DumpFilesThatCannotBeWrittenAreNamedWithTheirCause) {
   ASSERT_EQ(boxes.Shown().size(), 1u);
   const std::string& text = boxes.Shown()[0].text;
   EXPECT_NE(text.find(max + "\n　ディスクの空き容量が不足しています"), std::string::npos) << Cp932ToUtf8(text);
-  std::string now;
-  ASSERT_TRUE(ReadFile(max, now));
-  EXPECT_EQ(now, "earlier dump");
+  EXPECT_NE(text.find("。以前の計算のﾌｧｲﾙは削除しました。"), std::string::npos) << Cp932ToUtf8(text);
+  EXPECT_FALSE(FileExists(max));
   DeleteDumpFiles(folder);
 }
 

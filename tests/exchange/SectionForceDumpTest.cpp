@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "ExchangeTestSupport.h"
 #include "exchange/SectionForceDump.h"
 #include "model/CheckMethod.h"
@@ -115,23 +117,25 @@ TEST_F(SectionForceDumpTest, FilesFollowUsedUnitLoadsCasesAndEarthPressureCases)
   EXPECT_FALSE(FileExists(Path("load2-2.dat")));
 }
 
-// A second run replaces the files of the first: a file this run cannot write keeps the
-// first run's content and is named with its cause; a dump file this run has no file for (a
-// load case deleted since) is gone; files of other programs stay.
-TEST_F(SectionForceDumpTest, ASecondRunReplacesTheFirstAndAFailureKeepsItsOldFile) {
+// A second run replaces the files of the first, and the folder never mixes the two: a dump
+// file this run has no file for (a load case deleted since) is gone, and so is the first
+// run's file of a name this run cannot write, which is named with its cause.  A file the user
+// made read-only stays and its line says so; files of other programs stay.
+TEST_F(SectionForceDumpTest, ASecondRunReplacesTheFirstAndNeverMixesWithIt) {
   MemberPoints[0].Count = 1;
   MemberPoints[0].Position[0] = 0.0;
-  LoadCase.CaseCount = 2;
-  ASSERT_EQ(WriteSectionForceDumps(folder_), 3);
-  ASSERT_TRUE(FileExists(Path("comb1-2.dat")));
   ASSERT_TRUE(WriteFile(Path("notes.dat"), "mine"));
-  std::string oldMax;
-  ASSERT_TRUE(ReadFile(Path("momentmax.dat"), oldMax));
-
-  LoadCase.CaseCount = 1;
-  EnvMomentMax.Moment[0][0] = 99.0;
+  auto firstRun = [this] {
+    LoadCase.CaseCount = 2;
+    EnvMomentMax.Moment[0][0] = 1.0;
+    ASSERT_EQ(WriteSectionForceDumps(folder_), 3);
+    LoadCase.CaseCount = 1;
+    EnvMomentMax.Moment[0][0] = 99.0;
+  };
   for (WriteFailureCase& c : WriteFailureCases(100)) {
     SCOPED_TRACE(c.what);
+    firstRun();
+    ASSERT_TRUE(FileExists(Path("comb1-2.dat")));
     std::vector<FileFailure> failed;
     {
       ScopedWriteHooks fault(c.hooks);
@@ -140,13 +144,30 @@ TEST_F(SectionForceDumpTest, ASecondRunReplacesTheFirstAndAFailureKeepsItsOldFil
     ASSERT_FALSE(failed.empty());
     EXPECT_EQ(failed[0].Path, Path("momentmax.dat"));
     EXPECT_NE(failed[0].Reason.find(c.cause), std::string::npos) << Cp932ToUtf8(failed[0].Reason);
+    EXPECT_NE(failed[0].Reason.find("。以前の計算のﾌｧｲﾙは削除しました"), std::string::npos);
     const std::string message = DumpFailureMessage(failed);
+    EXPECT_EQ(message.find("以下の断面力ﾃﾞｰﾀﾌｧｲﾙが作成できませんでした。\n"), 0u);
     EXPECT_NE(message.find(Path("momentmax.dat") + "\n　" + failed[0].Reason + "。"), std::string::npos);
-    std::string now;
-    ASSERT_TRUE(ReadFile(Path("momentmax.dat"), now));
-    EXPECT_TRUE(now == oldMax);
+    EXPECT_EQ(ListFolder(folder_, "*.dat"), std::vector<std::string>{"notes.dat"});
   }
+
+  // The user made the first run's file read-only: it stays, and the message says that it
+  // is the earlier one.
+  firstRun();
+  ASSERT_EQ(::chmod(ToFsPath(Path("momentmax.dat")).c_str(), 0444), 0);
+  std::string oldMax;
+  ASSERT_TRUE(ReadFile(Path("momentmax.dat"), oldMax));
   std::vector<FileFailure> failed;
+  EXPECT_EQ(WriteSectionForceDumps(folder_, &failed), 2);
+  ASSERT_EQ(failed.size(), 1u);
+  EXPECT_NE(failed[0].Reason.find("読み取り専用のファイルです"), std::string::npos) << Cp932ToUtf8(failed[0].Reason);
+  EXPECT_NE(failed[0].Reason.find("。以前の計算のﾌｧｲﾙが残っています"), std::string::npos);
+  std::string now;
+  ASSERT_TRUE(ReadFile(Path("momentmax.dat"), now));
+  EXPECT_TRUE(now == oldMax);
+  ASSERT_EQ(::chmod(ToFsPath(Path("momentmax.dat")).c_str(), 0644), 0);
+
+  failed.clear();
   EXPECT_EQ(WriteSectionForceDumps(folder_, &failed), 3);
   EXPECT_TRUE(failed.empty());
   EXPECT_EQ(DumpFailureMessage(failed), "");

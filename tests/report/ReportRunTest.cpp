@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -236,6 +237,33 @@ TEST_F(ReportRunTest, StockDrawingsAndViewerSettingsGoBesideTheReport) {
             (std::vector<std::string>{kReportWorkMarker, "B.DXF", "a.dxf", "box1.dvs.out", "rleaf.ini"}));
 }
 
+// A project whose name holds a backslash or a line end (both legal in a file name) gets its
+// report: the report's file is named from a safe stem, the cover keeps the project's name.
+TEST_F(ReportRunTest, AProjectNameWithABackslashOrALineEndGetsItsReport) {
+  SetReportSectionRoutine(ReportKindInputList, 1, Stub);
+  doc.OutputSettings.PartFlags[kInputPartFlag] = 1;
+  const std::string project = "/p/a\\b\nc.dvs";
+  Run(project);
+  ASSERT_TRUE(result.Completed) << (host.messages.empty() ? "" : host.messages[0]);
+  EXPECT_EQ(result.JoinedReport, result.Folder + "a_b_c.out");
+  const Lines joined = FileLines(result.JoinedReport);
+  ASSERT_GT(joined.size(), 54u);
+  EXPECT_EQ(joined[54], "@Font;Name=ＭＳ ゴシック;FontSize=10.0;Scale=1.0;ExternalLeading=6;LeftMargin=15;"
+                        "UnderLine=0;Text=データファイル：" + CRleafFile::UserText(project));
+}
+
+// The run records its files in its folder's marker at its end, so the viewer that shows the
+// report removes the folder when it closes.
+TEST_F(ReportRunTest, TheRunsFolderIsSealedForTheViewer) {
+  SetReportSectionRoutine(ReportKindInputList, 1, Stub);
+  doc.OutputSettings.PartFlags[kInputPartFlag] = 1;
+  Run();
+  ASSERT_TRUE(result.Completed);
+  ASSERT_TRUE(HoldReportWorkFolder(result.Folder, ::getpid()));
+  EXPECT_TRUE(ReleaseReportWorkFolder(result.Folder, ::getpid()));
+  EXPECT_FALSE(FolderExists(result.Folder));
+}
+
 TEST_F(ReportRunTest, JoinReportsAnUnreadableFileAndGoesOn) {
   test::TestFolder out;
   WriteFile(out.file("one.out"), "a\r\nb\n");
@@ -335,11 +363,24 @@ TEST(ReportFiles, Names) {
       {"/home/u.v/box1", "box1", "box1.out", "/home/u.v/box1.rlb"},
       {"/home/u/box1.longext", "box1.longext", "box1.out", "/home/u/box1.rlb"},
       {"", "", "Connect.out", ""},
+      // The report's own name from a safe stem; the summary document beside the project
+      // keeps the project's name.
+      {"/home/u/a\\b.dvs", "a\\b.dvs", "a_b.out", "/home/u/a\\b.rlb"},
+      {"/home/u/a\nb\rc\td.dvs", "", "a_b_c_d.out", "/home/u/a\nb\rc\td.rlb"},
+      {"/home/u/x", "a\\b\n", "a_b_.out", "/home/u/x.rlb"},
+      // "表" and "ソ" end with the byte of '\\': a character, not a separator.
+      {"/home/u/ソ表\\x.dvs", "", "ソ表_x.out", "/home/u/ソ表\\x.rlb"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(JoinedReportName(c.path, c.title), c.joined) << c.path;
     EXPECT_EQ(SummaryDocumentPath(c.path), c.summary) << c.path;
   }
+  // The longest legal name (85 kana, 255 bytes on the disk) gives a report name the disk takes.
+  std::string kana;
+  for (int i = 0; i < 85; ++i) kana += "あ";
+  const std::string joined = JoinedReportName("/home/u/" + kana + ".dvs", "");
+  EXPECT_EQ(joined, kana.substr(0, 2 * 80) + ".out");
+  EXPECT_LE(ToFsPath(joined).size(), 255u);
   EXPECT_EQ(GetFolderOfPath("/a/b/c.out"), "/a/b/");
   EXPECT_EQ(GetFolderOfPath("c.out"), "");
   EXPECT_EQ(std::string(BoxChapterFileName(18)), "BOX_UKIAGA.OUT");

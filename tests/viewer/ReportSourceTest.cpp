@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -132,6 +133,55 @@ TEST(Rlb, APipeOrADeviceIsNoDocument) {
     EXPECT_FALSE(LoadReport(work.file(name), r, error)) << name;
     EXPECT_EQ(error, "\"" + work.file(name) + "\" を読み込めません。");
   }
+}
+
+// A document far beyond any report is refused before it is laid out, with a message that
+// says why: a file above 64 MiB (not even read), a markup above 16 MiB or a million lines
+// (an empty line alone costs a block).  Sparse files stand for the large documents.  The
+// assembly neither reads such a markup nor writes a document the viewer would refuse.
+TEST(Rlb, ADocumentBeyondAnyReportIsRefusedWithItsReason) {
+  test::TestFolder work;
+  auto sparse = [&work](const char* name, off_t size) {
+    const int fd = ::open(ToFsPath(work.file(name)).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, size), 0);
+    ::close(fd);
+  };
+  const std::string file = "計算書として開ける大きさ（64 MB）を超えています。";
+  const std::string markup = "計算書の本文として開ける大きさ（16 MB、1000000 行）を超えています。";
+  sparse("huge.out", static_cast<off_t>(kMaxDocumentBytes) + 1);
+  sparse("huge.rlb", 900LL << 20);
+  sparse("long.out", static_cast<off_t>(kMaxMarkupBytes) + 1);
+  ASSERT_TRUE(WriteFile(work.file("lines.out"), std::string(kMaxMarkupLines, '\n')));
+  ASSERT_TRUE(WriteFile(work.file("lines.rlb"), WriteRlbBytes({"lines.out", std::string(kMaxMarkupLines, '\n'), {}})));
+  struct Row {
+    const char* name;
+    const std::string& reason;
+  };
+  for (const Row& row : {Row{"huge.out", file}, Row{"huge.rlb", file}, Row{"long.out", markup},
+                         Row{"lines.out", markup}, Row{"lines.rlb", markup}}) {
+    LoadedReport r;
+    std::string error;
+    EXPECT_FALSE(LoadReport(work.file(row.name), r, error)) << row.name;
+    EXPECT_EQ(error, "\"" + work.file(row.name) + "\" を読み込めません。" + row.reason) << row.name;
+  }
+  std::string error;
+  for (const char* name : {"long.out", "lines.out"}) {
+    EXPECT_FALSE(AssembleRlb(work.file("made.rlb"), work.file(name), {}, error));
+    EXPECT_EQ(error, "\"" + work.file(name) + "\" を読み込めません。" + markup);
+  }
+  EXPECT_FALSE(FileExists(work.file("made.rlb")));
+
+  // Figures that make the document too large together: the older document stays.
+  ASSERT_TRUE(WriteFile(work.file("Connect.out"), "@Grap=a.dxf;Width=10\r\n@Grap=b.dxf;Width=10\r\n"));
+  sparse("a.dxf", kMaxDocumentBytes / 2 + 1);
+  sparse("b.dxf", kMaxDocumentBytes / 2 + 1);
+  ASSERT_TRUE(WriteFile(work.file("old.rlb"), "older"));
+  EXPECT_FALSE(AssembleRlb(work.file("old.rlb"), work.file("Connect.out"), {work.file("*.dxf")}, error));
+  EXPECT_EQ(error, "\"" + work.file("old.rlb") + "\" を書き込めません。" + file);
+  std::string older;
+  ASSERT_TRUE(ReadFile(work.file("old.rlb"), older));
+  EXPECT_EQ(older, "older");
 }
 
 // A document that cannot be written keeps the older one byte for byte and the error names the

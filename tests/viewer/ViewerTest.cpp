@@ -25,7 +25,6 @@
 #include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
-#include "platform/core/ReportWorkFolders.h"
 #include "platform/core/WriteFaults.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/QtBridge.h"
@@ -427,31 +426,6 @@ TEST_F(Viewer, ZoomKeepsThePageAndTheContentsShowTheHeadings) {
   const int headings = contents->columnWidth(0), pages = contents->columnWidth(1);
   EXPECT_GT(headings, pages);
   EXPECT_GE(headings, QFontMetrics(contents->font()).horizontalAdvance(ToQString("設計条件設計条件")));
-}
-
-// A report shown from a report run's work folder keeps the folder while it is shown; the
-// folder goes when the window closes.
-TEST_F(Viewer, AReportRunsWorkFolderGoesWithTheWindow) {
-  const std::string folder = JoinPath(ProgramFolder(), "QPLview01");
-  RemoveFolder(folder);
-  ASSERT_TRUE(MakeFolder(folder));
-  ASSERT_TRUE(CopyFile(kSample, JoinPath(folder, "sample.out")));
-  ASSERT_TRUE(MarkReportWorkFolder(folder));
-  {
-    ViewerWindow w;
-    ASSERT_TRUE(w.OpenReport(JoinPath(folder, "sample.out")));
-    std::string marker;
-    ASSERT_TRUE(ReadFile(JoinPath(folder, kReportWorkMarker), marker));
-    EXPECT_EQ(marker, std::to_string(::getpid()));
-    EXPECT_EQ(w.Layout().pages.size(), 3u);
-  }
-  EXPECT_FALSE(FolderExists(folder));
-  // A report in a folder of the user's own stays where it is.
-  {
-    ViewerWindow w;
-    ASSERT_TRUE(w.OpenReport(kSample));
-  }
-  EXPECT_TRUE(FileExists(kSample));
 }
 
 }  // namespace

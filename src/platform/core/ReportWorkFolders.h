@@ -1,8 +1,21 @@
-// The report runs' private work folders ("QPL" and six characters in the temporary folder,
-// up to a few megabytes each) outlive the run: the viewer shows the joined report from them.
-// A marker file in the folder says it is such a folder; the viewer that shows a report from
-// one writes its process id into the marker and removes the folder when it ends; whatever a
-// crash leaves behind is removed at the next start of either program.
+// The report runs' private work folders ("QPL" and six characters directly in the temporary
+// folder, up to a few megabytes each) outlive the run: the viewer shows the joined report from
+// them and removes them when it ends.  A folder is removed only when it is the very folder a
+// run made and it holds nothing but what the run wrote there:
+//   - the run makes the folder (mode 0700) and in it a marker file that records the folder's
+//     name, its identity on the disk (device and inode), its owner and the time it was made
+//     (MarkReportWorkFolder).  A copy of the folder (cp -a), a folder renamed or moved away
+//     from the temporary folder, one of another user or one others may enter is no work folder;
+//   - at its end the run records in the marker every file and folder it left there, with
+//     inode, size and change time (SealReportWorkFolder);
+//   - the viewer that shows a report from a sealed work folder writes its process id into a
+//     holder file (HoldReportWorkFolder) and removes the folder when it ends
+//     (ReleaseReportWorkFolder), but only when every file in it is one the seal records,
+//     unchanged and with no second link: a folder the user added a note to, changed a file
+//     of, or linked a file out of stays whole;
+//   - whatever a crash leaves behind is removed by the same rules at the next start of either
+//     program (RemoveStaleReportWorkFolders).
+// The marker and the holder file are made exclusively (O_EXCL) and never through a link.
 // Paths are CP932 program paths with '/' separators.
 #pragma once
 
@@ -12,30 +25,42 @@
 
 namespace vek {
 
-// The marker's file name inside a work folder.
+// The marker's file name inside a work folder, and the holder file's.
 inline constexpr char kReportWorkMarker[] = ".vek-report-work";
+inline constexpr char kReportWorkHolder[] = ".vek-report-viewer";
 
-// Writes the marker (no holder yet) into folder; false when it cannot be written.
+// Writes the marker into folder, a folder the caller has just made private to this user;
+// false when it cannot be written or a file of its name is there already.
 bool MarkReportWorkFolder(std::string_view folder);
 
-// Whether folder (with or without a trailing '/') is a report work folder: its name starts
-// with "QPL" and it holds the marker.
+// Records in the marker of the work folder every file and folder now in it (the run's
+// output); false when folder is no marked folder of this user or the marker cannot be
+// rewritten.  A file the marker cannot record (not a regular file or a folder, or a name
+// holding a line end) keeps the folder from being removed.
+bool SealReportWorkFolder(std::string_view folder);
+
+// Whether folder (with or without a trailing '/') is a report work folder that a run made
+// directly in ReportTempBase(): see the top of this file.
 bool IsReportWorkFolder(std::string_view folder);
 
 // The report work folder that holds the file path, or "" when the file's folder is none.
 std::string ReportWorkFolderOf(std::string_view filePath);
 
-// Records process pid as the holder of the work folder (the viewer showing a report from
-// it); false when folder is no report work folder or the marker cannot be written.
+// Records process pid as the holder of the sealed work folder (the viewer showing a report
+// from it), in place of any earlier holder; false when folder is no sealed report work folder
+// or the holder file cannot be written.
 bool HoldReportWorkFolder(std::string_view folder, long pid);
 
-// Removes the work folder when process pid holds it; true when it was removed.
+// Removes the work folder when process pid holds it and it holds only the files of its seal,
+// unchanged; true when it was removed.
 bool ReleaseReportWorkFolder(std::string_view folder, long pid);
 
 // Removes the report work folders directly in tempFolder that nobody uses any more: those
-// whose holder process has ended, and those never held whose marker is older than a day
-// (written at or before now - 86400).  A folder held by a running process, or young and not
-// yet held (a run or a viewer starting), stays.  Returns the number of folders removed.
+// whose holder process has ended, and those never held that were made a day or more before
+// now (at or before now - 86400).  A folder held by a running process, young and not yet held
+// (a run or a viewer starting), or holding a file that is not the run's stays.  A folder
+// never sealed (its run was killed) counts as the run's when every file in it was last
+// changed within an hour of the folder's making.  Returns the number of folders removed.
 int RemoveStaleReportWorkFolders(std::string_view tempFolder, std::time_t now);
 
 // The temporary folder the report runs use: $TMPDIR, else "/tmp", ending with '/'.

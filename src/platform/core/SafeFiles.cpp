@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
+#include <cstdint>
+#include <ctime>
 #include <utility>
+#include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -19,10 +24,46 @@ namespace {
 constexpr char kTempSuffix[] = ".saving";
 constexpr int kMaxLinkHops = 40;             // as the kernel's own limit for a path
 constexpr std::size_t kWriteChunk = 1 << 20;  // bytes per write call
+// The longest file name the file systems in use take (NAME_MAX of ext4, xfs, btrfs, tmpfs).
+constexpr std::size_t kMaxNameBytes = 255;
+// Bytes of the cut form of a temporary name after the cut part: "~", 16 hex digits, ".saving".
+constexpr std::size_t kHashedTail = 1 + 16 + sizeof kTempSuffix - 1;
+// A leftover of another target is removed only when it has not changed for this long: a
+// writer that just created its file may not hold its lock yet.
+constexpr std::time_t kLeftoverAge = 10 * 60;
 
 SafeWriteHooks& Hooks() {
   static SafeWriteHooks hooks;
   return hooks;
+}
+
+// The folders (device, inode) whose files are written without the flush to the disk.
+struct FolderId {
+  dev_t dev;
+  ino_t ino;
+};
+std::vector<FolderId>& WorkingFolders() {
+  static std::vector<FolderId> folders;
+  return folders;
+}
+
+bool IsWorkingFolder(int folderFd) {
+  if (WorkingFolders().empty()) return false;
+  struct stat st {};
+  if (::fstat(folderFd, &st) != 0) return false;
+  for (const FolderId& f : WorkingFolders())
+    if (f.dev == st.st_dev && f.ino == st.st_ino) return true;
+  return false;
+}
+
+// 64-bit FNV-1a of a name: the cut temporary names of two long names differ.
+std::uint64_t NameHash(std::string_view name) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : name) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  return h;
 }
 
 int CreateTemp(int folderFd, const char* name, unsigned mode) {
@@ -104,6 +145,42 @@ int RemoveStaleTemp(int folderFd, const char* name) {
   return result;
 }
 
+// True when name has the form of a temporary file of this writer: "<name>.saving".
+bool IsTempName(std::string_view name) {
+  const std::string_view suffix(kTempSuffix);
+  return name.size() > suffix.size() && name.substr(name.size() - suffix.size()) == suffix;
+}
+
+// Removes from the open folder the temporary files that killed writers left there: regular
+// files of this user with the temporary name's form and the sticky bit the writer gives them,
+// one link, unchanged for kLeftoverAge seconds and held by no writer.  Returns the number
+// removed.
+int RemoveLeftovers(int folderFd, std::time_t now) {
+  const int listFd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listFd < 0) return 0;
+  DIR* dir = ::fdopendir(listFd);
+  if (dir == nullptr) {
+    ::close(listFd);
+    return 0;
+  }
+  std::vector<std::string> names;
+  while (const dirent* e = ::readdir(dir))
+    if (IsTempName(e->d_name)) names.emplace_back(e->d_name);
+  ::closedir(dir);
+  int removed = 0;
+  for (const std::string& name : names) {
+    struct stat st {};
+    if (::fstatat(folderFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!S_ISREG(st.st_mode) || (st.st_mode & S_ISVTX) == 0 || st.st_uid != ::geteuid() || st.st_nlink != 1)
+      continue;
+    if (st.st_mtime > now - kLeftoverAge) continue;
+    if (RemoveStaleTemp(folderFd, name.c_str()) == 0 &&
+        ::fstatat(folderFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+      ++removed;
+  }
+  return removed;
+}
+
 // The open folder and temporary file of one safe write; removes the temporary file unless it
 // was renamed.
 class TempFile {
@@ -131,10 +208,46 @@ SafeWriteResult Fail(SafeWriteStep step, int error) {
 }  // namespace
 
 std::string SafeWriteTempName(std::string_view fileName) {
-  return std::string(fileName) + kTempSuffix;
+  if (fileName.size() + sizeof kTempSuffix - 1 <= kMaxNameBytes) return std::string(fileName) + kTempSuffix;
+  // Too long for the file system with the suffix: a cut of the name, never inside a UTF-8
+  // character, and the hash of the whole name.
+  std::size_t cut = kMaxNameBytes - kHashedTail;
+  while (cut > 0 && (static_cast<unsigned char>(fileName[cut]) & 0xC0) == 0x80) --cut;
+  char hash[20];
+  std::snprintf(hash, sizeof hash, "~%016llx", static_cast<unsigned long long>(NameHash(fileName)));
+  return std::string(fileName.substr(0, cut)) + hash + kTempSuffix;
 }
 
 void SetSafeWriteHooks(SafeWriteHooks hooks) { Hooks() = std::move(hooks); }
+
+SafeWriteWorkingFolder::SafeWriteWorkingFolder(std::string_view cp932Folder) {
+  struct stat st {};
+  if (::stat(ToFsPath(cp932Folder).c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return;
+  WorkingFolders().push_back({st.st_dev, st.st_ino});
+  dev_ = static_cast<unsigned long long>(st.st_dev);
+  ino_ = static_cast<unsigned long long>(st.st_ino);
+  registered_ = true;
+}
+
+SafeWriteWorkingFolder::~SafeWriteWorkingFolder() {
+  if (!registered_) return;
+  std::vector<FolderId>& folders = WorkingFolders();
+  for (auto it = folders.end(); it != folders.begin();) {
+    --it;
+    if (static_cast<unsigned long long>(it->dev) == dev_ && static_cast<unsigned long long>(it->ino) == ino_) {
+      folders.erase(it);
+      break;
+    }
+  }
+}
+
+int RemoveSafeWriteLeftovers(std::string_view cp932Folder) {
+  const int folderFd = ::open(ToFsPath(cp932Folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd < 0) return 0;
+  const int removed = RemoveLeftovers(folderFd, std::time(nullptr));
+  ::close(folderFd);
+  return removed;
+}
 
 SafeWriteResult WriteFileSafely(std::string_view cp932Path, std::string_view bytes) {
   if (cp932Path.empty()) return Fail(SafeWriteStep::Folder, ENOENT);
@@ -174,9 +287,12 @@ SafeWriteResult WriteFileSafely(std::string_view cp932Path, std::string_view byt
   }
 
   // The temporary file, made by this writer alone; a leftover of a killed writer is removed.
+  // It is made with no more rights than the target gives (a new file: those of any new
+  // file): nobody who may not read the target can open it while the bytes go in.
   temp.name_ = SafeWriteTempName(name);
+  const mode_t createMode = keepMode ? (mode & 0700) : 0666;
   for (int attempt = 0; attempt < 3 && temp.fd_ < 0; ++attempt) {
-    temp.fd_ = CreateTemp(temp.folderFd_, temp.name_.c_str(), 0666);
+    temp.fd_ = CreateTemp(temp.folderFd_, temp.name_.c_str(), createMode);
     if (temp.fd_ >= 0) break;
     if (errno != EEXIST) return Fail(SafeWriteStep::Temp, errno);
     if (const int err = RemoveStaleTemp(temp.folderFd_, temp.name_.c_str()); err != 0)
@@ -185,14 +301,21 @@ SafeWriteResult WriteFileSafely(std::string_view cp932Path, std::string_view byt
   if (temp.fd_ < 0) return Fail(SafeWriteStep::Temp, EEXIST);
   // Held until the rename: a writer that finds this file under the name knows it is alive.
   ::flock(temp.fd_, LOCK_EX | LOCK_NB);
+  // The new file keeps the owner where the system lets this process give it (the superuser
+  // saving another user's file); it takes the target's permission bits (a new file those it
+  // was made with) once its bytes are in.
+  mode_t finalMode = mode;
   if (keepMode) {
-    // The new file keeps the owner where the system lets this process give it (the superuser
-    // saving another user's file), then the permission bits.
     if (::fchown(temp.fd_, owner, group) != 0) {
       // Not permitted: the file belongs to this user, as any file it creates.
     }
-    ::fchmod(temp.fd_, mode);
+  } else {
+    struct stat made {};
+    finalMode = ::fstat(temp.fd_, &made) == 0 ? (made.st_mode & 07777) : 0644;
   }
+  // Meanwhile it carries the sticky bit, which a user's own file does not: a file of the
+  // temporary name's form with it is a leftover of this writer (RemoveLeftovers).
+  ::fchmod(temp.fd_, (keepMode ? (mode & 0700) : finalMode) | S_ISVTX);
 
   for (std::size_t done = 0; done < bytes.size();) {
     const std::size_t chunk = std::min(bytes.size() - done, kWriteChunk);
@@ -201,7 +324,10 @@ SafeWriteResult WriteFileSafely(std::string_view cp932Path, std::string_view byt
     if (n <= 0) return Fail(SafeWriteStep::Write, n < 0 ? errno : EIO);
     done += static_cast<std::size_t>(n);
   }
-  if (SyncFile(temp.fd_) != 0) return Fail(SafeWriteStep::Write, errno);
+  ::fchmod(temp.fd_, finalMode);
+  // A run's working files are made again by every run: they need no flush.
+  const bool working = IsWorkingFolder(temp.folderFd_);
+  if (!working && SyncFile(temp.fd_) != 0) return Fail(SafeWriteStep::Write, errno);
 
   // Another writer may have taken the name since (it found the file unlocked in the moment
   // between its creation and the lock): then the file under the name is not this one.
@@ -209,9 +335,12 @@ SafeWriteResult WriteFileSafely(std::string_view cp932Path, std::string_view byt
   if (RenameInFolder(temp.folderFd_, temp.name_.c_str(), name.c_str()) != 0)
     return Fail(SafeWriteStep::Rename, errno);
   temp.renamed_ = true;
+  if (working) return SafeWriteResult{};
   // The new name is made durable too; a file system that cannot sync a folder has its own
   // ordering, so a failure here is not the write's.
   ::fsync(temp.folderFd_);
+  // What killed writers left beside other files of this folder goes now.
+  RemoveLeftovers(temp.folderFd_, std::time(nullptr));
   return SafeWriteResult{};
 }
 

@@ -12,12 +12,23 @@
 //   2. An existing target must be a regular file that may be written (a read-only file is
 //      refused, as the user protected it); it gives its permission bits (and, where the
 //      system allows, its owner) to the new file.
-//   3. The temporary file "<target name>.saving" is created exclusively (O_CREAT | O_EXCL), so
-//      no link planted under that name is followed.  One left behind by a killed program is
-//      recognised (it is a regular file that no running writer holds locked, or a link) and
-//      removed; the writer holds its own temporary file locked until the rename.
-//   4. write, fsync, rename over the target, fsync of the folder.  Any failure before the
-//      rename removes the temporary file and leaves the target untouched.
+//   3. The temporary file "<target name>.saving" (SafeWriteTempName: a name too long for that
+//      is cut and given a hash of the whole name) is created exclusively (O_CREAT | O_EXCL), so
+//      no link planted under that name is followed, and with no more permission bits than the
+//      target's owner has: a private file is never readable by others while it is written.
+//      While it is written it carries the sticky bit, which marks it as this writer's.  One
+//      left behind by a killed program is recognised (it is a regular file that no running
+//      writer holds locked, or a link) and removed; the writer holds its own temporary file
+//      locked until the rename.
+//   4. write, the target's permission bits, fsync, rename over the target, fsync of the
+//      folder.  Any failure before the rename removes the temporary file and leaves the target
+//      untouched.
+//   5. After the rename, the temporary files that killed writers left beside other files of
+//      the folder (this user's, marked by the sticky bit, unchanged for ten minutes, held by
+//      nobody) are removed.
+// The new file is a new inode: a hard link to the previous file keeps the previous bytes.
+// In a folder registered with SafeWriteWorkingFolder (a report run's working files, made again
+// by every run) steps 4 and 5 leave out the flushes and the search for leftovers.
 #pragma once
 
 #include <cstddef>
@@ -51,8 +62,33 @@ struct SafeWriteResult {
 // left exactly as it was and the result says what failed.
 SafeWriteResult WriteFileSafely(std::string_view cp932Path, std::string_view bytes);
 
-// The name of the temporary file WriteFileSafely uses for a target file name.
+// The name of the temporary file WriteFileSafely uses for a target file name (a file-system
+// name): "<name>.saving", or, when that would be longer than 255 bytes, the name cut at a
+// character boundary followed by "~", 16 hex digits of a hash of the whole name and ".saving".
 std::string SafeWriteTempName(std::string_view fileName);
+
+// Removes the temporary files killed writers left in folder (a CP932 program path), as a
+// write does after its rename: regular files of this user named "*.saving" that carry the
+// sticky bit the writer gives them, with one link, unchanged for ten minutes and held by no
+// running writer.  A user's own file of such a name (no sticky bit) stays.  Returns the
+// number removed.
+int RemoveSafeWriteLeftovers(std::string_view cp932Folder);
+
+// While an object lives, WriteFileSafely writes the files of folder (a run's private working
+// folder whose files are made again by every run and kept by nobody) without flushing them to
+// the disk: still whole or not at all for a reader, but not made durable.  Folders are told
+// apart by their identity on the disk, not by the spelling of their paths.
+class SafeWriteWorkingFolder {
+ public:
+  explicit SafeWriteWorkingFolder(std::string_view cp932Folder);
+  ~SafeWriteWorkingFolder();
+  SafeWriteWorkingFolder(const SafeWriteWorkingFolder&) = delete;
+  SafeWriteWorkingFolder& operator=(const SafeWriteWorkingFolder&) = delete;
+
+ private:
+  unsigned long long dev_ = 0, ino_ = 0;
+  bool registered_ = false;
+};
 
 // CP932 text naming the cause of a failed file operation with error number err: a Japanese
 // description for the common causes (a full disk, a read-only file system, no permission, a

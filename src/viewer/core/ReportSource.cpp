@@ -36,6 +36,24 @@ std::set<std::string> ReferencedFigures(const MarkupDocument& doc) {
   return names;
 }
 
+std::string TooLargeText() {
+  return "計算書として開ける大きさ（" + std::to_string(kMaxDocumentBytes >> 20) + " MB）を超えています。";
+}
+
+std::string MarkupTooLargeText() {
+  return "計算書の本文として開ける大きさ（" + std::to_string(kMaxMarkupBytes >> 20) + " MB、" +
+         std::to_string(kMaxMarkupLines) + " 行）を超えています。";
+}
+
+// Whether a markup is within the size and line limits the viewer lays out.
+bool MarkupWithinLimits(std::string_view markup) {
+  if (markup.size() > kMaxMarkupBytes) return false;
+  std::size_t lines = 0;
+  for (std::size_t at = markup.find('\n'); at != std::string_view::npos; at = markup.find('\n', at + 1))
+    if (++lines >= kMaxMarkupLines) return false;
+  return true;
+}
+
 }  // namespace
 
 std::string FileNameOf(std::string_view path) {
@@ -103,13 +121,20 @@ bool ReadRlbBytes(std::string_view bytes, RlbContents& out) {
 bool LoadReport(std::string_view path, LoadedReport& out, std::string& error) {
   std::string bytes;
   // A pipe, a device or a file beyond any report is not read (it would hang or fill memory).
-  if (ReadFileLimited(path, kMaxDocumentBytes, bytes) != LimitedRead::Ok) {
+  const LimitedRead read = ReadFileLimited(path, kMaxDocumentBytes, bytes);
+  if (read != LimitedRead::Ok) {
     error = "\"" + std::string(path) + "\" を読み込めません。";
+    if (read == LimitedRead::TooLarge) error += TooLargeText();
+    return false;
+  }
+  RlbContents rlb;
+  const bool isRlb = ReadRlbBytes(bytes, rlb);
+  if (!MarkupWithinLimits(isRlb ? rlb.markup : bytes)) {
+    error = "\"" + std::string(path) + "\" を読み込めません。" + MarkupTooLargeText();
     return false;
   }
   out.title = FileNameOf(path);
-  RlbContents rlb;
-  if (ReadRlbBytes(bytes, rlb)) {
+  if (isRlb) {
     out.doc = ParseMarkup(rlb.markup);
     for (auto& [name, data] : rlb.figures) out.figures.AddBundled(std::move(name), std::move(data));
   } else {
@@ -123,8 +148,11 @@ bool LoadReport(std::string_view path, LoadedReport& out, std::string& error) {
 bool AssembleRlb(std::string_view target, std::string_view markup, const std::vector<std::string>& figurePatterns,
                  std::string& error) {
   RlbContents c;
-  if (!ReadFile(markup, c.markup)) {
+  const LimitedRead read = ReadFileLimited(markup, kMaxMarkupBytes, c.markup);
+  const bool tooLarge = read == LimitedRead::TooLarge || (read == LimitedRead::Ok && !MarkupWithinLimits(c.markup));
+  if (read != LimitedRead::Ok || tooLarge) {
     error = "\"" + std::string(markup) + "\" を読み込めません。";
+    if (tooLarge) error += MarkupTooLargeText();
     return false;
   }
   c.markupName = FileNameOf(markup);
@@ -143,8 +171,14 @@ bool AssembleRlb(std::string_view target, std::string_view markup, const std::ve
       c.figures.emplace_back(name, std::move(data));
     }
   }
+  // A document the viewer would refuse to open is not written; an older one stays.
+  const std::string bytes = WriteRlbBytes(c);
+  if (bytes.size() > kMaxDocumentBytes) {
+    error = "\"" + std::string(target) + "\" を書き込めません。" + TooLargeText();
+    return false;
+  }
   // An older document is replaced whole or kept as it was.
-  const SafeWriteResult written = WriteFileSafely(target, WriteRlbBytes(c));
+  const SafeWriteResult written = WriteFileSafely(target, bytes);
   if (!written.Ok()) {
     error = "\"" + std::string(target) + "\" を書き込めません。" + written.Reason() + "。";
     return false;

@@ -37,12 +37,18 @@ struct LoadedReport {
   std::string title;  // file name of the document, for the window title
 };
 
-// The largest markup file or viewer document read (bytes).
-constexpr std::size_t kMaxDocumentBytes = 1024u << 20;
+// The largest document the viewer reads.  The largest whole report (390 pages) is a markup
+// of 0.8 MB and 10,000 lines, 6 MB with its figures; a document far beyond that is refused,
+// as its layout would take the memory of many times its size (an empty line becomes a block
+// of about 200 bytes).  At these limits a Release build of the viewer took at most 0.5 GB
+// (the largest report's markup repeated to 16 MiB: 15,000 pages; a million empty lines: 0.25 GB).
+constexpr std::size_t kMaxDocumentBytes = 64u << 20;  // the file: a markup file or a viewer document
+constexpr std::size_t kMaxMarkupBytes = 16u << 20;    // the markup in it
+constexpr std::size_t kMaxMarkupLines = 1000000;      // lines of the markup
 
 // Reads a markup file or a viewer document (CP932 path).  False with error filled when the
-// file cannot be read (also a pipe, a device or a file above kMaxDocumentBytes); bad content
-// never fails (see Markup.h).
+// file cannot be read (also a pipe, a device, or a document beyond the limits above, which the
+// error names); bad content never fails (see Markup.h).
 bool LoadReport(std::string_view path, LoadedReport& out, std::string& error);
 
 // The assembly request: builds the viewer document `target` from the markup file `markup`
@@ -51,7 +57,8 @@ bool LoadReport(std::string_view path, LoadedReport& out, std::string& error);
 // nothing beside it.  The markup is stored whole; figures it does not name are left out, and
 // so are those that are no regular file or larger than kMaxFigureBytes.  The document is
 // written through the safe writer, so an older one is replaced whole or kept.  False with
-// error filled (naming the cause) when the markup cannot be read or the document not written.
+// error filled (naming the cause) when the markup cannot be read (also when it is beyond the
+// markup limits) or the document not written (also when it would be above kMaxDocumentBytes).
 bool AssembleRlb(std::string_view target, std::string_view markup, const std::vector<std::string>& figurePatterns,
                  std::string& error);
 

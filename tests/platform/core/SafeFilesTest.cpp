@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <ctime>
 #include <string>
 
 #include <fcntl.h>
@@ -274,6 +275,149 @@ TEST_F(SafeFilesTest, AProcessKilledAtAnyPointLeavesThePreviousFile) {
     EXPECT_EQ(Bytes(path), content);
     EXPECT_FALSE(FileExists(path + ".saving"));
   }
+}
+
+// Another user must not read a private project at any moment of its save: the temporary file
+// is made with no more permission bits than the target's owner has, whatever the umask, and
+// only the finished file takes the target's bits.
+TEST_F(SafeFilesTest, APrivateFileIsNeverOpenToOthersWhileItIsSaved) {
+  const mode_t oldMask = ::umask(022);
+  struct Row {
+    mode_t target;    // the saved file's mode; 0 for a new file
+    mode_t atCreate;  // the temporary file's mode as it is made
+  };
+  const Row rows[] = {{0600, 0600}, {0640, 0600}, {0660, 0600}, {0, 0644}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.target);
+    const std::string path = Path("private.dvs");
+    RemoveFile(path);
+    if (row.target != 0) {
+      ASSERT_TRUE(WriteFile(path, "old"));
+      ASSERT_EQ(::chmod(ToFsPath(path).c_str(), row.target), 0);
+    }
+    mode_t created = 07777;
+    SafeWriteHooks h;
+    h.create = [&created](int folderFd, const char* name, unsigned mode) {
+      const int fd = ::openat(folderFd, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+      struct stat st {};
+      if (fd >= 0 && ::fstat(fd, &st) == 0) created = st.st_mode & 07777;
+      return fd;
+    };
+    {
+      test::ScopedWriteHooks hooks(h);
+      ASSERT_TRUE(WriteFileSafely(path, NewContent()).Ok());
+    }
+    EXPECT_EQ(created, row.atCreate);
+    struct stat st {};
+    ASSERT_EQ(::stat(ToFsPath(path).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, row.target != 0 ? row.target : 0644u);
+  }
+  ::umask(oldMask);
+}
+
+// A name of 255 bytes (85 kana) is legal and saves: the temporary name is cut and carries a
+// hash of the whole name, so it stays within the file system's limit and two long names
+// that differ only at their ends get different temporary files.
+TEST_F(SafeFilesTest, ANameOfTheLongestLegalLengthSaves) {
+  std::string kana;
+  for (int i = 0; i < 85; ++i) kana += "あ";
+  const std::string longest = Path(kana);
+  ASSERT_EQ(ToFsPath(kana).size(), 255u);
+  ASSERT_TRUE(WriteFileSafely(longest, "first").Ok());
+  // A leftover of a killed save under the long temporary name goes at the next save.
+  const std::string temp = SafeWriteTempName(ToFsPath(kana));
+  ASSERT_EQ(::close(::open((fsRoot_ + "/" + temp).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600)), 0);
+  ASSERT_TRUE(WriteFileSafely(longest, "second").Ok());
+  EXPECT_EQ(Bytes(longest), "second");
+  EXPECT_EQ(ListFolder(root_, "*"), std::vector<std::string>{kana});
+
+  struct Row {
+    std::string name;
+    std::size_t size;  // of the temporary name
+  };
+  const std::string a250(250, 'a');
+  const Row rows[] = {{"box.dvs", 14}, {std::string(248, 'a'), 255}, {a250 + "b", 255}, {a250 + "c", 255}};
+  for (const Row& row : rows) {
+    const std::string t = SafeWriteTempName(row.name);
+    EXPECT_LE(t.size(), 255u);
+    EXPECT_EQ(t.size(), row.size) << row.name.size();
+    EXPECT_EQ(t.substr(t.size() - 7), ".saving");
+  }
+  EXPECT_EQ(SafeWriteTempName("box.dvs"), "box.dvs.saving");
+  EXPECT_NE(SafeWriteTempName(a250 + "b"), SafeWriteTempName(a250 + "c"));
+  // The cut never splits a character of a UTF-8 name.
+  const std::string cut = SafeWriteTempName(ToFsPath(kana));
+  EXPECT_EQ(Cp932ToUtf8(Utf8ToCp932(cut)), cut);
+}
+
+// A save clears what killed saves left beside other files of its folder, once they have not
+// changed for ten minutes; a live writer's file, a young one, a link and the user's own
+// files (also one named like a temporary file) stay.  The program does the same for its own folder at start.
+TEST_F(SafeFilesTest, LeftoversOfKilledSavesGoAtTheNextSaveInTheirFolder) {
+  const std::string victim = Path("victim.txt");
+  ASSERT_TRUE(WriteFile(victim, "someone else's file"));
+  ASSERT_TRUE(WriteFile(Path("notes.txt"), "mine"));
+  // A leftover as the writer leaves it: the sticky bit marks it as the writer's; a user's
+  // own file of the same form (mine) lacks it.
+  auto leftover = [this](const std::string& name, bool old, bool mine = false) {
+    ASSERT_TRUE(WriteFile(Path(name), "half a project"));
+    ASSERT_EQ(::chmod(ToFsPath(Path(name)).c_str(), mine ? 0644 : 01600), 0);
+    if (old) {
+      const struct timespec hourAgo[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+      ASSERT_EQ(::utimensat(AT_FDCWD, ToFsPath(Path(name)).c_str(), hourAgo, 0), 0);
+    }
+  };
+  leftover("other.dvs.saving", true);
+  leftover("newfile.dvs.saving", true);  // a killed save of a file never made
+  leftover("young.dvs.saving", false);
+  leftover("held.dvs.saving", true);
+  leftover("budget.saving", true, true);
+  const int held = ::open(ToFsPath(Path("held.dvs.saving")).c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  ASSERT_EQ(::symlink((fsRoot_ + "/victim.txt").c_str(), (fsRoot_ + "/link.dvs.saving").c_str()), 0);
+  ASSERT_TRUE(WriteFile(Path("other.dvs"), "the user's project"));
+
+  ASSERT_TRUE(WriteFileSafely(Path("project.dvs"), "saved").Ok());
+  EXPECT_EQ(ListFolder(root_, "*"), (std::vector<std::string>{"budget.saving", "held.dvs.saving", "link.dvs.saving",
+                                                               "notes.txt", "other.dvs", "project.dvs",
+                                                               "victim.txt", "young.dvs.saving"}));
+  EXPECT_TRUE(IsLink(Path("link.dvs.saving")));
+  EXPECT_EQ(Bytes(victim), "someone else's file");
+  EXPECT_EQ(Bytes(Path("other.dvs")), "the user's project");
+  ::close(held);
+
+  // At start: the program folder's leftovers, by the same rules.
+  leftover("registry.def.saving", true);
+  EXPECT_EQ(RemoveSafeWriteLeftovers(root_), 2);  // and the one no longer held
+  EXPECT_FALSE(FileExists(Path("registry.def.saving")));
+  EXPECT_TRUE(FileExists(Path("young.dvs.saving")));
+  EXPECT_TRUE(FileExists(Path("budget.saving")));
+}
+
+// A report run's working files are written whole but without the flushes to the disk; every
+// other file keeps them, also in that folder once the run is over.
+TEST_F(SafeFilesTest, AWorkingFolderIsWrittenWithoutFlushes) {
+  ASSERT_TRUE(MakeFolder(Path("QPLwork")));
+  int syncs = 0;
+  SafeWriteHooks h;
+  h.sync = [&syncs](int fd) {
+    ++syncs;
+    return ::fsync(fd);
+  };
+  test::ScopedWriteHooks hooks(h);
+  {
+    const SafeWriteWorkingFolder working(Path("QPLwork/"));
+    ASSERT_TRUE(WriteFileSafely(Path("QPLwork/figure.dxf"), "figure").Ok());
+    ASSERT_TRUE(WriteFileSafely(Path("QPLwork/figure.dxf"), "figure 2").Ok());
+    EXPECT_EQ(syncs, 0);
+    ASSERT_TRUE(WriteFileSafely(Path("kept.dxf"), "drawing").Ok());
+    EXPECT_EQ(syncs, 1);
+  }
+  EXPECT_EQ(Bytes(Path("QPLwork/figure.dxf")), "figure 2");
+  EXPECT_EQ(ListFolder(Path("QPLwork"), "*"), std::vector<std::string>{"figure.dxf"});
+  ASSERT_TRUE(WriteFileSafely(Path("QPLwork/figure.dxf"), "figure 3").Ok());
+  EXPECT_EQ(syncs, 2);
 }
 
 TEST_F(SafeFilesTest, TheCauseTextsNameTheCommonCauses) {
