@@ -15,12 +15,14 @@
 #include "app/file/ProjectFile.h"
 #include "calc/CalcDriver.h"
 #include "calc/wing/WingCalc.h"
+#include "model/ApproachSlab.h"
 #include "model/DesignCond.h"
 #include "model/CheckMethod.h"
 #include "model/DocumentCore.h"
 #include "model/LongData.h"
 #include "model/ModelQueries.h"
 #include "model/ResultFlags.h"
+#include "model/SupportRecords.h"
 #include "model/WingRecords.h"
 #include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
@@ -92,18 +94,42 @@ bool OneCellNexcoWingsPiles(DocumentCore&) {
   return true;
 }
 
-// The three-cell sample in conventional units with the shear carried with diagonal bars, the
-// NEXCO-H4 increase and two guideline wing walls at its left end.
+// The bearing capacity from the bearing formula (chapter 12 with its long legend lines), Df and
+// gamma2 worked out by the program; f converts the unit weights and the cohesion from kN.
+void BearingByFormula(double f) {
+  DesignCond.SupportType = 0;
+  DirectFound.BearingCheck = 2;
+  DirectFound.SafetyN = 3.0;
+  DirectFound.DfPrime = 0.5;
+  DirectFound.Cohesion = 10.0 * f;
+  DirectFound.GammaT = 19.0 * f;
+  DirectFound.GammaSat = 20.0 * f;
+  DirectFound.InputDf = 0;
+}
+
+// The three-cell box of the whole-report test with its bearing worked out by the formula and
+// one approach slab, designed, on its left side only.
+bool ThreeCellsBearingFormulaOneSlab(DocumentCore& doc) {
+  if (!vek::test::SetUpWholeReportCase(doc)) return false;
+  BearingByFormula(1.0);
+  ApproachSlab[1].Present = 0;
+  ApproachSlab[1].DesignSlab = 0;
+  return true;
+}
+
+// The three-cell sample in conventional units on a direct foundation with the bearing formula,
+// the shear carried with diagonal bars, the NEXCO-H4 increase and four guideline wing walls.
 bool ThreeCellsConventionalWings(DocumentCore&) {
   if (!OpenSample("three-cells-piles.dvm")) return false;
   constexpr double f = 1.0 / 9.80665;  // kN to tf
+  BearingByFormula(f);
   cndC.ShearMethod = 1;
   cndC.IncreaseMethod = 2;
   DesignCond.WingStandard = StandardH11;
   double* a = WingAllow.Value;
   a[WingSigmaCa] = 80.0, a[WingModularRatio] = 15.0;  // kgf/cm2
   a[WingSigmaSa] = a[WingSigmaSaAnchor] = a[WingSigmaSaWind] = 1800.0;
-  for (int i = 0; i < 2; ++i) {
+  for (int i = 0; i < kWingCount; ++i) {
     double* d = DimWing[i].Dim;
     for (int k = 0; k < kWingDimCount; ++k) d[k] = 0.0;
     d[WingHb] = 0.45 + 2.0 + 0.5;
@@ -127,12 +153,17 @@ const Case kSamples[] = {
 };
 // Variants: NEXCO's two earth-pressure cases with rigid zones, three cells with approach slabs,
 // wings and the longitudinal part, NEXCO wings with the H4 shear and piles under the
-// longitudinal beam, conventional units with guideline wings and diagonal-bar shear.
+// longitudinal beam.
 const Case kVariants[] = {
     {"two-cells-nexco", &TwoCellsTwoEarthPressures},
     {"three-cells-whole", &WholeCase},
     {"one-cell-nexco-wings-piles", &OneCellNexcoWingsPiles},
-    {"three-cells-conventional-wings", &ThreeCellsConventionalWings},
+};
+// Variants of the foundation and the approach slab: bearing by the formula in SI units with one
+// designed approach slab, and in conventional units with four wing walls.
+const Case kFoundationVariants[] = {
+    {"three-cells-bearing-formula-one-slab", &ThreeCellsBearingFormulaOneSlab},
+    {"three-cells-conventional-bearing-four-wings", &ThreeCellsConventionalWings},
 };
 
 // Calculates what the case has (box, wings, longitudinal part) and asks for every part.
@@ -208,9 +239,10 @@ class ReportPagesTest : public ::testing::Test {
   }
 };
 
-// Two suites, so that CTest runs them side by side.
+// Three suites, so that CTest runs them side by side.
 class ReportPagesOfSamplesTest : public ReportPagesTest {};
 class ReportPagesOfVariantsTest : public ReportPagesTest {};
+class ReportPagesOfFoundationVariantsTest : public ReportPagesTest {};
 
 TEST_F(ReportPagesOfSamplesTest, EveryPageOfEveryReportReadsClean) {
   WalkEveryReport(std::begin(kSamples), std::end(kSamples));
@@ -218,6 +250,10 @@ TEST_F(ReportPagesOfSamplesTest, EveryPageOfEveryReportReadsClean) {
 
 TEST_F(ReportPagesOfVariantsTest, EveryPageOfEveryReportReadsClean) {
   WalkEveryReport(std::begin(kVariants), std::end(kVariants));
+}
+
+TEST_F(ReportPagesOfFoundationVariantsTest, EveryPageOfEveryReportReadsClean) {
+  WalkEveryReport(std::begin(kFoundationVariants), std::end(kFoundationVariants));
 }
 
 }  // namespace
