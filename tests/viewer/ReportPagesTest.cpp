@@ -11,18 +11,17 @@
 #include <vector>
 
 #include "../calc/wing/NexcoWings.h"
+#include "../report/FoundationVariants.h"
 #include "../report/WholeReportCase.h"
 #include "app/file/ProjectFile.h"
 #include "calc/CalcDriver.h"
 #include "calc/wing/WingCalc.h"
-#include "model/ApproachSlab.h"
 #include "model/DesignCond.h"
 #include "model/CheckMethod.h"
 #include "model/DocumentCore.h"
 #include "model/LongData.h"
 #include "model/ModelQueries.h"
 #include "model/ResultFlags.h"
-#include "model/SupportRecords.h"
 #include "model/WingRecords.h"
 #include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
@@ -94,56 +93,8 @@ bool OneCellNexcoWingsPiles(DocumentCore&) {
   return true;
 }
 
-// The bearing capacity from the bearing formula (chapter 12 with its long legend lines), Df and
-// gamma2 worked out by the program; f converts the unit weights and the cohesion from kN.
-void BearingByFormula(double f) {
-  DesignCond.SupportType = 0;
-  DirectFound.BearingCheck = 2;
-  DirectFound.SafetyN = 3.0;
-  DirectFound.DfPrime = 0.5;
-  DirectFound.Cohesion = 10.0 * f;
-  DirectFound.GammaT = 19.0 * f;
-  DirectFound.GammaSat = 20.0 * f;
-  DirectFound.InputDf = 0;
-}
-
-// The three-cell box of the whole-report test with its bearing worked out by the formula and
-// one approach slab, designed, on its left side only.
-bool ThreeCellsBearingFormulaOneSlab(DocumentCore& doc) {
-  if (!vek::test::SetUpWholeReportCase(doc)) return false;
-  BearingByFormula(1.0);
-  ApproachSlab[1].Present = 0;
-  ApproachSlab[1].DesignSlab = 0;
-  return true;
-}
-
-// The three-cell sample in conventional units on a direct foundation with the bearing formula,
-// the shear carried with diagonal bars, the NEXCO-H4 increase and four guideline wing walls.
-bool ThreeCellsConventionalWings(DocumentCore&) {
-  if (!OpenSample("three-cells-piles.dvm")) return false;
-  constexpr double f = 1.0 / 9.80665;  // kN to tf
-  BearingByFormula(f);
-  cndC.ShearMethod = 1;
-  cndC.IncreaseMethod = 2;
-  DesignCond.WingStandard = StandardH11;
-  double* a = WingAllow.Value;
-  a[WingSigmaCa] = 80.0, a[WingModularRatio] = 15.0;  // kgf/cm2
-  a[WingSigmaSa] = a[WingSigmaSaAnchor] = a[WingSigmaSaWind] = 1800.0;
-  for (int i = 0; i < kWingCount; ++i) {
-    double* d = DimWing[i].Dim;
-    for (int k = 0; k < kWingDimCount; ++k) d[k] = 0.0;
-    d[WingHb] = 0.45 + 2.0 + 0.5;
-    d[WingH1] = 2.0, d[WingH2] = 1.0, d[WingH3] = 0.3;
-    d[WingLa] = 2.0, d[WingLb] = 1.5, d[WingT] = 0.4, d[WingCoverBack] = 0.1;
-    WingCondRecord& c = WingCond[i];
-    c.EarthCoefK = 0.5, c.SoilGamma = 19.0 * f, c.Surcharge = 10.0 * f;
-    c.Alpha1 = c.Alpha2 = 1.0;
-    c.ArbPosCount = 1, c.OutputRoot = 1;
-    WingSection[i].SecDist[1] = 1.0;
-    WingSection[i].Beta = 1.5;
-  }
-  return true;
-}
+bool ThreeCellsBearingFormulaOneSlab(DocumentCore& doc) { return vek::test::SetUpBearingFormulaOneSlab(doc); }
+bool ThreeCellsConventionalWings(DocumentCore&) { return vek::test::SetUpConventionalBearingFourWings(); }
 
 // The three sample projects of examples/.
 const Case kSamples[] = {
