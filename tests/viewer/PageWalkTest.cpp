@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,14 @@ void AddRow(Page& p, int r, double y, const std::string& a, const std::string& b
   if (!b.empty()) p.items.push_back(Text(table, kLeft + 97.5 - 5.0 * b.size(), y + 12, b, r));
 }
 
+// Text lines of the given blocks, 16 pt apart from the baseline y down, at 8 positions.
+void AddLines(Page& p, double y, std::initializer_list<std::pair<int, const char*>> lines) {
+  for (const auto& [block, text] : lines) {
+    p.items.push_back(Text(block, kLeft + 40, y, text));
+    y += 16;
+  }
+}
+
 // Rows from..to-1 of the long table from y down (row 0 its header, 15 its total).
 void AddLongRows(Page& p, int from, int to, double y) {
   for (int r = from; r < to; ++r, y += 16)
@@ -143,11 +152,22 @@ struct Case {
   const char* also2 = nullptr;  // and a third
 };
 
+// The long table broken before its row `at`: rows 0 .. at-1 from `top` on page 3, its header
+// and the rest on page 4 with the last run of the document under them.
+std::vector<Page> LongTableBrokenAt(int at, double top) {
+  Page p = After(3);
+  AddLongRows(p, 0, at, top);
+  Page q = NewPage(4);
+  AddLongRows(q, 0, 1, kTop);
+  AddLongRows(q, at, 16, kTop + 16);
+  AddLines(q, kTop + 16.0 * (17 - at) + 14, {{kEnd1, "結び３"}, {kEnd2, "結び４"}});
+  return {Body(1), Body(2), p, q};
+}
+
 // The page of the last two lines of the document alone.
 Page EndLines(int number) {
   Page p = NewPage(number);
-  p.items.push_back(Text(kEnd1, kLeft + 40, kTop + 9, "結び３"));
-  p.items.push_back(Text(kEnd2, kLeft + 40, kTop + 25, "結び４"));
+  AddLines(p, kTop + 9, {{kEnd1, "結び３"}, {kEnd2, "結び４"}});
   return p;
 }
 
@@ -268,11 +288,9 @@ const Case kCases[] = {
     // A text table of four lines broken, its last row under no header.
     {"p3: text table broken across pages though it fits on one", [] {
        Page p = After(3);
-       p.items.push_back(Text(kBarHead, kLeft + 40, kTop + 700, "鉄筋径  定着長"));
-       p.items.push_back(Text(kBarRule, kLeft + 40, kTop + 716, "――――――――"));
-       p.items.push_back(Text(kBarRow1, kLeft + 40, kTop + 732, "Ｄ 6      300"));
+       AddLines(p, kTop + 700, {{kBarHead, "鉄筋径  定着長"}, {kBarRule, "――――――――"}, {kBarRow1, "Ｄ 6      300"}});
        Page q = NewPage(4);
-       q.items.push_back(Text(kBarRow2, kLeft + 40, kTop + 9, "Ｄ10      400"));
+       AddLines(q, kTop + 9, {{kBarRow2, "Ｄ10      400"}});
        AddLongRows(q, 0, 16, kTop + 30);
        return std::vector<Page>{Body(1), Body(2), p, q};
      },
@@ -284,27 +302,11 @@ const Case kCases[] = {
        return std::vector<Page>{Body(1), Body(2), p, EndLines(4)};
      }},
     // The long table goes on with its header, one row and the total.
-    {"p4: the last part of a broken table less than a fair share of its rows", [] {
-       Page p = After(3);
-       AddLongRows(p, 0, 14, kTop + 40);
-       Page q = NewPage(4);
-       AddLongRows(q, 0, 1, kTop);
-       AddLongRows(q, 14, 16, kTop + 16);
-       q.items.push_back(Text(kEnd1, kLeft + 40, kTop + 70, "結び３"));
-       q.items.push_back(Text(kEnd2, kLeft + 40, kTop + 86, "結び４"));
-       return std::vector<Page>{Body(1), Body(2), p, q};
-     }},
+    {"p4: the last part of a broken table less than a fair share of its rows",
+     [] { return LongTableBrokenAt(14, kTop + 40); }},
     // The long table starts with its header and two rows at a page foot.
-    {"p3: the first part of a table that fits on one page less than a fair share of its rows", [] {
-       Page p = After(3);
-       AddLongRows(p, 0, 3, kTop + 680);
-       Page q = NewPage(4);
-       AddLongRows(q, 0, 1, kTop);
-       AddLongRows(q, 3, 16, kTop + 16);
-       q.items.push_back(Text(kEnd1, kLeft + 40, kTop + 270, "結び３"));
-       q.items.push_back(Text(kEnd2, kLeft + 40, kTop + 286, "結び４"));
-       return std::vector<Page>{Body(1), Body(2), p, q};
-     }},
+    {"p3: the first part of a table that fits on one page less than a fair share of its rows",
+     [] { return LongTableBrokenAt(3, kTop + 680); }},
     {"p1: table broken inside a block of rows (rows 2-3)", [] {
        Page p = Body(1);
        AddRow(p, 0, kTop + 40, "部材", "値");
@@ -393,13 +395,10 @@ TEST(PageWalk, CleanPagesGiveNothing) {
   q.items.push_back(Text(kSubHeading, kLeft + 30, kTop + 9, "３）合成断面力"));
   q.items.push_back(Text(kMd, kLeft + 50, kTop + 25, "Ｍd"));
   q.items.push_back(Text(kSd, kLeft + 50, kTop + 41, "Ｓd"));
-  q.items.push_back(Text(kBarHead, kLeft + 40, kTop + 67, "鉄筋径  定着長"));
-  q.items.push_back(Text(kBarRule, kLeft + 40, kTop + 83, "――――――――"));
-  q.items.push_back(Text(kBarRow1, kLeft + 40, kTop + 99, "Ｄ 6      300"));
-  q.items.push_back(Text(kBarRow2, kLeft + 40, kTop + 115, "Ｄ10      400"));
+  AddLines(q, kTop + 67,
+           {{kBarHead, "鉄筋径  定着長"}, {kBarRule, "――――――――"}, {kBarRow1, "Ｄ 6      300"}, {kBarRow2, "Ｄ10      400"}});
   AddLongRows(q, 0, 16, kTop + 140);
-  q.items.push_back(Text(kEnd1, kLeft + 40, kTop + 420, "結び３"));
-  q.items.push_back(Text(kEnd2, kLeft + 40, kTop + 436, "結び４"));
+  AddLines(q, kTop + 420, {{kEnd1, "結び３"}, {kEnd2, "結び４"}});
   ReportLayout layout;
   layout.pages = {p, Body(2), q};
   const std::vector<std::string> findings = WalkReportPages(layout, doc);
