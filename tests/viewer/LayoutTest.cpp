@@ -332,8 +332,9 @@ TEST(Layout, EmptyLineAtThePageFootMakesNoBlankPage) {
 // above other text stays.  Room below the filled page: 30 to 46 pt; caption 16 pt, figure
 // about 208 pt, table rows 16 pt each.
 // A table no higher than a short run of lines (a quarter of the text area) is not broken:
-// with room for its header and a few rows it moves whole to the next page; a longer one
-// starts where it is and goes on.
+// with room for its header and a few rows it moves whole to the next page.  A longer one
+// starts where it is and goes on when each part holds a fair share of its rows (half of them
+// on the page it goes on to, a third on the page it starts on); else it moves whole too.
 TEST(Layout, ShortTableMovesWholeLongTableBreaks) {
   auto table = [](int rows) {
     std::string t = "@Chart_Begin;Header=1;" + kStyle +
@@ -345,9 +346,15 @@ TEST(Layout, ShortTableMovesWholeLongTableBreaks) {
   const ReportLayout small = Lay(FillPage(84) + table(7));  // 8 rows, 128 pt
   EXPECT_EQ(PageOf(small, "H"), 2);
   EXPECT_EQ(PageOf(small, "R7"), 2);
-  const ReportLayout large = Lay(FillPage(84) + table(14));  // 15 rows, 240 pt
+  const ReportLayout large = Lay(FillPage(148) + table(14));  // 15 rows, 240 pt; room for 9
   EXPECT_EQ(PageOf(large, "R1"), 1);
+  EXPECT_EQ(PageOf(large, "R7"), 1);
+  EXPECT_EQ(PageOf(large, "R8"), 2);
   EXPECT_EQ(PageOf(large, "R14"), 2);
+  // Room for the header and four rows: a part of four rows is less than a fair share.
+  const ReportLayout unfair = Lay(FillPage(84) + table(14));
+  EXPECT_EQ(PageOf(unfair, "R1"), 2);
+  EXPECT_EQ(PageOf(unfair, "R14"), 2);
 }
 
 TEST(Layout, CaptionLineMovesOnWithItsFigureOrTable) {
@@ -475,14 +482,15 @@ TEST(Layout, TableBreaksBetweenBlocksAndNeverLeavesItsHeaderOrTotalAlone) {
   EXPECT_NE(FindText(mp.pages[1], "M3"), nullptr);
   EXPECT_EQ(FindText(mp.pages[1], "M2"), nullptr);
 
-  // 44 one-row data rows and the total: the total does not go on alone, the row above it
-  // goes with it.
+  // 44 one-row data rows and the total: the total does not go on alone, nor with a row or two
+  // under the repeated header: the rows going on hold a fair share, a short run's height
+  // (185.7 pt: twelve rows of 16 pt), the total among them.
   std::string totals = head;
   for (int r = 0; r < 44; ++r) totals += "4;D" + std::to_string(r) + "@l;" + std::to_string(r) + "@r;\r\n";
   totals += "4;合  計@c;999@r;\r\n@Chart_End;\r\n";
   const ReportLayout t = Lay(TextLine(0, "before") + totals);
-  EXPECT_EQ(PageOf(t, "D42"), 1);
-  EXPECT_EQ(PageOf(t, "D43"), 2);
+  EXPECT_EQ(PageOf(t, "D32"), 1);
+  EXPECT_EQ(PageOf(t, "D33"), 2);
   EXPECT_EQ(PageOf(t, "999"), 2);
 
   // A table without "Header=": its first block (two rows joined, no rule between them) and the
@@ -493,6 +501,129 @@ TEST(Layout, TableBreaksBetweenBlocksAndNeverLeavesItsHeaderOrTotalAlone) {
   const ReportLayout h = Lay(FillPage(32) + "\r\n" + plain);
   EXPECT_EQ(PageOf(h, "部材"), PageOf(h, "D0"));
   EXPECT_EQ(PageOf(h, "（kN）"), PageOf(h, "D0"));
+}
+
+// A one-column table of 16 pt rows: three header rows, `rows` data rows in member blocks of
+// one row, and a total.
+std::string ReactionTable(int rows) {
+  std::string t = "@Chart_Begin;Header=3;SplitLine=1;" + kStyle +
+                  "LeftMargin=0;VAlign=center;TableBorder=0.4;CellBorder=0.4;\r\nColumn=2;10;8;Switch=4;\r\n"
+                  "4;部材@c;Ｖ@c;\r\n4;;@c;\r\n4;;（kN）@c;\r\n";
+  for (int r = 1; r <= rows; ++r) t += "4;D" + std::to_string(r) + "@l;" + std::to_string(r) + ".0@r;\r\n";
+  return t + "4;合  計@c;99.0@r;\r\n@Chart_End;\r\n";
+}
+
+// Where a table breaks, the part going on to the next page holds a fair share of its rows (a
+// short run's height, or half of them where they are fewer), not one row and the total under
+// the repeated header; a table that fits on one page and cannot break so (the part it starts
+// with no more than a third of its rows) moves whole.
+// A short run of lines that ends the stretch after a table goes on with the table's last rows
+// rather than stand alone on a page.
+TEST(Layout, TableBreaksIntoFairPartsAndTakesTheLastShortRunAlong) {
+  // 13 rows and the total (224 pt) with room for the header and 12 rows: half is 112 pt,
+  // seven rows; D8 and later go on.
+  const ReportLayout reaction = Lay(FillPage(16 * 15 + 4) + ReactionTable(13));
+  EXPECT_EQ(PageOf(reaction, "D7"), 1);
+  EXPECT_EQ(PageOf(reaction, "D8"), 2);
+  EXPECT_EQ(PageOf(reaction, "99.0"), 2);
+  ASSERT_EQ(reaction.pages.size(), 2u);
+  EXPECT_NE(FindText(reaction.pages[1], "（kN）"), nullptr);  // the header repeated
+
+  // Room for the header and three rows only: the table moves whole, and the line above it, its
+  // caption (the last line of a legend), goes with it.
+  const ReportLayout moved = Lay(FillPage(16 * 8 + 14) + TextLine(14, "cap") + "\r\n" + ReactionTable(13));
+  EXPECT_EQ(PageOf(moved, "cap"), 2);
+  EXPECT_EQ(PageOf(moved, "部材"), 2);
+  EXPECT_EQ(PageOf(moved, "D1"), 2);
+  ASSERT_EQ(moved.pages.size(), 2u);
+  EXPECT_EQ(FindText(moved.pages[0], "部材"), nullptr);
+
+  // The table ends at the page foot; the four lines after it, before a page break, do not
+  // stand alone on the next page: the table's last rows, a fair share, go with them.
+  const std::string lines = "\r\n" + LinesRun("k", 4) + "@f;\r\n" + TextLine(0, "next");
+  const ReportLayout tail = Lay(FillPage(16 * 18 + 8) + ReactionTable(13) + lines);
+  EXPECT_EQ(PageOf(tail, "D1"), 1);
+  EXPECT_EQ(PageOf(tail, "k1"), PageOf(tail, "99.0"));
+  EXPECT_EQ(PageOf(tail, "k4"), 2);
+  EXPECT_EQ(PageOf(tail, "D7"), 1);
+  EXPECT_EQ(PageOf(tail, "D8"), 2);
+  EXPECT_EQ(PageOf(tail, "next"), 3);
+}
+
+// A numbered sub-heading ("３）合成断面力", "1 ）隅角部") is kept with what follows it as a
+// heading is: it splits a run of lines, never ends a page, and a pair of them goes on with the
+// first lines after the second.
+TEST(Layout, NumberedSubHeadingKeepsWithTheLinesAfterIt) {
+  Block b;
+  b.kind = BlockKind::Text;
+  for (const char* t : {"３）合成断面力", "1 ）隅角部", "（１）コンクリートのみで", "(１)水位より上", "  12）長い見出し"}) {
+    b.text = t;
+    EXPECT_TRUE(IsNumberedSubHeading(b)) << Cp932ToUtf8(t);
+  }
+  for (const char* t : {"３）", "123）三桁", "Ｍd ＝ 1）", "ケース  1", "（１", ""}) {
+    b.text = t;
+    EXPECT_FALSE(IsNumberedSubHeading(b)) << Cp932ToUtf8(t);
+  }
+  // A long run, then the sub-heading with its four formula lines, an empty line and a legend:
+  // with room for the heading and two of its lines, the heading and all four go on.
+  const std::string wing = "\r\n" + LinesRun("a", 12) + TextLine(6, "３）合成断面力") + LinesRun("m", 4) + "\r\n" +
+                           LinesRun("g", 10) + "\r\n" + TextLine(0, "after");
+  const ReportLayout l = Lay(FillPage(16 * 15 + 10) + wing);
+  EXPECT_EQ(PageOf(l, "a12"), 1);
+  EXPECT_EQ(PageOf(l, "３）合成断面力"), 2);
+  EXPECT_EQ(PageOf(l, "m1"), 2);
+  EXPECT_EQ(PageOf(l, "m4"), 2);
+  // The last sub-section of a stretch, its sub-heading over a short run, does not stand alone
+  // on a page: the sub-section before it goes along.
+  const std::string sections = "\r\n" + TextLine(6, "５）左中壁自重") + LinesRun("w", 2) + "\r\n" +
+                               TextLine(6, "６）右中壁自重") + LinesRun("v", 2) + "@f;\r\n" + TextLine(0, "next");
+  const ReportLayout last = Lay(FillPage(16 * 3 + 10) + sections);
+  EXPECT_EQ(PageOf(last, "５）左中壁自重"), 2);
+  EXPECT_EQ(PageOf(last, "v2"), 2);
+  EXPECT_EQ(PageOf(last, "next"), 3);
+  // Two sub-headings with room for both only: both go on with the lines after them.
+  const ReportLayout pair = Lay(FillPage(32) + TextLine(6, "３）断面力") + TextLine(6, "１）頂  版") + LinesRun("p", 3) +
+                                "\r\n" + TextLine(0, "after"));
+  EXPECT_EQ(PageOf(pair, "３）断面力"), 2);
+  EXPECT_EQ(PageOf(pair, "１）頂  版"), 2);
+  EXPECT_EQ(PageOf(pair, "p1"), 2);
+}
+
+// A text table (lines aligned with blanks under a rule of "―") moves whole to the next page
+// when it fits on one, the lines of its run before it going along; a longer one repeats its
+// header lines and rule above its rows on each page it goes on to.
+TEST(Layout, TextTableMovesWholeOrRepeatsItsHeader) {
+  auto table = [](int rows) {
+    std::string t = TextLine(8, "鉄筋径  定着長  最小曲げ半径") + TextLine(8, "（mm）  （mm）     （mm）") +
+                    TextLine(8, "――――――――――――――");
+    for (int r = 1; r <= rows; ++r) t += TextLine(8, "row" + std::to_string(r));
+    return t;
+  };
+  // Heading, table of 16 lines (256 pt), room for six lines: all on the next page.
+  const ReportLayout whole = Lay(FillPage(100) + Title(3, "定着長・最小曲げ半径") + table(13) + Title(3, "使用鉄筋"));
+  EXPECT_EQ(PageOf(whole, "定着長・最小曲げ半径"), 2);
+  EXPECT_EQ(PageOf(whole, "鉄筋径  定着長  最小曲げ半径"), 2);
+  EXPECT_EQ(PageOf(whole, "row13"), 2);
+  // A line of the run before the table goes with it.
+  const ReportLayout lead = Lay(FillPage(100) + "\r\n" + TextLine(8, "杭本数 ：13") + table(13) + "\r\n");
+  EXPECT_EQ(PageOf(lead, "杭本数 ：13"), 2);
+  EXPECT_EQ(PageOf(lead, "row1"), 2);
+  // Sixty rows: the rows on the second page stand under the header again.
+  const ReportLayout longer = Lay(TextLine(0, "before") + table(60) + "\r\n");
+  ASSERT_EQ(longer.pages.size(), 2u);
+  const Page& p2 = longer.pages[1];
+  const DrawItem* head = FindText(p2, "鉄筋径  定着長  最小曲げ半径");
+  const DrawItem* rule = FindText(p2, "――――――――――――――");
+  const DrawItem* last = FindText(p2, "row60");
+  ASSERT_NE(head, nullptr);
+  ASSERT_NE(rule, nullptr);
+  ASSERT_NE(last, nullptr);
+  EXPECT_NEAR(head->y, 15 * kMm + 8.8, 1e-9);
+  int firstRow = 0;
+  for (int r = 1; r <= 60 && firstRow == 0; ++r)
+    if (PageOf(longer, "row" + std::to_string(r)) == 2) firstRow = r;
+  ASSERT_GT(firstRow, 2);
+  EXPECT_NEAR(FindText(p2, "row" + std::to_string(firstRow))->y, rule->y + 16, 1e-9);
 }
 
 // A table without "Header=" whose first block is a header (no cell a number) repeats it on the

@@ -12,20 +12,27 @@
 //   - a text line wider than the text area;
 //   - two texts whose boxes (the em box of their font) overlap, or a text of a table crossed
 //     by one of the table's rules;
-//   - a heading, or the caption of a table or figure, as the last item of a page whose
-//     table or figure starts on the next;
+//   - a heading or a numbered sub-heading ("３）合成断面力") as the last item of a page, or the
+//     caption of a table or figure as the last item of a page whose table or figure starts on
+//     the next;
 //   - a page that holds nothing but the header rows of a table (the rows it starts with,
 //     see ChartLeadRows), or nothing but its total row, or both;
 //   - a text table (lines aligned with blanks under a rule of "―") whose header rule is the
-//     last line of a page: its rows start on the next page, or it has none;
+//     last line of a page: its rows start on the next page, or it has none; one broken across
+//     pages though it fits on one; one whose rows go on to a page without its header above
+//     them (FindTextTables);
 //   - a table broken inside a block of rows (ChartRowBlocks) of a quarter of a page or less,
 //     or inside one of the smaller blocks of a larger one;
 //   - a page that holds one line of text and nothing else;
 //   - a short run of lines (text and equation lines one after the other, no higher than
-//     ShortRunHeight) broken across pages, and a table no higher than that broken;
-//   - a page the flow went on to that holds one short run of lines and nothing else, followed
-//     by a page break or the end (the last lines of a section alone on a page), or the end of
-//     a longer run less than half a short run high.
+//     ShortRunHeight; a numbered sub-heading ends a run) broken across pages, and a table no
+//     higher than that broken;
+//   - a table broken so that the part on the page it goes on to last holds less than a fair
+//     share of its rows (a short run's height, or half its rows where they are fewer), or, in a
+//     table that fits on one page, the part it starts with (a short run's height or a third);
+//   - a page the flow went on to that holds one short run of lines and nothing else, after a
+//     run of lines or a table and followed by a page break or the end (the last lines of a
+//     section alone on a page), or the end of a longer run less than half a short run high.
 // Items carry the index of the markup block they come from (DrawItem::block), so the walk
 // knows headings, captions, tables and positioned objects.  Header-only, no Qt.
 #pragma once
@@ -97,9 +104,13 @@ inline int CaptionedBlock(const MarkupDocument& doc, int i) {
   return -1;
 }
 
+// A line of a run: a text line (a numbered sub-heading aside), an equation line, a plain line.
 inline bool IsLineBlock(const Block& b) {
-  return (b.kind == BlockKind::Text && !b.text.empty()) || b.kind == BlockKind::Equation || b.kind == BlockKind::Plain;
+  return (b.kind == BlockKind::Text && !b.text.empty() && !IsNumberedSubHeading(b)) || b.kind == BlockKind::Equation ||
+         b.kind == BlockKind::Plain;
 }
+
+inline bool IsFlowChart(const Block& b) { return b.kind == BlockKind::Chart && b.chart->left < 0; }
 
 // The next block after i that holds something (empty lines and text-block ends aside), or
 // -1 at a page break, a change of orientation or the end; step -1 looks back.
@@ -113,28 +124,18 @@ inline int NextContent(const MarkupDocument& doc, int i, int step = 1) {
   return -1;
 }
 
-// A text line drawn as a rule: nothing but "―" or "─" (CP932 81 5C, 84 9F), at least four.
-inline bool IsTextRule(const Block& b) {
-  if (b.kind != BlockKind::Text || b.text.size() < 8 || b.text.size() % 2 != 0) return false;
-  for (std::size_t i = 0; i < b.text.size(); i += 2) {
-    const unsigned char lead = static_cast<unsigned char>(b.text[i]), trail = static_cast<unsigned char>(b.text[i + 1]);
-    if (!((lead == 0x81 && trail == 0x5C) || (lead == 0x84 && trail == 0x9F))) return false;
-  }
-  return true;
-}
-
 // Block i is the rule under the header of a text table: a text rule with a text line right
 // above it and no other rule between it and the heading, page break, table or figure before
 // it (a later rule closes the table).
 inline bool IsTextTableHeaderRule(const MarkupDocument& doc, int i) {
-  if (i <= 0 || !IsTextRule(doc.blocks[i])) return false;
+  if (i <= 0 || !IsTextRuleLine(doc.blocks[i])) return false;
   if (doc.blocks[i - 1].kind != BlockKind::Text || doc.blocks[i - 1].text.empty()) return false;
   for (int j = i - 1; j >= 0; --j) {
     const Block& b = doc.blocks[j];
     if (b.kind == BlockKind::Title || b.kind == BlockKind::PageBreak || b.kind == BlockKind::Chart ||
         b.kind == BlockKind::Graphic || b.kind == BlockKind::Contents)
       return true;
-    if (IsTextRule(b)) return false;
+    if (IsTextRuleLine(b)) return false;
   }
   return true;
 }
@@ -174,6 +175,8 @@ inline std::vector<std::string> WalkReportPages(const ReportLayout& layout, cons
   // Tables of the flow: the extent of their items on each page they stand on.
   std::map<int, std::map<int, std::pair<double, double>>> chartSpans;
   std::map<int, bool> pageLandscape;
+  // Blocks of the flow: the pages they stand on.
+  std::map<int, std::set<int>> blockPages;
   struct RunAlone {
     int page, first, last;
   };
@@ -196,6 +199,7 @@ inline std::vector<std::string> WalkReportPages(const ReportLayout& layout, cons
         continue;
       }
       flow.push_back(&d);
+      blockPages[d.block].insert(p.number);
       if (b.kind == BlockKind::Chart && d.row >= 0) {
         rowPage[d.block].emplace(d.row, p.number);
         auto [at, fresh] = chartSpans[d.block].try_emplace(p.number, std::make_pair(box.y0, box.y1));
@@ -249,7 +253,8 @@ inline std::vector<std::string> WalkReportPages(const ReportLayout& layout, cons
         if (d->block == block) return true;
       return false;
     };
-    if (lb.kind == BlockKind::Title) note(p, "heading at the foot of the page: " + BlockText(doc, last->block));
+    if (lb.kind == BlockKind::Title || IsNumberedSubHeading(lb))
+      note(p, "heading at the foot of the page: " + BlockText(doc, last->block));
     const int captioned = CaptionedBlock(doc, last->block);
     if (captioned >= 0 && !startsHere(captioned))
       note(p, "caption at the foot of the page: " + BlockText(doc, last->block));
@@ -289,13 +294,16 @@ inline std::vector<std::string> WalkReportPages(const ReportLayout& layout, cons
       if (s.page == 0) s = {p.number, p.landscape, b.y0, b.y1};
       else if (s.page == p.number) s.y0 = std::min(s.y0, b.y0), s.y1 = std::max(s.y1, b.y1);
     }
-    // A page the flow went on to holding one run of lines only, the last of its stretch.
-    const int first = *flowBlocks.begin(), lastBlock = *flowBlocks.rbegin();
+    // A page the flow went on to holding one run of lines only (under its numbered
+    // sub-headings), the last of its stretch.
+    const int topBlock = *flowBlocks.begin(), lastBlock = *flowBlocks.rbegin();
+    int first = topBlock;
+    while (first < lastBlock && IsNumberedSubHeading(blocks[first])) ++first;
     bool oneRun = true;
     for (int k = first; k <= lastBlock && oneRun; ++k) oneRun = IsLineBlock(blocks[k]);
-    const int before = NextContent(doc, first, -1);
-    if (oneRun && before >= 0 && IsLineBlock(blocks[before]) && NextContent(doc, lastBlock) < 0 &&
-        (flowBlocks.size() > 1 || before == first - 1))
+    const int before = NextContent(doc, topBlock, -1);
+    if (oneRun && before >= 0 && (IsLineBlock(blocks[before]) || IsFlowChart(blocks[before])) &&
+        NextContent(doc, lastBlock) < 0 && (flowBlocks.size() > 1 || before == topBlock - 1))
       runAlone.push_back({p.number, first, lastBlock});
   }
   // Runs of lines: their height (the layout's line heights: size and leading of a text line,
@@ -351,6 +359,50 @@ inline std::vector<std::string> WalkReportPages(const ReportLayout& layout, cons
     if (height + 1.0 <= ShortRunHeight(pageLandscape[spans.begin()->first]))
       out.push_back("p" + std::to_string(spans.begin()->first) + ": short table broken across pages: " +
                     BlockText(doc, block));
+  }
+  // Broken tables: the part on the page the table goes on to last holds a fair share of its
+  // rows (the repeated header aside), a short run's height or half the rows where they are
+  // fewer, and the part it starts with, when the table fits on one page, a short run's height
+  // or a third of them.
+  for (const auto& [block, spans] : chartSpans) {
+    if (spans.size() < 2) continue;
+    const Chart& c = *blocks[block].chart;
+    const double headerH = static_cast<double>(ChartRepeatedRows(c)) * ChartRowHeight(c.style);
+    double all = 0;
+    for (const auto& [page, span] : spans) all += span.second - span.first;
+    const double body = all - static_cast<double>(spans.size()) * headerH;
+    const bool landscape = pageLandscape[spans.begin()->first];
+    const double fairLast = std::min(ShortRunHeight(landscape), body / 2);
+    const double fairFirst = std::min(ShortRunHeight(landscape), body / 3);
+    const double area = 4 * ShortRunHeight(landscape);
+    const double whole = all - static_cast<double>(spans.size() - 1) * headerH +
+                         (c.caption.empty() ? 0.0 : c.style.size + c.style.leading);
+    const auto& lastPart = spans.rbegin()->second;
+    const auto& firstPart = spans.begin()->second;
+    if (lastPart.second - lastPart.first - headerH + 1.0 < fairLast)
+      out.push_back("p" + std::to_string(spans.rbegin()->first) +
+                    ": the last part of a broken table less than a fair share of its rows: " + BlockText(doc, block));
+    if (whole <= area && firstPart.second - firstPart.first - headerH + 1.0 < fairFirst)
+      out.push_back("p" + std::to_string(spans.begin()->first) +
+                    ": the first part of a table that fits on one page less than a fair share of its rows: " +
+                    BlockText(doc, block));
+  }
+  // Text tables: broken across pages though they fit on one, or going on to a page without
+  // their header lines above their rows.
+  for (const TextTable& t : FindTextTables(doc)) {
+    std::set<int> pages;
+    for (std::size_t k = t.rule + 1; k < t.end; ++k) pages.insert(blockPages[k].begin(), blockPages[k].end());
+    if (pages.empty()) continue;
+    const int first = *blockPages[static_cast<int>(t.first)].begin();
+    double height = 0;
+    for (std::size_t k = t.first; k < t.end; ++k) height += lineHeight(static_cast<int>(k));
+    if (pages.size() > 1 && height <= 4 * ShortRunHeight(pageLandscape[first]))
+      out.push_back("p" + std::to_string(first) + ": text table broken across pages though it fits on one: " +
+                    BlockText(doc, static_cast<int>(t.first)));
+    for (int page : pages)
+      if (blockPages[static_cast<int>(t.rule)].count(page) == 0)
+        out.push_back("p" + std::to_string(page) + ": text table rows without their header: " +
+                      BlockText(doc, static_cast<int>(t.first)));
   }
   // Tables broken inside a block of rows: one that fits in a quarter of a page, or one of the
   // smaller blocks inside a larger one (ChartRowBlocks from the second column) that fits on

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,19 @@ namespace {
 
 const std::string kStyle = "Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=6;";
 
+// Fourteen one-row members "D1" .. "D14" of the long table.
+std::string LongTableRows() {
+  std::string rows;
+  for (int r = 1; r <= 14; ++r) rows += "4;D" + std::to_string(r) + "@l;" + std::to_string(r) + ".0@r;\r\n";
+  return rows;
+}
+
 // Blocks: 0 heading, 1 caption, 2 figure, 3 table (header row, a block of two rows, a
 // total), 4 text box, 5 text line, 6 a second text line, 7 to 9 a text table (a header line,
 // its rule, a row), lines 5 to 9 one run; 10 an empty line, 11 and 12 the last run of two
-// lines.
+// lines; 13 a page break; 14 a numbered sub-heading over the two lines 15 and 16; 17 an empty
+// line; 18 to 21 a text table of two rows; 22 an empty line; 23 a table of a header row,
+// fourteen rows and a total; 24 an empty line; 25 and 26 the last run of two lines.
 const std::string kMarkup =
     "@Title;" + kStyle + "LeftMargin=0;UnderLine=0;Section=1;Text=見出し;\r\n" +
     "@Font;" + kStyle + "LeftMargin=8;UnderLine=0;Text=図の説明\r\n" +
@@ -35,9 +45,25 @@ const std::string kMarkup =
     "@Font;" + kStyle + "LeftMargin=8;UnderLine=0;Text=――――――――\r\n" +
     "@Font;" + kStyle + "LeftMargin=8;UnderLine=0;Text=     1  頂版  1.000\r\n" + "\r\n" +
     "@Font;" + kStyle + "LeftMargin=8;UnderLine=0;Text=結び１\r\n" +
-    "@Font;" + kStyle + "LeftMargin=8;UnderLine=0;Text=結び２\r\n";
+    "@Font;" + kStyle + "LeftMargin=8;UnderLine=0;Text=結び２\r\n" + "@f;\r\n" +
+    "@Font;" + kStyle + "LeftMargin=6;UnderLine=0;Text=３）合成断面力\r\n" +
+    "@Font;" + kStyle + "LeftMargin=10;UnderLine=0;Text=Ｍd\r\n" +
+    "@Font;" + kStyle + "LeftMargin=10;UnderLine=0;Text=Ｓd\r\n" + "\r\n" +
+    "@Font;" + kStyle + "LeftMargin=8;UnderLine=0;Text=鉄筋径  定着長\r\n" +
+    "@Font;" + kStyle + "LeftMargin=8;UnderLine=0;Text=――――――――\r\n" +
+    "@Font;" + kStyle + "LeftMargin=8;UnderLine=0;Text=Ｄ 6      300\r\n" +
+    "@Font;" + kStyle + "LeftMargin=8;UnderLine=0;Text=Ｄ10      400\r\n" + "\r\n" +
+    "@Chart_Begin;Header=1;SplitLine=1;" + kStyle +
+    "LeftMargin=0;VAlign=center;TableBorder=0.4;CellBorder=0.4;\r\nColumn=2;10;10;Switch=4;\r\n4;部材@c;値@c;\r\n" +
+    LongTableRows() + "4;合  計@c;99.0@r;\r\n@Chart_End;\r\n" + "\r\n" +
+    "@Font;" + kStyle + "LeftMargin=8;UnderLine=0;Text=結び３\r\n" +
+    "@Font;" + kStyle + "LeftMargin=8;UnderLine=0;Text=結び４\r\n";
 
-enum Block { kHeading, kCaption, kFigure, kTable, kBox, kLine, kLine2, kTextHead, kTextRule, kTextRow, kEmpty, kLast1, kLast2 };
+enum Block {
+  kHeading, kCaption, kFigure, kTable, kBox, kLine, kLine2, kTextHead, kTextRule, kTextRow, kEmpty, kLast1, kLast2,
+  kBreak, kSubHeading, kMd, kSd, kEmpty2, kBarHead, kBarRule, kBarRow1, kBarRow2, kEmpty3, kLongTable, kEmpty4,
+  kEnd1, kEnd2
+};
 
 const double kLeft = kMarginLeft, kTop = kMarginTop;
 
@@ -79,14 +105,36 @@ Page NewPage(int number) {
   return p;
 }
 
-// Row r of the table (20 positions of 5 pt) at y: its frame and its texts.
-void AddRow(Page& p, int r, double y, const std::string& a, const std::string& b) {
-  p.items.push_back(Rule(kTable, kLeft, y, kLeft, y + 16, r));
-  p.items.push_back(Rule(kTable, kLeft + 50, y, kLeft + 50, y + 16, r));
-  p.items.push_back(Rule(kTable, kLeft + 100, y, kLeft + 100, y + 16, r));
-  p.items.push_back(Rule(kTable, kLeft, y + 16, kLeft + 100, y + 16, r));
-  if (!a.empty()) p.items.push_back(Text(kTable, kLeft + 2.5, y + 12, a, r));
-  if (!b.empty()) p.items.push_back(Text(kTable, kLeft + 97.5 - 5.0 * b.size(), y + 12, b, r));
+// Row r of a table (20 positions of 5 pt) at y: its frame and its texts.
+void AddRow(Page& p, int r, double y, const std::string& a, const std::string& b, int table = kTable) {
+  p.items.push_back(Rule(table, kLeft, y, kLeft, y + 16, r));
+  p.items.push_back(Rule(table, kLeft + 50, y, kLeft + 50, y + 16, r));
+  p.items.push_back(Rule(table, kLeft + 100, y, kLeft + 100, y + 16, r));
+  p.items.push_back(Rule(table, kLeft, y + 16, kLeft + 100, y + 16, r));
+  if (!a.empty()) p.items.push_back(Text(table, kLeft + 2.5, y + 12, a, r));
+  if (!b.empty()) p.items.push_back(Text(table, kLeft + 97.5 - 5.0 * b.size(), y + 12, b, r));
+}
+
+// Text lines of the given blocks, 16 pt apart from the baseline y down, at 8 positions.
+void AddLines(Page& p, double y, std::initializer_list<std::pair<int, const char*>> lines) {
+  for (const auto& [block, text] : lines) {
+    p.items.push_back(Text(block, kLeft + 40, y, text));
+    y += 16;
+  }
+}
+
+// Rows from..to-1 of the long table from y down (row 0 its header, 15 its total).
+void AddLongRows(Page& p, int from, int to, double y) {
+  for (int r = from; r < to; ++r, y += 16)
+    AddRow(p, r, y, r == 0 ? "部材" : r == 15 ? "合  計" : "D" + std::to_string(r), r == 0 ? "値" : "1.0", kLongTable);
+}
+
+// A page of the stretch after the page break: a line of the sub-heading's run.
+Page After(int number) {
+  Page p = NewPage(number);
+  p.items.push_back(Text(kMd, kLeft + 50, kTop + 9, "Ｍd"));
+  p.items.push_back(Text(kSd, kLeft + 50, kTop + 25, "Ｓd"));
+  return p;
 }
 
 // A page of two lines of body text, clean.
@@ -103,6 +151,25 @@ struct Case {
   const char* also = nullptr;  // a second finding the same pages give
   const char* also2 = nullptr;  // and a third
 };
+
+// The long table broken before its row `at`: rows 0 .. at-1 from `top` on page 3, its header
+// and the rest on page 4 with the last run of the document under them.
+std::vector<Page> LongTableBrokenAt(int at, double top) {
+  Page p = After(3);
+  AddLongRows(p, 0, at, top);
+  Page q = NewPage(4);
+  AddLongRows(q, 0, 1, kTop);
+  AddLongRows(q, at, 16, kTop + 16);
+  AddLines(q, kTop + 16.0 * (17 - at) + 14, {{kEnd1, "結び３"}, {kEnd2, "結び４"}});
+  return {Body(1), Body(2), p, q};
+}
+
+// The page of the last two lines of the document alone.
+Page EndLines(int number) {
+  Page p = NewPage(number);
+  AddLines(p, kTop + 9, {{kEnd1, "結び３"}, {kEnd2, "結び４"}});
+  return p;
+}
 
 const Case kCases[] = {
     {"p2: empty page", [] { return std::vector<Page>{Body(1), NewPage(2)}; }},
@@ -156,7 +223,7 @@ const Case kCases[] = {
        AddRow(r, 3, kTop + 32, "合  計", "3.0");
        return std::vector<Page>{p, q, r};
      },
-     "p2: short table broken across pages"},
+     "p2: short table broken across pages", "p2: the first part of a table that fits on one page less than a fair"},
     {"p2: only the header and total rows of a table", [] {
        Page p = Body(1);
        AddRow(p, 0, kTop + 40, "部材", "値");
@@ -167,7 +234,7 @@ const Case kCases[] = {
        AddRow(q, 3, kTop + 16, "合  計", "3.0");
        return std::vector<Page>{p, q};
      },
-     "p1: short table broken across pages"},
+     "p1: short table broken across pages", "p2: the last part of a broken table less than a fair share"},
     {"p2: one line alone on the page", [] {
        Page p = Body(1);
        Page q = NewPage(2);
@@ -212,6 +279,34 @@ const Case kCases[] = {
        return std::vector<Page>{p, q};
      },
      "p2: one line alone on the page", "p1: short run of lines broken across pages (2 lines)"},
+    // A numbered sub-heading ends a page; its two lines go on.
+    {"p2: heading at the foot of the page", [] {
+       Page p = Body(2);
+       p.items.push_back(Text(kSubHeading, kLeft + 30, kTop + 700, "３）合成断面力"));
+       return std::vector<Page>{Body(1), p, After(3)};
+     }},
+    // A text table of four lines broken, its last row under no header.
+    {"p3: text table broken across pages though it fits on one", [] {
+       Page p = After(3);
+       AddLines(p, kTop + 700, {{kBarHead, "鉄筋径  定着長"}, {kBarRule, "――――――――"}, {kBarRow1, "Ｄ 6      300"}});
+       Page q = NewPage(4);
+       AddLines(q, kTop + 9, {{kBarRow2, "Ｄ10      400"}});
+       AddLongRows(q, 0, 16, kTop + 30);
+       return std::vector<Page>{Body(1), Body(2), p, q};
+     },
+     "p4: text table rows without their header", "p3: short run of lines broken across pages (4 lines)"},
+    // The long table ends a page; the last run after it stands alone on the next.
+    {"p4: short run of lines alone on the page before a page break", [] {
+       Page p = After(3);
+       AddLongRows(p, 0, 16, kTop + 40);
+       return std::vector<Page>{Body(1), Body(2), p, EndLines(4)};
+     }},
+    // The long table goes on with its header, one row and the total.
+    {"p4: the last part of a broken table less than a fair share of its rows",
+     [] { return LongTableBrokenAt(14, kTop + 40); }},
+    // The long table starts with its header and two rows at a page foot.
+    {"p3: the first part of a table that fits on one page less than a fair share of its rows",
+     [] { return LongTableBrokenAt(3, kTop + 680); }},
     {"p1: table broken inside a block of rows (rows 2-3)", [] {
        Page p = Body(1);
        AddRow(p, 0, kTop + 40, "部材", "値");
@@ -227,9 +322,12 @@ const Case kCases[] = {
 
 TEST(PageWalk, NamesEachFaultWithItsPage) {
   const MarkupDocument doc = ParseMarkup(kMarkup);
-  ASSERT_EQ(doc.blocks.size(), 13u);
+  ASSERT_EQ(doc.blocks.size(), 27u);
   ASSERT_EQ(doc.blocks[kEmpty].kind, BlockKind::Blank);
   ASSERT_EQ(doc.blocks[kTable].kind, BlockKind::Chart);
+  ASSERT_EQ(doc.blocks[kBreak].kind, BlockKind::PageBreak);
+  ASSERT_EQ(doc.blocks[kLongTable].kind, BlockKind::Chart);
+  ASSERT_EQ(doc.blocks[kEnd2].text, "結び４");
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
     ReportLayout layout;
@@ -243,6 +341,37 @@ TEST(PageWalk, NamesEachFaultWithItsPage) {
       EXPECT_TRUE(found) << what << "\n" << JoinFindings(findings);
     }
   }
+}
+
+// The last run of a stretch under its numbered sub-heading ("６）右中壁自重" and its formula)
+// alone on the page the flow went on to, after the run of the sub-section before it.
+TEST(PageWalk, LastRunUnderItsSubHeadingAloneOnAPage) {
+  const std::string line = "@Font;" + kStyle + "LeftMargin=8;UnderLine=0;Text=";
+  const MarkupDocument doc = ParseMarkup(line + "５）左中壁自重\r\n" + line + "Ｗ ＝ 24.5\r\n" + line +
+                                         "＝ 9.8\r\n\r\n" + line + "６）右中壁自重\r\n" + line + "Ｗ ＝ 24.6\r\n" +
+                                         line + "＝ 9.9\r\n@f;\r\n");
+  ASSERT_EQ(doc.blocks.size(), 8u);
+  Page p = NewPage(1);
+  p.items.push_back(Text(0, kLeft + 40, kTop + 9, "５）左中壁自重"));
+  p.items.push_back(Text(1, kLeft + 40, kTop + 25, "Ｗ ＝ 24.5"));
+  p.items.push_back(Text(2, kLeft + 40, kTop + 41, "＝ 9.8"));
+  Page q = NewPage(2);
+  q.items.push_back(Text(4, kLeft + 40, kTop + 9, "６）右中壁自重"));
+  q.items.push_back(Text(5, kLeft + 40, kTop + 25, "Ｗ ＝ 24.6"));
+  q.items.push_back(Text(6, kLeft + 40, kTop + 41, "＝ 9.9"));
+  ReportLayout layout;
+  layout.pages = {p, q};
+  const std::vector<std::string> findings = WalkReportPages(layout, doc);
+  ASSERT_EQ(findings.size(), 1u) << JoinFindings(findings);
+  EXPECT_EQ(findings[0].rfind("p2: short run of lines alone on the page before a page break", 0), 0u) << findings[0];
+  // On one page the two sub-sections read clean.
+  for (int k = 4; k < 7; ++k) {
+    DrawItem d = q.items[static_cast<std::size_t>(k - 3)];
+    d.y += 60;
+    p.items.push_back(d);
+  }
+  layout.pages = {p};
+  EXPECT_TRUE(WalkReportPages(layout, doc).empty()) << JoinFindings(WalkReportPages(layout, doc));
 }
 
 TEST(PageWalk, CleanPagesGiveNothing) {
@@ -260,8 +389,18 @@ TEST(PageWalk, CleanPagesGiveNothing) {
   p.items.push_back(Text(kTextRow, kLeft + 40, kTop + 372, "     1  頂版  1.000"));
   p.items.push_back(Frame(ItemKind::Rect, kBox, 150 * kPointsPerMm, 20 * kPointsPerMm, 30 * kPointsPerMm,
                           10 * kPointsPerMm));
+  // The stretch after the page break on one page: the sub-heading over its lines, the text
+  // table, the long table and the last run.
+  Page q = NewPage(3);
+  q.items.push_back(Text(kSubHeading, kLeft + 30, kTop + 9, "３）合成断面力"));
+  q.items.push_back(Text(kMd, kLeft + 50, kTop + 25, "Ｍd"));
+  q.items.push_back(Text(kSd, kLeft + 50, kTop + 41, "Ｓd"));
+  AddLines(q, kTop + 67,
+           {{kBarHead, "鉄筋径  定着長"}, {kBarRule, "――――――――"}, {kBarRow1, "Ｄ 6      300"}, {kBarRow2, "Ｄ10      400"}});
+  AddLongRows(q, 0, 16, kTop + 140);
+  AddLines(q, kTop + 420, {{kEnd1, "結び３"}, {kEnd2, "結び４"}});
   ReportLayout layout;
-  layout.pages = {p, Body(2)};
+  layout.pages = {p, Body(2), q};
   const std::vector<std::string> findings = WalkReportPages(layout, doc);
   EXPECT_TRUE(findings.empty()) << JoinFindings(findings);
 }

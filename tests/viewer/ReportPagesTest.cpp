@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../calc/wing/NexcoWings.h"
+#include "../report/FoundationVariants.h"
 #include "../report/WholeReportCase.h"
 #include "app/file/ProjectFile.h"
 #include "calc/CalcDriver.h"
@@ -92,32 +93,8 @@ bool OneCellNexcoWingsPiles(DocumentCore&) {
   return true;
 }
 
-// The three-cell sample in conventional units with the shear carried with diagonal bars, the
-// NEXCO-H4 increase and two guideline wing walls at its left end.
-bool ThreeCellsConventionalWings(DocumentCore&) {
-  if (!OpenSample("three-cells-piles.dvm")) return false;
-  constexpr double f = 1.0 / 9.80665;  // kN to tf
-  cndC.ShearMethod = 1;
-  cndC.IncreaseMethod = 2;
-  DesignCond.WingStandard = StandardH11;
-  double* a = WingAllow.Value;
-  a[WingSigmaCa] = 80.0, a[WingModularRatio] = 15.0;  // kgf/cm2
-  a[WingSigmaSa] = a[WingSigmaSaAnchor] = a[WingSigmaSaWind] = 1800.0;
-  for (int i = 0; i < 2; ++i) {
-    double* d = DimWing[i].Dim;
-    for (int k = 0; k < kWingDimCount; ++k) d[k] = 0.0;
-    d[WingHb] = 0.45 + 2.0 + 0.5;
-    d[WingH1] = 2.0, d[WingH2] = 1.0, d[WingH3] = 0.3;
-    d[WingLa] = 2.0, d[WingLb] = 1.5, d[WingT] = 0.4, d[WingCoverBack] = 0.1;
-    WingCondRecord& c = WingCond[i];
-    c.EarthCoefK = 0.5, c.SoilGamma = 19.0 * f, c.Surcharge = 10.0 * f;
-    c.Alpha1 = c.Alpha2 = 1.0;
-    c.ArbPosCount = 1, c.OutputRoot = 1;
-    WingSection[i].SecDist[1] = 1.0;
-    WingSection[i].Beta = 1.5;
-  }
-  return true;
-}
+bool ThreeCellsBearingFormulaOneSlab(DocumentCore& doc) { return vek::test::SetUpBearingFormulaOneSlab(doc); }
+bool ThreeCellsConventionalWings(DocumentCore&) { return vek::test::SetUpConventionalBearingFourWings(); }
 
 // The three sample projects of examples/.
 const Case kSamples[] = {
@@ -127,12 +104,17 @@ const Case kSamples[] = {
 };
 // Variants: NEXCO's two earth-pressure cases with rigid zones, three cells with approach slabs,
 // wings and the longitudinal part, NEXCO wings with the H4 shear and piles under the
-// longitudinal beam, conventional units with guideline wings and diagonal-bar shear.
+// longitudinal beam.
 const Case kVariants[] = {
     {"two-cells-nexco", &TwoCellsTwoEarthPressures},
     {"three-cells-whole", &WholeCase},
     {"one-cell-nexco-wings-piles", &OneCellNexcoWingsPiles},
-    {"three-cells-conventional-wings", &ThreeCellsConventionalWings},
+};
+// Variants of the foundation and the approach slab: bearing by the formula in SI units with one
+// designed approach slab, and in conventional units with four wing walls.
+const Case kFoundationVariants[] = {
+    {"three-cells-bearing-formula-one-slab", &ThreeCellsBearingFormulaOneSlab},
+    {"three-cells-conventional-bearing-four-wings", &ThreeCellsConventionalWings},
 };
 
 // Calculates what the case has (box, wings, longitudinal part) and asks for every part.
@@ -208,9 +190,10 @@ class ReportPagesTest : public ::testing::Test {
   }
 };
 
-// Two suites, so that CTest runs them side by side.
+// Three suites, so that CTest runs them side by side.
 class ReportPagesOfSamplesTest : public ReportPagesTest {};
 class ReportPagesOfVariantsTest : public ReportPagesTest {};
+class ReportPagesOfFoundationVariantsTest : public ReportPagesTest {};
 
 TEST_F(ReportPagesOfSamplesTest, EveryPageOfEveryReportReadsClean) {
   WalkEveryReport(std::begin(kSamples), std::end(kSamples));
@@ -218,6 +201,10 @@ TEST_F(ReportPagesOfSamplesTest, EveryPageOfEveryReportReadsClean) {
 
 TEST_F(ReportPagesOfVariantsTest, EveryPageOfEveryReportReadsClean) {
   WalkEveryReport(std::begin(kVariants), std::end(kVariants));
+}
+
+TEST_F(ReportPagesOfFoundationVariantsTest, EveryPageOfEveryReportReadsClean) {
+  WalkEveryReport(std::begin(kFoundationVariants), std::end(kFoundationVariants));
 }
 
 }  // namespace

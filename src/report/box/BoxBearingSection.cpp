@@ -78,12 +78,16 @@ void BoxSection96(ReportSectionCall& call) {
   w.WriteColumns(L, "ｃ@_{ }  ", T, "：地盤の粘着力＝" + F3(DirectFound.Cohesion) + pressure);
   w.WriteColumns(L, "ｑ@_{ }  ", T, "：上載荷重" + pressure);
   w.WriteText(T, "　＝γ@_{2}・Ｄ@_{f}＝" + F3(r.Overburden) + pressure);
-  w.WriteColumns(L, "γ@_{1}  ", T,
-                 "：支持地盤の単位重量（但し地下水位以下では水中単位重量とする）＝" + F3(r.SupportUnitWeight) + weight);
-  w.WriteColumns(L, "γ@_{2}  ", T,
-                 std::string(entered ? "：根入れ地盤の単位重量（入力値）＝"
-                                     : "：根入れ地盤の単位重量（但し地下水位以下では水中単位重量とする）＝") +
-                     F3(r.EmbedmentUnitWeight) + weight);
+  // The unit weights with the groundwater remark are too long for one line: their value goes
+  // on a line of its own, as those of q, Be and kappa.
+  w.WriteColumns(L, "γ@_{1}  ", T, "：支持地盤の単位重量（但し地下水位以下では水中単位重量とする）");
+  w.WriteText(T, "　＝" + F3(r.SupportUnitWeight) + weight);
+  if (entered) {
+    w.WriteColumns(L, "γ@_{2}  ", T, "：根入れ地盤の単位重量（入力値）＝" + F3(r.EmbedmentUnitWeight) + weight);
+  } else {
+    w.WriteColumns(L, "γ@_{2}  ", T, "：根入れ地盤の単位重量（但し地下水位以下では水中単位重量とする）");
+    w.WriteText(T, "　＝" + F3(r.EmbedmentUnitWeight) + weight);
+  }
   w.WriteColumns(L, "Ｄ@_{f}  ", T,
                  std::string("：基礎の有効根入れ深さ") + (entered ? "（入力値）" : "") + "＝" + F3(r.EmbedmentDepth) + "（m）");
   w.WriteColumns(L, "Ｂ@_{e}  ", T, "：荷重の偏心を考慮した基礎の有効載荷幅（m）");

@@ -1,6 +1,7 @@
 #include "report/figures/SiloUpliftFigures.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -150,28 +151,49 @@ void DrawUpliftHaunchLabels(CDxfWriter& w, const CBoxFigureDxf& f) {
     haunches.push_back({8 * i + 3, 8 * i + 2, 0x4020, 8 * i + 3, 0x0112});
   }
   // Every line first, then the names, so a name can keep clear of all of them: the hb
-  // names with their dimensions, then the ha names, each at its own spot or, where that is
-  // taken (the haunches of a narrow cell lie close together), in the slab beside the haunch
-  // or the first free of up to four rows nearer the cells' mid-height.
+  // names with their dimensions, then the ha names, each at its own spot (beside its
+  // dimension at the haunch's mid-height, inside the cell where the haunch is lower than a
+  // name) or, where that is taken (the haunches of a narrow cell lie close together, and a name
+  // of four characters reaches the neighbour's), at the nearest free row of the cell towards
+  // the other slab.  The slab beside the haunch is the last choice, and only where it holds
+  // the name with a text gap above and below: a name as high as the slab is thick would stand
+  // on its lines.
   for (const Haunch& h : haunches) Dim(w, h.haFlags, 20, std::string(), f.GetCavityPoint(h.p1), f.GetCavityPoint(h.p2));
   int number = 1;
   for (const Haunch& h : haunches)
     Dim(w, h.hbFlags, 20, "hb" + std::to_string(number++), f.GetCavityPoint(h.p1), f.GetCavityPoint(h.p2));
-  const int middle = (f.GetCavityPoint(0).y + f.GetCavityPoint(3).y) / 2;
+  const int cavityTop = f.GetCavityPoint(0).y, cavityBottom = f.GetCavityPoint(3).y;  // y upward
+  const int middle = (cavityTop + cavityBottom) / 2;
+  const int cell = static_cast<int>(CDxfWriter::kCharSize), gap = static_cast<int>(CDxfWriter::kTextGap);
+  constexpr int kRowStep = 10;
+  constexpr int kMaxSpots = 128;
   number = 1;
   for (const Haunch& h : haunches) {
+    const std::string name = "ha" + std::to_string(number++);
     const DxfPoint a = f.GetCavityPoint(h.p1), b = f.GetCavityPoint(h.p2);
     const bool right = (h.haFlags & 0xF000) == 0x4000;
     const DxfPoint at = f.GetCavityPoint(h.labelPoint);
-    const int x = right ? at.x + 20 : at.x - 20, y = (a.y + b.y) / 2;
+    const int x = right ? at.x + 20 : at.x - 20, flags = right ? 2 : 1;
+    int y = (a.y + b.y) / 2;
     const int toMiddle = y > middle ? -1 : 1;
-    // The own spot, the middle of the slab beside the haunch, rows towards the mid-height.
-    const int flags = right ? 2 : 1;
-    const int slab = toMiddle < 0 ? (f.GetCavityPoint(0).y + f.GetOutlinePoint(0).y) / 2
-                                  : (f.GetCavityPoint(3).y + f.GetOutlinePoint(1).y) / 2;
-    CDxfWriter::TextSpot spots[6] = {{x, y, flags, 0}, {x, slab, flags, 0}};
-    for (int r = 1; r <= 4; ++r) spots[1 + r] = {x, y + toMiddle * 30 * r, flags, 0};
-    w.TextAtClearSpot(spots, 6, "ha" + std::to_string(number++));
+    CDxfWriter::TextSpot spots[kMaxSpots] = {{x, y, flags, 0}};
+    int n = 1;
+    // A haunch lower than a name: the name inside the cell, under (over) the slab's line, past
+    // the ends of the dimension's extension lines.
+    const CDxfWriter::Box own = CDxfWriter::TextBox(x, y, name, flags, 0);
+    if (own.y1 > cavityTop - 1) y -= own.y1 - (cavityTop - 1);
+    if (own.y0 < cavityBottom + 1) y += cavityBottom + 1 - own.y0;
+    const int past = static_cast<int>(CDxfWriter::kExtensionOvershoot - CDxfWriter::kNearOffset) + 3;
+    spots[n++] = {right ? x + past : x - past, y, flags, 0};
+    for (int ry = y + toMiddle * kRowStep; n < kMaxSpots - 1; ry += toMiddle * kRowStep) {
+      const CDxfWriter::Box row = CDxfWriter::TextBox(x, ry, name, flags, 0);
+      if (row.y1 > cavityTop - 1 || row.y0 < cavityBottom + 1) break;
+      spots[n++] = {x, ry, flags, 0};
+    }
+    const int inner = toMiddle < 0 ? cavityTop : cavityBottom;
+    const int outer = toMiddle < 0 ? f.GetOutlinePoint(0).y : f.GetOutlinePoint(1).y;
+    if (std::abs(outer - inner) >= cell + 2 * gap) spots[n++] = {x, (inner + outer) / 2, flags, 0};
+    w.TextAtClearSpot(spots, n, name);
   }
 }
 

@@ -108,6 +108,82 @@ bool IsTotalRow(const Chart& c, std::size_t row) {
 
 namespace {
 
+// The character of a CP932 text at byte i: one byte, or two for a lead byte.
+std::string_view CharAt(std::string_view t, std::size_t i) {
+  const std::size_t n = IsLeadByte(static_cast<unsigned char>(t[i])) && i + 1 < t.size() ? 2 : 1;
+  return t.substr(i, n);
+}
+
+bool IsDigitChar(std::string_view c) {
+  static const std::string kFullDigits = "０１２３４５６７８９";
+  if (c.size() == 1) return c[0] >= '0' && c[0] <= '9';
+  for (std::size_t k = 0; k < kFullDigits.size(); k += 2)
+    if (c == std::string_view(kFullDigits).substr(k, 2)) return true;
+  return false;
+}
+
+bool IsBlankChar(std::string_view c) { return c == " " || c == "　"; }
+
+}  // namespace
+
+bool IsNumberedSubHeading(const Block& b) {
+  if (b.kind != BlockKind::Text) return false;
+  const std::string_view t = b.text;
+  std::size_t i = 0;
+  while (i < t.size() && IsBlankChar(CharAt(t, i))) i += CharAt(t, i).size();
+  bool bracket = false;
+  if (i < t.size() && (CharAt(t, i) == "(" || CharAt(t, i) == "（")) {
+    bracket = true;
+    i += CharAt(t, i).size();
+  }
+  int digits = 0;
+  while (i < t.size() && IsDigitChar(CharAt(t, i))) {
+    ++digits;
+    i += CharAt(t, i).size();
+  }
+  if (digits < 1 || digits > 2) return false;
+  if (!bracket && i < t.size() && CharAt(t, i) == " ") ++i;  // "1 ）隅角部"
+  if (i >= t.size() || (CharAt(t, i) != ")" && CharAt(t, i) != "）")) return false;
+  i += CharAt(t, i).size();
+  while (i < t.size() && IsBlankChar(CharAt(t, i))) i += CharAt(t, i).size();
+  return i < t.size();
+}
+
+bool IsTextRuleLine(const Block& b) {
+  if (b.kind != BlockKind::Text || b.text.size() < 8 || b.text.size() % 2 != 0) return false;
+  for (std::size_t i = 0; i < b.text.size(); i += 2) {
+    const std::string_view c = std::string_view(b.text).substr(i, 2);
+    if (c != "―" && c != "─") return false;
+  }
+  return true;
+}
+
+std::vector<TextTable> FindTextTables(const MarkupDocument& doc) {
+  const auto& blocks = doc.blocks;
+  auto textLine = [&](std::size_t k, int margin) {
+    const Block& b = blocks[k];
+    return b.kind == BlockKind::Text && !b.text.empty() && b.style.margin == margin && !IsTextRuleLine(b) &&
+           !IsNumberedSubHeading(b);
+  };
+  std::vector<TextTable> tables;
+  for (std::size_t r = 1; r < blocks.size(); ++r) {
+    if (!IsTextRuleLine(blocks[r]) || !textLine(r - 1, blocks[r].style.margin)) continue;
+    TextTable t;
+    t.rule = r;
+    t.first = r >= 2 && textLine(r - 2, blocks[r].style.margin) ? r - 2 : r - 1;
+    if (!tables.empty() && t.first < tables.back().end) {
+      // The rows of the table before stop at this table's header.
+      tables.back().end = t.first;
+    }
+    t.end = r + 1;
+    while (t.end < blocks.size() && textLine(t.end, blocks[r].style.margin)) ++t.end;
+    tables.push_back(t);
+  }
+  return tables;
+}
+
+namespace {
+
 constexpr double kEps = 1e-6;
 constexpr double kChartGap = 4.0;  // points below a table in the flow, so the next line clears its rule
 constexpr double kClearance = 2.0;  // points between a table in the flow and a positioned object beside it
@@ -183,6 +259,12 @@ class Layouter {
   ReportLayout Run() {
     NewPage();
     const auto& blocks = doc_.blocks;
+    subHeading_.assign(blocks.size(), false);
+    for (std::size_t i = 0; i < blocks.size(); ++i) subHeading_[i] = IsNumberedSubHeading(blocks[i]);
+    textTables_ = FindTextTables(doc_);
+    tableOf_.assign(blocks.size(), kNoTable);
+    for (std::size_t t = 0; t < textTables_.size(); ++t)
+      for (std::size_t k = textTables_[t].first; k < textTables_[t].end; ++k) tableOf_[k] = t;
     FindCaptions();
     equationHeight_.assign(blocks.size(), -1.0);
     runEnd_.assign(blocks.size(), 0);
@@ -237,6 +319,7 @@ class Layouter {
             break;
           }
           KeepWithNext(i);
+          if (IsTextTableRow(i)) RepeatTextTableHeader(i);
           Flow(b);
           break;
         case BlockKind::Blank: BlankLine(b); break;
@@ -299,10 +382,14 @@ class Layouter {
     return b.kind == BlockKind::Blank || (b.kind == BlockKind::Text && b.text.empty());
   }
   // A line of the flow that holds something: text, an equation line, a line shown as it stands.
+  // A numbered sub-heading is no line of a run: it heads the lines after it.
   bool IsLine(std::size_t i) const {
     const Block& b = doc_.blocks[i];
-    return (b.kind == BlockKind::Text && !b.text.empty()) || b.kind == BlockKind::Equation || b.kind == BlockKind::Plain;
+    return (b.kind == BlockKind::Text && !b.text.empty() && !subHeading_[i]) || b.kind == BlockKind::Equation ||
+           b.kind == BlockKind::Plain;
   }
+  // A heading, or a numbered sub-heading ("３）合成断面力"): it never ends a page.
+  bool IsHeading(std::size_t i) const { return doc_.blocks[i].kind == BlockKind::Title || subHeading_[i]; }
   bool IsFlowFigureOrTable(std::size_t i) const {
     const Block& b = doc_.blocks[i];
     return b.kind == BlockKind::Graphic || (b.kind == BlockKind::Chart && b.chart->left < 0);
@@ -357,12 +444,13 @@ class Layouter {
   }
 
   // The last lines of a stretch (before a page break, a change of orientation or the end)
-  // must not stand alone on a page: where the run after `end` (empty lines between them
-  // aside) is short and ends the stretch, the height of those empty lines and that run, which
-  // go along with what ends at `end`; else 0.
+  // must not stand alone on a page: where the run after `end` (empty lines and the numbered
+  // sub-headings over it aside) is short and ends the stretch, the height of those empty lines,
+  // sub-headings and that run, which go along with what ends at `end`; else 0.
   double ShortTailAfter(std::size_t end) {
     if (end == 0 || end >= doc_.blocks.size()) return 0.0;
-    const std::size_t k = NextContent(end - 1);
+    std::size_t k = NextContent(end - 1);
+    while (k < doc_.blocks.size() && subHeading_[k]) k = NextContent(k);
     if (k >= doc_.blocks.size() || !IsLine(k)) return 0.0;
     const std::size_t e = RunEnd(k);
     if (captionOf_[e - 1] < doc_.blocks.size() || NextContent(e - 1) < doc_.blocks.size() || !IsShortRun(k, e))
@@ -373,10 +461,45 @@ class Layouter {
   // Lines of the run (lines one after the other, nothing between them) that starts at i must
   // begin together: the whole run when it is short (a part of it would stand alone), with the
   // short run that ends the stretch after it; else its first two.
+  // A text table among those first two lines starts with them: its lines before it go along.
   double RunStart(std::size_t i) {
     const std::size_t end = RunEnd(i);
     if (IsShortRun(i, end)) return LinesHeight(i, end) + ShortTailAfter(end);
+    for (std::size_t k = i; k < std::min(end, i + 2); ++k)
+      if (TextTableStartsAt(k)) return LinesHeight(i, k) + TextTableLead(textTables_[tableOf_[k]]);
     return LinesHeight(i, std::min(end, i + 2));
+  }
+
+  // ---- Text tables (lines aligned with blanks under a rule of "―") ----
+
+  static constexpr std::size_t kNoTable = static_cast<std::size_t>(-1);
+  bool TextTableStartsAt(std::size_t i) const {
+    return tableOf_[i] != kNoTable && textTables_[tableOf_[i]].first == i;
+  }
+  bool IsTextTableRow(std::size_t i) const { return tableOf_[i] != kNoTable && i > textTables_[tableOf_[i]].rule; }
+  // What of a text table must stand on one page at its start: the whole table when it fits on
+  // a page, else its header, its rule and two rows.
+  double TextTableLead(const TextTable& t) {
+    const double whole = HeightOf(t.first, t.end);
+    return whole <= Area() + kEps ? whole : HeightOf(t.first, std::min(t.end, t.rule + 3));
+  }
+  // A row of a text table that starts a page the table went on to: its header lines and rule
+  // stand above it again (the items carry the header's blocks).
+  void RepeatTextTableHeader(std::size_t row) {
+    const TextTable& t = textTables_[tableOf_[row]];
+    const double h = HeightOf(t.first, t.rule + 1) + LineHeight(doc_.blocks[row].style);
+    Ensure(LineHeight(doc_.blocks[row].style));
+    if (hasContent_ || h > Area() + kEps) return;
+    for (std::size_t k = t.first; k <= t.rule; ++k) {
+      const Block& b = doc_.blocks[k];
+      const FontSpec font = FontOf(b.style);
+      const std::size_t from = Cur().items.size();
+      EmitRuns(ParseInline(b.text), font, Left() + b.style.margin * kCharPosition, y_ + m_.Ascent(font),
+               b.style.underline != 0, Cur().items);
+      for (std::size_t j = from; j < Cur().items.size(); ++j) Cur().items[j].block = static_cast<int>(k);
+      y_ += LineHeight(b.style);
+    }
+    hasContent_ = true;
   }
 
   // Height of lines from..to-1 with what must stand with them: a caption among them takes its
@@ -397,7 +520,7 @@ class Layouter {
     const auto& blocks = doc_.blocks;
     if (depth > 8) return FlowHeight(blocks[i]);
     if (captionOf_[i] < blocks.size()) return HeightOf(i, captionOf_[i]) + LeadHeight(blocks[captionOf_[i]]);
-    if (blocks[i].kind != BlockKind::Title) return FlowHeight(blocks[i]);
+    if (!IsHeading(i)) return FlowHeight(blocks[i]);
     const std::size_t j = NextContent(i);
     if (j >= blocks.size()) return FlowHeight(blocks[i]);
     return HeightOf(i, j) + LeadOf(j, depth + 1);
@@ -406,7 +529,7 @@ class Layouter {
   // What must stand on one page at the start of block j.
   double LeadOf(std::size_t j, int depth) {
     const Block& b = doc_.blocks[j];
-    if (b.kind == BlockKind::Title || captionOf_[j] < doc_.blocks.size()) return KeepHeight(j, depth);
+    if (IsHeading(j) || captionOf_[j] < doc_.blocks.size()) return KeepHeight(j, depth);
     if (IsLine(j)) return RunStart(j);
     if (b.kind == BlockKind::TextBegin) {
       const double whole = TextBlockHeight(j);
@@ -431,7 +554,7 @@ class Layouter {
   void KeepWithNext(std::size_t i) {
     const auto& blocks = doc_.blocks;
     double need = 0;
-    if (blocks[i].kind == BlockKind::Title || captionOf_[i] < blocks.size()) {
+    if (IsHeading(i) || captionOf_[i] < blocks.size()) {
       need = KeepHeight(i, 0);
       if (need > Area() + kEps) {
         // Too much for one page: at least the heading with the block after it.
@@ -443,6 +566,8 @@ class Layouter {
       const bool lastTwo = i + 1 < blocks.size() && IsLine(i + 1) && (i + 2 >= blocks.size() || !IsLine(i + 2));
       if (starts) need = RunStart(i);
       else if (lastTwo) need = LinesHeight(i, i + 2) + ShortTailAfter(i + 2);
+      // A text table moves whole when it fits on a page, else it starts with two rows.
+      if (TextTableStartsAt(i)) need = std::max(need, TextTableLead(textTables_[tableOf_[i]]));
       // A long run that ends a stretch: its last lines, up to a short run's height, end on one
       // page, so the page its end goes on to is not left with a line or two before the break.
       // (From its third line on, so that its first two still start together.)
@@ -523,14 +648,71 @@ class Layouter {
     if (b.kind != BlockKind::Chart) return FlowHeight(b);
     if (b.chart->left >= 0) return 0;
     FitChartWidth(*b.chart);
-    const Chart& c = *b.chart;
-    const double whole = FlowHeight(b);
-    if ((c.paging == 1 && whole <= Area() + kEps) || whole <= ShortRunHeight(landscape_) + kEps) return whole;
-    const std::vector<double> heights = RowHeights(c);
-    double h = c.caption.empty() ? 0 : LineHeight(c.style);
-    const std::size_t start = ChartStartRows(c, heights, ChartUnits(c, heights));
-    for (std::size_t r = 0; r < start; ++r) h += heights[r];
-    return h;
+    return PlanChart(*b.chart, static_cast<std::size_t>(&b - doc_.blocks.data())).lead;
+  }
+
+  // How a table in the flow breaks: its rows' heights and units (ChartUnits), the header rows
+  // repeated on each page it goes on to, and the fair shares of its parts.
+  struct ChartPlan {
+    std::vector<double> heights;
+    std::vector<std::size_t> units;
+    std::size_t header = 0;
+    double captionH = 0, headerH = 0, total = 0;  // total: the caption and every row
+    // Room the short run of lines after the table needs below its last row, where that run
+    // ends the stretch (it goes on with the table's end, never alone); 0 when there is none or
+    // it would not fit on a page with that row.
+    double tail = 0;
+    // The part of the rows (the repeated header aside) a broken table leaves on the page it
+    // goes on to last: a short run's height, or half the rows where they are fewer; and the
+    // part it starts with, in a table that fits on one page: a short run's height or a third.
+    double fairLast = 0, fairFirst = 0;
+    bool fitsOnePage = false;
+    // What must start on one page: the caption, the header and the unit after it; in a table
+    // that fits on one page the units up to a fair first part, or the whole table where no
+    // fair last part would be left; a short table, or one kept on one page, whole.
+    double lead = 0;
+  };
+  ChartPlan PlanChart(const Chart& c, std::size_t index) {
+    ChartPlan p;
+    p.heights = RowHeights(c);
+    const std::size_t rows = p.heights.size();
+    if (rows == 0) return p;
+    p.units = ChartUnits(c, p.heights);
+    p.header = ChartRepeatedRows(c);
+    auto rowsHeight = [&p](std::size_t from, std::size_t to) {
+      double h = 0;
+      for (std::size_t k = from; k < to; ++k) h += p.heights[k];
+      return h;
+    };
+    p.captionH = c.caption.empty() ? 0 : LineHeight(c.style);
+    p.headerH = rowsHeight(0, p.header);
+    p.total = p.captionH + rowsHeight(0, rows);
+    const double after = ShortTailAfter(index + 1);
+    p.tail = after > 0 ? kChartGap + after : 0.0;
+    if (p.tail > 0 && p.headerH + p.heights[rows - 1] + p.tail > Area() + kEps) p.tail = 0;
+    const double body = p.total - p.captionH - p.headerH;
+    p.fairLast = std::min(ShortRunHeight(landscape_), body / 2);
+    p.fairFirst = std::min(ShortRunHeight(landscape_), body / 3);
+    p.fitsOnePage = p.total + p.tail <= Area() + kEps;
+    const double whole = p.fitsOnePage ? p.total + p.tail : p.total;
+    if ((c.paging == 1 && p.total <= Area() + kEps) || p.total + kChartGap <= ShortRunHeight(landscape_) + kEps) {
+      p.lead = whole;
+      return p;
+    }
+    std::size_t r = ChartStartRows(c, p.heights, p.units);
+    if (p.fitsOnePage) {
+      double first = rowsHeight(std::min(p.header, r), r);
+      while (first < p.fairFirst - kEps && r < rows) {
+        first += rowsHeight(r, p.units[r]);
+        r = p.units[r];
+      }
+      if (r >= rows || body - first < p.fairLast - kEps) {
+        p.lead = whole;
+        return p;
+      }
+    }
+    p.lead = p.captionH + rowsHeight(0, r);
+    return p;
   }
 
   // Where a table in the flow may break: between its blocks of rows (ChartRowBlocks).  A block
@@ -862,22 +1044,20 @@ class Layouter {
       return;
     }
 
-    // The table breaks only between units (blocks of rows) and starts with its header and
-    // the unit after it on one page.
-    const std::vector<std::size_t> units = ChartUnits(c, heights);
-    const std::size_t header = ChartRepeatedRows(c);
-    double total = captionH;
-    for (double h : heights) total += h;
-    // A short table (no higher than a short run of lines) is not broken either: it moves whole.
-    if ((c.paging == 1 && total <= Area() + kEps) || total + kChartGap <= ShortRunHeight(landscape_) + kEps)
-      Ensure(total);
-    double firstH = captionH;
-    for (std::size_t r = 0; r < ChartStartRows(c, heights, units); ++r) firstH += heights[r];
-    Ensure(std::min(firstH, Area()));
-    chartTop_ = y_;
-    chartRight_ = x0 + ChartWidth(c);
-    chartBroke_ = false;
-    if (!c.caption.empty()) {
+    // The table breaks only between units (blocks of rows), starts with what must stand on one
+    // page (its header and the unit after it; a short table whole) and breaks into parts of a
+    // fair share of its rows; one that fits on one page and cannot break so moves whole.
+    const ChartPlan plan = PlanChart(c, index_);
+    const std::vector<std::size_t>& units = plan.units;
+    const std::size_t header = plan.header;
+    const double headerH = plan.headerH, tail = plan.tail, fairLast = plan.fairLast, fairFirst = plan.fairFirst;
+    const bool fitsOnePage = plan.fitsOnePage;
+    Ensure(std::min(plan.lead, Area()));
+    const std::size_t startPage = out_.pages.size() - 1, startItem = Cur().items.size();
+    const bool startsBelowFlow = hasContent_;
+    auto emitCaption = [&] {
+      chartTop_ = y_;
+      if (c.caption.empty()) return;
       const FontSpec font = FontOf(c.style);
       const std::vector<TextRun> runs = ParseInline(c.caption);
       // Left-aligned from the table's left border, right-aligned to its right border, or
@@ -890,32 +1070,64 @@ class Layouter {
       if (c.captionAlign == 'c') x = std::max(Left(), x0 + (tableW - capW) / 2);
       EmitRuns(runs, font, x, y_ + m_.Ascent(font), false, Cur().items);
       y_ += captionH;
-    }
+    };
+    chartRight_ = x0 + ChartWidth(c);
+    chartBroke_ = false;
+    emitCaption();
 
     std::vector<std::size_t> onPage;      // rows on the page being filled, in order
     std::vector<std::size_t> bodyStarts;  // where each unit after the repeated header starts in onPage
     double pageTop = y_;
     double y = y_;
-    bool continued = false;
+    bool continued = false, moved = false;
     auto flush = [&](bool split) {
       EmitChartRows(c, heights, onPage, x0, pageTop, split || continued ? c.splitLine : false);
       onPage.clear();
       bodyStarts.clear();
     };
+    auto rowsHeight = [&](std::size_t from, std::size_t to) {
+      double h = 0;
+      for (std::size_t k = from; k < to; ++k) h += heights[k];
+      return h;
+    };
+    auto bodyOnPage = [&] {
+      double h = 0;
+      for (std::size_t k = bodyStarts.empty() ? onPage.size() : bodyStarts.front(); k < onPage.size(); ++k)
+        h += heights[onPage[k]];
+      return h;
+    };
     for (std::size_t r = 0; r < rows;) {
       const std::size_t end = units[r];
-      double gh = 0;
-      for (std::size_t k = r; k < end; ++k) gh += heights[k];
+      const double gh = rowsHeight(r, end);
       const bool onlyHeader = bodyStarts.empty();
-      if (y + gh > Bottom() + kEps && !(onlyHeader && (continued || !hasContent_))) {
-        // Break before this unit.  A last row never goes on alone (a total under the
-        // repeated header): the unit before it goes with it where the page keeps another.
-        if (end == rows && end - r == 1 && bodyStarts.size() >= 2) {
-          const std::size_t from = bodyStarts.back();
-          r = onPage[from];
-          for (std::size_t k = from; k < onPage.size(); ++k) y -= heights[onPage[k]];
-          onPage.resize(from);
-          bodyStarts.pop_back();
+      if (y + gh + (end == rows ? tail : 0.0) > Bottom() + kEps && !(onlyHeader && (continued || !hasContent_))) {
+        // Break before this unit.  The part that goes on holds a fair share of the rows where
+        // it is the last (a total never goes on alone): the units before it go with it while
+        // the page keeps another.
+        if (headerH + rowsHeight(r, rows) + tail <= Area() + kEps) {
+          while (bodyStarts.size() >= 2 && (rowsHeight(r, rows) < fairLast - kEps || rows - r == 1)) {
+            const std::size_t from = bodyStarts.back();
+            if (!continued && fitsOnePage && bodyOnPage() - rowsHeight(onPage[from], r) < fairFirst - kEps) break;
+            r = onPage[from];
+            for (std::size_t k = from; k < onPage.size(); ++k) y -= heights[onPage[k]];
+            onPage.resize(from);
+            bodyStarts.pop_back();
+          }
+        }
+        // A table that fits on one page starts on the next one rather than leave a part of it
+        // smaller than a fair share on either page.
+        const bool unfair = bodyOnPage() < fairFirst - kEps || (headerH + rowsHeight(r, rows) + tail <= Area() + kEps &&
+                                                                rowsHeight(r, rows) < fairLast - kEps);
+        if (!continued && !moved && startsBelowFlow && fitsOnePage && unfair) {
+          out_.pages[startPage].items.resize(startItem);
+          NewPage(true);
+          moved = true;
+          onPage.clear();
+          bodyStarts.clear();
+          emitCaption();
+          pageTop = y = y_;
+          r = 0;
+          continue;
         }
         // Repeat the header rows on the next page.
         if (!onPage.empty()) flush(true);
@@ -1218,6 +1430,9 @@ class Layouter {
   std::vector<std::size_t> captionOf_;     // per block: the figure or table it captions
   std::vector<double> equationHeight_;     // per block: an equation line's height, once set
   std::vector<std::size_t> runEnd_;        // per block: the end of the run of lines it starts, once set
+  std::vector<bool> subHeading_;           // per block: a numbered sub-heading
+  std::vector<TextTable> textTables_;      // the text tables of the document
+  std::vector<std::size_t> tableOf_;       // per block: its text table, or kNoTable
   std::size_t runOfLine_ = 0, runStart_ = 0;  // the run of lines being laid out
   bool landscape_ = false;
 };

@@ -69,4 +69,23 @@ std::size_t ChartRepeatedRows(const Chart& c);
 // blanks aside).
 bool IsTotalRow(const Chart& c, std::size_t row);
 
+// True when block b is a numbered sub-heading: a text line that reads, blanks aside, a number
+// of one or two digits (half- or full-width), bare or in brackets, a closing bracket "）" or
+// ")" and a text ("１）台形部の断面力", "1 ）隅角部", "（１）コンクリートのみで...",
+// "(１)水位より上").  The layout keeps it with what follows it as it keeps a heading.
+bool IsNumberedSubHeading(const Block& b);
+
+// True when block b is a text line drawn as a rule: nothing but "―" or "─", four at least.
+bool IsTextRuleLine(const Block& b);
+
+// A text table: text lines aligned with blanks under a rule line (IsTextRuleLine).  Its header
+// is the one or two text lines directly above the rule at the rule's margin, its rows the
+// text lines after the rule at that margin, up to the header of the next text table, another
+// rule, a line at another margin, a numbered sub-heading or anything that is no text line.
+// Blocks [first, rule] are the header and its rule, (rule, end) the rows.
+struct TextTable {
+  std::size_t first = 0, rule = 0, end = 0;
+};
+std::vector<TextTable> FindTextTables(const MarkupDocument& doc);
+
 }  // namespace vek::view

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "../../../bench/ThreeCellBox.h"
@@ -22,6 +23,7 @@
 #include "model/RebarArrange.h"
 #include "model/ResetInput.h"
 #include "model/SectionVocabulary.h"
+#include "platform/core/Encoding.h"
 #include "report/ReportDispatch.h"
 #include "report/box/BoxCheckSections.h"
 
@@ -341,6 +343,42 @@ TEST_F(BoxBearingSectionTest, VerdictIsTheStoredOneAndNoEffectiveWidthFails) {
     EXPECT_NE(text.find(line), std::string::npos) << text;
     EXPECT_EQ(text.find("有効載荷幅Ｂ@_{e}が０以下") != std::string::npos, c.status == kBearingNoEffectiveWidth);
   }
+}
+
+// Every text line of the bearing chapter ends inside the text area (99 positions of 5 pt on
+// portrait A4), in both unit systems and with Df and gamma2 worked out or entered; the unit
+// weights with the groundwater remark put their value on a line of their own.
+TEST_F(BoxBearingSectionTest, LegendLinesFitTheTextArea) {
+  constexpr int kTextAreaPositions = 99;
+  for (int units = 0; units < 2; ++units)
+    for (int entered = 0; entered < 2; ++entered) {
+      SCOPED_TRACE(units * 10 + entered);
+      DesignCond.UnitSystem = units;
+      DirectFound.BearingCheck = 2;
+      DirectFound.InputDf = entered;
+      DirectFound.SafetyN = 3.0;
+      DirectFound.DfPrime = 12.5;
+      DirectFound.Cohesion = 150.0;
+      BearingCaseResult& r = BearingResult[0][0];
+      r = {};
+      r.Status = kBearingComputed;
+      r.SupportUnitWeight = r.EmbedmentUnitWeight = 18.0;
+      r.UltimateBearing = 12345.678, r.AllowableBearing = 4115.226, r.EffectiveArea = 13.3;
+      r.Overburden = 1234.5, r.EmbedmentDepth = 12.5, r.EffectiveLoadWidth = 13.3;
+      GroundReaction[0][0].SumV = 1390.713;
+      ReportFile f;
+      Write(f.writer, 96, 0, 0);
+      int legend = 0;
+      for (const std::string& line : f.Lines()) {
+        const std::size_t at = line.find("LeftMargin=");
+        if (line.rfind("@Font;", 0) != 0 || at == std::string::npos) continue;
+        const int margin = std::atoi(line.c_str() + at + 11);
+        const std::string text = line.substr(line.find("Text=") + 5);
+        EXPECT_LE(margin + CRleafFile::MarkupWidth(text), kTextAreaPositions) << Cp932ToUtf8(text);
+        if (text.find("地下水位以下では水中単位重量とする") != std::string::npos) ++legend;
+      }
+      EXPECT_EQ(legend, entered ? 1 : 2);
+    }
 }
 
 TEST_F(BoxBearingSectionTest, EnteredAllowableShowsOnlyTheCheckAndTwoLegendRows) {

@@ -75,6 +75,26 @@ bool SegmentInBox(const FigureSegment& s, const double box[4]) {
   return t1 - t0 > 1e-9;
 }
 
+// Whether lines run along both long sides of a text's box, each within kSqueezeGap of it and
+// along at least half of the text: the text stands wedged in a gap no wider than itself (a
+// name in a slab as thick as its letters), on the lines to the eye.
+bool SqueezedBetweenLines(const FigureText& t, const std::vector<FigureSegment>& segments) {
+  const bool turned = std::fabs(t.angle - 90) < 1e-6;
+  const double along0 = turned ? t.box[1] : t.box[0], along1 = turned ? t.box[3] : t.box[2];
+  const double across0 = turned ? t.box[0] : t.box[1], across1 = turned ? t.box[2] : t.box[3];
+  bool low = false, high = false;
+  for (const FigureSegment& s : segments) {
+    const double a0 = turned ? s.y1 : s.x1, a1 = turned ? s.y2 : s.x2;
+    const double c0 = turned ? s.x1 : s.y1, c1 = turned ? s.x2 : s.y2;
+    if (std::fabs(c1 - c0) > 1e-6) continue;  // only lines along the text
+    const double covered = std::min(along1, std::max(a0, a1)) - std::max(along0, std::min(a0, a1));
+    if (covered < (along1 - along0) / 2) continue;
+    low = low || (c0 <= across0 + kLabelTolerance && c0 >= across0 - kSqueezeGap);
+    high = high || (c0 >= across1 - kLabelTolerance && c0 <= across1 + kSqueezeGap);
+  }
+  return low && high;
+}
+
 std::string Round(double v) {
   std::ostringstream o;
   o << std::lround(v);
@@ -204,11 +224,15 @@ std::vector<FigureFinding> CheckFigureLabels(const std::string& path) {
       if (ox > tol && oy > tol) findings.push_back({name, "text over text", textA, Cp932ToUtf8(b.text)});
     }
     const double inner[4] = {a.box[0] + tol, a.box[1] + tol, a.box[2] - tol, a.box[3] - tol};
+    bool over = false;
     for (const FigureSegment& s : d.segments) {
       if (!SegmentInBox(s, inner)) continue;
       findings.push_back({name, "text over line", textA, DescribeSegment(s)});
+      over = true;
       break;  // one line is enough to name the text
     }
+    if (!over && SqueezedBetweenLines(a, d.segments))
+      findings.push_back({name, "text squeezed between lines", textA, ""});
     if (d.hasExtents && (a.box[0] < d.extents[0] - tol || a.box[1] < d.extents[1] - tol ||
                          a.box[2] > d.extents[2] + tol || a.box[3] > d.extents[3] + tol))
       findings.push_back({name, "outside extents", textA, ""});

@@ -16,6 +16,9 @@
 //   edge, circle or arc of the figure: a dimension text on its own extension lines, a label
 //   on a member line or axis, a value on a load arrow, a name on a hatch.  Every label of the
 //   program's figures is set beside what it names, so no figure needs an exception;
+// - a text squeezed between lines: lines along both of its long sides, each no more than
+//   kSqueezeGap off its box and along at least half of it (a name in a slab as thick as the
+//   name is high stands on the slab's lines to the eye);
 // - any entity or text box beyond the drawing's $EXTMIN/$EXTMAX.
 #pragma once
 
@@ -25,10 +28,11 @@
 namespace vek::test {
 
 constexpr double kLabelTolerance = 1.0;  // drawing units
+constexpr double kSqueezeGap = 4.0;      // drawing units: a text this close to lines on both sides is wedged
 
 struct FigureFinding {
   std::string figure;  // file name without folder
-  std::string kind;    // "text over text", "text over line", "outside extents"
+  std::string kind;    // "text over text", "text over line", "text squeezed between lines", "outside extents"
   std::string text;    // the text (UTF-8)
   std::string other;   // the other text, or the line as "x1,y1-x2,y2"
 };

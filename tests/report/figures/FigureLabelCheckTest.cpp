@@ -56,6 +56,52 @@ TEST(FigureLabelCheck, FindsTextsOverTextsAndLines) {
   EXPECT_TRUE(clear.empty()) << DescribeFindings(clear);
 }
 
+// A text wedged between two lines that run along it, each no more than kSqueezeGap away (a
+// name in a slab as thick as the name is high), stands on those lines to the eye; one with a
+// line on one side only, lines further off, or lines along less than half of it is clear.
+TEST(FigureLabelCheck, FindsTextsSqueezedBetweenLines) {
+  struct Case {
+    const char* what;
+    int below, above;    // gap from the box's two long sides to the line along each; -1: none
+    double from, to;     // the lines' extent along the text, in its lengths from its start
+    int turned;
+    bool squeezed;
+  } const cases[] = {
+      {"in a slab one unit wider on each side", 1, 1, -1.0, 2.0, 0, true},
+      {"lines four units off", 4, 4, -1.0, 2.0, 0, true},
+      {"lines five units off", 5, 5, -1.0, 2.0, 0, false},
+      {"a line on one side only", 1, -1, -1.0, 2.0, 0, false},
+      {"lines along less than half of it", 1, 1, -1.0, 0.4, 0, false},
+      {"turned, between two lines along it", 1, 1, -1.0, 2.0, 1, true},
+  };
+  static const Case* current = nullptr;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    current = &c;
+    auto found = Check("squeeze.dxf", [](CDxfWriter& w) {
+      const Case& k = *current;
+      w.Text(500, 500, "abcd", 0, k.turned);
+      const CDxfWriter::Box b = CDxfWriter::TextBox(500, 500, "abcd", 0, k.turned);
+      // Along: x for a horizontal text, y for a turned one; across the other way.
+      const int a0 = k.turned ? b.y0 : b.x0, length = k.turned ? b.y1 - b.y0 : b.x1 - b.x0;
+      const int from = a0 + static_cast<int>(k.from * length), to = a0 + static_cast<int>(k.to * length);
+      const int low = (k.turned ? b.x0 : b.y0) - k.below, high = (k.turned ? b.x1 : b.y1) + k.above;
+      auto line = [&](int across) {
+        if (k.turned) w.Line(across, from, across, to);
+        else w.Line(from, across, to, across);
+      };
+      if (k.below >= 0) line(low);
+      if (k.above >= 0) line(high);
+    });
+    if (c.squeezed) {
+      ASSERT_EQ(found.size(), 1u) << DescribeFindings(found);
+      EXPECT_EQ(found[0].kind, "text squeezed between lines");
+    } else {
+      EXPECT_TRUE(found.empty()) << DescribeFindings(found);
+    }
+  }
+}
+
 // A centred or right-aligned text stands where its alignment point puts it (any reader sets
 // it there), not at its insertion point: there it crosses a line.
 TEST(FigureLabelCheck, PlacesAlignedTextsByTheirAlignmentPoint) {

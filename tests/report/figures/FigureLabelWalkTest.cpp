@@ -1,7 +1,8 @@
 // The report walk: the whole report of each sample project (examples/) and of variants of the
 // calculated box of the whole-report test is written headless once; every drawing the run
 // leaves in its folder is read back by the label check (FigureLabelCheck.h: no text over a
-// text, no text over a drawn line, nothing beyond the drawing's extents), and every formula
+// text, no text over a drawn line or squeezed between two, nothing beyond the drawing's
+// extents), and every formula
 // line of the joined report is read for unbracketed negative numbers.  With
 // VEK_FIGURE_WALK=<folder> each run's folder is copied there (one sub-folder per case), so
 // the drawings can be rendered with scripts/render_figures.py and the report with vekview.
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "../FoundationVariants.h"
 #include "../WholeReportCase.h"
 #include "../../calc/wing/NexcoWings.h"
 #include "app/file/ProjectFile.h"
@@ -144,6 +146,16 @@ class ReportWalk : public ::testing::Test {
         {"two-cells-approach-wings-longitudinal", [](DocumentCore& d) { WholeCaseWithCells(2, d); }},
         {"three-cells-skew-loads", [](DocumentCore& d) { WholeCaseWithSkewLoads(d); }},
         {"two-cells-nexco-wings-standard-bars", [](DocumentCore& d) { TwoCellsNexcoWingsStandardBars(d); }},
+        {"three-cells-bearing-formula-one-slab",
+         [](DocumentCore& d) {
+           ASSERT_TRUE(SetUpBearingFormulaOneSlab(d));
+           CalculateAll(d);
+         }},
+        {"three-cells-conventional-bearing-four-wings",
+         [](DocumentCore& d) {
+           ASSERT_TRUE(SetUpConventionalBearingFourWings());
+           CalculateAll(d);
+         }},
     };
     const char* keep = std::getenv("VEK_FIGURE_WALK");
     for (const WalkCase& c : cases) {
@@ -175,7 +187,7 @@ class ReportWalk : public ::testing::Test {
 std::vector<WalkRun> ReportWalk::runs_;
 
 TEST_F(ReportWalk, EveryFigureOfEveryReportHasItsLabelsClear) {
-  ASSERT_EQ(runs_.size(), 8u);
+  ASSERT_EQ(runs_.size(), 10u);
   for (const WalkRun& r : runs_) {
     SCOPED_TRACE(r.name);
     ASSERT_FALSE(r.folder.empty()) << "the report was not written";

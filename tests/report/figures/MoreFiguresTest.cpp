@@ -17,6 +17,7 @@
 #include "report/figures/ArbitraryDeadLoadFigure.h"
 #include "report/figures/CheckPositionFigures.h"
 #include "report/figures/FigureCommon.h"
+#include "report/figures/FigureLabelCheck.h"
 #include "report/figures/FigureSamples.h"
 #include "report/figures/FigureTestSupport.h"
 #include "report/figures/LoadSymbols.h"
@@ -223,6 +224,33 @@ TEST_F(FigureFixture, UpliftSymbols) {
   std::string bytes;
   ASSERT_TRUE(ReadFile(FigurePath(folder, "u3.dxf"), bytes));
   EXPECT_NE(bytes.find("$EXTMIN\r\n 10\r\n0.0\r\n"), std::string::npos);  // the names stay in the area
+}
+
+// The haunch names of a three-cell uplift figure stand clear in their cells: in a narrow cell a
+// name of four characters ("ha10") reaches the neighbouring haunch's name at its own height
+// and takes the nearest free row towards the mid-height, never the slab, where it would
+// stand on the slab's lines (slabs of 0.45 to 0.6 m are as thick as a name is high).
+TEST_F(FigureFixture, UpliftHaunchNamesStandClearOfTheSlabs) {
+  const std::string folder = ScratchFolder("uplift-names");
+  // The test box, and the three-cell box of the whole report (cells 4.0, 3.5 and 4.0 m,
+  // slabs 0.5 and 0.6 m, haunches 0.3 and 0.25 m).
+  const double whole[kDimCount] = {0.5, 3.5, 0.6, 4.0, 3.5, 4.0, 0.5, 0.5, 0.4, 0.4,
+                                   0.3, 0.3, 0.3, 0.3, 0.25, 0.25, 0.25, 0.25};
+  for (int box = 0; box < 2; ++box) {
+    SCOPED_TRACE(box);
+    EnterTestBox(3);
+    if (box == 1) {
+      std::copy(std::begin(whole), std::end(whole), DimBox.Dim);
+      UpdateAxisSpans(DimBox, 3);
+    }
+    const std::string name = "u" + std::to_string(box) + ".dxf";
+    ASSERT_TRUE(WriteUpliftFigureDxf(folder, name, DimBox));
+    const std::vector<FigureFinding> findings = CheckFigureLabels(FigurePath(folder, name));
+    EXPECT_TRUE(findings.empty()) << DescribeFindings(findings);
+    const Lines texts = FigureTexts(FigureEntities(FigurePath(folder, name)));
+    for (int k = 1; k <= 12; ++k) EXPECT_EQ(Count(texts, "ha" + std::to_string(k)), 1) << k;
+  }
+  EnterTestBox(1);
 }
 
 // Wing 1 is the mirror image of wing 0 about the frame's centre; a wing without Hb writes
