@@ -378,15 +378,27 @@ void CNumEdit::OnKillFocus(const FocusChange& to) {
 // ---- CNumSpin -----------------------------------------------------------------------------
 
 bool CNumSpin::OnSpin(int position, int delta) {
+  (void)position;  // the spin's own position lags behind a typed value; the edit's text counts
   int lower = 0, upper = 0;
   dialog_->SpinRange(id_, lower, upper);
-  int next = std::clamp(position + delta, std::min(lower, upper), std::max(lower, upper));
+  const int lo = std::min(lower, upper), hi = std::max(lower, upper);
   // The edit is the control just before the spin in the template.
   std::vector<int> ids = dialog_->ItemIds();
   auto it = std::find(ids.begin(), ids.end(), id_);
-  if (it != ids.begin() && it != ids.end())
-    if (auto* edit = dynamic_cast<CNumEdit*>(dialog_->Handler(*(it - 1)))) edit->SetIntValue(next, 1);
-  return true;
+  CNumEdit* edit = nullptr;
+  if (it != ids.begin() && it != ids.end()) edit = dynamic_cast<CNumEdit*>(dialog_->Handler(*(it - 1)));
+  if (!edit) return true;
+  const int editId = edit->GetDlgCtrlID();
+  const std::string before = dialog_->ItemText(editId);
+  const bool empty = before.find_first_not_of(' ') == std::string::npos;
+  const int next = empty ? lo : std::clamp(std::atoi(before.c_str()) + delta, lo, hi);
+  edit->SetIntValue(next, 1);
+  if (onStep && !onStep(next)) {
+    dialog_->SetItemText(editId, before);  // the edit follows its window's text
+    return false;
+  }
+  dialog_->SetSpinPosition(id_, next);
+  return false;  // the position is set above
 }
 
 }  // namespace vek

@@ -13,6 +13,7 @@
 // ("+.3f") admits only values >= 0.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/gui/Dialog.h"
@@ -95,9 +96,13 @@ class CNumEdit : public ControlHandler {
 };
 
 // The spin button placed right after an integer CNumEdit in the template: each step moves
-// its position within its range and shows it in the edit.
+// the value the edit shows (typed or set by the dialog; an empty edit steps to the lower end)
+// by one within the spin's range and shows it in the edit.  With onStep set, the dialog
+// applies the new value at once; when onStep returns false the edit shows its value before
+// the step again.
 class CNumSpin : public ControlHandler {
  public:
+  std::function<bool(int value)> onStep;
   bool OnSpin(int position, int delta) override;
 };
 

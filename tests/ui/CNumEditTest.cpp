@@ -379,6 +379,38 @@ TEST_F(CNumEditTest, SpinStepsAreClampedToItsRange) {
   EXPECT_EQ(d->SpinPosition(kIdSpin), 4);
 }
 
+// The spin steps from what the edit shows, not from its own position: a count set by the
+// dialog or typed moves on by one.  The dialog may refuse a step; the edit then keeps its
+// value.
+TEST_F(CNumEditTest, SpinStepsFromTheValueShownAndADialogMayRefuseTheStep) {
+  d->c.SetInt(1, "%2d", 1, 25, nullptr);
+  d->SetSpinRange(kIdSpin, 1, 25);
+  d->SetSpinPosition(kIdSpin, 1);
+  d->c.SetIntValue(5);  // as the dialog shows a new count
+  d->ClickSpin(kIdSpin, +1);
+  EXPECT_EQ(d->ItemText(kIdC), "6");
+  d->SetFocusItem(kIdC);
+  d->SetItemText(kIdC, "12");  // typed
+  d->ClickSpin(kIdSpin, +1);
+  EXPECT_EQ(d->ItemText(kIdC), "13");
+  EXPECT_EQ(d->SpinPosition(kIdSpin), 13);
+  std::vector<int> offered;
+  d->spin.onStep = [&offered](int value) {
+    offered.push_back(value);
+    return value > 12;
+  };
+  d->ClickSpin(kIdSpin, +1);
+  d->ClickSpin(kIdSpin, -1);
+  d->ClickSpin(kIdSpin, -1);
+  EXPECT_EQ(offered, (std::vector<int>{14, 13, 12}));
+  EXPECT_EQ(d->ItemText(kIdC), "13");
+  EXPECT_EQ(d->SpinPosition(kIdSpin), 13);
+  d->SetItemText(kIdC, "");  // an empty count steps to the lower end
+  d->spin.onStep = nullptr;
+  d->ClickSpin(kIdSpin, +1);
+  EXPECT_EQ(d->ItemText(kIdC), "1");
+}
+
 TEST_F(CNumEditTest, FocusArrivalSendsTheHint) {
   d->a.SetInt(5, "%3d", 1, 14, "土被り");
   d->SetHint(kIdA, "土被りを入力します。");

@@ -59,6 +59,9 @@ class CDeadLoadSheet : public CSheetDlg {
   int CountValid();
   // Applies the count of the edit to the grid's rows.
   void ApplyCount();
+  // Applies a valid count of the edit after asking, when it is lower, whether the loads it
+  // drops may go; false when the user keeps them (the edit then shows the applied count).
+  bool ChangeCount();
   void DeleteRows();
   void InsertRows();
 
@@ -81,6 +84,8 @@ class CDeadLoadSheet : public CSheetDlg {
   void SelectCell(int col, int row);
   void ColumnHint(int col);
   void EnableRowButtons();
+  // True when the loads after n may be hidden: none of them holds data, or the user agrees.
+  bool AgreeToHideLoads(int n);
   bool OnDisabledGridClick(GridCell cell);
 
   CDeadLoadDlg& owner_;
