@@ -310,7 +310,14 @@ bool CNumEdit::OnChar(unsigned c) {
     if (!exact) ++limit;
   }
   if (c == '-') {
-    if (!AllowsNegative()) return false;
+    if (!AllowsNegative()) {
+      // Not dropped silently: the field's range message says why.  An edit without a caption
+      // of its own is checked by its dialog, whose hint for it states the range.
+      std::string message = caption_.empty() ? FieldRangeHint(*dialog_) : std::string();
+      if (message.empty()) message = RangeMessage();
+      ShowNegativeRefused(*dialog_, message, caption_);
+      return false;
+    }
     ++limit;
   }
   dialog_->SetItemTextLimit(id_, std::max(limit, 0));

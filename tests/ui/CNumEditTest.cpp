@@ -411,6 +411,40 @@ TEST_F(CNumEditTest, SpinStepsFromTheValueShownAndADialogMayRefuseTheStep) {
   EXPECT_EQ(d->ItemText(kIdC), "1");
 }
 
+// A '-' typed into a field that takes no negative value is refused with the field's range
+// message: its own range check's message with a caption; without a caption (a count its
+// dialog checks), the dialog's hint for it when that states the range.  A field that takes
+// negative values types the sign without a word.
+TEST_F(CNumEditTest, AMinusInANonNegativeFieldShowsTheRangeMessage) {
+  d->a.SetDouble(1.0, "%6.3lf", 0.0, 99.0, "土被り");
+  d->b.SetInt(3, "%2d", 1, 14, nullptr);
+  d->SetHint(kIdB, "杭数を  1～14 の範囲で入力してください。");
+  d->c.SetDouble(1.0, "%6.2lf", -5.0, 5.0, "温度");
+  struct Case {
+    int id;
+    const char* text;     // the message; nullptr: none, the sign is typed
+    const char* caption;
+  } cases[] = {{kIdA, " 0.000～99.000の範囲で入力してください。", "土被り"},
+               {kIdB, "杭数を  1～14 の範囲で入力してください。", "範囲外"},
+               {kIdC, nullptr, nullptr}};
+  for (const Case& c : cases) {
+    boxes->Clear();
+    d->SetFocusItem(c.id);
+    d->SetItemSelection(c.id, 0, 0);
+    d->TypeText("-");
+    DispatchPostedMessages();
+    if (!c.text) {
+      EXPECT_TRUE(boxes->Shown().empty());
+      EXPECT_EQ(d->ItemText(c.id), "-1.00");
+      continue;
+    }
+    ASSERT_EQ(boxes->Shown().size(), 1u) << c.id;
+    EXPECT_EQ(boxes->Shown()[0].text, c.text);
+    EXPECT_EQ(boxes->Shown()[0].caption, c.caption);
+    EXPECT_EQ(d->ItemText(c.id).find('-'), std::string::npos);
+  }
+}
+
 TEST_F(CNumEditTest, FocusArrivalSendsTheHint) {
   d->a.SetInt(5, "%3d", 1, 14, "土被り");
   d->SetHint(kIdA, "土被りを入力します。");
