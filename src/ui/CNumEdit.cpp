@@ -395,14 +395,13 @@ bool CNumSpin::OnSpin(int position, int delta) {
   CNumEdit* edit = nullptr;
   if (it != ids.begin() && it != ids.end()) edit = dynamic_cast<CNumEdit*>(dialog_->Handler(*(it - 1)));
   if (!edit) return true;
-  const int editId = edit->GetDlgCtrlID();
-  const std::string before = dialog_->ItemText(editId);
-  const bool empty = before.find_first_not_of(' ') == std::string::npos;
-  const int next = empty ? lo : std::clamp(std::atoi(before.c_str()) + delta, lo, hi);
-  edit->SetIntValue(next, 1);
-  if (onStep && !onStep(next)) {
-    dialog_->SetItemText(editId, before);  // the edit follows its window's text
-    return false;
+  const std::string shown = dialog_->ItemText(edit->GetDlgCtrlID());
+  const bool empty = shown.find_first_not_of(' ') == std::string::npos;
+  const int next = empty ? lo : std::clamp(std::atoi(shown.c_str()) + delta, lo, hi);
+  if (onStep) {
+    if (!onStep(next)) return false;
+  } else {
+    edit->SetIntValue(next, 1);
   }
   dialog_->SetSpinPosition(id_, next);
   return false;  // the position is set above

@@ -97,9 +97,10 @@ class CNumEdit : public ControlHandler {
 
 // The spin button placed right after an integer CNumEdit in the template: each step moves
 // the value the edit shows (typed or set by the dialog; an empty edit steps to the lower end)
-// by one within the spin's range and shows it in the edit.  With onStep set, the dialog
-// applies the new value at once; when onStep returns false the edit shows its value before
-// the step again.
+// by one within the spin's range and shows it in the edit.  With onStep set, the dialog takes
+// the new value instead: it shows it in the edit and applies it at once, or returns false to
+// keep the value shown (the edit is not touched before, so a question the dialog asks first
+// sees the edit unchanged).
 class CNumSpin : public ControlHandler {
  public:
   std::function<bool(int value)> onStep;

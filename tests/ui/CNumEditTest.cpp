@@ -395,9 +395,12 @@ TEST_F(CNumEditTest, SpinStepsFromTheValueShownAndADialogMayRefuseTheStep) {
   EXPECT_EQ(d->ItemText(kIdC), "13");
   EXPECT_EQ(d->SpinPosition(kIdSpin), 13);
   std::vector<int> offered;
-  d->spin.onStep = [&offered](int value) {
+  d->spin.onStep = [&](int value) {
     offered.push_back(value);
-    return value > 12;
+    EXPECT_EQ(d->ItemText(kIdC), std::to_string(value + (value > 13 ? -1 : 1)));  // not yet changed
+    if (value <= 12) return false;
+    d->c.SetIntValue(value);
+    return true;
   };
   d->ClickSpin(kIdSpin, +1);
   d->ClickSpin(kIdSpin, -1);

@@ -113,8 +113,8 @@ void CDeadLoadSheet::OnInitDialog() {
   spin_->Attach(*this, IdcDeadSpin);
   SetSpinRange(IdcDeadSpin, 0, kArbDeadLoadMax);
   // The rows follow the spin at once, not only after the count edit is left.
-  spin_->onStep = [this](int) {
-    if (!ChangeCount()) return false;
+  spin_->onStep = [this](int n) {
+    if (!ChangeCount(n)) return false;
     EnableRowButtons();
     return true;
   };
@@ -271,12 +271,13 @@ bool CDeadLoadSheet::AgreeToHideLoads(int n) {
   return !data || AgreeToDrop(owner_, "任意死荷重", std::max(n, 0) + 1, a);
 }
 
-bool CDeadLoadSheet::ChangeCount() {
-  if (!CountValid()) return false;
-  if (!AgreeToHideLoads(count_->GetInt())) {
+bool CDeadLoadSheet::ChangeCount(int n) {
+  if (n < 0 || n > kArbDeadLoadMax) return false;
+  if (!AgreeToHideLoads(n)) {
     count_->SetIntValue(applied_);
     return false;
   }
+  count_->SetIntValue(n);
   ApplyCount();
   return true;
 }
@@ -492,7 +493,7 @@ std::intptr_t CDeadLoadSheet::OnMessage(unsigned msg, std::uintptr_t wParam, std
       }
       return 0;
     }
-    if (!ChangeCount()) SetFocusItem(IdcDeadCount);
+    if (!ChangeCount(EditCount())) SetFocusItem(IdcDeadCount);
     EnableRowButtons();
     return 0;
   }
@@ -613,7 +614,7 @@ int CDeadLoadDlg::SaveAndClose(int endCode) {
   for (int i = 0; i < kDeadLoadSets; ++i) {
     CDeadLoadSheet* sheet = sheets_[i].get();
     if (!sheet || !sheet->IsCreated()) continue;
-    if (!sheet->ChangeCount()) {
+    if (!sheet->ChangeCount(sheet->EditCount())) {
       if (tab_.GetCurSel() != i) tab_.SetCurSel(i);
       sheet->SetFocusItem(IdcDeadCount);
       return 0;

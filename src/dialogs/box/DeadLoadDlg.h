@@ -57,11 +57,14 @@ class CDeadLoadSheet : public CSheetDlg {
   int ValidateInput();
   // 1 when the count edit holds a value within 0 .. 10.
   int CountValid();
+  // The count the edit holds.
+  int EditCount() const { return count_ ? count_->GetInt() : 0; }
   // Applies the count of the edit to the grid's rows.
   void ApplyCount();
-  // Applies a valid count of the edit after asking, when it is lower, whether the loads it
-  // drops may go; false when the user keeps them (the edit then shows the applied count).
-  bool ChangeCount();
+  // Shows count n (0 .. 10) in the edit and applies it, after asking, when it is lower,
+  // whether the loads it drops may go; false when the user keeps them (the edit then shows
+  // the applied count).
+  bool ChangeCount(int n);
   void DeleteRows();
   void InsertRows();
 

@@ -105,7 +105,7 @@ void CLoadCaseDlg::OnInitDialog() {
   spin_.Attach(*this, IdcCaseSpin);
   // The grid follows the spin at once: a user who clicks the arrow sees the column come or go,
   // not only after leaving the edit.
-  spin_.onStep = [this](int) { return ChangeCount(); };
+  spin_.onStep = [this](int n) { return ChangeCount(n); };
   BuildGrid();
   ShowValues();
   m_dataAtInit = m_data;
@@ -278,9 +278,9 @@ bool CLoadCaseDlg::AgreeToHideCases(int n) {
   return !data || AgreeToDrop(*this, "検討荷重ケース", n + 1, a);
 }
 
-bool CLoadCaseDlg::ChangeCount() {
-  const int n = NumEdit(IdcCaseCount).GetInt();
+bool CLoadCaseDlg::ChangeCount(int n) {
   if (!AgreeToHideCases(n)) return false;
+  NumEdit(IdcCaseCount).SetIntValue(n);
   ApplyCount(false);
   LockImportRows();
   return true;

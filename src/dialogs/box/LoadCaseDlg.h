@@ -71,9 +71,9 @@ class CLoadCaseDlg : public CBoxInputDlg {
   void OnFixedNames();
   void RenameFromGrid(int c);
 
-  // The count of the edit applied to the grid (the spin's step, the edit left); false when
-  // the user keeps the cases a lower count would drop.
-  bool ChangeCount();
+  // Count n shown in the edit and applied to the grid (the spin's step, the edit left); false
+  // when the user keeps the cases a lower count would drop (nothing changes then).
+  bool ChangeCount(int n);
   // Lowering the applied count to n hides the cases after n, and OK drops them: when one of
   // them holds more than a new case the user is asked first.  False when the user keeps them.
   bool AgreeToHideCases(int n);

@@ -203,6 +203,7 @@ bool CSupportSpringDlg::AgreeToHidePiles(int n) {
 bool CSupportSpringDlg::ChangeCount(int n) {
   if (n == applied_ && IsItemEnabled(IdcPileGrid)) return true;
   if (!AgreeToHidePiles(n)) return false;
+  NumEdit(IdcPileCount).SetIntValue(n);
   ApplyCount(n);
   return true;
 }

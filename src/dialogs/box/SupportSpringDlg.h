@@ -63,8 +63,8 @@ class CSupportSpringDlg : public CBoxInputDlg {
   void OnInsert();
   void OnDelete();
   int CountInEdit(bool& valid);
-  // A valid count of the edit applied to the grid; false when the user keeps the piles a
-  // lower count would drop.
+  // Valid count n shown in the edit and applied to the grid; false when the user keeps the
+  // piles a lower count would drop (nothing changes then).
   bool ChangeCount(int n);
   // Lowering the applied count to n hides the piles after n, and OK drops them: when one of
   // them holds a value the user is asked first.  False when the user keeps them.
