@@ -148,13 +148,7 @@ TEST_F(ProjectFileFixture, NewProjectSavedOpenedAndSavedAgainIsTheSameFile) {
     opening.AllowedUnitSystems = units % 10;
     ASSERT_TRUE(OpenProject(first, opening, core.OutputSettings).Ok());
     ASSERT_TRUE(SaveProject(second, core.OutputSettings).Ok());
-    std::string a, b;
-    ASSERT_TRUE(ReadFile(first, a));
-    ASSERT_TRUE(ReadFile(second, b));
-    ASSERT_EQ(a.size(), b.size());
-    std::size_t at = 0;
-    while (at < a.size() && a[at] == b[at]) ++at;
-    EXPECT_EQ(at, a.size()) << "the files first differ at byte " << at;
+    EXPECT_EQ(test::FirstDifference(first, second), std::string::npos);
   }
 }
 
