@@ -22,6 +22,8 @@ void InitLongData(LongDataRecord& rec, int partial, int /*unitSystem*/) {
   std::memset(&rec, 0, sizeof rec);
   rec.BlockCount = 1;
   rec.PileCount = 2;
+  // The copy of the design conditions' longitudinal foundation, as a project file read sets it.
+  rec.Foundation = DesignCond.LongFoundation;
   const bool nexco = DesignCond.BodyStandard == StandardNexco;
   const double cover[kLongBarFaces] = {70.0, 70.0, 100.0, 70.0};
   for (int b = 0; b < kLongBlockMax; ++b) {

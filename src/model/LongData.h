@@ -43,8 +43,9 @@ struct LongDataRecord {
 extern LongDataRecord LongData;
 
 // partial 1: clears only the unit-dependent values (PileKv, ArbWa, ArbWb).  Otherwise zeroes
-// rec and sets BlockCount 1, PileCount 2 and for each face BarDia 13.0, BarCount 1 and
-// BarCover 100 (body standard 2 "NEXCO") or 70, 70, 100, 70 (other standards).
+// rec and sets BlockCount 1, PileCount 2, Foundation to the LongFoundation of DesignCond
+// (as a project file read aligns it) and for each face BarDia 13.0, BarCount 1 and BarCover
+// 100 (body standard 2 "NEXCO") or 70, 70, 100, 70 (other standards).
 // unitSystem is accepted for the callers' sake and not consulted.
 void InitLongData(LongDataRecord& rec, int partial, int unitSystem);
 

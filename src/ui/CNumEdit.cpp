@@ -310,7 +310,14 @@ bool CNumEdit::OnChar(unsigned c) {
     if (!exact) ++limit;
   }
   if (c == '-') {
-    if (!AllowsNegative()) return false;
+    if (!AllowsNegative()) {
+      // Not dropped silently: the field's range message says why.  An edit without a caption
+      // of its own is checked by its dialog, whose hint for it states the range.
+      std::string message = caption_.empty() ? FieldRangeHint(*dialog_) : std::string();
+      if (message.empty()) message = RangeMessage();
+      ShowNegativeRefused(*dialog_, message, caption_);
+      return false;
+    }
     ++limit;
   }
   dialog_->SetItemTextLimit(id_, std::max(limit, 0));
@@ -378,15 +385,26 @@ void CNumEdit::OnKillFocus(const FocusChange& to) {
 // ---- CNumSpin -----------------------------------------------------------------------------
 
 bool CNumSpin::OnSpin(int position, int delta) {
+  (void)position;  // the spin's own position lags behind a typed value; the edit's text counts
   int lower = 0, upper = 0;
   dialog_->SpinRange(id_, lower, upper);
-  int next = std::clamp(position + delta, std::min(lower, upper), std::max(lower, upper));
+  const int lo = std::min(lower, upper), hi = std::max(lower, upper);
   // The edit is the control just before the spin in the template.
   std::vector<int> ids = dialog_->ItemIds();
   auto it = std::find(ids.begin(), ids.end(), id_);
-  if (it != ids.begin() && it != ids.end())
-    if (auto* edit = dynamic_cast<CNumEdit*>(dialog_->Handler(*(it - 1)))) edit->SetIntValue(next, 1);
-  return true;
+  CNumEdit* edit = nullptr;
+  if (it != ids.begin() && it != ids.end()) edit = dynamic_cast<CNumEdit*>(dialog_->Handler(*(it - 1)));
+  if (!edit) return true;
+  const std::string shown = dialog_->ItemText(edit->GetDlgCtrlID());
+  const bool empty = shown.find_first_not_of(' ') == std::string::npos;
+  const int next = empty ? lo : std::clamp(std::atoi(shown.c_str()) + delta, lo, hi);
+  if (onStep) {
+    if (!onStep(next)) return false;
+  } else {
+    edit->SetIntValue(next, 1);
+  }
+  dialog_->SetSpinPosition(id_, next);
+  return false;  // the position is set above
 }
 
 }  // namespace vek

@@ -13,6 +13,7 @@
 // ("+.3f") admits only values >= 0.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/gui/Dialog.h"
@@ -95,9 +96,14 @@ class CNumEdit : public ControlHandler {
 };
 
 // The spin button placed right after an integer CNumEdit in the template: each step moves
-// its position within its range and shows it in the edit.
+// the value the edit shows (typed or set by the dialog; an empty edit steps to the lower end)
+// by one within the spin's range and shows it in the edit.  With onStep set, the dialog takes
+// the new value instead: it shows it in the edit and applies it at once, or returns false to
+// keep the value shown (the edit is not touched before, so a question the dialog asks first
+// sees the edit unchanged).
 class CNumSpin : public ControlHandler {
  public:
+  std::function<bool(int value)> onStep;
   bool OnSpin(int position, int delta) override;
 };
 

@@ -44,6 +44,8 @@ class CCellEdit : public QLineEdit {
   const std::string& Format() const { return format_; }
   char Kind() const { return kind_; }
   int Width() const { return width_; }
+  // True for a numeric format that admits only values >= 0 (a leading '+').
+  bool NonNegative() const { return !format_.empty() && format_[0] == '+' && kind_ != 's'; }
 
   // text with the bytes [selStart, selEnd) replaced by ch.
   static std::string BuildCandidate(std::string_view text, int selStart, int selEnd,

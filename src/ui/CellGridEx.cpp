@@ -16,6 +16,7 @@
 #include <cassert>
 
 #include "platform/core/Encoding.h"
+#include "platform/core/NumberText.h"
 #include "platform/gui/Profile.h"
 #include "platform/gui/QtBridge.h"
 #include "ui/CellGridController.h"
@@ -25,6 +26,7 @@
 #include "ui/GridTypes.h"
 #include "ui/CellEdit.h"
 #include "ui/DropListWnd.h"
+#include "ui/UiMessages.h"
 
 namespace vek {
 
@@ -42,6 +44,11 @@ int CharsInBytes(const std::string& text, int bytes) {
   for (int i = 0; i < n; ++i, ++chars)
     if (IsLeadByte(static_cast<unsigned char>(text[static_cast<size_t>(i)])) && i + 1 < n) ++i;
   return chars;
+}
+
+std::string TrimLeft(const std::string& s) {
+  const size_t i = s.find_first_not_of(' ');
+  return i == std::string::npos ? std::string() : s.substr(i);
 }
 
 bool MapKey(int qtKey, GridKey& key) {
@@ -255,6 +262,7 @@ void CCellGridEx::TypeChar(const std::string& ch) {
   CellCharResult r = editor_->FilterChar(text, s, e, ch);
   switch (r.action) {
     case CellCharAction::Refuse:
+      if (ch == "-" && editor_->NonNegative() && dialog_) RefuseNegative(cur.col, cur.row);
       return;
     case CellCharAction::Type:
       for (char c : ch) controller_->OnChar(c);
@@ -275,6 +283,21 @@ void CCellGridEx::TypeChar(const std::string& ch) {
       return;
     }
   }
+}
+
+// A '-' typed into a cell that takes no negative value: the range message of the field,
+// as the dialog's hint for the cell states it, else the range of the cell's limits.
+void CCellGridEx::RefuseNegative(int col, int row) {
+  std::string message = FieldRangeHint(*dialog_);
+  double lo = 0.0, hi = 0.0;
+  if (message.empty() && (model_->GetColLimits(col, lo, hi) || model_->GetRowLimits(row, lo, hi)) && lo < hi) {
+    std::string format = "%" + model_->CellFormat(col, row).substr(1);
+    if (format.back() == 'd') format = "%.0lf";
+    message = TrimLeft(FormatReal(format.c_str(), lo)) + "～" + TrimLeft(FormatReal(format.c_str(), hi)) +
+              "の範囲で入力してください。";
+  }
+  if (message.empty()) message = "0 以上の値を入力してください。";
+  ShowNegativeRefused(*dialog_, message, std::string());
 }
 
 void CCellGridEx::PasteIntoEditor() {

@@ -134,6 +134,7 @@ class CCellGridEx : public QWidget {
   // Text committed by an input method, typed character by character.
   void TypeText(const QString& text);
   void PasteIntoEditor();
+  void RefuseNegative(int col, int row);
   // The editor lost the focus (to the grid or elsewhere).
   void EditorFocusOut(QFocusEvent* e);
   bool IsOurs(const QWidget* w) const;

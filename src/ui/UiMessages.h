@@ -8,7 +8,11 @@
 // | UM_EDITLEAVE   | numeric edit without caption left (posted)  | edit id    | id taking the focus     |
 #pragma once
 
+#include <string>
+
 namespace vek {
+
+class Dialog;
 
 constexpr unsigned UM_FOCUSHINT = 0x8191;
 constexpr unsigned UM_TABCHANGED = 0x819A;
@@ -18,5 +22,15 @@ constexpr unsigned UM_EDITLEAVE = 0x81AE;
 // True when the profile value "Ini" / "enterbutton" is 1: Enter then moves to the next
 // control.  Read afresh on every call (the options dialog may change it at any time).
 bool EnterActsAsTab();
+
+// The hint the status line of dlg (or of the first dialog up its chain that has one) shows
+// for the field being edited, when it states the field's range ("…の範囲で入力してくださ
+// い。"): the dialogs' hints of numeric fields are the range messages of their checks.  Empty
+// when the hint names no range.
+std::string FieldRangeHint(const Dialog& dlg);
+
+// A '-' typed into a field that takes no negative value: shows message (caption "範囲外" when
+// caption is empty) once the key has been handled, unless the dialog has ended by then.
+void ShowNegativeRefused(Dialog& dlg, const std::string& message, const std::string& caption);
 
 }  // namespace vek

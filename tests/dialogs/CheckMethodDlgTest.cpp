@@ -15,7 +15,9 @@
 #include "dialogs/box/CheckDialogCommands.h"
 #include "dialogs/box/CheckOptionDlgs.h"
 #include "dialogs/box/CheckPosDlg.h"
+#include "dialogs/box/SectionDimDlg.h"
 #include "model/DefaultsFiles.h"
+#include "model/ModelQueries.h"
 #include "model/RebarArrange.h"
 #include "ui/CellGridController.h"
 #include "ui/CellGridModel.h"
@@ -128,6 +130,46 @@ TEST_F(CheckMethodDlgTest, ShearPositionChoicesAreRefusedOrCheckedInOrder) {
       for (int i = 0; i < 4; ++i) EXPECT_EQ(cndC.swShearPos[i], static_cast<int>((c.mask >> i) & 1u));
     }
   }
+}
+
+// Rigid zones chosen in the design conditions of a new project, before the box has a shape:
+// when the dimensions come, the bending check positions become ハンチ端＋対角線 (the member
+// ends lie inside the rigid zones), so 応力度の照査方法 passes at once.  Where 部材端 is
+// chosen again, the refusal names the choice that resolves it.
+TEST_F(CheckMethodDlgTest, RigidZonesChosenBeforeTheShapeLeaveTheCheckPositionsPassable) {
+  ResetAllInput(2);
+  const DesignCondRecord old = DesignCond;
+  DesignCond.RigidZone = 1;
+  DesignCondChanges changes;
+  changes.rigid = 1;
+  ApplyDesignCondCascade(old, changes, &doc);
+  ASSERT_EQ(HasBoxShape(), 0);
+  RunDialog<CSectionDimDlg>(RunDimBoxCommand, [](CSectionDimDlg& d) {
+    const char* values[] = {"0.4", "2.5", "0.5", "0.35", "3.0", "0.45", "0.3", "0.3", "0.3", "0.3"};
+    for (int r = 1; r <= 10; ++r) d.Grid().Model().SetCellText(2, r, values[r - 1]);
+    d.PressButton(kIdOk);
+    ASSERT_TRUE(d.HasEnded());
+  });
+  ASSERT_EQ(HasBoxShape(), 1);
+  EXPECT_EQ(cndC.BendPosType, 1);
+  RunDialog<CCheckMethodDlg>(RunCheckMethodCommand, [](CCheckMethodDlg& d) {
+    d.PressButton(IdcCmNext);
+    EXPECT_TRUE(d.HasEnded());
+  });
+  EXPECT_TRUE(boxes->Shown().empty());
+  RunDialog<CCheckMethodDlg>(RunCheckMethodCommand, [](CCheckMethodDlg& d) {
+    Choose(d, IdcCmBendPosType, 0);  // 部材端
+    d.PressButton(IdcCmNext);
+    EXPECT_FALSE(d.HasEnded());
+    Choose(d, IdcCmBendPosType, 1);  // the way out the message names
+    d.PressButton(IdcCmNext);
+    EXPECT_TRUE(d.HasEnded());
+  });
+  ASSERT_EQ(boxes->Shown().size(), 1u);
+  EXPECT_EQ(boxes->Shown()[0].text,
+            "剛域内に照査位置が設定されています\n\n"
+            "照査位置を「ハンチ端＋対角線」にするか、設定された曲げ応力度照査位置を任意位置で確認してください。");
+  EXPECT_EQ(boxes->Shown()[0].caption, "曲げ応力度");
 }
 
 TEST_F(CheckMethodDlgTest, WithoutABoxShapeNoPositionIsCheckedAndTheEditorsStayClosed) {

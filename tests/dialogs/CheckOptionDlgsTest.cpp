@@ -141,9 +141,10 @@ TEST_F(CheckOptionDlgsTest, RatiosAndRebarAllowablesAreRefusedOutsideTheirLimits
       EXPECT_EQ(d.Grid().Model().GetRowCount(), 2 + c.cells + 3);
       d.Grid().Model().SetCellText(c.col, c.row, c.text);
       d.PressButton(kIdOk);
-      if (!c.accepted) {
-        EXPECT_EQ(d.Grid().Model().GetCurrentCell().col, 1);
+      if (!c.accepted) {  // the failing cell, in its own column, takes the focus
+        EXPECT_EQ(d.Grid().Model().GetCurrentCell().col, c.col);
         EXPECT_EQ(d.Grid().Model().GetCurrentCell().row, c.row);
+        EXPECT_EQ(d.FocusItem(), IdcRatioGrid);
       }
     });
     EXPECT_EQ(result == kIdOk, c.accepted) << c.text;

@@ -89,6 +89,42 @@ TEST_F(DeadLoadDlgTest, LoweringTheCountDropsLoadsRaisingItShowsThemAgain) {
   EXPECT_EQ(ResultFlags.BoxResultsValid, 0);
 }
 
+// The spin adds or removes a load row at once, stepping from the count shown; a lower count
+// that would drop a load holding values is asked first (by the spin, the count edit and OK),
+// and いいえ keeps it.
+TEST_F(DeadLoadDlgTest, TheSpinChangesTheRowsAtOnceAndAsksBeforeDroppingALoad) {
+  FillSet(0, 2);
+  RunDialog<CDeadLoadDlg>(RunArbDeadLoadCommand, [this](CDeadLoadDlg& d) {
+    CDeadLoadSheet& s = d.Sheet(0);
+    s.SetFocusItem(IdcDeadCount);
+    s.ClickSpin(IdcDeadSpin, +1);
+    EXPECT_EQ(s.ItemText(IdcDeadCount), "3");
+    EXPECT_EQ(s.AppliedCount(), 3);
+    EXPECT_EQ(Cell(s, 0, 2), "3");
+    s.ClickSpin(IdcDeadSpin, -1);  // the new load holds nothing: no question
+    EXPECT_EQ(s.AppliedCount(), 2);
+    EXPECT_TRUE(boxes->Shown().empty());
+    boxes->Answer("いいえ");
+    s.ClickSpin(IdcDeadSpin, -1);
+    EXPECT_EQ(boxes->LastText(), "任意死荷重 No.2 のデータが削除されますがよろしいですか？");
+    EXPECT_EQ(s.ItemText(IdcDeadCount), "2");
+    EXPECT_EQ(Cell(s, 5, 1), "11.00");
+    boxes->Answer("いいえ");
+    SetCount(s, "0");
+    EXPECT_EQ(boxes->LastText(), "任意死荷重 No.1～No.2 のデータが削除されますがよろしいですか？");
+    EXPECT_EQ(s.ItemText(IdcDeadCount), "2");
+    s.SetItemText(IdcDeadCount, "1");  // typed, then OK at once
+    boxes->Answer("いいえ");
+    d.PressButton(kIdOk);
+    EXPECT_FALSE(d.HasEnded());
+    EXPECT_EQ(s.ItemText(IdcDeadCount), "2");
+    d.PressButton(kIdOk);
+    EXPECT_TRUE(d.HasEnded());
+  });
+  EXPECT_EQ(ArbDeadLoad[0].Count, 2);
+  EXPECT_DOUBLE_EQ(ArbDeadLoad[0].Wa[1], 11.0);
+}
+
 // A count typed into an empty set and the grid clicked at once (a disabled grid takes no
 // click, so the count edit keeps the focus): the count is applied and the clicked cell, kept
 // within the counted loads, becomes current.

@@ -158,6 +158,41 @@ TEST_F(LoadCaseDlgTest, TheSpinAddsAndRemovesTheColumnAtOnce) {
   EXPECT_EQ(LoadCase.CaseCount, 1);
 }
 
+// The spin steps from the count shown, whether 自動作成 or the user put it there; a lower
+// count that would drop cases holding data is asked first, and いいえ keeps them.
+TEST_F(LoadCaseDlgTest, TheSpinStepsFromTheCountShownAndNeverDropsCasesUnasked) {
+  DesignCond.CellCount = 3;
+  EnterSampleBoxOfCells(3);
+  RunDialog<CLoadCaseDlg>(RunLoadCaseCommand, [&](CLoadCaseDlg& d) {
+    d.PressButton(IdcCaseAuto);
+    ASSERT_EQ(d.ItemText(IdcCaseCount), "5");
+    boxes->Clear();
+    d.ClickSpin(IdcCaseSpin, +1);
+    EXPECT_EQ(d.ItemText(IdcCaseCount), "6");
+    EXPECT_EQ(Cell(d, 5, 8 + 3), "○");  // case 5 (死無+活5) still there
+    SetCount(d, 8);
+    d.ClickSpin(IdcCaseSpin, +1);
+    EXPECT_EQ(d.ItemText(IdcCaseCount), "9");
+    for (int i = 0; i < 4; ++i) d.ClickSpin(IdcCaseSpin, -1);  // cases 6 to 9 are new ones
+    EXPECT_EQ(d.ItemText(IdcCaseCount), "5");
+    EXPECT_TRUE(boxes->Shown().empty());
+    boxes->Answer("いいえ");
+    d.ClickSpin(IdcCaseSpin, -1);
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].text, "検討荷重ケース No.5 のデータが削除されますがよろしいですか？");
+    EXPECT_EQ(d.ItemText(IdcCaseCount), "5");
+    EXPECT_EQ(Cell(d, 5, 0), "5");
+    boxes->Answer("いいえ");
+    SetCount(d, 2);  // typed: the same question for cases 3 to 5
+    EXPECT_EQ(boxes->Shown().back().text, "検討荷重ケース No.3～No.5 のデータが削除されますがよろしいですか？");
+    EXPECT_EQ(d.ItemText(IdcCaseCount), "5");
+    d.PressButton(kIdOk);
+  });
+  EXPECT_EQ(LoadCase.CaseCount, 5);
+  EXPECT_STREQ(LoadCase.CaseName[4], "死無+活5");
+  EXPECT_EQ(LoadCase.UnitSel[4][10], 1);
+}
+
 TEST_F(LoadCaseDlgTest, InsertDeleteAndMoveAtTheFirstAndLastColumns) {
   InitLoadCase(LoadCase);
   LoadCase.CaseCount = 3;

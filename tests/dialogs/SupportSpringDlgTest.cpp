@@ -153,6 +153,62 @@ TEST_F(SupportSpringDlgTest, RaisingTheCountKeepsWhatWasTypedAbove) {
   EXPECT_DOUBLE_EQ(SupportSpring.PileKv[0], 1000.0);
 }
 
+// A count raised in the edit (typed, the edit not left yet) and then 挿入 or 削除: the count is
+// applied first, so the rows typed afterwards are what OK saves, the last one included.
+TEST_F(SupportSpringDlgTest, InsertOrDeleteAfterARaisedCountKeepsTheRowsTypedAfterwards) {
+  for (int button : {IdcPileInsert, IdcPileDelete}) {
+    SCOPED_TRACE(button);
+    StorePiles({0.2, 0.4, 0.6, 0.8, 1.0, 1.2, 1.4, 1.6, 1.8, 2.0});
+    RunDialog<CSupportSpringDlg>(RunSupportSpringCommand, [button](CSupportSpringDlg& d) {
+      d.SetFocusItem(IdcPileCount);
+      d.SetItemText(IdcPileCount, "11");
+      d.Grid().Controller().GoToCell(1, kRow1 + 1);
+      d.PressButton(button);
+      EXPECT_EQ(d.AppliedCount(), 11);
+      if (button == IdcPileInsert) {
+        EXPECT_EQ(d.Grid().Model().CellText(1, kRow1 + 10), "2.000");  // pile 10 moved to 11
+        SetPile(d, 1, "0.300", "1500.0", "0.0");
+        SetPile(d, 10, "2.100", "1009.0", "509.0");
+      } else {
+        SetPile(d, 9, "2.100", "1009.0", "509.0");
+        SetPile(d, 10, "2.200", "1010.0", "510.0");
+      }
+      d.PressButton(kIdOk);
+      EXPECT_TRUE(d.HasEnded());
+    });
+    EXPECT_EQ(SupportSpring.PileCount, 11);
+    EXPECT_DOUBLE_EQ(SupportSpring.PileX[10], button == IdcPileInsert ? 2.1 : 2.2);
+    EXPECT_DOUBLE_EQ(SupportSpring.PileX[1], button == IdcPileInsert ? 0.3 : 0.6);
+    EXPECT_DOUBLE_EQ(SupportSpring.PileKv[10], button == IdcPileInsert ? 1009.0 : 1010.0);
+  }
+}
+
+// The spin adds or removes a pile row at once, stepping from the count shown; a lower count
+// that would drop a pile holding values is asked first, and いいえ keeps the pile.
+TEST_F(SupportSpringDlgTest, TheSpinChangesTheRowsAtOnceAndAsksBeforeDroppingAPile) {
+  StorePiles({0.5, 1.0});
+  RunDialog<CSupportSpringDlg>(RunSupportSpringCommand, [this](CSupportSpringDlg& d) {
+    d.SetFocusItem(IdcPileCount);
+    d.SetItemText(IdcPileCount, "4");  // typed: the spin goes on from 4
+    d.ClickSpin(IdcPileSpin, +1);
+    EXPECT_EQ(d.ItemText(IdcPileCount), "5");
+    EXPECT_EQ(d.AppliedCount(), 5);
+    EXPECT_EQ(d.Grid().Model().CellText(0, kRow1 + 4), "5");
+    EXPECT_EQ(d.Grid().Model().IsEditableCell(1, kRow1 + 4), 1);
+    for (int i = 0; i < 3; ++i) d.ClickSpin(IdcPileSpin, -1);  // empty piles go unasked
+    EXPECT_EQ(d.AppliedCount(), 2);
+    EXPECT_TRUE(boxes->Shown().empty());
+    boxes->Answer("いいえ");
+    d.ClickSpin(IdcPileSpin, -1);
+    EXPECT_EQ(boxes->LastText(), "杭 No.2 のデータが削除されますがよろしいですか？");
+    EXPECT_EQ(d.ItemText(IdcPileCount), "2");
+    EXPECT_EQ(d.Grid().Model().CellText(1, kRow1 + 1), "1.000");
+    d.PressButton(kIdOk);
+  });
+  EXPECT_EQ(SupportSpring.PileCount, 2);
+  EXPECT_DOUBLE_EQ(SupportSpring.PileX[1], 1.0);
+}
+
 // A count typed and the grid clicked at once (the count edit keeps the focus, as a disabled
 // grid takes no click): the count is applied and the clicked cell, kept within the piles,
 // becomes current.

@@ -17,8 +17,9 @@ class LongDataTest : public ::testing::Test {
 
 }  // namespace
 
-// A reset describes one block with two piles and no arbitrary load; bar covers are 100 on
-// every face under NEXCO, else 70, 70, 100, 70.
+// A reset describes one block with two piles and no arbitrary load on the foundation the
+// design conditions choose (as a project file read aligns it); bar covers are 100 on every
+// face under NEXCO, else 70, 70, 100, 70.
 TEST_F(LongDataTest, ResetPerStandard) {
   struct Row { int standard; double cover[4]; };
   const Row rows[] = {
@@ -29,6 +30,7 @@ TEST_F(LongDataTest, ResetPerStandard) {
     for (int units = 0; units < 2; ++units) {
       DesignCond.BodyStandard = row.standard;
       DesignCond.UnitSystem = units;
+      DesignCond.LongFoundation = 1 + units;  // springs and piles
       LongDataRecord rec;
       std::memset(&rec, 0x6B, sizeof rec);
       InitLongData(rec, 0, units);
@@ -37,7 +39,7 @@ TEST_F(LongDataTest, ResetPerStandard) {
       EXPECT_EQ(rec.CoverPointCount, 0);
       EXPECT_EQ(rec.ArbLoadOn, 0);
       EXPECT_EQ(rec.ArbLoadCount, 0);
-      EXPECT_EQ(rec.Foundation, 0);
+      EXPECT_EQ(rec.Foundation, 1 + units);
       EXPECT_DOUBLE_EQ(rec.BlockLength[0], 0.0);
       EXPECT_DOUBLE_EQ(rec.BlockKv[0], 0.0);
       EXPECT_DOUBLE_EQ(rec.LongSoilGamma, 0.0);

@@ -379,6 +379,75 @@ TEST_F(CNumEditTest, SpinStepsAreClampedToItsRange) {
   EXPECT_EQ(d->SpinPosition(kIdSpin), 4);
 }
 
+// The spin steps from what the edit shows, not from its own position: a count set by the
+// dialog or typed moves on by one.  The dialog may refuse a step; the edit then keeps its
+// value.
+TEST_F(CNumEditTest, SpinStepsFromTheValueShownAndADialogMayRefuseTheStep) {
+  d->c.SetInt(1, "%2d", 1, 25, nullptr);
+  d->SetSpinRange(kIdSpin, 1, 25);
+  d->SetSpinPosition(kIdSpin, 1);
+  d->c.SetIntValue(5);  // as the dialog shows a new count
+  d->ClickSpin(kIdSpin, +1);
+  EXPECT_EQ(d->ItemText(kIdC), "6");
+  d->SetFocusItem(kIdC);
+  d->SetItemText(kIdC, "12");  // typed
+  d->ClickSpin(kIdSpin, +1);
+  EXPECT_EQ(d->ItemText(kIdC), "13");
+  EXPECT_EQ(d->SpinPosition(kIdSpin), 13);
+  std::vector<int> offered;
+  d->spin.onStep = [&](int value) {
+    offered.push_back(value);
+    EXPECT_EQ(d->ItemText(kIdC), std::to_string(value + (value > 13 ? -1 : 1)));  // not yet changed
+    if (value <= 12) return false;
+    d->c.SetIntValue(value);
+    return true;
+  };
+  d->ClickSpin(kIdSpin, +1);
+  d->ClickSpin(kIdSpin, -1);
+  d->ClickSpin(kIdSpin, -1);
+  EXPECT_EQ(offered, (std::vector<int>{14, 13, 12}));
+  EXPECT_EQ(d->ItemText(kIdC), "13");
+  EXPECT_EQ(d->SpinPosition(kIdSpin), 13);
+  d->SetItemText(kIdC, "");  // an empty count steps to the lower end
+  d->spin.onStep = nullptr;
+  d->ClickSpin(kIdSpin, +1);
+  EXPECT_EQ(d->ItemText(kIdC), "1");
+}
+
+// A '-' typed into a field that takes no negative value is refused with the field's range
+// message: its own range check's message with a caption; without a caption (a count its
+// dialog checks), the dialog's hint for it when that states the range.  A field that takes
+// negative values types the sign without a word.
+TEST_F(CNumEditTest, AMinusInANonNegativeFieldShowsTheRangeMessage) {
+  d->a.SetDouble(1.0, "%6.3lf", 0.0, 99.0, "土被り");
+  d->b.SetInt(3, "%2d", 1, 14, nullptr);
+  d->SetHint(kIdB, "杭数を  1～14 の範囲で入力してください。");
+  d->c.SetDouble(1.0, "%6.2lf", -5.0, 5.0, "温度");
+  struct Case {
+    int id;
+    const char* text;     // the message; nullptr: none, the sign is typed
+    const char* caption;
+  } cases[] = {{kIdA, " 0.000～99.000の範囲で入力してください。", "土被り"},
+               {kIdB, "杭数を  1～14 の範囲で入力してください。", "範囲外"},
+               {kIdC, nullptr, nullptr}};
+  for (const Case& c : cases) {
+    boxes->Clear();
+    d->SetFocusItem(c.id);
+    d->SetItemSelection(c.id, 0, 0);
+    d->TypeText("-");
+    DispatchPostedMessages();
+    if (!c.text) {
+      EXPECT_TRUE(boxes->Shown().empty());
+      EXPECT_EQ(d->ItemText(c.id), "-1.00");
+      continue;
+    }
+    ASSERT_EQ(boxes->Shown().size(), 1u) << c.id;
+    EXPECT_EQ(boxes->Shown()[0].text, c.text);
+    EXPECT_EQ(boxes->Shown()[0].caption, c.caption);
+    EXPECT_EQ(d->ItemText(c.id).find('-'), std::string::npos);
+  }
+}
+
 TEST_F(CNumEditTest, FocusArrivalSendsTheHint) {
   d->a.SetInt(5, "%3d", 1, 14, "土被り");
   d->SetHint(kIdA, "土被りを入力します。");

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "CellGridExTestHost.h"
+#include "platform/gui/MessageBox.h"
 #include "ui/CellEdit.h"
 #include "ui/CellGridController.h"
 #include "ui/CellGridEx.h"
@@ -282,6 +283,33 @@ TEST_F(GridWindowTest, EditorFiltersKeysByTheCellFormat) {
   // The real line edit shows what the grid holds.
   Key(Qt::Key_Backtab, Qt::ShiftModifier);
   EXPECT_EQ(grid->Editor()->text().toStdString(), "-12.34");
+}
+
+// A '-' in a cell that takes no negative value is not dropped silently: the field's range
+// message says why -- the dialog's hint for the cell when it states the range, else the range
+// of the cell's limits.  A cell that takes negative values types the sign without a word.
+TEST_F(GridWindowTest, AMinusInANonNegativeCellShowsTheRangeMessage) {
+  MessageBoxRecorder boxes;
+  Formats("+.3f", "6.2f");
+  Enter();
+  Type("-");
+  GridHostDialog::Dispatch();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "0.000～10.000の範囲で入力してください。");
+  EXPECT_EQ(boxes.Shown()[0].caption, "範囲外");
+  Type("1");  // the cell goes on taking digits
+  EXPECT_EQ(EditorText(), "1");
+  host().SetStatusText("距離を 0.150～2.450 の範囲で入力してください。");
+  Type("-");
+  GridHostDialog::Dispatch();
+  ASSERT_EQ(boxes.Shown().size(), 2u);
+  EXPECT_EQ(boxes.Shown()[1].text, "距離を 0.150～2.450 の範囲で入力してください。");
+  EXPECT_EQ(EditorText(), "1");
+  Key(Qt::Key_Down);
+  Type("-");
+  GridHostDialog::Dispatch();
+  EXPECT_EQ(boxes.Shown().size(), 2u);
+  EXPECT_EQ(EditorText(), "-");
 }
 
 // The width of a format limits what is typed, not what the editor shows: a stored number

@@ -46,6 +46,10 @@ void GridHostDialog::MoveItem(int id, int x, int y, int width, int height) {
   impl_->dialog.MoveItem(id, {x, y, x + width, y + height});
 }
 int GridHostDialog::FocusId() const { return impl_->dialog.FocusItem(); }
+void GridHostDialog::SetStatusText(const std::string& text) {
+  if (!impl_->dialog.HasStatusLine()) impl_->dialog.CreateStatusLine(16);
+  impl_->dialog.SetStatusText(text);
+}
 void GridHostDialog::Dispatch() { DispatchPostedMessages(); }
 int GridHostDialog::Ended() const { return impl_->dialog.HasEnded() ? impl_->dialog.Result() : 0; }
 

@@ -40,6 +40,8 @@ class GridHostDialog {
   // Id of the control that has the focus (the grid's placeholder id for the grid and its
   // editor); 0 when none.
   int FocusId() const;
+  // Gives the dialog a status line (once) showing text, as a dialog shows a field's hint.
+  void SetStatusText(const std::string& text);
   // Runs the posted messages.
   static void Dispatch();
   // The dialog's result when it was ended by a command; 0 while it runs.

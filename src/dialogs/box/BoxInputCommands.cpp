@@ -140,8 +140,9 @@ void ApplyDesignCondCascade(const DesignCondRecord& old, const DesignCondChanges
   // The unit system is fixed per project: the dialog never changes it.
 }
 
-void ApplyDimensionCascade(bool hasPath, DocumentCore* doc) {
+void ApplyDimensionCascade(bool hasPath, DocumentCore* doc, bool shapeIsNew) {
   ResetRigidZonesAndShifts();
+  if (shapeIsNew && HasBoxShape() == 1 && GetRigidZoneFlag() == 1) cndC.BendPosType = 1;
   std::memset(cndC.BendPos, 0, sizeof cndC.BendPos);
   std::memset(cndC.ShearPos, 0, sizeof cndC.ShearPos);
   DefaultBendCheckPositions(cndC.BendPos);
@@ -188,8 +189,9 @@ int RunDimBoxCommand(const BoxDialogHost& host) {
   if (result != kIdOk) return result;
   if (dlg.m_data.CoverLink != DimBox.CoverLink) DimBox.CoverLink = dlg.m_data.CoverLink;
   if (DoublesDiffer(dlg.m_data.Dim, DimBox.Dim, kDimCount)) {
+    const bool shapeIsNew = HasBoxShape() != 1;
     DimBox = dlg.m_data;
-    ApplyDimensionCascade(host.hasPath, host.doc);
+    ApplyDimensionCascade(host.hasPath, host.doc, shapeIsNew);
   }
   return result;
 }

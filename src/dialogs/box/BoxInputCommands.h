@@ -50,7 +50,10 @@ void ApplyDesignCondCascade(const DesignCondRecord& old, const DesignCondChanges
 
 // The dependent records after the 18 dimensions of DimBox changed: moment shifts or rigid
 // zones, check positions and the generated live loads.  hasPath: the project has a file.
-void ApplyDimensionCascade(bool hasPath, DocumentCore* doc);
+// shapeIsNew: the box had no shape before; with rigid zones on, the bending check positions
+// then become "ハンチ端＋対角線", as when rigid zones are switched on for an existing shape
+// (the member ends lie inside the rigid zones).
+void ApplyDimensionCascade(bool hasPath, DocumentCore* doc, bool shapeIsNew);
 
 // After a change of the box shape or of the cover: the automatically generated live loads
 // are regenerated (and the box results invalidated) when the load cases ask for it, else the

@@ -43,6 +43,13 @@ std::string FormatString(int id, ...) {
   return buf;
 }
 
+bool AgreeToDrop(Dialog& owner, const std::string& what, int first, int last) {
+  std::string entries = what + " No." + std::to_string(first);
+  if (last > first) entries += "～No." + std::to_string(last);
+  return ShowMessageBox(entries + " のデータが削除されますがよろしいですか？", "削除確認",
+                        kBoxIconQuestion | kBoxYesNo, &owner) == kAnswerYes;
+}
+
 void DimensionLabels::Attach(Dialog& dlg, int firstId, int count) {
   dialog_ = &dlg;
   first_ = firstId;

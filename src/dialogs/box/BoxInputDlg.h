@@ -152,6 +152,11 @@ class DimensionLabels {
 // Formats a string-table text by id with printf arguments (CP932).
 std::string FormatString(int id, ...);
 
+// Asks before a lowered count drops entries first .. last (numbered from 1) that hold data:
+// "<what> No.<first>～No.<last> のデータが削除されますがよろしいですか？" (one entry: "No.<first>"),
+// caption "削除確認".  True on はい.
+bool AgreeToDrop(Dialog& owner, const std::string& what, int first, int last);
+
 }  // namespace vek
 
 namespace vek {

@@ -336,7 +336,16 @@ int CCheckMethodDlg::ValidateInput() {
   else
     std::memcpy(positions, c.BendPos, sizeof positions);
   if (CheckCheckPositions(positions, row, message, field, 1) != 0) {
-    Warn(message + "\n\n設定された曲げ応力度照査位置を任意位置で確認してください。", "曲げ応力度", IdcCmBendPosType);
+    // Where the haunch ends and diagonals would pass (they lie beyond the rigid zones that
+    // catch the member ends), the message names that choice as the way out.
+    std::string advice = "\n\n設定された曲げ応力度照査位置を任意位置で確認してください。";
+    double haunchEnds[kEndSections] = {};
+    HaunchEndPositions(haunchEnds);
+    int otherRow = 0;
+    std::string otherMessage, otherField;
+    if (c.BendPosType != 1 && CheckCheckPositions(haunchEnds, otherRow, otherMessage, otherField, 1) == 0)
+      advice = "\n\n照査位置を「ハンチ端＋対角線」にするか、設定された曲げ応力度照査位置を任意位置で確認してください。";
+    Warn(message + advice, "曲げ応力度", IdcCmBendPosType);
     return 0;
   }
   const char* advice = nullptr;

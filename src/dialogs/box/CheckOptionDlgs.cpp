@@ -293,7 +293,7 @@ int CRebarRatioDlg::ValidateInput() {
         ShowMessageBox(FormatString(65015, Min(), Max()), c < 2 ? "許容曲げ引張応力度" : "許容圧縮応力度",
                        kBoxIconWarning, this);
       SetFocusItem(IdcRatioGrid);
-      grid_->Controller().GoToCell(1, i + 2);
+      grid_->Controller().GoToCell(c + 1, i + 2);
       grid_->Refresh();
       return 0;
     }

@@ -39,32 +39,21 @@ constexpr RowLabel kRows3[] = {{0, 145, 16},   {2, 183, 16},   {3, 198, 16},   {
                                {15, 248, 131}, {11, 285, 131}, {6, 119, 48},   {7, 119, 101},  {8, 311, 48},
                                {9, 311, 101},  {16, 214, 48},  {17, 214, 101}, {18, 265, 48},  {19, 265, 101}};
 
-#define LBL(id, rows, i) {id + i, ControlKind::Label, kEndLabelText[i], kStyleHidden | kStyleCenter, rows[i].x, rows[i].y, 14, 11}
+// The labels of the three pictures, one per row, in the order of the rows.
+constexpr std::array<ControlTemplate, std::size(kRows1) + std::size(kRows2) + std::size(kRows3)> kCheckPosLabels = [] {
+  std::array<ControlTemplate, std::size(kRows1) + std::size(kRows2) + std::size(kRows3)> out{};
+  std::size_t k = 0;
+  auto add = [&](int firstId, const auto& rows) {
+    for (std::size_t i = 0; i < std::size(rows); ++i)
+      out[k++] = EndLabel(firstId + static_cast<int>(i), static_cast<int>(i), rows[i].x, rows[i].y);
+  };
+  add(IdcPosLabels1, kRows1);
+  add(IdcPosLabels2, kRows2);
+  add(IdcPosLabels3, kRows3);
+  return out;
+}();
 
-constexpr ControlTemplate kCheckPosControls[] = {
-    {IdcPosGrid, ControlKind::Frame, "", kStyleBorder, 7, 7, 100, 217},
-    {IdcPosPicture, ControlKind::Picture, "", kStyleBorder, 112, 7, 220, 150},
-    LBL(IdcPosLabels1, kRows1, 0), LBL(IdcPosLabels1, kRows1, 1), LBL(IdcPosLabels1, kRows1, 2),
-    LBL(IdcPosLabels1, kRows1, 3), LBL(IdcPosLabels1, kRows1, 4), LBL(IdcPosLabels1, kRows1, 5),
-    LBL(IdcPosLabels1, kRows1, 6), LBL(IdcPosLabels1, kRows1, 7),
-    LBL(IdcPosLabels2, kRows2, 0), LBL(IdcPosLabels2, kRows2, 1), LBL(IdcPosLabels2, kRows2, 2),
-    LBL(IdcPosLabels2, kRows2, 3), LBL(IdcPosLabels2, kRows2, 4), LBL(IdcPosLabels2, kRows2, 5),
-    LBL(IdcPosLabels2, kRows2, 6), LBL(IdcPosLabels2, kRows2, 7), LBL(IdcPosLabels2, kRows2, 8),
-    LBL(IdcPosLabels2, kRows2, 9), LBL(IdcPosLabels2, kRows2, 10), LBL(IdcPosLabels2, kRows2, 11),
-    LBL(IdcPosLabels2, kRows2, 12), LBL(IdcPosLabels2, kRows2, 13),
-    LBL(IdcPosLabels3, kRows3, 0), LBL(IdcPosLabels3, kRows3, 1), LBL(IdcPosLabels3, kRows3, 2),
-    LBL(IdcPosLabels3, kRows3, 3), LBL(IdcPosLabels3, kRows3, 4), LBL(IdcPosLabels3, kRows3, 5),
-    LBL(IdcPosLabels3, kRows3, 6), LBL(IdcPosLabels3, kRows3, 7), LBL(IdcPosLabels3, kRows3, 8),
-    LBL(IdcPosLabels3, kRows3, 9), LBL(IdcPosLabels3, kRows3, 10), LBL(IdcPosLabels3, kRows3, 11),
-    LBL(IdcPosLabels3, kRows3, 12), LBL(IdcPosLabels3, kRows3, 13), LBL(IdcPosLabels3, kRows3, 14),
-    LBL(IdcPosLabels3, kRows3, 15), LBL(IdcPosLabels3, kRows3, 16), LBL(IdcPosLabels3, kRows3, 17),
-    LBL(IdcPosLabels3, kRows3, 18), LBL(IdcPosLabels3, kRows3, 19),
-    {IdcPosReset, ControlKind::PushButton, "ﾘｾｯﾄ(&R)", 0, 180, 210, 46, 14},
-    {kIdOk, ControlKind::DefaultButton, "OK", 0, 236, 210, 46, 14},
-    {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 286, 210, 46, 14},
-};
-
-#undef LBL
+constexpr auto kCheckPosControls = EndTableControls(IdcPosGrid, IdcPosPicture, IdcPosReset, kCheckPosLabels);
 
 constexpr DialogTemplate kCheckPosTemplate = {"照査位置", 339, 241, "ＭＳ Ｐゴシック", 9, 0, kCheckPosControls};
 

@@ -10,6 +10,7 @@
 #include "model/InputChecks.h"
 #include "model/ModelQueries.h"
 #include "model/StringTable.h"
+#include "model/Tolerance.h"
 #include "platform/gui/MessageBox.h"
 #include "ui/CellGridController.h"
 #include "ui/CellGridLayout.h"
@@ -111,6 +112,12 @@ void CDeadLoadSheet::OnInitDialog() {
   spin_ = std::make_unique<CNumSpin>();
   spin_->Attach(*this, IdcDeadSpin);
   SetSpinRange(IdcDeadSpin, 0, kArbDeadLoadMax);
+  // The rows follow the spin at once, not only after the count edit is left.
+  spin_->onStep = [this](int n) {
+    if (!ChangeCount(n)) return false;
+    EnableRowButtons();
+    return true;
+  };
   SetSpinPosition(IdcDeadSpin, m_data.Count);
   name_ = std::make_unique<CTextEdit>();
   name_->Attach(*this, IdcDeadName);
@@ -245,6 +252,34 @@ void CDeadLoadSheet::ApplyCount() {
   }
   applied_ = n;
   grid_->Refresh();
+}
+
+bool CDeadLoadSheet::AgreeToHideLoads(int n) {
+  const int a = applied_;
+  if (a <= 0 || n >= a) return true;
+  const CellGridController& c = grid_->Controller();
+  bool data = false;
+  for (int i = std::max(n, 0); i < a && !data; ++i) {
+    const int row = kFirstRow + i;
+    data = c.GetListIndex(1, row) > 0 || c.GetListIndex(2, row) > 0;
+    for (int col = 3; col <= 7 && !data; ++col)
+      data = grid_->Model().GetCellType(col, row) == kCellEdit && IsNonZero(c.GetCellDouble(col, row));
+    std::string uplift;
+    c.GetCellText(8, row, uplift);
+    data = data || uplift == "する";
+  }
+  return !data || AgreeToDrop(owner_, "任意死荷重", std::max(n, 0) + 1, a);
+}
+
+bool CDeadLoadSheet::ChangeCount(int n) {
+  if (n < 0 || n > kArbDeadLoadMax) return false;
+  if (!AgreeToHideLoads(n)) {
+    count_->SetIntValue(applied_);
+    return false;
+  }
+  count_->SetIntValue(n);
+  ApplyCount();
+  return true;
 }
 
 // A click into the grid while it is disabled: with a valid count above 0 in the edit the
@@ -458,7 +493,7 @@ std::intptr_t CDeadLoadSheet::OnMessage(unsigned msg, std::uintptr_t wParam, std
       }
       return 0;
     }
-    ApplyCount();
+    if (!ChangeCount(EditCount())) SetFocusItem(IdcDeadCount);
     EnableRowButtons();
     return 0;
   }
@@ -579,7 +614,11 @@ int CDeadLoadDlg::SaveAndClose(int endCode) {
   for (int i = 0; i < kDeadLoadSets; ++i) {
     CDeadLoadSheet* sheet = sheets_[i].get();
     if (!sheet || !sheet->IsCreated()) continue;
-    sheet->ApplyCount();
+    if (!sheet->ChangeCount(sheet->EditCount())) {
+      if (tab_.GetCurSel() != i) tab_.SetCurSel(i);
+      sheet->SetFocusItem(IdcDeadCount);
+      return 0;
+    }
     sheet->ReadControls();
     if (!sheet->ValidateInput()) {
       if (tab_.GetCurSel() != i) tab_.SetCurSel(i);

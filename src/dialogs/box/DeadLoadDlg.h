@@ -57,8 +57,14 @@ class CDeadLoadSheet : public CSheetDlg {
   int ValidateInput();
   // 1 when the count edit holds a value within 0 .. 10.
   int CountValid();
+  // The count the edit holds.
+  int EditCount() const { return count_ ? count_->GetInt() : 0; }
   // Applies the count of the edit to the grid's rows.
   void ApplyCount();
+  // Shows count n (0 .. 10) in the edit and applies it, after asking, when it is lower,
+  // whether the loads it drops may go; false when the user keeps them (the edit then shows
+  // the applied count).
+  bool ChangeCount(int n);
   void DeleteRows();
   void InsertRows();
 
@@ -81,6 +87,8 @@ class CDeadLoadSheet : public CSheetDlg {
   void SelectCell(int col, int row);
   void ColumnHint(int col);
   void EnableRowButtons();
+  // True when the loads after n may be hidden: none of them holds data, or the user agrees.
+  bool AgreeToHideLoads(int n);
   bool OnDisabledGridClick(GridCell cell);
 
   CDeadLoadDlg& owner_;

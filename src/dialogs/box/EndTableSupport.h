@@ -3,6 +3,8 @@
 // label "L1", "L2", ... at every end at the right, and rows and labels selecting each other.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <utility>
@@ -38,6 +40,28 @@ class EndLabelSet {
 inline constexpr const char* kEndLabelText[20] = {"L1",  "L2",  "L3",  "L4",  "L5",  "L6",  "L7",
                                                   "L8",  "L9",  "L10", "L11", "L12", "L13", "L14",
                                                   "L15", "L16", "L17", "L18", "L19", "L20"};
+
+// A label of a member-end editor's box picture: "L<index + 1>" centred at (x, y) in dialog
+// units, hidden until the editor shows the labels of the box's cell count.
+constexpr ControlTemplate EndLabel(int id, int index, int x, int y) {
+  return {id, ControlKind::Label, kEndLabelText[index], kStyleHidden | kStyleCenter, x, y, 14, 11};
+}
+
+// The template controls of the check-position and moment-shift / rigid-zone editors: the
+// grid's placeholder at the left, the box picture at the right with the labels over it, and
+// ﾘｾｯﾄ, OK and ｷｬﾝｾﾙ along the bottom.
+template <std::size_t N>
+constexpr std::array<ControlTemplate, N + 5> EndTableControls(int gridId, int pictureId, int resetId,
+                                                              const std::array<ControlTemplate, N>& labels) {
+  std::array<ControlTemplate, N + 5> out{};
+  out[0] = {gridId, ControlKind::Frame, "", kStyleBorder, 7, 7, 100, 217};
+  out[1] = {pictureId, ControlKind::Picture, "", kStyleBorder, 112, 7, 220, 150};
+  for (std::size_t i = 0; i < N; ++i) out[2 + i] = labels[i];
+  out[N + 2] = {resetId, ControlKind::PushButton, "ﾘｾｯﾄ(&R)", 0, 180, 210, 46, 14};
+  out[N + 3] = {kIdOk, ControlKind::DefaultButton, "OK", 0, 236, 210, 46, 14};
+  out[N + 4] = {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 286, 210, 46, 14};
+  return out;
+}
 
 // Member names merged over their rows of the grid: first row, last row, name index of
 // GetMemberName.

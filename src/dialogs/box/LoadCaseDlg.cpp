@@ -103,6 +103,9 @@ void CLoadCaseDlg::OnInitDialog() {
   SetHint(IdcCaseMoveRight, "選択行を右へ移動します。");
   SetSpinRange(IdcCaseSpin, 1, kLoadCaseMax);
   spin_.Attach(*this, IdcCaseSpin);
+  // The grid follows the spin at once: a user who clicks the arrow sees the column come or go,
+  // not only after leaving the edit.
+  spin_.onStep = [this](int n) { return ChangeCount(n); };
   BuildGrid();
   ShowValues();
   m_dataAtInit = m_data;
@@ -245,15 +248,42 @@ void CLoadCaseDlg::LockImportRows() {
   }
 }
 
-void CLoadCaseDlg::ReadGrid(int n) {
-  for (int c = 0; c < n && c < kLoadCaseMax; ++c) {
-    for (int r = 1; r <= kCaseSelectionRows; ++r) {
-      const std::string& text = grid_->Model().CellText(c + 1, r);
-      if (text == "○") CaseSelection(m_data, c, r) = 1;
-      else if (text == "×") CaseSelection(m_data, c, r) = 0;
-    }
-    m_data.Factor[c] = std::atof(grid_->Model().CellText(c + 1, kCaseRowFactor).c_str());
+void CLoadCaseDlg::ReadColumn(LoadCaseRecord& rec, int c) {
+  for (int r = 1; r <= kCaseSelectionRows; ++r) {
+    const std::string& text = grid_->Model().CellText(c + 1, r);
+    if (text == "○") CaseSelection(rec, c, r) = 1;
+    else if (text == "×") CaseSelection(rec, c, r) = 0;
   }
+  rec.Factor[c] = std::atof(grid_->Model().CellText(c + 1, kCaseRowFactor).c_str());
+}
+
+void CLoadCaseDlg::ReadGrid(int n) {
+  for (int c = 0; c < n && c < kLoadCaseMax; ++c) ReadColumn(m_data, c);
+}
+
+bool CLoadCaseDlg::AgreeToHideCases(int n) {
+  const int a = applied_;
+  if (a < 1 || a > kLoadCaseMax || n < 1 || n >= a) return true;
+  LoadCaseRecord shown = m_data;
+  const int cur = CurrentCase();
+  if (cur >= n && cur < a && !(ItemCheck(IdcCaseFixedNames) == 1)) {
+    std::memset(shown.CaseName[cur], 0, kTitleSize);
+    CopyToBuffer(shown.CaseName[cur], kTitleSize, CutToBytes(name_.GetText(), kTitleSize - 1));
+  }
+  bool data = false;
+  for (int c = n; c < a; ++c) {
+    ReadColumn(shown, c);
+    data = data || !IsNewCase(shown, c);
+  }
+  return !data || AgreeToDrop(*this, "検討荷重ケース", n + 1, a);
+}
+
+bool CLoadCaseDlg::ChangeCount(int n) {
+  if (!AgreeToHideCases(n)) return false;
+  NumEdit(IdcCaseCount).SetIntValue(n);
+  ApplyCount(false);
+  LockImportRows();
+  return true;
 }
 
 int CLoadCaseDlg::CurrentCase() const {
@@ -280,16 +310,6 @@ void CLoadCaseDlg::SelectCell(int col, int row) {
   SetFocusItem(IdcCaseGrid);
   grid_->Controller().GoToCell(col, row);
   grid_->Refresh();
-}
-
-bool CLoadCaseDlg::CountSpin::OnSpin(int position, int delta) {
-  const int value = std::clamp(position + delta, 1, kLoadCaseMax);
-  dlg_.NumEdit(IdcCaseCount).SetIntValue(value);
-  // The grid follows at once: a user who clicks the arrow sees the column come or go, not
-  // only after leaving the edit.
-  dlg_.ApplyCount(false);
-  dlg_.LockImportRows();
-  return true;
 }
 
 std::intptr_t CLoadCaseDlg::OnMessage(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) {
@@ -335,6 +355,9 @@ std::intptr_t CLoadCaseDlg::OnMessage(unsigned msg, std::uintptr_t wParam, std::
       char text[128];
       std::snprintf(text, sizeof text, "検討荷重ケース数を %d～%2d の範囲で入力してください。", 1, kLoadCaseMax);
       Ask(text, "範囲外", kBoxIconInformation);
+      SetFocusItem(IdcCaseCount);
+    } else if (!AgreeToHideCases(n)) {
+      NumEdit(IdcCaseCount).SetIntValue(applied_);
       SetFocusItem(IdcCaseCount);
     } else {
       ApplyCount(false);
@@ -493,6 +516,11 @@ void CLoadCaseDlg::OnRecalc() {
 int CLoadCaseDlg::SaveAndClose(int endCode) {
   const int n = NumEdit(IdcCaseCount).GetInt();
   if (n < 1 || n > kLoadCaseMax) return 0;
+  if (!AgreeToHideCases(n)) {
+    NumEdit(IdcCaseCount).SetIntValue(applied_);
+    SetFocusItem(IdcCaseCount);
+    return 0;
+  }
   applied_ = n;
   m_data.CaseCount = n;
   ReadGrid(n);

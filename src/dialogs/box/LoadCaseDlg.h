@@ -71,18 +71,16 @@ class CLoadCaseDlg : public CBoxInputDlg {
   void OnFixedNames();
   void RenameFromGrid(int c);
 
-  // The spin steps the count edit and the grid follows at once (as when the edit is left).
-  class CountSpin : public ControlHandler {
-   public:
-    explicit CountSpin(CLoadCaseDlg& dlg) : dlg_(dlg) {}
-    bool OnSpin(int position, int delta) override;
-
-   private:
-    CLoadCaseDlg& dlg_;
-  };
+  // Count n shown in the edit and applied to the grid (the spin's step, the edit left); false
+  // when the user keeps the cases a lower count would drop (nothing changes then).
+  bool ChangeCount(int n);
+  // Lowering the applied count to n hides the cases after n, and OK drops them: when one of
+  // them holds more than a new case the user is asked first.  False when the user keeps them.
+  bool AgreeToHideCases(int n);
+  void ReadColumn(LoadCaseRecord& rec, int c);
 
   std::unique_ptr<CCellGridEx> grid_;
-  CountSpin spin_{*this};
+  CNumSpin spin_;
   CTextEdit name_;
   int applied_ = -1;
   int toggleList_ = 0;

@@ -1,6 +1,7 @@
 #include "dialogs/box/LoadCaseOps.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -90,6 +91,14 @@ void ResetCase(LoadCaseRecord& rec, int c) {
   rec.Factor[c] = 1.0;
   std::memset(rec.CaseName[c], 0, kTitleSize);
   CopyToBuffer(rec.CaseName[c], kTitleSize, "死無");
+}
+
+bool IsNewCase(const LoadCaseRecord& rec, int c) {
+  LoadCaseRecord fresh = rec;
+  ResetCase(fresh, c);
+  return std::memcmp(rec.UnitSel[c], fresh.UnitSel[c], sizeof rec.UnitSel[c]) == 0 &&
+         std::memcmp(rec.ImportSel[c], fresh.ImportSel[c], sizeof rec.ImportSel[c]) == 0 &&
+         std::fabs(rec.Factor[c] - 1.0) < 1e-9 && std::strncmp(rec.CaseName[c], fresh.CaseName[c], kTitleSize) == 0;
 }
 
 int CaseBlockSize(int first, int last, int count) {

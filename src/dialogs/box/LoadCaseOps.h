@@ -33,6 +33,10 @@ void ApplyToggleRule(int sel[kCaseSelectionRows], int row);
 // Case c becomes a new single case ("死無", dead load without buoyancy only, factor 1.0).
 void ResetCase(LoadCaseRecord& rec, int c);
 
+// True when case c holds no more than a new case: dead load without buoyancy only, no
+// import, factor 1.0, named "死無".
+bool IsNewCase(const LoadCaseRecord& rec, int c);
+
 // The block of selected cases from first to last (inclusive, last cut to count - 1); 0 when
 // the block is empty or starts beyond the cases.
 int CaseBlockSize(int first, int last, int count);

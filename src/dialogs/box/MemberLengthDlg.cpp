@@ -59,34 +59,32 @@ const std::vector<EndTableMember> kMembers[3] = {
     {{1, 4, 0}, {5, 8, 1}, {9, 10, 2}, {11, 12, 3}, {13, 16, 6}},
 };
 
-#define LBL(id, rows, i) {id + i, ControlKind::Label, kEndLabelText[i], kStyleHidden | kStyleCenter, rows[i].x, rows[i].y, 14, 11}
-#define LBL2(id, rows, i) {id + 100 + i, ControlKind::Label, kEndLabelText[i], kStyleHidden | kStyleCenter, rows[i].x2, rows[i].y, 14, 11}
+// The labels of the three pictures in the order of the rows: a row's first label, then its
+// second one (the right side of a middle wall) where it has one.
+constexpr std::size_t MemberLengthLabelCount(const auto& rows) {
+  std::size_t n = 0;
+  for (const Row& r : rows) n += r.x2 ? 2 : 1;
+  return n;
+}
+constexpr std::size_t kMemberLengthLabelCount = MemberLengthLabelCount(kRows1) + MemberLengthLabelCount(kRows2) + MemberLengthLabelCount(kRows3);
 
-constexpr ControlTemplate kMemberLengthControls[] = {
-    {IdcLenGrid, ControlKind::Frame, "", kStyleBorder, 7, 7, 100, 217},
-    {IdcLenPicture, ControlKind::Picture, "", kStyleBorder, 112, 7, 220, 150},
-    LBL(IdcLenLabels1, kRows1, 0), LBL(IdcLenLabels1, kRows1, 1), LBL(IdcLenLabels1, kRows1, 2),
-    LBL(IdcLenLabels1, kRows1, 3), LBL(IdcLenLabels1, kRows1, 4), LBL(IdcLenLabels1, kRows1, 5),
-    LBL(IdcLenLabels1, kRows1, 6), LBL(IdcLenLabels1, kRows1, 7),
-    LBL(IdcLenLabels2, kRows2, 0), LBL(IdcLenLabels2, kRows2, 1), LBL2(IdcLenLabels2, kRows2, 1),
-    LBL(IdcLenLabels2, kRows2, 2), LBL(IdcLenLabels2, kRows2, 3), LBL(IdcLenLabels2, kRows2, 4),
-    LBL2(IdcLenLabels2, kRows2, 4), LBL(IdcLenLabels2, kRows2, 5), LBL(IdcLenLabels2, kRows2, 6),
-    LBL(IdcLenLabels2, kRows2, 7), LBL(IdcLenLabels2, kRows2, 8), LBL(IdcLenLabels2, kRows2, 9),
-    LBL(IdcLenLabels2, kRows2, 10), LBL(IdcLenLabels2, kRows2, 11),
-    LBL(IdcLenLabels3, kRows3, 0), LBL(IdcLenLabels3, kRows3, 1), LBL2(IdcLenLabels3, kRows3, 1),
-    LBL(IdcLenLabels3, kRows3, 2), LBL2(IdcLenLabels3, kRows3, 2), LBL(IdcLenLabels3, kRows3, 3),
-    LBL(IdcLenLabels3, kRows3, 4), LBL(IdcLenLabels3, kRows3, 5), LBL2(IdcLenLabels3, kRows3, 5),
-    LBL(IdcLenLabels3, kRows3, 6), LBL2(IdcLenLabels3, kRows3, 6), LBL(IdcLenLabels3, kRows3, 7),
-    LBL(IdcLenLabels3, kRows3, 8), LBL(IdcLenLabels3, kRows3, 9), LBL(IdcLenLabels3, kRows3, 10),
-    LBL(IdcLenLabels3, kRows3, 11), LBL(IdcLenLabels3, kRows3, 12), LBL(IdcLenLabels3, kRows3, 13),
-    LBL(IdcLenLabels3, kRows3, 14), LBL(IdcLenLabels3, kRows3, 15),
-    {IdcLenReset, ControlKind::PushButton, "ﾘｾｯﾄ(&R)", 0, 180, 210, 46, 14},
-    {kIdOk, ControlKind::DefaultButton, "OK", 0, 236, 210, 46, 14},
-    {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 286, 210, 46, 14},
-};
+constexpr std::array<ControlTemplate, kMemberLengthLabelCount> kMemberLengthLabels = [] {
+  std::array<ControlTemplate, kMemberLengthLabelCount> out{};
+  std::size_t k = 0;
+  auto add = [&](int firstId, const auto& rows) {
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+      const int id = firstId + static_cast<int>(i), index = static_cast<int>(i);
+      out[k++] = EndLabel(id, index, rows[i].x, rows[i].y);
+      if (rows[i].x2) out[k++] = EndLabel(id + 100, index, rows[i].x2, rows[i].y);
+    }
+  };
+  add(IdcLenLabels1, kRows1);
+  add(IdcLenLabels2, kRows2);
+  add(IdcLenLabels3, kRows3);
+  return out;
+}();
 
-#undef LBL
-#undef LBL2
+constexpr auto kMemberLengthControls = EndTableControls(IdcLenGrid, IdcLenPicture, IdcLenReset, kMemberLengthLabels);
 
 constexpr DialogTemplate kMemberLengthTemplate = {"ﾓｰﾒﾝﾄｼﾌﾄ量変更", 339, 241, "ＭＳ Ｐゴシック", 9, 0, kMemberLengthControls};
 

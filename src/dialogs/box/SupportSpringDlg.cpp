@@ -76,6 +76,8 @@ void CSupportSpringDlg::OnInitDialog() {
   spin_ = std::make_unique<CNumSpin>();
   spin_->Attach(*this, IdcPileSpin);
   SetSpinRange(IdcPileSpin, 1, kMaxPiles);
+  // The rows follow the spin at once, not only after the count edit is left.
+  spin_->onStep = [this](int n) { return ChangeCount(n); };
   strip_ = std::make_unique<Strip>(*this);
   strip_->Attach(*this, IdcPileStrip);
   BuildGrid();
@@ -189,6 +191,23 @@ bool CSupportSpringDlg::OnDisabledGridClick(GridCell cell) {
   return true;
 }
 
+bool CSupportSpringDlg::AgreeToHidePiles(int n) {
+  const int a = applied_;
+  if (a < 1 || n >= a || !IsItemEnabled(IdcPileGrid)) return true;
+  bool data = false;
+  for (int i = std::max(n, 0); i < a && !data; ++i)
+    for (int c = 1; c < 4; ++c) data = data || IsNonZero(grid_->Controller().GetCellDouble(c, kFirstPileRow + i));
+  return !data || AgreeToDrop(*this, "杭", std::max(n, 0) + 1, a);
+}
+
+bool CSupportSpringDlg::ChangeCount(int n) {
+  if (n == applied_ && IsItemEnabled(IdcPileGrid)) return true;
+  if (!AgreeToHidePiles(n)) return false;
+  NumEdit(IdcPileCount).SetIntValue(n);
+  ApplyCount(n);
+  return true;
+}
+
 int CSupportSpringDlg::CountInEdit(bool& valid) {
   const std::string text = ItemText(IdcPileCount);
   const int n = NumEdit(IdcPileCount).GetInt();
@@ -239,7 +258,11 @@ void CSupportSpringDlg::OnDelete() {
     return;
   }
   bool valid = false;
-  m_data.PileCount = CountInEdit(valid);
+  const int count = CountInEdit(valid);
+  // The rows shown are those of the count applied last; a count in the edit that was not
+  // applied yet is applied first, so that the grid, the rows read and the count saved agree.
+  if (!valid || !ChangeCount(count)) return;
+  m_data.PileCount = count;
   ReadGrid();
   int first = 0, size = 0;
   if (!SelectedBlock(first, size)) return;
@@ -264,6 +287,7 @@ void CSupportSpringDlg::OnInsert() {
     ShowMessageBox(text, LoadStr(61527), kBoxIconWarning, this);
     return;
   }
+  if (!valid || !ChangeCount(n)) return;  // as for 削除
   m_data.PileCount = n;
   ReadGrid();
   if (!block) return;
@@ -305,9 +329,11 @@ std::intptr_t CSupportSpringDlg::OnMessage(unsigned msg, std::uintptr_t wParam, 
       std::snprintf(text, sizeof text, "杭本数を %d～%2d の範囲で入力してください。", 1, kMaxPiles);
       ShowMessageBox(text, "範囲外", kBoxIconInformation, this);
       SetFocusItem(IdcPileCount);
-    } else if (valid && n != applied_) {
-      ApplyCount(n);
+    } else if (valid && !ChangeCount(n)) {
+      NumEdit(IdcPileCount).SetIntValue(applied_);
+      SetFocusItem(IdcPileCount);
     }
+    UpdateButtons();
     return 0;
   }
   if (msg == UM_GRIDCELLENTER && static_cast<int>(wParam) == IdcPileGrid) {
@@ -366,8 +392,12 @@ int CSupportSpringDlg::SaveAndClose(int endCode) {
     SetFocusItem(IdcPileCount);
     return 0;
   }
+  if (valid && !ChangeCount(n)) {
+    NumEdit(IdcPileCount).SetIntValue(applied_);
+    SetFocusItem(IdcPileCount);
+    return 0;
+  }
   m_data.PileCount = none ? 0 : n;
-  if (valid && n != applied_) ApplyCount(n);
   if (IsItemEnabled(IdcPileGrid)) ReadGrid();
   if (!ValidateInput()) return 0;
   if (m_data.PileCount != m_dataAtInit.PileCount || DoublesDiffer(m_data.PileX, m_dataAtInit.PileX, kMaxPiles) ||

@@ -140,6 +140,9 @@ void CLongCondDlg::OnInitDialog() {
   ShowValues();
   cachedLength_ = TotalLength();
   ShowPage(0);
+  // The keyboard starts where the dialog shows its current cell, on the first block's length,
+  // so that digits typed at once land there.
+  block_.Select(1, 0, m_data.BlockCount);
 }
 
 void CLongCondDlg::ShowValues() {

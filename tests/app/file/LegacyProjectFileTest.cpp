@@ -312,15 +312,16 @@ TEST_F(LegacyProjectTest, BrokenFilesAreRefused) {
 namespace vek {
 namespace {
 
-// A converted project saves and reads back.  The first reading copies LongFoundation into the
-// longitudinal Foundation, which the reset leaves at 0 (found by the fuzzer), so from the
-// second save on the bytes stay the same.
+// A converted project saves and reads back, and from the first save on the bytes stay the
+// same.  The reset gives the longitudinal Foundation the design conditions' choice (the reader
+// aligns the two; a reset that left it at 0 was found by the fuzzer), and the converter keeps
+// that choice.
 TEST_F(LegacyProjectTest, ConvertedProjectSavesAndReadsBack) {
   for (const char* name : {"legacy_v10_one_cell.dvc", "legacy_v11_two_cells.dvc"}) {
     SCOPED_TRACE(name);
     ResetProjectRecords(settings_, output_);
     ASSERT_TRUE(ConvertLegacyProject(Fixture(name)));
-    EXPECT_EQ(LongData.Foundation, 0);
+    EXPECT_EQ(LongData.Foundation, DesignCond.LongFoundation);
     const std::string converted = WriteProjectBytes(output_);
     ResetProjectRecords(settings_, output_);
     ASSERT_EQ(ReadProjectBytes(converted, 2, output_), ProjectFileStatus::Ok);
@@ -330,10 +331,8 @@ TEST_F(LegacyProjectTest, ConvertedProjectSavesAndReadsBack) {
     ResetProjectRecords(settings_, output_);
     ASSERT_EQ(ReadProjectBytes(first, 2, output_), ProjectFileStatus::Ok);
     const std::string second = WriteProjectBytes(output_);
-    ASSERT_EQ(first.size(), second.size());
-    std::size_t at = 0;
-    while (at < first.size() && first[at] == second[at]) ++at;
-    EXPECT_EQ(at, first.size()) << "first difference at byte " << at;
+    EXPECT_TRUE(converted == first);
+    EXPECT_TRUE(second == first);
   }
 }
 

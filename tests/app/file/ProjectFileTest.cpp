@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -11,6 +12,7 @@
 #include "ProjectTestSupport.h"
 #include "app/file/ProjectFile.h"
 #include "model/CheckMethod.h"
+#include "model/DefaultsFiles.h"
 #include "model/DesignCond.h"
 #include "model/ForceTable.h"
 #include "model/LoadInput.h"
@@ -114,6 +116,39 @@ TEST_F(ProjectFileFixture, RoundTripKeepsEveryStoredField) {
       EXPECT_EQ(std::memcmp(records[i].Data, afterFirst[i].data(), records[i].Size), 0)
           << records[i].Name;
     }
+  }
+}
+
+// A new project saved, opened and saved again gives the same bytes: what the reader aligns
+// on opening (the longitudinal foundation with the design conditions' choice) a new project
+// holds already.  The document's own new project and open path, in each unit system, with the
+// built-in default tables and with the defaults files the program ships.
+TEST_F(ProjectFileFixture, NewProjectSavedOpenedAndSavedAgainIsTheSameFile) {
+  DocumentCore core;
+  ResetSettings opening;
+  opening.ApplyStandardDefaults = [&core] { core.ApplyStandardDefaults(0); };
+  opening.ApplyRebarDefaults = [&core] { core.ApplyRebarDefaults(0); };
+  const char* resources = std::getenv("VEK_RESOURCES");
+  ASSERT_NE(resources, nullptr);
+  for (int units : {0, 1, 10, 11}) {
+    SCOPED_TRACE(units);
+    const std::string defaults = folder_ + "/";
+    if (units == 0) core.LoadDefaultTables(defaults.c_str());  // no defaults files there yet
+    if (units == 10) {
+      ASSERT_TRUE(CopyFile(JoinPath(resources, "vek75_org.def"), Path("vek75.def")));
+      ASSERT_TRUE(CopyFile(JoinPath(resources, "vek_stl5_org.def"), Path("vek_stl5.def")));
+      int standard = -1, rebar = -1;
+      core.LoadDefaultTables(defaults.c_str(), &standard, &rebar);
+      ASSERT_EQ(standard, DefaultsFileRead);
+      ASSERT_EQ(rebar, DefaultsFileRead);
+    }
+    core.ResetAllInput(units % 10);
+    const std::string first = Path("新規.dvs"), second = Path("再保存.dvs");
+    ASSERT_TRUE(SaveProject(first, core.OutputSettings).Ok());
+    opening.AllowedUnitSystems = units % 10;
+    ASSERT_TRUE(OpenProject(first, opening, core.OutputSettings).Ok());
+    ASSERT_TRUE(SaveProject(second, core.OutputSettings).Ok());
+    EXPECT_EQ(test::FirstDifference(first, second), std::string::npos);
   }
 }
 

@@ -123,6 +123,14 @@ void ScribbleRecords(OutputSettingsRecord& output, unsigned seed) {
   }
 }
 
+std::size_t FirstDifference(const std::string& firstPath, const std::string& secondPath) {
+  std::string a, b;
+  if (!ReadFile(firstPath, a) || !ReadFile(secondPath, b)) return 0;
+  std::size_t at = 0;
+  while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+  return at == a.size() && at == b.size() ? std::string::npos : at;
+}
+
 void ProjectFileFixture::SetUp() {
   ResetProjectRecords(settings_, output_);
   char pattern[] = "/tmp/vek_projfile_XXXXXX";

@@ -30,6 +30,11 @@ std::vector<std::string> SnapshotRecords(OutputSettingsRecord& output);
 // and read back.
 void ScribbleRecords(OutputSettingsRecord& output, unsigned seed);
 
+// Where two files first differ: the offset of the first byte that differs (the shorter
+// file's length when it is the start of the other), std::string::npos when both hold the same
+// bytes; 0 when one of them cannot be read.
+std::size_t FirstDifference(const std::string& firstPath, const std::string& secondPath);
+
 class ProjectFileFixture : public ::testing::Test {
  protected:
   void SetUp() override;

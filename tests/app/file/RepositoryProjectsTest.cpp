@@ -54,13 +54,7 @@ TEST_F(RepositoryProjectsTest, EveryProjectOpensAndSavesTheSameBytesTwice) {
     opened = OpenProject(first, settings_, output_);
     ASSERT_TRUE(opened.Ok()) << opened.Message;
     ASSERT_TRUE(SaveProject(second, output_).Ok());
-    std::string a, b;
-    ASSERT_TRUE(ReadFile(first, a));
-    ASSERT_TRUE(ReadFile(second, b));
-    ASSERT_EQ(a.size(), b.size());
-    std::size_t at = 0;
-    while (at < a.size() && a[at] == b[at]) ++at;
-    EXPECT_EQ(at, a.size()) << "first difference at byte " << at;
+    EXPECT_EQ(test::FirstDifference(first, second), std::string::npos);
   }
 }
 

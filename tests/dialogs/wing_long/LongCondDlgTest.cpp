@@ -83,6 +83,20 @@ TEST_F(LongCondDlgTest, ANeverFilledRecordOpensWithOneBlockAndTwoPilesAndCancelK
   EXPECT_EQ(ResultFlags.LongitudinalResultsValid, 1);
 }
 
+// The dialog opens with the keyboard in the cell it shows as current, the first block's
+// length: digits typed at once go there.
+TEST_F(LongCondDlgTest, OpensWithTheKeyboardInTheFirstBlockLength) {
+  RunDialog<CLongCondDlg>(RunLongCondCommand, [](CLongCondDlg& d) {
+    EXPECT_EQ(d.FocusItem(), IdcLongBlockGrid);
+    EXPECT_EQ(d.BlockGrid().Grid().Controller().GetCurrentCell(), (GridCell{1, d.BlockGrid().FirstRow()}));
+    d.TypeText("12");
+    d.PressKey(kKeyTab);
+    d.PressButton(kIdOk);
+    EXPECT_TRUE(d.HasEnded());
+  });
+  EXPECT_DOUBLE_EQ(LongData.BlockLength[0], 12.0);
+}
+
 // The earth-cover profile: ascending x within the block, a vertical step allowed, no
 // repeated point and no run of zero heights (two when only two points are entered).
 TEST_F(LongCondDlgTest, TheCoverProfileIsCheckedPointByPoint) {
