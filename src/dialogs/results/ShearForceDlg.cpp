@@ -27,8 +27,17 @@ constexpr ControlTemplate kShearForceControls[] = {
     {IdcResultPrev, ControlKind::PushButton, "前(&<)", 0, 184, 201, 50, 14},
     {IdcResultNext, ControlKind::PushButton, "次(&>)", 0, 237, 201, 50, 14},
 };
+// The shear-stress view is wider: it shows both allowables and the verdict beside tau.
+constexpr ControlTemplate kShearStressControls[] = {
+    {IdcResultGrid, ControlKind::Frame, "", kStyleBorder, 7, 7, 400, 191},
+    {IdcShearRecalc, ControlKind::PushButton, "再計算(&C)", kStyleHidden, 7, 201, 50, 14},
+    {kIdOk, ControlKind::DefaultButton, "OK", 0, 196, 201, 50, 14},
+    {IdcResultCheckPos, ControlKind::PushButton, "照査位置(&P)", kStyleDisabled, 250, 201, 50, 14},
+    {IdcResultPrev, ControlKind::PushButton, "前(&<)", 0, 304, 201, 50, 14},
+    {IdcResultNext, ControlKind::PushButton, "次(&>)", 0, 357, 201, 50, 14},
+};
 constexpr DialogTemplate kForceTemplate = {"設計断面力 (せん断)", 294, 222, "ＭＳ ゴシック", 9, kDialogResizable, kShearForceControls};
-constexpr DialogTemplate kStressTemplate = {"せん断応力度", 294, 222, "ＭＳ ゴシック", 9, kDialogResizable, kShearForceControls};
+constexpr DialogTemplate kStressTemplate = {"せん断応力度", 414, 222, "ＭＳ ゴシック", 9, kDialogResizable, kShearStressControls};
 
 constexpr const char* kCaption = "せん断力の許容応力度変更";
 constexpr const char* kFactorName = "割増し係数（α）";
@@ -77,8 +86,8 @@ void CShearForceDlg::Fill() {
   // the shear alone, above tau_a2 nothing does; the verdict is the results tree's.
   const char* stress[] = {"部材名称", "照査位置", "割増し係数\nα\n【τa1】", si ? "せん断力\nＳ\n(kN)" : "せん断力\nＳ\n(tf)",
                           si ? "せん断応力度\nτ\n(N/mm^2)" : "せん断応力度\nτ\n(kgf/cm^2)",
-                          si ? "許容応力度\nτ_a1`･α\n(N/mm^2)" : "許容応力度\nτ_a1`･α\n(kgf/cm^2)",
-                          si ? "上限値\nτ_a2\n(N/mm^2)" : "上限値\nτ_a2\n(kgf/cm^2)", "判定"};
+                          si ? "許容応力度\nτa1･α\n(N/mm^2)" : "許容応力度\nτa1･α\n(kgf/cm^2)",
+                          si ? "上限値\nτa2\n(N/mm^2)" : "上限値\nτa2\n(kgf/cm^2)", "判定"};
   const int cols = mode_ == 0 ? 5 : StressColumns;
   std::vector<const char*> formats(cols, "8.2f");
   if (mode_ == 1) formats[ColVerdict] = "s";
