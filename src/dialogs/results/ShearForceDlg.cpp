@@ -1,5 +1,6 @@
 #include "dialogs/results/ShearForceDlg.h"
 
+#include <array>
 #include <cstdlib>
 
 #include "calc/design/ShearCheck.h"
@@ -19,25 +20,25 @@ namespace vek {
 
 namespace {
 
-constexpr ControlTemplate kShearForceControls[] = {
-    {IdcResultGrid, ControlKind::Frame, "", kStyleBorder, 7, 7, 280, 191},
-    {IdcShearRecalc, ControlKind::PushButton, "再計算(&C)", kStyleHidden, 7, 201, 50, 14},
-    {kIdOk, ControlKind::DefaultButton, "OK", 0, 76, 201, 50, 14},
-    {IdcResultCheckPos, ControlKind::PushButton, "照査位置(&P)", kStyleDisabled, 130, 201, 50, 14},
-    {IdcResultPrev, ControlKind::PushButton, "前(&<)", 0, 184, 201, 50, 14},
-    {IdcResultNext, ControlKind::PushButton, "次(&>)", 0, 237, 201, 50, 14},
-};
+// The controls of a view extra dialog units wider than template 30742: the grid grows, and
+// the buttons right of 再計算 keep their distance to the right edge.
+constexpr std::array<ControlTemplate, 6> ShearControls(int extra) {
+  return {{
+      {IdcResultGrid, ControlKind::Frame, "", kStyleBorder, 7, 7, 280 + extra, 191},
+      {IdcShearRecalc, ControlKind::PushButton, "再計算(&C)", kStyleHidden, 7, 201, 50, 14},
+      {kIdOk, ControlKind::DefaultButton, "OK", 0, 76 + extra, 201, 50, 14},
+      {IdcResultCheckPos, ControlKind::PushButton, "照査位置(&P)", kStyleDisabled, 130 + extra, 201, 50, 14},
+      {IdcResultPrev, ControlKind::PushButton, "前(&<)", 0, 184 + extra, 201, 50, 14},
+      {IdcResultNext, ControlKind::PushButton, "次(&>)", 0, 237 + extra, 201, 50, 14},
+  }};
+}
 // The shear-stress view is wider: it shows both allowables and the verdict beside tau.
-constexpr ControlTemplate kShearStressControls[] = {
-    {IdcResultGrid, ControlKind::Frame, "", kStyleBorder, 7, 7, 400, 191},
-    {IdcShearRecalc, ControlKind::PushButton, "再計算(&C)", kStyleHidden, 7, 201, 50, 14},
-    {kIdOk, ControlKind::DefaultButton, "OK", 0, 196, 201, 50, 14},
-    {IdcResultCheckPos, ControlKind::PushButton, "照査位置(&P)", kStyleDisabled, 250, 201, 50, 14},
-    {IdcResultPrev, ControlKind::PushButton, "前(&<)", 0, 304, 201, 50, 14},
-    {IdcResultNext, ControlKind::PushButton, "次(&>)", 0, 357, 201, 50, 14},
-};
+constexpr int kStressExtra = 120;
+constexpr std::array<ControlTemplate, 6> kShearForceControls = ShearControls(0);
+constexpr std::array<ControlTemplate, 6> kShearStressControls = ShearControls(kStressExtra);
 constexpr DialogTemplate kForceTemplate = {"設計断面力 (せん断)", 294, 222, "ＭＳ ゴシック", 9, kDialogResizable, kShearForceControls};
-constexpr DialogTemplate kStressTemplate = {"せん断応力度", 414, 222, "ＭＳ ゴシック", 9, kDialogResizable, kShearStressControls};
+constexpr DialogTemplate kStressTemplate = {"せん断応力度", 294 + kStressExtra, 222, "ＭＳ ゴシック", 9, kDialogResizable,
+                                            kShearStressControls};
 
 constexpr const char* kCaption = "せん断力の許容応力度変更";
 constexpr const char* kFactorName = "割増し係数（α）";

@@ -49,6 +49,18 @@ bool HasText(const std::vector<std::string>& lines, const std::string& text) {
 // The shear values of a position as the calculation stored them.
 void StoredShear(int block, int index, ShearPositionValues& v) { v = ShearValuesAt(ShearResult.Block[block], index); }
 
+// The loaded two-cell box on ground springs with the 2d rule of the increase (alpha 1 to 2),
+// the design method, the stirrup switch and the allowables tau_a1 = 0.2, tau_a2; calculated.
+bool RunShearBox(int design, int stirrups, double tauA2) {
+  SetLoadedBox({2, 1, 0});
+  cndC.IncreaseMethod = 0;
+  cndC.ShearMethod = design;
+  StirrupCond.StirrupCalc = stirrups;
+  AllowStress.TauA1 = 0.2;
+  AllowStress.TauA2 = tauA2;
+  return RunBox();
+}
+
 // For each increase method with correction factors, a calculated two-cell box with a
 // compressed, bent section at every position: the printed factors give back the printed
 // tau_a (tau_a = tau_a1 alpha, alpha = Cpt Ce CN or, under method 2, CN alone), Mo follows
@@ -117,13 +129,7 @@ TEST_F(BoxShearChapterTest, VerdictColumnIsTheResultsTrees) {
   };
   for (const Case& c : {Case{0, 0}, Case{0, 1}, Case{1, 0}, Case{1, 1}, Case{2, 0}}) {
     SCOPED_TRACE(testing::Message() << "design method " << c.design << " stirrups " << c.stirrups);
-    SetLoadedBox({2, 1, 0});
-    cndC.IncreaseMethod = 0;
-    cndC.ShearMethod = c.design;
-    StirrupCond.StirrupCalc = c.stirrups;
-    AllowStress.TauA1 = 0.2;
-    AllowStress.TauA2 = 0.3;
-    if (!RunBox()) continue;
+    if (!RunShearBox(c.design, c.stirrups, 0.3)) continue;
     Written table;
     WriteCode(table, 30);
     const CRleafFile& w = table.chart();
@@ -167,13 +173,7 @@ TEST_F(BoxShearChapterTest, ShearBetweenTheAllowablesNeedsReinforcement) {
   for (int design : {0, 1, 2}) {
     for (int stirrups : {0, 1}) {
       SCOPED_TRACE(testing::Message() << "design method " << design << " stirrups " << stirrups);
-      SetLoadedBox({2, 1, 0});
-      cndC.IncreaseMethod = 0;
-      cndC.ShearMethod = design;
-      StirrupCond.StirrupCalc = stirrups;
-      AllowStress.TauA1 = 0.2;
-      AllowStress.TauA2 = 10.0;
-      if (!RunBox()) continue;
+      if (!RunShearBox(design, stirrups, 10.0)) continue;
       Written table;
       WriteCode(table, 30);
       const CRleafFile& w = table.chart();
