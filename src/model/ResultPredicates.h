@@ -193,13 +193,6 @@ const char* ShearVerdictText(int verdict);
 // 1 for the verdicts that fail the check (ShearFails, ShearNoTensionBars,
 // ShearNeedsReinforcement).
 int IsShearVerdictNg(int verdict);
-// The notes printed under a table that shows the verdicts "要補強" and "NG" (report markup;
-// the note of a missing reinforcement takes two lines).
-inline constexpr char kShearNeedsStirrupsNote[] =
-    "要補強：τ@_{a1}･α＜τ≦τ@_{a2} のため、スターラップで補強する（スターラップの章）。";
-inline constexpr char kShearNeedsReinforcementNote[] = "要補強：τ@_{a1}･α＜τ≦τ@_{a2} のため、せん断補強鉄筋が必要（NG）。";
-inline constexpr char kShearNeedsReinforcementAdvice[] = "　　　　せん断補強鉄筋を設計するか、断面を大きくする。";
-inline constexpr char kShearFailsNote[] = "NG：τ＞τ@_{a2} のため、断面を大きくする。";
 // Some shear check position of the current variant has a failing verdict (the results
 // tree's "せん断応力度"); 0 when no shear position is chosen.
 int HasShearVerdictNg(ShearValuesFn shear);

@@ -13,6 +13,7 @@
 #include "model/ModelQueries.h"
 #include "model/ResultPredicates.h"
 #include "model/StringTable.h"
+#include "report/VerdictNotes.h"
 #include "report/box/BoxCheckSections.h"
 #include "report/box/LabelTables.h"
 #include "report/box/BoxStressLists.h"
@@ -85,7 +86,7 @@ void BoxSection30(ReportSectionCall& call) {
   ShearPositionRows(w, l, 3, false);
   const char* depthFormat = conv ? "%3.1lf" : (GetDesignStandard() == 2 ? "%6.4lf" : "%5.3lf");
   const char* stressFormat = conv ? "%4.2lf" : "%5.3lf";
-  bool shown[ShearVerdictCount] = {};
+  VerdictNotes notes;
   for (int i = 0; i < l.Count; ++i) {
     int s = 0;
     const ShearBlock& b = ShearResult.Block[ShearBlockAndSlot(l, i, s)];
@@ -98,17 +99,11 @@ void BoxSection30(ReportSectionCall& call) {
     w.SetCell(6, row, CRleafFile::Fmt(stressFormat, b.AllowShearUpper[s]), AlignRight);
     // The verdict of the results tree, position by position.
     const int verdict = ShearPositionVerdict(ShearValuesAt(b, s), s);
-    shown[verdict] = true;
+    notes.AddShear(verdict);
     w.SetCell(7, row, ShearVerdictText(verdict), AlignCenter);
   }
   w.WriteChart(call.Margin);
-  if (shown[ShearNeedsStirrups]) w.WriteText(call.Margin, kShearNeedsStirrupsNote);
-  if (shown[ShearNeedsReinforcement]) {
-    w.WriteText(call.Margin, kShearNeedsReinforcementNote);
-    w.WriteText(call.Margin, kShearNeedsReinforcementAdvice);
-  }
-  if (shown[ShearFails]) w.WriteText(call.Margin, kShearFailsNote);
-  if (shown[ShearNoTensionBars]) w.WriteText(call.Margin, kNoTensionBarsNote);
+  notes.Write(w, call.Margin);
   // Without the items of the axial allowable the all-case list follows the shear table here.
   if (!ShearAxialAllowableItems() && AllCaseShearListWanted()) WriteAllCaseShearList(w, call.Margin);
 }
