@@ -39,11 +39,10 @@ int BearingSatisfied(int e, int c) {
   return BearingResult[e][c].BearingOk;
 }
 
-void ShearValues(int block, int index, double& tau, double& tauA) {
-  tau = tauA = 0.0;
-  if (block < 0 || block >= kShearBlocks || index < 0 || index >= kEndSections) return;
-  tau = ShearResult.Block[block].ShearStress[index];
-  tauA = ShearResult.Block[block].AllowShear[index];
+void ShearValues(int block, int index, ShearPositionValues& v) {
+  v = ShearPositionValues{};
+  if (block < 0 || block >= kShearBlocks) return;
+  v = ShearValuesAt(ShearResult.Block[block], index);
 }
 
 double UpliftSafety() { return UpliftResult.SafetyFactor; }

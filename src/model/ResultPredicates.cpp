@@ -316,18 +316,18 @@ int HasBearingNg(BearingSatisfiedFn satisfied) {
 
 namespace {
 
-// Some position of the current shear variant whose tau and tauA satisfy hit.
-// A null shear leaves tau = tauA = 0 (for hits that read only the slot).
+// Some position of the current shear variant whose values satisfy hit.  A null shear leaves
+// the values 0 (for hits that read only the slot).
 template <typename Hit>
 int AnyShearPosition(ShearValuesFn shear, Hit hit) {
   const int k = ShearListVariant(Cells(), GetShearCheckKind());
   if (k < 0) return 0;  // no shear position chosen
   for (int i = 0; i < ShearPosCount(k); ++i) {
     const int p = ShearPosAt(k, i);
-    double tau = 0.0, tauA = 0.0;
+    ShearPositionValues v;
     const int slot = p < kEndSections ? p : p - kEndSections;
-    if (shear) shear(p < kEndSections ? 0 : 1, slot, tau, tauA);
-    if (hit(tau, tauA, slot)) return 1;
+    if (shear) shear(p < kEndSections ? 0 : 1, slot, v);
+    if (hit(v, slot)) return 1;
   }
   return 0;
 }
@@ -336,7 +336,7 @@ int AnyShearPosition(ShearValuesFn shear, Hit hit) {
 
 int HasShearStressNg(ShearValuesFn shear) {
   if (!shear) return 0;
-  return AnyShearPosition(shear, [](double tau, double tauA, int) { return tau > tauA; });
+  return AnyShearPosition(shear, [](const ShearPositionValues& v, int) { return v.Tau > v.TauA; });
 }
 
 int ShearSlotHasTensionBars(int slot) {
@@ -344,32 +344,40 @@ int ShearSlotHasTensionBars(int slot) {
   return HasNoTensionBars(CheckCornerOut[slot]) ? 0 : 1;
 }
 
-int ShearPositionVerdict(double tau, double tauA, int slot) {
+int ShearPositionVerdict(const ShearPositionValues& v, int slot) {
   if (!ShearSlotHasTensionBars(slot)) return ShearNoTensionBars;
-  if (!(tau > tauA)) return ShearPasses;
-  return StirrupCond.StirrupCalc != 0 && cndC.ShearMethod == 0 ? ShearNeedsStirrups : ShearFails;
+  if (v.Tau > v.TauUpper) return ShearFails;
+  if (!(v.Tau > v.TauConcrete)) return ShearPasses;
+  return StirrupCond.StirrupCalc != 0 ? ShearNeedsStirrups : ShearNeedsReinforcement;
+}
+
+double ShearVerdictAllowable(const ShearPositionValues& v) {
+  return StirrupCond.StirrupCalc != 0 ? v.TauUpper : std::min(v.TauConcrete, v.TauUpper);
 }
 
 const char* ShearVerdictText(int verdict) {
   switch (verdict) {
     case ShearPasses: return "OK";
-    case ShearNeedsStirrups: return "要補強";
+    case ShearNeedsStirrups:
+    case ShearNeedsReinforcement: return "要補強";
     case ShearNoTensionBars: return kNoTensionBarsText;
     default: return "NG";
   }
 }
 
-int IsShearVerdictNg(int verdict) { return verdict == ShearFails || verdict == ShearNoTensionBars ? 1 : 0; }
+int IsShearVerdictNg(int verdict) {
+  return verdict == ShearFails || verdict == ShearNoTensionBars || verdict == ShearNeedsReinforcement ? 1 : 0;
+}
 
 int HasShearVerdictNg(ShearValuesFn shear) {
   if (!shear) return 0;
-  return AnyShearPosition(shear, [](double tau, double tauA, int slot) {
-    return IsShearVerdictNg(ShearPositionVerdict(tau, tauA, slot)) != 0;
+  return AnyShearPosition(shear, [](const ShearPositionValues& v, int slot) {
+    return IsShearVerdictNg(ShearPositionVerdict(v, slot)) != 0;
   });
 }
 
 int HasShearPositionWithoutTensionBars() {
-  return AnyShearPosition(nullptr, [](double, double, int slot) { return !ShearSlotHasTensionBars(slot); });
+  return AnyShearPosition(nullptr, [](const ShearPositionValues&, int slot) { return !ShearSlotHasTensionBars(slot); });
 }
 
 double LongSteelAllowable() {

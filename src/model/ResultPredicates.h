@@ -164,10 +164,18 @@ using BearingSatisfiedFn = int (*)(int earthCase, int combination);
 // standard without silo pressure.
 int HasBearingNg(BearingSatisfiedFn satisfied);
 
-// Shear stress and its allowable at a position of block 0 (joint positions 0..19) or block 1
-// (the further positions, index position - 20).
-using ShearValuesFn = void (*)(int block, int index, double& tau, double& tauA);
-// At some shear check position of the current variant (ShearPosAt) tau > tauA; 0 when no
+// The shear values of one check position, as the shear check stored them (N/mm^2 or
+// kgf/cm^2).
+struct ShearPositionValues {
+  double Tau = 0.0;          // shear stress
+  double TauA = 0.0;         // the allowable stored for the check: tau_a1 alpha or tau_a2
+  double TauConcrete = 0.0;  // tau_a1 alpha, what the concrete carries alone
+  double TauUpper = 0.0;     // tau_a2, the limit whatever carries the shear
+};
+// The values at a position of block 0 (joint positions 0..19) or block 1 (the further
+// positions, index position - 20).
+using ShearValuesFn = void (*)(int block, int index, ShearPositionValues& v);
+// At some shear check position of the current variant (ShearPosAt) Tau > TauA; 0 when no
 // shear position is chosen.
 int HasShearStressNg(ShearValuesFn shear);
 
@@ -179,22 +187,33 @@ int HasShearStressNg(ShearValuesFn shear);
 int ShearSlotHasTensionBars(int slot);
 
 // The verdict of one shear check position (end section slot 0..19 of either block), as the
-// results tree, the result dialogs and the report judge it: a position without the tension
-// bars its check presumes (ShearSlotHasTensionBars) fails whatever tau says; otherwise tau
-// above tauA fails, unless tauA is the concrete's own allowable (cndC.ShearMethod 0) and
-// stirrups are designed (StirrupCond.StirrupCalc), which then carry the shear beyond it.
-// Under the methods with diagonal tension bars (1, 2) tauA is tau_a2, the allowable of
-// concrete and stirrups together: above it no stirrup helps.  tau equal to tauA passes.
+// results tree, the result dialogs, the report and the record sheet judge it, under every
+// design method alike:
+// - a position without the tension bars its check presumes (ShearSlotHasTensionBars) fails
+//   whatever tau says (ShearNoTensionBars);
+// - tau above tau_a2 fails (ShearFails): no shear reinforcement carries more;
+// - tau up to tau_a1 alpha passes: the concrete carries it alone (ShearPasses);
+// - between the two the position needs shear reinforcement: with the stirrup calculation on
+//   (StirrupCond.StirrupCalc) the stirrups are designed for it and the position passes
+//   (ShearNeedsStirrups), without it the reinforcement is missing and the position fails
+//   (ShearNeedsReinforcement).
+// A stress equal to its limit passes.
 enum ShearVerdict : int {
   ShearPasses = 0,
   ShearFails = 1,
   ShearNeedsStirrups = 2,
   ShearNoTensionBars = 3,
+  ShearNeedsReinforcement = 4,
+  ShearVerdictCount = 5,
 };
-int ShearPositionVerdict(double tau, double tauA, int slot);
-// The text of a verdict in a table: "OK", "NG", "要補強", kNoTensionBarsText.
+int ShearPositionVerdict(const ShearPositionValues& v, int slot);
+// The allowable the verdict holds tau to where the bars are present: tau_a2 with the stirrup
+// calculation on, else the smaller of tau_a1 alpha and tau_a2.  tau above it fails.
+double ShearVerdictAllowable(const ShearPositionValues& v);
+// The text of a verdict in a table: "OK", "NG", "要補強" (both kinds), kNoTensionBarsText.
 const char* ShearVerdictText(int verdict);
-// 1 for the verdicts that fail the check (ShearFails, ShearNoTensionBars).
+// 1 for the verdicts that fail the check (ShearFails, ShearNoTensionBars,
+// ShearNeedsReinforcement).
 int IsShearVerdictNg(int verdict);
 // Some shear check position of the current variant has a failing verdict (the results
 // tree's "せん断応力度"); 0 when no shear position is chosen.

@@ -14,7 +14,20 @@ void VerdictNotes::AddBending(const CheckSection& rec) {
     notComputable = true;
 }
 
+void VerdictNotes::AddShear(int verdict) {
+  if (verdict < 0 || verdict >= ShearVerdictCount) return;
+  shearVerdicts[verdict] = true;
+  if (verdict == ShearNoTensionBars) noBars = true;
+}
+
 void VerdictNotes::Write(CRleafFile& w, int margin) const {
+  if (shearVerdicts[ShearNeedsStirrups])
+    w.WriteText(margin, "要補強：τ@_{a1}･α＜τ≦τ@_{a2} のため、スターラップで補強する（スターラップの章）。");
+  if (shearVerdicts[ShearNeedsReinforcement]) {
+    w.WriteText(margin, "要補強：τ@_{a1}･α＜τ≦τ@_{a2} のため、せん断補強鉄筋が必要（NG）。");
+    w.WriteText(margin, "　　　　せん断補強鉄筋を設計するか、断面を大きくする。");
+  }
+  if (shearVerdicts[ShearFails]) w.WriteText(margin, "NG：τ＞τ@_{a2} のため、断面を大きくする。");
   if (notComputable)
     w.WriteText(margin, std::string(kStressNotComputableText) + "：使用鉄筋では断面力と釣り合う応力状態が求まらない（NG）");
   if (noBars) w.WriteText(margin, kNoTensionBarsNote);

@@ -2,9 +2,11 @@
 // "計算不能" (the bending stresses have no state in equilibrium) and "鉄筋なし" (the check
 // presumes tension bars the section does not have).  Each marker is a failing verdict; its
 // note says so.  A table collects what it showed, then writes the notes after its chart.
+// The shear table adds the notes of its verdicts "要補強" and "NG" (ShearVerdict).
 #pragma once
 
 #include "model/RebarArrange.h"
+#include "model/ResultPredicates.h"
 #include "report/RleafFile.h"
 
 namespace vek {
@@ -13,8 +15,12 @@ struct VerdictNotes {
   bool notComputable = false;  // some cell shows kStressNotComputableText
   bool noBars = false;         // some cell shows kNoTensionBarsText
 
+  bool shearVerdicts[ShearVerdictCount] = {};  // the shear verdicts shown
+
   // Notes what the bending cells of rec show (nothing when its stresses stand).
   void AddBending(const CheckSection& rec);
+  // Notes a shear verdict shown (ShearVerdict; ShearNoTensionBars sets noBars).
+  void AddShear(int verdict);
   // Writes one text line per marker shown, at margin.
   void Write(CRleafFile& w, int margin) const;
 };

@@ -21,10 +21,9 @@ namespace {
 
 double g_upliftSafety = 0;
 double UpliftSafety() { return g_upliftSafety; }
-void ShearAboveAllowable(int, int, double& tau, double& tauA) {
-  tau = 1.0;
-  tauA = 0.5;
-}
+// tau = 1.0 between tau_a1 alpha = 0.5 and tau_a2 = 1.5, or (g_overUpper) above tau_a2 too.
+bool g_overUpper = false;
+void ShearAboveAllowable(int, int, ShearPositionValues& v) { v = {g_overUpper ? 1.6 : 1.0, 0.5, 0.5, 1.5}; }
 
 class ResultTreeTest : public ShellTest {
  protected:
@@ -86,23 +85,30 @@ TEST_F(ResultTreeTest, PendingStressCheckEmptiesOnlyTheBendingStress) {
   EXPECT_EQ(view_->LeafImage(LeafShearForce), LeafPassed);
 }
 
+// Above the concrete's allowable the shear stress passes only with the stirrups designed,
+// under every design method; above tau_a2 the stirrups do not help.
 TEST_F(ResultTreeTest, DesignedStirrupsKeepTheShearStressPassing) {
   ResultFlags.BoxResultsValid = 1;
   cndC.swShearPos[ShearAt2d] = 1;
   CalcResultAccess access;
   access.shear = ShearAboveAllowable;
   SetCalcResultAccess(access);
-  view_->RefreshResultTree();
-  EXPECT_EQ(view_->LeafImage(LeafShearStress), LeafFailed);
-  StirrupCond.StirrupCalc = 1;
-  view_->RefreshResultTree();
-  EXPECT_EQ(view_->LeafImage(LeafShearStress), LeafPassed);
-  EXPECT_EQ(view_->LeafImage(LeafStirrup), LeafPassed);
-  // With diagonal tension bars the allowable is tau_a2, concrete and stirrups together:
-  // above it the stirrups do not help.
-  cndC.ShearMethod = 1;
-  view_->RefreshResultTree();
-  EXPECT_EQ(view_->LeafImage(LeafShearStress), LeafFailed);
+  for (int method : {0, 1, 2}) {
+    SCOPED_TRACE(method);
+    cndC.ShearMethod = method;
+    g_overUpper = false;
+    StirrupCond.StirrupCalc = 0;
+    view_->RefreshResultTree();
+    EXPECT_EQ(view_->LeafImage(LeafShearStress), LeafFailed);
+    StirrupCond.StirrupCalc = 1;
+    view_->RefreshResultTree();
+    EXPECT_EQ(view_->LeafImage(LeafShearStress), LeafPassed);
+    EXPECT_EQ(view_->LeafImage(LeafStirrup), LeafPassed);
+    g_overUpper = true;
+    view_->RefreshResultTree();
+    EXPECT_EQ(view_->LeafImage(LeafShearStress), LeafFailed);
+  }
+  g_overUpper = false;
 }
 
 // The three-cell sample on piles with every bar spacing set to 0 has no reinforcement: its

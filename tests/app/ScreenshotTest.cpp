@@ -19,10 +19,7 @@
 namespace vek::test {
 namespace {
 
-void ShearNg(int, int index, double& tau, double& tauA) {
-  tau = index == 0 ? 1.0 : 0.2;
-  tauA = 0.5;
-}
+void ShearNg(int, int index, ShearPositionValues& v) { v = {index == 0 ? 1.0 : 0.2, 0.5, 0.5, 0.8}; }
 
 class ScreenshotTest : public ShellTest {};
 

@@ -344,9 +344,9 @@ TEST_F(CalcDriverTest, AdjustmentsAreUndoneAfterEveryRun) {
 
 // A three-cell box whose every bar is taken away passes no bending check: a section under
 // bending or axial tension has no stress state without tension bars, and a compressed one
-// only while the force lies inside the section (e = |M / N| < h/2, cracked plain concrete).
-// Those keep their plain-concrete stresses, but a member without any bar is no
-// reinforced-concrete member: every section is marked, naming the missing bars.
+// only while the whole section stays compressed (e = |M / N| <= h/6).  Those keep their
+// whole-section stresses, but a member without any bar is no reinforced-concrete member:
+// every section is marked, naming the missing bars.
 TEST_F(CalcDriverTest, BoxWithoutBarsPassesNoBendingCheck) {
   SetUpThreeCellBox();
   ClearBoxRebarUsed();
@@ -358,12 +358,13 @@ TEST_F(CalcDriverTest, BoxWithoutBarsPassesNoBendingCheck) {
     EXPECT_TRUE(r.Status & kStatusNoTensionBars);
     const double N = r.DesignAxialForce;
     const double e = std::fabs(r.DesignMoment / N) * 100.0;  // cm
-    if (N > 1e-3 && e < r.SectionHeight / 2.0 - 1e-3) {
+    if (N > 1e-3 && e < r.SectionHeight / 6.0 - 1e-3) {
       EXPECT_TRUE(notComputable) << "N " << N << " e " << e;
       EXPECT_GT(r.ConcreteStress, 0.0);
       return;
     }
-    if (N > 1e-3 && e > r.SectionHeight / 2.0 + 1e-3) ++beyond;
+    EXPECT_EQ(r.ConcreteStress, 0.0) << "N " << N << " e " << e;
+    if (N > 1e-3 && e > r.SectionHeight / 6.0 + 1e-3) ++beyond;
     EXPECT_TRUE(notComputable) << "N " << N << " e " << e << " h " << r.SectionHeight;
   };
   for (int s = 0; s < kEndSections; ++s) {

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -35,7 +36,9 @@
 #include "model/LoadInput.h"
 #include "model/MaterialRecords.h"
 #include "model/RebarArrange.h"
+#include "model/RebarTable.h"
 #include "model/ResetInput.h"
+#include "model/ResultPredicates.h"
 #include "model/SectionVocabulary.h"
 #include "model/SupportRecords.h"
 #include "platform/core/Files.h"
@@ -280,9 +283,12 @@ TEST_F(FullCalculationRelationsTest, ConventionalUnitsGiveTheSiForcesOverGravity
     // The bending check rounds M and N to 0.001 of the unit system before it computes the
     // stresses, so each stress may differ by the effect of half a unit of that rounding in
     // tf, which a large axial force amplifies in the steel stress (the difference of the
-    // moment's and the axial force's shares): 1e-3 of the stress bounds it here.  The mean
-    // ratio over all sections stays at 1 within 1e-4 unless a factor is wrong (9.8 for 9.80665
-    // would move it by 7e-4).
+    // moment's and the axial force's shares): 1e-3 of the stress bounds it here, of the steel
+    // stress together with n times the concrete stress, the scale of those shares (a wall
+    // compressed just beyond its kern has steel stresses near zero).  The mean ratio over all
+    // sections stays at 1 within 1e-4 unless a factor is wrong (9.8 for 9.80665 would move
+    // it by 7e-4); steel stresses below a tenth of that scale, differences of the shares,
+    // stay out of it.
     double ratioSum = 0.0;
     int ratioCount = 0;
     const double forceTol = 5e-5 * (1.0 + TableScale(si->Env[0]) + TableScale(si->Env[1])) + thermal;
@@ -293,9 +299,12 @@ TEST_F(FullCalculationRelationsTest, ConventionalUnitsGiveTheSiForcesOverGravity
         EXPECT_NEAR(b[i].DesignAxialForce * kGravity, a[i].DesignAxialForce, forceTol) << what << i;
         const double m = std::fabs(b[i].DesignMoment), ax = std::fabs(b[i].DesignAxialForce);
         const double rounding = m > 0.01 ? std::max(1e-3, 0.0006 * (1.0 / m + 1.0 / (m + ax))) : 1.0;
-        for (auto [sa, sb] : {std::pair{a[i].ConcreteStress, b[i].ConcreteStress}, std::pair{a[i].SteelStress, b[i].SteelStress}}) {
-          EXPECT_NEAR(sb, sa * s, (1e-5 + rounding) * std::fabs(sb) + 1e-9) << what << i << " M " << b[i].DesignMoment << " N " << b[i].DesignAxialForce;
-          if (std::fabs(sa) > 1e-3 && m > 0.01) {
+        const double shares = AllowStress.N * std::fabs(b[i].ConcreteStress);
+        for (auto [sa, sb, scale] : {std::tuple{a[i].ConcreteStress, b[i].ConcreteStress, 0.0},
+                                      std::tuple{a[i].SteelStress, b[i].SteelStress, shares}}) {
+          EXPECT_NEAR(sb, sa * s, (1e-5 + rounding) * (std::fabs(sb) + scale) + 1e-9)
+              << what << i << " M " << b[i].DesignMoment << " N " << b[i].DesignAxialForce;
+          if (std::fabs(sa) > 1e-3 && m > 0.01 && std::fabs(sb) >= 0.1 * scale) {
             ratioSum += sb / (sa * s);
             ++ratioCount;
           }
@@ -944,6 +953,39 @@ TEST_F(FullCalculationRelationsTest, SymmetricBoxGivesSymmetricForces) {
     for (int k : {0, 1, 4, 5, 8, 13}) {
       EXPECT_GT(TableScale(a->Unit[0][k]), 0.1) << k;
       ExpectMirrored(a->Unit[0][k], *a, a->Unit[0][k], *a, cells, span, "unit " + std::to_string(k));
+    }
+  }
+}
+
+// The automatic bars leave no face bare that its forces put in tension: every record checked
+// with its face in tension either holds tension bars or carries a compressive force within
+// the kern (e <= h/6, the whole section compressed), and none is marked for missing bars.
+// The middle walls under large axial forces are where the cracked design asks for no area;
+// they used to stay bare and pass as cracked plain concrete.
+TEST_F(FullCalculationRelationsTest, AutomaticBarsLeaveNoCrackedFaceBare) {
+  for (int cells : {1, 2, 3})
+  for (int support : {0, 1, 2}) {
+    SCOPED_TRACE(testing::Message() << cells << " cells, support " << support);
+    RealisticBox(cells);
+    SetSupport(support);
+    ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk) << CalcFailureMessage();
+    auto check = [&](const CheckSection& r, bool inTension, const char* what, int k) {
+      if (!inTension || std::fabs(r.DesignMoment) < 1e-3) return;
+      const double area = Layer1RebarArea(r) + Layer2RebarArea(r);
+      const double N = r.DesignAxialForce, e = std::fabs(r.DesignMoment / N) * 100.0;  // cm
+      const bool kern = N > 1e-3 && e <= r.SectionHeight / 6.0;
+      EXPECT_TRUE(area > 0.0 || kern) << what << k << " M " << r.DesignMoment << " N " << N;
+      EXPECT_FALSE(HasNoTensionBars(r)) << what << k;
+    };
+    for (int s = 0; s < kEndSections; ++s) {
+      if (!EndSectionExists(s)) continue;
+      check(CheckCornerOut[s], CheckCornerOut[s].DesignMoment < 0.0, "corner out ", s);
+      check(CheckCornerIn[s], CheckCornerIn[s].DesignMoment > 0.0, "corner in ", s);
+    }
+    for (int i = 0; i < kSpanSections; ++i) {
+      if (!SpanSectionExists(i)) continue;
+      check(CheckSpanOut[i], CheckSpanOut[i].DesignMoment < 0.0, "span out ", i);
+      check(CheckSpanIn[i], CheckSpanIn[i].DesignMoment > 0.0, "span in ", i);
     }
   }
 }

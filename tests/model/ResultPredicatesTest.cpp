@@ -19,15 +19,12 @@ namespace {
 // Result arrays of the calculation as the accessors see them.
 double gPressure[2][kCombinationMax][2];
 int gSatisfied[2][kCombinationMax];
-double gTau[2][kEndSections][2];
+ShearPositionValues gShear[2][kEndSections];
 double gLong[2][2];  // [0] concrete, [1] steel; two checks
 
 double Pressure(int j, int c, int side) { return gPressure[j][c][side]; }
 int Satisfied(int j, int c) { return gSatisfied[j][c]; }
-void Shear(int block, int index, double& tau, double& tauA) {
-  tau = gTau[block][index][0];
-  tauA = gTau[block][index][1];
-}
+void Shear(int block, int index, ShearPositionValues& v) { v = gShear[block][index]; }
 int gLongNoBars[2];
 void LongStresses(int, double concrete[2], double steel[2], int noBars[2]) {
   noBars[0] = gLongNoBars[0];
@@ -44,7 +41,8 @@ class ResultPredicatesTest : public ::testing::Test {
     ResetAllInput(2);
     std::memset(gPressure, 0, sizeof gPressure);
     for (auto& j : gSatisfied) for (int& c : j) c = 1;
-    for (auto& b : gTau) for (auto& p : b) { p[0] = 0.5; p[1] = 0.5; }
+    // tau at tau_a1 alpha = 0.5 everywhere, tau_a2 = 1.0.
+    for (auto& b : gShear) for (auto& p : b) p = ShearPositionValues{0.5, 0.5, 0.5, 1.0};
     std::memset(gLong, 0, sizeof gLong);
     gLongNoBars[0] = gLongNoBars[1] = 0;
   }
@@ -275,21 +273,26 @@ TEST_F(ResultPredicatesTest, ReactionsAndBearingOverTheCombinations) {
 TEST_F(ResultPredicatesTest, ShearPositionsOfTheVariant) {
   DesignCond.CellCount = 1;
   std::memset(cndC.swShearPos, 0, sizeof cndC.swShearPos);
-  gTau[0][0][0] = 1.0;  // joint position 0 fails
+  gShear[0][0].Tau = 1.1;  // joint position 0 fails
   EXPECT_EQ(HasShearStressNg(Shear), 0);  // no position chosen
+  EXPECT_EQ(HasShearVerdictNg(Shear), 0);
   cndC.swShearPos[ShearAt2d] = 1;  // kind 2: further positions only
   EXPECT_EQ(HasShearStressNg(Shear), 0);
-  gTau[1][10][0] = 0.51;  // further position of end section 10
+  EXPECT_EQ(HasShearVerdictNg(Shear), 0);
+  gShear[1][10].Tau = 1.01;  // further position of end section 10, above tau_a2
   EXPECT_EQ(HasShearStressNg(Shear), 1);
-  gTau[1][10][0] = 0.5;
+  EXPECT_EQ(HasShearVerdictNg(Shear), 1);
+  gShear[1][10].Tau = 0.5;
   cndC.swShearPos[ShearAtJoint] = 1;  // kind 3: both
   EXPECT_EQ(HasShearStressNg(Shear), 1);
+  EXPECT_EQ(HasShearVerdictNg(Shear), 1);
 }
 
-// A shear stress above its allowable fails, unless that allowable is the concrete's own
-// (design method 0) and stirrups are designed to carry the rest; under the methods with
-// diagonal tension bars the allowable already counts the stirrups (tau_a2), so above it the
-// position fails with or without the stirrup calculation.  Equal passes.
+// One rule under every design method, with tau_a1 alpha = 0.5 and tau_a2 = 1.0: up to tau_a1
+// alpha the concrete carries the shear (OK); above tau_a2 nothing does (NG, whatever the
+// stirrups); between them the position needs shear reinforcement, "要補強" -- passing where
+// the stirrups are designed for it, failing where they are not.  A stress equal to a limit
+// passes it.  The allowable the verdict holds tau to agrees: tau above it fails.
 TEST_F(ResultPredicatesTest, ShearVerdictOfAPosition) {
   struct Case {
     int method, stirrups;
@@ -297,21 +300,33 @@ TEST_F(ResultPredicatesTest, ShearVerdictOfAPosition) {
     int verdict;
   };
   const Case cases[] = {
-      {0, 0, 0.50, ShearPasses}, {0, 0, 0.51, ShearFails},         {0, 1, 0.51, ShearNeedsStirrups},
-      {1, 1, 0.50, ShearPasses}, {1, 1, 0.51, ShearFails},         {2, 1, 0.51, ShearFails},
-      {1, 0, 0.51, ShearFails},  {0, 1, 0.50, ShearPasses},
+      {0, 0, 0.50, ShearPasses},        {0, 0, 0.51, ShearNeedsReinforcement}, {0, 1, 0.51, ShearNeedsStirrups},
+      {0, 1, 1.00, ShearNeedsStirrups}, {0, 1, 1.01, ShearFails},               {0, 0, 1.01, ShearFails},
+      {1, 0, 0.51, ShearNeedsReinforcement}, {1, 1, 0.51, ShearNeedsStirrups},   {1, 1, 1.01, ShearFails},
+      {2, 0, 0.50, ShearPasses},        {2, 0, 0.99, ShearNeedsReinforcement},  {2, 1, 1.01, ShearFails},
   };
   DesignCond.CellCount = 1;
   std::memset(cndC.swShearPos, 0, sizeof cndC.swShearPos);
   cndC.swShearPos[ShearAtJoint] = 1;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.method * 100 + c.stirrups * 10);
+    SCOPED_TRACE(testing::Message() << "method " << c.method << " stirrups " << c.stirrups << " tau " << c.tau);
     cndC.ShearMethod = c.method;
     StirrupCond.StirrupCalc = c.stirrups;
-    EXPECT_EQ(ShearPositionVerdict(c.tau, 0.5, 0), c.verdict) << c.tau;
-    gTau[0][0][0] = c.tau;
-    EXPECT_EQ(HasShearVerdictNg(Shear), c.verdict == ShearFails ? 1 : 0);
+    // The stored allowable of the check is tau_a1 alpha under method 0, tau_a2 under 1 and 2;
+    // the verdict does not depend on it.
+    const ShearPositionValues v{c.tau, c.method == 0 ? 0.5 : 1.0, 0.5, 1.0};
+    EXPECT_EQ(ShearPositionVerdict(v, 0), c.verdict);
+    gShear[0][0] = v;
+    const bool ng = c.verdict == ShearFails || c.verdict == ShearNeedsReinforcement;
+    EXPECT_EQ(HasShearVerdictNg(Shear), ng ? 1 : 0);
+    EXPECT_EQ(c.tau > ShearVerdictAllowable(v), ng);
+    EXPECT_STREQ(ShearVerdictText(c.verdict), c.verdict == ShearPasses ? "OK" : c.verdict == ShearFails ? "NG" : "要補強");
   }
+  // An increase factor that lifts tau_a1 alpha above tau_a2 does not lift the limit.
+  StirrupCond.StirrupCalc = 0;
+  const ShearPositionValues high{1.1, 1.2, 1.2, 1.0};
+  EXPECT_EQ(ShearPositionVerdict(high, 0), ShearFails);
+  EXPECT_DOUBLE_EQ(ShearVerdictAllowable(high), 1.0);
 }
 
 // The shear check of an end section presumes its tension bars (the outer bars of
@@ -338,8 +353,8 @@ TEST_F(ResultPredicatesTest, ShearWithoutTheTensionBarsOfItsSectionFails) {
     SCOPED_TRACE(c.status * 10 + c.stirrups);
     StirrupCond.StirrupCalc = c.stirrups;
     CheckCornerOut[0].Status = c.status;
-    gTau[0][0][0] = c.tau;
-    EXPECT_EQ(ShearPositionVerdict(c.tau, 0.5, 0), c.verdict);
+    gShear[0][0].Tau = c.tau;
+    EXPECT_EQ(ShearPositionVerdict(gShear[0][0], 0), c.verdict);
     const bool noBars = c.verdict == ShearNoTensionBars;
     EXPECT_EQ(HasShearVerdictNg(Shear), noBars ? 1 : 0);
     EXPECT_EQ(HasShearPositionWithoutTensionBars(), noBars ? 1 : 0);
@@ -347,7 +362,7 @@ TEST_F(ResultPredicatesTest, ShearWithoutTheTensionBarsOfItsSectionFails) {
   }
   CheckCornerOut[0].Status = 0;
   CheckCornerOut[2].Status = kStatusStressNotComputable | kStatusNoTensionBars;  // not in a one-cell box
-  gTau[0][0][0] = 0.3;
+  gShear[0][0].Tau = 0.3;
   EXPECT_EQ(HasShearVerdictNg(Shear), 0);
   EXPECT_EQ(HasShearPositionWithoutTensionBars(), 0);
 }

@@ -208,6 +208,21 @@ CrackedOutcome EccentricStresses(double N, double e, double A1, double c1, doubl
   return outcome;
 }
 
+// Resultant of the tensile stresses of the uncracked plain section b x h under a compressive
+// force N (> 0) at eccentricity M / N from the centre: N / (b h) (1 -/+ 6 e / h) at the two
+// faces, a triangle of tension over the part beyond the neutral axis when e > h/6; 0 inside
+// the kern or without compression.  Units as the caller's (N, N*cm, cm -> N).
+double UncrackedTensionForce(double M, double N, double b, double h) {
+  if (!(N > 0.0) || !(b > 0.0) || !(h > 0.0)) return 0.0;
+  const double e = std::fabs(M) / N;
+  if (!(e > h / 6.0 * (1.0 + 1e-12))) return 0.0;
+  const double mean = N / (b * h);
+  const double compressed = mean * (1.0 + 6.0 * e / h);
+  const double tension = mean * (6.0 * e / h - 1.0);
+  const double depth = h * tension / (compressed + tension);  // of the tension zone
+  return 0.5 * b * tension * depth;
+}
+
 }  // namespace
 
 RequiredRebarResult RequiredRebarDetail(double M, double N, double cover1, double cover2,
@@ -306,6 +321,11 @@ RequiredRebarResult RequiredRebarDetail(double M, double N, double cover1, doubl
   r.ConcreteCriterionArea = std::max(0.0, concreteArea);
   r.Area = r.NeedsCompressionBars ? r.SteelCriterionArea
                                   : std::max(r.SteelCriterionArea, r.ConcreteCriterionArea);
+  r.UncrackedTensionArea = axial ? UncrackedTensionForce(M, N, B, h) / sigmaSa : 0.0;
+  // Cracked concrete without tension bars is no reinforced-concrete section: where neither
+  // criterion asks for an area (the bars would stay below sigmaSa, the concrete within
+  // sigmaCa, at any area), the face still takes the tension the uncracked section puts on it.
+  if (!(r.Area > 0.0)) r.Area = r.UncrackedTensionArea;
   return r;
 }
 
@@ -426,18 +446,13 @@ int SectionStressesMN(double M, double N, double S, double b, double h, double n
   switch (EccentricStresses(N, e, A1, c1, A2, d, n, b, h, ds, sigmaC, sigmaS, x)) {
     case kCracked:
       if (A2 < 1e-10) {
-        // Without tension bars the compression zone alone balances N (cracked plain
-        // concrete), as long as no bar of the compressed face lies below the neutral axis:
-        // such a bar would carry the tension that no tension bar takes, unchecked.
-        for (int i = 0; i < count1; ++i) {
-          if (areas1[i] > 1e-10 && covers1[i] > x) {
-            result.Status = kSectionNoTensionBars;
-            return result.Status;
-          }
-        }
+        // The whole section would put this face in tension: cracked concrete without bars
+        // there is no reinforced-concrete section, however small its compressive stress.
+        result.Status = kSectionNoTensionBars;
+        return result.Status;
       }
       result.ConcreteStress = sigmaC;
-      result.SteelStress = A2 < 1e-10 ? 0.0 : sigmaS;
+      result.SteelStress = sigmaS;
       result.NeutralAxis = x;
       break;
     case kBarsOnly:

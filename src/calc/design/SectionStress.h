@@ -22,11 +22,12 @@ inline constexpr int kMaxBarLayers = 10;
 // What SectionStressesMN could compute.
 enum SectionStressStatus {
   kSectionOk = 0,
-  // Bending, axial tension, or a compressive force beyond the reach of the compression zone
-  // (e >= h/2 without any bars) without tension bars: no equilibrium, nothing is computed.
-  // A compressive force within that reach is carried by the compression zone alone, unless
-  // that puts a bar of the compressed face below the neutral axis, in tension that no
-  // tension bar takes: that state is not computed either.
+  // No tension bars where the forces put the face in tension: bending, axial tension, or a
+  // compressive force under which the uncracked section (the bars of the compressed face
+  // counted n times) is in tension at that face, i.e. beyond the kern (e > h/6 without any
+  // bars).  Cracked concrete without tension bars is no reinforced-concrete section, even
+  // where its compression zone alone could balance N: nothing is computed.  Only a whole
+  // section in compression is computed without tension bars.
   kSectionNoTensionBars = 1,
   // Axial tension whose line of action lies between the compressed face and a single bar
   // layer: no stress state of the bars alone balances it (bars at the other face are
@@ -59,6 +60,12 @@ struct RequiredRebarResult {
   // axis would lie below the bars): compression bars are needed. Area then holds the steel
   // criterion only and does not make the section adequate.
   bool NeedsCompressionBars;
+  // A compressive force beyond the kern (e > h/6) puts this face of the uncracked plain
+  // section in tension: the area that carries that tension T at sigmaSa, T / sigmaSa; 0
+  // otherwise.  Where neither criterion asks for an area (the bars would stay below sigmaSa
+  // and the concrete within sigmaCa at any area), Area is this, so that the face is never
+  // left bare.
+  double UncrackedTensionArea;
 };
 
 // Required tension-bar area (cm^2 per 1 m width, b = 100 cm) so that the steel stress does not
@@ -66,7 +73,9 @@ struct RequiredRebarResult {
 // criteria. M in tf*m or kN*m, N in tf or kN (positive compression); covers and h in cm;
 // allowables in kgf/cm^2 or N/cm^2; n the modular ratio of the member's material.
 // M > 0 puts the tension bars at cover2 (d = h - cover2), otherwise at cover1 and M -> -M.
-// |M| < 1e-6 and |N| < 1e-6 give 0.
+// |M| < 1e-6 and |N| < 1e-6 give 0.  A face that a compressive force beyond the kern puts in
+// tension gets at least UncrackedTensionArea; only a whole section in compression may need
+// no bars at all.
 RequiredRebarResult RequiredRebarDetail(double M, double N, double cover1, double cover2,
                                         double h, double sigmaSa, double sigmaCa, double n);
 // RequiredRebarDetail(...).Area.
@@ -110,8 +119,9 @@ void BarGroupCentroids(int count, const double* areas, const double* covers, dou
 // state gives back N and M. depthOption 1 takes the steel stress at the centroid of the
 // tension group, 0 at its outermost layer. singleRebar != 0 ignores group 1.
 // A compressive force acts on the whole (uncracked) section while its far face stays
-// compressed, otherwise on the cracked section; both agree where the neutral axis reaches
-// the far face, so the stresses are continuous in e = |M/N|. Returns result.Status.
+// compressed, otherwise on the cracked section; both agree where the neutral axis enters
+// the section at the far face, so the stresses are continuous in e = |M/N|.  A cracked
+// section needs tension bars (kSectionNoTensionBars without them). Returns result.Status.
 int SectionStressesMN(double M, double N, double S, double b, double h, double n, int count1,
                       const double* areas1, const double* covers1, int count2,
                       const double* areas2, const double* covers2, int centroidOption,

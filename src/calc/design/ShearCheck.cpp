@@ -83,6 +83,7 @@ int FinishSlot(ShearResultRecord& result, int block, int s, double t, double a, 
   b.AllowShear[s] = AllowStress.TauA1 * b.IncreaseFactor[s];
   const int needed = StirrupCheck(dCm, s, block, result);
   b.AllowShearConcrete[s] = b.AllowShear[s];
+  b.AllowShearUpper[s] = AllowStress.TauA2;
   if (cndC.ShearMethod == 1 || cndC.ShearMethod == 2) b.AllowShear[s] = AllowStress.TauA2;
   return needed;
 }
@@ -175,6 +176,16 @@ int CheckFurtherBlock(ShearResultRecord& result) {
 
 }  // namespace
 
+ShearPositionValues ShearValuesAt(const ShearBlock& b, int s) {
+  ShearPositionValues v;
+  if (s < 0 || s >= kEndSections) return v;
+  v.Tau = b.ShearStress[s];
+  v.TauA = b.AllowShear[s];
+  v.TauConcrete = b.AllowShearConcrete[s];
+  v.TauUpper = b.AllowShearUpper[s];
+  return v;
+}
+
 void CopyShearEnvelopeEntry(int block, int slot, int member, int point) {
   if (block < 0 || block >= kShearBlocks || slot < 0 || slot >= kEndSections) return;
   CopyForceEntry(ShearResult, EnvShearMax, -1, block, slot, member, point);
@@ -240,6 +251,7 @@ void CopyShearResult(const GoverningShearCases& table) {
       to.ShearStress[s] = from.ShearStress[s];
       to.AllowShear[s] = from.AllowShear[s];
       to.AllowShearConcrete[s] = from.AllowShearConcrete[s];
+      to.AllowShearUpper[s] = from.AllowShearUpper[s];
       to.IncreaseFactor[s] = from.IncreaseFactor[s];
       to.FactorN[s] = from.FactorN[s];
       to.FactorE[s] = from.FactorE[s];

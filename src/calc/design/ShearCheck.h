@@ -10,6 +10,7 @@
 #include "calc/design/Stirrups.h"
 #include "calc/forces/GoverningCases.h"
 #include "model/ForceTable.h"
+#include "model/ResultPredicates.h"
 #include "model/SectionVocabulary.h"
 
 namespace vek {
@@ -20,8 +21,9 @@ constexpr int kShearBlocks = 2;
 struct ShearBlock {
   double Moment[kEndSections], AxialForce[kEndSections], Shear[kEndSections];
   double ShearStress[kEndSections];
-  double AllowShear[kEndSections];          // allowable used for the check
+  double AllowShear[kEndSections];          // tau_a1 * alpha (design method 0) or tau_a2
   double AllowShearConcrete[kEndSections];  // tau_a1 * alpha, the concrete alone
+  double AllowShearUpper[kEndSections];     // tau_a2, the limit whatever carries the shear
   double IncreaseFactor[kEndSections];      // alpha; 0 = still to be computed
   int CaseNumber[kEndSections];             // envelope code + 1
   double FactorN[kEndSections], FactorE[kEndSections], FactorPt[kEndSections];
@@ -35,6 +37,9 @@ struct ShearResultRecord {
   ShearBlock Block[kShearBlocks];
 };
 extern ShearResultRecord ShearResult;
+
+// The values of slot s (0..19) of a block that the verdict reads (ShearPositionVerdict).
+ShearPositionValues ShearValuesAt(const ShearBlock& b, int s);
 
 // Checks both blocks (those whose positions are selected in cndC) from EnvShearMax and the
 // outer-face bars of CheckCornerOut; an increase factor already set (entered in the result
@@ -66,7 +71,8 @@ void CaseShearForces();
 // CopyShearResult copies each found one into ShearResult.
 void CopyShearResult(const GoverningShearCases& table);
 
-// 1 when any shear check position of ShearResult exceeds its allowable.
+// 1 when any shear check position of ShearResult exceeds its allowable AllowShear (the
+// stored comparison alone; the verdict is model/ResultPredicates.h's ShearPositionVerdict).
 int HasShearStressNg();
 
 }  // namespace vek

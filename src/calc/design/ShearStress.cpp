@@ -79,6 +79,18 @@ ShearFactors ComputeAllowableShearFactor(int designMethod, int increaseMethod, d
   return f;
 }
 
+ShearFactorRange ShearIncreaseFactorRange(int designMethod, int increaseMethod) {
+  if (designMethod == kShearWithStirrupsPlain) return {1.0, 1.0};
+  switch (increaseMethod) {
+    case kIncreaseNexco11:
+    case kIncreaseGuideline21:
+      // The bounds of the tables: Cpt 0.7 to 1.5, Ce 0.5 to 1.4, CN 1 to 2.
+      return {0.35, 4.2};
+    default:
+      return {1.0, 2.0};
+  }
+}
+
 double MeanShearStress(double S, double dCm, int unitSystem) {
   if (S == 0.0) return 0.0;
   if (!(dCm > 0.0)) return std::numeric_limits<double>::infinity();

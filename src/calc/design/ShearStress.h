@@ -51,6 +51,15 @@ struct ShearFactors {
 ShearFactors ComputeAllowableShearFactor(int designMethod, int increaseMethod, double h,
                                          double a, double d, double As, double M, double N);
 
+// The range of the increase factor alpha that the method can give, which is also what an
+// engineer may enter in its place: design method 2 takes tau_a1 alone (1.00 only); increase
+// method 0, max(1, 2 - 0.5 a / d): 1.00 to 2.00; methods 1 and 3, Cpt Ce CN with Cpt 0.7 to
+// 1.5, Ce 0.5 to 1.4 and CN 1 to 2: 0.35 to 4.20; method 2, CN: 1.00 to 2.00.
+struct ShearFactorRange {
+  double Min, Max;
+};
+ShearFactorRange ShearIncreaseFactorRange(int designMethod, int increaseMethod);
+
 // Mean shear stress |S| / (b d) with b = 1 m: S in kN or tf, d in cm; N/mm^2 (unitSystem 0)
 // or kgf/cm^2 (1). A depth <= 0 under a shear force gives +infinity (the check fails).
 double MeanShearStress(double S, double dCm, int unitSystem);

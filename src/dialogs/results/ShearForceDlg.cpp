@@ -1,8 +1,10 @@
 #include "dialogs/results/ShearForceDlg.h"
 
+#include <array>
 #include <cstdlib>
 
 #include "calc/design/ShearCheck.h"
+#include "calc/design/ShearStress.h"
 #include "dialogs/results/ResultCommands.h"
 #include "model/CheckMethod.h"
 #include "model/ModelQueries.h"
@@ -18,21 +20,34 @@ namespace vek {
 
 namespace {
 
-constexpr ControlTemplate kShearForceControls[] = {
-    {IdcResultGrid, ControlKind::Frame, "", kStyleBorder, 7, 7, 280, 191},
-    {IdcShearRecalc, ControlKind::PushButton, "再計算(&C)", kStyleHidden, 7, 201, 50, 14},
-    {kIdOk, ControlKind::DefaultButton, "OK", 0, 76, 201, 50, 14},
-    {IdcResultCheckPos, ControlKind::PushButton, "照査位置(&P)", kStyleDisabled, 130, 201, 50, 14},
-    {IdcResultPrev, ControlKind::PushButton, "前(&<)", 0, 184, 201, 50, 14},
-    {IdcResultNext, ControlKind::PushButton, "次(&>)", 0, 237, 201, 50, 14},
-};
+// The controls of a view extra dialog units wider than template 30742: the grid grows, and
+// the buttons right of 再計算 keep their distance to the right edge.
+constexpr std::array<ControlTemplate, 6> ShearControls(int extra) {
+  return {{
+      {IdcResultGrid, ControlKind::Frame, "", kStyleBorder, 7, 7, 280 + extra, 191},
+      {IdcShearRecalc, ControlKind::PushButton, "再計算(&C)", kStyleHidden, 7, 201, 50, 14},
+      {kIdOk, ControlKind::DefaultButton, "OK", 0, 76 + extra, 201, 50, 14},
+      {IdcResultCheckPos, ControlKind::PushButton, "照査位置(&P)", kStyleDisabled, 130 + extra, 201, 50, 14},
+      {IdcResultPrev, ControlKind::PushButton, "前(&<)", 0, 184 + extra, 201, 50, 14},
+      {IdcResultNext, ControlKind::PushButton, "次(&>)", 0, 237 + extra, 201, 50, 14},
+  }};
+}
+// The shear-stress view is wider: it shows both allowables and the verdict beside tau.
+constexpr int kStressExtra = 120;
+constexpr std::array<ControlTemplate, 6> kShearForceControls = ShearControls(0);
+constexpr std::array<ControlTemplate, 6> kShearStressControls = ShearControls(kStressExtra);
 constexpr DialogTemplate kForceTemplate = {"設計断面力 (せん断)", 294, 222, "ＭＳ ゴシック", 9, kDialogResizable, kShearForceControls};
-constexpr DialogTemplate kStressTemplate = {"せん断応力度", 294, 222, "ＭＳ ゴシック", 9, kDialogResizable, kShearForceControls};
+constexpr DialogTemplate kStressTemplate = {"せん断応力度", 294 + kStressExtra, 222, "ＭＳ ゴシック", 9, kDialogResizable,
+                                            kShearStressControls};
 
 constexpr const char* kCaption = "せん断力の許容応力度変更";
+constexpr const char* kFactorName = "割増し係数（α）";
 
 ShearBlock& BlockOf(int p) { return ShearResult.Block[p >= 20 ? 1 : 0]; }
 int IndexOf(int p) { return p >= 20 ? p - 20 : p; }
+
+// Columns of the shear-stress view: alpha, S, tau, both allowables and the verdict.
+enum StressColumn { ColFactor = 2, ColShear, ColTau, ColTauConcrete, ColTauUpper, ColVerdict, StressColumns };
 
 }  // namespace
 
@@ -65,18 +80,25 @@ void CShearForceDlg::Fill() {
   const bool si = units_ == 0;
   const bool readOnly = mode_ == 0 || allCombinations_;
   CellGridModel& m = mode_ == 0 ? CreateResultGrid(*this, *Grid(), 5, rows + 3, 3, {10, 10, 10, 10, 10})
-                                : CreateResultGrid(*this, *Grid(), 6, rows + 3, 3, {10, 10, 12, 10, 14, 10}, readOnly);
+                                : CreateResultGrid(*this, *Grid(), StressColumns, rows + 3, 3, {10, 10, 12, 10, 14, 12, 12, 8}, readOnly);
   const char* force[] = {"部材名称", "照査位置", si ? "ﾓｰﾒﾝﾄ\nＭ\n(kN･m)" : "ﾓｰﾒﾝﾄ\nＭ\n(tf･m)",
                          si ? "軸力\nＮ\n(kN)" : "軸力\nＮ\n(tf)", si ? "せん断力\nＳ\n(kN)" : "せん断力\nＳ\n(tf)"};
+  // Both allowables of the check stand side by side: up to tau_a1 alpha the concrete carries
+  // the shear alone, above tau_a2 nothing does; the verdict is the results tree's.
   const char* stress[] = {"部材名称", "照査位置", "割増し係数\nα\n【τa1】", si ? "せん断力\nＳ\n(kN)" : "せん断力\nＳ\n(tf)",
                           si ? "せん断応力度\nτ\n(N/mm^2)" : "せん断応力度\nτ\n(kgf/cm^2)",
-                          si ? "許容応力度\nτ_a\n(N/mm^2)" : "許容応力度\nτ_a\n(kgf/cm^2)"};
-  const int cols = mode_ == 0 ? 5 : 6;
-  ShearGridFrame(m, variant_, cells_, mode_ == 0 ? force : stress, std::vector<const char*>(cols, "8.2f"));
-  if (mode_ == 1 && !readOnly)
-    for (int i = 0; i < rows; ++i)
-      for (int c = 0; c < cols; ++c)
-        if (c != 2) m.SetCellReadOnly(c, i + 3);
+                          si ? "許容応力度\nτa1･α\n(N/mm^2)" : "許容応力度\nτa1･α\n(kgf/cm^2)",
+                          si ? "上限値\nτa2\n(N/mm^2)" : "上限値\nτa2\n(kgf/cm^2)", "判定"};
+  const int cols = mode_ == 0 ? 5 : StressColumns;
+  std::vector<const char*> formats(cols, "8.2f");
+  if (mode_ == 1) formats[ColVerdict] = "s";
+  ShearGridFrame(m, variant_, cells_, mode_ == 0 ? force : stress, formats);
+  for (int i = 0; mode_ == 1 && i < rows; ++i) {
+    m.SetCellAlign(ColVerdict, i + 3, kAlignCenter);
+    if (readOnly) continue;
+    for (int c = 0; c < cols; ++c)
+      if (c != ColFactor) m.SetCellReadOnly(c, i + 3);
+  }
   FillRows();
 }
 
@@ -95,19 +117,22 @@ void CShearForceDlg::FillRows() {
       m.SetCellDouble(4, r, b.Shear[s]);
       continue;
     }
-    // A position without the tension bars its check presumes fails whatever tau says; its
-    // shear stress cell says why.
+    // The verdict of the results tree; a failing row is red.  A position without the tension
+    // bars its check presumes fails whatever tau says; its shear stress cell says why.
     const bool bars = ShearSlotHasTensionBars(s) != 0;
-    const GridColor colour = !bars || b.ShearStress[s] > b.AllowShear[s] ? GridRgb(255, 0, 0) : GridRgb(0, 0, 0);
-    for (int c = 2; c <= 5; ++c) m.SetCellTextColor(c, r, colour);
-    m.SetCellDouble(2, r, b.IncreaseFactor[s]);
-    m.SetCellDouble(3, r, b.Shear[s]);
-    m.SetCellFormat(4, r, bars ? "8.2f" : "s");
+    const int verdict = ShearPositionVerdict(ShearValuesAt(b, s), s);
+    const GridColor colour = IsShearVerdictNg(verdict) ? GridRgb(255, 0, 0) : GridRgb(0, 0, 0);
+    for (int c = ColFactor; c < StressColumns; ++c) m.SetCellTextColor(c, r, colour);
+    m.SetCellDouble(ColFactor, r, b.IncreaseFactor[s]);
+    m.SetCellDouble(ColShear, r, b.Shear[s]);
+    m.SetCellFormat(ColTau, r, bars ? "8.2f" : "s");
     if (bars)
-      m.SetCellDouble(4, r, b.ShearStress[s]);
+      m.SetCellDouble(ColTau, r, b.ShearStress[s]);
     else
-      m.SetCellText(4, r, kNoTensionBarsText);
-    m.SetCellDouble(5, r, b.AllowShear[s]);
+      m.SetCellText(ColTau, r, kNoTensionBarsText);
+    m.SetCellDouble(ColTauConcrete, r, b.AllowShearConcrete[s]);
+    m.SetCellDouble(ColTauUpper, r, b.AllowShearUpper[s]);
+    m.SetCellText(ColVerdict, r, ShearVerdictText(verdict));
   }
   Grid()->Refresh();
 }
@@ -119,9 +144,31 @@ void CShearForceDlg::ShownFactors(double factors[2][20]) const {
   for (int i = 0; i < RowCount(); ++i) {
     const int p = ShearPosAt(variant_, i);
     std::string text;
-    Grid()->Model().GetCellText(2, i + 3, text);
+    Grid()->Model().GetCellText(ColFactor, i + 3, text);
     factors[p >= 20 ? 1 : 0][IndexOf(p)] = std::atof(text.c_str());  // not a number: 0, derived again
   }
+}
+
+int CShearForceDlg::FactorsInRange() {
+  if (mode_ != 1) return 1;
+  const ShearFactorRange range = ShearIncreaseFactorRange(cndC.ShearMethod, cndC.IncreaseMethod);
+  for (int i = 0; i < RowCount(); ++i) {
+    const int p = ShearPosAt(variant_, i);
+    std::string text;
+    Grid()->Model().GetCellText(ColFactor, i + 3, text);
+    const double alpha = std::atof(text.c_str());
+    // 0 (or no number) asks for the factor to be derived again; a factor left as it was
+    // shown is no entry.
+    if (alpha == 0.0 || CompareTol(alpha, baseline_[p >= 20 ? 1 : 0][IndexOf(p)]) == 0 ||
+        InRangeTol(alpha, range.Min, range.Max))
+      continue;
+    ShowMessageBox(FormatString(65011, kFactorName, range.Min, range.Max), kFactorName, kBoxOk | kBoxIconWarning, this);
+    SetFocusItem(IdcResultGrid);
+    Grid()->Controller().SetCurrentCell(ColFactor, i + 3);
+    Grid()->Refresh();
+    return 0;
+  }
+  return 1;
 }
 
 int CShearForceDlg::ApplyChangedFactors(const char* message) {
@@ -141,6 +188,7 @@ int CShearForceDlg::ApplyChangedFactors(const char* message) {
 
 void CShearForceDlg::OnCommand(int id, int code) {
   if (id == IdcShearRecalc) {
+    if (!FactorsInRange()) return;
     if (ApplyChangedFactors("許容応力度の割増し係数（α）が変更されています。\n\nせん断力の許容応力度を再計算します。")) {
       FillRows();
       ShownFactors(baseline_);
@@ -153,6 +201,7 @@ void CShearForceDlg::OnCommand(int id, int code) {
 }
 
 void CShearForceDlg::OnOK() {
+  if (!FactorsInRange()) return;
   ApplyChangedFactors("許容応力度の割増し係数（α）が変更されています。\n\nせん断力の許容応力度を再計算した後で終了します。");
   EndDialog(kIdOk);
 }

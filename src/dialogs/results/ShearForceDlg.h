@@ -36,6 +36,10 @@ class CShearForceDlg : public CResultGridDlg {
   // The factors the grid shows now, by block and end section (positions not listed keep the
   // stored factor).
   void ShownFactors(double factors[2][20]) const;
+  // 1 when every factor typed (differing from the baseline) is 0 (derived again) or within
+  // the range its method can give (ShearIncreaseFactorRange); else shows the range message,
+  // puts the current cell on the first factor outside it and returns 0.
+  int FactorsInRange();
   // Stores the shown factors and reruns the shear check when they differ from the baseline;
   // returns 1 when it did.
   int ApplyChangedFactors(const char* message);

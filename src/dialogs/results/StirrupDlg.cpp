@@ -74,7 +74,9 @@ void CStirrupDlg::Fill() {
         m.SetCellText(4 + j, r, kNoTensionBarsText);
       }
     }
-    if (!bars || b.ShearStress[s] > b.AllowShear[s])
+    // Red where the shear check fails (the results tree's verdict): not where the stirrups
+    // shown carry the shear beyond the concrete's share.
+    if (IsShearVerdictNg(ShearPositionVerdict(ShearValuesAt(b, s), s)))
       for (int c = 2; c < 8; ++c) MarkFailing(m, c, r);
   }
 }

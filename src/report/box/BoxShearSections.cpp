@@ -1,5 +1,6 @@
 // Chapter 14 of the box report, shear stresses: the shear stress at every shear check
-// position against its allowable with the results tree's verdict (30) and, when the
+// position against the concrete's allowable tau_a1 alpha and the upper limit tau_a2, with the
+// results tree's verdict (30) and, when the
 // allowable is raised for the axial compressive force, how the concrete's allowable is built
 // (54) with the quantities of every position (55, 56).  Every value is the shear check's own.
 #include <cmath>
@@ -12,6 +13,7 @@
 #include "model/ModelQueries.h"
 #include "model/ResultPredicates.h"
 #include "model/StringTable.h"
+#include "report/VerdictNotes.h"
 #include "report/box/BoxCheckSections.h"
 #include "report/box/LabelTables.h"
 #include "report/box/BoxStressLists.h"
@@ -66,22 +68,25 @@ void BoxSection30(ReportSectionCall& call) {
   w.WriteText(60, std::string("ｂ：部材幅") + (conv ? "（100.0 cm）" : "（1.000 m）"));
   const ShearPositionList l = CurrentShearPositions();
   if (l.Variant < 0) return;  // no shear check position chosen
-  w.InitChart({10, 12, 12, 12, 14, 14, 8}, l.Count + 3);
-  for (int c = 1; c <= 6; ++c) w.SetVerticalRules(c, -1, -1, 1);
-  static const char* const kRow0[] = {"部材名称", "照査", "せん断力", "有効高さ", "せん断応力度", "許容応力度", "判定"};
-  static const char* const kRow1[] = {"", "位置", "Ｓ", "ｄ", "τ", "τ@_{a}", ""};
-  for (int c = 0; c < 7; ++c) {
-    w.SetCell(c, 0, kRow0[c], AlignCenter);
+  // Both allowables stand side by side, so that the page shows which one decides: up to
+  // tau_a1 alpha the concrete carries the shear alone, above tau_a2 nothing does.
+  w.InitChart({10, 12, 12, 12, 14, 12, 12, 8}, l.Count + 3);
+  for (int c = 1; c <= 7; ++c) w.SetVerticalRules(c, c == 6 ? 1 : -1, -1, 1);
+  w.SetHorizontalRules(1, 5, 7, 1);
+  static const char* const kRow0[] = {"部材名称", "照査", "せん断力", "有効高さ", "せん断応力度", "許容応力度", "", "判定"};
+  static const char* const kRow1[] = {"", "位置", "Ｓ", "ｄ", "τ", "τ@_{a1}･α", "τ@_{a2}", ""};
+  for (int c = 0; c < 8; ++c) {
+    if (*kRow0[c]) w.SetCell(c, 0, kRow0[c], AlignCenter, c == 5 ? 6 : -1);
     if (*kRow1[c]) w.SetCell(c, 1, kRow1[c], AlignCenter);
   }
   const char* stress = conv ? "（kgf/cm@^{2}）" : "（N/mm@^{2}）";
   w.SetCell(2, 2, CRleafFile::UnitForce(conv), AlignCenter);
   w.SetCell(3, 2, conv ? "（cm）" : "（m）", AlignCenter);
-  w.SetCell(4, 2, stress, AlignCenter);
-  w.SetCell(5, 2, stress, AlignCenter);
+  for (int c = 4; c <= 6; ++c) w.SetCell(c, 2, stress, AlignCenter);
   ShearPositionRows(w, l, 3, false);
   const char* depthFormat = conv ? "%3.1lf" : (GetDesignStandard() == 2 ? "%6.4lf" : "%5.3lf");
-  bool stirrups = false, noBars = false;
+  const char* stressFormat = conv ? "%4.2lf" : "%5.3lf";
+  VerdictNotes notes;
   for (int i = 0; i < l.Count; ++i) {
     int s = 0;
     const ShearBlock& b = ShearResult.Block[ShearBlockAndSlot(l, i, s)];
@@ -89,17 +94,16 @@ void BoxSection30(ReportSectionCall& call) {
     w.SetCell(1, row, ShearLabel(l, i), AlignCenter);
     w.SetCell(2, row, CRleafFile::Fmt(conv ? "%4.2lf" : "%3.1lf", b.Shear[s]), AlignRight);
     w.SetCell(3, row, CRleafFile::Fmt(depthFormat, b.EffectiveDepth[s]), AlignRight);
-    w.SetCell(4, row, CRleafFile::Fmt(conv ? "%4.2lf" : "%5.3lf", b.ShearStress[s]), AlignRight);
-    w.SetCell(5, row, CRleafFile::Fmt(conv ? "%4.2lf" : "%5.3lf", b.AllowShear[s]), AlignRight);
+    w.SetCell(4, row, CRleafFile::Fmt(stressFormat, b.ShearStress[s]), AlignRight);
+    w.SetCell(5, row, CRleafFile::Fmt(stressFormat, b.AllowShearConcrete[s]), AlignRight);
+    w.SetCell(6, row, CRleafFile::Fmt(stressFormat, b.AllowShearUpper[s]), AlignRight);
     // The verdict of the results tree, position by position.
-    const int verdict = ShearPositionVerdict(b.ShearStress[s], b.AllowShear[s], s);
-    stirrups = stirrups || verdict == ShearNeedsStirrups;
-    noBars = noBars || verdict == ShearNoTensionBars;
-    w.SetCell(6, row, ShearVerdictText(verdict), AlignCenter);
+    const int verdict = ShearPositionVerdict(ShearValuesAt(b, s), s);
+    notes.AddShear(verdict);
+    w.SetCell(7, row, ShearVerdictText(verdict), AlignCenter);
   }
   w.WriteChart(call.Margin);
-  if (stirrups) w.WriteText(call.Margin, "要補強：τ＞τ@_{a} のため、スターラップで補強する（スターラップの章）。");
-  if (noBars) w.WriteText(call.Margin, kNoTensionBarsNote);
+  notes.Write(w, call.Margin);
   // Without the items of the axial allowable the all-case list follows the shear table here.
   if (!ShearAxialAllowableItems() && AllCaseShearListWanted()) WriteAllCaseShearList(w, call.Margin);
 }
@@ -166,11 +170,12 @@ void BoxSection55(ReportSectionCall& call) {
     w.SetCell(1, row, CRleafFile::FmtInt("%d", i + 1), AlignCenter);
     w.SetCell(2, row, CRleafFile::F3(b.Moment[s]), AlignRight);
     w.SetCell(3, row, CRleafFile::F3(b.AxialForce[s]), AlignRight);
-    // The section is one metre wide: its area is its height times 1 m.
-    w.SetCell(4, row, CRleafFile::F3(b.Height[s] * 1.0), AlignRight);
-    w.SetCell(5, row, CRleafFile::Fmt("%.4lf", b.Inertia[s]), AlignRight);
-    w.SetCell(6, row, CRleafFile::F3(b.FibreDistance[s]), AlignRight);
-    w.SetCell(7, row, CRleafFile::F1(b.MomentM0[s]), AlignRight);
+    // The section is one metre wide: its area is its height times 1 m.  Enough digits that
+    // Mo = N Ic / (Ac y), and CN from it, can be worked out again from the page.
+    w.SetCell(4, row, CRleafFile::Fmt("%.4lf", b.Height[s] * 1.0), AlignRight);
+    w.SetCell(5, row, CRleafFile::Fmt("%.6lf", b.Inertia[s]), AlignRight);
+    w.SetCell(6, row, CRleafFile::Fmt("%.4lf", b.FibreDistance[s]), AlignRight);
+    w.SetCell(7, row, CRleafFile::F3(b.MomentM0[s]), AlignRight);
   }
   w.WriteChart(call.Margin);
   w.BlankLines(1);

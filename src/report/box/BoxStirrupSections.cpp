@@ -195,8 +195,10 @@ void BoxSection57(ReportSectionCall& call) {
   legend("σ @_{s }", std::string("：鉄筋の許容引張応力度") + u.Stress);
   legend("ｄ @_{  }", std::string("：有効高") + u.Length);
   legend("τ @_{  }", std::string("：せん断応力度") + u.Stress);
-  if (cndC.ShearMethod != 0) legend("τ @_{a1}", std::string("：コンクリートが負担する場合の許容せん断応力度") + u.Stress);
-  legend("τ @_{a }", std::string("：許容せん断応力度") + u.Stress);
+  // The concrete's share is taken at tau_a1 alpha under every design method; tau_a2 bounds
+  // what concrete and stirrups carry together.
+  legend("τ @_{a }", std::string("：コンクリートのみで負担する許容せん断応力度（τ@_{a1}･α）") + u.Stress);
+  legend("τ @_{a2}", std::string("：斜引張鉄筋と協同して負担する許容せん断応力度の上限") + u.Stress);
   w.BlankLines(1);
 }
 
@@ -206,8 +208,7 @@ void BoxSection58(ReportSectionCall& call) {
   const StirrupUnits u = UnitsOf(conv);
   const ShearPositionList l = CurrentShearPositions();
   if (l.Variant >= 0) {
-    const bool a1 = cndC.ShearMethod != 0;
-    const int f = a1 ? 7 : 6;  // the first stirrup-area column
+    const int f = 7;  // the first stirrup-area column
     const int columns = f + kStirrupSpacings;
     int widths[11] = {10, 6};
     for (int c = 2; c < columns; ++c) widths[c] = 11;
@@ -224,14 +225,10 @@ void BoxSection58(ReportSectionCall& call) {
     w.SetCell(3, 0, "Ｓ'@_{h }", AlignCenter);
     w.SetCell(3, 1, u.TableForce, AlignCenter);
     int c = 4;
-    w.SetCell(c, 0, "τ@_{  }", AlignCenter);
-    w.SetCell(c++, 1, u.Stress, AlignCenter);
-    if (a1) {
-      w.SetCell(c, 0, "τ@_{a1}", AlignCenter);
+    for (const char* symbol : {"τ@_{  }", "τ@_{a1}･α", "τ@_{a2}"}) {
+      w.SetCell(c, 0, symbol, AlignCenter);
       w.SetCell(c++, 1, u.Stress, AlignCenter);
     }
-    w.SetCell(c, 0, "τ@_{a }", AlignCenter);
-    w.SetCell(c, 1, u.Stress, AlignCenter);
     w.SetCell(f, 0, std::string("Ａ@_{w }") + u.Area, AlignCenter, columns - 1);
     w.SetCell(f, 1, std::string("ａ") + u.Length, AlignCenter, columns - 1);
     for (int k = 0; k < kStirrupSpacings; ++k) {
@@ -248,8 +245,8 @@ void BoxSection58(ReportSectionCall& call) {
       w.SetCell(col++, row, CRleafFile::F1(b.ConcreteShare[slot]), AlignRight);
       w.SetCell(col++, row, CRleafFile::F1(b.StirrupShear[slot]), AlignRight);
       w.SetCell(col++, row, CRleafFile::F3(b.ShearStress[slot]), AlignRight);
-      if (a1) w.SetCell(col++, row, CRleafFile::F3(b.AllowShearConcrete[slot]), AlignRight);
-      w.SetCell(col++, row, CRleafFile::F3(b.AllowShear[slot]), AlignRight);
+      w.SetCell(col++, row, CRleafFile::F3(b.AllowShearConcrete[slot]), AlignRight);
+      w.SetCell(col++, row, CRleafFile::F3(b.AllowShearUpper[slot]), AlignRight);
       // Stirrups work with the tension bars of the section: none are designed without them.
       const bool bars = ShearSlotHasTensionBars(slot) != 0;
       notes.noBars = notes.noBars || !bars;

@@ -772,7 +772,7 @@ RecordSheetShear RecordSheetShearValues(int k, bool span) {
     const ShearBlock& b = ShearResult.Block[1];
     const int a = kEnds[cells - 1][k][0], e = kEnds[cells - 1][k][1];
     const int id = b.ShearStress[a] > b.ShearStress[e] ? a : e;
-    return {true, b.Shear[id], b.ShearStress[id], b.AllowShear[id], id};
+    return {true, b.Shear[id], b.ShearStress[id], ShearVerdictAllowable(ShearValuesAt(b, id)), id};
   }
   k = std::clamp(k, 0, kEndSections - 1);
   const int block = kind == 2 ? 1 : 0;
@@ -780,7 +780,7 @@ RecordSheetShear RecordSheetShearValues(int k, bool span) {
   int id = k;
   const bool pairChoice = cells == 3 ? (kind == 2 && RecordSheetPairStart(k)) : (k == 2 || k == 12) && cells == 2;
   if (pairChoice && b.ShearStress[k + 1] > b.ShearStress[k]) id = k + 1;
-  return {true, b.Shear[id], b.ShearStress[id], b.AllowShear[id], id};
+  return {true, b.Shear[id], b.ShearStress[id], ShearVerdictAllowable(ShearValuesAt(b, id)), id};
 }
 
 std::string SectionPictureName(double v, double u, int set) {

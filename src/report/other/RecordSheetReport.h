@@ -25,7 +25,9 @@ void InstallRecordSheetSections();
 int RecordSheetAsymmetric();
 
 // The shear values of a design position (rows S, τm, τa); Shown false when the position
-// shows "---".  Slot: the end section (0..19) whose values they are.
+// shows "---".  Slot: the end section (0..19) whose values they are.  Allowable is the limit
+// the shear verdict holds τ to (ShearVerdictAllowable: τa2 where stirrups are designed, else
+// the smaller of τa1·α and τa2), so that τm above it reads as the failure it is.
 struct RecordSheetShear {
   bool Shown;
   double Shear, Stress, Allowable;

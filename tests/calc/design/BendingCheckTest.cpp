@@ -81,61 +81,65 @@ TEST_F(BendingCheckTest, MomentWithoutTensionBarsFails) {
 }
 
 // A 0.4 m top-slab span without bars under N = 46.29 kN (compression): at e = M / N = 25 cm
-// (M = 11.573 kN*m) the force lies beyond the compressed face (h/2 = 20 cm), so no stress
-// state exists and the record fails, whatever its stored stresses; at e = 15 cm
-// (M = 6.944 kN*m) the cracked plain concrete would carry it: x = 3 (h/2 - e) = 15 cm,
-// sigma_c = 2 N / (b x) = 92 580 N / 1500 cm^2 = 61.7 N/cm^2 = 0.617 N/mm^2 within 8, but a
-// member without any bar is no reinforced-concrete member: the record still fails, naming the
-// missing bars.
-TEST_F(BendingCheckTest, EccentricCompressionBeyondTheSectionWithoutBarsFails) {
+// (M = 11.573 kN*m) the force lies beyond the compressed face (h/2 = 20 cm); at e = 15 cm
+// (M = 6.944 kN*m) the cracked plain concrete would carry it (x = 3 (h/2 - e) = 15 cm,
+// sigma_c = 2 N / (b x) = 0.617 N/mm^2 within 8), but the section lies beyond the kern
+// (h/6 = 6.67 cm), cracked, without bars: no reinforced-concrete section.  Both fail, naming
+// the missing bars, and keep no stresses.
+TEST_F(BendingCheckTest, EccentricCompressionBeyondTheKernWithoutBarsFails) {
   AllowStress.N = 15;
   AllowStress.SigCa = 8;
   AllowStress.SigSa = 180;
   DimBox.Dim[0] = 0.4;
   RebarArrange.CoverSpan[1][0] = 50;
-  CheckSpanIn[0].DesignMoment = 11.573;
   CheckSpanIn[0].DesignAxialForce = 46.29;
-  CheckBendStresses();
-  EXPECT_TRUE(CheckSpanIn[0].Status & kStatusStressNotComputable);
-  EXPECT_EQ(CheckSpanIn[0].ConcreteStress, 0.0);
-  EXPECT_EQ(BendRecordNg(CheckSpanIn[0]), 1);
-  EXPECT_EQ(HasBendStressNg(), 1);
-
-  CheckSpanIn[0].DesignMoment = 6.944;
-  CheckBendStresses();
-  EXPECT_NEAR(CheckSpanIn[0].ConcreteStress, 0.617, 0.001);
-  EXPECT_TRUE(CheckSpanIn[0].Status & kStatusNoTensionBars);
-  EXPECT_EQ(BendRecordNg(CheckSpanIn[0]), 1);
+  for (double M : {11.573, 6.944}) {
+    SCOPED_TRACE(M);
+    CheckSpanIn[0].DesignMoment = M;
+    CheckBendStresses();
+    EXPECT_TRUE(CheckSpanIn[0].Status & kStatusStressNotComputable);
+    EXPECT_TRUE(CheckSpanIn[0].Status & kStatusNoTensionBars);
+    EXPECT_EQ(CheckSpanIn[0].ConcreteStress, 0.0);
+    EXPECT_EQ(BendRecordNg(CheckSpanIn[0]), 1);
+    EXPECT_EQ(HasBendStressNg(), 1);
+  }
 }
 
-// Whether a member holds any bar decides whether its sections are reinforced-concrete
-// sections at all.  The 0.4 m top-slab span under N = 46.29 kN, M = 6.944 kN*m (e = 15 cm,
-// inside the section) on its inner face, no inner bars:
-// - with D16 @ 250 on the outer face (the member is reinforced), the inner face is the
-//   compressed plain concrete of a reinforced member: computed, not marked, passing;
-// - with no bar in the member, every record of it fails naming the missing bars -- also the
-//   outer record, whose moment has the other sign and is never computed.
-TEST_F(BendingCheckTest, OnlyAMemberWithoutAnyBarIsMarkedWhole) {
+// A face without bars passes only where the whole section stays compressed.  The 0.4 m
+// top-slab span under N = 46.29 kN on its inner face, no inner bars, D16 @ 250 on the outer
+// face (the member is reinforced):
+// - e = 15 cm (M = 6.944 kN*m): beyond the kern (about h/6 = 6.67 cm; the outer bars widen it
+//   a little), the section cracks with no bars at the face in tension: it fails, "鉄筋なし",
+//   whatever the cracked plain concrete would read (0.6 N/mm^2 against 8);
+// - e = 5 cm (M = 2.3145 kN*m): within the kern, the whole section in compression: computed,
+//   not marked, passing.
+// With no bar in the member every record of it fails naming the missing bars -- also the
+// outer record, whose moment has the other sign and is never computed.
+TEST_F(BendingCheckTest, ABareFaceFailsBeyondTheKern) {
   struct Case {
+    double M;
     int outerDia, outerPitch;
     bool marked;
   };
-  for (const Case& c : {Case{16, 250, false}, Case{0, 0, true}, Case{16, 0, true}}) {
-    SCOPED_TRACE(c.outerDia * 1000 + c.outerPitch);
+  for (const Case& c : {Case{6.944, 16, 250, true}, Case{2.3145, 16, 250, false}, Case{2.3145, 0, 0, true},
+                        Case{2.3145, 16, 0, true}}) {
+    SCOPED_TRACE(testing::Message() << "M " << c.M << " outer " << c.outerDia << "@" << c.outerPitch);
     AllowStress.N = 15;
     AllowStress.SigCa = 8;
     AllowStress.SigSa = 180;
     DimBox.Dim[0] = 0.4;
     RebarArrange.CoverSpan[0][0] = RebarArrange.CoverSpan[1][0] = 50;
-    CheckSpanIn[0].DesignMoment = CheckSpanOut[0].DesignMoment = 6.944;
+    CheckSpanIn[0].DesignMoment = CheckSpanOut[0].DesignMoment = c.M;
     CheckSpanIn[0].DesignAxialForce = CheckSpanOut[0].DesignAxialForce = 46.29;
     CheckSpanOut[0].BarDia[0] = c.outerDia;
     CheckSpanOut[0].BarPitch[0] = c.outerPitch;
     CheckBendStresses();
-    EXPECT_GT(CheckSpanIn[0].ConcreteStress, 0.0);
     EXPECT_EQ(HasNoTensionBars(CheckSpanIn[0]), c.marked ? 1 : 0);
     EXPECT_EQ(BendRecordNg(CheckSpanIn[0]), c.marked ? 1 : 0);
-    EXPECT_EQ(HasNoTensionBars(CheckSpanOut[0]), c.marked ? 1 : 0);
+    const bool memberBare = c.outerPitch == 0;
+    EXPECT_EQ(HasNoTensionBars(CheckSpanOut[0]), memberBare ? 1 : 0);
+    // Within the kern the whole section is computed, bars or none in the member.
+    EXPECT_EQ(CheckSpanIn[0].ConcreteStress > 0.0, c.M < 3.0);
   }
 }
 

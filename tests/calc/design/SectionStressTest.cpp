@@ -115,6 +115,36 @@ TEST(SectionStress, OverloadedCompressionZoneIsFlagged) {
   EXPECT_TRUE(RequiredRebarDetail(60, 1200, 5, 5, 50, 18000, 380, 15).NeedsCompressionBars);
 }
 
+// A face that a compressive force beyond the kern puts in tension is never left without an
+// area, even where the cracked design asks for none.  h = 40 cm, covers 5 cm, N = 500 kN,
+// sigma_sa = 18000 N/cm^2, sigma_ca = 800 N/cm^2, n = 15.  The uncracked plain section has
+// N / (b h) = 125 N/cm^2 and the edge stresses 125 (1 +- 6 e / h); its tension zone is
+// h t / (c + t) deep and carries T = b t depth / 2:
+//   e = 5 cm (kern 6.67): whole section compressed, no area;
+//   e = 10 cm: t = 62.5, c = 312.5, depth 6.667 cm, T = 20 833 N, As = 1.1574 cm^2;
+//   e = 15 cm: t = 156.25, c = 406.25, depth 11.111 cm, T = 86 806 N, As = 4.8225 cm^2
+//   (in both the bars would stay below sigma_sa at any area: steel criterion 0).
+// Where the steel criterion asks for an area it alone decides, as before: M = 100 kN*m,
+// N = 50 kN gives 16.41 cm^2, though T / sigma_sa would be 19.47.
+TEST(SectionStress, AFaceBeyondTheKernIsNeverLeftBare) {
+  struct Case {
+    double M, area;
+  };
+  for (const Case& c : {Case{25.0, 0.0}, Case{50.0, 1.1574}, Case{75.0, 4.8225}}) {
+    const RequiredRebarResult r = RequiredRebarDetail(c.M, 500, 5, 5, 40, 18000, 800, 15);
+    EXPECT_EQ(r.SteelCriterionArea, 0.0) << c.M;
+    EXPECT_NEAR(r.UncrackedTensionArea, c.area, 5e-5) << c.M;
+    EXPECT_NEAR(r.Area, c.area, 5e-5) << c.M;
+    EXPECT_FALSE(r.NeedsCompressionBars) << c.M;
+  }
+  const RequiredRebarResult bent = RequiredRebarDetail(100, 50, 5, 5, 40, 18000, 800, 15);
+  EXPECT_NEAR(bent.UncrackedTensionArea, 19.4676, 5e-5);
+  EXPECT_NEAR(bent.SteelCriterionArea, 16.4057, 5e-4);
+  EXPECT_DOUBLE_EQ(bent.Area, bent.SteelCriterionArea);
+  // A negative moment puts the cover-1 face in tension: the same area, the section being symmetric.
+  EXPECT_NEAR(RequiredRebarArea(-50, 500, 5, 5, 40, 18000, 800, 15), 1.1574, 5e-5);
+}
+
 // Axial tension with a small eccentricity cracks the whole section; the bars carry it alone.
 // Symmetric bars 10 + 10 cm^2 at 5 cm, N = -200 kN at e = 2 cm (p = 27 cm from the top):
 // tension layer (27 - 5) / 40 * 2e5 / 10 = 11000 N/cm^2, the other 18 / 40 * 2e4 = 9000.
@@ -180,12 +210,12 @@ TEST(SectionStress, WholeSectionAndEdgeCases) {
   EXPECT_EQ(SectionStressesMN(1e7, 0, 0, 100, 50, 15, 0, nullptr, nullptr, 0, nullptr, nullptr, 0, 1, r, 0),
             kSectionNoTensionBars);
   EXPECT_EQ(r.ConcreteStress, 0.0);
-  // Compression outside the kern without tension bars: cracked plain concrete,
-  // x = 3 (h/2 - e) = 3 (25 - 15) = 30 cm, sc = 2N / (b x) = 2e5 / 3000 = 66.67 N/cm^2.
-  ASSERT_EQ(SectionStressesMN(1e5 * 15, 1e5, 0, 100, 50, 15, 0, nullptr, nullptr, 0, nullptr, nullptr, 0, 1, r, 0),
-            kSectionOk);
-  EXPECT_NEAR(r.NeutralAxis, 30.0, 1e-9);
-  EXPECT_NEAR(r.ConcreteStress, 66.667, 0.001);
+  // Compression outside the kern (e = 15 > h/6 = 8.33 cm) without tension bars: the section
+  // would crack, and cracked concrete without bars is no reinforced-concrete section.
+  EXPECT_EQ(SectionStressesMN(1e5 * 15, 1e5, 0, 100, 50, 15, 0, nullptr, nullptr, 0, nullptr, nullptr, 0, 1, r, 0),
+            kSectionNoTensionBars);
+  EXPECT_EQ(r.NeutralAxis, 0.0);
+  EXPECT_EQ(r.ConcreteStress, 0.0);
   EXPECT_EQ(r.SteelStress, 0.0);
   // Shear stress over the larger effective depth: 1e5 N / (100 * 45) = 22.22 N/cm^2.
   SectionStressesMN(0, 0, 1e5, 100, 50, 15, 1, a, c, 1, a, c, 0, 1, r, 0);
@@ -422,12 +452,13 @@ TEST(SectionStress, EccentricStressEntryPointBalances) {
 }
 
 // The concrete stress is continuous in e where the section cracks: the switch lies where the
-// neutral axis reaches the far face, found by bisection, and the stresses just before and
-// after it agree; the former switch at e = h/6 shows no jump either.
+// neutral axis enters the section at the far face, found by bisection, and the stresses just
+// before and after it agree; the former switch at e = h/6 shows no jump either.  (Without
+// tension bars the cracked side has no stress state: BareFaceIsComputedOnlyInsideTheKern.)
 TEST(SectionStress, ConcreteStressContinuousAcrossTheCrackingSwitch) {
   const double c[] = {5.0};
   for (double A1 : {0.0, 10.0, 40.0}) {
-    for (double A2 : {0.0, 10.0, 40.0}) {
+    for (double A2 : {10.0, 40.0}) {
       const double a1[] = {A1}, a2[] = {A2};
       auto state = [&](double e, SectionStressResult& r) {
         SectionStressesMN(1e6 * e, 1e6, 0, 100, 50, 15, A1 > 0 ? 1 : 0, a1, c, A2 > 0 ? 1 : 0, a2, c, 1, 1, r, 0);
@@ -453,12 +484,8 @@ TEST(SectionStress, ConcreteStressContinuousAcrossTheCrackingSwitch) {
       if (A2 > 0) {
         EXPECT_NEAR(r0.SteelStress, r1.SteelStress, 1e-6 * std::fabs(r0.ConcreteStress) * 15) << A1;
       }
-      // Bars widen the kern beyond h/6 = 8.333 cm; with no bars it is exactly h/6.
-      if (A1 == 0 && A2 == 0) {
-        EXPECT_NEAR(lo, 50.0 / 6.0, 1e-6);
-      } else {
-        EXPECT_GT(lo, 50.0 / 6.0 - 1.0) << A1 << " " << A2;
-      }
+      // Bars move the kern from h/6 = 8.333 cm.
+      EXPECT_GT(lo, 50.0 / 6.0 - 1.0) << A1 << " " << A2;
       SectionStressResult below, above;
       state(50.0 / 6.0 - 1e-7, below);
       state(50.0 / 6.0 + 1e-7, above);
@@ -467,51 +494,72 @@ TEST(SectionStress, ConcreteStressContinuousAcrossTheCrackingSwitch) {
   }
 }
 
-// A compressive force without tension bars is balanced by the compressed concrete alone only
-// while its line of action lies inside the section. Hand calculation, h = 40 cm, b = 100 cm,
-// N = 46.29 kN = 46 290 N, no bars:
-//   e = 15 cm: cracked plain concrete, x = 3 (h/2 - e) = 15 cm, sc = 2 N / (b x)
-//              = 92 580 / 1500 = 61.72 N/cm^2 (0.617 N/mm^2);
-//   e = 20 (h/2), 25, 33, 100 cm: the force lies at or beyond the compressed face; no
-//              compression zone can balance it, so no stress is given (not 0.55, 0.69, 1.85).
-TEST(SectionStress, CompressionBeyondTheCompressionZoneWithoutTensionBarsHasNoStress) {
-  const double N = 46290.0;
+// A face without tension bars is computed only while the whole section stays compressed
+// (the face within the kern); once the uncracked section would put it in tension the section
+// cracks, and cracked concrete without bars is no reinforced-concrete section, however small
+// its compressive stress.  Hand calculation, h = 40 cm, b = 100 cm, N = 500 kN = 5e5 N, no
+// bars, kern h/6 = 6.667 cm:
+//   e = 5 cm:   sc = N / (b h) (1 + 6 e / h) = 125 x 1.75 = 218.75 N/cm^2 (2.19 N/mm^2);
+//   e = 6.6 cm: 125 x 1.99 = 248.75 N/cm^2;
+//   e = 6.7, 10, 15, 19, 20, 25, 33, 100 cm: no stress (the cracked plain concrete read
+//   3.3 N/mm^2 at e = 10 and 6.7 at e = 15 and passed against 8).
+// The centroid option changes nothing.
+TEST(SectionStress, BareFaceIsComputedOnlyInsideTheKern) {
+  const double N = 5e5;
   SectionStressResult r;
-  ASSERT_EQ(SectionStressesMN(N * 15.0, N, 0, 100, 40, 15, 0, nullptr, nullptr, 0, nullptr, nullptr, 1, 1, r, 0),
-            kSectionOk);
-  EXPECT_NEAR(r.NeutralAxis, 15.0, 1e-9);
-  EXPECT_NEAR(r.ConcreteStress, 61.72, 1e-9);
-  for (double e : {20.0, 25.0, 33.0, 100.0}) {
-    EXPECT_EQ(SectionStressesMN(N * e, N, 0, 100, 40, 15, 0, nullptr, nullptr, 0, nullptr, nullptr, 1, 1, r, 0),
-              kSectionNoTensionBars)
-        << e;
-    EXPECT_EQ(r.ConcreteStress, 0.0) << e;
-    EXPECT_EQ(r.SteelStress, 0.0) << e;
-    // The centroid option changes nothing.
-    EXPECT_EQ(SectionStressesMN(N * e, N, 0, 100, 40, 15, 0, nullptr, nullptr, 0, nullptr, nullptr, 0, 1, r, 0),
-              kSectionNoTensionBars)
-        << e;
+  for (int centroid : {0, 1}) {
+    struct Case {
+      double e, sc;
+    };
+    for (const Case& c : {Case{5.0, 218.75}, Case{6.6, 248.75}}) {
+      ASSERT_EQ(SectionStressesMN(N * c.e, N, 0, 100, 40, 15, 0, nullptr, nullptr, 0, nullptr, nullptr, centroid, 1, r, 0),
+                kSectionOk)
+          << c.e;
+      EXPECT_NEAR(r.ConcreteStress, c.sc, 1e-9) << c.e;
+      EXPECT_EQ(r.NeutralAxis, 0.0) << c.e;
+    }
+    for (double e : {6.7, 10.0, 15.0, 19.0, 20.0, 25.0, 33.0, 100.0}) {
+      EXPECT_EQ(SectionStressesMN(N * e, N, 0, 100, 40, 15, 0, nullptr, nullptr, 0, nullptr, nullptr, centroid, 1, r, 0),
+                kSectionNoTensionBars)
+          << e;
+      EXPECT_EQ(r.ConcreteStress, 0.0) << e;
+      EXPECT_EQ(r.SteelStress, 0.0) << e;
+    }
   }
+  // The switch lies exactly at the kern h/6 of the plain section (bisection on the status).
+  double lo = 0.0, hi = 20.0;
+  for (int k = 0; k < 200 && hi - lo > 1e-11; ++k) {
+    const double mid = 0.5 * (lo + hi);
+    (SectionStressesMN(N * mid, N, 0, 100, 40, 15, 0, nullptr, nullptr, 0, nullptr, nullptr, 1, 1, r, 0) == kSectionOk
+         ? lo
+         : hi) = mid;
+  }
+  EXPECT_NEAR(lo, 40.0 / 6.0, 1e-6);
 }
 
 // Bars only at the compressed face (A1 = 10 cm^2 at 5 cm, n = 15), none at the tension face,
-// N = 46 290 N. e = 15 cm puts the force at the bars' depth (e' = e - h/2 = -5 = -c1): the
-// cubic x^3 + 3 e' x^2 + k A1 (c1 + e') x - k A1 c1 (c1 + e') = x^2 (x - 15) gives x = 15 cm,
-// S = b x^2 / 2 + n (x - c1) A1 = 11 250 + 1500 = 12 750 cm^3, sc = N x / S = 54.459 N/cm^2;
-// the bars are compressed. At e = 25 cm the cubic x^3 + 15 x^2 + 90 x - 450 = 0 has
-// x = 3.09 cm < c1: the bars would carry tension that no tension bar takes, so no stress is
-// given. Single reinforcement ignores those bars and leaves no equilibrium either.
+// N = 46 290 N, h = 40 cm.  The transformed section, A = 4000 + 15 x 10 = 4150 cm^2, centroid
+// xg = (100 x 40^2 / 2 + 150 x 5) / A = 19.4578 cm, I = 100 (xg^3 + (40 - xg)^3) / 3
+// + 150 (xg - 5)^2 = 565 863 cm^4, stays compressed while the force lies within its kern,
+// e <= I / (A (40 - xg)) + (20 - xg) = 7.180 cm: at e = 7 cm, Mg = N (7 - (20 - xg))
+// = 298 933 N*cm, sc = N / A + xg Mg / I = 21.433 N/cm^2.  Beyond it (e = 15, 25 cm) the
+// section cracks and those bars cannot stand in for tension bars: no stress, with or without
+// single reinforcement.  With tension bars the same force is carried.
 TEST(SectionStress, BarsOfTheCompressedFaceNeverStandInForTensionBars) {
   const double N = 46290.0, a1[] = {10.0}, c1[] = {5.0};
   SectionStressResult r;
-  ASSERT_EQ(SectionStressesMN(N * 15.0, N, 0, 100, 40, 15, 1, a1, c1, 0, nullptr, nullptr, 1, 1, r, 0), kSectionOk);
-  EXPECT_NEAR(r.NeutralAxis, 15.0, 1e-9);
-  EXPECT_NEAR(r.ConcreteStress, N * 15.0 / 12750.0, 1e-9);
-  EXPECT_EQ(SectionStressesMN(N * 25.0, N, 0, 100, 40, 15, 1, a1, c1, 0, nullptr, nullptr, 1, 1, r, 0),
-            kSectionNoTensionBars);
-  EXPECT_EQ(r.ConcreteStress, 0.0);
-  EXPECT_EQ(SectionStressesMN(N * 25.0, N, 0, 100, 40, 15, 1, a1, c1, 0, nullptr, nullptr, 1, 1, r, 1),
-            kSectionNoTensionBars);
+  ASSERT_EQ(SectionStressesMN(N * 7.0, N, 0, 100, 40, 15, 1, a1, c1, 0, nullptr, nullptr, 1, 1, r, 0), kSectionOk);
+  EXPECT_NEAR(r.ConcreteStress, 21.433, 0.0005);
+  EXPECT_EQ(r.NeutralAxis, 0.0);
+  for (double e : {15.0, 25.0}) {
+    EXPECT_EQ(SectionStressesMN(N * e, N, 0, 100, 40, 15, 1, a1, c1, 0, nullptr, nullptr, 1, 1, r, 0),
+              kSectionNoTensionBars)
+        << e;
+    EXPECT_EQ(r.ConcreteStress, 0.0) << e;
+    EXPECT_EQ(SectionStressesMN(N * e, N, 0, 100, 40, 15, 1, a1, c1, 0, nullptr, nullptr, 1, 1, r, 1),
+              kSectionNoTensionBars)
+        << e;
+  }
   // With tension bars the same force is carried (cracked, bars in tension).
   const double a2[] = {10.0}, c2[] = {5.0};
   EXPECT_EQ(SectionStressesMN(N * 25.0, N, 0, 100, 40, 15, 1, a1, c1, 1, a2, c2, 1, 1, r, 0), kSectionOk);

@@ -61,10 +61,13 @@ TEST_F(ShearCheckTest, CornerNodeWithStirrups) {
   RecheckShearStresses();
   EXPECT_NEAR(ShearResult.Block[0].AllowShear[0], 0.345, 1e-12);
   // With diagonal bars (design method 1) tau_a2 is the allowable; the concrete share stays.
+  // The upper limit tau_a2 is stored under every method.
+  EXPECT_DOUBLE_EQ(ShearResult.Block[0].AllowShearUpper[0], 1.7);
   cndC.ShearMethod = 1;
   RecheckShearStresses();
   EXPECT_DOUBLE_EQ(ShearResult.Block[0].AllowShear[0], 1.7);
   EXPECT_NEAR(ShearResult.Block[0].AllowShearConcrete[0], 0.345, 1e-12);
+  EXPECT_DOUBLE_EQ(ShearResult.Block[0].AllowShearUpper[0], 1.7);
 }
 
 // Conventional units, the same box with forces in tf: S = 20 tf at the left end,
@@ -179,6 +182,7 @@ TEST_F(ShearCheckTest, AllCombinationsTakeTheLargestRatio) {
   EXPECT_NEAR(b.ShearStress[0], 0.5, 1e-12);
   EXPECT_EQ(b.CaseNumber[0], 2);
   EXPECT_NEAR(b.AllowShear[0], 0.46, 1e-12);
+  EXPECT_DOUBLE_EQ(b.AllowShearUpper[0], 1.7);
   EXPECT_DOUBLE_EQ(b.Shear[0], 200.0);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "calc/design/ShearStress.h"
@@ -71,6 +72,37 @@ TEST(ShearFactors, IncreaseFactorAlpha) {
   const ShearFactors plain = ComputeAllowableShearFactor(2, kIncreaseNexco11, 0.5, 0, 0.45, 20, 100, 500);
   EXPECT_EQ(plain.Alpha, 1.0);
   EXPECT_FALSE(plain.CorrectionsComputed);
+}
+
+// The range an engineer may type for alpha is what each method gives at the ends of its
+// tables: a sweep over depth, bar ratio, distance and forces stays inside it and reaches both
+// ends (Cpt 0.7 x Ce 0.5 x CN 1 = 0.35, 1.5 x 1.4 x 2 = 4.2; max(1, 2 - 0.5 a/d) and CN
+// between 1 and 2); design method 2 gives 1 alone.
+TEST(ShearFactors, IncreaseFactorRangeOfEachMethod) {
+  struct Case {
+    int design, increase;
+    double lo, hi;
+  };
+  for (const Case& c : {Case{0, kIncreaseGuideline11, 1.0, 2.0}, Case{1, kIncreaseNexco11, 0.35, 4.2},
+                        Case{0, kIncreaseNexco4, 1.0, 2.0}, Case{1, kIncreaseGuideline21, 0.35, 4.2},
+                        Case{2, kIncreaseNexco11, 1.0, 1.0}}) {
+    SCOPED_TRACE(testing::Message() << "design " << c.design << " increase " << c.increase);
+    const ShearFactorRange r = ShearIncreaseFactorRange(c.design, c.increase);
+    EXPECT_DOUBLE_EQ(r.Min, c.lo);
+    EXPECT_DOUBLE_EQ(r.Max, c.hi);
+    double lo = 1e9, hi = -1e9;
+    for (double d : {0.1, 0.45, 2.0, 12.0})
+      for (double As : {0.0, 5.0, 50.0, 500.0})
+        for (double a : {0.0, 0.5, 10.0})
+          for (double M : {0.0, 1.0, 100.0})
+            for (double N : {-100.0, 0.0, 50.0, 1e4}) {
+              const double alpha = ComputeAllowableShearFactor(c.design, c.increase, d + 0.1, a, d, As, M, N).Alpha;
+              lo = std::min(lo, alpha);
+              hi = std::max(hi, alpha);
+            }
+    EXPECT_NEAR(lo, c.lo, 1e-9);
+    EXPECT_NEAR(hi, c.hi, 1e-9);
+  }
 }
 
 TEST(ShearFactors, MeanStressAndHaunchHeight) {

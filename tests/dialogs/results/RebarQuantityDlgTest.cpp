@@ -48,16 +48,20 @@ TEST_F(RebarQuantityDlgTest, StirrupsShowTheShearRecordAndTheFourSpacings) {
     StirrupCond.StirrupCalc = 1;
     DesignCond.UnitSystem = units;
     const int k = ShearListVariant(3, 3);
-    // Fill the records by hand: one row at its allowable, one above it.
+    // Fill the records by hand (tau_a1 alpha 0.5, tau_a2 1.6): one row at the concrete's
+    // allowable, one above it with its stirrups designed (passing, black), one above tau_a2
+    // (failing, red).
     for (int i = 0; i < ShearPosCount(k); ++i) {
       const int p = ShearPosAt(k, i);
       ShearBlock& b = ShearResult.Block[p >= 20];
       b.ShearStress[p % 20] = 0.1 + 0.01 * i;
-      b.AllowShear[p % 20] = 0.5;
+      b.AllowShear[p % 20] = b.AllowShearConcrete[p % 20] = 0.5;
+      b.AllowShearUpper[p % 20] = 1.6;
       for (int j = 0; j < 4; ++j) b.StirrupArea[p % 20][j] = 100.0 * j + i + 0.2718;
     }
     ShearResult.Block[ShearPosAt(k, 0) >= 20].ShearStress[ShearPosAt(k, 0) % 20] = 0.5;
     ShearResult.Block[ShearPosAt(k, 1) >= 20].ShearStress[ShearPosAt(k, 1) % 20] = 0.5001;
+    ShearResult.Block[ShearPosAt(k, 2) >= 20].ShearStress[ShearPosAt(k, 2) % 20] = 1.6001;
     RunDialog<CStirrupDlg>(RunStirrupCommand, [&](CStirrupDlg& d) {
       CCellGridEx* g = d.Grid();
       ASSERT_EQ(g->Model().GetRowCount(), 36 + 3);
@@ -71,7 +75,7 @@ TEST_F(RebarQuantityDlgTest, StirrupsShowTheShearRecordAndTheFourSpacings) {
         EXPECT_EQ(Cell(g, 2, i + 3), Num(b.ShearStress[p % 20], 3));
         EXPECT_EQ(Cell(g, 3, i + 3), Num(b.AllowShear[p % 20], 3));
         for (int j = 0; j < 4; ++j) EXPECT_EQ(Cell(g, 4 + j, i + 3), Num(b.StirrupArea[p % 20][j], units == 0 ? 1 : 3));
-        for (int c = 2; c < 8; ++c) EXPECT_EQ(IsRed(g, c, i + 3), i == 1) << i << " col " << c;
+        for (int c = 2; c < 8; ++c) EXPECT_EQ(IsRed(g, c, i + 3), i == 2) << i << " col " << c;
       }
     });
   }

@@ -1,7 +1,8 @@
 // The design-shear-force and shear-stress views after a calculation of sample boxes: every
-// row is the shear record of its position, τ above τa is red, the increase factor α typed by
-// the engineer is stored and rechecked on 再計算 or OK, and opening or closing without a
-// change leaves the shear results untouched.
+// row is the shear record of its position with both allowables and the results tree's
+// verdict, a failing row is red, the increase factor α typed by the engineer is held to the
+// range its method can give, stored and rechecked on 再計算 or OK, and opening or closing
+// without a change leaves the shear results untouched.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -13,7 +14,9 @@
 #include "dialogs/results/ShearForceDlg.h"
 #include "model/MaterialRecords.h"
 #include "model/CheckMethod.h"
+#include "model/ResultPredicates.h"
 #include "model/SectionVocabulary.h"
+#include "ui/CellGridController.h"
 #include "ui/CellGridModel.h"
 
 namespace vek::test {
@@ -43,20 +46,20 @@ TEST_F(ShearForceDlgTest, BothViewsShowTheShearRecordOfEveryPosition) {
     SCOPED_TRACE("cells " + std::to_string(c.cells) + " kind " + std::to_string(c.kind));
     CalculateShear(c.cells, c.kind);
     const int k = ShearListVariant(c.cells, c.kind);
-    // One position exactly at its allowable (black), the next one above it (red).
-    {
-      const int p0 = ShearPosAt(k, 0), p1 = ShearPosAt(k, 1);
-      ShearBlock& b0 = ShearResult.Block[p0 >= 20];
-      b0.ShearStress[p0 % 20] = b0.AllowShear[p0 % 20];
-      ShearBlock& b1 = ShearResult.Block[p1 >= 20];
-      b1.ShearStress[p1 % 20] = b1.AllowShear[p1 % 20] + 0.001;
+    // One position exactly at the concrete's allowable (OK, black), the next just above it
+    // (要補強 without stirrups: red), the third above tau_a2 (NG, red).
+    const double tauA[3] = {0.0, 0.001, 0.0};
+    for (int i = 0; i < 3; ++i) {
+      const int p = ShearPosAt(k, i);
+      ShearBlock& b = ShearResult.Block[p >= 20];
+      b.ShearStress[p % 20] = i == 2 ? b.AllowShearUpper[p % 20] + 0.001 : b.AllowShearConcrete[p % 20] + tauA[i];
     }
     for (int mode : {0, 1}) {
       RunDialog<CShearForceDlg>(mode == 0 ? RunShearForceCommand : RunShearStressCommand, [&](CShearForceDlg& d) {
         CCellGridEx* g = d.Grid();
         ASSERT_NE(g, nullptr);
         ASSERT_EQ(g->Model().GetRowCount(), c.rows + 3);
-        ASSERT_EQ(g->Model().GetColCount(), mode == 0 ? 5 : 6);
+        ASSERT_EQ(g->Model().GetColCount(), mode == 0 ? 5 : 8);
         EXPECT_EQ(d.IsItemVisible(IdcShearRecalc), mode == 1);
         EXPECT_EQ(Cell(g, 0, 3), "頂  版");
         for (int i = 0; i < c.rows; ++i) {
@@ -74,18 +77,101 @@ TEST_F(ShearForceDlgTest, BothViewsShowTheShearRecordOfEveryPosition) {
             EXPECT_EQ(Cell(g, 2, r), Num(b.IncreaseFactor[s], 2)) << i;
             EXPECT_EQ(Cell(g, 3, r), Num(b.Shear[s], 2)) << i;
             EXPECT_EQ(Cell(g, 4, r), Num(b.ShearStress[s], 2)) << i;
-            EXPECT_EQ(Cell(g, 5, r), Num(b.AllowShear[s], 2)) << i;
-            const bool red = b.ShearStress[s] > b.AllowShear[s];
-            for (int col = 2; col <= 5; ++col) EXPECT_EQ(IsRed(g, col, r), red) << i << " col " << col;
+            EXPECT_EQ(Cell(g, 5, r), Num(b.AllowShearConcrete[s], 2)) << i;
+            EXPECT_EQ(Cell(g, 6, r), Num(b.AllowShearUpper[s], 2)) << i;
+            const int verdict = ShearPositionVerdict(ShearValuesAt(b, s), s);
+            EXPECT_EQ(Cell(g, 7, r), ShearVerdictText(verdict)) << i;
+            const bool red = IsShearVerdictNg(verdict) != 0;
+            for (int col = 2; col <= 7; ++col) EXPECT_EQ(IsRed(g, col, r), red) << i << " col " << col;
             // Only α can be typed.
             EXPECT_TRUE(g->Model().IsEditableCell(2, r));
             EXPECT_FALSE(g->Model().IsEditableCell(3, r));
+            EXPECT_FALSE(g->Model().IsEditableCell(7, r));
           }
         }
         if (mode == 1) {
-          EXPECT_FALSE(IsRed(g, 2, 3));  // τ equal to τa
-          EXPECT_TRUE(IsRed(g, 5, 4));   // τ above τa
+          EXPECT_EQ(Cell(g, 7, 3), "OK");  // τ equal to τa1·α
+          EXPECT_FALSE(IsRed(g, 2, 3));
+          EXPECT_EQ(Cell(g, 7, 4), "要補強");  // above it, no stirrups designed
+          EXPECT_TRUE(IsRed(g, 5, 4));
+          EXPECT_EQ(Cell(g, 7, 5), "NG");  // above τa2
+          EXPECT_TRUE(IsRed(g, 6, 5));
         }
+      });
+    }
+  }
+}
+
+// Under a design method with diagonal tension bars the stored allowable of the check is
+// tau_a2: a position above tau_a1 alpha but below tau_a2 used to be black here and "OK" in
+// the report without any shear reinforcement.  It reads "要補強" and is red without the
+// stirrup calculation, black with it.
+TEST_F(ShearForceDlgTest, ShearAboveTheConcretesAllowableNeedsReinforcement) {
+  for (int stirrups : {0, 1}) {
+    SCOPED_TRACE(stirrups);
+    Calculate(1, 0, 0);
+    cndC.swShearPos[ShearAtJoint] = 1;
+    cndC.swShearPos[ShearAt2d] = cndC.swShearPos[ShearAtHalfH] = cndC.swShearPos[ShearArbitrary] = 0;
+    cndC.ShearMethod = 1;
+    StirrupCond.StirrupCalc = stirrups;
+    ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk);
+    const int k = ShearListVariant(1, 1);
+    const int p = ShearPosAt(k, 0);
+    ShearBlock& b = ShearResult.Block[0];
+    b.ShearStress[p] = 0.5 * (b.AllowShearConcrete[p] + b.AllowShearUpper[p]);
+    ASSERT_LE(b.ShearStress[p], b.AllowShear[p]);  // within the stored tau_a2
+    RunDialog<CShearForceDlg>(RunShearStressCommand, [&](CShearForceDlg& d) {
+      CCellGridEx* g = d.Grid();
+      EXPECT_EQ(Cell(g, 7, 3), "要補強");
+      EXPECT_EQ(IsRed(g, 4, 3), stirrups == 0);
+    });
+  }
+}
+
+// α is held to what the increase method can give (the range message names it and the dialog
+// stays open on the first factor outside it, with nothing rechecked); 0 asks for the factor
+// to be derived again.  Methods: increase 0 (max(1, 2 - 0.5 a/d)) and 2 (CN): 1.00 to 2.00;
+// increase 1 and 3 (Cpt Ce CN): 0.35 to 4.20; design method 2 takes τa1 alone: 1.00.
+TEST_F(ShearForceDlgTest, TypedFactorIsHeldToItsMethodsRange) {
+  struct Case {
+    int design, increase;
+    const char* typed;
+    bool accepted;
+    const char* message;
+  };
+  const char* kGuideline = "割増し係数（α）を1.00 ～ 2.00 の範囲で入力してください。 ";
+  const char* kNexco = "割増し係数（α）を0.35 ～ 4.20 の範囲で入力してください。 ";
+  const char* kPlain = "割増し係数（α）を1.00 ～ 1.00 の範囲で入力してください。 ";
+  for (const Case& c : {Case{0, 0, "99999.99", false, kGuideline}, Case{0, 0, "2.50", false, kGuideline},
+                        Case{0, 0, "0.99", false, kGuideline}, Case{0, 0, "1.50", true, nullptr},
+                        Case{1, 1, "4.30", false, kNexco}, Case{1, 1, "0.35", true, nullptr},
+                        Case{0, 3, "4.20", true, nullptr}, Case{1, 2, "2.01", false, kGuideline},
+                        Case{2, 1, "1.50", false, kPlain}, Case{0, 0, "0", true, nullptr},
+                        Case{0, 0, "-1.00", false, kGuideline}}) {
+    for (bool viaRecalc : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "design " << c.design << " increase " << c.increase << " typed " << c.typed
+                                      << (viaRecalc ? " 再計算" : " OK"));
+      CalculateShear(1, 3);
+      cndC.ShearMethod = c.design;
+      cndC.IncreaseMethod = c.increase;
+      boxes->Clear();
+      const ShearResultRecord before = ShearResult;
+      RunDialog<CShearForceDlg>(RunShearStressCommand, [&](CShearForceDlg& d) {
+        CCellGridEx* g = d.Grid();
+        g->Model().SetCellText(2, 5, c.typed);  // the third row
+        d.SendMessage(kMsgCommand, MakeLong(viaRecalc ? IdcShearRecalc : kIdOk, kNotifyClicked), 0);
+        if (c.accepted) {
+          EXPECT_TRUE(viaRecalc || d.HasEnded());
+          return;
+        }
+        ASSERT_EQ(boxes->Shown().size(), 1u);
+        EXPECT_EQ(boxes->Shown()[0].text, c.message);
+        EXPECT_EQ(boxes->Shown()[0].caption, "割増し係数（α）");
+        EXPECT_FALSE(d.HasEnded());
+        EXPECT_FALSE(d.Recalculated());
+        EXPECT_EQ(g->Controller().GetCurrentCell().col, 2);
+        EXPECT_EQ(g->Controller().GetCurrentCell().row, 5);
+        EXPECT_EQ(std::memcmp(&before, &ShearResult, sizeof before), 0) << "rechecked a factor out of range";
       });
     }
   }

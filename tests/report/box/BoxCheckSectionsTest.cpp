@@ -547,8 +547,9 @@ class BoxShearSectionTest : public ::testing::Test {
   void TearDown() override { ResetAllInput(2); ClearShearResults(); }
 };
 
-// The shear table prints S, d, tau and tau_a of each position's block; a two-cell box names
-// its middle-wall node "中 壁 節点" and an h/2 second position ends in "ｈ/2".
+// The shear table prints S, d, tau and both allowables, tau_a1 alpha and tau_a2, of each
+// position's block; a two-cell box names its middle-wall node "中 壁 節点" and an h/2 second
+// position ends in "ｈ/2".
 TEST_F(BoxShearSectionTest, ShearTableValuesAndLabels) {
   DesignCond.CellCount = 2;
   DesignCond.UnitSystem = 0;
@@ -561,6 +562,8 @@ TEST_F(BoxShearSectionTest, ShearTableValuesAndLabels) {
       ShearResult.Block[b].EffectiveDepth[s] = 0.4321;
       ShearResult.Block[b].ShearStress[s] = 0.25 + 0.001 * s;
       ShearResult.Block[b].AllowShear[s] = 0.35;
+      ShearResult.Block[b].AllowShearConcrete[s] = 0.35;
+      ShearResult.Block[b].AllowShearUpper[s] = 1.6;
     }
   ReportFile f;
   Write(f.writer, 30);
@@ -575,6 +578,8 @@ TEST_F(BoxShearSectionTest, ShearTableValuesAndLabels) {
     EXPECT_EQ(w.GetCell(3, i + 3).Text, "0.432");
     EXPECT_EQ(w.GetCell(4, i + 3).Text, Fixed("%5.3f", ShearResult.Block[b].ShearStress[s]));
     EXPECT_EQ(w.GetCell(5, i + 3).Text, "0.350");
+    EXPECT_EQ(w.GetCell(6, i + 3).Text, "1.600");
+    EXPECT_EQ(w.GetCell(7, i + 3).Text, "OK");
     middleNode = middleNode || w.GetCell(1, i + 3).Text == "中 壁 節点";
     if (z >= 20) {
       const std::string label = w.GetCell(1, i + 3).Text;

@@ -46,17 +46,27 @@ bool HasText(const std::vector<std::string>& lines, const std::string& text) {
                      [&](const std::string& l) { return l.find(text) != std::string::npos; });
 }
 
-// Shear stress and allowable of a position as the calculation stored them.
-void StoredShear(int block, int index, double& tau, double& tauA) {
-  tau = ShearResult.Block[block].ShearStress[index];
-  tauA = ShearResult.Block[block].AllowShear[index];
+// The shear values of a position as the calculation stored them.
+void StoredShear(int block, int index, ShearPositionValues& v) { v = ShearValuesAt(ShearResult.Block[block], index); }
+
+// The loaded two-cell box on ground springs with the 2d rule of the increase (alpha 1 to 2),
+// the design method, the stirrup switch and the allowables tau_a1 = 0.2, tau_a2; calculated.
+bool RunShearBox(int design, int stirrups, double tauA2) {
+  SetLoadedBox({2, 1, 0});
+  cndC.IncreaseMethod = 0;
+  cndC.ShearMethod = design;
+  StirrupCond.StirrupCalc = stirrups;
+  AllowStress.TauA1 = 0.2;
+  AllowStress.TauA2 = tauA2;
+  return RunBox();
 }
 
 // For each increase method with correction factors, a calculated two-cell box with a
 // compressed, bent section at every position: the printed factors give back the printed
-// tau_a (tau_a = tau_a1 alpha, alpha = Cpt Ce CN or, under method 2, CN alone), CN follows
-// from the printed M and Mo by the printed formula (Mo / |M| or Mo / (2 |M|), at most 2.0),
-// and code 30 prints the same tau_a.  Rounding: factors to 3 decimals, Mo to 1.
+// tau_a (tau_a = tau_a1 alpha, alpha = Cpt Ce CN or, under method 2, CN alone), Mo follows
+// from the printed N, Ac, Ic and y (Mo = N Ic / (Ac y)), CN from the printed M and Mo by the
+// printed formula (Mo / |M| or Mo / (2 |M|), at most 2.0), and code 30 prints the same
+// tau_a1 alpha.  Rounding: factors, M, N and Mo to 3 decimals, Ac and y to 4, Ic to 6.
 TEST_F(BoxShearChapterTest, TauAFollowsFromThePrintedFactorsOfEachIncreaseMethod) {
   for (int method : {1, 2, 3}) {
     SCOPED_TRACE(method);
@@ -94,11 +104,13 @@ TEST_F(BoxShearChapterTest, TauAFollowsFromThePrintedFactorsOfEachIncreaseMethod
       EXPECT_NEAR(alpha, product, 0.003) << i;
       EXPECT_NEAR(tauA, 0.36 * product, 0.002) << i;
       EXPECT_EQ(f30.GetCell(5, i + 3).Text, f56.GetCell(cnOnly ? 4 : 7, r).Text) << i;
-      // CN from the printed M and Mo.
-      const double M = Number(f55, 2, r), Mo = Number(f55, 7, r);
-      if (Mo > 0.0 && std::fabs(M) > 1.0) {
+      // Mo from the printed section values, CN from the printed M and Mo.
+      const double M = Number(f55, 2, r), N = Number(f55, 3, r), Mo = Number(f55, 7, r);
+      const double Ac = Number(f55, 4, r), Ic = Number(f55, 5, r), y = Number(f55, 6, r);
+      EXPECT_NEAR(Mo, N * Ic / (Ac * y), 0.0005 + 2e-4 * std::fabs(Mo)) << i;
+      if (Mo > 0.0 && std::fabs(M) > 0.1) {
         const double ratio = Mo / std::fabs(M) / (cnOnly ? 2.0 : 1.0);
-        EXPECT_NEAR(CN, std::min(2.0, 1.0 + ratio), 0.002 + 0.05 / std::fabs(M)) << i;
+        EXPECT_NEAR(CN, std::min(2.0, 1.0 + ratio), 0.0006 + 0.0006 * ratio / std::fabs(M)) << i;
         if (CN > 1.001) ++raised;
       }
     }
@@ -106,45 +118,74 @@ TEST_F(BoxShearChapterTest, TauAFollowsFromThePrintedFactorsOfEachIncreaseMethod
   }
 }
 
-// The verdict column of the shear table is the results tree's, position by position: with the
-// concrete's allowable lowered, failing positions read "NG" and the tree marks the check; with
-// stirrups designed under design method 0 they read "要補強" with a note, and the tree passes;
-// under a design method with diagonal tension bars the allowable is tau_a2 and a position
-// above it fails with or without stirrups.
+// The verdict column of the shear table is the results tree's, position by position, under
+// every design method alike: with tau_a1 = 0.2 and tau_a2 = 0.3 some positions lie up to
+// tau_a1 alpha ("OK"), some between the two allowables ("要補強": passing where stirrups are
+// designed, failing without them, each with its note) and some above tau_a2 ("NG" with its
+// note, whatever the stirrups).  Both allowables are printed beside tau.
 TEST_F(BoxShearChapterTest, VerdictColumnIsTheResultsTrees) {
   struct Case {
     int design, stirrups;
-    const char* over;  // the verdict of a position above its allowable
   };
-  for (const Case& c : {Case{0, 0, "NG"}, Case{0, 1, "要補強"}, Case{1, 1, "NG"}}) {
-    SCOPED_TRACE(c.over);
-    SetLoadedBox({2, 1, 0});
-    cndC.IncreaseMethod = 0;
-    cndC.ShearMethod = c.design;
-    StirrupCond.StirrupCalc = c.stirrups;
-    AllowStress.TauA1 = 0.2;
-    AllowStress.TauA2 = 0.3;
-    if (!RunBox()) continue;
+  for (const Case& c : {Case{0, 0}, Case{0, 1}, Case{1, 0}, Case{1, 1}, Case{2, 0}}) {
+    SCOPED_TRACE(testing::Message() << "design method " << c.design << " stirrups " << c.stirrups);
+    if (!RunShearBox(c.design, c.stirrups, 0.3)) continue;
     Written table;
     WriteCode(table, 30);
     const CRleafFile& w = table.chart();
-    ASSERT_EQ(w.GetChartColumns(), 7);
-    EXPECT_EQ(w.GetCell(6, 0).Text, "判定");
-    int over = 0, within = 0;
+    ASSERT_EQ(w.GetChartColumns(), 8);
+    EXPECT_EQ(w.GetCell(5, 0).Text, "許容応力度");
+    EXPECT_EQ(w.GetCell(5, 1).Text, "τ@_{a1}･α");
+    EXPECT_EQ(w.GetCell(6, 1).Text, "τ@_{a2}");
+    EXPECT_EQ(w.GetCell(7, 0).Text, "判定");
+    int ok = 0, band = 0, over = 0;
     for (int r = 3; r < w.GetChartRows(); ++r) {
-      const double tau = Number(w, 4, r), tauA = Number(w, 5, r);
-      if (tau > tauA + 0.001) {
+      const double tau = Number(w, 4, r), concrete = Number(w, 5, r), upper = Number(w, 6, r);
+      EXPECT_NEAR(upper, 0.3, 1e-9) << r;
+      const std::string verdict = w.GetCell(7, r).Text;
+      if (tau > upper + 0.001) {
         ++over;
-        EXPECT_EQ(w.GetCell(6, r).Text, c.over) << r;
-      } else if (tau < tauA - 0.001) {
-        ++within;
-        EXPECT_EQ(w.GetCell(6, r).Text, "OK") << r;
+        EXPECT_EQ(verdict, "NG") << r;
+      } else if (tau < concrete - 0.001) {
+        ++ok;
+        EXPECT_EQ(verdict, "OK") << r;
+      } else if (tau > concrete + 0.001 && tau < upper - 0.001) {
+        ++band;
+        EXPECT_EQ(verdict, "要補強") << r;
       }
     }
+    EXPECT_GT(ok, 0);
+    EXPECT_GT(band, 0);
     EXPECT_GT(over, 0);
-    EXPECT_GT(within, 0);
-    EXPECT_EQ(HasShearVerdictNg(StoredShear), std::string(c.over) == "NG" ? 1 : 0);
-    EXPECT_EQ(HasText(table.file.Lines(), "要補強："), std::string(c.over) == "要補強");
+    const std::vector<std::string> lines = table.file.Lines();
+    EXPECT_EQ(HasShearVerdictNg(StoredShear), 1);  // above tau_a2 somewhere
+    EXPECT_EQ(HasText(lines, "スターラップで補強する"), c.stirrups == 1);
+    EXPECT_EQ(HasText(lines, "せん断補強鉄筋を設計するか、断面を大きくする"), c.stirrups == 0);
+    EXPECT_TRUE(HasText(lines, "NG：τ＞τ@_{a2}"));
+  }
+}
+
+// Between tau_a1 alpha and tau_a2 only: the results tree fails the check without the stirrup
+// calculation and passes it with the stirrups designed, under the methods with diagonal
+// tension bars as under the concrete alone.  Today's fault: under design methods 1 and 2 a
+// position above tau_a1 alpha was "OK" with no stirrups designed.
+TEST_F(BoxShearChapterTest, ShearBetweenTheAllowablesNeedsReinforcement) {
+  for (int design : {0, 1, 2}) {
+    for (int stirrups : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << "design method " << design << " stirrups " << stirrups);
+      if (!RunShearBox(design, stirrups, 10.0)) continue;
+      Written table;
+      WriteCode(table, 30);
+      const CRleafFile& w = table.chart();
+      int band = 0;
+      for (int r = 3; r < w.GetChartRows(); ++r) {
+        if (Number(w, 4, r) <= Number(w, 5, r) + 0.001) continue;
+        ++band;
+        EXPECT_EQ(w.GetCell(7, r).Text, "要補強") << r;
+      }
+      EXPECT_GT(band, 0);
+      EXPECT_EQ(HasShearVerdictNg(StoredShear), stirrups ? 0 : 1);
+    }
   }
 }
 

@@ -54,6 +54,7 @@ void HandRecords(int units, int shearMethod) {
       r.ShearStress[s] = 0.34567 + 0.01 * s;
       r.AllowShear[s] = 0.23456;
       r.AllowShearConcrete[s] = 0.12341 + 0.001 * s;
+      r.AllowShearUpper[s] = 1.6;
       if (b == 1) {
         r.StirrupShear[s] = 20.07 + s;
         for (int k = 0; k < 4; ++k) r.StirrupArea[s][k] = (1.5123 + s) * pitch[k] / 125.0;
@@ -61,8 +62,9 @@ void HandRecords(int units, int shearMethod) {
     }
 }
 
-// The table of shares and areas for every unit system and shear method: the column set, the
-// unit texts and every value as the record holds it, rounded as printed.
+// The table of shares and areas for every unit system and shear method: the column set (tau
+// beside both allowables, tau_a1 alpha and tau_a2, under every method), the unit texts and
+// every value as the record holds it, rounded as printed.
 TEST_F(BoxStirrupChapter, StirrupTablePrintsTheRecordsInTheUnitsOfTheUnitSystem) {
   struct Case {
     int units, shearMethod;
@@ -84,15 +86,13 @@ TEST_F(BoxStirrupChapter, StirrupTablePrintsTheRecordsInTheUnitsOfTheUnitSystem)
     const int v = ShearListVariant(1, GetShearCheckKind());
     const int n = ShearPosCount(v);
     ASSERT_EQ(static_cast<int>(t.size()), n + 3);
-    const int f = c.shearMethod != 0 ? 7 : 6;
+    const int f = 7;
     ASSERT_EQ(static_cast<int>(t[0].size()), f + 4);
     EXPECT_EQ(t[1][2], c.force);
     EXPECT_EQ(t[1][3], c.force);
-    EXPECT_EQ(t[1][4], c.stress);
-    EXPECT_EQ(t[0][f - 1], "τ@_{a }");
-    if (c.shearMethod != 0) {
-      EXPECT_EQ(t[0][5], "τ@_{a1}");
-    }
+    for (int col = 4; col < f; ++col) EXPECT_EQ(t[1][col], c.stress);
+    EXPECT_EQ(t[0][5], "τ@_{a1}･α");
+    EXPECT_EQ(t[0][6], "τ@_{a2}");
     EXPECT_EQ(t[0][f], c.area);
     EXPECT_EQ(t[1][f], c.length);
     for (int k = 0; k < 4; ++k) EXPECT_EQ(t[2][f + k], c.spacings[k]);
@@ -106,32 +106,29 @@ TEST_F(BoxStirrupChapter, StirrupTablePrintsTheRecordsInTheUnitsOfTheUnitSystem)
       EXPECT_EQ(row[2], Fixed("%.1f", b.ConcreteShare[s])) << i;
       EXPECT_EQ(row[3], Fixed("%.1f", b.StirrupShear[s])) << i;
       EXPECT_EQ(row[4], Fixed("%.3f", b.ShearStress[s])) << i;
-      if (c.shearMethod != 0) {
-        EXPECT_EQ(row[5], Fixed("%.3f", b.AllowShearConcrete[s])) << i;
-      }
-      EXPECT_EQ(row[f - 1], Fixed("%.3f", b.AllowShear[s])) << i;
+      EXPECT_EQ(row[5], Fixed("%.3f", b.AllowShearConcrete[s])) << i;
+      EXPECT_EQ(row[6], "1.600") << i;
       for (int k = 0; k < 4; ++k)
         EXPECT_EQ(row[f + k], Fixed(c.units ? "%.3f" : "%.1f", b.StirrupArea[s][k])) << i << " " << k;
     }
   }
 }
 
-// The formulas and legend: the concrete share is whole or half by the increase method, the
-// tau_a1 line only with a shear method that has it, and every unit follows the unit system
-// (the shear forces of the formulas in N or kgf).
+// The formulas and legend: the concrete share is whole or half by the increase method, its
+// tau_a is tau_a1 alpha and tau_a2 bounds it under every shear method, and every unit follows
+// the unit system (the shear forces of the formulas in N or kgf).
 TEST_F(BoxStirrupChapter, LegendFollowsMethodAndUnitSystem) {
   struct Case {
     int units, increase, shearMethod;
     const char* sc;
-    bool a1;
     const char* force;
     const char* stress;
   };
   const Case cases[] = {
-      {0, 0, 0, "Ｓ_{c }  ＝ 0.5・τ_{a }・ｂ・ｄ", false, "（N）", "（N/mm@^{2}）"},
-      {0, 1, 1, "Ｓ_{c }  ＝ τ_{a }・ｂ・ｄ", true, "（N）", "（N/mm@^{2}）"},
-      {1, 2, 0, "Ｓ_{c }  ＝ 0.5・τ_{a }・ｂ・ｄ", false, "（kgf）", "（kgf/cm@^{2}）"},
-      {1, 3, 2, "Ｓ_{c }  ＝ τ_{a }・ｂ・ｄ", true, "（kgf）", "（kgf/cm@^{2}）"},
+      {0, 0, 0, "Ｓ_{c }  ＝ 0.5・τ_{a }・ｂ・ｄ", "（N）", "（N/mm@^{2}）"},
+      {0, 1, 1, "Ｓ_{c }  ＝ τ_{a }・ｂ・ｄ", "（N）", "（N/mm@^{2}）"},
+      {1, 2, 0, "Ｓ_{c }  ＝ 0.5・τ_{a }・ｂ・ｄ", "（kgf）", "（kgf/cm@^{2}）"},
+      {1, 3, 2, "Ｓ_{c }  ＝ τ_{a }・ｂ・ｄ", "（kgf）", "（kgf/cm@^{2}）"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "units " << c.units << ", increase " << c.increase);
@@ -141,11 +138,11 @@ TEST_F(BoxStirrupChapter, LegendFollowsMethodAndUnitSystem) {
     const auto lines = WriteCodes({57});
     EXPECT_EQ(Headings(lines).at(1), "スターラップ断面積");
     EXPECT_TRUE(Has(lines, c.sc));
-    EXPECT_EQ(Has(lines, "：コンクリートが負担する場合の許容せん断応力度"), c.a1);
+    EXPECT_TRUE(Has(lines, std::string("：コンクリートのみで負担する許容せん断応力度（τ@_{a1}･α）") + c.stress));
+    EXPECT_TRUE(Has(lines, std::string("：斜引張鉄筋と協同して負担する許容せん断応力度の上限") + c.stress));
     EXPECT_TRUE(Has(lines, std::string("：コンクリートが負担するせん断力") + c.force));
     EXPECT_TRUE(Has(lines, std::string("：断面に作用するせん断力") + c.force));
     EXPECT_TRUE(Has(lines, std::string("：スターラップが負担するせん断力") + c.force));
-    EXPECT_TRUE(Has(lines, std::string("：許容せん断応力度") + c.stress));
     EXPECT_TRUE(Has(lines, std::string("：有効高") + (c.units ? "（cm）" : "（mm）")));
   }
 }
@@ -230,7 +227,7 @@ TEST_F(BoxStirrupChapter, CalculatedBoxesPrintTheirStirrupRecords) {
         ASSERT_GE(charts.size(), 2u);
         const ChartRows& t = charts[0];
         const int v = ShearListVariant(cells, GetShearCheckKind());
-        const int f = cndC.ShearMethod != 0 ? 7 : 6;
+        const int f = 7;
         int withStirrups = 0;
         for (int i = 0; i < ShearPosCount(v); ++i) {
           const int id = ShearPosAt(v, i);

@@ -285,6 +285,33 @@ TEST_F(RecordSheetReportTest, ShearValuesOfPositions) {
   EXPECT_DOUBLE_EQ(RecordSheetShearValues(2, false).Shear, 35.0);
 }
 
+// The allowable printed under τm is the one the shear verdict holds τ to, so that τm above
+// it is the failure the results tree reports: tau_a1 alpha = 0.36 and tau_a2 = 1.6 at the
+// left node of the top slab (one cell, joints only); without stirrups the concrete's 0.360
+// (under every design method: a stored tau_a2 of the check no longer stands in for it),
+// with stirrups designed 1.600.
+TEST_F(RecordSheetReportTest, ShearAllowableIsTheVerdicts) {
+  cndC.swShearPos[0] = 1;
+  for (int i = 1; i < 4; ++i) cndC.swShearPos[i] = 0;
+  ShearBlock& b = ShearResult.Block[0];
+  b.Shear[0] = 80.0, b.ShearStress[0] = 0.5;
+  b.AllowShearConcrete[0] = 0.36, b.AllowShearUpper[0] = 1.6;
+  struct Case {
+    int method, stirrups;
+    const char* allowable;
+  };
+  for (const Case& c : {Case{0, 0, "0.360"}, Case{1, 0, "0.360"}, Case{0, 1, "1.600"}, Case{1, 1, "1.600"}}) {
+    SCOPED_TRACE(testing::Message() << "method " << c.method << " stirrups " << c.stirrups);
+    cndC.ShearMethod = c.method;
+    StirrupCond.StirrupCalc = c.stirrups;
+    b.AllowShear[0] = c.method == 0 ? 0.36 : 1.6;
+    Written w;
+    Write(w, 4);
+    EXPECT_EQ(w.file.writer.GetCell(4, 26).Text, "0.500");
+    EXPECT_EQ(w.file.writer.GetCell(4, 29).Text, c.allowable);
+  }
+}
+
 // The symmetric dimension chart of a one-cell box needs only equal haunch heights 10 and 12;
 // two wing walls at one mouth that differ make the sheet asymmetric.
 TEST_F(RecordSheetReportTest, SymmetryRule) {
