@@ -104,7 +104,10 @@ int RunUpliftCommand(const BoxDialogHost& host) {
 
 int RunAnchorPosCommand(const BoxDialogHost& host) {
   CAnchoragePosDlg dlg(host);
-  for (int i = 0; i < 20; ++i) dlg.m_position[i] = AnchorResult[i].GoverningCutoff * 10.0;
+  for (int i = 0; i < 20; ++i) {
+    dlg.m_position[i] = AnchorResult[i].GoverningCutoff * 10.0;
+    dlg.m_outerBars[i] = AnchorResult[i].OuterBars;
+  }
   return dlg.RunModal();
 }
 
