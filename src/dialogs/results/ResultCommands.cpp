@@ -181,6 +181,15 @@ int RunUsedRebar(const BoxDialogHost& host, int mode) {
       if (host.postCommand) host.postCommand(boxcmd::kRebarArrange);
       return end;
     }
+    // The stresses are calculated for the bars as they stand: a diameter outside the bar table
+    // (one the project file brought) is refused, named, and the check stays pending.
+    CalcInputFault fault;
+    if (!CheckUsedRebarSizes(fault)) {
+      ResultFlags.StressCheckPending = 1;
+      ShowMessageBox(fault.message, fault.field);
+      if (host.doc) host.doc->NotifyDataChanged(0);
+      return end;
+    }
     ResultFlags.StressCheckPending = 0;
     if (RunBoxCalculation(CalcStressesOnly) != CalcOk) {
       ResultFlags.StressCheckPending = 1;
