@@ -302,10 +302,10 @@ void CBoxAnchorFigure::Draw(DeviceContext& dc, int unit, int flags) {
     dc.Arc({c.x - m, c.y - m, c.x + m, c.y + m}, start, end);
   };
   const Point tl = GetNodePoint(0), bl = GetNodePoint(1), tr = GetNodePoint(2), br = GetNodePoint(3);
-  arc(tl, {tl.x, tl.y - m}, {tl.x - m, tl.y});
-  arc(tr, {tr.x + m, tr.y}, {tr.x, tr.y - m});
-  arc(bl, {bl.x - m, bl.y}, {bl.x, bl.y + m});
-  arc(br, {br.x, br.y + m}, {br.x + m, br.y});
+  if (AnchorCornerBend(lengths_, 0)) arc(tl, {tl.x, tl.y - m}, {tl.x - m, tl.y});
+  if (AnchorCornerBend(lengths_, 2)) arc(tr, {tr.x + m, tr.y}, {tr.x, tr.y - m});
+  if (AnchorCornerBend(lengths_, 1)) arc(bl, {bl.x - m, bl.y}, {bl.x, bl.y + m});
+  if (AnchorCornerBend(lengths_, 3)) arc(br, {br.x, br.y + m}, {br.x + m, br.y});
 
   const int bars = 2 * cells_;
   for (int base : {0, 10}) {

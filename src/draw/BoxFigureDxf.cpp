@@ -276,10 +276,10 @@ void CBoxAnchorFigureDxf::Draw(CDxfWriter& writer, int flags) {
   CBoxFigureDxf::Draw(writer, flags);
   const int m = markSize_;
   const DxfPoint tl = GetNodePoint(0), bl = GetNodePoint(1), tr = GetNodePoint(2), br = GetNodePoint(3);
-  writer.Arc(tl.x, tl.y, m, 90, 180);
-  writer.Arc(tr.x, tr.y, m, 0, 90);
-  writer.Arc(bl.x, bl.y, m, 180, 270);
-  writer.Arc(br.x, br.y, m, 270, 0);
+  if (AnchorCornerBend(lengths_[0], 0)) writer.Arc(tl.x, tl.y, m, 90, 180);
+  if (AnchorCornerBend(lengths_[0], 2)) writer.Arc(tr.x, tr.y, m, 0, 90);
+  if (AnchorCornerBend(lengths_[0], 1)) writer.Arc(bl.x, bl.y, m, 180, 270);
+  if (AnchorCornerBend(lengths_[0], 3)) writer.Arc(br.x, br.y, m, 270, 0);
 
   const int* len1 = lengths_[0];
   const int* len2 = lengths_[1];

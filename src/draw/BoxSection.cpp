@@ -107,6 +107,12 @@ void AnchorSlabCoords(const BoxSectionGeometry& g, const int lengths[kAnchorPosi
   }
 }
 
+bool AnchorCornerBend(const int lengths[kAnchorPositionCount], int i) {
+  static const int kSlabEnd[4] = {0, 10, 1, 11}, kWallEnd[4] = {6, 7, 8, 9};
+  if (i < 0 || i > 3) return false;
+  return lengths[kSlabEnd[i]] != kAnchorNoBar || lengths[kWallEnd[i]] != kAnchorNoBar;
+}
+
 AnchorBarLine AnchorSlabBarLine(const int* lengths, const int* coords, int cells, int p) {
   AnchorBarLine line;
   if (lengths[p] == kAnchorNoBar) return line;

@@ -90,6 +90,11 @@ struct AnchorBarLine {
 // draws nothing.
 AnchorBarLine AnchorSlabBarLine(const int* lengths, const int* coords, int cells, int p);
 
+// The bend of the outer bars at outer corner node i (0 top left, 1 bottom left, 2 top right,
+// 3 bottom right): drawn unless both member ends that meet there (slab end 0, 10, 1 or 11 and
+// wall end 6, 7, 8 or 9) have no outer bars.
+bool AnchorCornerBend(const int lengths[kAnchorPositionCount], int i);
+
 // The outer bars of one wall from the lengths and coordinates of its top and bottom bar and the
 // slab axes; down is +1 where y grows downward, -1 where it grows upward.  A wall whose top bar
 // is not cut off has one bar over its height; a wall whose top bar is cut off has both ends

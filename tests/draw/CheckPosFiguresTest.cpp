@@ -166,8 +166,8 @@ TEST_F(CheckPosFigures, MiddleWallsGetChainsOrSinglesAndWallsFollowTheirTopBar) 
   }
 }
 
-// A member end without outer bars draws no bar and no dimension, whatever length it holds.
-// One cell: the top slab's right end (665 mm of its own would run 1037 - 166 .. 1037) and the
+// A member end without outer bars draws no bar and no dimension, whatever length it holds, and
+// a corner where neither member has outer bars no bend.  One cell: the top slab's right end (665 mm of its own would run 1037 - 166 .. 1037) and the
 // right wall's top have no bars: the top bar 0 runs its 2000 mm (500 pixels), the right wall
 // shows its bottom bar of 800 mm (200 pixels) alone, with no bar over its height.  The left
 // wall has no bar at the bottom: its top bar, not cut off, runs over the height.  The bottom
@@ -185,6 +185,16 @@ TEST_F(CheckPosFigures, AnEndWithoutOuterBarsDrawsNoBarAndNoDimension) {
   EXPECT_EQ(figure.GetAnchorCoord(1), 1037);  // no length moves the coordinate
   RecordingDC dc;
   figure.Draw(dc, 0, 0);
+  // The bends at the corners: none at the top right and the bottom left, where neither member
+  // has outer bars (the arcs about the nodes (1037, 162) and (162, 803), radius 50).
+  std::vector<std::string> arcs;
+  for (const std::string& e : dc.Entries())
+    if (e.rfind("Arc(", 0) == 0) arcs.push_back(e);
+  ASSERT_EQ(arcs.size(), 2u);
+  for (const std::string& a : arcs) {
+    EXPECT_EQ(a.find("Arc(987,112,"), std::string::npos) << a;
+    EXPECT_EQ(a.find("Arc(112,753,"), std::string::npos) << a;
+  }
   std::vector<std::string> lines;
   const std::vector<std::string>& e = dc.Entries();
   for (std::size_t i = 0; i + 1 < e.size(); ++i)
