@@ -465,31 +465,30 @@ int CheckUsedRebarSizes(CalcInputFault& fault) {
                                       place.c_str(), d),
                       table);
   };
+  const char* const faces[2] = {"外側", "内側"};
   for (int s = 0; s < kEndSections; ++s) {
     if (!EndSectionExists(s)) continue;
-    if (int d = FirstForeignDiameter(CheckCornerOut[s], where))
-      return refuse("使用鉄筋（隅角部）", GetMemberName(EndSectionGroup[s]), "外側", d, kCmdUsedRebarCorner);
-    if (int d = FirstForeignDiameter(CheckCornerIn[s], where))
-      return refuse("使用鉄筋（隅角部）", GetMemberName(EndSectionGroup[s]), "内側", d, kCmdUsedRebarCorner);
+    for (int f = 0; f < 2; ++f)
+      if (int d = FirstForeignDiameter((f == 0 ? CheckCornerOut : CheckCornerIn)[s], where))
+        return refuse("使用鉄筋（隅角部）", GetMemberName(EndSectionGroup[s]), faces[f], d, kCmdUsedRebarCorner);
   }
   for (int i = 0; i < kSpanSections; ++i) {
     if (!SpanSectionExists(i)) continue;
-    if (int d = FirstForeignDiameter(CheckSpanOut[i], where))
-      return refuse("使用鉄筋（支間部）", GetMemberName(SpanSectionGroup[i]), "外側", d, kCmdUsedRebarSpan);
-    if (int d = FirstForeignDiameter(CheckSpanIn[i], where))
-      return refuse("使用鉄筋（支間部）", GetMemberName(SpanSectionGroup[i]), "内側", d, kCmdUsedRebarSpan);
+    for (int f = 0; f < 2; ++f)
+      if (int d = FirstForeignDiameter((f == 0 ? CheckSpanOut : CheckSpanIn)[i], where))
+        return refuse("使用鉄筋（支間部）", GetMemberName(SpanSectionGroup[i]), faces[f], d, kCmdUsedRebarSpan);
   }
   // The corner diagonals, checked where the bending check takes them (haunch ends): outer bars
   // in CheckExtra, inner bars of layer 1 in CheckBarSetA.
   for (int k = 0; k < kExtraPositions && cndC.BendPosType == 1; ++k) {
     const std::string diagonal = GetMemberName(7);
     if (int d = FirstForeignDiameter(CheckExtra[k], where))
-      return refuse("使用鉄筋（隅角部）", diagonal, "外側", d, kCmdUsedRebarCorner);
+      return refuse("使用鉄筋（隅角部）", diagonal, faces[0], d, kCmdUsedRebarCorner);
     for (int set = 0; set < 2; ++set) {
       const int d = CheckBarSetA[k][set];
       if (d == 0 || IsRebarSize(d)) continue;
       where = std::string("１段目") + (set == 0 ? "(1)" : "(2)");
-      return refuse("使用鉄筋（隅角部）", diagonal, "内側", d, kCmdUsedRebarCorner);
+      return refuse("使用鉄筋（隅角部）", diagonal, faces[1], d, kCmdUsedRebarCorner);
     }
   }
   return 1;

@@ -81,6 +81,23 @@ class CalcChecks : public InputChecksTest {
     }
   }
 
+  // The left approach slab alone, designed under the A live load with D16 at 250 mm below.
+  static void DesignedLeftSlab() {
+    DesignCond.ApproachSlabOn = 1;
+    ApproachSlab[1].Present = 0;
+    ApproachSlabRecord& a = ApproachSlab[0];
+    a.L0 = 5.0, a.SeatLen = 0.6, a.SlabThick = 0.4, a.SeatH1 = 0.3;
+    a.LiveKind = 1, a.BarDia[1] = 16, a.BarPitch[1] = 250;
+  }
+
+  // A change that one check refuses: the command, message and field it reports.
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+    int command;
+    std::string message, field;
+  };
+
   static std::string General() { return LoadStr(64200); }
   static std::string Joined(const std::string& message) { return General() + " \n\n" + message + " "; }
 };
@@ -212,16 +229,11 @@ TEST_F(CalcChecks, EachFaultOpensItsEditor) {
          cndC.swShearPos[ShearArbitrary] = 1; cndC.ShearPos[6] = -0.5;
        }, 32822, generalText},
       {"designed slab with an upper bar size that does not exist", [] {
-         DesignCond.ApproachSlabOn = 1; ApproachSlab[1].Present = 0;
-         ApproachSlab[0].L0 = 5.0; ApproachSlab[0].SeatLen = 0.6; ApproachSlab[0].SlabThick = 0.4; ApproachSlab[0].SeatH1 = 0.3;
-         ApproachSlab[0].LiveKind = 1; ApproachSlab[0].BarDia[1] = 16; ApproachSlab[0].BarPitch[1] = 250;
+         DesignedLeftSlab();
          ApproachSlab[0].BarDia[0] = -13; ApproachSlab[0].BarPitch[0] = 250;
        }, 32846, Joined("左側踏掛版の上面側使用鉄筋の径を入力し直してください。")},
-      {"designed slab with a lower bar of 1e300", [] {
-         DesignCond.ApproachSlabOn = 1; ApproachSlab[1].Present = 0;
-         ApproachSlab[0].L0 = 5.0; ApproachSlab[0].SeatLen = 0.6; ApproachSlab[0].SlabThick = 0.4; ApproachSlab[0].SeatH1 = 0.3;
-         ApproachSlab[0].LiveKind = 1; ApproachSlab[0].BarDia[1] = 1e300; ApproachSlab[0].BarPitch[1] = 250;
-       }, 32846, Joined("左側踏掛版の下面側使用鉄筋（径と間隔）を入力してください。")},
+      {"designed slab with a lower bar of 1e300", [] { DesignedLeftSlab(); ApproachSlab[0].BarDia[1] = 1e300; }, 32846,
+       Joined("左側踏掛版の下面側使用鉄筋（径と間隔）を入力してください。")},
   };
   for (const Case& c : cases) {
     Defaults(0, 0, 1, 0, false);
@@ -422,12 +434,6 @@ TEST_F(CalcChecks, ValuesNoEditorAcceptsAreRefusedWithTheEditorsText) {
   const std::string gamma = Joined(" 0.01～30.00の範囲で入力してください。");
   const std::string snow = Joined("  0.000～200.000の範囲で入力してください。");
   const std::string haunch = Joined("Ｌ 7を 0.0～ 1.500の範囲で入力してください。");
-  struct Case {
-    const char* what;
-    std::function<void()> set;
-    int command;
-    std::string message, field;
-  };
   const Case cases[] = {
       {"factor NaN", [&] { LoadCase.Factor[0] = nan; }, 32780, notNumber("割増係数"), "割増係数"},
       {"factor 1e300", [] { LoadCase.Factor[0] = 1e300; }, 32780, factor, "割増係数"},
@@ -519,12 +525,6 @@ TEST_F(CalcChecks, UsedBarsOutsideTheBarTableAreRefusedWhereTheyAreCalculated) {
   auto text = [](const char* place, int d) {
     return Joined(std::string("「") + place + "」の鉄筋 D" + std::to_string(d) +
                   " は鉄筋径の表（D6～D51）にない径です。\n\n使用鉄筋を入力し直してください。");
-  };
-  struct Case {
-    const char* what;
-    std::function<void()> set;
-    int command;
-    std::string message, field;
   };
   const Case cases[] = {
       {"corner D-13", [] { CheckCornerOut[0].BarDia[0] = -13; CheckCornerOut[0].BarPitch[0] = 125; }, 32806,
