@@ -13,6 +13,7 @@
 #include "model/LongData.h"
 #include "model/MaterialRecords.h"
 #include "model/ModelQueries.h"
+#include "model/RebarTable.h"
 #include "model/ResultFlags.h"
 #include "model/SupportRecords.h"
 #include "model/Tolerance.h"
@@ -159,8 +160,12 @@ int ValidateLongInput(CalcCommandHost& host) {
     if (LongData.BarCover[0][face] > thickMm)
       return Report(host, "鉄筋のかぶり量を各部材厚を超えない範囲で入力してください。", {},
                     kCmdLongRebar);
-    // A face with bars is held to the rebar editor's range: a cover from 30 mm and a bar count
-    // from 1 (a face without bars gets the defaults below).
+    // A face with bars is held to the rebar editor's range: a bar of the table, a cover from
+    // 30 mm and a bar count from 1 (a face without bars gets the defaults below).
+    const double dia = LongData.BarDia[0][face];
+    const bool tableSize = dia > 0.0 && dia < 1000.0 && dia == static_cast<int>(dia) && IsRebarSize(static_cast<int>(dia));
+    if (!std::isfinite(dia) || (IsNonZero(dia) && !tableSize))
+      return Report(host, "鉄筋の直径を鉄筋径の表（D6～D51）から選んでください。", "直径", kCmdLongRebar);
     if (IsNonZero(LongData.BarDia[0][face])) {
       if (!InRangeTol(LongData.BarCover[0][face], limits::kLongBarCoverMin, thickMm))
         return Report(host, "鉄筋のかぶり量を再設定してください。", {}, kCmdLongRebar);
@@ -204,12 +209,25 @@ static int RunCalculation(CalcCommandHost& host, const CalculationHook& hook, in
 
 int CalculateBox(CalcCommandHost& host, int mode) {
   if (!ValidateBoxInput(host)) return 0;
+  // These modes calculate the user's bars as they stand: each must be a bar of the table.
+  if (mode == CalcFullUserRebar || mode == CalcStressesOnly) {
+    CalcInputFault fault;
+    if (!CheckUsedRebarSizes(fault)) return Report(host, fault.message, fault.field, fault.command);
+  }
   return RunCalculation(host, g_boxHook, mode, ResultFlags.BoxResultsValid,
                         &ResultFlags.StressCheckPending);
 }
 
 int CalculateWings(CalcCommandHost& host, int mode) {
   if (!ValidateWingInput(host)) return 0;
+  // Keeping the bars, the calculation takes them as they stand: each must be a bar of the table.
+  if (mode == 1) {
+    CalcInputFault fault;
+    if (!CheckWingUsedRebarSizes(fault)) {
+      host.SetErrorFocus(fault.wing);
+      return Report(host, fault.message, fault.field, fault.command);
+    }
+  }
   return RunCalculation(host, g_wingHook, mode, ResultFlags.WingResultsValid);
 }
 

@@ -44,7 +44,9 @@ int ValidateWingInput(CalcCommandHost& host);
 // cover); 1 when the longitudinal analysis may run.
 int ValidateLongInput(CalcCommandHost& host);
 
-// The commands.  Each returns 1 when the calculation ran and its result flag was set.
+// The commands.  Each returns 1 when the calculation ran and its result flag was set.  The box
+// modes that keep the user's bars (CalcFullUserRebar, CalcStressesOnly) also refuse a bar
+// diameter outside the bar table (CheckUsedRebarSizes), naming its place.
 int CalculateBox(CalcCommandHost& host, int mode);
 int CalculateWings(CalcCommandHost& host, int mode);
 int CalculateLongitudinal(CalcCommandHost& host);

@@ -279,12 +279,12 @@ void CBoxBendPosFigure::DrawPositions(DeviceContext& dc, CFigureCanvas& canvas, 
 // Anchorage figure.
 
 void CBoxAnchorFigure::SetUpAnchor(int left, int top, int right, int bottom, int cells, double scale,
-                                   const double* dims, const double* lengths, const int* used) {
+                                   const double* dims, const double* lengths, const int* used, const int* bars) {
   SetUp(left, top, right, bottom, cells, scale, dims);
   markSize_ = AnchorMarkSize(dims, scale);
   for (int i = 0; i < kPositionCount; ++i) {
     const bool present = lengths && used && lengths[i] > 0 && used[i] == 1;
-    lengths_[i] = present ? TruncatePixels(lengths[i] * scale) : -1;
+    lengths_[i] = bars && bars[i] == 0 ? kAnchorNoBar : present ? TruncatePixels(lengths[i] * scale) : -1;
   }
   AnchorSlabCoords(geometry_, lengths_, coords_);
   coords_[6] = coords_[8] = GetSlabAxisY(0);
@@ -302,32 +302,26 @@ void CBoxAnchorFigure::Draw(DeviceContext& dc, int unit, int flags) {
     dc.Arc({c.x - m, c.y - m, c.x + m, c.y + m}, start, end);
   };
   const Point tl = GetNodePoint(0), bl = GetNodePoint(1), tr = GetNodePoint(2), br = GetNodePoint(3);
-  arc(tl, {tl.x, tl.y - m}, {tl.x - m, tl.y});
-  arc(tr, {tr.x + m, tr.y}, {tr.x, tr.y - m});
-  arc(bl, {bl.x - m, bl.y}, {bl.x, bl.y + m});
-  arc(br, {br.x, br.y + m}, {br.x + m, br.y});
+  if (AnchorCornerBend(lengths_, 0)) arc(tl, {tl.x, tl.y - m}, {tl.x - m, tl.y});
+  if (AnchorCornerBend(lengths_, 2)) arc(tr, {tr.x + m, tr.y}, {tr.x, tr.y - m});
+  if (AnchorCornerBend(lengths_, 1)) arc(bl, {bl.x - m, bl.y}, {bl.x, bl.y + m});
+  if (AnchorCornerBend(lengths_, 3)) arc(br, {br.x, br.y + m}, {br.x + m, br.y});
 
   const int bars = 2 * cells_;
   for (int base : {0, 10}) {
     const int y = base == 0 ? GetSlabAxisY(0) - m : GetSlabAxisY(1) + m;
     for (int p = 0; p < bars; ++p) {
-      const int i = base + p;
-      if (lengths_[i] != -1) {
-        dc.Line({coords_[i], y}, {coords_[i] + lengths_[i], y});
-      } else {
-        const int end = AnchorSpanEndBar(cells_, p);
-        if (end >= 0) dc.Line({coords_[i], y}, {coords_[base + end], y});
-      }
+      const AnchorBarLine bar = AnchorSlabBarLine(lengths_ + base, coords_ + base, cells_, p);
+      if (bar.drawn) dc.Line({bar.from, y}, {bar.to, y});
     }
   }
   for (int wall : {6, 8}) {
     const int x = wall == 6 ? GetAxisX(0) - m : GetAxisX(1) + m;
-    if (lengths_[wall] <= 0) {
-      dc.Line({x, GetSlabAxisY(0)}, {x, GetSlabAxisY(1)});
-    } else {
-      dc.Line({x, coords_[wall]}, {x, coords_[wall] + lengths_[wall]});
-      dc.Line({x, coords_[wall + 1]}, {x, coords_[wall + 1] + lengths_[wall + 1]});
-    }
+    AnchorBarLine lines[2];
+    AnchorWallBarLines(lengths_[wall], lengths_[wall + 1], coords_[wall], coords_[wall + 1], GetSlabAxisY(0),
+                       GetSlabAxisY(1), 1, lines);
+    for (const AnchorBarLine& bar : lines)
+      if (bar.drawn) dc.Line({x, bar.from}, {x, bar.to});
   }
   if (blue) dc.SelectPen(previous);
 }

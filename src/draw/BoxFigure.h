@@ -128,9 +128,10 @@ class CBoxAnchorFigure : public CBoxFigure {
  public:
   static constexpr int kPositionCount = kAnchorPositionCount;
   // SetUp, then the mark size and the lengths: lengths (mm, 16) count when above 0 and
-  // used[i] is 1, else they are absent (-1).
+  // used[i] is 1, else they are absent (-1); a position whose bars[i] is 0 has no outer bars
+  // (kAnchorNoBar).  bars may be null: every end has its bars.
   void SetUpAnchor(int left, int top, int right, int bottom, int cells, double scale, const double* dims,
-                   const double* lengths, const int* used);
+                   const double* lengths, const int* used, const int* bars = nullptr);
   void Draw(DeviceContext& dc, int unit, int flags) override;
   int GetAnchorLength(int i) const { return i >= 0 && i < kPositionCount ? lengths_[i] : -1; }
   int GetAnchorCoord(int i) const { return i >= 0 && i < kPositionCount ? coords_[i] : 0; }

@@ -254,14 +254,14 @@ void CBoxBendPosFigureDxf::Draw(CDxfWriter& writer, int flags) {
 
 void CBoxAnchorFigureDxf::SetUpAnchor(int left, int top, int right, int bottom, int cells, double scale,
                                       const double* dims, const double* lengths1, const double* lengths2,
-                                      int flipHeight, const int* used) {
+                                      int flipHeight, const int* used, const int* bars) {
   SetUp(left, top, right, bottom, cells, scale, dims, flipHeight);
   markSize_ = AnchorMarkSize(dims, scale);
   for (int i = 0; i < kPositionCount; ++i) {
     const int use = used ? used[i] : 0;
     const double first = lengths1 ? lengths1[i] : 0;
     const double second = lengths2 ? lengths2[i] : -1;
-    lengths_[0][i] = first > 0 && use == 1 ? TruncateLength(first * scale) : -1;
+    lengths_[0][i] = bars && bars[i] == 0 ? kAnchorNoBar : first > 0 && use == 1 ? TruncateLength(first * scale) : -1;
     lengths_[1][i] = use == 0 ? 0 : use == 1 && second >= 0 ? TruncateLength(second * scale) : -1;
   }
   for (int set = 0; set < 2; ++set) {
@@ -276,10 +276,10 @@ void CBoxAnchorFigureDxf::Draw(CDxfWriter& writer, int flags) {
   CBoxFigureDxf::Draw(writer, flags);
   const int m = markSize_;
   const DxfPoint tl = GetNodePoint(0), bl = GetNodePoint(1), tr = GetNodePoint(2), br = GetNodePoint(3);
-  writer.Arc(tl.x, tl.y, m, 90, 180);
-  writer.Arc(tr.x, tr.y, m, 0, 90);
-  writer.Arc(bl.x, bl.y, m, 180, 270);
-  writer.Arc(br.x, br.y, m, 270, 0);
+  if (AnchorCornerBend(lengths_[0], 0)) writer.Arc(tl.x, tl.y, m, 90, 180);
+  if (AnchorCornerBend(lengths_[0], 2)) writer.Arc(tr.x, tr.y, m, 0, 90);
+  if (AnchorCornerBend(lengths_[0], 1)) writer.Arc(bl.x, bl.y, m, 180, 270);
+  if (AnchorCornerBend(lengths_[0], 3)) writer.Arc(br.x, br.y, m, 270, 0);
 
   const int* len1 = lengths_[0];
   const int* len2 = lengths_[1];
@@ -292,13 +292,8 @@ void CBoxAnchorFigureDxf::Draw(CDxfWriter& writer, int flags) {
     // runs on to the bar that ends it.
     const int outerY = top ? GetSlabAxisY(0) + m : GetSlabAxisY(1) - m;
     for (int p = 0; p < bars; ++p) {
-      const int i = base + p;
-      if (len1[i] != -1) {
-        writer.Line(at1[i], outerY, at1[i] + len1[i], outerY);
-      } else {
-        const int end = AnchorSpanEndBar(cells_, p);
-        if (end >= 0) writer.Line(at1[i], outerY, at1[base + end], outerY);
-      }
+      const AnchorBarLine bar = AnchorSlabBarLine(len1 + base, at1 + base, cells_, p);
+      if (bar.drawn) writer.Line(bar.from, outerY, bar.to, outerY);
     }
     // Inner bars: one a span, from the bar ending it to the end of the starting bar's length.
     const int innerY = top ? GetSlabAxisY(0) - m : GetSlabAxisY(1) + m;
@@ -311,12 +306,11 @@ void CBoxAnchorFigureDxf::Draw(CDxfWriter& writer, int flags) {
   for (int wall : {6, 8}) {
     const bool left = wall == 6;
     const int outerX = left ? GetAxisX(0) - m : GetAxisX(1) + m;
-    if (len1[wall] <= 0) {
-      writer.Line(outerX, GetSlabAxisY(0), outerX, GetSlabAxisY(1));
-    } else {
-      writer.Line(outerX, at1[wall], outerX, at1[wall] - len1[wall]);
-      writer.Line(outerX, at1[wall + 1], outerX, at1[wall + 1] - len1[wall + 1]);
-    }
+    AnchorBarLine lines[2];
+    AnchorWallBarLines(len1[wall], len1[wall + 1], at1[wall], at1[wall + 1], GetSlabAxisY(0), GetSlabAxisY(1), -1,
+                       lines);
+    for (const AnchorBarLine& bar : lines)
+      if (bar.drawn) writer.Line(outerX, bar.from, outerX, bar.to);
     const int innerX = left ? GetAxisX(0) + m : GetAxisX(1) - m;
     if (len2[wall] >= 0) writer.Line(innerX, at2[wall] - len2[wall], innerX, at2[wall + 1]);
   }

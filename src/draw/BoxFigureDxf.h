@@ -93,10 +93,12 @@ class CBoxAnchorFigureDxf : public CBoxFigureDxf {
  public:
   static constexpr int kPositionCount = kAnchorPositionCount;
   // SetUp, the mark size and the lengths (mm): a first length counts when above 0 and
-  // used[i] is 1, else -1; a second length is 0 when used[i] is 0, length x scale when
+  // used[i] is 1, else -1, and is kAnchorNoBar where bars[i] is 0 (no outer bars; bars may be
+  // null: every end has them); a second length is 0 when used[i] is 0, length x scale when
   // used[i] is 1 and it is not negative, else -1.
   void SetUpAnchor(int left, int top, int right, int bottom, int cells, double scale, const double* dims,
-                   const double* lengths1, const double* lengths2, int flipHeight, const int* used);
+                   const double* lengths1, const double* lengths2, int flipHeight, const int* used,
+                   const int* bars = nullptr);
   void Draw(CDxfWriter& writer, int flags) override;
   int GetAnchorLength1(int i) const { return Get(lengths_[0], i, -1); }
   int GetAnchorLength2(int i) const { return Get(lengths_[1], i, -1); }

@@ -102,8 +102,46 @@ void AnchorSlabCoords(const BoxSectionGeometry& g, const int lengths[kAnchorPosi
     for (int p = 0; p < 6; ++p) {
       const int i = base + p;
       coords[i] = g.wallAxis[kWallAtBar[p]];
-      if ((p == 1 || p == 2 || p == 4) && lengths[i] != -1) coords[i] -= lengths[i];
+      if ((p == 1 || p == 2 || p == 4) && lengths[i] >= 0) coords[i] -= lengths[i];
     }
+  }
+}
+
+bool AnchorCornerBend(const int lengths[kAnchorPositionCount], int i) {
+  static const int kSlabEnd[4] = {0, 10, 1, 11}, kWallEnd[4] = {6, 7, 8, 9};
+  if (i < 0 || i > 3) return false;
+  return lengths[kSlabEnd[i]] != kAnchorNoBar || lengths[kWallEnd[i]] != kAnchorNoBar;
+}
+
+AnchorBarLine AnchorSlabBarLine(const int* lengths, const int* coords, int cells, int p) {
+  AnchorBarLine line;
+  if (lengths[p] == kAnchorNoBar) return line;
+  if (lengths[p] != -1) return {true, coords[p], coords[p] + lengths[p]};
+  const int end = AnchorSpanEndBar(cells, p);
+  if (end >= 0) return {true, coords[p], coords[end]};
+  // A bar that ends its span: the starting bar draws the span, unless it has no bars.
+  for (int start : {0, 3, 5}) {
+    if (AnchorSpanEndBar(cells, start) == p && lengths[start] == kAnchorNoBar) return {true, coords[start], coords[p]};
+  }
+  return line;
+}
+
+void AnchorWallBarLines(int top, int bottom, int topCoord, int bottomCoord, int topAxis, int bottomAxis, int down,
+                        AnchorBarLine lines[2]) {
+  lines[0] = lines[1] = AnchorBarLine();
+  const AnchorBarLine height{true, topAxis, bottomAxis};
+  const AnchorBarLine upper{true, topCoord, topCoord + down * top};
+  const AnchorBarLine lower{true, bottomCoord, bottomCoord + down * bottom};
+  if (top == kAnchorNoBar && bottom == kAnchorNoBar) return;
+  if (top == kAnchorNoBar) {
+    lines[0] = bottom > 0 ? lower : height;
+  } else if (bottom == kAnchorNoBar) {
+    lines[0] = top > 0 ? upper : height;
+  } else if (top <= 0) {
+    lines[0] = height;
+  } else {
+    lines[0] = upper;
+    lines[1] = lower;
   }
 }
 

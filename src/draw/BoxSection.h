@@ -56,6 +56,10 @@ FigurePoint BoxNodePoint(const BoxSectionGeometry& geometry, int i);
 // The reinforcement figures.  Anchorage positions 0 .. 5 are top-slab bars, 6, 7 the left
 // wall, 8, 9 the right wall, 10 .. 15 bottom-slab bars.
 constexpr int kAnchorPositionCount = 16;
+// The figure length of a position whose member end has no outer bars: no bar is drawn there,
+// and a bar of the same span that runs through ends at its corner.  (A length of -1 is a bar
+// that is not cut off: it runs through the span.)
+constexpr int kAnchorNoBar = -2;
 
 // Mark size of the reinforcement figures: (int)(t x 400 x scale), t the least of the top
 // slab, bottom slab, left and right wall thickness (metres), at least 1.
@@ -67,10 +71,37 @@ int AnchorSpanEndBar(int cells, int bar);
 
 // The x of the slab bars (0 .. 5, 10 .. 15): the wall axis at their end (0 left, 1 right,
 // 2, 3 middle wall 1, 4, 5 middle wall 2), moved left by the length for bars 1, 2 and 4
-// (11, 12, 14), which end at the wall, unless the length is -1.  Wall coordinates are left
-// as they are.
+// (11, 12, 14), which end at the wall, when they have a length (not -1 nor kAnchorNoBar).
+// Wall coordinates are left as they are.
 void AnchorSlabCoords(const BoxSectionGeometry& g, const int lengths[kAnchorPositionCount],
                       int coords[kAnchorPositionCount]);
+
+// One outer bar of the reinforcement figures as a line along its slab (from, to: x) or wall
+// (from, to: y); nothing when drawn is false.
+struct AnchorBarLine {
+  bool drawn = false;
+  int from = 0, to = 0;
+};
+
+// Outer bar p (0 .. 5) of one slab, from the six lengths and coordinates of that slab: a bar
+// with a length runs over it from its coordinate; a bar that is not cut off (-1) runs through
+// its span, drawn from the bar that starts the span to the one that ends it, or from a
+// starting position without bars to the ending bar; a position without bars (kAnchorNoBar)
+// draws nothing.
+AnchorBarLine AnchorSlabBarLine(const int* lengths, const int* coords, int cells, int p);
+
+// The bend of the outer bars at outer corner node i (0 top left, 1 bottom left, 2 top right,
+// 3 bottom right): drawn unless both member ends that meet there (slab end 0, 10, 1 or 11 and
+// wall end 6, 7, 8 or 9) have no outer bars.
+bool AnchorCornerBend(const int lengths[kAnchorPositionCount], int i);
+
+// The outer bars of one wall from the lengths and coordinates of its top and bottom bar and the
+// slab axes; down is +1 where y grows downward, -1 where it grows upward.  A wall whose top bar
+// is not cut off has one bar over its height; a wall whose top bar is cut off has both ends
+// over their lengths.  Without bars at one end the other end's bar alone is drawn (over its
+// height when it is not cut off), and nothing without bars at both.
+void AnchorWallBarLines(int top, int bottom, int topCoord, int bottomCoord, int topAxis, int bottomAxis, int down,
+                        AnchorBarLine lines[2]);
 
 // The outline with the corbels and the two approach slabs for the box outline corners
 // left, top, right, bottom and the ten approach values a (figure units: 0, 5 slab lengths,

@@ -101,7 +101,7 @@ class AnchorDimensions {
   }
 
  private:
-  bool Present(int i) const { return figure_.GetAnchorLength(i) != -1; }
+  bool Present(int i) const { return figure_.GetAnchorLength(i) >= 0; }
   std::string Text(int i) const { return CFigureCanvas::FormatWhole(lengths_[i]); }
   int SlabFlags(int side) const { return style_ | (side == 0 ? 0x10 : 0x1010); }
   // The slab bars' line: the mark size outside the slab axis.
@@ -138,10 +138,11 @@ class AnchorDimensions {
 
   // A wall's bars run from the top slab axis down and from the bottom slab axis up.  A wall
   // whose top bar is not cut off (the bar runs through) gets no dimension; otherwise each
-  // end that is cut off gets its length.
+  // end that is cut off gets its length (a top without bars leaves the bottom's).
   void Wall(int wall) {
     const int first = wall == 0 ? 6 : 8;
-    if (figure_.GetAnchorLength(first) <= 0) return;
+    const int top = figure_.GetAnchorLength(first);
+    if (top != kAnchorNoBar && top <= 0) return;
     const int sigma = wall == 0 ? 1 : -1;
     const int flags = style_ | (wall == 0 ? 0x2010 : 0x4010);
     const int x = figure_.GetAxisX(wall) - sigma * figure_.GetMarkSize();
@@ -246,7 +247,7 @@ int DrawBendingPosFigure(DeviceContext& dc, const Rect& rect, const double* dims
 }
 
 int DrawAnchorPosFigure(DeviceContext& dc, const Rect& rect, const double* dims, const double* lengths, int penFlag,
-                        int centre) {
+                        int centre, const int* bars) {
   if (!HasBox(dims)) return 0;
   PaintScope scope(dc);
   const int cells = std::clamp(GetCellCount(), 1, 3);
@@ -256,14 +257,14 @@ int DrawAnchorPosFigure(DeviceContext& dc, const Rect& rect, const double* dims,
   double scale = 0;
   const int spare = FitAnchorFigure(scope.Canvas(), rect, frame, scale, d, lengths, centre);
   if (!(scale > 0)) return spare;  // a rectangle too small for any figure
-  double bars[CBoxAnchorFigure::kPositionCount];
+  double lengthsMm[CBoxAnchorFigure::kPositionCount];
   int used[CBoxAnchorFigure::kPositionCount];
   for (int i = 0; i < CBoxAnchorFigure::kPositionCount; ++i) {
-    bars[i] = lengths ? lengths[i] : -1;
+    lengthsMm[i] = lengths ? lengths[i] : -1;
     used[i] = AnchorCond.AnchorOn[i] == 1 ? 1 : 0;
   }
   CBoxAnchorFigure figure;
-  figure.SetUpAnchor(frame.left, frame.top, frame.right, frame.bottom, cells, scale, d, bars, used);
+  figure.SetUpAnchor(frame.left, frame.top, frame.right, frame.bottom, cells, scale, d, lengthsMm, used, bars);
   figure.Draw(dc, scope.Unit(), penFlag == 0 ? 0x10000130 : 0x130);
   DrawAnchorDimensions(dc, scope.Canvas(), figure, lengths);
   return spare;

@@ -27,9 +27,11 @@ int DrawShearPosFigure(DeviceContext& dc, const Rect& rect, const double* dims, 
 // numbers for another mode).  Returns 0.
 int DrawBendingPosFigure(DeviceContext& dc, const Rect& rect, const double* dims, int mode);
 // The anchorage figure: bars blue with penFlag 0, black otherwise; with centre the figure
-// is centred vertically when the width limits it.  Returns the fit's vertical spare.
+// is centred vertically when the width limits it.  bars (20, may be null: every end has its
+// bars) is 0 at a member end without outer bars, where no bar is drawn.  Returns the fit's
+// vertical spare.
 int DrawAnchorPosFigure(DeviceContext& dc, const Rect& rect, const double* dims, const double* lengths,
-                        int penFlag, int centre);
+                        int penFlag, int centre, const int* bars = nullptr);
 
 // The schematic fit: cells s x s mm and members t = 5 mm thick, s from 30 mm down in steps of
 // 2 mm (never below 10) until the figure plus 30 mm fits the rectangle's height and width.

@@ -422,11 +422,23 @@ class Importer {
   }
 
  private:
+  // A value line: a number must stand at its start (a line of text or an empty line is a
+  // damaged value, not a 0).
   double D() {
     const std::string& line = in_.Need();
-    return ParseDouble(line.c_str(), in_.LineNo());
+    const char* end = nullptr;
+    const double v = ParseDouble(line.c_str(), in_.LineNo(), &end);
+    if (end == line.c_str()) Refuse(kNoNumber);
+    return v;
   }
-  int I() { return ParseInt(in_.Need().c_str()); }
+  int I() {
+    const std::string& line = in_.Need();
+    const char* end = nullptr;
+    const int v = ParseInt(line.c_str(), &end);
+    if (end == line.c_str()) Refuse(kNoNumber);
+    return v;
+  }
+  static constexpr const char* kNoNumber = "数値がありません。";
   const std::string& Line() { return in_.Need(); }
   [[noreturn]] void Refuse(const char* reason) { throw ImportRefusal{in_.LineNo(), reason}; }
   // Pranto side of a side heading: 0 short, 1 long, -1 another line.
@@ -524,10 +536,10 @@ class Importer {
     a.TauA2 = D();
     a.Ec = D() * 10.0;
     a.N = D();
-    D();
+    Line();  // a value the box does not take
     a.SigSa = D();
     std::fill(std::begin(a.SigSaM), std::end(a.SigSaM), a.SigSa);
-    D();
+    Line();  // a value the box does not take
     a.SigSaLap = D();
     std::fill(std::begin(a.SigSaLapM), std::end(a.SigSaLapM), a.SigSaLap);
     double* w = s_.WingAllowS.Value;

@@ -279,7 +279,6 @@ bool ParseAutoLine(const std::string& line, RebarArrangeRecord& r) {
   return f.ok();
 }
 
-bool IsBarDiameter(int d) { return d != 0 && RebarSizeAt(RebarSizeIndex(d)) == d; }
 
 // Parses "vek_stl5.def" (old false) or "vek_stl3.def" (old true) from f into t.
 bool ParseRebarDefaultsFile(std::FILE* f, bool old, StandardDefaultTablesRecord& t) {
@@ -351,7 +350,7 @@ bool ParseRebarDefaultsFile(std::FILE* f, bool old, StandardDefaultTablesRecord&
     c.Flag(r.InputMethod);
     c.Flag(r.ClearCover);
     c.Real(r.CoverHaunch, 0.0, kMaxMm);
-    if (!c.ok() || !IsBarDiameter(dia)) return false;
+    if (!c.ok() || !IsRebarSize(dia)) return false;
     r.AutoDia = dia;
   }
   return true;

@@ -20,7 +20,11 @@ enum EditorCommand : int {
   kCmdArbDeadLoad = 32799,
   kCmdSupportSprings = 32800,
   kCmdRebarArrange = 32802,
+  kCmdUsedRebarCorner = 32806,  // 使用鉄筋 > 隅角部
+  kCmdUsedRebarSpan = 32807,    // 使用鉄筋 > 支間部
   kCmdFrameEdit = 32808,
+  kCmdWingUsedWind = 32784,    // ｳｨﾝｸﾞ > 使用鉄筋 (風・衝突)
+  kCmdWingUsedCorner = 32785,  // ｳｨﾝｸﾞ > 使用鉄筋 (隅角部)
   kCmdWingRebar = 32813,
   kCmdEarthPressure = 32821,
   kCmdCheckMethod = 32822,
@@ -32,6 +36,7 @@ enum EditorCommand : int {
   kCmdWingSections = 32837,
   kCmdUsedRebarSlab = 32846,  // 使用鉄筋 > 踏掛版
   kCmdDirectFound = 32847,
+  kCmdWingUsedNormal = 32842,  // ｳｨﾝｸﾞ > 使用鉄筋 (常時)
 };
 
 }  // namespace vek::editor

@@ -98,6 +98,13 @@ int CheckCheckPositions(const double pos[kEndSections], int& row, std::string& m
     return 2;
   };
 
+  // A bending position lies on its member, from its end (0) on.
+  if (kind == 1) {
+    for (int k = 0; k < listed; ++k) {
+      if (CompareTol(pos[EndSlotAt(k)], 0.0) < 0)
+        return fail(k + 1, FormatCheckText("Ｌ%d ≧ 0.000 の範囲で入力してください。", k + 1));
+    }
+  }
   if (kind == 2) {
     if (rigid) {
       for (int k = 0; k < listed; ++k) {
@@ -115,7 +122,7 @@ int CheckCheckPositions(const double pos[kEndSections], int& row, std::string& m
     }
     for (int k = 0; k < listed; ++k) {
       const int s = EndSlotAt(k);
-      if (CompareTol(pos[s], 0.0) == 0)
+      if (CompareTol(pos[s], 0.0) <= 0)
         return fail(k + 1, FormatCheckText("Ｌ%d > 0.000 の範囲で入力してください。", k + 1));
     }
   }

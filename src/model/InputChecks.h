@@ -41,8 +41,8 @@ using AskYesNo = std::function<bool(const std::string& question)>;
 // ==== Box ====================================================================================
 
 // Check positions of the 20 end sections (cndC.BendPos / ShearPos or a standard set), kind 1
-// bending, 2 shear.  Shear positions must lie beyond the rigid zone (with rigid zones on) and
-// be non-zero; the two positions of one member must sum to less than its axis length; with
+// bending, 2 shear.  Bending positions must not be negative; shear positions must lie beyond
+// the rigid zone (with rigid zones on) and be above zero; the two positions of one member must sum to less than its axis length; with
 // rigid zones on no position may lie inside its zone.  Returns 0 or 2; row is the 1-based L
 // number (the position in the EndSlotAt list + 1), or s + 1 for the last test.
 int CheckCheckPositions(const double pos[kEndSections], int& row, std::string& message,
@@ -215,6 +215,20 @@ struct CalcInputFault {
 // (32772) and the calculation options (32823) against their editors' ranges (InputLimits.h),
 // with the editors' range texts and captions; after them the remaining allowable stresses.
 int CheckBoxCalcInput(CalcInputFault& fault);
+
+// The bar diameters of the box's used-rebar records, which a calculation that keeps the user's
+// bars takes as they stand: every diameter of the existing end and mid-span sections (and of
+// the corner diagonals where the bending check takes them) is 0 or a size of the bar table.
+// Returns 1, or 0 with fault filled (the member, face, layer and set named; the used-rebar
+// editor of the corner or span sections).  A diameter outside the table would be calculated
+// as D6.
+int CheckUsedRebarSizes(CalcInputFault& fault);
+
+// The bar diameters of the wings' used-rebar records (normal and additional case of every
+// section, the corner), which the wing calculation that keeps the bars takes as they stand:
+// each is 0 or a size of the bar table.  Returns 1, or 0 with fault filled (fault.wing the
+// wing, the used-rebar editor of the case).
+int CheckWingUsedRebarSizes(CalcInputFault& fault);
 
 // The input checks of the wing calculation over the global records.  Returns 1 or 0 with
 // fault filled (fault.wing the wing whose editor should open).

@@ -57,6 +57,39 @@ int FailEditRange(CalcInputFault& fault, int command, const char* format, const 
 
 int UnitIndex() { return GetUnitSystem() == UnitsConventional ? 1 : 0; }
 
+// A bar diameter held as a real number: 0 (no bar) or exactly one of the sizes of the table.
+bool IsBarSizeValue(double d) {
+  if (d == 0.0) return true;
+  return d > 0.0 && d < 1000.0 && d == static_cast<int>(d) && IsRebarSize(static_cast<int>(d));
+}
+
+// The first bar diameter of a used-rebar record that is neither 0 nor a size of the table:
+// its place (layer and set) into where, 0 when every diameter is sound.
+int FirstForeignDiameter(const CheckSection& r, std::string& where) {
+  const int* layers[2] = {r.BarDia, r.BarDia2};
+  for (int layer = 0; layer < 2; ++layer)
+    for (int set = 0; set < 2; ++set) {
+      const int d = layers[layer][set];
+      if (d == 0 || IsRebarSize(d)) continue;
+      where = std::string(layer == 0 ? "１段目" : "２段目") + (set == 0 ? "(1)" : "(2)");
+      return d;
+    }
+  return 0;
+}
+
+// The automatic arrangement with a given bar (the box and the wings both take it): its diameter
+// a size of the table, its spacing within the editor's range.
+int CheckAutoRebarForCalc(CalcInputFault& fault) {
+  if (RebarArrange.AutoSpec == 0) return 1;
+  if (!IsRebarSize(RebarArrange.AutoDia))
+    return FailJoined(fault, kCmdRebarArrange,
+                      FormatCheckText("鉄筋径 D%d は鉄筋径の表（D6～D51）にない径です。", RebarArrange.AutoDia),
+                      "鉄筋径D");
+  if (!InEditRange(RebarArrange.AutoPitch, limits::kAutoRebarPitch, UnitIndex()))
+    return FailEditRange(fault, kCmdRebarArrange, "%3.0lf", limits::kAutoRebarPitch, UnitIndex(), "鉄筋間隔");
+  return 1;
+}
+
 int CheckApproachSlabsForCalc(CalcInputFault& fault) {
   if (DesignCond.ApproachSlabOn == 0) return 1;
   const bool present[2] = {ApproachSlab[0].Present == 1, ApproachSlab[1].Present == 1};
@@ -70,14 +103,16 @@ int CheckApproachSlabsForCalc(CalcInputFault& fault) {
       return FailJoined(fault, kCmdApproachSlab, message, field);
   }
   // A designed slab needs its tension bars (lower face): without them its stresses cannot be
-  // computed.
+  // computed.  Its upper bars, where entered, are a bar of the table too.
   for (int s = 0; s < 2; ++s) {
     const ApproachSlabRecord& a = ApproachSlab[s];
     if (!present[s] || a.DesignSlab != 1) continue;
-    const int dia = static_cast<int>(a.BarDia[1]);
-    if (dia <= 0 || RebarSizeAt(RebarSizeIndex(dia)) != dia || !(a.BarPitch[1] > 0.0))
-      return FailJoined(fault, kCmdUsedRebarSlab,
-                        std::string(s == 0 ? "左側" : "右側") + "踏掛版の下面側使用鉄筋（径と間隔）を入力してください。",
+    const std::string side = s == 0 ? "左側" : "右側";
+    if (!IsBarSizeValue(a.BarDia[1]) || a.BarDia[1] == 0.0 || !(a.BarPitch[1] > 0.0))
+      return FailJoined(fault, kCmdUsedRebarSlab, side + "踏掛版の下面側使用鉄筋（径と間隔）を入力してください。",
+                        "踏掛版の使用鉄筋");
+    if (!IsBarSizeValue(a.BarDia[0]))
+      return FailJoined(fault, kCmdUsedRebarSlab, side + "踏掛版の上面側使用鉄筋の径を入力し直してください。",
                         "踏掛版の使用鉄筋");
   }
   if (GetRigidZoneFlag() == 1) {
@@ -197,10 +232,23 @@ int CheckAllowStressForCalc(CalcInputFault& fault) {
       {a.Fsa, true, "%4.2lf", limits::kAllowFsa, "入力値"},
       {a.SigCaAxial, true, "%5.2lf", limits::kAllowSigCaAxial, "コンクリート許容軸圧縮応力度"},
       {a.SigSaComp, single, "%7.1lf", limits::kAllowSigSaComp, "鉄筋許容圧縮応力度"},
+      {a.SigSy, true, "%5.0lf", limits::kAllowSigSy, "降伏点強度"},
+      {a.Es, true, "%7.1lf", limits::kAllowEs, "ヤング係数（鉄筋）"},
   };
   for (const EditField& f : fields) {
     if (f.used && !InEditRange(f.value, f.limit, u))
       return FailEditRange(fault, kCmdAllowStress, f.format, f.limit, u, f.caption);
+  }
+  // Set per member, the lap-splice tension and the bar compression of every member of the box
+  // are held to the same ranges.
+  if (!single) {
+    const int members = std::clamp(GetCellCount(), 1, 3) + 3;
+    for (int g = 0; g < members; ++g) {
+      if (!InEditRange(a.SigSaLapM[g], limits::kAllowSigSaLap, u))
+        return FailEditRange(fault, kCmdAllowStress, "%6.1lf", limits::kAllowSigSaLap, u, "入力値");
+      if (!InEditRange(a.SigSaCompM[g], limits::kAllowSigSaComp, u))
+        return FailEditRange(fault, kCmdAllowStress, "%7.1lf", limits::kAllowSigSaComp, u, "鉄筋許容圧縮応力度");
+    }
   }
   const double saLo = u ? 10.0 : 1.0, saHi = u ? 9000.0 : 900.0;
   const double* sa = a.PerMember == 1 ? a.SigSaM : &a.SigSa;
@@ -328,6 +376,11 @@ int CheckLoadRangesForCalc(CalcInputFault& fault) {
     return FailEditRange(fault, kCmdDesignOption, "%5.1lf", limits::kSlabReactionPct, u, "低減係数");
   if (optD.CornerRatioMode == 2 && !InEditRange(optD.CornerRatio, limits::kCornerRatio, u))
     return FailEditRange(fault, kCmdDesignOption, "%5.3lf", limits::kCornerRatio, u, "鉄筋量比");
+  // The covers from which the wheel load is uniform and the impact is ignored.
+  if (!InEditRange(optD.UniformCoverDepth, limits::kCoverDepthOption, u))
+    return FailEditRange(fault, kCmdDesignOption, "%4.1lf", limits::kCoverDepthOption, u, "等分布荷重となる厚さ");
+  if (!InEditRange(optD.NoImpactCoverDepth, limits::kCoverDepthOption, u))
+    return FailEditRange(fault, kCmdDesignOption, "%4.1lf", limits::kCoverDepthOption, u, "衝撃係数を無視する厚さ");
   return 1;
 }
 
@@ -360,6 +413,7 @@ int CheckBoxCalcInput(CalcInputFault& fault) {
 
   if (CheckRebarCovers(RebarArrange, row, column, message, field))
     return FailGeneral(fault, kCmdRebarArrange, field);
+  if (!CheckAutoRebarForCalc(fault)) return 0;
 
   if (StirrupCond.StirrupCalc) {
     for (double pitch : StirrupCond.StirrupPitch) {
@@ -401,6 +455,71 @@ int CheckBoxCalcInput(CalcInputFault& fault) {
   return CheckBoxDivisorsForCalc(fault);
 }
 
+int CheckUsedRebarSizes(CalcInputFault& fault) {
+  fault = CalcInputFault();
+  std::string where;
+  auto refuse = [&](const char* table, const std::string& member, const char* face, int d, int command) {
+    const std::string place = member + " " + face + " " + where;
+    return FailJoined(fault, command,
+                      FormatCheckText("「%s」の鉄筋 D%d は鉄筋径の表（D6～D51）にない径です。\n\n使用鉄筋を入力し直してください。",
+                                      place.c_str(), d),
+                      table);
+  };
+  const char* const faces[2] = {"外側", "内側"};
+  for (int s = 0; s < kEndSections; ++s) {
+    if (!EndSectionExists(s)) continue;
+    for (int f = 0; f < 2; ++f)
+      if (int d = FirstForeignDiameter((f == 0 ? CheckCornerOut : CheckCornerIn)[s], where))
+        return refuse("使用鉄筋（隅角部）", GetMemberName(EndSectionGroup[s]), faces[f], d, kCmdUsedRebarCorner);
+  }
+  for (int i = 0; i < kSpanSections; ++i) {
+    if (!SpanSectionExists(i)) continue;
+    for (int f = 0; f < 2; ++f)
+      if (int d = FirstForeignDiameter((f == 0 ? CheckSpanOut : CheckSpanIn)[i], where))
+        return refuse("使用鉄筋（支間部）", GetMemberName(SpanSectionGroup[i]), faces[f], d, kCmdUsedRebarSpan);
+  }
+  // The corner diagonals, checked where the bending check takes them (haunch ends): outer bars
+  // in CheckExtra, inner bars of layer 1 in CheckBarSetA.
+  for (int k = 0; k < kExtraPositions && cndC.BendPosType == 1; ++k) {
+    const std::string diagonal = GetMemberName(7);
+    if (int d = FirstForeignDiameter(CheckExtra[k], where))
+      return refuse("使用鉄筋（隅角部）", diagonal, faces[0], d, kCmdUsedRebarCorner);
+    for (int set = 0; set < 2; ++set) {
+      const int d = CheckBarSetA[k][set];
+      if (d == 0 || IsRebarSize(d)) continue;
+      where = std::string("１段目") + (set == 0 ? "(1)" : "(2)");
+      return refuse("使用鉄筋（隅角部）", diagonal, faces[1], d, kCmdUsedRebarCorner);
+    }
+  }
+  return 1;
+}
+
+int CheckWingUsedRebarSizes(CalcInputFault& fault) {
+  fault = CalcInputFault();
+  auto refuse = [&](int w, const char* place, int d, int command) {
+    fault.wing = w;
+    return FailJoined(fault, command,
+                      FormatCheckText("「%s」の鉄筋 D%d は鉄筋径の表（D6～D51）にない径です。\n\n使用鉄筋を入力し直してください。",
+                                      place, d),
+                      "使用鉄筋");
+  };
+  auto foreign = [](int d) { return d != 0 && !IsRebarSize(d); };
+  for (int w = 0; w < kWingCount; ++w) {
+    if (!HasWing(w)) continue;
+    for (int j = 0; j < kWingSectionMax; ++j) {
+      const WingRebarSection& n = WingRebarUsed[w][j];
+      const WingRebarSection& a = WingRebarUsedAdd[w][j];
+      if (foreign(n.BarDia1)) return refuse(w, "背面使用鉄筋", n.BarDia1, kCmdWingUsedNormal);
+      if (foreign(n.BarDia2)) return refuse(w, "前面使用鉄筋", n.BarDia2, kCmdWingUsedNormal);
+      if (foreign(a.BarDia1)) return refuse(w, "背面使用鉄筋", a.BarDia1, kCmdWingUsedWind);
+      if (foreign(a.BarDia2)) return refuse(w, "前面使用鉄筋", a.BarDia2, kCmdWingUsedWind);
+    }
+    for (int d : WingCornerRebarUsed[w].CornerBarDia)
+      if (foreign(d)) return refuse(w, "隅角部の使用鉄筋", d, kCmdWingUsedCorner);
+  }
+  return 1;
+}
+
 int CheckWingCalcInput(CalcInputFault& fault) {
   fault = CalcInputFault();
   bool any = false;
@@ -410,6 +529,7 @@ int CheckWingCalcInput(CalcInputFault& fault) {
   std::string message, field;
   if (CheckWingAllowable(WingAllow, message, field))
     return FailGeneral(fault, kCmdWingAllowable, field);
+  if (!CheckAutoRebarForCalc(fault)) return 0;
 
   const bool nexco = GetDesignStandard(1) == StandardNexco;
   for (int w = 0; w < kWingCount; ++w) {
@@ -425,6 +545,18 @@ int CheckWingCalcInput(CalcInputFault& fault) {
       return FailGeneral(fault, kCmdWingSections, field);
     if (WingCond[w].ReinfCalc == 1 && (WingRebar[w].MainDiaOut == 0 || WingRebar[w].MainCoverOut == 0))
       return Fail(fault, kCmdWingRebar, "補強鉄筋のデータに不正なデータが設定されています。", "");
+    if (WingCond[w].ReinfCalc == 1) {
+      const WingRebarRecord& r = WingRebar[w];
+      int foreign = 0;
+      for (int d : {r.MainDiaOut, r.MainDiaIn})
+        if (!foreign && d != 0 && !IsRebarSize(d)) foreign = d;
+      for (const auto& face : r.DistDia)
+        for (int d : face)
+          if (!foreign && d != 0 && !IsRebarSize(d)) foreign = d;
+      if (foreign)
+        return FailJoined(fault, kCmdWingRebar,
+                          FormatCheckText("鉄筋 D%d は鉄筋径の表（D6～D51）にない径です。", foreign), "補強鉄筋");
+    }
   }
   if (!CheckWingConditionsForCalc(fault, nexco)) return 0;
   fault.wing = -1;

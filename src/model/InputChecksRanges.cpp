@@ -115,6 +115,7 @@ int FindNonFiniteInput(std::string& field, int& command) {
   std::vector<ValueGroup> groups = {
       Group("寸法", DimBox.Dim, kCmdDimBox),
       Group("剛域長", DimBox.DimRigid, kCmdDimBox),
+      Group("モーメントシフト量", DimBox.MomentShift, kCmdCheckMethod),
       Group("舗装厚", e.PavementThick, kCmdEarthPressure),
       Group("盛土厚", e.FillThick, kCmdEarthPressure),
       Group("土かぶり厚", e.CoverDepth, kCmdEarthPressure),
@@ -125,6 +126,7 @@ int FindNonFiniteInput(std::string& field, int& command) {
       Group("その他の荷重", e.Surcharge[2], kCmdEarthPressure),
       Group("水平土圧係数", e.Ko, kCmdEarthPressure),
       Group("土のせん断抵抗角", e.Phi, kCmdEarthPressure),
+      Group("主働土圧係数", e.Ka, kCmdEarthPressure),
       Group("舗装部", MatUnitWeight.Gamma[0], kCmdUnitWeight),
       Group("土(地下水位以上)", MatUnitWeight.Gamma[1], kCmdUnitWeight),
       Group("土(地下水位以下)", MatUnitWeight.Gamma[2], kCmdUnitWeight),
@@ -140,6 +142,16 @@ int FindNonFiniteInput(std::string& field, int& command) {
       Group("ヤング係数比", a.N, kCmdAllowStress),
       Group("許容曲げ引張応力度", a.SigSa, kCmdAllowStress),
       Group("許容曲げ引張応力度", a.SigSaM, kCmdAllowStress),
+      Group("許容曲げ引張応力度(重ね継手及び定着長)", a.SigSaLap, kCmdAllowStress),
+      Group("許容曲げ引張応力度(重ね継手及び定着長)", a.SigSaLapM, kCmdAllowStress),
+      Group("許容圧縮応力度", a.SigSaComp, kCmdAllowStress),
+      Group("許容圧縮応力度", a.SigSaCompM, kCmdAllowStress),
+      Group("許容軸圧縮応力度", a.SigCaAxial, kCmdAllowStress),
+      Group("許容付着応力度", a.TauOa, kCmdAllowStress),
+      Group("割増し係数", a.LapFactor, kCmdAllowStress),
+      Group("降伏点強度", a.SigSy, kCmdAllowStress),
+      Group("ヤング係数（鉄筋）", a.Es, kCmdAllowStress),
+      Group("許容安全率", a.Fsa, kCmdAllowStress),
       Group("割増係数", LoadCase.Factor, kCmdLoadCase),
       Group("外水位", WaterLevel.WaterOutHeight, kCmdOuterWater),
       Group("ｹｰｽ1WH1", WaterLevel.InnerWater[0], kCmdInnerWater),
@@ -174,7 +186,12 @@ int FindNonFiniteInput(std::string& field, int& command) {
       Group("支間部主鉄筋かぶり量１段目", RebarArrange.CoverSpan[1], kCmdRebarArrange),
       Group("支間部主鉄筋かぶり量２段目", RebarArrange.Cover2Span[0], kCmdRebarArrange),
       Group("支間部主鉄筋かぶり量２段目", RebarArrange.Cover2Span[1], kCmdRebarArrange),
+      Group("ハンチ筋かぶり量", RebarArrange.CoverHaunch, kCmdRebarArrange),
+      Group("定着長", RebarArrange.AnchorLen, kCmdRebarArrange),
+      Group("最小曲げ半径", RebarArrange.BendRadius, kCmdRebarArrange),
+      Group("鉄筋間隔", RebarArrange.AutoPitch, kCmdRebarArrange),
       Group("照査位置", cndC.BendPos, kCmdCheckMethod),
+      Group("鉄筋比(Ａs'/Ａs)", cndC.RatioM, kCmdCheckMethod),
       Group("照査位置", cndC.ShearPos, kCmdCheckMethod),
       Group("スターラップ間隔", StirrupCond.StirrupPitch, kCmdCheckMethod),
       Group("断面二次ﾓｰﾒﾝﾄ", FrameEdit.MidWall1I, kCmdFrameEdit),
@@ -201,9 +218,14 @@ int FindNonFiniteInput(std::string& field, int& command) {
       groups.push_back(Group("踏掛版形状", *v, kCmdApproachSlab));
     for (const double* v : {&slab.Impact, &slab.Surcharge, &slab.SigCa, &slab.SigSa})
       groups.push_back(Group("踏掛版設計条件", *v, kCmdApproachSlab));
+    groups.push_back(Group("踏掛版の使用鉄筋", slab.BarDia, kCmdUsedRebarSlab));
+    groups.push_back(Group("踏掛版の使用鉄筋", slab.BarPitch, kCmdUsedRebarSlab));
+    groups.push_back(Group("踏掛版の使用鉄筋", slab.BarCover, kCmdUsedRebarSlab));
   }
   groups.push_back(Group("底版反力", optD.SlabReactionPct, kCmdDesignOption));
   groups.push_back(Group("隅角部", optD.CornerRatio, kCmdDesignOption));
+  groups.push_back(Group("等分布荷重となる厚さ", optD.UniformCoverDepth, kCmdDesignOption));
+  groups.push_back(Group("衝撃係数を無視する厚さ", optD.NoImpactCoverDepth, kCmdDesignOption));
   for (const ValueGroup& g : groups) {
     for (int i = 0; i < g.count; ++i) {
       if (!std::isfinite(g.values[i])) {

@@ -57,6 +57,11 @@ inline constexpr FieldLimit kHaunch = {{0.0, 0.0}, {99.999, 99.999}};
 // against the corner.
 inline constexpr FieldLimit kSlabReactionPct = {{50.0, 50.0}, {100.0, 100.0}};
 inline constexpr FieldLimit kCornerRatio = {{0.1, 0.1}, {0.9, 0.9}};
+// The covers (m) from which the wheel load counts as uniform and the impact is ignored.
+inline constexpr FieldLimit kCoverDepthOption = {{0.0, 0.0}, {50.0, 50.0}};
+
+// 鉄筋の配置: the spacing of the automatic arrangement (mm).
+inline constexpr FieldLimit kAutoRebarPitch = {{0.0, 0.0}, {999.0, 999.0}};
 
 // 許容応力度 (N/mm² in SI, kgf/cm² in conventional units): the design strength, the allowable
 // bond stress, the increase factor of the lap length, the safety factor against uplift, the
@@ -68,6 +73,10 @@ inline constexpr FieldLimit kAllowFsa = {{0.1, 0.1}, {9.99, 9.99}};
 inline constexpr FieldLimit kAllowSigSaLap = {{1.0, 10.0}, {900.0, 9000.0}};
 inline constexpr FieldLimit kAllowSigSaComp = {{1.0, 10.0}, {900.0, 9000.0}};
 inline constexpr FieldLimit kAllowSigCaAxial = {{1.0, 10.0}, {40.0, 400.0}};
+// The yield strength σy (N/mm², kgf/cm²) and the Young's modulus Es of the bars (kN/mm², in
+// conventional units 10^6 kgf/cm²).
+inline constexpr FieldLimit kAllowSigSy = {{0.0, 0.0}, {9999.0, 99999.0}};
+inline constexpr FieldLimit kAllowEs = {{0.0, 0.0}, {9999.9, 99999.9}};
 
 // 縦方向: the block length, the subgrade modulus of a block on ground springs, the spring
 // constant of a pile, the cover of the longitudinal bars (mm; up to the slab thickness).

@@ -16,6 +16,8 @@ int RebarSizeIndex(int diameter) {
   return 0;
 }
 
+int IsRebarSize(int diameter) { return diameter != 0 && RebarSizeAt(RebarSizeIndex(diameter)) == diameter ? 1 : 0; }
+
 int RebarSizeAt(int index) {
   return (index >= 0 && index < kRebarSizes) ? RebarSizeTable[index] : 0;
 }

@@ -15,6 +15,8 @@ extern const double RebarAreaTable[kRebarSizes];
 
 // Index 0..12 of diameter in RebarSizeTable; 0 when the diameter is not in the table.
 int RebarSizeIndex(int diameter);
+// 1 when diameter is one of the sizes of RebarSizeTable (0, no bar, is none of them).
+int IsRebarSize(int diameter);
 // Diameter at index 0..12; 0 for an index outside the table.
 int RebarSizeAt(int index);
 // Nominal area of one bar in cm2; a diameter not in the table (also 0) gives the D6 area.

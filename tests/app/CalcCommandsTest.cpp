@@ -253,6 +253,14 @@ TEST_F(CalcCommandsTest, LongitudinalEntriesNoEditorAcceptsAreRefused) {
          LongData.ArbWa[0] = 0.05;
        }, "1 の任意荷重の荷重強度を範囲内で入力してください。", "荷重強度", kCmdLongLoad},
       {"cover 20 mm", [] { LongData.BarCover[0][1] = 20; }, "鉄筋のかぶり量を再設定してください。", "", kCmdLongRebar},
+      {"bar D-13", [] { LongData.BarDia[0][2] = -13; }, "鉄筋の直径を鉄筋径の表（D6～D51）から選んでください。", "直径",
+       kCmdLongRebar},
+      {"bar D1000", [] { LongData.BarDia[0][0] = 1000; }, "鉄筋の直径を鉄筋径の表（D6～D51）から選んでください。", "直径",
+       kCmdLongRebar},
+      {"bar D12.5", [] { LongData.BarDia[0][1] = 12.5; }, "鉄筋の直径を鉄筋径の表（D6～D51）から選んでください。", "直径",
+       kCmdLongRebar},
+      {"bar NaN", [&] { LongData.BarDia[0][3] = nan; }, "鉄筋の直径を鉄筋径の表（D6～D51）から選んでください。", "直径",
+       kCmdLongRebar},
       {"no bars counted", [] { LongData.BarCount[0][0] = 0; }, "鉄筋の本数を再設定してください。", "", kCmdLongRebar},
   };
   for (const Case& c : cases) {
@@ -274,6 +282,45 @@ TEST_F(CalcCommandsTest, LongitudinalEntriesNoEditorAcceptsAreRefused) {
     EXPECT_EQ(host_.posted, std::vector<int>{c.command}) << c.what;
     EXPECT_EQ(ResultFlags.LongitudinalResultsValid, 0) << c.what;
   }
+}
+
+// A bar diameter outside the bar table, as a project file can bring it (-13, 1000), would be
+// calculated as D6 and pass: the calculations that keep the user's bars (全計算(自動配筋無し),
+// 応力度計算, the wings' calculation keeping their bars) refuse it, naming where it stands, and
+// open its used-rebar editor; the calculation with automatic bars, which replaces them, runs.
+TEST_F(CalcCommandsTest, BarsOutsideTheBarTableAreRefusedWhereTheyAreKept) {
+  std::vector<int> modes;
+  SetBoxCalculationHook([&](int mode, std::string&) { modes.push_back(mode); return true; });
+  CheckCornerOut[0].BarDia[0] = -13;
+  CheckCornerOut[0].BarPitch[0] = 125;
+  for (int mode : {CalcFullUserRebar, CalcStressesOnly}) {
+    host_.posted.clear();
+    ResultFlags.BoxResultsValid = mode == CalcStressesOnly ? 1 : 0;
+    ResultFlags.StressCheckPending = 1;
+    EXPECT_EQ(CalculateBox(host_, mode), 0) << mode;
+    EXPECT_NE(boxes_->LastText().find("「頂  版 外側 １段目(1)」の鉄筋 D-13 は鉄筋径の表（D6～D51）にない径です。"),
+              std::string::npos)
+        << boxes_->LastText();
+    EXPECT_EQ(boxes_->Shown().back().caption, "使用鉄筋（隅角部）");
+    EXPECT_EQ(host_.posted, std::vector<int>{kCmdUsedRebarCorner}) << mode;
+  }
+  EXPECT_TRUE(modes.empty());
+  EXPECT_EQ(CalculateBox(host_, CalcFullAutoRebar), 1);
+  EXPECT_EQ(modes, std::vector<int>{CalcFullAutoRebar});
+
+  // Wing 2 alone, of a shape that passes its check, with a corner bar of 1000 mm.
+  std::vector<int> wingModes;
+  SetWingCalculationHook([&](int mode, std::string&) { wingModes.push_back(mode); return true; });
+  const double shape[] = {2.0, 1.0, 0.5, 0.5, 3.8, 0.0, 2.0, 1.0, 0.4, 0.1};
+  std::copy(std::begin(shape), std::end(shape), DimWing[2].Dim);
+  WingCornerRebarUsed[2].CornerBarDia[1] = 1000;
+  host_.posted.clear();
+  EXPECT_EQ(CalculateWings(host_, 1), 0);
+  EXPECT_EQ(host_.posted, std::vector<int>{kCmdWingUsedCorner});
+  EXPECT_EQ(host_.errorFocus, 2);
+  EXPECT_NE(boxes_->LastText().find("「隅角部の使用鉄筋」の鉄筋 D1000"), std::string::npos);
+  EXPECT_EQ(CalculateWings(host_, 0), 1);
+  EXPECT_EQ(wingModes, std::vector<int>{0});
 }
 
 // Values the calculations divide by, read from a damaged project file: the fault opens the

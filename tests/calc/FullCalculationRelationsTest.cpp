@@ -625,7 +625,38 @@ void ExpectSameUnitForces(const RunResults& a, const RunResults& b, double tol, 
 // load piece taken as a point force of its intensity moved them by tens of kN.  Box of two
 // cells: bottom-slab axis 0.25, top-slab axis 3.925 above the bottom; the wheel strip is 0.2
 // wide and its left edge passes the end of the top slab's first member (the middle wall's axis).
-double TopSlabNodeX = 0.0;  // outer coordinate of the end node of the top slab's first member
+// The same holds on ground springs, where the bottom slab is a beam on an elastic foundation:
+// the end of a 20 kN/m² arbitrary dead load on it passes a node of the slab.
+double TopSlabNodeX = 0.0;     // outer coordinate of the end node of the top slab's first member
+double BottomSlabNodeX = 0.0;  // outer coordinate of a node of the bottom slab on ground springs
+
+// The first node of the bottom slab beyond 1 m from the left outer face, in the frame of the box
+// as it stands in the records: its distance from the left outer face (0 when there is none).
+double BottomSlabNodeBeyondOneMetre() {
+  DeriveBoxGeometry();
+  if (BuildFrameModel() != 0) return 0.0;
+  int first = 0, count = 0;
+  if (!GetGroupMembers(1, first, count)) return 0.0;
+  const double x0 = FrameModel.NodeX[FrameModel.MemberStartNode[first]];
+  for (int m = first; m < first + count; ++m) {
+    const double x = FrameModel.NodeX[FrameModel.MemberEndNode[m]] - x0 + DimBox.Dim[6] / 2.0;
+    if (x > 1.0) return x;
+  }
+  return 0.0;
+}
+
+// A 20 kN/m² downward load on the bottom slab from 0.3 m to x (from the left outer face), as a
+// third load of the first arbitrary dead-load set, on ground springs.
+void BottomSlabLoadEndingAt(double x) {
+  SetSupport(1);
+  ArbDeadLoadRecord& a = ArbDeadLoad[0];
+  a.Count = 3;
+  a.Member[2] = GroupBottomSlab;
+  a.Direction[2] = 0;
+  a.La[2] = 0.3;
+  a.Lb[2] = x - 0.3;
+  a.Wa[2] = a.Wb[2] = 20.0;
+}
 
 TEST_F(FullCalculationRelationsTest, SectionForcesAreContinuousAsALevelCrossesAnAxis) {
   RealisticBox(2);
@@ -636,6 +667,10 @@ TEST_F(FullCalculationRelationsTest, SectionForcesAreContinuousAsALevelCrossesAn
   ASSERT_GT(memberCount, 1);
   TopSlabNodeX = FrameModel.NodeX[FrameModel.MemberEndNode[firstMember]] -
                  FrameModel.NodeX[FrameModel.MemberStartNode[firstMember]] + DimBox.Dim[6] / 2.0;
+  RealisticBox(2);
+  SetSupport(1);
+  BottomSlabNodeX = BottomSlabNodeBeyondOneMetre();
+  ASSERT_GT(BottomSlabNodeX, 1.0);
   const double delta = 2e-5;
   struct Level {
     const char* what;
@@ -648,6 +683,7 @@ TEST_F(FullCalculationRelationsTest, SectionForcesAreContinuousAsALevelCrossesAn
       {"silo trench top at the bottom-slab axis", 0.25, [](double h) { SiloPressure.TrenchHeight[0] = h; }},
       {"wheel strip edge at a node of the top slab", TopSlabNodeX,
        [](double s) { LiveLoad[0].WheelX[0] = s + 0.1; }},
+      {"load end at a node of the bottom slab on ground springs", BottomSlabNodeX, BottomSlabLoadEndingAt},
   };
   for (const Level& level : levels) {
     std::unique_ptr<RunResults> runs[3];

@@ -125,6 +125,9 @@ TEST_F(AllowStressDlgTest, RangesScaleWithTheUnitSystem) {
       {"rebar compression SI over", 0, IdcStressSigSaComp, "900.1", false, "鉄筋許容圧縮応力度"},
       {"lap", 0, IdcStressSigSaLap, "0.9", false, "入力値"},
       {"fsa", 0, IdcStressFsa, "10.00", false, "入力値"},
+      {"yield strength SI over", 0, IdcStressSigSy, "10000", false, "降伏点強度"},
+      {"yield strength conventional", 1, IdcStressSigSy, "99999", true, nullptr},
+      {"Es SI below", 0, IdcStressEs, "-1.0", false, "ヤング係数（鉄筋）"},
   };
   for (const Case& c : cases) {
     UseStandard(StandardH11, c.units);

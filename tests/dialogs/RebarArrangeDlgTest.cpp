@@ -189,6 +189,26 @@ TEST_F(RebarArrangeDlgTest, RefusedValuesSelectTheirCell) {
   }
 }
 
+// The spacing of the automatic arrangement, when given, within 0..999 mm.
+TEST_F(RebarArrangeDlgTest, GivenAutomaticSpacingIsHeldToItsRange) {
+  for (const auto& [text, accepted] : {std::pair{"1000", false}, std::pair{"999", true}}) {
+    boxes->Clear();
+    RunDialog<CRebarArrangeDlg>(RunRebarArrangeCommand, [&](CRebarArrangeDlg& d) {
+      d.SetItemCheck(IdcArrAutoSpec, 1);
+      d.SendMessage(kMsgCommand, MakeLong(IdcArrAutoSpec, kNotifyClicked), 0);
+      d.SetItemText(IdcArrAutoPitch, text);
+      d.PressButton(kIdOk);
+      EXPECT_EQ(d.HasEnded(), accepted) << text;
+    });
+    if (!accepted) {
+      ASSERT_EQ(boxes->Shown().size(), 1u);
+      EXPECT_EQ(boxes->Shown()[0].caption, "鉄筋間隔");
+    } else {
+      EXPECT_EQ(RebarArrange.AutoPitch, 999.0);
+    }
+  }
+}
+
 TEST_F(RebarArrangeDlgTest, ResetAndSaveDefaults) {
   InitStandardTables(doc.Defaults);
   doc.ApplyRebarDefaults(0);

@@ -61,8 +61,8 @@ class CheckPosFigures : public ::testing::Test {
 // 20 lengths, all absent (the dialogs pass -10 for a bar that runs through).
 std::vector<double> NoLengths() { return std::vector<double>(kAnchorLengthCount, -10.0); }
 
-// The anchorage figure of a test section, lengths in mm.
-CBoxAnchorFigure AnchorFigure(int cells, const std::vector<double>& lengths) {
+// The anchorage figure of a test section, lengths in mm; bars 0 at an end without outer bars.
+CBoxAnchorFigure AnchorFigure(int cells, const std::vector<double>& lengths, const int* bars = nullptr) {
   struct Section {
     std::vector<double> dims;
     int right;
@@ -74,7 +74,7 @@ CBoxAnchorFigure AnchorFigure(int cells, const std::vector<double>& lengths) {
   int used[CBoxAnchorFigure::kPositionCount];
   std::fill(used, used + CBoxAnchorFigure::kPositionCount, 1);
   CBoxAnchorFigure figure;
-  figure.SetUpAnchor(100, 100, s.right, 881, cells, test::kBoxScale, s.dims.data(), lengths.data(), used);
+  figure.SetUpAnchor(100, 100, s.right, 881, cells, test::kBoxScale, s.dims.data(), lengths.data(), used, bars);
   return figure;
 }
 
@@ -164,6 +164,50 @@ TEST_F(CheckPosFigures, MiddleWallsGetChainsOrSinglesAndWallsFollowTheirTopBar) 
     EXPECT_EQ(dc.Entries(), e.dc.Entries()) << c.cells << " cells";
     for (const std::string& text : test::DrawnTexts(dc)) EXPECT_NE(text, "-10");
   }
+}
+
+// A member end without outer bars draws no bar and no dimension, whatever length it holds, and
+// a corner where neither member has outer bars no bend.  One cell: the top slab's right end (665 mm of its own would run 1037 - 166 .. 1037) and the
+// right wall's top have no bars: the top bar 0 runs its 2000 mm (500 pixels), the right wall
+// shows its bottom bar of 800 mm (200 pixels) alone, with no bar over its height.  The left
+// wall has no bar at the bottom: its top bar, not cut off, runs over the height.  The bottom
+// slab has no bar at its left end: bar 11, not cut off, runs from the left wall's axis to its
+// corner.
+TEST_F(CheckPosFigures, AnEndWithoutOuterBarsDrawsNoBarAndNoDimension) {
+  DesignCond.CellCount = 1;
+  std::vector<double> len = NoLengths();
+  len[0] = 2000, len[1] = 665, len[8] = 665, len[9] = 800;
+  int bars[CBoxAnchorFigure::kPositionCount];
+  std::fill(bars, bars + CBoxAnchorFigure::kPositionCount, 1);
+  bars[1] = bars[8] = bars[7] = bars[10] = 0;
+  CBoxAnchorFigure figure = AnchorFigure(1, len, bars);
+  EXPECT_EQ(figure.GetAnchorLength(1), kAnchorNoBar);
+  EXPECT_EQ(figure.GetAnchorCoord(1), 1037);  // no length moves the coordinate
+  RecordingDC dc;
+  figure.Draw(dc, 0, 0);
+  // The bends at the corners: none at the top right and the bottom left, where neither member
+  // has outer bars (the arcs about the nodes (1037, 162) and (162, 803), radius 50).
+  std::vector<std::string> arcs;
+  for (const std::string& e : dc.Entries())
+    if (e.rfind("Arc(", 0) == 0) arcs.push_back(e);
+  ASSERT_EQ(arcs.size(), 2u);
+  for (const std::string& a : arcs) {
+    EXPECT_EQ(a.find("Arc(987,112,"), std::string::npos) << a;
+    EXPECT_EQ(a.find("Arc(112,753,"), std::string::npos) << a;
+  }
+  std::vector<std::string> lines;
+  const std::vector<std::string>& e = dc.Entries();
+  for (std::size_t i = 0; i + 1 < e.size(); ++i)
+    if (e[i].rfind("MoveTo(", 0) == 0 && e[i + 1].rfind("LineTo(", 0) == 0) lines.push_back(e[i] + e[i + 1]);
+  EXPECT_EQ(lines, (std::vector<std::string>{"MoveTo(162,112)LineTo(662,112)", "MoveTo(162,853)LineTo(1037,853)",
+                                             "MoveTo(112,162)LineTo(112,803)", "MoveTo(1087,603)LineTo(1087,803)"}));
+  RecordingDC dims;
+  canvas_.ForgetDrawn();
+  DrawAnchorDimensions(dims, canvas_, figure, len.data());
+  Expected x(canvas_);
+  x.Single(0x20010, "2000", {162, 112}, {162 + 500, 112});
+  x.Single(0x24010, "800", {1087, 803 - 200}, {1087, 803});
+  EXPECT_EQ(dims.Entries(), x.dc.Entries());
 }
 
 // The fit: margins 15 mm (5 mm beside a wall without dimension, position 6 or 8 negative),

@@ -12,6 +12,7 @@
 #include "model/ForceTable.h"
 #include "model/MaterialRecords.h"
 #include "model/RebarArrange.h"
+#include "model/SupportRecords.h"
 #include "model/WingRecords.h"
 #include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
@@ -324,11 +325,22 @@ TEST_F(ExchangeFileTest, ADamagedFileIsRefusedWholeWithItsLine) {
        "12 行目"},
       {"a cover out of range",
        box + std::vector<std::string>{"鉄筋の配置"} + Repeat(29, "1") + Repeat(1, "-5"), "41 行目"},
+      // Text or nothing where a value stands is no 0: Ko "abc" (the 36th value of the box
+      // conditions) would leave the box without lateral earth pressure.
+      {"Ko is text",
+       box + std::vector<std::string>{"その他条件(本体)"} + Repeat(35, "0") +
+           std::vector<std::string>{"abc", "30", "0,150,150,150,150"},
+       "47 行目"},
+      {"an empty value line", box + std::vector<std::string>{"単位体積重量", "", "24.5"}, "12 行目"},
+      {"a count that is text", box + std::vector<std::string>{"ｳｨﾝｸﾞに作用する活荷重", "T", "1", "30", "100", "100", "1.8"},
+       "12 行目"},
   };
   for (const Case& c : cases) {
     const DimBoxRecord box0 = DimBox;
+    const EarthPressureRecord earth0 = EarthPressure;
     ASSERT_EQ(Import("bad.pzd", Join(c.lines)), 0) << c.what;
     EXPECT_EQ(std::memcmp(&box0, &DimBox, sizeof box0), 0) << c.what;
+    EXPECT_EQ(std::memcmp(&earth0, &EarthPressure, sizeof earth0), 0) << c.what;
     EXPECT_NE(message_.find(c.line), std::string::npos) << c.what << ": " << message_;
     EXPECT_NE(message_.find(Path("bad.pzd")), std::string::npos) << c.what;
   }

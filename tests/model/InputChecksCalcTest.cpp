@@ -7,6 +7,7 @@
 
 #include "InputChecksFixture.h"
 #include "model/InputChecksText.h"
+#include "model/RebarTable.h"
 #include "model/SectionGeometry.h"
 #include "model/StringTable.h"
 
@@ -79,6 +80,23 @@ class CalcChecks : public InputChecksTest {
       EXPECT_EQ(fault.field, c.field) << c.what;
     }
   }
+
+  // The left approach slab alone, designed under the A live load with D16 at 250 mm below.
+  static void DesignedLeftSlab() {
+    DesignCond.ApproachSlabOn = 1;
+    ApproachSlab[1].Present = 0;
+    ApproachSlabRecord& a = ApproachSlab[0];
+    a.L0 = 5.0, a.SeatLen = 0.6, a.SlabThick = 0.4, a.SeatH1 = 0.3;
+    a.LiveKind = 1, a.BarDia[1] = 16, a.BarPitch[1] = 250;
+  }
+
+  // A change that one check refuses: the command, message and field it reports.
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+    int command;
+    std::string message, field;
+  };
 
   static std::string General() { return LoadStr(64200); }
   static std::string Joined(const std::string& message) { return General() + " \n\n" + message + " "; }
@@ -204,6 +222,18 @@ TEST_F(CalcChecks, EachFaultOpensItsEditor) {
          for (int& sw : cndC.swShearPos) sw = 0;
          cndC.swShearPos[ShearArbitrary] = 1; cndC.ShearPos[6] = 0.0;
        }, 32822, generalText},
+      {"bending position -1 m, outside the member", [] { cndC.BendPosType = 2; cndC.BendPos[0] = -1.0; }, 32822,
+       generalText},
+      {"arbitrary shear position -0.5 m", [] {
+         for (int& sw : cndC.swShearPos) sw = 0;
+         cndC.swShearPos[ShearArbitrary] = 1; cndC.ShearPos[6] = -0.5;
+       }, 32822, generalText},
+      {"designed slab with an upper bar size that does not exist", [] {
+         DesignedLeftSlab();
+         ApproachSlab[0].BarDia[0] = -13; ApproachSlab[0].BarPitch[0] = 250;
+       }, 32846, Joined("左側踏掛版の上面側使用鉄筋の径を入力し直してください。")},
+      {"designed slab with a lower bar of 1e300", [] { DesignedLeftSlab(); ApproachSlab[0].BarDia[1] = 1e300; }, 32846,
+       Joined("左側踏掛版の下面側使用鉄筋（径と間隔）を入力してください。")},
   };
   for (const Case& c : cases) {
     Defaults(0, 0, 1, 0, false);
@@ -257,6 +287,14 @@ TEST_F(CalcChecks, WingFaultsNameTheWing) {
       {"sections of wing 3", 0, [] { WingSection[3].Beta = 3.0; }, 32837, 3, generalText},
       {"reinforcing bars without cover", 0, [] { WingCond[0].ReinfCalc = 1; WingRebar[0].MainCoverOut = 0; }, 32813, 0,
        "補強鉄筋のデータに不正なデータが設定されています。"},
+      // Bar sizes outside the bar table: the reinforcement of the box side wall at a wing, and
+      // the given bar of the automatic arrangement, which the wings take too.
+      {"reinforcing bar D1000", 0, [] {
+         WingCond[2].ReinfCalc = 1; WingRebar[2].MainDiaOut = 19; WingRebar[2].MainCoverOut = 70;
+         WingRebar[2].DistDia[1][2] = 1000;
+       }, 32813, 2, Joined("鉄筋 D1000 は鉄筋径の表（D6～D51）にない径です。")},
+      {"automatic bar D-13", 0, [] { RebarArrange.AutoSpec = 1; RebarArrange.AutoDia = -13; }, 32802, -1,
+       Joined("鉄筋径 D-13 は鉄筋径の表（D6～D51）にない径です。")},
   };
   for (const Case& c : cases) {
     Defaults(c.standard, 0, 1, 0, false);
@@ -396,12 +434,6 @@ TEST_F(CalcChecks, ValuesNoEditorAcceptsAreRefusedWithTheEditorsText) {
   const std::string gamma = Joined(" 0.01～30.00の範囲で入力してください。");
   const std::string snow = Joined("  0.000～200.000の範囲で入力してください。");
   const std::string haunch = Joined("Ｌ 7を 0.0～ 1.500の範囲で入力してください。");
-  struct Case {
-    const char* what;
-    std::function<void()> set;
-    int command;
-    std::string message, field;
-  };
   const Case cases[] = {
       {"factor NaN", [&] { LoadCase.Factor[0] = nan; }, 32780, notNumber("割増係数"), "割増係数"},
       {"factor 1e300", [] { LoadCase.Factor[0] = 1e300; }, 32780, factor, "割増係数"},
@@ -440,6 +472,37 @@ TEST_F(CalcChecks, ValuesNoEditorAcceptsAreRefusedWithTheEditorsText) {
        "低減係数"},
       {"uplift safety factor 0", [] { AllowStress.Fsa = 0.0; }, 32774, Joined("0.10～9.99の範囲で入力してください。"),
        "入力値"},
+      // The yield strength 0..9999 N/mm² ("%5.0lf") and Es 0..9999.9 kN/mm² ("%7.1lf").
+      {"yield strength NaN", [&] { AllowStress.SigSy = nan; }, 32774, notNumber("降伏点強度"), "降伏点強度"},
+      {"yield strength 1e6", [] { AllowStress.SigSy = 1e6; }, 32774, Joined("    0～ 9999の範囲で入力してください。"),
+       "降伏点強度"},
+      {"Es NaN", [&] { AllowStress.Es = nan; }, 32774, notNumber("ヤング係数（鉄筋）"), "ヤング係数（鉄筋）"},
+      {"Es -1", [] { AllowStress.Es = -1.0; }, 32774, Joined("    0.0～ 9999.9の範囲で入力してください。"),
+       "ヤング係数（鉄筋）"},
+      // Set per member, the lap-splice tension 1..900 N/mm² of each member ("%6.1lf").
+      {"lap tension of the bottom slab 0", [] { AllowStress.PerMember = 1; AllowStress.SigSaLapM[1] = 0.0; }, 32774,
+       Joined("   1.0～ 900.0の範囲で入力してください。"), "入力値"},
+      // The two covers of the live-load options, 0..50 m ("%4.1lf").
+      {"uniform cover NaN", [&] { optD.UniformCoverDepth = nan; }, 32823, notNumber("等分布荷重となる厚さ"),
+       "等分布荷重となる厚さ"},
+      {"uniform cover -1", [] { optD.UniformCoverDepth = -1.0; }, 32823, Joined(" 0.0～50.0の範囲で入力してください。"),
+       "等分布荷重となる厚さ"},
+      {"no-impact cover NaN", [&] { optD.NoImpactCoverDepth = nan; }, 32823, notNumber("衝撃係数を無視する厚さ"),
+       "衝撃係数を無視する厚さ"},
+      {"no-impact cover 51", [] { optD.NoImpactCoverDepth = 51.0; }, 32823,
+       Joined(" 0.0～50.0の範囲で入力してください。"), "衝撃係数を無視する厚さ"},
+      // The automatic arrangement with a given bar: a size of the table, a spacing 0..999 mm.
+      {"automatic bar D-13", [] { RebarArrange.AutoSpec = 1; RebarArrange.AutoDia = -13; }, 32802,
+       Joined("鉄筋径 D-13 は鉄筋径の表（D6～D51）にない径です。"), "鉄筋径D"},
+      {"automatic bar D1000", [] { RebarArrange.AutoSpec = 1; RebarArrange.AutoDia = 1000; }, 32802,
+       Joined("鉄筋径 D1000 は鉄筋径の表（D6～D51）にない径です。"), "鉄筋径D"},
+      {"automatic spacing 1000", [] { RebarArrange.AutoSpec = 1; RebarArrange.AutoPitch = 1000.0; }, 32802,
+       Joined("  0～999の範囲で入力してください。"), "鉄筋間隔"},
+      {"automatic spacing NaN", [&] { RebarArrange.AutoPitch = nan; }, 32802, notNumber("鉄筋間隔"), "鉄筋間隔"},
+      {"moment shift NaN", [&] { DimBox.MomentShift[3] = nan; }, 32822, notNumber("モーメントシフト量"),
+       "モーメントシフト量"},
+      {"upper bar of a slab NaN", [&] { ApproachSlab[1].BarDia[0] = nan; }, 32846, notNumber("踏掛版の使用鉄筋"),
+       "踏掛版の使用鉄筋"},
   };
   for (const Case& c : cases) {
     Defaults(0, 0, 1, 0, false);
@@ -451,6 +514,48 @@ TEST_F(CalcChecks, ValuesNoEditorAcceptsAreRefusedWithTheEditorsText) {
     EXPECT_EQ(fault.message, c.message) << c.what;
     EXPECT_EQ(fault.field, c.field) << c.what;
   }
+}
+
+// The bars a calculation that keeps the user's bars takes as they stand: a diameter outside the
+// bar table (-13, 1000, 15) would be calculated as D6; it is refused naming its member, face,
+// layer and set, under the used-rebar editor of its table.  Every size of the table passes, as
+// do bars of sections the box does not have; the check before every calculation leaves them
+// to it (the automatic arrangement replaces them).
+TEST_F(CalcChecks, UsedBarsOutsideTheBarTableAreRefusedWhereTheyAreCalculated) {
+  auto text = [](const char* place, int d) {
+    return Joined(std::string("「") + place + "」の鉄筋 D" + std::to_string(d) +
+                  " は鉄筋径の表（D6～D51）にない径です。\n\n使用鉄筋を入力し直してください。");
+  };
+  const Case cases[] = {
+      {"corner D-13", [] { CheckCornerOut[0].BarDia[0] = -13; CheckCornerOut[0].BarPitch[0] = 125; }, 32806,
+       text("頂  版 外側 １段目(1)", -13), "使用鉄筋（隅角部）"},
+      {"corner D1000 as a second set", [] { CheckCornerIn[6].BarDia[1] = 1000; }, 32806,
+       text("左側壁 内側 １段目(2)", 1000), "使用鉄筋（隅角部）"},
+      {"mid-span D-13 in layer 2", [] { RebarArrange.Cover2Span[0][0] = 150; CheckSpanOut[0].BarDia2[0] = -13; }, 32807,
+       text("頂  版 外側 ２段目(1)", -13), "使用鉄筋（支間部）"},
+      {"mid-span D15", [] { CheckSpanIn[1].BarDia[1] = 15; }, 32807, text("底  版 内側 １段目(2)", 15),
+       "使用鉄筋（支間部）"},
+      {"diagonal D-13 at haunch ends", [] { cndC.BendPosType = 1; CheckBarSetA[2][0] = -13; }, 32806,
+       text("対角線 内側 １段目(1)", -13), "使用鉄筋（隅角部）"},
+  };
+  for (const Case& c : cases) {
+    Defaults(0, 0, 1, 0, false);
+    c.set();
+    CalcInputFault fault;
+    EXPECT_EQ(Box(fault), 1) << c.what << ": " << fault.message;
+    EXPECT_EQ(CheckUsedRebarSizes(fault), 0) << c.what;
+    EXPECT_EQ(fault.command, c.command) << c.what;
+    EXPECT_EQ(fault.message, c.message) << c.what;
+    EXPECT_EQ(fault.field, c.field) << c.what;
+  }
+  Defaults(0, 0, 1, 0, false);
+  for (int k = 0; k < kRebarSizes; ++k) {
+    CheckCornerOut[k].BarDia[0] = CheckSpanIn[k % kSpanSections].BarDia2[1] = RebarSizeAt(k);
+  }
+  CheckCornerOut[2].BarDia[0] = -13;  // a two-cell section of a one-cell box
+  CheckBarSetA[0][0] = -13;           // a diagonal the member-end check does not take
+  CalcInputFault fault;
+  EXPECT_EQ(CheckUsedRebarSizes(fault), 1) << fault.message;
 }
 
 // The same values at the edges of the editors' ranges pass: factors 1.0 and 2.0, φ 0 and 40,

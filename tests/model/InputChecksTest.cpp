@@ -38,6 +38,10 @@ TEST_F(BoxChecks, CheckPositionsWithoutRigidZones) {
   };
   const std::vector<Case> cases = {
       {"bending at 0 is accepted", [](double*) {}, 1, 0, -1, ""},
+      {"bending at -1 m lies outside the member", [](double* p) { p[11] = -1.0; }, 1, 2, 4,
+       "Ｌ4 ≧ 0.000 の範囲で入力してください。"},
+      {"shear at -0.5 m is refused", [](double* p) { for (int s = 0; s < 20; ++s) p[s] = 0.5; p[6] = -0.5; },
+       2, 2, 5, "Ｌ5 > 0.000 の範囲で入力してください。"},
       {"shear at 0 is refused", [](double* p) { for (int s = 0; s < 20; ++s) p[s] = 0.5; p[10] = 0.0; },
        2, 2, 3, "Ｌ3 > 0.000 の範囲で入力してください。"},
       {"top-slab pair sums to the span 4.45", [](double* p) { p[0] = 2.0; p[1] = 2.45; }, 1, 2, 1,

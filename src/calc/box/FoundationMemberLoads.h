@@ -14,8 +14,9 @@ namespace vek {
 int FoundationPointLoadFixedEnd(double P, double a, double L, double lambda, int loadCase, int member);
 // Clockwise moment M at a.
 int FoundationMomentLoadFixedEnd(double M, double a, double L, double lambda, int loadCase, int member);
-// Linear load from w1 at start to w2 at start + length; a length below 0.0001 makes it the
-// point load w1 at start.
+// Linear load from w1 at start to w2 at start + length.  Length 0 is the point load w1 at
+// start; another length below 0.0001 makes it its resultant (w1 + w2)/2 x length as a point
+// load at start + length/2 (as TrapezoidLoadFixedEnd).
 int FoundationTrapezoidLoadFixedEnd(double w1, double w2, double start, double length, double L,
                                     double lambda, int loadCase, int member);
 

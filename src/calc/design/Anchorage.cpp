@@ -94,13 +94,19 @@ double BoxResistingMoment(double As, double h, double c, double N, double sigmaS
   return std::max(0.0, std::min(mc, ms)) * 1e-5;
 }
 
+int HasAnchorBars(const CheckSection& r) { return r.BarDia[0] != 0 && UsedRebarArea(r) > 1e-10 ? 1 : 0; }
+
 void ClearPairedCutoffs(int a, int b) {
   if (a < 0 || a >= kEndSections || b < 0 || b >= kEndSections) return;
   double spans[kEndSections];
   BuildEndSpanMap(spans);
-  const double ga = AnchorResult[a].GoverningCutoff, gb = AnchorResult[b].GoverningCutoff;
+  AnchorRecord& ra = AnchorResult[a];
+  AnchorRecord& rb = AnchorResult[b];
+  // An end without bars has no cut-off to join: it counts as 0 and stays as it is.
+  const double ga = ra.OuterBars ? ra.GoverningCutoff : 0.0, gb = rb.OuterBars ? rb.GoverningCutoff : 0.0;
   if (std::fabs(ga + 1.0) >= 1e-10 && std::fabs(gb + 1.0) >= 1e-10 && ga + gb < spans[a] * 100.0) return;
-  AnchorResult[a].GoverningCutoff = AnchorResult[b].GoverningCutoff = -1.0;
+  if (ra.OuterBars) ra.GoverningCutoff = -1.0;
+  if (rb.OuterBars) rb.GoverningCutoff = -1.0;
 }
 
 int ComputeAnchorageLengths() {
@@ -172,6 +178,14 @@ int ComputeAnchorageLengths() {
     a.GoverningCutoff = (a.ZeroMomentCutoff < 0.0 || a.ResistingCutoff < 0.0)
                             ? -1.0
                             : std::max(a.ZeroMomentCutoff, a.ResistingCutoff);
+    // Without outer bars there is nothing to cut off: no position, no length of a bar
+    // diameter.  (The resisting moments of no bars, 0, stay in the diagrams.)
+    a.OuterBars = HasAnchorBars(out);
+    if (!a.OuterBars) {
+      if (optD.AnchorMethod == 0) a.ZeroMomentPosition = a.ZeroMomentCutoff = a.ZeroMomentAddition = -1.0;
+      a.ResistingPosition = a.ResistingCutoff = a.ResistingAddition = -1.0;
+      a.GoverningCutoff = -1.0;
+    }
 
     // Inner bars of the adjacent span.
     a.InnerCutoff = a.InnerPosition = 0.0;
@@ -180,7 +194,8 @@ int ComputeAnchorageLengths() {
     const int dia = inner ? inner->BarDia[0] : 0;
     a.InnerAddition = (RebarAnchorageLength(dia) + d2) * 100.0;
     a.InnerBarLength = RebarAnchorageLength(dia) * 100.0;
-    if (dia == 0) {
+    a.InnerBars = inner && HasAnchorBars(*inner) ? 1 : 0;
+    if (!a.InnerBars) {
       a.InnerPosition = a.InnerCutoff = -1.0;
       continue;
     }

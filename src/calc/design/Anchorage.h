@@ -8,6 +8,7 @@
 #pragma once
 
 #include "model/ForceTable.h"
+#include "model/RebarArrange.h"
 #include "model/SectionVocabulary.h"
 
 namespace vek {
@@ -24,6 +25,8 @@ struct AnchorRecord {
   double InnerAddition;        // Lx + d2
   double InnerBarLength;       // Lx
   double GoverningCutoff;      // the larger of L01 and L02, or -1
+  int OuterBars;               // 1 the end has outer bars (HasAnchorBars), 0 none: nothing to cut off
+  int InnerBars;               // 1 the span's inner bars reach the end, 0 none
 };
 extern AnchorRecord AnchorResult[kEndSections];
 
@@ -43,12 +46,21 @@ extern MinRebarResultRecord MinRebarResult;
 double BoxResistingMoment(double As, double h, double c, double N, double sigmaSa,
                           double sigmaCa, double n);
 
+// 1 when the record holds the bars an anchorage length follows from: a layer-1 bar of set (1)
+// and a bar area above 0.  Without them the face has no bar to cut off or to anchor.
+int HasAnchorBars(const CheckSection& r);
+
 // Fills AnchorResult by the rule of optD.AnchorMethod (0: both rules, 1: resisting moment
-// only, 2: lap splices instead).  Returns 0.
+// only, 2: lap splices instead).  An end without outer bars (HasAnchorBars of CheckCornerOut)
+// gets no outer cut-off: its positions, additions and GoverningCutoff are -1 and OuterBars 0;
+// a span without inner bars gives its ends InnerPosition and InnerCutoff -1 and InnerBars 0.
+// Returns 0.
 int ComputeAnchorageLengths();
 
 // Clears the governing cut-offs of the two ends a, b of one span to -1 unless both exist and
-// together stay shorter than the span.
+// together stay shorter than the span.  An end without outer bars (OuterBars 0) keeps its -1
+// and counts as a cut-off of length 0: the other end's bars only run through when they alone
+// reach the span.
 void ClearPairedCutoffs(int a, int b);
 
 }  // namespace vek

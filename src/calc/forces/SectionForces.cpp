@@ -301,10 +301,15 @@ void ElasticFoundationLoadShare(double& S, double& M, double x, const MemberLoad
       S -= 4.0 * beta * p.Moment * KrylovY4(t);
     }
     if (std::fabs(p.Length) < 0.0001) {
-      if (x > p.Start && p.StartIntensity != 0.0) {
-        const double t = beta * (x - p.Start);
-        S += p.StartIntensity * KrylovY1(t);
-        M -= p.StartIntensity * KrylovY2(t) / beta;
+      // A concentrated load (length 0) is its own force; a very short piece is its resultant
+      // at its middle, as in the statics of an ordinary member (TrapezoidShearAt).
+      const double at = p.Length == 0.0 ? p.Start : p.Start + p.Length / 2.0;
+      const double force =
+          p.Length == 0.0 ? p.StartIntensity : (p.StartIntensity + p.EndIntensity) / 2.0 * p.Length;
+      if (x > at && force != 0.0) {
+        const double t = beta * (x - at);
+        S += force * KrylovY1(t);
+        M -= force * KrylovY2(t) / beta;
       }
       continue;
     }

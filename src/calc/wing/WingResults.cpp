@@ -37,4 +37,18 @@ int WingCornerNoBars(int wing, int k) {
   return WingCalcFlags.CornerNoBars[wing][k];
 }
 
+std::vector<std::string> WindTableBandNotes(int w, bool root, bool haunchEnd) {
+  std::vector<std::string> notes;
+  if (w < 0 || w >= kWingCount) return notes;
+  const bool shown[2] = {root, haunchEnd};
+  const char* const names[2] = {"付け根", "ﾊﾝﾁ端"};
+  for (int j = 0; j < 2; ++j) {
+    const int band = WingCalcFlags.WindTableBand[w][j];
+    if (!shown[j] || band == 0) continue;
+    notes.push_back(std::string("※") + names[j] + "のウィング長は影響値表(4～8m)の範囲外のため" +
+                    (band < 0 ? "4m" : "8m") + "の値を使用");
+  }
+  return notes;
+}
+
 }  // namespace vek

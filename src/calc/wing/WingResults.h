@@ -8,6 +8,9 @@
 // positive wing moment puts the back (earth) face in tension.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "model/WingRecords.h"
 
 namespace vek {
@@ -102,6 +105,11 @@ extern WingWedgeRecord WingWedgeTable[kWingCount][kWingSectionMax];
 extern WingDiagramRecord WingMomentDiagram[kWingCount];
 extern WingAnchorRecord WingAnchorResult[kWingCount];
 extern WingCalcFlagsRecord WingCalcFlags;
+
+// The notes shown beside the wind and collision forces of wing w (report and result dialog):
+// one line for each of the root (when root) and the haunch end (when haunchEnd) whose wing
+// length lay outside the influence tables, naming the table used; none when both lay within.
+std::vector<std::string> WindTableBandNotes(int w, bool root, bool haunchEnd);
 
 // Zeroes every record above.
 void ClearWingCalcRecords();

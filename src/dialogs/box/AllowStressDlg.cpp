@@ -121,8 +121,10 @@ const struct {
      {limits::kAllowTauOa.hi[0], limits::kAllowTauOa.hi[1]}},
     {IdcStressLapFactor, &R::LapFactor, "%4.2lf", {limits::kAllowLapFactor.lo[0], limits::kAllowLapFactor.lo[1]},
      {limits::kAllowLapFactor.hi[0], limits::kAllowLapFactor.hi[1]}},
-    {IdcStressSigSy, &R::SigSy, "%5.0lf", {0, 0}, {9999, 99999}},
-    {IdcStressEs, &R::Es, "%7.1lf", {0, 0}, {9999.9, 99999.9}},
+    {IdcStressSigSy, &R::SigSy, "%5.0lf", {limits::kAllowSigSy.lo[0], limits::kAllowSigSy.lo[1]},
+     {limits::kAllowSigSy.hi[0], limits::kAllowSigSy.hi[1]}},
+    {IdcStressEs, &R::Es, "%7.1lf", {limits::kAllowEs.lo[0], limits::kAllowEs.lo[1]},
+     {limits::kAllowEs.hi[0], limits::kAllowEs.hi[1]}},
     {IdcStressSigCaAxial, &R::SigCaAxial, "%5.2lf", {limits::kAllowSigCaAxial.lo[0], limits::kAllowSigCaAxial.lo[1]},
      {limits::kAllowSigCaAxial.hi[0], limits::kAllowSigCaAxial.hi[1]}},
     {IdcStressFsa, &R::Fsa, "%4.2lf", {limits::kAllowFsa.lo[0], limits::kAllowFsa.lo[1]},
@@ -330,7 +332,8 @@ int CAllowStressDlg::ValidateInput() {
          (perMember || ValidateEdit(IdcStressSigSa, "許容曲げ引張応力度")) &&
          ValidateEdit(IdcStressSigCaAxial, "コンクリート許容軸圧縮応力度") &&
          (perMember ? ValidatePerMember(IdcStressSigSaComp, m_data.SigSaCompM, "鉄筋許容圧縮応力度")
-                    : ValidateEdit(IdcStressSigSaComp, "鉄筋許容圧縮応力度"));
+                    : ValidateEdit(IdcStressSigSaComp, "鉄筋許容圧縮応力度")) &&
+         ValidateEdit(IdcStressSigSy, "降伏点強度") && ValidateEdit(IdcStressEs, "ヤング係数（鉄筋）");
 }
 
 int CAllowStressDlg::SaveAndClose(int endCode) {

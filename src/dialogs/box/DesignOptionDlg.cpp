@@ -134,7 +134,7 @@ std::string ChoiceHint(std::initializer_list<const char*> items) {
 
 constexpr const char* kThicknessHint = "[ 3.5 m ] [ 4.0 m ] から選択するか、直接入力してください。";
 constexpr double kPctMin = limits::kSlabReactionPct.lo[0], kPctMax = limits::kSlabReactionPct.hi[0];
-constexpr double kCoverMin = 0.0, kCoverMax = 50.0;
+constexpr double kCoverMin = limits::kCoverDepthOption.lo[0], kCoverMax = limits::kCoverDepthOption.hi[0];
 constexpr double kRatioMin = limits::kCornerRatio.lo[0], kRatioMax = limits::kCornerRatio.hi[0];
 
 const char* const kStandardNames[kDesignStandardCount] = {"カルバート工指針(H11年度)", "標準設計", "NEXCO",
@@ -352,7 +352,8 @@ void CLiveLoadOptionSheet::ReadControls() {
 
 int CLiveLoadOptionSheet::ValidateInput() {
   if (!Created()) return 1;
-  return ValidateEdit(IdcOptSlabReactionPct, "低減係数");
+  return ValidateEdit(IdcOptSlabReactionPct, "低減係数") && ValidateEdit(IdcOptUniformCover, "等分布荷重となる厚さ") &&
+         ValidateEdit(IdcOptNoImpactCover, "衝撃係数を無視する厚さ");
 }
 
 bool CLiveLoadOptionSheet::Changed() const {

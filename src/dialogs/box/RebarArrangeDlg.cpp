@@ -9,6 +9,7 @@
 #include "model/DefaultsFiles.h"
 #include "model/DocumentCore.h"
 #include "model/InputChecks.h"
+#include "model/InputLimits.h"
 #include "model/MaterialRecords.h"
 #include "model/ModelQueries.h"
 #include "model/ResultPredicates.h"
@@ -256,7 +257,8 @@ void CRebarArrangeDlg::ShowValues() {
   SetItemCheck(IdcArrByPitch, m_data.InputMethod == 1 ? 0 : 1);
   SetItemCheck(IdcArrByCount, m_data.InputMethod == 1 ? 1 : 0);
   SetItemCheck(IdcArrAutoSpec, m_data.AutoSpec == 1 ? 1 : 0);
-  NumEdit(IdcArrAutoPitch).SetDouble(m_data.AutoPitch, "%3.0lf", 0.0, 999.0);
+  NumEdit(IdcArrAutoPitch).SetDouble(m_data.AutoPitch, "%3.0lf", limits::kAutoRebarPitch.lo[0],
+                                     limits::kAutoRebarPitch.hi[0]);
   SetItemCheck(IdcArrNetCover, m_data.ClearCover == 1 ? 1 : 0);
   int item = 0;
   const std::string dia = std::to_string(m_data.AutoDia);
@@ -322,6 +324,8 @@ void CRebarArrangeDlg::SelectCell(CCellGridEx& grid, int id, int col, int row) {
 }
 
 int CRebarArrangeDlg::ValidateInput() {
+  // The spacing of the automatic arrangement when it is given.
+  if (m_data.AutoSpec == 1 && !ValidateEdit(IdcArrAutoPitch, "鉄筋間隔")) return 0;
   int row = 0, column = 0;
   std::string message, caption;
   const int code = CheckRebarCovers(m_data, row, column, message, caption);

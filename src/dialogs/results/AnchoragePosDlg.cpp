@@ -66,7 +66,7 @@ void CAnchoragePosDlg::DrawFigure(DeviceContext& dc, const Rect& area) const {
   // The frame's client area less its one-pixel edge, white under the figure.
   const Rect r{area.left + 1, area.top + 1, area.right - 1, area.bottom - 1};
   dc.FillRect(r, Rgb(255, 255, 255));
-  DrawAnchorPosFigure(dc, r, DimBox.Dim, m_position, 0, 1);
+  DrawAnchorPosFigure(dc, r, DimBox.Dim, m_position, 0, 1, m_outerBars);
 }
 
 void CAnchoragePosDlg::OnSize(int width, int height) {

@@ -16,6 +16,8 @@ class CAnchoragePosDlg : public CBaseDlg {
   ~CAnchoragePosDlg() override;
   // The outer anchorage position of each member-end section, mm (negative: not cut off).
   double m_position[20]{};
+  // 0 at a member end without outer bars: no bar is drawn there.
+  int m_outerBars[20] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
   // Draws the figure into area of dc (what the frame paints).
   void DrawFigure(DeviceContext& dc, const Rect& area) const;
 

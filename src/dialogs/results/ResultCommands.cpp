@@ -104,7 +104,10 @@ int RunUpliftCommand(const BoxDialogHost& host) {
 
 int RunAnchorPosCommand(const BoxDialogHost& host) {
   CAnchoragePosDlg dlg(host);
-  for (int i = 0; i < 20; ++i) dlg.m_position[i] = AnchorResult[i].GoverningCutoff * 10.0;
+  for (int i = 0; i < 20; ++i) {
+    dlg.m_position[i] = AnchorResult[i].GoverningCutoff * 10.0;
+    dlg.m_outerBars[i] = AnchorResult[i].OuterBars;
+  }
   return dlg.RunModal();
 }
 
@@ -176,6 +179,15 @@ int RunUsedRebar(const BoxDialogHost& host, int mode) {
       ResultFlags.StressCheckPending = 1;
       ShowMessageBox("鉄筋かぶりデータに関して、データが不正です。データを確認して下さい。");
       if (host.postCommand) host.postCommand(boxcmd::kRebarArrange);
+      return end;
+    }
+    // The stresses are calculated for the bars as they stand: a diameter outside the bar table
+    // (one the project file brought) is refused, named, and the check stays pending.
+    CalcInputFault fault;
+    if (!CheckUsedRebarSizes(fault)) {
+      ResultFlags.StressCheckPending = 1;
+      ShowMessageBox(fault.message, fault.field);
+      if (host.doc) host.doc->NotifyDataChanged(0);
       return end;
     }
     ResultFlags.StressCheckPending = 0;

@@ -1,5 +1,6 @@
 #include "dialogs/results/UsedRebarDlg.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -55,8 +56,9 @@ const char* const kGroupSymbols[] = {"①", "②", "③", "④", "⑤", "⑥", "
 void ParseBarText(const std::string& text, int& diameter, int& value) {
   double d = 0.0, v = 0.0;
   ParseRebarText(text, d, v);
-  diameter = static_cast<int>(d + 0.5);
-  value = static_cast<int>(v + 0.5);
+  // Rounded to the nearest whole number, negative ones too (a damaged -13 stays -13).
+  diameter = static_cast<int>(std::floor(d + 0.5));
+  value = static_cast<int>(std::floor(v + 0.5));
 }
 
 std::string CellText(const CellGridModel& m, int col, int row) {

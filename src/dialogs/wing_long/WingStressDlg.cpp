@@ -27,6 +27,7 @@ namespace {
 constexpr ControlTemplate kWingStressControls[] = {
     {IdcStressTab, ControlKind::TabControl, "", 0, 7, 2, 290, 20},
     {IdcStressGrid, ControlKind::Frame, "", kStyleBorder, 7, 22, 290, 232},
+    {IdcStressNote, ControlKind::Label, "", 0, 7, 258, 236, 30},
     {kIdOk, ControlKind::DefaultButton, "OK", 0, 249, 260, 48, 14},
 };
 
@@ -263,6 +264,10 @@ void CWingStressDlg::Fill() {
     return;
   }
   const bool noHaunch = DimWing[w].Dim[WingHaunch] == 0.0;
+  std::string note;
+  if (mode_ == 1)
+    for (const std::string& line : WindTableBandNotes(w, true, !noHaunch)) note += (note.empty() ? "" : "\n") + line;
+  SetItemText(IdcStressNote, note);
   const int sectionColumns = mode_ == 1 ? 4 : 1 + WingCond[w].ArbPosCount + (nexco ? 1 : 0);
   for (int col = 3; col < 7; ++col) {
     const int j = col - 3;

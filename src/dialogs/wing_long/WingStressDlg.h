@@ -16,6 +16,7 @@ namespace vek {
 enum WingStressIds : int {
   IdcStressTab = 1169,
   IdcStressGrid = 1054,
+  IdcStressNote = 1055,  // wind and collision: the influence table a section outside it took
 };
 
 // The wings that get a tab in mode.

@@ -72,19 +72,17 @@ double OuterDepthCm(int id) { return (EndThickness(id) - RebarArrange.CoverEnd[0
 // Moment shift (cm) the calculation added: none where rigid zones are modelled.
 double MomentShiftCm(int id) { return GetRigidZoneFlag() ? 0.0 : DimBox.MomentShift[id] * 100.0; }
 
-// 1 when the member end has an outer bar (ResistingRule) or its span an inner bar (SpanBars):
-// without one no anchorage length follows from a bar diameter.
-bool HasBar(int variant, int id) {
-  if (variant == ResistingRule) return CheckCornerOut[id].BarDia[0] != 0;
-  if (variant == SpanBars) return CheckSpanIn[SpanOfEndSection(id)].BarDia[0] != 0;
-  return true;
-}
-
 std::string Stored(double v, const char* negative) { return v < 0.0 ? negative : CRleafFile::F1(v); }
 
-// The value cells of one row of the variant.
+// The value cells of one row of the variant.  A member end without outer bars has no cut-off
+// and no anchorage length of a bar diameter: its corner rows and its Lo show kNoBar, as a span
+// without inner bars does its span row and its Li.
 std::vector<std::string> RowValues(int variant, int id, double span) {
   const AnchorRecord& a = AnchorResult[id];
+  const int values = variant == ZeroMomentRule || variant == SpanBars ? 5 : variant == ResistingRule ? 6 : 2;
+  const bool outer = a.OuterBars != 0, inner = a.InnerBars != 0;
+  if ((variant == ZeroMomentRule || variant == ResistingRule) && !outer) return std::vector<std::string>(values, kNoBar);
+  if (variant == SpanBars && !inner) return std::vector<std::string>(values, kNoBar);
   switch (variant) {
     case ZeroMomentRule:
       return {Stored(a.ZeroMomentPosition, kInfinite), Stored(a.ZeroMomentAddition, kInfinite),
@@ -98,7 +96,7 @@ std::vector<std::string> RowValues(int variant, int id, double span) {
               CRleafFile::F1(RebarAnchorageLength(CheckCornerOut[id].BarDia[0]) * 100.0),
               Stored(a.ResistingCutoff, kInfinite)};
     case Positions:
-      return {Stored(a.GoverningCutoff, kInfinite), Stored(a.InnerCutoff, kNone)};
+      return {outer ? Stored(a.GoverningCutoff, kInfinite) : kNoBar, inner ? Stored(a.InnerCutoff, kNone) : kNoBar};
     default: {
       const double d2 = std::max(a.InnerAddition, 0.0) - a.InnerBarLength;
       return {Stored(a.InnerPosition, kNone), Stored(a.InnerAddition, kNone), Stored(a.InnerBarLength, kNone),
@@ -147,12 +145,8 @@ void WriteAnchorageTable(CRleafFile& w, int indent, int variant) {
       previousMember = member;
     }
     w.SetCell(1, row, FullWidthNumeralAt(rows[r]), AlignCenter);
-    if (!HasBar(variant, id)) {
-      for (int c = 0; c < values; ++c) w.SetCell(2 + c, row, kNoBar, AlignCenter);
-      continue;
-    }
     const std::vector<std::string> cells = RowValues(variant, id, spans[id]);
-    for (int c = 0; c < values; ++c) w.SetCell(2 + c, row, cells[c], AlignRight);
+    for (int c = 0; c < values; ++c) w.SetCell(2 + c, row, cells[c], cells[c] == kNoBar ? AlignCenter : AlignRight);
   }
   if (previousMember >= 0)
     w.SetCell(0, groupRow, GetMemberName(previousMember), AlignCenter, -1, 1 + static_cast<int>(rows.size()));
@@ -290,11 +284,13 @@ void BoxSection24(ReportSectionCall& call) {
   w.BlankLines(1);
   w.WriteText(kTextMargin, "定着位置（mm）");
   double outer[kEndSections], inner[kEndSections];
+  int outerBars[kEndSections];
   for (int s = 0; s < kEndSections; ++s) {
     outer[s] = AnchorResult[s].GoverningCutoff * 10.0;
     inner[s] = AnchorResult[s].InnerCutoff * 10.0;
+    outerBars[s] = AnchorResult[s].OuterBars;
   }
-  WriteAnchorPosDxf(w.GetOutputFolder(), "box9.dxf", DimBox, outer, inner);
+  WriteAnchorPosDxf(w.GetOutputFolder(), "box9.dxf", DimBox, outer, inner, outerBars);
   w.WriteGraphic("box9.dxf", 18, 10, 6);
 }
 

@@ -131,15 +131,15 @@ void DrawAnchorLengths(CDxfWriter& w, const CBoxAnchorFigureDxf& f, const double
   SlabLengths slab{w, f, first, second, m};
   auto on = [](int i) { return AnchorCond.AnchorOn[i] == 1; };
   for (int q = 0; q < 2; ++q) {
-    if (f.GetAnchorLength1(q) != -1) slab.Length1(q, 0);
-    if (f.GetAnchorLength1(q + 10) != -1) slab.Length1(q + 10, 1);
+    if (f.GetAnchorLength1(q) >= 0) slab.Length1(q, 0);
+    if (f.GetAnchorLength1(q + 10) >= 0) slab.Length1(q + 10, 1);
     if (f.GetAnchorLength2(q) != -1 && on(q)) slab.Length2(q, 0);
     if (f.GetAnchorLength2(q + 10) != -1 && on(q + 10)) slab.Length2(q + 10, 1);
   }
   for (int r = 2; r < 2 * cells; r += 2) {
     for (int side = 0; side < 2; ++side) {
       const int i = r + 10 * side;
-      const bool a = f.GetAnchorLength1(i) != -1, b = f.GetAnchorLength1(i + 1) != -1;
+      const bool a = f.GetAnchorLength1(i) >= 0, b = f.GetAnchorLength1(i + 1) >= 0;
       if (a && b) {
         slab.Pair(i, side, true);
       } else {
@@ -181,7 +181,7 @@ void DrawAnchorLengths(CDxfWriter& w, const CBoxAnchorFigureDxf& f, const double
 }
 
 bool WriteAnchorPosDxf(std::string_view folder, std::string_view fileName, const DimBoxRecord& dims,
-                       const double first[20], const double second[20]) {
+                       const double first[20], const double second[20], const int* bars) {
   const std::string path = FigurePath(folder, fileName);
   if (!HasFigureBox(dims) || first == nullptr || second == nullptr) return false;
   const int cells = GetCellCount();
@@ -198,7 +198,7 @@ bool WriteAnchorPosDxf(std::string_view folder, std::string_view fileName, const
   BeginFigure(writer, kFigureAreaHeight);
   CBoxAnchorFigureDxf figure;
   figure.SetUpAnchor(frame.left, frame.top, frame.right, frame.bottom, cells, frame.scale, d, first, second,
-                     kFigureAreaHeight, AnchorCond.AnchorOn);
+                     kFigureAreaHeight, AnchorCond.AnchorOn, bars);
   figure.Draw(writer, 0x130);
   DrawAnchorLengths(writer, figure, first, second);
   return writer.Save(path);

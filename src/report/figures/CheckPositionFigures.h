@@ -28,9 +28,10 @@ bool WriteBendingPosDxf(std::string_view folder, std::string_view fileName, cons
 bool WriteShearPosDxf(std::string_view folder, std::string_view fileName, const DimBoxRecord& dims, int choice);
 
 // first, second: the 20 first and second anchorage lengths (mm) of the positions; positions
-// 0 .. 15 are drawn where AnchorCond switches them on.
+// 0 .. 15 are drawn where AnchorCond switches them on.  bars (20, may be null: every end has
+// its bars) is 0 at a member end without outer bars, where no outer bar is drawn.
 bool WriteAnchorPosDxf(std::string_view folder, std::string_view fileName, const DimBoxRecord& dims,
-                       const double first[20], const double second[20]);
+                       const double first[20], const double second[20], const int* bars = nullptr);
 void DrawAnchorLengths(CDxfWriter& writer, const CBoxAnchorFigureDxf& figure, const double first[20],
                        const double second[20]);
 

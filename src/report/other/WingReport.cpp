@@ -1453,6 +1453,10 @@ void WingSection14(ReportSectionCall& call) {
     W.SetCell(c, 5, CRleafFile::F3(wind.PostForce[p]), AlignRight);
   }
   W.WriteChart(10);
+  // A wing length outside the influence tables took the nearest table: say which.
+  const bool haunch = IsNonZero(d[WingHaunch]);
+  for (const std::string& note : WindTableBandNotes(w, cond.OutputRoot != 0, cond.OutputHaunchEnd != 0 && haunch))
+    W.WriteText(10, note);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +17,7 @@
 #include "model/DefaultsFiles.h"
 #include "model/DesignCond.h"
 #include "model/ForceTable.h"
+#include "model/InputChecks.h"
 #include "model/LoadInput.h"
 #include "model/LongData.h"
 #include "model/RebarArrange.h"
@@ -377,6 +380,34 @@ TEST_F(ProjectFileFixture, ValuesThatAreNotNumbersOpenWithANoticeNamingTheField)
   ResetProjectRecords(settings_, output_);
   ASSERT_TRUE(SaveProject(path, output_).Ok());
   EXPECT_EQ(OpenProject(path, settings_, output_).Notice, "");
+
+  // The yield strength, the Young's modulus of the bars and the two covers of the live-load
+  // options are named too, and the check before a calculation refuses them by that name.
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    double* value;
+    const char* field;
+  } fields[] = {{&AllowStress.SigSy, "降伏点強度"},
+                {&AllowStress.Es, "ヤング係数（鉄筋）"},
+                {&optD.UniformCoverDepth, "等分布荷重となる厚さ"},
+                {&optD.NoImpactCoverDepth, "衝撃係数を無視する厚さ"}};
+  for (const auto& f : fields) {
+    ResetProjectRecords(settings_, output_);
+    const double box[] = {0.4, 3.0, 0.4, 3.0, 0, 0, 0.4, 0.4};  // a one-cell box, 3 x 3 m
+    std::copy(std::begin(box), std::end(box), DimBox.Dim);
+    UpdateAxisSpans(DimBox, 1);
+    *f.value = nan;
+    ASSERT_TRUE(SaveProject(path, output_).Ok());
+    ResetProjectRecords(settings_, output_);
+    const ProjectFileResult named = OpenProject(path, settings_, output_);
+    ASSERT_TRUE(named.Ok()) << f.field;
+    EXPECT_TRUE(std::isnan(*f.value)) << f.field;
+    EXPECT_EQ(named.Notice, "「" + path + "」\n\n「" + f.field + "」に数値でない値（NaN または無限大）が含まれています。\n\n"
+                            "このままでは計算できません。入力画面で正しい値を入力してください。");
+    CalcInputFault fault;
+    EXPECT_EQ(CheckBoxCalcInput(fault), 0) << f.field;
+    EXPECT_EQ(fault.field, f.field);
+  }
 }
 
 TEST_F(ProjectFileFixture, SaveReplacesTheOldFileOnlyWhenComplete) {

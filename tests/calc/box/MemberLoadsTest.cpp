@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "calc/solver/SolverTestSupport.h"
+#include "calc/box/FoundationMemberLoads.h"
 #include "calc/box/LoadTables.h"
 #include "calc/box/MemberLoads.h"
 
@@ -175,6 +176,28 @@ TEST_F(MemberLoadsTest, DistributedLoadsAreTheIntegralOfPointLoads) {
   for (int k = 0; k < 6; ++k) couple[k] = right[k] - left[k];
   ExpectForces(FixedEnd([&](int c, int m) { return MomentLoadFixedEnd(M, a, L, c, m); }), couple, 1e-6,
                "moment as a couple");
+}
+
+// On a member on an elastic foundation a piece shorter than 0.0001 m acts as its resultant,
+// as on an ordinary member: a 0.05 mm piece of 100 kN/m is 0.005 kN at its middle, not a point
+// load of 100 kN.  The forces stay continuous as a piece grows past the 0.0001 at which the
+// exact Winkler integration takes over (0.0099 kN and 0.0101 kN), and a piece of length 0 is
+// still the point load of its first intensity.
+TEST_F(MemberLoadsTest, FoundationLoadsTakeAShortPieceAsItsResultant) {
+  const double lambda = 0.05;  // ks / EI, 1/m^4
+  auto foundation = [&](double w1, double w2, double start, double length) {
+    return FixedEnd([&](int c, int m) { return FoundationTrapezoidLoadFixedEnd(w1, w2, start, length, L, lambda, c, m); });
+  };
+  auto point = [&](double P, double a) {
+    return FixedEnd([&](int c, int m) { return FoundationPointLoadFixedEnd(P, a, L, lambda, c, m); });
+  };
+  ExpectForces(foundation(100, 100, 2, 0.00005), point(0.005, 2.000025), 1e-15, "0.05 mm of 100 kN/m");
+  ExpectForces(foundation(4, 9, 2, 0.00005), point(6.5 * 0.00005, 2.000025), 1e-15, "0.05 mm of 4..9 kN/m");
+  ExpectForces(foundation(4, 9, 2, 0.0), point(4, 2), 1e-15, "length 0 is the point load w1");
+  const EndForces below = foundation(100, 100, 2, 0.000099), above = foundation(100, 100, 2, 0.000101);
+  for (int k = 0; k < 6; ++k) EXPECT_NEAR(below[k], above[k], 1e-3) << "entry " << k;
+  EXPECT_GT(std::fabs(below[1]), 1e-3);  // the load is there, not lost
+  EXPECT_LT(std::fabs(below[1] + below[4]), 0.0099 + 1e-9);  // the ends carry at most the load
 }
 
 TEST_F(MemberLoadsTest, NonPositiveLengthAndUnknownMembersAddNothing) {

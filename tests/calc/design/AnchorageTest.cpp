@@ -97,5 +97,38 @@ TEST_F(AnchorageTest, RulesPairsAndLapSplices) {
   EXPECT_DOUBLE_EQ(LapSpliceResult.Height, 4000.0);
 }
 
+// An end without outer bars has nothing to cut off: every outer position and length is -1 (it
+// is not an endless bar either), OuterBars 0, whether the bars lack a diameter or an area.  Its
+// partner keeps its own cut-off (145 cm of the 400 cm span, a missing bar counting as 0) and
+// runs through only when it alone reaches the span (1.4 m).  A span whose inner bars have no
+// area marks the inner fields of its ends -1.
+TEST_F(AnchorageTest, AnEndWithoutOuterBarsHasNoCutoff) {
+  optD.AnchorMethod = 0;
+  for (int pitch : {4, 0}) {
+    CheckCornerOut[1].BarDia[0] = pitch == 0 ? 25 : 0;
+    CheckCornerOut[1].BarPitch[0] = pitch;
+    DimBox.AxisSpan[0] = 4.0;
+    ComputeAnchorageLengths();
+    const AnchorRecord& b = AnchorResult[1];
+    EXPECT_EQ(b.OuterBars, 0) << pitch;
+    for (double v : {b.ZeroMomentPosition, b.ZeroMomentCutoff, b.ZeroMomentAddition, b.ResistingPosition,
+                     b.ResistingCutoff, b.ResistingAddition, b.GoverningCutoff})
+      EXPECT_EQ(v, -1.0) << pitch;
+    EXPECT_EQ(AnchorResult[0].OuterBars, 1);
+    EXPECT_NEAR(AnchorResult[0].GoverningCutoff, 145.0, 1e-9) << pitch;
+    EXPECT_EQ(b.InnerBars, 1);  // the span's inner bars still reach this end
+    EXPECT_NEAR(b.InnerPosition, 118.352, 0.001);
+    DimBox.AxisSpan[0] = 1.4;
+    ComputeAnchorageLengths();
+    EXPECT_EQ(AnchorResult[0].GoverningCutoff, -1.0) << pitch;
+    EXPECT_EQ(AnchorResult[1].OuterBars, 0) << pitch;
+  }
+  CheckSpanIn[0].BarPitch[0] = 0;
+  ComputeAnchorageLengths();
+  EXPECT_EQ(AnchorResult[0].InnerBars, 0);
+  EXPECT_EQ(AnchorResult[0].InnerPosition, -1.0);
+  EXPECT_EQ(AnchorResult[0].InnerCutoff, -1.0);
+}
+
 }  // namespace
 }  // namespace vek

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "calc/box/BoxFrameFixture.h"
@@ -158,6 +159,33 @@ TEST_F(SectionForcesTest, FoundationShareTendsToTheStatics) {
   ElasticFoundationLoadShare(S, M, 3.0, pieces, 2, 1e-4);
   EXPECT_NEAR(S, 10.0, 1e-6);
   EXPECT_NEAR(M, -10.0 * 2.0 - 4.0, 1e-6);
+}
+
+// A piece shorter than 0.0001 m on the foundation beam acts as its resultant at its middle:
+// its share equals that of the point load (w1 + w2)/2 x length there, and a piece growing past
+// 0.0001 (where the Gauss integration takes over) changes the share by no more than the load
+// it adds, 0.0002 kN, and its moment over the at most 4 m to the section.  A concentrated load
+// (length 0) keeps its own force.
+TEST_F(SectionForcesTest, ShortPiecesOnTheFoundationActAsTheirResultant) {
+  const double beta = std::pow(kK / (4.0 * Ei()), 0.25);
+  auto share = [&](MemberLoadPiece piece, double x) {
+    double S = 0.0, M = 0.0;
+    ElasticFoundationLoadShare(S, M, x, &piece, 1, beta);
+    return std::pair<double, double>{S, M};
+  };
+  for (double x : {1.5, 3.0, kL}) {
+    const auto shortPiece = share({1.0, 0.00005, 100.0, 60.0, 0.0}, x);
+    const auto resultant = share({1.000025, 0.0, 80.0 * 0.00005, 0.0, 0.0}, x);
+    EXPECT_NEAR(shortPiece.first, resultant.first, 1e-15) << x;
+    EXPECT_NEAR(shortPiece.second, resultant.second, 1e-15) << x;
+    EXPECT_LT(std::fabs(shortPiece.first), 0.0041) << x;  // never the 100 kN of its intensity
+    const auto below = share({1.0, 0.000099, 100.0, 100.0, 0.0}, x);
+    const auto above = share({1.0, 0.000101, 100.0, 100.0, 0.0}, x);
+    EXPECT_NEAR(below.first, above.first, 3e-4) << x;
+    EXPECT_NEAR(below.second, above.second, 0.0002 * 4.0 + 1e-6) << x;
+  }
+  const auto point = share({1.0, 0.0, 100.0, 0.0, 0.0}, 1.000001);
+  EXPECT_NEAR(point.first, 100.0, 1e-6);
 }
 
 TEST_F(SectionForcesTest, LoadsAreClippedToTheMember) {

@@ -124,6 +124,36 @@ TEST_F(LongitudinalTest, LongestBeamOnMostPilesFitsTheResultArrays) {
   EXPECT_NEAR(LongResult.PointMoment[320], -w * 1.4 * 1.4 / 2.0, 1e-6 * w);
 }
 
+// A load whose end passes a node of the beam on the elastic foundation by 0.02 mm either way
+// leaves a piece of 0.02 mm on the next member: it acts as its resultant (100 kN/m x 2e-5 m =
+// 0.002 kN), so the moments and shears at every point stay within a few thousandths of those
+// with the load ending at the node.  (Taken as a point load of its intensity, 100 kN, the piece
+// moved them by tens of kN.)
+TEST_F(LongitudinalTest, ALoadEndCrossingANodeOnTheFoundationKeepsTheForcesContinuous) {
+  LongData.Foundation = 1;
+  LongData.BlockKv[0] = 5e4;
+  LongData.ArbLoadOn = 1;
+  LongData.ArbLoadCount = 1;
+  LongData.ArbLa[0] = 1.0;
+  LongData.ArbWa[0] = LongData.ArbWb[0] = 100.0;
+  double moment[3][kLongPointMax] = {}, shear[3][kLongPointMax] = {};
+  int count[3] = {};
+  for (int i = 0; i < 3; ++i) {
+    LongData.ArbLb[0] = 3.0 + (i - 1) * 2e-5;  // ends at the node 4.0 (nodes every 0.2 m)
+    ASSERT_EQ(RunLongitudinalCalculation(In(), Out()), 0);
+    count[i] = LongResult.PointCount;
+    std::copy(LongResult.PointMoment, LongResult.PointMoment + count[i], moment[i]);
+    std::copy(LongResult.PointShear, LongResult.PointShear + count[i], shear[i]);
+  }
+  ASSERT_EQ(count[0], count[1]);
+  ASSERT_EQ(count[2], count[1]);
+  for (int i : {0, 2})
+    for (int p = 0; p < count[1]; ++p) {
+      EXPECT_NEAR(moment[i][p], moment[1][p], 0.01) << "run " << i << " point " << p;
+      EXPECT_NEAR(shear[i][p], shear[1][p], 0.01) << "run " << i << " point " << p;
+    }
+}
+
 TEST_F(LongitudinalTest, UniformLoadOnAnElasticFoundationBendsNothing) {
   LongData.Foundation = 1;
   LongData.BlockKv[0] = 5e4;

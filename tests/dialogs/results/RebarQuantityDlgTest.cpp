@@ -263,14 +263,19 @@ namespace vek::test {
 namespace {
 
 // 定着位置: the positions handed over are the results' governing cut-offs in millimetres, the
-// figure is painted, and 次 follows the bearing and uplift checks.
+// figure is painted, and 次 follows the bearing and uplift checks.  An end without outer bars
+// (the right wall's top) is handed over as such and gets neither a bar nor a length.
 TEST_F(RebarQuantityDlgTest, AnchoragePositionsTakeTheCutoffsAndLeadOn) {
   Calculate(1, 0, 0);
   AnchorResult[0].GoverningCutoff = 85.5;
   AnchorResult[7].GoverningCutoff = -1.0;
+  AnchorResult[8].GoverningCutoff = 66.5;
+  AnchorResult[8].OuterBars = 0;
   RunDialog<CAnchoragePosDlg>(RunAnchorPosCommand, [&](CAnchoragePosDlg& d) {
     EXPECT_DOUBLE_EQ(d.m_position[0], 855.0);
     EXPECT_DOUBLE_EQ(d.m_position[7], -10.0);
+    EXPECT_EQ(d.m_outerBars[8], 0);
+    EXPECT_EQ(d.m_outerBars[0], 1);
     const QImage image = d.Widget()->grab().toImage();
     // Something besides white is drawn inside the figure frame (the section and the bars).
     const Rect r = d.GetItemRect(IdcAnchorFigure);
@@ -288,6 +293,7 @@ TEST_F(RebarQuantityDlgTest, AnchoragePositionsTakeTheCutoffsAndLeadOn) {
       if (e.rfind("TextOut(", 0) == 0) texts.push_back(e.substr(e.find(',', e.find(',') + 1) + 1));
     EXPECT_NE(std::find(texts.begin(), texts.end(), "855)"), texts.end());
     EXPECT_EQ(std::find(texts.begin(), texts.end(), "-10)"), texts.end());
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "665)"), texts.end());
   });
   struct Case {
     int bearing, uplift;

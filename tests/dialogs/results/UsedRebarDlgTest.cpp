@@ -210,6 +210,35 @@ TEST_F(UsedRebarDlgTest, OkCommitsAndMarksOrRerunsTheStressCheck) {
   }
 }
 
+// A bar outside the bar table that a project file brought (D-13) stays in the records; the
+// stress check the dialog runs again would calculate it as D6, so it is refused, named, and
+// the check stays pending.
+TEST_F(UsedRebarDlgTest, RecalculationRefusesABarOutsideTheBarTable) {
+  Calculate(1, 0);
+  ResultFlags.StressCheckPending = 0;
+  const int other = RebarPosAt(RebarListVariant(1, 0), 2);
+  CheckCornerIn[other].BarDia[0] = -13;  // an inner face: no other position follows it
+  CheckCornerIn[other].BarPitch[0] = 125;
+  boxes->Clear();
+  boxes->Answer("はい");
+  SetModalHook([&](Dialog& d) {
+    auto* dlg = dynamic_cast<CUsedRebarDlg*>(&d);
+    dlg->Grid().Controller().SelectListItem(3, 4, 13);
+    DispatchPostedMessages();
+    EXPECT_EQ(dlg->SaveAndClose(), 1);
+    return kIdOk;
+  });
+  const double steelBefore = CheckCornerOut[0].SteelStress;
+  EXPECT_EQ(RunUsedRebarCornerCommand(host), kIdOk);
+  SetModalHook({});
+  EXPECT_EQ(CheckCornerIn[other].BarDia[0], -13);
+  EXPECT_EQ(ResultFlags.StressCheckPending, 1);
+  ASSERT_FALSE(boxes->Shown().empty());
+  EXPECT_EQ(boxes->Shown().back().caption, "使用鉄筋（隅角部）");
+  EXPECT_NE(boxes->Shown().back().text.find("の鉄筋 D-13 は鉄筋径の表（D6～D51）にない径です。"), std::string::npos);
+  EXPECT_EQ(CheckCornerOut[0].SteelStress, steelBefore);  // nothing was calculated
+}
+
 TEST_F(UsedRebarDlgTest, AutomaticArrangementWorksOnACopy) {
   Calculate(1, 0);
   // The engineer's own bars at the first position, both layers.

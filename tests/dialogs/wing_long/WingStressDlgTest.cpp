@@ -103,6 +103,38 @@ TEST_F(WingStressDlgTest, AStressAboveItsAllowableTurnsTheColumnRed) {
   });
 }
 
+// Wind and collision: a wing longer than the influence tables (9.5 m against 4..8 m) took the
+// 8 m table, and the dialog says so under the table of that wing; a wing within the tables
+// shows no note, nor does the normal case.
+TEST_F(WingStressDlgTest, WindCaseNamesTheNearestTableOutsideTheTables) {
+  EnterWings(StandardNexco);
+  for (int w : {0, 3}) {
+    WingCond[w].OtherLoad = 3;
+    WingWind[w].WindLoad = 2.5, WingWind[w].PostHeight = 1.0, WingWind[w].PostPitch = 2.0;
+    WingWind[w].PostDist = 0.5, WingWind[w].Alpha = 1.5;
+  }
+  DimWing[0].Dim[WingLb] = 7.5;  // 2.0 + 7.5 m: root and haunch end beyond 8 m
+  ClearWingRebarUsed();
+  RunWingCalculation(0);
+  ASSERT_EQ(WingCalcFlags.WindTableBand[0][0], 1);
+  ASSERT_EQ(WingCalcFlags.WindTableBand[3][0], -1);  // 3.5 m: short of the tables
+  Open(1, [&](CWingStressDlg& d) {
+    ASSERT_EQ(d.Wings(), (std::vector<int>{0, 3}));
+    const std::string note = d.ItemText(IdcStressNote);
+    EXPECT_NE(note.find("※付け根のウィング長は影響値表(4～8m)の範囲外のため8mの値を使用"), std::string::npos)
+        << note;
+    EXPECT_NE(note.find("※ﾊﾝﾁ端のウィング長は影響値表(4～8m)の範囲外のため8mの値を使用"), std::string::npos)
+        << note;
+    CheckLayoutAndShoot(d, "wing-stress-wind");
+    d.ClickTab(IdcStressTab, 1);
+    EXPECT_NE(d.ItemText(IdcStressNote).find("4mの値を使用"), std::string::npos);
+  });
+  WingCalcFlags.WindTableBand[0][0] = WingCalcFlags.WindTableBand[0][1] = 0;
+  Open(1, [&](CWingStressDlg& d) { EXPECT_EQ(d.ItemText(IdcStressNote).find("付け根"), std::string::npos); });
+  WingCalcFlags.WindTableBand[0][0] = 1;
+  Open(0, [&](CWingStressDlg& d) { EXPECT_EQ(d.ItemText(IdcStressNote), ""); });
+}
+
 TEST_F(WingStressDlgTest, LayoutOfTheResultTables) {
   const struct {
     const char* name;

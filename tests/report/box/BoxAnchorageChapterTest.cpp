@@ -66,8 +66,10 @@ TEST_F(BoxAnchorageChapter, TablesHoldTheirOwnFormulas) {
         ASSERT_GE(charts.size(), 4u + 4u);
         const int positions = cells == 1 ? 8 : cells == 2 ? 12 : 16;
         for (int k = 0; k < 4; ++k) EXPECT_EQ(charts[k].size(), positions + 2u) << k;
-        // Zero-moment rule: L2 = max(L/16, d1), L01 = L1 + L2.
+        // Zero-moment rule: L2 = max(L/16, d1), L01 = L1 + L2 (a corner without outer bars
+        // has no lengths).
         for (const auto& r : DataRows(charts[0])) {
+          if (r[2] == "―――") continue;
           EXPECT_NEAR(Num(r[3]), std::max(Num(r[4]), Num(r[5])), 0.051) << r[1];
           if (IsNumber(r[2])) {
             EXPECT_NEAR(Num(r[6]), Num(r[2]) + Num(r[3]), 0.11) << r[1];
@@ -163,25 +165,30 @@ TEST_F(BoxAnchorageChapter, ResistingMomentMethodAlone) {
   EXPECT_EQ(charts[0][0].back(), "Ｌ");
 }
 
-// Stored negatives: "∞" for the corner rules and Lo, "無し" for the span bars and Li; a
-// corner without an outer bar has no anchorage length of a bar diameter, and no span bar none
-// of the span: their rows show "―――" rather than lengths of a bar that is not there.
+// Stored negatives: "∞" for the corner rules and Lo, "無し" for the span bars and Li.  A
+// corner without outer bars has nothing to cut off and no anchorage length of a bar diameter,
+// and a span without inner bars nothing to anchor: their rows of every table and their Lo or Li
+// show "―――" rather than lengths of a bar that is not there (a position of no bars is not an
+// endless one).
 TEST_F(BoxAnchorageChapter, MissingPositionsAndMissingBars) {
   if (!AnchoredBox({1, 0, 0}, 0)) return;
+  CheckCornerOut[10].BarDia[0] = 0;
+  CheckSpanIn[2].BarDia[0] = 0;  // the left wall's inner bars: end sections 6 and 7
+  ComputeAnchorageLengths();
   AnchorResult[0].ZeroMomentPosition = AnchorResult[0].ZeroMomentCutoff = -1.0;
   AnchorResult[1].GoverningCutoff = -1.0;
   AnchorResult[1].InnerCutoff = AnchorResult[1].InnerPosition = -1.0;
-  CheckCornerOut[10].BarDia[0] = 0;
-  CheckSpanIn[2].BarDia[0] = 0;  // the left wall's inner bars: end sections 6 and 7
   const auto charts = Charts(WriteCodes({22, 23, 90, 24}));
   ASSERT_EQ(charts.size(), 4u);
   EXPECT_EQ(charts[0][2][2], "∞");
   EXPECT_EQ(charts[0][2][6], "∞");
   EXPECT_TRUE(IsNumber(charts[0][2][3]));
-  const auto& noOuter = charts[1][2 + 2];  // "３": end section 10
-  ASSERT_EQ(noOuter[1], "３");
-  for (int c = 2; c < 8; ++c) EXPECT_EQ(noOuter[c], "―――") << c;
-  EXPECT_TRUE(IsNumber(charts[1][2 + 3][6]));  // "４" has its bar
+  for (int k : {0, 1}) {  // both corner rules: "３" is end section 10
+    const auto& noOuter = charts[k][2 + 2];
+    ASSERT_EQ(noOuter[1], "３");
+    for (std::size_t c = 2; c < noOuter.size(); ++c) EXPECT_EQ(noOuter[c], "―――") << k << " " << c;
+    EXPECT_TRUE(IsNumber(charts[k][2 + 3][3])) << k;  // "４" has its bar
+  }
   EXPECT_EQ(charts[2][3][2], "無し");
   EXPECT_EQ(charts[2][3][5], "無し");
   for (int row : {2 + 4, 2 + 5}) {
@@ -189,6 +196,36 @@ TEST_F(BoxAnchorageChapter, MissingPositionsAndMissingBars) {
   }
   EXPECT_EQ(charts[3][3][2], "∞");
   EXPECT_EQ(charts[3][3][3], "無し");
+  EXPECT_EQ(charts[3][2 + 2][2], "―――");  // Lo of end section 10
+  EXPECT_TRUE(IsNumber(charts[3][2 + 2][3]) || charts[3][2 + 2][3] == "無し");
+  for (int row : {2 + 4, 2 + 5}) EXPECT_EQ(charts[3][row][3], "―――") << row;  // Li of the left wall
+}
+
+// A two-cell box in conventional units whose top-right corner has no outer bars, stress check
+// run again after the bars were taken out (as the used-rebar dialog does): positions "４" (the
+// top slab's right end) and "１１" (the right wall's top) print "―――" as Lo and in both corner
+// tables, never an endless "∞" or a length of a bar that is not there.
+TEST_F(BoxAnchorageChapter, ACornerWithoutOuterBarsShowsNoCutoff) {
+  if (!AnchoredBox({2, 0, 1}, 0)) return;
+  for (int s : {1, 8}) {
+    CheckSection& r = CheckCornerOut[s];
+    r.BarDia[0] = r.BarDia[1] = r.BarDia2[0] = r.BarDia2[1] = 0;
+    r.BarPitch[0] = r.BarPitch[1] = r.BarPitch2[0] = r.BarPitch2[1] = 0;
+  }
+  ASSERT_EQ(RunBoxCalculation(CalcStressesOnly), CalcOk);
+  const auto charts = Charts(WriteCodes({22, 23, 90, 24}));
+  ASSERT_EQ(charts.size(), 4u);
+  for (const char* label : {"４", "１１"}) {
+    int found = 0;
+    for (int k : {0, 1, 3}) {
+      for (const auto& row : DataRows(charts[k])) {
+        if (row[1] != label) continue;
+        ++found;
+        for (std::size_t c = 2; c < row.size() - (k == 3 ? 1 : 0); ++c) EXPECT_EQ(row[c], "―――") << label << " " << k;
+      }
+    }
+    EXPECT_EQ(found, 3) << label;
+  }
 }
 
 // Without anchorage positions: the lap-splice chapter.  The numbers of the equation are the

@@ -189,6 +189,27 @@ TEST_F(FigureFixture, AnchorageOfAOneCellBox) {
   EXPECT_EQ(Count(off, "1007"), 1);
 }
 
+// A member end without outer bars (the top slab's right end 1, the right wall's top 8) has no
+// length in the drawing: neither its first length nor a bar of it; the inner lengths stay.
+TEST_F(FigureFixture, AnchorageWithoutOuterBarsAtAnEnd) {
+  double first[20], second[20];
+  int bars[20];
+  for (int i = 0; i < 20; ++i) {
+    first[i] = 1000 + i;
+    second[i] = 500 + i;
+    bars[i] = i == 1 || i == 8 ? 0 : 1;
+    AnchorCond.AnchorOn[i] = 1;
+  }
+  const std::string folder = ScratchFolder("anchor-nobar");
+  ASSERT_TRUE(WriteAnchorPosDxf(folder, "box9.dxf", DimBox, first, second, bars));
+  const Lines texts = FigureTexts(FigureEntities(FigurePath(folder, "box9.dxf")));
+  for (int i : {0, 6, 7, 9, 10, 11}) EXPECT_EQ(Count(texts, std::to_string(1000 + i)), 1) << i;
+  for (int i : {1, 8}) {
+    EXPECT_EQ(Count(texts, std::to_string(1000 + i)), 0) << i;
+    EXPECT_EQ(Count(texts, std::to_string(500 + i)), 1) << i;
+  }
+}
+
 // Without outer water: no water line or mark, Ds right at offset 100; the slopes read 1:n.
 TEST_F(FigureFixture, SiloFigureWithAndWithoutWater) {
   const std::string folder = ScratchFolder("silo");

@@ -12,6 +12,7 @@
 #include "../ReportTestSupport.h"
 #include "../box/BoxReportTestSupport.h"
 #include "calc/wing/WingCalc.h"
+#include "calc/wing/WingResults.h"
 #include "model/ResultPredicates.h"
 #include "model/WingRecords.h"
 #include "report/ReportDispatch.h"
@@ -534,6 +535,35 @@ TEST_F(WingReportTest, WindAndCollisionLoads) {
   const std::string t = g.Bytes();
   EXPECT_TRUE(Has(t, "（tf/本）"));
   EXPECT_TRUE(Has(t, "水平力１tf"));
+}
+
+// A wing length outside the influence tables (4..8 m) took the nearest table: section 14 says
+// so beside the wind forces, for each section it shows (the root beyond 8 m, the haunch end
+// short of 4 m), and says nothing when both lay within the tables or a section is not shown.
+TEST_F(WingReportTest, WindForcesNameTheNearestTableOutsideTheTables) {
+  NexcoWing();
+  WingCond[1].OtherLoad = 3;
+  DimWing[1].Dim[WingHaunch] = 0.5;
+  WingWind[1].WindLoad = 2.5, WingWind[1].PostHeight = 1.0, WingWind[1].PostPitch = 2.0;
+  const std::string root = "※付け根のウィング長は影響値表(4～8m)の範囲外のため8mの値を使用";
+  const std::string haunch = "※ﾊﾝﾁ端のウィング長は影響値表(4～8m)の範囲外のため4mの値を使用";
+  struct Case {
+    int band[2];
+    int outputRoot, outputHaunchEnd;
+    bool root, haunch;
+  } cases[] = {
+      {{1, -1}, 1, 1, true, true},  {{0, 0}, 1, 1, false, false}, {{1, -1}, 1, 0, true, false},
+      {{0, -1}, 1, 1, false, true}, {{1, 0}, 0, 1, false, false},
+  };
+  for (const Case& c : cases) {
+    WingCalcFlags.WindTableBand[1][0] = c.band[0];
+    WingCalcFlags.WindTableBand[1][1] = c.band[1];
+    WingCond[1].OutputRoot = c.outputRoot;
+    WingCond[1].OutputHaunchEnd = c.outputHaunchEnd;
+    const std::string s = Section(14);
+    EXPECT_EQ(Has(s, root), c.root) << c.band[0] << " " << c.band[1] << " " << c.outputRoot << c.outputHaunchEnd;
+    EXPECT_EQ(Has(s, haunch), c.haunch) << c.band[0] << " " << c.band[1] << " " << c.outputRoot << c.outputHaunchEnd;
+  }
 }
 
 }  // namespace
