@@ -1,15 +1,8 @@
 // New, Open, Save and Save As: the extension follows the unit system, the save prompt is
 // answered each way, and failures leave a sound document.
 #include <QCheckBox>
-#include <QDateTime>
-#include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
-#include <QLocale>
-#include <QTemporaryDir>
 #include <QWidget>
-
-#include <map>
 
 #include "ShellTestSupport.h"
 #include "app/CVekView.h"
@@ -18,7 +11,6 @@
 #include "app/CVekDoc.h"
 #include "app/CommandIds.h"
 #include "model/CheckMethod.h"
-#include "platform/core/Files.h"
 #include "platform/gui/FileDialogRows.h"
 #include "platform/gui/QtBridge.h"
 
@@ -172,27 +164,13 @@ TEST_F(DocumentTest, SaveAsLinkageCheckBoxSetsWhetherLinkageFilesAreWritten) {
 // program's files in the program's words, dates in Japanese, and opens as wide as the open
 // dialog.
 TEST_F(DocumentTest, SaveDialogHoldsTheLinkageCheckBox) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const std::string folder = FromQString(dir.path());
-  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("data")));
-  ASSERT_TRUE(WriteFile(folder + "/box.dvs", "x"));
   FileDialogRequest request;
   request.filter = "ボックスカルバート(SI単位)ファイル (*.dvs)|*.dvs||";
-  request.initialPath = folder;
   CSaveDialog dialog(request);
   dialog.LinkageChecked = 1;
   std::unique_ptr<QFileDialog> qt = dialog.CreateQtDialog(nullptr);
   EXPECT_EQ(qt->acceptMode(), QFileDialog::AcceptSave);
-  EXPECT_GE(qt->width(), 820);
-  const std::map<std::string, FileDialogRow> rows = FileDialogRows(*qt, folder, 2);
-  ASSERT_EQ(rows.count("data"), 1u);
-  ASSERT_EQ(rows.count("box.dvs"), 1u);
-  EXPECT_EQ(rows.at("data").type, "フォルダー");
-  EXPECT_EQ(rows.at("box.dvs").type, "Box データ (SI単位系)");
-  const QDateTime modified = QFileInfo(dir.filePath(QStringLiteral("box.dvs"))).lastModified();
-  EXPECT_EQ(rows.at("box.dvs").date,
-            FromQString(QLocale(QLocale::Japanese, QLocale::Japan).toString(modified, QLocale::ShortFormat)));
+  ExpectListingInTheProgramsWords(*qt);
   QCheckBox* box = nullptr;
   for (QCheckBox* b : qt->findChildren<QCheckBox*>())
     if (FromQString(b->text()) == "KOLMET 連動用ﾃﾞｰﾀﾌｧｲﾙを出力する (&A)") box = b;

@@ -3,11 +3,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
-#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
-#include <QLocale>
 #include <QTemporaryDir>
 
 #include <utility>
@@ -74,26 +71,14 @@ TEST_F(ShellServicesTest, FileTypesAreNamedInTheProgramsWords) {
 // and dates in Japanese (Qt writes them in the system's locale: "15 Dec 2026" under C), and
 // opens wide enough for the columns beside whole names.
 TEST_F(ShellServicesTest, FileDialogsListInTheProgramsWords) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const std::string folder = FromQString(dir.path());
-  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("data")));
-  ASSERT_TRUE(WriteFile(folder + "/box.dvs", "x"));
   FileDialogRequest request;
   request.filter = "Box (*.dvs)|*.dvs|すべて (*.*)|*.*||";
   for (bool save : {false, true}) {
+    SCOPED_TRACE(save ? "save" : "open");
     request.save = save;
     std::unique_ptr<QFileDialog> dialog = CreateFileDialog(request, nullptr);
     EXPECT_EQ(dialog->acceptMode(), save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    EXPECT_GE(dialog->width(), 820);
-    const std::map<std::string, test::FileDialogRow> rows = test::FileDialogRows(*dialog, folder, 2);
-    ASSERT_EQ(rows.count("data"), 1u) << save;
-    ASSERT_EQ(rows.count("box.dvs"), 1u) << save;
-    EXPECT_EQ(rows.at("data").type, "フォルダー");
-    EXPECT_EQ(rows.at("box.dvs").type, "Box データ (SI単位系)");
-    const QDateTime modified = QFileInfo(dir.filePath(QStringLiteral("box.dvs"))).lastModified();
-    EXPECT_EQ(rows.at("box.dvs").date,
-              FromQString(QLocale(QLocale::Japanese, QLocale::Japan).toString(modified, QLocale::ShortFormat)));
+    test::ExpectListingInTheProgramsWords(*dialog);
   }
 }
 
