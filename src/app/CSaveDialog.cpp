@@ -30,13 +30,9 @@ CSaveDialog::CSaveDialog(FileDialogRequest request) : request_(std::move(request
 }
 
 std::unique_ptr<QFileDialog> CSaveDialog::CreateQtDialog(QWidget* parent) const {
-  auto dialog = std::make_unique<QFileDialog>(parent, ToQString(request_.title),
-                                              ToQString(request_.initialPath),
-                                              QString::fromUtf8(QtFilterText(request_.filter)));
-  // The check box goes below the standard controls, which only Qt's own dialog lets us add to.
-  dialog->setOption(QFileDialog::DontUseNativeDialog);
-  dialog->setAcceptMode(QFileDialog::AcceptSave);
-  if (!request_.defaultExt.empty()) dialog->setDefaultSuffix(ToQString(request_.defaultExt));
+  // The program's file dialog (Qt's own, which alone lets us add the check box below the
+  // standard controls).
+  std::unique_ptr<QFileDialog> dialog = CreateFileDialog(request_, parent);
   auto* box = new QCheckBox(ToQString(LinkageCheckText()), dialog.get());
   box->setObjectName(QStringLiteral("linkage"));
   box->setChecked(LinkageChecked != 0);

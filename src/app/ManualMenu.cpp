@@ -8,7 +8,7 @@ namespace vek {
 
 std::string ManualPath() { return ProgramFolder() + "Dravik(Ⅱ).pdf"; }
 
-bool HasManual() { return FileExists(ManualPath()); }
+bool HasManual() { return FileExists(ManualPath()) && CanOpenDocument(ManualPath()); }
 
 void OpenManual() { OpenDocument(ManualPath()); }
 

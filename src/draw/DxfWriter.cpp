@@ -471,11 +471,34 @@ CDxfWriter::Placement CDxfWriter::PlaceDimensionText(const Layout& l, std::strin
   struct Candidate {
     Placement p;
     int extend;
+    bool slid = false;  // along the line within its span: clear of texts by half a character
   };
   std::vector<Candidate> candidates;
+  // A chain's inner span whose text is longer than the span: the text slid along the line
+  // until one of its ends stands just inside the span's end, so it still covers its own span
+  // (beyond either end it would stand by a neighbour's); kept clear of other texts by half a
+  // character along the line, so it never runs into a neighbour's.
+  auto slidFrom = [&](const Placement& base) {
+    std::vector<Candidate> out;
+    const Box ownBox = BoxOf(own, text);
+    const int lo = std::min(l.start[0], l.end[0]), hi = std::max(l.start[0], l.end[0]);
+    const int b0 = l.alongY ? ownBox.y0 : ownBox.x0, b1 = l.alongY ? ownBox.y1 : ownBox.x1;
+    if (b1 - b0 <= hi - lo) return out;
+    for (const int d : {(hi - 1) - b1, (lo + 1) - b0}) {
+      Placement slid = base;
+      (l.alongY ? slid.origin.y : slid.origin.x) += d;
+      (l.alongY ? slid.end.y : slid.end.x) += d;
+      out.push_back({slid, 0, true});
+    }
+    return out;
+  };
   const int first = preferEnd >= 0 ? +1 : -1;
-  if (preferEnd == 0)
+  if (preferEnd == 0) {
+    for (const Candidate& c : slidFrom(own)) candidates.push_back(c);
     for (int r = 0; r < 4; ++r) candidates.push_back({outerRow(r), 0});
+    for (int r = 0; r < 2; ++r)
+      for (const Candidate& c : slidFrom(outerRow(r))) candidates.push_back(c);
+  }
   candidates.push_back({beyond(first, across), first});
   candidates.push_back({beyond(-first, across), -first});
   if (preferEnd != 0)
@@ -487,8 +510,15 @@ CDxfWriter::Placement CDxfWriter::PlaceDimensionText(const Layout& l, std::strin
   const int other = across == 0x10 ? 0x20 : 0x10;
   candidates.push_back({beyond(first, other), first});
   candidates.push_back({beyond(-first, other), -first});
+  auto clear = [&](const Candidate& c) {
+    const Box b = BoxOf(c.p, text);
+    if (!IsClear(b)) return false;
+    if (!c.slid) return true;
+    const int room = kCell / 2;
+    return IsClearOfTexts(l.alongY ? Box{b.x0, b.y0 - room, b.x1, b.y1 + room} : Box{b.x0 - room, b.y0, b.x1 + room, b.y1});
+  };
   for (const Candidate& c : candidates) {
-    if (IsClear(BoxOf(c.p, text))) {
+    if (clear(c)) {
       extend = c.extend;
       return c.p;
     }

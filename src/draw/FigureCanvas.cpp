@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "draw/AnnotationGeometry.h"
@@ -83,23 +84,24 @@ void CFigureCanvas::ForgetDrawn() {
   texts_.clear();
 }
 
-int CFigureCanvas::DrawLabelAtClearSpot(DeviceContext& dc, const LabelSpot* spots, int n, const char* text) {
+int CFigureCanvas::DrawLabelAtClearSpot(DeviceContext& dc, const LabelSpot* spots, int n, const char* text,
+                                        int vertical) {
   if (spots == nullptr || n < 1 || text == nullptr) return 0;
-  const int w = DrawPlainText(dc, 0, 0, text, 0, 0);
+  const int w = DrawPlainText(dc, 0, 0, text, 0, vertical);
   const int h = dc.TextExtent(" ").cy;
-  auto boxOf = [&](const LabelSpot& s) {
-    const CLabelAnchor anchor(s.x, s.y, fonts_.GetHalfHeight(0), 0);
-    return BoxAt(anchor.Place(w, h, s.alignment), w, h, 0);
+  auto pointOf = [&](const LabelSpot& s) {
+    return CLabelAnchor(s.x, s.y, fonts_.GetHalfHeight(0), vertical).Place(w, h, s.alignment);
   };
+  auto boxOf = [&](const LabelSpot& s) { return BoxAt(pointOf(s), w, h, vertical); };
   int take = -1;
   for (int i = 0; i < n && take < 0; ++i)
     if (IsClear(boxOf(spots[i]))) take = i;
   for (int i = 0; i < n && take < 0; ++i)
     if (IsClearOfTexts(boxOf(spots[i]))) take = i;
   if (take < 0) take = 0;
-  const NotedBox box = boxOf(spots[take]);
-  DrawPlainText(dc, box.x0, box.y0, text, 1, 0);
-  texts_.push_back(box);
+  const FigurePoint at = pointOf(spots[take]);
+  DrawPlainText(dc, at.x, at.y, text, 1, vertical);
+  texts_.push_back(BoxAt(at, w, h, vertical));
   return take;
 }
 
@@ -109,15 +111,26 @@ void CFigureCanvas::Line(DeviceContext& dc, Point a, Point b) {
 }
 
 CFigureCanvas::NotedBox CFigureCanvas::BoxAt(FigurePoint p, int w, int h, int vertical) {
-  if (vertical) return {p.x, p.y - w, p.x + h, p.y};
-  return {p.x, p.y, p.x + w, p.y + h};
+  if (vertical) return {p.x, p.y - w, p.x + h, p.y, 1};
+  return {p.x, p.y, p.x + w, p.y + h, 0};
 }
 
-// A text may touch a line or another text along an edge, not cross it.
+// A text may touch a line or another text along an edge, not cross it.  Two texts that run
+// the same way on one line keep half a character height apart along it, so neighbouring
+// numbers never read as one ("300" beside "3000").
 bool CFigureCanvas::IsClearOfTexts(const NotedBox& b) const {
-  for (const NotedBox& t : texts_)
-    if (std::min(b.x1, t.x1) - std::max(b.x0, t.x0) > 1 && std::min(b.y1, t.y1) - std::max(b.y0, t.y0) > 1)
-      return false;
+  const int gap = fonts_.GetHalfHeight(0);
+  for (const NotedBox& t : texts_) {
+    const int overlapX = std::min(b.x1, t.x1) - std::max(b.x0, t.x0);
+    const int overlapY = std::min(b.y1, t.y1) - std::max(b.y0, t.y0);
+    if (overlapX > 1 && overlapY > 1) return false;
+    if (b.vertical != t.vertical) continue;
+    // Across the writing direction: sharing more than half a line; along it: the gap.
+    const int across = b.vertical ? overlapX : overlapY;
+    const int along = b.vertical ? overlapY : overlapX;
+    const int line = b.vertical ? std::min(b.x1 - b.x0, t.x1 - t.x0) : std::min(b.y1 - b.y0, t.y1 - t.y0);
+    if (2 * across > line && along > -gap) return false;
+  }
   return true;
 }
 
@@ -127,47 +140,58 @@ bool CFigureCanvas::IsClear(const NotedBox& b) const {
   return IsClearOfTexts(b);
 }
 
-FigurePoint CFigureCanvas::PlaceDimensionText(DeviceContext& dc, const PendingText& t, int preferEnd) {
+FigurePoint CFigureCanvas::PlaceDimensionText(DeviceContext& dc, const PendingText& t, int preferEnd,
+                                              bool outsideFirst) {
   const int g = fonts_.GetHalfHeight(0);
-  CLabelSegment segment(t.p1.x, t.p1.y, t.p4.x, t.p4.y, g, t.vertical);
-  const FigurePoint own = segment.PlaceLabel(t.w, t.h, t.flags);
-  FigurePoint chosen = own;
+  const int across = (t.flags & 0xF0) == 0x20 ? 0x20 : 0x10, other = across == 0x10 ? 0x20 : 0x10;
+  const int keep = t.flags & ~0xFFF;
+  struct Candidate {
+    int flags, extend, rows;
+  };
+  const int first = preferEnd >= 0 ? +1 : -1;
+  auto beyond = [&](int end, int side) { return Candidate{keep | side | (end > 0 ? 0x808 : 0x101), end, 0}; };
+  // The own spot; beyond the line's ends; the other side of the line; rows further out: the
+  // own spot moved a text height and a gap at a time away from the measured points (up for a
+  // line above them, down below, left and right beside them), still level with its own
+  // interval; last beyond the ends on the other side.  A text set outside first tries beyond
+  // its preferred end before its own spot.
+  const Candidate own{t.flags, 0, 0};
+  const Candidate out = beyond(first, across);
+  const Candidate candidates[8] = {outsideFirst ? out : own,
+                                   outsideFirst ? own : out,
+                                   beyond(-first, across),
+                                   {(t.flags & ~0xF0) | other, 0, 0},
+                                   {t.flags, 0, 1},
+                                   {t.flags, 0, 2},
+                                   beyond(first, other),
+                                   beyond(-first, other)};
+  const int orientation = t.flags & 0xF000;
+  const int ox = orientation == 0x2000 ? -1 : orientation == 0x4000 ? 1 : 0;
+  const int oy = orientation == 0x0000 ? -1 : orientation == 0x1000 ? 1 : 0;
+  auto place = [&](const Candidate& c) {
+    CLabelSegment s(t.p1.x, t.p1.y, t.p4.x, t.p4.y, g, t.vertical);
+    FigurePoint at = s.PlaceLabel(t.w, t.h, c.flags);
+    const int step = t.h + g / 2;
+    at.x += ox * c.rows * step;
+    at.y += oy * c.rows * step;
+    return at;
+  };
+  // The first clear candidate; else the first clear of every text other than the own spot
+  // (a line through a text reads better than two texts over each other); else the own spot.
+  FigurePoint chosen = place(own);
   int extend = 0;
-  if (!IsClear(BoxAt(own, t.w, t.h, t.vertical))) {
-    const int across = (t.flags & 0xF0) == 0x20 ? 0x20 : 0x10, other = across == 0x10 ? 0x20 : 0x10;
-    const int keep = t.flags & ~0xFFF;
-    struct Candidate {
-      int flags, extend;
-    };
-    const int first = preferEnd >= 0 ? +1 : -1;
-    auto beyond = [&](int end, int side) { return Candidate{keep | side | (end > 0 ? 0x808 : 0x101), end}; };
-    // Rows further out: the own spot moved a text height and a gap at a time away from the
-    // measured points (up for a line above them, down below, left and right beside them).
-    const int orientation = t.flags & 0xF000;
-    const int ox = orientation == 0x2000 ? -1 : orientation == 0x4000 ? 1 : 0;
-    const int oy = orientation == 0x0000 ? -1 : orientation == 0x1000 ? 1 : 0;
-    const Candidate candidates[7] = {beyond(first, across), beyond(-first, across), {(t.flags & ~0xF0) | other, 0},
-                                     beyond(first, other),   beyond(-first, other),  {t.flags, 0},
-                                     {t.flags, 0}};
-    // The first clear candidate; else the first clear of every text (a line through a text
-    // reads better than two texts over each other).
-    bool found = false;
-    for (int pass = 0; pass < 2 && !found; ++pass) {
-      for (int i = 0; i < 7; ++i) {
-        CLabelSegment s(t.p1.x, t.p1.y, t.p4.x, t.p4.y, g, t.vertical);
-        FigurePoint at = s.PlaceLabel(t.w, t.h, candidates[i].flags);
-        if (i >= 5) {
-          const int rows = i - 4, step = t.h + g / 2;
-          at.x += ox * rows * step;
-          at.y += oy * rows * step;
-        }
-        const NotedBox box = BoxAt(at, t.w, t.h, t.vertical);
-        if (pass == 0 ? !IsClear(box) : !IsClearOfTexts(box)) continue;
-        chosen = at;
-        extend = candidates[i].extend;
-        found = true;
-        break;
-      }
+  bool found = false;
+  for (int pass = 0; pass < 2 && !found; ++pass) {
+    for (const Candidate& c : candidates) {
+      const bool isOwn = c.extend == 0 && c.rows == 0 && c.flags == t.flags;
+      if (pass == 1 && isOwn) continue;
+      const FigurePoint at = place(c);
+      const NotedBox box = BoxAt(at, t.w, t.h, t.vertical);
+      if (pass == 0 ? !IsClear(box) : !IsClearOfTexts(box)) continue;
+      chosen = at;
+      extend = c.extend;
+      found = true;
+      break;
     }
   }
   // The dimension line runs on under a text set beyond one of its ends.
@@ -366,7 +390,7 @@ Point CFigureCanvas::DrawDimension(DeviceContext& dc, int flags, int lineOffset,
   dc.Line(p1, p4);
   FigurePoint box = segment.PlaceLabel(w, h, flags);
   if (outsideAllowed != 0)
-    box = PlaceDimensionText(dc, {text, p1, p4, w, h, flags, vertical}, +1);
+    box = PlaceDimensionText(dc, {text, p1, p4, w, h, flags, vertical}, +1, false);
   else
     texts_.push_back(BoxAt(box, w, h, vertical));
   NoteLine(p1, p4);
@@ -409,20 +433,42 @@ Point CFigureCanvas::DrawDimensionChain(DeviceContext& dc, int flags, int lineOf
                                          points[i], points[i + 1], c, count - 2);
     if (i == 0) first = start;
   }
-  // The texts once all the chain's lines are drawn: first those whose own spot is clear, then
-  // the others, the first interval's trying beyond its start first.
+  // The texts once all the chain's lines are drawn: first those that fit their own interval
+  // and whose own spot is clear, then the others, those at the chain's ends first.  A text
+  // longer than its interval at an end of the chain goes outside the chain first (beyond the
+  // end away from its neighbour), so the intervals inside keep room for their own texts.
   const int g = fonts_.GetHalfHeight(0);
-  std::vector<FigurePoint> at(pending_.size());
-  std::vector<bool> done(pending_.size(), false);
-  for (std::size_t i = 0; i < pending_.size(); ++i) {
+  const std::size_t n = pending_.size();
+  // A text fits its interval when it reaches at most a quarter character height past either
+  // end of it.
+  auto fits = [g](const PendingText& t) {
+    return t.w <= std::max(std::abs(t.p4.x - t.p1.x), std::abs(t.p4.y - t.p1.y)) + g / 2;
+  };
+  // +1 where beyond the line's end (right of a horizontal line, above a vertical one) lies
+  // away from the neighbouring interval.
+  auto outward = [](const PendingText& t, const PendingText& neighbour) {
+    if (t.vertical) return neighbour.p1.y + neighbour.p4.y > t.p1.y + t.p4.y ? +1 : -1;
+    return neighbour.p1.x + neighbour.p4.x < t.p1.x + t.p4.x ? +1 : -1;
+  };
+  std::vector<FigurePoint> at(n);
+  std::vector<bool> done(n, false);
+  for (std::size_t i = 0; i < n; ++i) {
     const PendingText& t = pending_[i];
     CLabelSegment segment(t.p1.x, t.p1.y, t.p4.x, t.p4.y, g, t.vertical);
-    if (!IsClear(BoxAt(segment.PlaceLabel(t.w, t.h, t.flags), t.w, t.h, t.vertical))) continue;
-    at[i] = PlaceDimensionText(dc, t, +1);
+    if (!fits(t) || !IsClear(BoxAt(segment.PlaceLabel(t.w, t.h, t.flags), t.w, t.h, t.vertical))) continue;
+    at[i] = PlaceDimensionText(dc, t, +1, false);
     done[i] = true;
   }
-  for (std::size_t i = 0; i < pending_.size(); ++i)
-    if (!done[i]) at[i] = PlaceDimensionText(dc, pending_[i], i == 0 && pending_.size() > 1 ? -1 : +1);
+  // The chain's end intervals before the ones inside.
+  for (const bool ends : {true, false}) {
+    for (std::size_t i = 0; i < n; ++i) {
+      const bool atEnd = n > 1 && (i == 0 || i == n - 1);
+      if (done[i] || atEnd != ends) continue;
+      const int preferEnd = atEnd ? outward(pending_[i], pending_[i == 0 ? 1 : n - 2]) : +1;
+      at[i] = PlaceDimensionText(dc, pending_[i], preferEnd, atEnd && !fits(pending_[i]));
+      done[i] = true;
+    }
+  }
   for (std::size_t i = 0; i < pending_.size(); ++i) {
     int tx = at[i].x, ty = at[i].y;
     DrawText(dc, tx, ty, pending_[i].text, 0, 1, pending_[i].vertical);

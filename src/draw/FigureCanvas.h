@@ -93,12 +93,15 @@ class CFigureCanvas {
   const CFigureFonts& Fonts() const { return fonts_; }
 
   // Dimension texts keep clear of what the canvas has drawn (the dimensions' lines and
-  // texts) and of the lines noted here (the figure itself: outline, cells, slabs).  A text
-  // whose own spot is taken goes to the first clear one of: beyond the end of its dimension
-  // line (the line runs on under it), beyond its start, the other side of the line, and those
-  // two on the other side; where none is clear, the first of them clear of every text, else
-  // its own spot.  A chain places its texts once
-  // all its lines are drawn, those whose own spot is clear first.
+  // texts, half a character height from any text) and of the lines noted here (the figure
+  // itself: outline, cells, slabs).  A text whose own spot is taken goes to the first clear
+  // one of: beyond the end of its dimension line (the line runs on under it), beyond its
+  // start, the other side of the line, rows further out level with its own interval, beyond
+  // the ends on the other side; where none is clear, the first of them clear of every text,
+  // else its own spot.  A
+  // chain places its texts once all its lines are drawn: first those that fit their interval
+  // and whose own spot is clear; a text longer than its interval at an end of the chain tries
+  // outside the chain, away from its neighbour, first.
   void NoteLine(Point a, Point b);
   // Forgets what was drawn and noted, for a canvas used for a second painting.
   void ForgetDrawn();
@@ -106,10 +109,11 @@ class CFigureCanvas {
   struct LabelSpot {
     int x = 0, y = 0, alignment = 0;
   };
-  // Draws a plain label (as DrawLabel) at the first of the n spots where it stands clear of
-  // what the canvas has drawn and noted, else at the first spot clear of every text, else at
-  // the first spot; notes its box and returns the index of the spot taken.
-  int DrawLabelAtClearSpot(DeviceContext& dc, const LabelSpot* spots, int n, const char* text);
+  // Draws a plain label (as DrawLabel, turned with vertical 1) at the first of the n spots
+  // where it stands clear of what the canvas has drawn and noted, else at the first spot
+  // clear of every text, else at the first spot; notes its box and returns the index of the
+  // spot taken.
+  int DrawLabelAtClearSpot(DeviceContext& dc, const LabelSpot* spots, int n, const char* text, int vertical = 0);
 
  private:
   struct NotedLine {
@@ -117,6 +121,7 @@ class CFigureCanvas {
   };
   struct NotedBox {
     int x0, y0, x1, y1;
+    int vertical;  // a turned text, running upward
   };
   // A dimension text waiting for its place.
   struct PendingText {
@@ -130,8 +135,9 @@ class CFigureCanvas {
   bool IsClear(const NotedBox& box) const;
   bool IsClearOfTexts(const NotedBox& box) const;
   // Where a dimension text goes (see NoteLine); draws the line run on under it when needed
-  // and notes its box.  preferEnd: +1 beyond the end first, -1 beyond the start first.
-  FigurePoint PlaceDimensionText(DeviceContext& dc, const PendingText& t, int preferEnd);
+  // and notes its box.  preferEnd: +1 beyond the end first, -1 beyond the start first;
+  // outsideFirst: beyond that end before the own spot.
+  FigurePoint PlaceDimensionText(DeviceContext& dc, const PendingText& t, int preferEnd, bool outsideFirst);
 
   enum class TextMode { Normal, Italic, Superscript, Subscript };
   int DrawTextPiece(DeviceContext& dc, int x, int y, const char* piece, int length, TextMode mode, int draw);

@@ -106,14 +106,19 @@ struct Painter {
       const Point outerUnder = f.GetCorbelOutlinePoint(side == 0 ? 4 : 7);
       const int vertical = side == 0 ? 0x2000 : 0x4000;
       const int chainOffset = side == 0 ? 5 : 10;
-      if (underAlone)
-        Single(vertical | 0x111, Y(chainOffset), Y(1), Mm(v[4]), outerLow, outerUnder,
-               side == 0 ? f.GetSlabCorner(1, 0) : outerLow);
+      // On the left the underside height of its own lies on the chain's line, below the
+      // chain: it is drawn as the chain's last interval, so the three short texts are placed
+      // together (the outer two beyond the chain's ends, the middle one at its own interval)
+      // instead of the chain's crowding the one set first.  On the right its line lies nearer
+      // the corbel than the chain's.
+      const bool onChain = underAlone && side == 0;
+      if (underAlone && !onChain)
+        Single(vertical | 0x111, Y(chainOffset), Y(1), Mm(v[4]), outerLow, outerUnder, outerLow);
       Point points[4] = {f.GetSlabCorner(0, side), f.GetSlabCorner(1, side)};
       std::string texts[3] = {Mm(v[2])};
       int n = 2;
       if (face) texts[n - 1] = Mm(v[3]), points[n++] = outerLow;
-      if (under && !underAlone) texts[n - 1] = Mm(v[4]), points[n++] = outerUnder;
+      if (under && (!underAlone || onChain)) texts[n - 1] = Mm(v[4]), points[n++] = outerUnder;
       const char* chainTexts[3] = {texts[0].c_str(), texts[1].c_str(), texts[2].c_str()};
       canvas.ResetChain();
       canvas.DrawDimensionChain(dc, mark | vertical | 0x10, Y(chainOffset), Y(1), Y(1), chainTexts, points, n,

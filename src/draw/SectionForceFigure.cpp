@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "calc/design/DesignForces.h"
 #include "draw/FigureFontsDC.h"
@@ -30,13 +32,41 @@ constexpr MemberBase kMembers[kMemberGroupCount] = {
     {0, 2, +1, 8}, {1, 3, -1, 1}, {1, 0, +1, 1}, {3, 2, -1, 8}, {5, 4, +1, 8}, {7, 6, +1, 8},
 };
 
+// A value waiting for its place, written once every member's lines are drawn: its text, the
+// anchor of DrawLabel, its alignment and turn, and the step along its member between the
+// places it may move to.
+struct LabelRequest {
+  std::string text;
+  Point anchor;
+  int alignment;
+  int vertical;
+  int dx, dy;
+};
+
+// Writes each value at its anchor, or where something drawn or written lies there (a member
+// axis, an ordinate, another value at the same joint) at the nearest clear place along its
+// member, onward before back; where none is clear, at the nearest place clear of the other
+// values.
+void PlaceLabels(DeviceContext& dc, CFigureCanvas& canvas, const std::vector<LabelRequest>& requests) {
+  constexpr int kSteps = 4;
+  for (const LabelRequest& r : requests) {
+    CFigureCanvas::LabelSpot spots[2 * kSteps + 1];
+    int n = 0;
+    spots[n++] = {r.anchor.x, r.anchor.y, r.alignment};
+    for (int j = 1; j <= kSteps; ++j)
+      for (int side : {+1, -1}) spots[n++] = {r.anchor.x + side * j * r.dx, r.anchor.y + side * j * r.dy, r.alignment};
+    canvas.DrawLabelAtClearSpot(dc, spots, n, r.text.c_str(), r.vertical);
+  }
+}
+
 // One member's diagram in (u along the member, v across it): on slabs u = x and v = y, on
-// walls u = y and v = x.
+// walls u = y and v = x.  Its lines are noted with the canvas and its values handed to
+// `labels`, so every value is written clear of every member's lines.
 class MemberDiagram {
  public:
   MemberDiagram(DeviceContext& dc, CFigureCanvas& canvas, const CBoxFigure& figure, const DimBoxRecord& dims, int m,
-                int mode, double k)
-      : dc_(dc), canvas_(canvas), figure_(figure), dims_(dims), m_(m), mode_(mode), k_(k) {
+                int mode, double k, std::vector<LabelRequest>& labels)
+      : dc_(dc), canvas_(canvas), figure_(figure), dims_(dims), m_(m), mode_(mode), k_(k), labels_(labels) {
     const MemberDiagramGeometry g = GetMemberGeometry(figure, m, mode);
     slab_ = m <= 1;
     us_ = slab_ ? g.start.x : g.start.y;
@@ -55,11 +85,15 @@ class MemberDiagram {
   void Line(int u1, int v1, int u2, int v2) {
     dc_.MoveTo(P(u1, v1));
     dc_.LineTo(P(u2, v2));
+    canvas_.NoteLine(P(u1, v1), P(u2, v2));
   }
   void Ordinate(int u, double value) { Line(u, axis_, u, Tip(value)); }
   void Label(int u, int v, double value) {
-    const Point p = P(u, v);
-    canvas_.DrawLabel(dc_, p.x, p.y, CFigureCanvas::FormatValue("%4.2lf", value), alignment_, slab_ ? 1 : 0);
+    // A step of a character height along the member: the text's width on a slab (where it
+    // runs across the slab) and its height on a wall.
+    const int step = canvas_.Fonts().GetHalfHeight(0) * 2;
+    labels_.push_back({CFigureCanvas::FormatValue("%4.2lf", value), P(u, v), alignment_, slab_ ? 1 : 0,
+                       slab_ ? step : 0, slab_ ? 0 : -step});
   }
   // Anchor of an end value: moments at the axis when positive, shears at the tip.
   int EndAnchor(double value) const {
@@ -186,7 +220,16 @@ class MemberDiagram {
   bool slab_ = true;
   int us_ = 0, ue_ = 0, axis_ = 0, sign_ = 1, alignment_ = 8, cells_ = 1;
   double pxPerM_ = 0;
+  std::vector<LabelRequest>& labels_;
 };
+
+// Notes the axes of the members the figure has (the diagrams' base lines) with the canvas.
+void NoteAxes(CFigureCanvas& canvas, const CBoxFigure& figure) {
+  for (int m = 0; m < figure.GetCellCount() + 3; ++m) {
+    const MemberDiagramGeometry g = GetMemberGeometry(figure, m, kForceMoment);
+    canvas.NoteLine(g.start, g.end);
+  }
+}
 
 }  // namespace
 
@@ -277,8 +320,10 @@ void DrawMemberDiagram(DeviceContext& dc, CFigureCanvas& canvas, const CBoxFigur
                        const MemberPointsRecord& pts, const double* values, double k, int m, int mode,
                        const double* checks, int checkCount) {
   if (m < 0 || m >= kMemberGroupCount) return;
-  MemberDiagram diagram(dc, canvas, figure, dims, m, mode, k);
+  std::vector<LabelRequest> labels;
+  MemberDiagram diagram(dc, canvas, figure, dims, m, mode, k, labels);
   diagram.Draw(pts, values, checks, checkCount);
+  PlaceLabels(dc, canvas, labels);
 }
 
 int DrawSectionForceFigure(DeviceContext& dc, const Rect& rect, const DimBoxRecord& dims,
@@ -316,11 +361,16 @@ int DrawSectionForceFigure(DeviceContext& dc, const Rect& rect, const DimBoxReco
       else if (cndC.swShearPos[ShearArbitrary] == 1)
         std::copy(cndC.ShearPos, cndC.ShearPos + 20, distances);
     }
+    // Every member's lines first, then the values clear of all of them.
+    NoteAxes(canvas, figure);
+    std::vector<LabelRequest> labels;
     for (int m = 0; m < cells + 3; ++m) {
       double checks[6] = {};
       const int count = mode == kForceShear ? GetMemberShearPositions(distances, m, dims, cells, checks) : 0;
-      DrawMemberDiagram(dc, canvas, figure, dims, points[m], values[m], k, m, mode, checks, count);
+      MemberDiagram diagram(dc, canvas, figure, dims, m, mode, k, labels);
+      diagram.Draw(points[m], values[m], checks, count);
     }
+    PlaceLabels(dc, canvas, labels);
   }
   dc.SetBackgroundMode(oldMode);
   dc.SelectFont(oldFont);

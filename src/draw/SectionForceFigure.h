@@ -4,7 +4,9 @@
 // members (the largest magnitude a third of the frame's smaller margin long).  Values are
 // written at the ends of the slabs and outer walls, at the middle-wall joints of the slabs,
 // at the shear check positions (when positions other than the joints are checked) and, for
-// moments, at the turning values inside each span.  A positive moment lies on the inner side
+// moments, at the turning values inside each span; once every member's lines are drawn, each
+// clear of the lines and of the other values, moved along its member where it must be.  A
+// positive moment lies on the inner side
 // of the slabs and the outer walls; shear ordinates run the other way.  Device coordinates,
 // y downward.  The result dialog's two pages paint it; the frame fit also serves the
 // load-action diagram.
@@ -64,7 +66,9 @@ MemberDiagramGeometry GetMemberGeometry(const CBoxFigure& figure, int m, int mod
 
 // Draws member m of a set-up figure: values at the points of pts, k pixels per force unit,
 // checks/checkCount the member's shear check positions (none for moments).  The middle-wall
-// positions along the slabs are the axis spans of dims for the figure's cell count.
+// positions along the slabs are the axis spans of dims for the figure's cell count.  Its
+// lines are noted with the canvas; each value is written at its place or, where that is
+// taken, at the nearest clear place along the member (DrawLabelAtClearSpot).
 void DrawMemberDiagram(DeviceContext& dc, CFigureCanvas& canvas, const CBoxFigure& figure, const DimBoxRecord& dims,
                        const MemberPointsRecord& pts, const double* values, double k, int m, int mode,
                        const double* checks, int checkCount);

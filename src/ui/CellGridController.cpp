@@ -871,12 +871,17 @@ void CellGridController::TabNavigate(bool back) {
 
 bool CellGridController::DropList(GridCell cell) {
   int listId = model_.GetCellListId(cell.col, cell.row);
-  int itemHeight = model_.GetFontHeight();
+  const int itemHeight = listItemHeight_ > 0 ? listItemHeight_ : model_.GetFontHeight();
+  std::vector<std::string> items = model_.GetListItems(listId);
+  // The widest item with the painter's margins (3 pixels either side).
+  int textWidth = 0;
+  if (listTextWidth_)
+    for (const std::string& item : items) textWidth = std::max(textWidth, listTextWidth_(item) + 6);
   GridRect rect;
-  if (!layout_.ListRect(cell.col, cell.row, itemHeight, rect)) return false;
+  if (!layout_.ListRect(cell.col, cell.row, itemHeight, rect, textWidth, listBarWidth_)) return false;
   list_ = GridListState();
   list_.cell = cell;
-  list_.items = model_.GetListItems(listId);
+  list_.items = std::move(items);
   list_.itemHeight = itemHeight;
   list_.rect = rect;
   list_.visible = std::max(1, (rect.bottom - rect.top - 2) / itemHeight);

@@ -187,6 +187,14 @@ class CellGridController : public CellGridModelObserver {
   // Called whenever something the grid paints changed, so the window can repaint (the widget
   // schedules a paint; it must not paint synchronously).
   void SetRepaintRequest(std::function<void()> request) { repaintRequest_ = std::move(request); }
+  // How the window measures an opened list: the pixel height of an item (the line of the
+  // list's font), the width of the list's scroll bar and the pixel width of an item's text.
+  // Without them an item is the model's font height tall and the list as wide as its cell.
+  void SetListMeasure(int itemHeight, int barWidth, std::function<int(const std::string&)> textWidth) {
+    listItemHeight_ = itemHeight;
+    listBarWidth_ = barWidth;
+    listTextWidth_ = std::move(textWidth);
+  }
 
  private:
   enum class Focus { None, Grid, Editor };
@@ -278,6 +286,9 @@ class CellGridController : public CellGridModelObserver {
   CellGridLayout& layout_;
   int gridId_;
   std::function<void()> repaintRequest_;
+  int listItemHeight_ = 0;
+  int listBarWidth_ = 0;
+  std::function<int(const std::string&)> listTextWidth_;
   GridListener* listener_ = nullptr;
   bool enterAsTab_ = false;
   bool toggleNotify_ = false;

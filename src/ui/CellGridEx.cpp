@@ -134,6 +134,11 @@ int CCellGridEx::CreateFromItem(Dialog& dialog, int placeholderId, int columns, 
   smallFont_ = font_;
   smallFont_.setPixelSize(std::max(1, px * 9 / 10));
   if (!controller_->Create(columns, rows, fixedCols, fixedRows, px)) return 0;
+  // A list's items are whole lines of the font, and the list as wide as its widest item.
+  const QFontMetrics metrics(font_);
+  controller_->SetListMeasure(std::max(metrics.lineSpacing(), metrics.height()),
+                              style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+                              [metrics](const std::string& item) { return metrics.horizontalAdvance(ToQString(item)); });
   dialog_ = &dialog;
   gridId_ = placeholderId;
   if (auto* f = qobject_cast<QFrame*>(frame)) {
@@ -538,11 +543,12 @@ void CCellGridEx::SyncEditor() {
 }
 
 // The list lies on the dialog's window and cannot reach beyond it: the layout opens it where
-// the window has room (below the cell, else above it, else shortened).
+// the window has room (below the cell, else above it, else shortened; moved left when it is
+// wider than the room right of the cell).
 void CCellGridEx::UpdateListRoom() {
   QWidget* w = window();
-  const int top = mapFrom(w, QPoint(0, 0)).y() - Frame();
-  layout_->SetListRoom(top, top + w->height());
+  const QPoint origin = mapFrom(w, QPoint(0, 0)) - QPoint(Frame(), Frame());
+  layout_->SetListRoom(origin.x(), origin.y(), origin.x() + w->width(), origin.y() + w->height());
 }
 
 void CCellGridEx::SyncList() {

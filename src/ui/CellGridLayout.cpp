@@ -250,13 +250,13 @@ int CellGridLayout::IsPointInListButton(int col, int row, int x, int y) const {
   return x >= r.left && x < r.right && y >= r.top && y < r.bottom ? 1 : 0;
 }
 
-int CellGridLayout::ListRect(int col, int row, int itemHeight, GridRect& rect) const {
+int CellGridLayout::ListRect(int col, int row, int itemHeight, GridRect& rect, int textWidth, int barWidth) const {
   GridRect cell;
   int listId = model_.GetCellListId(col, row);
   if (itemHeight < 1 || !model_.IsListId(listId) || !GetCellRect(col, row, cell)) return 0;
-  int visible = std::max(1, model_.GetListDropHeight(listId) / itemHeight);
-  rect.left = cell.left;
-  rect.right = cell.right;
+  const int count = static_cast<int>(model_.GetListItems(listId).size());
+  int visible = std::clamp(model_.GetListDropHeight(listId) / std::max(1, model_.GetFontHeight()), 1,
+                           std::max(1, count));
   const int belowTop = cell.bottom + 3, aboveBottom = cell.top - 2;
   const int roomBelow = listRoomBottom_ - belowTop, roomAbove = aboveBottom - listRoomTop_;
   const int full = visible * itemHeight + 2;
@@ -266,6 +266,10 @@ int CellGridLayout::ListRect(int col, int row, int itemHeight, GridRect& rect) c
   const int height = visible * itemHeight + 2;
   rect.top = below ? belowTop : aboveBottom - height;
   rect.bottom = rect.top + height;
+  const int wanted = textWidth > 0 ? textWidth + (visible < count ? barWidth : 0) + 2 : 0;
+  const int width = std::min(std::max(cell.right - cell.left, wanted), listRoomRight_ - listRoomLeft_);
+  rect.left = std::max(listRoomLeft_, std::min(cell.left, listRoomRight_ - width));
+  rect.right = rect.left + width;
   return 1;
 }
 

@@ -103,17 +103,23 @@ class CellGridLayout {
   // The drop button of a list cell: the rightmost bar-size pixels of its text area.
   int DropButtonRect(int col, int row, GridRect& rect) const;
   int IsPointInListButton(int col, int row, int x, int y) const;
-  // The opened list of a cell: 3 pixels below the cell, as wide as its text area, holding as
-  // many whole items of itemHeight as fit the list's drop height, plus 2 pixels.  Where the
+  // The opened list of a cell, in client pixels: 3 pixels below the cell, holding as many
+  // whole items of itemHeight as the list's drop height asks for (the drop height counts in
+  // the model's font height, at most every item, at least one), plus 2 pixels.  Where the
   // list room (SetListRoom) has not that much space below the cell but has it above, the
   // list opens above the cell (its bottom 2 pixels above the cell's top); where neither side
   // has it, the list opens on the side with more space, shortened to the whole items that fit
-  // there (at least one).
-  int ListRect(int col, int row, int itemHeight, GridRect& rect) const;
-  // The vertical extent, in client pixels, that an opened list may take: the window the grid
-  // lies in, as seen from the grid (so top is usually negative).  Unbounded until set.
-  void SetListRoom(int top, int bottom) {
+  // there (at least one).  It starts at the cell's left edge and is as wide as the cell's text
+  // area or, when wider, as textWidth (the widest item with its margins) plus barWidth when
+  // not every item shows, plus 2; moved left so it ends inside the room, and no wider than
+  // the room.
+  int ListRect(int col, int row, int itemHeight, GridRect& rect, int textWidth = 0, int barWidth = 0) const;
+  // The area, in client pixels, that an opened list may take: the window the grid lies in,
+  // as seen from the grid (so left and top are usually negative).  Unbounded until set.
+  void SetListRoom(int left, int top, int right, int bottom) {
+    listRoomLeft_ = left;
     listRoomTop_ = top;
+    listRoomRight_ = right;
     listRoomBottom_ = bottom;
   }
 
@@ -158,7 +164,7 @@ class CellGridLayout {
   int xs_ = 0, ys_ = 0;
   int firstCol_ = 0, firstRow_ = 0;
   int hMin_ = 0, hMax_ = 0, vMin_ = 0, vMax_ = 0;
-  int listRoomTop_ = -(1 << 29), listRoomBottom_ = 1 << 29;
+  int listRoomLeft_ = -(1 << 29), listRoomTop_ = -(1 << 29), listRoomRight_ = 1 << 29, listRoomBottom_ = 1 << 29;
 };
 
 }  // namespace vek

@@ -1,7 +1,11 @@
 // Where a figure window (鉄筋の配置位置, 活荷重, 荷重作用図, 照査位置, 土被り形状, 任意荷重) opens:
 // at a size that can be read and beside the dialog it belongs to, not in a corner of the
-// screen far from it.
+// screen far from it, and never over the dialog's controls where it can be helped.
 #pragma once
+
+#include <vector>
+
+#include "platform/core/DeviceContext.h"
 
 namespace vek {
 
@@ -11,12 +15,34 @@ class Dialog;
 // to it, keeping the figure frame's proportions.
 inline constexpr int kFigureMinWidth = 520;
 inline constexpr int kFigureMinHeight = 320;
+// The smallest client area a figure is shrunk to where the screen has no room for it beside
+// its dialog.
+inline constexpr int kFigureSmallestWidth = 260;
+inline constexpr int kFigureSmallestHeight = 160;
+
+// What the placement of a figure window looks at, in screen pixels (half-open rectangles).
+struct FigurePlacementScene {
+  Rect room;                   // the part of the owner's screen that windows may take
+  Rect owner;                  // the owner dialog's frame, title bar included
+  std::vector<Rect> controls;  // what of the owner should stay visible: its controls and title bar
+  std::vector<Rect> buttons;   // its push buttons, which the figure never covers where it can help it
+};
+
+// The frame rectangle of a figure window whose frame is `size` (title bar and borders
+// included), in this order of preference, a gap from the owner:
+//   1. right of the owner, its top at the owner's top; 2. left of it; 3. below it, its left at
+//   the owner's left; 4. above it (each moved along the owner's side to stay in the room);
+//   5. shrunk (proportions kept, not below `smallest`) on the side with the most room;
+//   6. over the owner where it covers none of the controls, as large as it can be there
+//      down to `smallest`, covering the least of the owner;
+//   7. at `smallest`, covering no button and the least of the other controls.
+// The rectangle's size is the figure's new frame size (smaller than `size` in 5 to 7).
+Rect PlaceFigureFrame(const FigurePlacementScene& scene, Size size, Size smallest);
 
 // Gives the created figure window its readable size (the frame control frameId growing with
 // the client, its margins kept) and moves it: to the remembered corner (left, top) when one
-// is given (neither is -1), else right of owner's frame where the screen has room, else left
-// of it, else over the right part of the owner; always kept on the owner's screen.  Without
-// an owner the window stays where it is.
+// is given (neither is -1), else by PlaceFigureFrame beside owner's frame on the owner's
+// screen, shrinking it where it must.  Without an owner the window stays where it is.
 void PlaceFigureWindow(Dialog& figure, int frameId, const Dialog* owner, int left = -1, int top = -1);
 
 }  // namespace vek

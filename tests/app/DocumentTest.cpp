@@ -11,6 +11,7 @@
 #include "app/CVekDoc.h"
 #include "app/CommandIds.h"
 #include "model/CheckMethod.h"
+#include "platform/gui/FileDialogRows.h"
 #include "platform/gui/QtBridge.h"
 
 namespace vek::test {
@@ -159,11 +160,17 @@ TEST_F(DocumentTest, SaveAsLinkageCheckBoxSetsWhetherLinkageFilesAreWritten) {
   EXPECT_EQ(Doc().PathName(), "/data/k.dvs");
 }
 
+// The save dialog is the program's file dialog with the check box: it lists folders and the
+// program's files in the program's words, dates in Japanese, and opens as wide as the open
+// dialog.
 TEST_F(DocumentTest, SaveDialogHoldsTheLinkageCheckBox) {
-  CSaveDialog dialog({});
+  FileDialogRequest request;
+  request.filter = "ボックスカルバート(SI単位)ファイル (*.dvs)|*.dvs||";
+  CSaveDialog dialog(request);
   dialog.LinkageChecked = 1;
   std::unique_ptr<QFileDialog> qt = dialog.CreateQtDialog(nullptr);
   EXPECT_EQ(qt->acceptMode(), QFileDialog::AcceptSave);
+  ExpectListingInTheProgramsWords(*qt);
   QCheckBox* box = nullptr;
   for (QCheckBox* b : qt->findChildren<QCheckBox*>())
     if (FromQString(b->text()) == "KOLMET 連動用ﾃﾞｰﾀﾌｧｲﾙを出力する (&A)") box = b;

@@ -103,11 +103,13 @@ class ShellTest : public GuiTest {
     SetFileDialogResponder({});
     SetSaveDialogResponder({});
     SetDocumentOpener({});
+    SetDocumentHandlerQuery({});
   }
   void TearDown() override {
     SetFileDialogResponder({});
     SetSaveDialogResponder({});
     SetDocumentOpener({});
+    SetDocumentHandlerQuery({});
     SetProjectFileIo(nullptr);
     ClearCommandHandlers();
     SetBoxCalculationHook({});

@@ -190,12 +190,27 @@ TEST_F(StartUpTest, DataPathAndRecentFolder) {
   EXPECT_EQ(GetProfileString("Environment", "DataPath", ""), "/data");
 }
 
-TEST_F(StartUpTest, ManualItemOnlyWithTheManualFile) {
+// The manual item is there only when the manual file is and the desktop has a program for
+// it; the item opens the file the way the program opens other documents.
+TEST_F(StartUpTest, ManualItemOnlyWhenTheManualCanBeOpened) {
+  std::vector<std::string> asked;
+  bool handler = true;
+  SetDocumentHandlerQuery([&](const std::string& path) {
+    asked.push_back(path);
+    return handler;
+  });
   {
     auto frame = StartVek({});
-    EXPECT_FALSE(frame->HasCommand(kCmdManual));
+    EXPECT_FALSE(frame->HasCommand(kCmdManual));  // no file
   }
   ASSERT_TRUE(WriteFile(ManualPath(), "%PDF-1.4\n"));
+  handler = false;
+  {
+    auto frame = StartVek({});
+    EXPECT_FALSE(frame->HasCommand(kCmdManual));  // nothing on the machine opens a PDF
+    EXPECT_EQ(asked, std::vector<std::string>{ManualPath()});
+  }
+  handler = true;
   std::vector<std::string> opened;
   SetDocumentOpener([&](const std::string& path) {
     opened.push_back(path);

@@ -186,6 +186,28 @@ TEST_F(ApproachSlabDlgTest, AbsentSideIsLockedAndNotTestedButOneSideIsRequired) 
   EXPECT_EQ(boxes->Shown()[0].caption, "");
 }
 
+// A side switched to なし reads as switched off: its values grey, never the red of a value
+// outside its range, even when they were painted red while the side was in use.  Back to
+// あり, the range colours return.
+TEST_F(ApproachSlabDlgTest, AbsentSideIsGreyedNotRed) {
+  ApproachSlab[1].L0 = 0.0;  // below the slab length's range
+  RunDialog<CApproachSlabDlg>(RunApproachSlabCommand, [](CApproachSlabDlg& d) {
+    constexpr GridColor kRed = GridRgb(255, 0, 0), kGrey = GridRgb(128, 128, 128);
+    d.ShapeGrid().RenderClient();
+    ASSERT_EQ(Shape(d).GetCellTextColor(4, 2), kRed);
+    Pick(d.ShapeGrid(), 4, 1, 1);  // right: なし
+    d.ShapeGrid().RenderClient();
+    d.CondGrid().RenderClient();
+    for (int r = 2; r <= 6; ++r) EXPECT_EQ(Shape(d).GetCellTextColor(4, r), kGrey) << r;
+    for (int r = 1; r <= 8; ++r) EXPECT_EQ(Cond(d).GetCellTextColor(2, r), kGrey) << r;
+    EXPECT_NE(Shape(d).GetCellTextColor(3, 2), kGrey);  // the left side stays in use
+    Pick(d.ShapeGrid(), 4, 1, 0);
+    d.ShapeGrid().RenderClient();
+    EXPECT_EQ(Shape(d).GetCellTextColor(4, 2), kRed);
+    EXPECT_EQ(Shape(d).GetCellTextColor(4, 3), GridRgb(0, 0, 0));
+  });
+}
+
 TEST_F(ApproachSlabDlgTest, WithoutSlabDesignTheDesignValuesAreNotTested) {
   ApproachSlab[0].DesignSlab = 0;
   ApproachSlab[0].Impact = 3.0;

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QPixmap>
+#include <QPushButton>
 #include <QWidget>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "app/CommandIds.h"
 #include "dialogs/box/CheckDialogCommands.h"
 #include "dialogs/box/LoadDialogCommands.h"
+#include "platform/gui/QtBridge.h"
 #include "ui/CellGridController.h"
 #include "ui/CellGridModel.h"
 #include "ui/FigureWindowPlacement.h"
@@ -280,17 +282,24 @@ TEST_F(DeadLoadDlgTest, FigureWindowFollowsThePageAndReopensWhereItWasClosed) {
     ASSERT_NE(d.Figure(), nullptr);
     EXPECT_EQ(d.Figure()->m_deadLoad.Count, 3);
     EXPECT_EQ(d.Figure()->m_highlight, 1);
-    // The first window opens at a readable size beside the dialog (right of it where the
-    // screen has room, else at the screen's right edge), level with its top.
+    // The first window opens beside the dialog: right of it, level with its top and at a
+    // readable size where the screen has room; where it has not (the test screen is 800 x
+    // 600), it covers neither the dialog's grid nor any of its buttons.
     const Rect w = d.Figure()->WindowRect(), o = d.WindowRect(), c = d.Figure()->ClientRect();
-    EXPECT_GE(c.Width(), kFigureMinWidth);
-    EXPECT_GE(c.Height(), kFigureMinHeight);
+    const QRect figure(w.left, w.top, w.Width(), w.Height());
     const int screen = Dialog::FullScreenSize().cx;
-    if (o.right + 8 + w.Width() <= screen)
+    if (o.right + 8 + kFigureMinWidth <= screen) {
+      EXPECT_GE(c.Width(), kFigureMinWidth);
+      EXPECT_GE(c.Height(), kFigureMinHeight);
       EXPECT_GE(w.left, o.right);
-    else
-      EXPECT_NEAR(w.right, screen, 8);
-    EXPECT_NEAR(w.top, o.top, 8);
+      EXPECT_NEAR(w.top, o.top, 8);
+    }
+    EXPECT_GE(c.Width(), kFigureSmallestWidth);
+    EXPECT_GE(c.Height(), kFigureSmallestHeight);
+    const auto global = [](const QWidget* x) { return QRect(x->mapToGlobal(QPoint(0, 0)), x->size()); };
+    EXPECT_FALSE(figure.intersects(global(&s.Grid())));
+    for (const QPushButton* b : d.Widget()->findChildren<QPushButton*>())
+      if (b->isVisible()) EXPECT_FALSE(figure.intersects(global(b))) << FromQString(b->text());
     d.Tab().SetCurSel(1);
     DispatchPostedMessages();
     EXPECT_EQ(d.Figure()->m_deadLoad.Count, 1);

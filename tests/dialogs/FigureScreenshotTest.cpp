@@ -15,6 +15,7 @@
 #include "DialogTestSupport.h"
 #include "calc/CalcDriver.h"
 #include "draw/LoadActionFigure.h"
+#include "draw/ScalingFigure.h"
 #include "draw/SectionForceFigure.h"
 #include "model/CheckMethod.h"
 #include "model/ForceTable.h"
@@ -150,6 +151,20 @@ TEST_F(FigureScreenshotTest, LoadActionLiveAndImportedItems) {
     DrawLoadActionFigure(dc, r, DimBox, 0, 0, kImported, 4);
   });
   std::memset(&SkewLoad, 0, sizeof SkewLoad);
+}
+
+// The scaling figure of a three-cell box with haunches and an approach slab on its left side
+// only, at about the size the scaling window gives it: 3000 cells, 400 outer and 300 middle
+// walls, 500 / 2500 / 550 high, 200 haunches; the slab 5000 long on a corbel 400 deep, 400
+// thick, 300 and 200 high.
+TEST_F(FigureScreenshotTest, ScalingWithOneApproachSlab) {
+  DesignCond.CellCount = 3;
+  const double dims[kDimCount] = {0.5, 2.5, 0.55, 3.0, 3.0, 3.0, 0.4, 0.4, 0.3, 0.3,
+                                  0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2};
+  const double approach[10] = {5.0, 0.4, 0.4, 0.3, 0.2, 0, 0, 0, 0, 0};
+  Save("scaling-3-cells-left-slab.png", [&](DeviceContext& dc, const Rect& r) {
+    DrawScalingFigure(dc, r.left, r.top, r.right, r.bottom, dims, approach, 0, 0, 1);
+  });
 }
 
 }  // namespace

@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "draw/BoxFigure.h"
 #include "draw/BoxFigureTestSupport.h"
+#include "draw/FigureCanvas.h"
+#include "draw/FigureFontsDC.h"
 #include "draw/ScreenLabelCheck.h"
 #include "model/DesignCond.h"
 #include "model/SupportRecords.h"
@@ -104,6 +107,72 @@ TEST_F(ScalingFigureTest, LabelsStandClear) {
       }
     }
   }
+}
+
+// One interval of a dimension chain: its text and where it runs along the chain's line.
+struct Interval {
+  std::string text;
+  int from, to;
+};
+
+// The interval of the line nearest to a text's middle (along the line) holds that text:
+// the text stands by its own interval, not beside a neighbour's.
+void ExpectTextsByTheirIntervals(const std::vector<ScreenText>& texts, bool vertical, const std::vector<Interval>& line,
+                                 int acrossFrom, int acrossTo) {
+  for (const ScreenText& t : texts) {
+    if (t.vertical != vertical) continue;
+    const int middle = vertical ? (t.y0 + t.y1) / 2 : (t.x0 + t.x1) / 2;
+    const int across = vertical ? (t.x0 + t.x1) / 2 : (t.y0 + t.y1) / 2;
+    if (across < acrossFrom || across > acrossTo) continue;
+    bool listed = false;
+    int best = 0, bestDistance = 1 << 30;
+    for (std::size_t k = 0; k < line.size(); ++k) {
+      listed = listed || line[k].text == t.text;
+      const int lo = std::min(line[k].from, line[k].to), hi = std::max(line[k].from, line[k].to);
+      const int distance = middle < lo ? lo - middle : middle > hi ? middle - hi : 0;
+      if (distance < bestDistance) bestDistance = distance, best = static_cast<int>(k);
+    }
+    if (listed) EXPECT_EQ(line[static_cast<std::size_t>(best)].text, t.text) << t.text << " at " << middle;
+  }
+}
+
+// Three cells of 3000 between 400 outer and 300 middle walls, with an approach slab on the
+// left alone (5000 long, a corbel 400 deep, slab 400 thick, corbel face 300 and underside
+// 200), at the size of the scaling window: no two texts run together (the walls' 300 beside
+// a cell's 3000 read as "3003000"), and the texts of the width chain below the box and of the
+// slab's heights on its left each stand by their own interval.
+TEST_F(ScalingFigureTest, NeighbouringTextsStayApartAndByTheirOwnIntervals) {
+  DesignCond.CellCount = 3;
+  const double dims[18] = {0.5, 2.5, 0.55, 3.0, 3.0, 3.0, 0.4, 0.4, 0.3, 0.3,
+                           0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2};
+  const double approach[10] = {5.0, 0.4, 0.4, 0.3, 0.2, 0, 0, 0, 0, 0};
+  const Rect area{0, 0, 600, 330};
+  RecordingDC dc;
+  DrawScalingFigure(dc, area.left, area.top, area.right, area.bottom, dims, approach, 0, 0, 1);
+  for (const std::string& f : CheckTextsApart(dc, 3)) ADD_FAILURE() << f;
+  for (const std::string& f : CheckScreenLabels(dc)) ADD_FAILURE() << f;
+
+  // The figure as the painter lays it out.
+  RecordingDC measure;
+  CFigureFonts fonts;
+  ASSERT_EQ(CreateFigureFonts(fonts, measure, 94, CFigureFonts::kGothicFace, 74, 156, 1.4), 1);
+  CFigureCanvas canvas(fonts);
+  const FigureFrameFit fit = LayOutBoxFigure(canvas, area, dims, approach, 1);
+  CBoxApproachFigure f;
+  f.SetUpApproach(fit.frame.left, fit.frame.top, fit.frame.right, fit.frame.bottom, 3, fit.scale, dims, approach);
+  const std::vector<ScreenText> texts = ReadScreenDrawing(dc).texts;
+  const Point bottomLeft = f.GetOutlinePoint(1), bottomRight = f.GetOutlinePoint(2);
+  std::vector<Interval> width{{"400", bottomLeft.x, f.GetCavityPoint(2).x}};
+  for (int c = 0; c < 3; ++c) {
+    width.push_back({"3000", f.GetCavityPoint(8 * c + 2).x, f.GetCavityPoint(8 * c + 5).x});
+    if (c < 2) width.push_back({"300", f.GetCavityPoint(8 * c + 5).x, f.GetCavityPoint(8 * c + 10).x});
+  }
+  width.push_back({"400", f.GetCavityPoint(21).x, bottomRight.x});
+  ExpectTextsByTheirIntervals(texts, false, width, bottomLeft.y, area.bottom);
+  const Point c0 = f.GetSlabCorner(0, 0), c1 = f.GetSlabCorner(1, 0);
+  const Point low = f.GetCorbelOutlinePoint(3), under = f.GetCorbelOutlinePoint(4);
+  const std::vector<Interval> heights{{"400", c0.y, c1.y}, {"300", c1.y, low.y}, {"200", low.y, under.y}};
+  ExpectTextsByTheirIntervals(texts, true, heights, area.left, std::min(c0.x, c1.x));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ namespace vek::test {
 struct ScreenText {
   std::string text;  // UTF-8
   int x0, y0, x1, y1;
+  bool vertical = false;  // turned by 90 degrees, running upward
 };
 struct ScreenLine {
   int x1, y1, x2, y2;
@@ -50,8 +51,13 @@ inline bool ScreenSegmentEntersBox(const ScreenLine& s, double bx0, double by0, 
   return t1 - t0 > 1e-9;
 }
 
-// The findings of one painting, one line each: "text over text: a / b", "text over line: a".
-inline std::vector<std::string> CheckScreenLabels(const RecordingDC& dc) {
+// The texts and lines of one painting.
+struct ScreenDrawing {
+  std::vector<ScreenText> texts;
+  std::vector<ScreenLine> lines;
+};
+
+inline ScreenDrawing ReadScreenDrawing(const RecordingDC& dc) {
   std::vector<ScreenText> texts;
   std::vector<ScreenLine> lines;
   int height = 0, escapement = 0, x = 0, y = 0;
@@ -104,11 +110,19 @@ inline std::vector<std::string> CheckScreenLabels(const RecordingDC& dc) {
       const std::string text = e.substr(c2 + 1, e.size() - c2 - 2);
       const Size size = FixedTextExtent(text, height);
       if (escapement == 900)
-        texts.push_back({Cp932ToUtf8(text), tx, ty - size.cx, tx + size.cy, ty});
+        texts.push_back({Cp932ToUtf8(text), tx, ty - size.cx, tx + size.cy, ty, true});
       else
-        texts.push_back({Cp932ToUtf8(text), tx, ty, tx + size.cx, ty + size.cy});
+        texts.push_back({Cp932ToUtf8(text), tx, ty, tx + size.cx, ty + size.cy, false});
     }
   }
+  return {texts, lines};
+}
+
+// The findings of one painting, one line each: "text over text: a / b", "text over line: a".
+inline std::vector<std::string> CheckScreenLabels(const RecordingDC& dc) {
+  const ScreenDrawing drawing = ReadScreenDrawing(dc);
+  const std::vector<ScreenText>& texts = drawing.texts;
+  const std::vector<ScreenLine>& lines = drawing.lines;
   std::vector<std::string> findings;
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const ScreenText& a = texts[i];
@@ -125,6 +139,26 @@ inline std::vector<std::string> CheckScreenLabels(const RecordingDC& dc) {
       break;
     }
   }
+  return findings;
+}
+
+// Texts that run together: two texts written the same way on one line (sharing more than
+// half their height across it) with less than `gap` pixels between them along it, so they
+// read as one number ("300" beside "3000").  One finding per pair: "texts run together: a / b".
+inline std::vector<std::string> CheckTextsApart(const RecordingDC& dc, int gap) {
+  const std::vector<ScreenText> texts = ReadScreenDrawing(dc).texts;
+  std::vector<std::string> findings;
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    for (std::size_t j = i + 1; j < texts.size(); ++j) {
+      const ScreenText& a = texts[i];
+      const ScreenText& b = texts[j];
+      if (a.vertical != b.vertical) continue;
+      const int overlapX = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
+      const int overlapY = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+      const int across = a.vertical ? overlapX : overlapY, along = a.vertical ? overlapY : overlapX;
+      const int line = a.vertical ? std::min(a.x1 - a.x0, b.x1 - b.x0) : std::min(a.y1 - a.y0, b.y1 - b.y0);
+      if (2 * across > line && along > -gap) findings.push_back("texts run together: " + a.text + " / " + b.text);
+    }
   return findings;
 }
 

@@ -27,6 +27,7 @@
 #include "draw/RecordedLines.h"
 #include "draw/RingBoxSetup.h"
 #include "draw/LoadFigureTestSupport.h"
+#include "draw/ScreenLabelCheck.h"
 
 namespace vek::test {
 namespace {
@@ -307,6 +308,38 @@ TEST_F(SectionForceFigureTest, ShearLabelsAtDoublePointsOnlyWithFurtherCheckPosi
       EXPECT_EQ(CountText(dc, "6.00"), 1);
       EXPECT_EQ(CountText(dc, "-7.00"), 1);
     }
+  }
+}
+
+// Values at one joint stand clear of each other and of every line: the left wall's top value
+// 9.80 and its largest value 10.43 just below the top, the top slab's value at the same
+// corner, and the ordinates and diagram lines of both members.  Every value is still written
+// once.
+TEST_F(SectionForceFigureTest, ValuesAtAJointStandClearOfEachOtherAndOfTheLines) {
+  Box(1);
+  MemberPointsRecord pts[kMemberGroupCount] = {};
+  ForceTable table{};
+  const double H = DimBox.AxisSpan[3];
+  // Left wall from the bottom up: -5.00 rising to 10.43 at 0.95 H, 9.80 at the top.
+  pts[2].Count = 21;
+  for (int i = 0; i <= 20; ++i) {
+    pts[2].Position[i] = H * i / 20.0;
+    table.Moment[2][i] = i < 19 ? -5.0 + 15.43 * i / 19.0 : i == 19 ? 10.43 : 9.80;
+  }
+  // Top slab: 9.80 at the corner falling to -2.00 at mid-span and back.
+  const double L = DimBox.AxisSpan[0];
+  pts[0].Count = 11;
+  for (int i = 0; i <= 10; ++i) {
+    pts[0].Position[i] = L * i / 10.0;
+    table.Moment[0][i] = 9.80 - 11.80 * std::sin(std::acos(-1.0) * i / 10.0);
+  }
+  for (const Rect rect : {Rect{0, 0, 640, 480}, Rect{0, 0, 420, 300}}) {
+    RecordingDC dc;
+    DrawSectionForceFigure(dc, rect, DimBox, pts, table, kForceMoment);
+    for (const std::string& f : CheckScreenLabels(dc)) ADD_FAILURE() << rect.right << ": " << f;
+    EXPECT_EQ(CountText(dc, "10.43"), 1);
+    EXPECT_EQ(CountText(dc, "9.80"), 3);  // the wall's top, both ends of the slab
+    EXPECT_EQ(CountText(dc, "-2.00"), 1);
   }
 }
 

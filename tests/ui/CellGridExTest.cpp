@@ -568,6 +568,37 @@ TEST_F(GridWindowTest, ALongListStaysInsideTheDialog) {
   EXPECT_GE(state.first + state.visible, 15);
 }
 
+// An opened list shows whole lines of the grid's font, one per item, and is as wide as its
+// widest item beside its scroll bar (the column is narrower than the items), inside the
+// dialog.
+TEST_F(GridWindowTest, AListShowsWholeLinesAndItsWidestItem) {
+  CellGridModel& m = grid->Model();
+  const char* items = "D13@125\nD16@250 + D13@250\nD19@125\nD22@125\nD25@125";
+  const QFontMetrics metrics(grid->NormalFont());
+  const int widest = metrics.horizontalAdvance(QStringLiteral("D16@250 + D13@250"));
+  ASSERT_GT(widest, 60);  // wider than the column
+  for (int shown : {5, 3}) {
+    const int list = m.AddList(items, shown * m.GetFontHeight() + 2);
+    m.SetCellType(3, 1, kCellDropList, list);
+    m.SetCellText(3, 1, "");
+    Enter();
+    grid->Controller().GoToCell(3, 1);
+    grid->Refresh();
+    Key(Qt::Key_Down, Qt::AltModifier);
+    CDropListWnd* drop = grid->DropList();
+    ASSERT_NE(drop, nullptr);
+    const GridListState& state = grid->Controller().List();
+    EXPECT_GE(state.itemHeight, metrics.lineSpacing()) << shown;
+    EXPECT_EQ(drop->HasScrollBar(), shown < 5);
+    const int textRight = drop->width() - 1 - (drop->HasScrollBar() ? drop->ScrollBarWidth() : 0);
+    EXPECT_GE(textRight - 3, 3 + widest) << shown;  // the widest item clear of the bar
+    QWidget* window = grid->window();
+    EXPECT_TRUE(window->rect().contains(QRect(drop->mapTo(window, QPoint(0, 0)), drop->size())));
+    Key(Qt::Key_Escape);
+    ASSERT_EQ(grid->DropList(), nullptr);
+  }
+}
+
 TEST_F(GridWindowTest, ClickMovesTheCurrentCellExceptInAReadOnlyGrid) {
   Enter();
   const CellGridLayout& layout = grid->Layout();

@@ -102,7 +102,7 @@ TEST_F(CellGridLayoutTest, CellAndEditorRectangles) {
   model.SetCellAlign(1, 1, kAlignRight);
   layout.EditorRect(1, 1, r);
   EXPECT_EQ(r, (GridRect{122, 19, 239, 31}));
-  int list = model.AddList("a\nb\nc", 40);
+  int list = model.AddList("a\nb\nc", 2 * 12);  // two items of the model's font height
   model.SetCellType(1, 1, kCellEditList, list);
   layout.EditorRect(1, 1, r);
   EXPECT_EQ(r.right, 239 - 17);  // the drop button is not edited over
@@ -118,7 +118,7 @@ TEST_F(CellGridLayoutTest, CellAndEditorRectangles) {
 // it, else on the roomier side with as many whole items as fit (at least one).
 TEST_F(CellGridLayoutTest, TheListOpensWhereTheWindowHasRoomForIt) {
   Window(700, 200);
-  int list = model.AddList("a\nb\nc", 40);
+  int list = model.AddList("a\nb\nc", 2 * 12);
   model.SetCellType(1, 1, kCellDropList, list);
   struct Case {
     int roomTop, roomBottom;
@@ -132,10 +132,40 @@ TEST_F(CellGridLayoutTest, TheListOpensWhereTheWindowHasRoomForIt) {
       {0, 40, {121, -3, 241, 15}},      // 4 below, 15 above: one item above, though it sticks out
   };
   for (const Case& c : cases) {
-    layout.SetListRoom(c.roomTop, c.roomBottom);
+    layout.SetListRoom(-1000, c.roomTop, 1000, c.roomBottom);
     GridRect r;
     ASSERT_EQ(layout.ListRect(1, 1, 16, r), 1);
     EXPECT_EQ(r, c.expected) << c.roomTop << ".." << c.roomBottom;
+  }
+}
+
+// The list of cell (1, 1) (text area x 121..241) is as wide as its widest item with its
+// margins (textWidth) where that is wider than the cell, plus the scroll bar (17) when not
+// every item shows, plus 2; it keeps inside the room, moved left or narrowed.  Its height
+// counts the items the drop height asks for in the model's font height (12), at most all of
+// them, whatever the item height (here 18).
+TEST_F(CellGridLayoutTest, TheListIsAsWideAsItsWidestItem) {
+  Window(700, 200);
+  struct Case {
+    int dropItems, textWidth, roomLeft, roomRight;
+    GridRect expected;
+  } cases[] = {
+      {3, 0, -1000, 1000, {121, 36, 241, 36 + 56}},    // no measure: the cell's width
+      {3, 50, -1000, 1000, {121, 36, 241, 36 + 56}},   // narrower items: the cell's width
+      {3, 200, -1000, 1000, {121, 36, 323, 36 + 56}},  // 200 + 2, every item shows
+      {2, 200, -1000, 1000, {121, 36, 340, 36 + 38}},  // 200 + 17 + 2 with two of three shown
+      {9, 200, -1000, 1000, {121, 36, 323, 36 + 56}},  // asks for nine: the three there are
+      {3, 200, -1000, 300, {98, 36, 300, 36 + 56}},    // moved left to end at the room's edge
+      {3, 200, 0, 150, {0, 36, 150, 36 + 56}},         // narrowed to the room
+  };
+  for (const Case& c : cases) {
+    const int list = model.AddList("a\nb\nc", c.dropItems * 12);
+    model.SetCellType(1, 1, kCellDropList, list);
+    layout.SetListRoom(c.roomLeft, -1000, c.roomRight, 1000);
+    GridRect r;
+    ASSERT_EQ(layout.ListRect(1, 1, 18, r, c.textWidth, 17), 1);
+    EXPECT_EQ(r, c.expected) << c.dropItems << " items, " << c.textWidth << " wide, room " << c.roomLeft << ".."
+                             << c.roomRight;
   }
 }
 

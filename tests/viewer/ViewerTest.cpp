@@ -3,8 +3,13 @@
 // status bar's report of a malformed line, lazy painting).
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPrintDialog>
 #include <QTreeWidget>
 #include <unistd.h>
 #include <QImage>
@@ -293,6 +298,26 @@ TEST_F(Viewer, PrintsTheChosenPagesInTheirOrientation) {
   EXPECT_FALSE(text.contains(ToQString("目")));  // page 1 (the contents) not printed
   EXPECT_TRUE(text.contains(ToQString("横置きのページ")));
   EXPECT_TRUE(text.contains(ToQString("設計は安全である")));  // ideographs, not radicals
+}
+
+// The print dialog the viewer opens shows no English texts where Qt's Japanese catalogue has
+// none (the page range and double-sided options).
+TEST_F(Viewer, ThePrintDialogSpeaksJapanese) {
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintDialog dialog(&printer);
+  QStringList texts;
+  for (QWidget* w : dialog.findChildren<QWidget*>()) {
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) texts << b->text();
+    if (auto* l = qobject_cast<QLabel*>(w)) texts << l->text();
+    if (auto* g = qobject_cast<QGroupBox*>(w)) texts << g->title();
+    if (auto* c = qobject_cast<QComboBox*>(w))
+      for (int i = 0; i < c->count(); ++i) texts << c->itemText(i);
+    texts << w->toolTip();
+  }
+  for (const char* english : {"Pages", "Double Sided Printing", "Off", "Long side binding", "Short side binding"})
+    EXPECT_FALSE(texts.contains(QString::fromLatin1(english))) << english;
+  EXPECT_TRUE(texts.contains(ToQString("両面印刷")));
+  for (const QString& t : texts) EXPECT_FALSE(t.startsWith(QStringLiteral("Specify pages"))) << t.toStdString();
 }
 
 #ifdef VEKVIEW_PROGRAM

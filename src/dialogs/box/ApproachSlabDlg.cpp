@@ -22,6 +22,9 @@ namespace {
 
 constexpr GridColor kButtonFace = GridRgb(240, 240, 240);
 constexpr GridColor kWindow = GridRgb(255, 255, 255);
+// The text of a side without a slab: its values are not used, so they read as switched off
+// (never red for a value outside its range).
+constexpr GridColor kUnusedText = GridRgb(128, 128, 128);
 
 // The shape grid and the picture on top, the design conditions and the allowable stresses
 // below, the buttons along the bottom.
@@ -220,12 +223,16 @@ void CApproachSlabDlg::EnableSide(int side) {
   const int c2 = kSlabCondCol[side];
   const bool present = g1.CellText(c1, 1) == "あり";
   const GridColor back = present ? kWindow : kButtonFace;
+  // An edit cell takes its colour from its limits when painted; a locked one keeps this.
+  const GridColor text1 = present ? g1.GetGridColor(kColorCellText) : kUnusedText;
+  const GridColor text2 = present ? g2.GetGridColor(kColorCellText) : kUnusedText;
   for (int r = 2; r <= 6; ++r) {
     if (present)
       g1.SetCellType(c1, r, kCellEdit, 0);
     else
       g1.SetCellReadOnly(c1, r);
     g1.SetCellBkColor(c1, r, back);
+    g1.SetCellTextColor(c1, r, text1);
   }
   const int lists[6] = {yesNoList_, momentList_, pressList_, yesNoList_, yesNoList_, liveList_};
   for (int r = 1; r <= 8; ++r) {
@@ -236,6 +243,7 @@ void CApproachSlabDlg::EnableSide(int side) {
     else
       g2.SetCellType(c2, r, kCellEdit, 0);
     g2.SetCellBkColor(c2, r, back);
+    g2.SetCellTextColor(c2, r, text2);
   }
   shape_->Refresh();
   cond_->Refresh();

@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <cstring>
+
 #include "platform/core/Folders.h"
 #include "platform/gui/FrameWindow.h"
 #include "platform/gui/QtBridge.h"
@@ -12,6 +14,44 @@
 namespace vek {
 
 namespace {
+
+// Texts of Qt's own dialogs that Qt's Japanese catalogue leaves in English (the print
+// dialog's options, the file dialogs' folder type), in the program's Japanese.  Installed
+// first, so searched last: a text that Qt's catalogue has keeps Qt's.
+class ProgramQtTexts : public QTranslator {
+ public:
+  explicit ProgramQtTexts(QObject* parent) : QTranslator(parent) {}
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char* disambiguation, int n) const override {
+    (void)disambiguation;
+    (void)n;
+    if (!context || !source) return {};
+    static const struct {
+      const char* context;
+      const char* source;
+      const char* text;  // CP932
+    } kTexts[] = {
+        {"QPrintSettingsOutput", "Pages", "ページ指定"},
+        {"QPrintSettingsOutput", "Double Sided Printing", "両面印刷"},
+        {"QPrintSettingsOutput", "Off", "しない"},
+        {"QPrintSettingsOutput", "Long side binding", "長辺綴じ"},
+        {"QPrintSettingsOutput", "Short side binding", "短辺綴じ"},
+        {"QPrintSettingsOutput",
+         "Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a "
+         "hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.",
+         "ページまたはページ範囲をカンマで区切って指定します。範囲は二つの数をハイフンで結びます。"
+         "例: 3,5-7,9 は 3, 5, 6, 7, 9 ページを印刷します。"},
+        {"QPrintPropertiesWidget", "Advanced", "詳細設定"},
+        {"QPrintPropertiesWidget", "There are conflicts in some options. Please fix them.",
+         "一部のオプションが競合しています。修正してください。"},
+        {"QAbstractFileIconProvider", "Folder", "フォルダー"},
+        {"QAbstractFileIconProvider", "Drive", "ドライブ"},
+    };
+    for (const auto& t : kTexts)
+      if (std::strcmp(context, t.context) == 0 && std::strcmp(source, t.source) == 0) return ToQString(t.text);
+    return {};
+  }
+};
 
 void SetIdentity() {
   QApplication::setOrganizationName(QStringLiteral("Kemra"));
@@ -25,7 +65,12 @@ bool UseJapaneseQtTexts() {
   QCoreApplication* app = QCoreApplication::instance();
   if (!app) return false;
   QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
-  // The translator is a child of the application object: one per application.
+  // The translators are children of the application object: one set per application.
+  if (!app->findChild<QTranslator*>(QStringLiteral("vekQtTexts"), Qt::FindDirectChildrenOnly)) {
+    auto* own = new ProgramQtTexts(app);
+    own->setObjectName(QStringLiteral("vekQtTexts"));
+    QCoreApplication::installTranslator(own);
+  }
   if (app->findChild<QTranslator*>(QStringLiteral("vekQtJapanese"), Qt::FindDirectChildrenOnly)) return true;
   const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   for (const char* name : {"qtbase_ja", "qt_ja"}) {

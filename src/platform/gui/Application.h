@@ -24,7 +24,8 @@ void EnsureApplication();
 
 // Qt's own dialogs and buttons (file, print and message dialogs) in Japanese: installs Qt's
 // Japanese translations once per application object, when they are installed on the
-// machine, and makes Japanese the default locale.  Both programs call it at start
+// machine, with the program's own texts for what they lack (the print options), and makes
+// Japanese the default locale.  Both programs call it at start
 // (RunApplication and EnsureApplication do); true when the translations are in effect.
 bool UseJapaneseQtTexts();
 

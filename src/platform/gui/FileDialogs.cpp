@@ -1,9 +1,13 @@
 #include "platform/gui/FileDialogs.h"
 
+#include <QDateTime>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QTreeView>
 
 #include <algorithm>
@@ -123,30 +127,56 @@ class TypeNames : public QFileIconProvider {
   std::string filter_;
 };
 
+// Keeps the type names as long as the dialog's children live: the dialog's model asks them
+// until it is deleted with the dialog.
+class TypeNamesHolder : public QObject {
+ public:
+  TypeNamesHolder(std::string filter, QObject* dialog) : QObject(dialog), names(std::move(filter)) {}
+  TypeNames names;
+};
+
+// The dates of the list in the program's language: Qt writes them in the system's locale
+// ("15 Dec 2026 10:52:32" under the C locale), the rest of the program in Japanese.
+class ProgramDates : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role == Qt::DisplayRole && index.column() == 3) {
+      if (auto* files = qobject_cast<QFileSystemModel*>(sourceModel())) {
+        const QDateTime modified = files->lastModified(mapToSource(index));
+        if (modified.isValid()) return QLocale().toString(modified, QLocale::ShortFormat);
+      }
+    }
+    return QIdentityProxyModel::data(index, role);
+  }
+};
+
 }  // namespace
 
-std::string AskFileName(const FileDialogRequest& request, Dialog* owner) {
-  if (Responder()) return Responder()(request);
-  QWidget* parent = owner ? owner->Widget() : nullptr;
-  QString filter = QString::fromUtf8(QtFilterText(request.filter));
-  QString start = ToQString(request.initialPath);
-  QString title = ToQString(request.title);
-  TypeNames types(request.filter);
-  QFileDialog dlg(parent, title, start, filter);
-  dlg.setOption(QFileDialog::DontUseNativeDialog);
-  dlg.setIconProvider(&types);
-  dlg.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dlg.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  if (request.save && !request.defaultExt.empty()) dlg.setDefaultSuffix(ToQString(request.defaultExt));
+std::unique_ptr<QFileDialog> CreateFileDialog(const FileDialogRequest& request, QWidget* parent) {
+  auto dlg = std::make_unique<QFileDialog>(parent, ToQString(request.title), ToQString(request.initialPath),
+                                           QString::fromUtf8(QtFilterText(request.filter)));
+  dlg->setOption(QFileDialog::DontUseNativeDialog);
+  dlg->setIconProvider(&(new TypeNamesHolder(request.filter, dlg.get()))->names);
+  dlg->setProxyModel(new ProgramDates(dlg.get()));
+  dlg->setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dlg->setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (request.save && !request.defaultExt.empty()) dlg->setDefaultSuffix(ToQString(request.defaultExt));
   // Wide enough that the size, type and date columns show whole beside the names.
-  dlg.resize(std::max(dlg.width(), 820), std::max(dlg.height(), 480));
-  if (auto* view = dlg.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+  dlg->resize(std::max(dlg->width(), 820), std::max(dlg->height(), 480));
+  if (auto* view = dlg->findChild<QTreeView*>(QStringLiteral("treeView"))) {
     view->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int c = 1; c < view->header()->count(); ++c)
       view->header()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
   }
+  return dlg;
+}
+
+std::string AskFileName(const FileDialogRequest& request, Dialog* owner) {
+  if (Responder()) return Responder()(request);
+  std::unique_ptr<QFileDialog> dlg = CreateFileDialog(request, owner ? owner->Widget() : nullptr);
   QString chosen;
-  if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) chosen = dlg.selectedFiles().front();
+  if (dlg->exec() == QDialog::Accepted && !dlg->selectedFiles().isEmpty()) chosen = dlg->selectedFiles().front();
   return PathFromQString(chosen);
 }
 

@@ -4,8 +4,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+
+class QFileDialog;
+class QWidget;
 
 namespace vek {
 
@@ -21,6 +25,13 @@ struct FileDialogRequest {
 
 // Shows the dialog and returns the chosen path (CP932), or an empty string when cancelled.
 std::string AskFileName(const FileDialogRequest& request, Dialog* owner = nullptr);
+
+// The Qt dialog of a request, as every file dialog of the program shows it (AskFileName and
+// the save dialog of a project): Qt's own dialog, not the desktop's; open or save mode with
+// the request's title, filter, start and default extension; the タイプ column in the program's
+// words (FileTypeName); dates in the program's language whatever the system's locale; wide
+// enough for whole names beside the size, type and date columns.  Not yet shown.
+std::unique_ptr<QFileDialog> CreateFileDialog(const FileDialogRequest& request, QWidget* parent);
 
 // Replaces the dialogs; the responder returns the path or "" for Cancel.  An empty function
 // restores the real dialogs.

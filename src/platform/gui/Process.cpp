@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QMimeDatabase>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include "platform/gui/QtBridge.h"
@@ -20,6 +22,11 @@ ProgramStarter& Starter() {
 DocumentOpener& Opener() {
   static DocumentOpener opener;
   return opener;
+}
+
+DocumentHandlerQuery& HandlerQuery() {
+  static DocumentHandlerQuery query;
+  return query;
 }
 
 }  // namespace
@@ -61,6 +68,38 @@ bool OpenDocument(const std::string& path) {
   if (Opener()) return Opener()(path);
   return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path)));
 }
+
+bool CanOpenDocument(const std::string& path) {
+  if (HandlerQuery()) return HandlerQuery()(path);
+  // On this desktop Qt opens a document with xdg-open, which starts the application that
+  // xdg-mime names as the default for the document's type.
+  if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty()) return false;
+  const QString query = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+  if (query.isEmpty()) return false;
+  QString type = QMimeDatabase().mimeTypeForFile(ToQString(path), QMimeDatabase::MatchExtension).name();
+  // Without the desktop's type database Qt knows no type but the default one; the manual's
+  // is known all the same.
+  if ((type.isEmpty() || type == QStringLiteral("application/octet-stream")) &&
+      ToQString(path).endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+    type = QStringLiteral("application/pdf");
+  if (type.isEmpty()) return false;
+  QProcess process;
+  process.setProcessChannelMode(QProcess::SeparateChannels);
+  process.start(query, {QStringLiteral("query"), QStringLiteral("default"), type});
+  if (!process.waitForStarted(3000) || !process.waitForFinished(3000)) {
+    process.kill();
+    process.waitForFinished(1000);
+    return false;
+  }
+  if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) return false;
+  // The answer may name several entries, separated by ';'; one installed entry is enough.
+  const QString answer = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+  for (const QString& entry : answer.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+    if (!QStandardPaths::locate(QStandardPaths::ApplicationsLocation, entry.trimmed()).isEmpty()) return true;
+  return false;
+}
+
+void SetDocumentHandlerQuery(DocumentHandlerQuery query) { HandlerQuery() = std::move(query); }
 
 void SetProgramStarter(ProgramStarter starter) { Starter() = std::move(starter); }
 void SetDocumentOpener(DocumentOpener opener) { Opener() = std::move(opener); }

@@ -21,12 +21,20 @@ int RunProgramAndWait(const std::string& program, const std::vector<std::string>
                       int timeoutMs, std::string* errorOutput = nullptr);
 // Opens a document (CP932 path) with the desktop's handler for its type.  True on success.
 bool OpenDocument(const std::string& path);
+// Whether the desktop has a program for the document's type (CP932 path; the file need not
+// exist), asked of the desktop that OpenDocument hands documents to: its opener "xdg-open"
+// is on the PATH and "xdg-mime query default TYPE" names an installed application entry.
+// False when either is missing or the question finds no answer within a few seconds.
+bool CanOpenDocument(const std::string& path);
 
 // Replaces StartProgram / OpenDocument; an empty function restores the real ones.
 using ProgramStarter = std::function<bool(const std::string&, const std::vector<std::string>&)>;
 void SetProgramStarter(ProgramStarter starter);
 using DocumentOpener = std::function<bool(const std::string&)>;
 void SetDocumentOpener(DocumentOpener opener);
+// Replaces CanOpenDocument (tests); an empty function restores the real one.
+using DocumentHandlerQuery = std::function<bool(const std::string&)>;
+void SetDocumentHandlerQuery(DocumentHandlerQuery query);
 
 // Shows the wait cursor while it lives (nested ones are counted).
 class WaitCursor {

@@ -42,9 +42,11 @@ struct LabelRequest {
 // Draws every label at its anchor, or where something drawn lies there (the member axis or a
 // wall axis through a value at a joint, another member's value at the same joint) at the
 // nearest clear place along its member (30 units a step, onward before back); where none is
-// clear, at the nearest place clear of every other value.
+// clear, at the nearest place clear of every other value.  A place is clear when the label
+// keeps kClearance from every line and value: its glyphs fill its box, and a line along the
+// box's edge reads as part of the number (a minus sign lost in a wall's line).
 void PlaceLabels(CDxfWriter& w, const std::vector<LabelRequest>& requests) {
-  constexpr int kStep = 30, kSteps = 5;
+  constexpr int kStep = 30, kSteps = 5, kClearance = 5;
   for (const LabelRequest& r : requests) {
     std::vector<CDxfWriter::TextSpot> spots;
     for (int j = 0; j <= kSteps; ++j)
@@ -53,7 +55,16 @@ void PlaceLabels(CDxfWriter& w, const std::vector<LabelRequest>& requests) {
         const int u = r.u + side * j * kStep;
         spots.push_back(r.slab ? CDxfWriter::TextSpot{u, r.v, r.alignment, 1} : CDxfWriter::TextSpot{r.v, u, r.alignment, 0});
       }
-    w.TextAtClearSpot(spots.data(), static_cast<int>(spots.size()), r.text);
+    bool placed = false;
+    for (const CDxfWriter::TextSpot& spot : spots) {
+      CDxfWriter::Box b = CDxfWriter::TextBox(spot.x, spot.y, r.text, spot.flags, spot.turned);
+      b = {b.x0 - kClearance, b.y0 - kClearance, b.x1 + kClearance, b.y1 + kClearance};
+      if (!w.IsClear(b)) continue;
+      w.Text(spot.x, spot.y, r.text, spot.flags, spot.turned);
+      placed = true;
+      break;
+    }
+    if (!placed) w.TextAtClearSpot(spots.data(), static_cast<int>(spots.size()), r.text);
   }
 }
 
@@ -132,8 +143,8 @@ class MemberDiagram {
           if (ta == tb) {
             Label(u, EndAnchor(a, v), a);
           } else {
-            Label(u, EndAnchor(b, V(b)), b, -kHalfChar);
-            Label(u, EndAnchor(a, v), a, kHalfChar);
+            Label(u, EndAnchor(b, V(b)), b, -kBesideWall);
+            Label(u, EndAnchor(a, v), a, kBesideWall);
           }
           ++nextWall;
         }
@@ -154,9 +165,11 @@ class MemberDiagram {
 
  private:
   static constexpr int kChar = static_cast<int>(CDxfWriter::kCharSize);
-  static constexpr int kHalfChar = kChar / 2 + 1;
   static constexpr int kFar = static_cast<int>(CDxfWriter::kFarOffset);
   static constexpr int kLabelGap = 5;  // free space between neighbouring labels
+  // The middle of a value beside a middle wall: half a character and more than a gap off the
+  // wall's axis, so the wall's line keeps clear of the value (PlaceLabels).
+  static constexpr int kBesideWall = (kChar + 1) / 2 + kLabelGap + 1;
 
   struct LabelBox {
     int u, v0, v1;  // centre across the text, extent along it

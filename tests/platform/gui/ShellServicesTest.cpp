@@ -3,8 +3,14 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDir>
+#include <QFileDialog>
+#include <QTemporaryDir>
+
+#include <utility>
 
 #include "GuiTestSupport.h"
+#include "platform/gui/FileDialogRows.h"
 #include "platform/core/Files.h"
 #include "platform/gui/FileDialogs.h"
 #include "platform/gui/Process.h"
@@ -19,6 +25,7 @@ class ShellServicesTest : public test::GuiTest {
     SetFileDialogResponder({});
     SetProgramStarter({});
     SetDocumentOpener({});
+    SetDocumentHandlerQuery({});
     test::GuiTest::TearDown();
   }
 };
@@ -58,6 +65,21 @@ TEST_F(ShellServicesTest, FileTypesAreNamedInTheProgramsWords) {
       {"noext", false, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(FileTypeName(filter, c.name, c.folder), c.type) << c.name;
+}
+
+// Every file dialog of the program lists folders and the program's files in its own words
+// and dates in Japanese (Qt writes them in the system's locale: "15 Dec 2026" under C), and
+// opens wide enough for the columns beside whole names.
+TEST_F(ShellServicesTest, FileDialogsListInTheProgramsWords) {
+  FileDialogRequest request;
+  request.filter = "Box (*.dvs)|*.dvs|すべて (*.*)|*.*||";
+  for (bool save : {false, true}) {
+    SCOPED_TRACE(save ? "save" : "open");
+    request.save = save;
+    std::unique_ptr<QFileDialog> dialog = CreateFileDialog(request, nullptr);
+    EXPECT_EQ(dialog->acceptMode(), save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    test::ExpectListingInTheProgramsWords(*dialog);
+  }
 }
 
 TEST_F(ShellServicesTest, APathFromQtKeepsEveryCharacterAndShowsAsItIs) {
@@ -108,6 +130,58 @@ TEST_F(ShellServicesTest, RunProgramAndWaitGivesTheExitCode) {
 
 TEST_F(ShellServicesTest, StartingAMissingProgramFails) {
   EXPECT_FALSE(StartProgram("/nonexistent/program-that-is-not-there", {"x"}));
+}
+
+// Whether a document can be opened is asked of the desktop's own tools: xdg-open must be there
+// and xdg-mime must name an installed application for the document's type.  Stand-ins for
+// both on the PATH; the answer of xdg-mime is read from a file.
+TEST_F(ShellServicesTest, TheDesktopIsAskedWhetherItCanOpenADocument) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string root = FromQString(dir.path());
+  QDir(dir.path()).mkpath(QStringLiteral("bin"));
+  QDir(dir.path()).mkpath(QStringLiteral("share/applications"));
+  ASSERT_TRUE(WriteFile(root + "/share/applications/viewer.desktop", "[Desktop Entry]\nType=Application\n"));
+  ASSERT_TRUE(WriteFile(root + "/bin/xdg-mime",
+                        "#!/bin/sh\n[ \"$1 $2 $3\" = \"query default application/pdf\" ] && /bin/cat " + root +
+                            "/answer\nexit 0\n"));
+  QFile::setPermissions(dir.filePath(QStringLiteral("bin/xdg-mime")), QFile::ReadOwner | QFile::ExeOwner);
+  const std::pair<const char*, QByteArray> env[] = {{"PATH", (dir.path() + "/bin").toUtf8()},
+                                                    {"XDG_DATA_DIRS", (dir.path() + "/share").toUtf8()},
+                                                    {"XDG_DATA_HOME", (dir.path() + "/home").toUtf8()}};
+  std::vector<std::pair<const char*, QByteArray>> saved;
+  for (const auto& [name, value] : env) {
+    saved.emplace_back(name, qgetenv(name));
+    qputenv(name, value);
+  }
+  const std::string manual = root + "/Dravik(Ⅱ).pdf";  // it need not exist
+  struct Case {
+    bool opener;
+    const char* answer;
+    bool can;
+  } cases[] = {
+      {true, "viewer.desktop\n", true},
+      {true, "gone.desktop;viewer.desktop\n", true},  // one installed entry is enough
+      {true, "", false},                                // no program for PDF files
+      {true, "gone.desktop\n", false},                 // named but not installed
+      {false, "viewer.desktop\n", false},              // no opener to hand the file to
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(WriteFile(root + "/answer", c.answer));
+    const std::string opener = root + "/bin/xdg-open";
+    if (c.opener) {
+      ASSERT_TRUE(WriteFile(opener, "#!/bin/sh\nexit 0\n"));
+      QFile::setPermissions(ToQString(opener), QFile::ReadOwner | QFile::ExeOwner);
+    } else {
+      RemoveFile(opener);
+    }
+    EXPECT_EQ(CanOpenDocument(manual), c.can) << c.answer << (c.opener ? "" : " without xdg-open");
+  }
+  for (const auto& [name, value] : saved) qputenv(name, value);
+  bool asked = false;
+  SetDocumentHandlerQuery([&](const std::string&) { return asked = true; });
+  EXPECT_TRUE(CanOpenDocument(manual));
+  EXPECT_TRUE(asked);
 }
 
 // Each WaitCursor pushes the override cursor and takes back only its own: the wait cursor

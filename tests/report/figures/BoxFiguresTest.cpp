@@ -12,6 +12,7 @@
 
 #include "calc/CalcDriver.h"
 #include "calc/box/FrameModel.h"
+#include "draw/AnnotationGeometry.h"
 #include "model/CheckMethod.h"
 #include "model/DesignCond.h"
 #include "model/ForceTable.h"
@@ -21,6 +22,7 @@
 #include "report/figures/FigureCommon.h"
 #include "report/figures/ForceDiagramFigure.h"
 #include "report/figures/FrameDimensionFigure.h"
+#include "report/figures/FigureLabelCheck.h"
 #include "report/figures/FigureTestSupport.h"
 
 namespace vek::test {
@@ -60,6 +62,34 @@ TEST_P(BoxFiguresTest, BoxFigureDrawsEveryCellOnce) {
   // Haunch texts: outer 200 x 200 (2 texts x 2 haunches), middle 150 x 150 with middle walls.
   EXPECT_EQ(Count(texts, "200"), 4);
   EXPECT_EQ(Count(texts, "150"), cells >= 2 ? 4 : 0);
+}
+
+// Three cells of 3000 under 50 of pavement and 1450 of fill, with a top slab of 500: the top
+// slab's 500 on the right chain is longer than its span but stands over that span (slid along
+// the line below the box top's extension line), not beside the fill's 1450 above it.
+TEST_F(BoxFiguresTest, AShortSpansTextStandsOverItsOwnSpan) {
+  EnterTestBox(3);
+  const double dims[kDimCount] = {0.5, 2.5, 0.55, 3.0, 3.0, 3.0, 0.4, 0.4, 0.3, 0.3,
+                                  0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2};
+  std::memcpy(DimBox.Dim, dims, sizeof dims);
+  UpdateAxisSpans(DimBox, 3);
+  const std::string folder = ScratchFolder("shortspan");
+  ASSERT_TRUE(WriteBoxFigureDxf(folder, "box1.dxf", DimBox, 1));
+  FigureDrawing drawing;
+  ASSERT_TRUE(ReadFigureDrawing(FigurePath(folder, "box1.dxf"), drawing));
+  FigureFrame frame;
+  ASSERT_TRUE(FitBoxFrame(1, DimBox, 3, 0, 0, 0, nullptr, 0, frame));
+  const double top = kFigureAreaHeight - frame.top, slabBottom = top - 500 * frame.scale;
+  int found = 0;
+  for (const FigureText& t : drawing.texts) {
+    if (t.text != "500") continue;
+    ++found;
+    EXPECT_EQ(t.angle, 90);
+    EXPECT_LT(t.box[1], top - 1) << "below the box top";
+    EXPECT_GT(t.box[3], slabBottom) << "above the slab's underside";
+    EXPECT_LE(t.box[3], top) << "not past the box top";
+  }
+  EXPECT_EQ(found, 1);
 }
 
 // A box that used to have three cells keeps the widths of cells 2 and 3 in its record: the
@@ -257,6 +287,29 @@ TEST_P(BoxFiguresTest, ForceDiagramLabelsNearTheMiddleWallsDoNotOverlap) {
         EXPECT_FALSE(overlap) << a.text << " at " << a.x0 << "," << a.y0 << " covers " << b.text << " at " << b.x0
                               << "," << b.y0;
       }
+  }
+}
+
+// Every value of the section-force diagrams keeps a few units from every line: its glyphs fill
+// its box, so a line along the box's edge runs into the number (the slab's values beside a
+// middle wall stood against the wall's line, a minus sign lost in it).
+TEST_P(BoxFiguresTest, ForceDiagramValuesKeepClearOfTheLines) {
+  const int cells = GetParam();
+  ASSERT_TRUE(CalculateTestBox(cells));
+  const std::string folder = ScratchFolder("clearance");
+  for (int kind : {kForceMoment, kForceShear}) {
+    SCOPED_TRACE(kind);
+    ASSERT_TRUE(WriteForceDiagramDxf(folder, "d.dxf", DimBox, MemberPoints,
+                                     kind == kForceShear ? EnvShearMax : EnvMomentMin, kind));
+    FigureDrawing drawing;
+    ASSERT_TRUE(ReadFigureDrawing(FigurePath(folder, "d.dxf"), drawing));
+    ASSERT_GT(drawing.texts.size(), 4u);
+    constexpr double kClear = 3;
+    for (const FigureText& t : drawing.texts)
+      for (const FigureSegment& g : drawing.segments)
+        EXPECT_FALSE(SegmentEntersBox(g.x1, g.y1, g.x2, g.y2, t.box[0] - kClear, t.box[1] - kClear, t.box[2] + kClear,
+                                      t.box[3] + kClear))
+            << t.text << " at " << t.x << "," << t.y << " by " << g.x1 << "," << g.y1 << "-" << g.x2 << "," << g.y2;
   }
 }
 
