@@ -6,7 +6,7 @@
 //
 // Report kinds: 0 box report with every available chapter, 1 box report by the output
 // settings (both use the box table), 2..5 the wing walls 0..3 (one wing-wall table; the wing
-// is ReportWing of ReportState), 6 longitudinal report, 7 input-data listing, 8 design record
+// is ReportState.Wing), 6 longitudinal report, 7 input-data listing, 8 design record
 // sheet.  Section codes run 0..kReportCodeCount-1.
 //
 // The routine convention: a routine receives one ReportSectionCall holding the open writer,

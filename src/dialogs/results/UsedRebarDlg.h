@@ -3,7 +3,8 @@
 // engineer picks bars from the registered bar list or restores the automatic arrangement of
 // the last calculation; the dialog works on copies of the check records, which its handler
 // copies back only on OK, then marks the stress check pending or reruns it.  The rebar
-// position figure beside it marks the position of the cell being edited.
+// position figure beside it marks the position of the cell being edited (grid rows 4 + 2i
+// and 5 + 2i are position i).
 #pragma once
 
 #include <memory>

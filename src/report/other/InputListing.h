@@ -5,6 +5,10 @@
 //   6 reinforcement data, 7 rebar used, 8 bending check method, 9 shear check method,
 //   10 foundation data, 11 shape data.
 // Sections 4 and 5 take the split flag as their first argument (ReportSections.cpp queues it).
+// The cover block's h1 line stands only when the same run writes the box report
+// (ReportState.BoxInRun).  Every count read from a record is clamped to its array, and a text
+// table without rows (arbitrary dead loads, wheel rows, piles, load combinations) shows
+// "なし" under its header.
 #pragma once
 
 #include <string>

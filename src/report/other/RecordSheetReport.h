@@ -9,6 +9,14 @@
 // Units: the values taken from the design data are printed with the unit texts of the
 // project's unit system (kN, kN･m, N/mm² or tf, tf･m, kgf/cm²); the record-sheet records
 // themselves hold SI values (kN/m³, kN/m²) whatever the unit system.
+//
+// Pages: その１ and その２ one landscape page each, then the member stresses on one or two
+// pages for one or two cells, three or four for three cells.  The governing record of a
+// position is RecordSheetGoverning (model/RecordSheet.h).  The BMP pictures the sheet names
+// are the stock pictures of resources/BMP, which the output runs copy beside the sheet.
+// WriteRecordSheet sets the sheet's lines and chart rows with at most kRecordSheetLeading
+// points of extra spacing: a member-stress chart of 32 rows and its heading fit one landscape
+// page only so.
 #pragma once
 
 #include <string>

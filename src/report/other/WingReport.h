@@ -2,8 +2,16 @@
 // ReportState.Wing; the section routines read that wing's records and results.
 //
 // Two methods: wings of wing standard 2 (NEXCO wings) are reported by sections 8..20, every
-// other wing standard by sections 1..7, 18 and 20.  Which items are queued is decided by the
-// item-list builder (ReportSections.cpp).
+// other wing standard by sections 1..7, 18 (main-bar anchorage) and 20 (box side-wall
+// reinforcement).  Which items are queued is decided by the item-list builder
+// (ReportSections.cpp).
+//
+// Numbers come from the wing records and the wing results (calc/wing/WingResults.h) as they
+// stand; position, strip and vehicle counts read from the records are clamped to their
+// arrays.  One position list (WingArbitraryTablePositions) serves every position table.  The
+// stress and corner tables end with the row "判定" (WingSectionVerdict, WingCornerVerdict);
+// under the wind and collision table (section 14) stand the notes of WindTableBandNotes for a
+// shown section whose wing length lay outside the influence tables.
 #pragma once
 
 #include <string>
