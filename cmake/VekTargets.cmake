@@ -116,8 +116,7 @@ endfunction()
 # vek_tests(short DIRS dir... DEPS target... [NOUNITY])
 #   One GoogleTest executable test_<short> per library; each test suite becomes a CTest test
 #   named <short>/<suite>.  NOUNITY compiles every file alone (the files of the program share
-#   names in their unnamed namespaces: the dialog tests' "Dlg" and "kControls", the viewer
-#   tests' "Case").
+#   names in their unnamed namespaces: the viewer tests' "Case").
 function(vek_tests short)
   cmake_parse_arguments(ARG "NOUNITY" "" "DIRS;DEPS" ${ARGN})
   set(sources "")

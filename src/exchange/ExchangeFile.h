@@ -50,7 +50,9 @@ class CExchangeFile {
   // pipe, a device or a file above kMaxImportFileBytes), holds
   // no line after the version line, or is refused (a section ends early, a fixed heading is
   // missing, a count or value is out of bounds): then no record has changed and
-  // ErrorMessage names the line.
+  // ErrorMessage names the line.  The stored records are then held to the editors' ranges
+  // (CheckImportedInput, for the records the file changed); a value no editor accepts puts
+  // every record back and refuses the file, ErrorMessage naming the field.
   int ImportFile(std::string_view path);
 
   // ImportFile over the bytes of a file already read; path only names the file in messages.

@@ -1,4 +1,5 @@
-// The calculation options of the box (条件 > ｵﾌﾟｼｮﾝ): two tab pages over one copy of optD.
+// The calculation options of the box (条件 > ｵﾌﾟｼｮﾝ): two tab pages, each over its own copy of
+// optD, whose own fields go back into the dialog's copy (m_data) on OK.
 // The live-load page sets how the automatic T-load wheel loads are generated (and edits the
 // T-load table through the live-load data dialog), the other page the modelling rules.
 // Pages are created when their tab is first shown; a page that was never shown is neither

@@ -1,6 +1,7 @@
 // What the member-end editors (check positions, moment shifts and rigid zones, anchorage
 // positions) share: a grid of one row per end or span at the left, the box picture with a
 // label "L1", "L2", ... at every end at the right, and rows and labels selecting each other.
+// The box pictures 156-158 and 241-243 come from scripts/end-pictures.py.
 #pragma once
 
 #include <array>

@@ -2,6 +2,11 @@
 // beside a picture of the section whose labels light up with the current row, the link
 // between the earth cover and the top-slab thickness, and a confirmation before the
 // dimensions of an existing design change.  The second screen of the conditions chain.
+//
+// The one box input dialog that writes a record besides its copies: on OK after a change,
+// while the cover follows the top slab, it sets EarthPressure.FillThick and CoverDepth so
+// that cover + top slab stays as it was.  The section pictures 140-142 and the places of
+// their dimension labels (picture coordinates) come from scripts/section-pictures.py.
 #pragma once
 
 #include <memory>

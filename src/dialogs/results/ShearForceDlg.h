@@ -2,7 +2,9 @@
 // forces (M, N, S that the shear check used; read-only) and the shear stresses (α, S, τ, τa,
 // a row red where τ exceeds τa).  In the shear-stress view the engineer may type another
 // increase factor α per position; 再計算 or OK then stores the typed factors and reruns the
-// shear check.  Opening and closing without a change leaves every result as it was.
+// shear check.  Opening and closing without a change leaves every result as it was.  After a
+// recheck the handler redraws the results tree (DocumentCore::RefreshViews) without marking
+// the document modified: the shear results are not saved with the project.
 #pragma once
 
 #include <memory>

@@ -10,7 +10,7 @@
 // same way and are never wider, so they stay inside the box: a box that is clear of
 // everything is clear on the page too.
 //
-// What counts (the rule, also in docs/architecture.md "Report figures"):
+// What counts (the rule; docs/architecture.md "Report figures" sums it up):
 // - two texts whose boxes overlap by more than kLabelTolerance in both directions;
 // - a text whose box, shrunk by kLabelTolerance, is crossed by any drawn line, polyline
 //   edge, circle or arc of the figure: a dimension text on its own extension lines, a label
