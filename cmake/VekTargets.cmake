@@ -160,10 +160,15 @@ function(vek_tests short)
   # Each test program runs without a display and with a program folder, profile folder and
   # leak suppressions of its own.  The variables are set by running the program through
   # env(1) (the target's emulator, which the suite listing and every test command use).
+  # intercept_tls_get_addr=0: the sanitizer runtime's __tls_get_addr interceptor takes a
+  # dynamic TLS block of a library Qt loads for one of glibc before 2.25 when the block
+  # happens to start at a certain offset in its page, and the leak check at exit then scans a
+  # range that is no memory and dies ("Tracer caught signal 11") after every test passed.
   set(home ${CMAKE_BINARY_DIR}/testhome/${short})
   set(emulator /usr/bin/env QT_QPA_PLATFORM=offscreen VEK_PROGRAM_FOLDER=${home}
     VEK_RESOURCES=${CMAKE_SOURCE_DIR}/resources XDG_CONFIG_HOME=${home}/config
-    LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1)
+    LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:intercept_tls_get_addr=0
+    UBSAN_OPTIONS=print_stacktrace=1)
   set_target_properties(test_${short} PROPERTIES CROSSCOMPILING_EMULATOR "${emulator}")
   # One CTest test per test suite (cmake/VekSuiteTests.cmake), listed when the program is
   # linked.  Until then a placeholder test reports the program as not built.

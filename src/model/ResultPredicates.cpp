@@ -272,6 +272,32 @@ int HasWingCornerNg(int i, WingCornerNoBarsFn noBars) {
   return 0;
 }
 
+void WingSideWallAllowables(int i, int k, double& sigmaCa, double& sigmaSa) {
+  sigmaCa = sigmaSa = 0.0;
+  if (!ValidWing(i) || k < 0 || k > 1) return;
+  const double* allow = WingAllow.Value;
+  sigmaCa = allow[WingSigmaCa];
+  sigmaSa = allow[WingSigmaSa];
+  if (k == 1 && WingCond[i].OtherLoad == 2) {
+    sigmaCa *= WingSection[i].Beta;
+    sigmaSa *= WingSection[i].Beta;
+  } else if (k == 1) {
+    sigmaCa *= WingWind[i].Alpha;
+    sigmaSa = allow[WingSigmaSaWind] * WingWind[i].Alpha;
+  }
+}
+
+int WingSideWallVerdict(int i, int k, WingSideWallNotCarriedFn notCarried) {
+  if (!ValidWing(i) || k < 0 || k > 1) return CheckNotApplied;
+  const int code = notCarried ? notCarried(i, k) : 0;
+  if (code == 1) return CheckNoTensionBars;
+  if (code != 0) return CheckFails;
+  double sca = 0.0, ssa = 0.0;
+  WingSideWallAllowables(i, k, sca, ssa);
+  const WingRebarRecord& r = WingRebar[i];
+  return r.ConcreteStress[k] > sca || r.SteelStress[k] > ssa ? CheckFails : CheckPasses;
+}
+
 int HasWingRebarUsed(int i) {
   if (!ValidWing(i)) return 0;
   for (const WingRebarSection& r : WingRebarUsed[i]) {

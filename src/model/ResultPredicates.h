@@ -142,6 +142,20 @@ int WingCornerVerdict(int i, int k, WingCornerNoBarsFn noBars = nullptr);
 // The corner of wing i fails (WingCornerVerdict) in the normal case or, when the wing has
 // another load, in the additional case.
 int HasWingCornerNg(int i, WingCornerNoBarsFn noBars = nullptr);
+// The wing calculation's finding for the culvert side-wall reinforcement at the root of wing
+// i in case k (0 normal, 1 the other load): 0 carried, 1 no tension bars, 2 an axial tension
+// the bars cannot balance (its stresses are left 0).
+using WingSideWallNotCarriedFn = int (*)(int wing, int k);
+// The allowables of the side-wall reinforcement of wing i in case k: σca and σsa (WingAllow
+// values 1 and 4); in case 1 under the arbitrary load (OtherLoad 2) both times WingSection
+// Beta, under wind or collision σca times WingWind Alpha and σsa of value 6 times Alpha.
+// Both 0 for i or k outside the arrays.
+void WingSideWallAllowables(int i, int k, double& sigmaCa, double& sigmaSa);
+// The verdict of the side-wall reinforcement of wing i in case k: no tension bars, or failed
+// where the bars cannot balance the tension, as notCarried (given) says; else it fails where
+// the ConcreteStress or SteelStress of WingRebar exceeds its allowable
+// (WingSideWallAllowables).  CheckNotApplied for i or k outside the arrays.
+int WingSideWallVerdict(int i, int k, WingSideWallNotCarriedFn notCarried = nullptr);
 // A bar is entered in a normal-case section of wing i, or under the NEXCO body standard in its
 // corner record.
 int HasWingRebarUsed(int i);

@@ -550,6 +550,23 @@ TEST(Layout, TableBreaksIntoFairPartsAndTakesTheLastShortRunAlong) {
   EXPECT_EQ(PageOf(tail, "next"), 3);
 }
 
+// The last line of a legend higher than a short run (twelve lines of 16 pt, 192 pt) is no
+// caption of the table after it: when the table moves to the next page the legend stays
+// whole above the room it leaves, rather than send its last lines along as the table's
+// caption.  (A line at a margin of its own after a long run still goes with the table: the
+// caption of TableBreaksIntoFairPartsAndTakesTheLastShortRunAlong.)
+TEST(Layout, LongLegendStaysWholeWhenTheTableAfterItMovesOn) {
+  std::string legend;
+  for (int k = 1; k <= 12; ++k) legend += TextLine(14, "s" + std::to_string(k) + "：legend");
+  // Room for the legend and the table's header and a row or two, no fair part of the table.
+  const ReportLayout l = Lay(FillPage(260) + "\r\n" + legend + "\r\n" + ReactionTable(13));
+  EXPECT_EQ(PageOf(l, "s1：legend"), 1);
+  EXPECT_EQ(PageOf(l, "s11：legend"), 1);
+  EXPECT_EQ(PageOf(l, "s12：legend"), 1);
+  EXPECT_EQ(PageOf(l, "部材"), 2);
+  EXPECT_EQ(PageOf(l, "99.0"), 2);
+}
+
 // A numbered sub-heading ("３）合成断面力", "1 ）隅角部") is kept with what follows it as a
 // heading is: it splits a run of lines, never ends a page, and a pair of them goes on with the
 // first lines after the second.

@@ -32,7 +32,10 @@
 //     table that fits on one page, the part it starts with (a short run's height or a third);
 //   - a page the flow went on to that holds one short run of lines and nothing else, after a
 //     run of lines or a table and followed by a page break or the end (the last lines of a
-//     section alone on a page), or the end of a longer run less than half a short run high.
+//     section alone on a page), or the end of a longer run less than half a short run high;
+//   - a run of lines broken across pages though its lines on the next page would have stood
+//     below it, in the room left at the foot of the page (a legend's last lines carried over
+//     to a table as if they were its caption).
 // Items carry the index of the markup block they come from (DrawItem::block), so the walk
 // knows headings, captions, tables and positioned objects.  Header-only, no Qt.
 #pragma once
@@ -175,12 +178,16 @@ inline std::vector<std::string> WalkReportPages(const ReportLayout& layout, cons
   // Tables of the flow: the extent of their items on each page they stand on.
   std::map<int, std::map<int, std::pair<double, double>>> chartSpans;
   std::map<int, bool> pageLandscape;
+  // Pages: the room left below the last item of the flow, down to the text area's bottom.
+  std::map<int, double> roomBelow;
   // Blocks of the flow: the pages they stand on.
   std::map<int, std::set<int>> blockPages;
   struct RunAlone {
     int page, first, last;
   };
   std::vector<RunAlone> runAlone;
+  // Text lines directly above a table or figure that starts on a later page, ending a page.
+  std::vector<std::pair<int, int>> captionsAtFoot;
 
   for (const Page& p : layout.pages) {
     const double left = kMarginLeft, right = p.width - kMarginRight, top = kMarginTop, bottom = p.height - kMarginBottom;
@@ -247,6 +254,7 @@ inline std::vector<std::string> WalkReportPages(const ReportLayout& layout, cons
     const DrawItem* last = *std::max_element(flow.begin(), flow.end(), [](const DrawItem* a, const DrawItem* b) {
       return BoxOf(*a).y1 < BoxOf(*b).y1;
     });
+    roomBelow[p.number] = bottom - BoxOf(*last).y1;
     const Block& lb = blocks[last->block];
     auto startsHere = [&](int block) {
       for (const DrawItem* d : flow)
@@ -256,8 +264,7 @@ inline std::vector<std::string> WalkReportPages(const ReportLayout& layout, cons
     if (lb.kind == BlockKind::Title || IsNumberedSubHeading(lb))
       note(p, "heading at the foot of the page: " + BlockText(doc, last->block));
     const int captioned = CaptionedBlock(doc, last->block);
-    if (captioned >= 0 && !startsHere(captioned))
-      note(p, "caption at the foot of the page: " + BlockText(doc, last->block));
+    if (captioned >= 0 && !startsHere(captioned)) captionsAtFoot.push_back({p.number, last->block});
     if (lb.kind == BlockKind::Chart && last->row < 0 && !lb.chart->caption.empty())
       note(p, "table caption at the foot of the page: " + BlockText(doc, last->block));
     // The header of a text table with no row of it below on the page.
@@ -322,6 +329,20 @@ inline std::vector<std::string> WalkReportPages(const ReportLayout& layout, cons
     height = 0;
     for (int j = from; j <= to; ++j) height += lineHeight(j);
   };
+  // A caption at a page foot: the text line above the table or figure it leaves behind.  The
+  // last line of a run higher than a short run, at the margin of the line above it, ends that
+  // text and captions nothing (the layout's rule).
+  for (const auto& [page, k] : captionsAtFoot) {
+    int from = 0, to = 0;
+    double height = 0;
+    runOf(k, from, to, height);
+    const auto s = lineSpans.find(k);
+    const bool landscape = s != lineSpans.end() && s->second.landscape;
+    if (IsLineBlock(blocks[k]) && from < k && blocks[k - 1].style.margin == blocks[k].style.margin &&
+        height > ShortRunHeight(landscape) + 1.0)
+      continue;
+    out.push_back("p" + std::to_string(page) + ": caption at the foot of the page: " + BlockText(doc, k));
+  }
   for (auto it = lineSpans.begin(); it != lineSpans.end(); ++it) {
     const auto next = lineSpans.find(it->first + 1);
     if (next == lineSpans.end() || next->second.page == it->second.page) continue;
@@ -332,6 +353,17 @@ inline std::vector<std::string> WalkReportPages(const ReportLayout& layout, cons
     if (height <= ShortRunHeight(it->second.landscape) - 1.0)
       out.push_back("p" + std::to_string(it->second.page) + ": short run of lines broken across pages (" +
                     std::to_string(to - from + 1) + " lines): " + BlockText(doc, from));
+    // The lines that went on to the next page would have stood in the room below: a line's
+    // items end short of its line height (a body line of slack), so only a clear fit counts.
+    double over = 0;
+    for (int j = it->first + 1; j <= to; ++j) {
+      const auto s = lineSpans.find(j);
+      if (s != lineSpans.end() && s->second.page == next->second.page) over += lineHeight(j);
+    }
+    const auto room = roomBelow.find(it->second.page);
+    if (room != roomBelow.end() && over + 2 * lineHeight(it->first + 1) < room->second)
+      out.push_back("p" + std::to_string(it->second.page) + ": run of lines broken across pages though its lines on " +
+                    "the next page fit below it: " + BlockText(doc, it->first + 1));
   }
   for (const RunAlone& r : runAlone) {
     int from = 0, to = 0;

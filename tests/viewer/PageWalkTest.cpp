@@ -150,6 +150,7 @@ struct Case {
   std::vector<Page> (*pages)();
   const char* also = nullptr;  // a second finding the same pages give
   const char* also2 = nullptr;  // and a third
+  const char* also3 = nullptr;  // and a fourth
 };
 
 // The long table broken before its row `at`: rows 0 .. at-1 from `top` on page 3, its header
@@ -255,7 +256,8 @@ const Case kCases[] = {
        q.items.push_back(Text(kTextRule, kLeft + 40, kTop + 25, "――――――――"));
        q.items.push_back(Text(kTextRow, kLeft + 40, kTop + 41, "     1  頂版  1.000"));
        return std::vector<Page>{Body(1), q};
-     }},
+     },
+     "p1: run of lines broken across pages though its lines on the next page fit below it"},
     {"p2: short run of lines alone on the page before a page break", [] {
        Page p = Body(1);
        p.items.push_back(Text(kTextHead, kLeft + 40, kTop + 41, "ケース  部材    Ｌ"));
@@ -278,7 +280,8 @@ const Case kCases[] = {
        q.items.push_back(Text(kLast2, kLeft + 40, kTop + 9, "結び２"));
        return std::vector<Page>{p, q};
      },
-     "p2: one line alone on the page", "p1: short run of lines broken across pages (2 lines)"},
+     "p2: one line alone on the page", "p1: short run of lines broken across pages (2 lines)",
+     "p1: run of lines broken across pages though its lines on the next page fit below it"},
     // A numbered sub-heading ends a page; its two lines go on.
     {"p2: heading at the foot of the page", [] {
        Page p = Body(2);
@@ -333,8 +336,9 @@ TEST(PageWalk, NamesEachFaultWithItsPage) {
     ReportLayout layout;
     layout.pages = c.pages();
     const std::vector<std::string> findings = WalkReportPages(layout, doc);
-    ASSERT_EQ(findings.size(), 1u + (c.also ? 1u : 0u) + (c.also2 ? 1u : 0u)) << JoinFindings(findings);
-    for (const char* what : {c.what, c.also, c.also2}) {
+    ASSERT_EQ(findings.size(), 1u + (c.also ? 1u : 0u) + (c.also2 ? 1u : 0u) + (c.also3 ? 1u : 0u))
+        << JoinFindings(findings);
+    for (const char* what : {c.what, c.also, c.also2, c.also3}) {
       if (!what) continue;
       const bool found = std::any_of(findings.begin(), findings.end(),
                                      [&](const std::string& f) { return f.rfind(what, 0) == 0; });
@@ -372,6 +376,47 @@ TEST(PageWalk, LastRunUnderItsSubHeadingAloneOnAPage) {
   }
   layout.pages = {p};
   EXPECT_TRUE(WalkReportPages(layout, doc).empty()) << JoinFindings(WalkReportPages(layout, doc));
+}
+
+// A legend of thirteen lines (208 pt, longer than a short run) above a table: its last two
+// lines carried over to the table's page though they fit below the eleven left behind; on one
+// page, the legend ending the page above the table that starts the next reads clean (its last
+// line ends the legend and captions nothing).
+TEST(PageWalk, LegendLinesCarriedOverThoughTheyFit) {
+  const std::string line = "@Font;" + kStyle + "LeftMargin=14;UnderLine=0;Text=";
+  std::string markup;
+  for (int k = 1; k <= 13; ++k) markup += line + "s" + std::to_string(k) + "：記号\r\n";
+  markup += "\r\n@Chart_Begin;Header=1;" + kStyle +
+            "LeftMargin=0;VAlign=center;TableBorder=0.4;CellBorder=0.4;\r\nColumn=2;10;10;Switch=4;\r\n"
+            "4;部材@c;値@c;\r\n4;頂版@l;1.0@r;\r\n4;底版@l;2.0@r;\r\n@Chart_End;\r\n";
+  const MarkupDocument doc = ParseMarkup(markup);
+  ASSERT_EQ(doc.blocks.size(), 15u);
+  ASSERT_EQ(doc.blocks[14].kind, BlockKind::Chart);
+  auto legend = [](Page& p, int from, int to, double y) {
+    for (int k = from; k <= to; ++k, y += 16) p.items.push_back(Text(k - 1, kLeft + 70, y, "s" + std::to_string(k) + "：記号"));
+    return y;
+  };
+  auto table = [](Page& p, double y) {
+    AddRow(p, 0, y, "部材", "値", 14);
+    AddRow(p, 1, y + 16, "頂版", "1.0", 14);
+    AddRow(p, 2, y + 32, "底版", "2.0", 14);
+  };
+  Page p = NewPage(1), q = NewPage(2);
+  legend(p, 1, 11, kTop + 9);
+  table(q, legend(q, 12, 13, kTop + 9) + 10);
+  ReportLayout layout;
+  layout.pages = {p, q};
+  std::vector<std::string> findings = WalkReportPages(layout, doc);
+  ASSERT_EQ(findings.size(), 1u) << JoinFindings(findings);
+  EXPECT_EQ(findings[0].rfind("p1: run of lines broken across pages though its lines on the next page fit below it", 0), 0u)
+      << findings[0];
+
+  Page whole = NewPage(1), next = NewPage(2);
+  legend(whole, 1, 13, kTop + 500);
+  table(next, kTop);
+  layout.pages = {whole, next};
+  findings = WalkReportPages(layout, doc);
+  EXPECT_TRUE(findings.empty()) << JoinFindings(findings);
 }
 
 TEST(PageWalk, CleanPagesGiveNothing) {

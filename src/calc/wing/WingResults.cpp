@@ -37,6 +37,11 @@ int WingCornerNoBars(int wing, int k) {
   return WingCalcFlags.CornerNoBars[wing][k];
 }
 
+int WingSideWallNotCarried(int wing, int k) {
+  if (wing < 0 || wing >= kWingCount || k < 0 || k > 1) return 0;
+  return WingCalcFlags.SideWallNotCarried[wing][k];
+}
+
 std::vector<std::string> WindTableBandNotes(int w, bool root, bool haunchEnd) {
   std::vector<std::string> notes;
   if (w < 0 || w >= kWingCount) return notes;

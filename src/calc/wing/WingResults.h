@@ -121,5 +121,8 @@ int WingHasMissingBars(int i);
 // accessors the verdicts of model/ResultPredicates.h take.
 int WingSectionNoBars(int wing, int section, int additional);
 int WingCornerNoBars(int wing, int k);
+// WingCalcFlags.SideWallNotCarried of wing and case k (0..1); 0 for an index outside: the
+// accessor WingSideWallVerdict (model/ResultPredicates.h) takes.
+int WingSideWallNotCarried(int wing, int k);
 
 }  // namespace vek

@@ -168,14 +168,16 @@ void BoxSection55(ReportSectionCall& call) {
     const ShearBlock& b = ShearResult.Block[ShearBlockAndSlot(l, i, s)];
     const int row = i + 2;
     w.SetCell(1, row, CRleafFile::FmtInt("%d", i + 1), AlignCenter);
-    w.SetCell(2, row, CRleafFile::F3(b.Moment[s]), AlignRight);
-    w.SetCell(3, row, CRleafFile::F3(b.AxialForce[s]), AlignRight);
-    // The section is one metre wide: its area is its height times 1 m.  Enough digits that
-    // Mo = N Ic / (Ac y), and CN from it, can be worked out again from the page.
+    // Enough digits that Mo = N Ic / (Ac y), and CN from M and Mo, can be worked out again
+    // from the page: forces in tf and tf･m, a tenth of kN and kN･m, take one decimal more.
+    // The section is one metre wide: its area is its height times 1 m.
+    const char* force = conv ? "%.4lf" : "%.3lf";
+    w.SetCell(2, row, CRleafFile::Fmt(force, b.Moment[s]), AlignRight);
+    w.SetCell(3, row, CRleafFile::Fmt(force, b.AxialForce[s]), AlignRight);
     w.SetCell(4, row, CRleafFile::Fmt("%.4lf", b.Height[s] * 1.0), AlignRight);
     w.SetCell(5, row, CRleafFile::Fmt("%.6lf", b.Inertia[s]), AlignRight);
     w.SetCell(6, row, CRleafFile::Fmt("%.4lf", b.FibreDistance[s]), AlignRight);
-    w.SetCell(7, row, CRleafFile::F3(b.MomentM0[s]), AlignRight);
+    w.SetCell(7, row, CRleafFile::Fmt(force, b.MomentM0[s]), AlignRight);
   }
   w.WriteChart(call.Margin);
   w.BlankLines(1);

@@ -56,13 +56,16 @@ void DrawWingDimensions(CDxfWriter& w, const CWingOutlineDxf& o, const double v[
   const bool mirrored = wing == 1 || wing == 3;
   const int s1 = mirrored ? 0x2010 : 0x4010, s2 = mirrored ? 0x4010 : 0x2010;
   auto text = [](double m) { return MmText(m); };
-  // Root chain: Q0 up to Q3 (Hb) and on to P1 (H3), drawn from the bottom up.
+  // Root chain: Q0 up to Q3 (Hb) and on to P1 (H3), drawn from the bottom up.  A wing whose
+  // root stands no higher than the box end (H3 = 0) has no span there: a span of no length
+  // would only set a "0" between two arrowheads on one point.
   {
     DxfPoint pts[3] = {o.GetInnerPoint(0), o.GetInnerPoint(3), o.GetOutlinePoint(1)};
     std::string texts[2] = {text(v[0]), text(v[3])};
-    CDxfWriter::ReversePoints(pts, 3);
-    CDxfWriter::ReverseTexts(texts, 2);
-    w.DimensionChain(s1, 150, texts, pts, 3);
+    const int n = IsNonZero(v[3]) ? 3 : 2;
+    CDxfWriter::ReversePoints(pts, n);
+    CDxfWriter::ReverseTexts(texts, n - 1);
+    w.DimensionChain(s1, 150, texts, pts, n);
   }
   // Tip chain from the bottom upward; each text belongs to the span starting at its point.
   {

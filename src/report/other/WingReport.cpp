@@ -1055,9 +1055,10 @@ void WriteSideWallRebar(CRleafFile& W, int w) {
   const int cases = cond.OtherLoad != 0 ? 2 : 1;
   const int widths[] = {32, 8, 11, 14, 14};
   const int columns = 3 + cases;
-  W.InitChart(widths, columns, 20);
+  // The value rows, then the verdict row "判定".
+  W.InitChart(widths, columns, 21);
   for (int c = 2; c < columns; ++c) W.SetVerticalRules(c, -1, -1, 1);
-  for (int row : {1, 2, 3, 4, 5, 9, 10, 13, 15, 16, 18}) W.SetHorizontalRules(row, -1, -1, 1);
+  for (int row : {1, 2, 3, 4, 5, 9, 10, 13, 15, 16, 18, 20}) W.SetHorizontalRules(row, -1, -1, 1);
   W.SetCell(0, 0, "項目", AlignCenter, 1);
   W.SetCell(2, 0, "単位", AlignCenter);
   W.SetCell(3, 0, "常時", AlignCenter);
@@ -1098,16 +1099,10 @@ void WriteSideWallRebar(CRleafFile& W, int w) {
     if (*rows[i].symbol) W.SetCell(1, i + 1, rows[i].symbol, AlignCenter);
     W.SetCell(2, i + 1, rows[i].unit, AlignCenter);
   }
-  const double* allow = WingAllow.Value;
+  W.SetCell(0, 20, "判定");
   for (int c = 0; c < cases; ++c) {
-    double sigmaCa = allow[WingSigmaCa], sigmaSa = allow[WingSigmaSa];
-    if (c == 1 && cond.OtherLoad == 2) {
-      sigmaCa *= WingSection[w].Beta;
-      sigmaSa *= WingSection[w].Beta;
-    } else if (c == 1) {
-      sigmaCa *= WingWind[w].Alpha;
-      sigmaSa = allow[WingSigmaSaWind] * WingWind[w].Alpha;
-    }
+    double sigmaCa = 0.0, sigmaSa = 0.0;
+    WingSideWallAllowables(w, c, sigmaCa, sigmaSa);
     auto bar = [&](int k) {
       return CRleafFile::BarMark(r.DistDia[c][k], r.DistPitch[c][k], byCount ? 1 : 0);
     };
@@ -1142,6 +1137,7 @@ void WriteSideWallRebar(CRleafFile& W, int w) {
       W.SetCell(3 + c, 15, "―", AlignCenter);  // no neutral axis
       for (int row : {16, 17}) W.SetCell(3 + c, row, marker, AlignCenter);
     }
+    W.SetCell(3 + c, 20, CheckVerdictText(WingSideWallVerdict(w, c, WingSideWallNotCarried)), AlignCenter);
   }
   W.WriteChart(10);
   notes.Write(W, 10);

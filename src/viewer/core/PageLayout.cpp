@@ -265,9 +265,9 @@ class Layouter {
     tableOf_.assign(blocks.size(), kNoTable);
     for (std::size_t t = 0; t < textTables_.size(); ++t)
       for (std::size_t k = textTables_[t].first; k < textTables_[t].end; ++k) tableOf_[k] = t;
-    FindCaptions();
     equationHeight_.assign(blocks.size(), -1.0);
     runEnd_.assign(blocks.size(), 0);
+    FindCaptions();
     // The positioned objects of each stretch between two page breaks, which lands on one page
     // unless its flow breaks.
     std::size_t stretch = 0;
@@ -410,14 +410,29 @@ class Layouter {
   // The captions: the text line directly above a figure or a table in the flow (empty lines
   // between them aside) belongs to it.  captionOf_[i] is the figure or table that line i
   // captions, or none (the block count).
+  // The last line of a run higher than a short run, at the margin of the line above it, is
+  // the end of that text (the last symbol of a legend), no caption: taken along with the
+  // table it would carry the run's last lines over to the next page and leave the page they
+  // came from short of them.
   void FindCaptions() {
     const auto& blocks = doc_.blocks;
     captionOf_.assign(blocks.size(), blocks.size());
+    bool landscape = false;  // the orientation in force (a page break keeps it)
     for (std::size_t g = 0; g < blocks.size(); ++g) {
+      if (blocks[g].kind == BlockKind::Page) landscape = blocks[g].orientation == 2;
       if (!IsFlowFigureOrTable(g)) continue;
       std::size_t k = g;
       while (k > 0 && IsBlankLine(k - 1)) --k;
-      if (k > 0 && blocks[k - 1].kind == BlockKind::Text && !blocks[k - 1].text.empty()) captionOf_[k - 1] = g;
+      if (k == 0 || blocks[k - 1].kind != BlockKind::Text || blocks[k - 1].text.empty()) continue;
+      const std::size_t line = k - 1;
+      if (IsLine(line) && line > 0 && IsLine(line - 1) && blocks[line - 1].style.margin == blocks[line].style.margin) {
+        std::size_t first = line;
+        double h = 0;
+        while (first > 0 && IsLine(first - 1)) --first;
+        for (std::size_t j = first; j <= line; ++j) h += FlowHeight(blocks[j]);
+        if (h > ShortRunHeight(landscape) + kEps) continue;
+      }
+      captionOf_[line] = g;
     }
   }
 

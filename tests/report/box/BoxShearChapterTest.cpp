@@ -118,6 +118,38 @@ TEST_F(BoxShearChapterTest, TauAFollowsFromThePrintedFactorsOfEachIncreaseMethod
   }
 }
 
+// In conventional units the forces are a tenth of the SI ones: M, N and Mo print with four
+// decimals, so that CN worked out from the printed M and Mo agrees with the printed CN within
+// their rounding (half a unit of the last digit of each, and of CN) even where M is small.
+TEST_F(BoxShearChapterTest, ConventionalUnitsPrintForcesPreciseEnoughForCN) {
+  SetLoadedBox({3, 0, 1});
+  cndC.IncreaseMethod = 2;
+  cndC.ShearMethod = 0;
+  AllowStress.TauA1 = 3.6;
+  ASSERT_TRUE(RunBox());
+  Written forces, factors;
+  WriteCode(forces, 55);
+  WriteCode(factors, 56);
+  const CRleafFile& f55 = forces.chart();
+  const CRleafFile& f56 = factors.chart();
+  const int rows = f56.GetChartRows() - 2;
+  ASSERT_GT(rows, 0);
+  int checked = 0;
+  for (int i = 0; i < rows; ++i) {
+    const int r = i + 2;
+    const double M = std::fabs(Number(f55, 2, r)), Mo = Number(f55, 7, r), CN = Number(f56, 2, r);
+    EXPECT_EQ(f55.GetCell(2, r).Text.find('.') + 5, f55.GetCell(2, r).Text.size()) << f55.GetCell(2, r).Text;
+    EXPECT_EQ(f55.GetCell(7, r).Text.find('.') + 5, f55.GetCell(7, r).Text.size()) << f55.GetCell(7, r).Text;
+    if (!(Mo > 0.0) || M < 0.1) continue;
+    const double ratio = Mo / (2.0 * M);
+    if (1.0 + ratio >= 2.0) continue;
+    const double half = 0.00005;  // half a unit of the fourth decimal
+    EXPECT_NEAR(CN, 1.0 + ratio, 0.0005 + ratio * half / M + half / (2.0 * M) + 1e-9) << i;
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
+}
+
 // The verdict column of the shear table is the results tree's, position by position, under
 // every design method alike: with tau_a1 = 0.2 and tau_a2 = 0.3 some positions lie up to
 // tau_a1 alpha ("OK"), some between the two allowables ("要補強": passing where stirrups are

@@ -298,6 +298,14 @@ TEST(WingFigure, MirroredAndEmptyWings) {
   const Lines texts = FigureTexts(FigureEntities(FigurePath(folder, "flat.dxf")));
   EXPECT_EQ(Count(texts, "2500"), 1);
   EXPECT_EQ(Count(texts, "3000"), 2);  // Hb on the root chain and La below
+  // A wing as high at its tip as at its root, level with the box end (H3 = 0, the NEXCO
+  // variant's wing 3.25 m high and 5 m long): the root chain holds Hb alone, no "0".
+  const double level[kWingValueCount] = {3.25, 3.25, 0.0, 0.0, 0.0, 5.0, 0.0};
+  ASSERT_TRUE(WriteWingFigureDxf(folder, "level.dxf", level, 0));
+  const Lines levelTexts = FigureTexts(FigureEntities(FigurePath(folder, "level.dxf")));
+  EXPECT_EQ(Count(levelTexts, "0"), 0);
+  EXPECT_EQ(Count(levelTexts, "3250"), 2);  // Hb at the root, H1 at the tip
+  EXPECT_EQ(Count(levelTexts, "5000"), 1);
 }
 
 // Every figure of a calculated box of one, two and three cells reads back in ezdxf without

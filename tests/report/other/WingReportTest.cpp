@@ -447,6 +447,47 @@ TEST_F(WingReportTest, SideWallReinforcementTable) {
   EXPECT_TRUE(Has(s, "径-間隔"));
 }
 
+// The side-wall reinforcement table ends with the row "判定" too: each case against its
+// allowables as printed (σca 8 and σsa 180; the wind case σca x α 1.5 = 12 and the wind σsa
+// 200 x 1.5 = 300), "鉄筋なし" where no tension bars carry the moment, NG where the bars cannot
+// balance the axial tension (the stresses are left 0).
+TEST_F(WingReportTest, SideWallTableJudgesEachCase) {
+  NexcoWing();
+  WingCond[1].OtherLoad = 1;
+  WingWind[1].Alpha = 1.5;
+  WingAllow.Value[WingSigmaCa] = 8.0;
+  WingAllow.Value[WingSigmaSa] = 180.0;
+  WingAllow.Value[WingSigmaSaWind] = 200.0;
+  const struct {
+    double concrete[2], steel[2];
+    int notCarried[2];
+    const char* verdict[2];
+  } cases[] = {
+      {{8.0, 12.0}, {180.0, 300.0}, {0, 0}, {"OK", "OK"}},           // at the allowables
+      {{14.2, 12.5}, {357.3, 290.0}, {0, 0}, {"NG", "NG"}},          // both stresses; σc of the wind case
+      {{7.9, 11.9}, {180.1, 300.1}, {0, 0}, {"NG", "NG"}},           // σs alone
+      {{0.0, 0.0}, {0.0, 0.0}, {1, 2}, {kNoTensionBarsText, "NG"}},  // not carried
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.concrete[0]);
+    for (int k = 0; k < 2; ++k) {
+      WingRebar[1].ConcreteStress[k] = c.concrete[k];
+      WingRebar[1].SteelStress[k] = c.steel[k];
+      WingCalcFlags.SideWallNotCarried[1][k] = c.notCarried[k];
+    }
+    EXPECT_EQ(VerdictRows(Section(20)), (std::vector<Row>{{"判定", "", "", c.verdict[0], c.verdict[1]}}));
+  }
+  // The arbitrary load raises both allowables by β 1.5: σs 270 passes, σc 12.1 does not.
+  WingCond[1].OtherLoad = 2;
+  WingSection[1].Beta = 1.5;
+  WingRebar[1].ConcreteStress[1] = 12.1;
+  WingRebar[1].SteelStress[1] = 270.0;
+  WingCalcFlags.SideWallNotCarried[1][1] = 0;
+  EXPECT_EQ(WingSideWallVerdict(1, 1, WingSideWallNotCarried), CheckFails);
+  WingRebar[1].ConcreteStress[1] = 12.0;
+  EXPECT_EQ(WingSideWallVerdict(1, 1, WingSideWallNotCarried), CheckPasses);
+}
+
 static int Count(const std::string& text, const std::string& part) {
   int n = 0;
   for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
