@@ -281,12 +281,7 @@ TEST_F(LiveLoadDlgTest, TheSpinChangesTheRowsAtOnceAndAsksBeforeHidingAWheel) {
     EXPECT_EQ(boxes->LastText(), "輪荷重 No.2 のデータが削除されますがよろしいですか？");
     EXPECT_EQ(p.ItemText(IdcLiveCount), "2");
     EXPECT_EQ(Model(d, 0).CellText(3, 3 + 1), "前輪");
-    p.SetItemText(IdcLiveCount, "0");  // typed, then OK at once
-    boxes->Answer("いいえ");
-    d.PressButton(kIdOk);
-    EXPECT_EQ(boxes->LastText(), "輪荷重 No.1～No.2 のデータが削除されますがよろしいですか？");
-    EXPECT_FALSE(d.HasEnded());
-    EXPECT_EQ(p.ItemText(IdcLiveCount), "2");
+    ExpectTypedLowerCountKeptOnOk(d, p, IdcLiveCount, "0", "輪荷重 No.1～No.2 のデータが削除されますがよろしいですか？", "2");
     d.PressButton(kIdOk);
     EXPECT_TRUE(d.HasEnded());
   });

@@ -50,12 +50,7 @@ TEST_F(LongLoadDlgTest, TheCountKeepsTypedLoadsAndAsksBeforeDroppingOne) {
     EXPECT_EQ(d.ItemText(IdcLoadCount), "2");
     EXPECT_EQ(g.Applied(), 2);
     EXPECT_EQ(g.Grid().Model().CellText(1, g.FirstRow()), "5.0");
-    d.SetItemText(IdcLoadCount, "0");  // typed, then OK at once
-    boxes->Answer("いいえ");
-    d.PressButton(kIdOk);
-    EXPECT_EQ(boxes->LastText(), "任意荷重 No.1～No.2 のデータが削除されますがよろしいですか？");
-    EXPECT_FALSE(d.HasEnded());
-    EXPECT_EQ(d.ItemText(IdcLoadCount), "2");
+    ExpectTypedLowerCountKeptOnOk(d, d, IdcLoadCount, "0", "任意荷重 No.1～No.2 のデータが削除されますがよろしいですか？", "2");
     d.PressButton(kIdCancel);
   });
 }
