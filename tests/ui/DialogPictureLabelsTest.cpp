@@ -43,7 +43,16 @@ QImage Render(const std::string& svg) {
   return image;
 }
 
-bool Ink(const QImage& image, int x, int y) { return qAlpha(image.pixel(x, y)) >= 128; }
+// The pixels that both images cover (alpha of half or more in each).
+int SharedInk(const QImage& a, const QImage& b) {
+  int shared = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    const auto* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+    const auto* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+    for (int x = 0; x < a.width(); ++x) shared += qAlpha(pa[x]) >= 128 && qAlpha(pb[x]) >= 128;
+  }
+  return shared;
+}
 
 const std::regex kText(R"(<text\b[^>]*>[\s\S]*?</text>)");
 const std::regex kShape(R"(<(line|path|polygon|polyline|rect|circle)\b[^>]*/>)");
@@ -55,19 +64,26 @@ std::string StrokesOf(const std::string& svg) {
   return std::regex_replace(s, std::regex("<svg\\b"), "<svg fill=\"none\"", std::regex_constants::format_first_only);
 }
 
-// The picture with its label number `which` alone (the groups that set its font kept).
-std::string LabelOf(const std::string& svg, int which) {
-  std::string shapesGone = std::regex_replace(svg, kShape, "");
-  std::string out;
-  int n = 0;
-  auto last = shapesGone.cbegin();
-  for (std::sregex_iterator it(shapesGone.begin(), shapesGone.end(), kText), end; it != end; ++it, ++n) {
-    out.append(last, (*it)[0].first);
-    if (n == which) out += it->str();
-    last = (*it)[0].second;
+// The picture's labels one by one, each alone (the groups that set its font kept), with the
+// element's own text for the messages.
+std::vector<std::pair<std::string, std::string>> LabelsOf(const std::string& svg) {
+  const std::string shapesGone = std::regex_replace(svg, kShape, "");
+  std::vector<std::pair<std::size_t, std::size_t>> spans;
+  for (std::sregex_iterator it(shapesGone.begin(), shapesGone.end(), kText), end; it != end; ++it)
+    spans.emplace_back(static_cast<std::size_t>(it->position()), static_cast<std::size_t>(it->length()));
+  std::vector<std::pair<std::string, std::string>> labels;
+  for (std::size_t which = 0; which < spans.size(); ++which) {
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+      out.append(shapesGone, from, spans[i].first - from);
+      if (i == which) out.append(shapesGone, spans[i].first, spans[i].second);
+      from = spans[i].first + spans[i].second;
+    }
+    out.append(shapesGone, from, std::string::npos);
+    labels.emplace_back(std::move(out), shapesGone.substr(spans[which].first, spans[which].second));
   }
-  out.append(last, shapesGone.cend());
-  return out;
+  return labels;
 }
 
 class DialogPictureLabelsTest : public UiTest {};
@@ -83,14 +99,11 @@ TEST_F(DialogPictureLabelsTest, NoStrokeRunsThroughALabel) {
   for (const auto& file : files) {
     const std::string svg = ReadWhole(file);
     const QImage strokes = Render(StrokesOf(svg));
-    int i = 0;
-    for (std::sregex_iterator it(svg.begin(), svg.end(), kText), end; it != end; ++it, ++i, ++labels) {
-      const QImage label = Render(LabelOf(svg, i));
+    for (const auto& [alone, text] : LabelsOf(svg)) {
+      const QImage label = Render(alone);
       ASSERT_EQ(label.size(), strokes.size()) << file;
-      int shared = 0;
-      for (int y = 0; y < label.height(); ++y)
-        for (int x = 0; x < label.width(); ++x) shared += Ink(label, x, y) && Ink(strokes, x, y);
-      EXPECT_EQ(shared, 0) << file.filename().string() << ": " << it->str();
+      EXPECT_EQ(SharedInk(label, strokes), 0) << file.filename().string() << ": " << text;
+      ++labels;
     }
   }
   EXPECT_GT(labels, 0);
