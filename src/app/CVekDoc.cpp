@@ -169,6 +169,8 @@ bool CVekDoc::SaveAs() {
   optD.WriteLinkage = dialog.LinkageChecked;
   if (!OnSaveDocument(chosen)) return false;
   SetPathName(chosen);
+  // The next Open and Save As start in the folder the project went to, as after an Open.
+  AppSettings().DataPath = FolderOf(chosen);
   RecentFiles().Add(chosen);
   return true;
 }

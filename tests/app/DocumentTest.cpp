@@ -107,6 +107,24 @@ TEST_F(DocumentTest, SaveAsUsesTheUnitSystemsExtensionAndFilter) {
   EXPECT_TRUE(FakeFiles().count("/data/new.dvs"));
 }
 
+// A project saved under a new name into another folder: the next Open and Save As start in
+// that folder, as they do after a project was opened from it.
+TEST_F(DocumentTest, OpenAndSaveAsStartWhereTheProjectWasSavedLast) {
+  AppSettings().DataPath = "/start";
+  answer_ = "/projects/walk.dvs";
+  frame_->InvokeCommand(kCmdFileSaveAs);
+  ASSERT_EQ(Doc().PathName(), "/projects/walk.dvs");
+  EXPECT_EQ(AppSettings().DataPath, "/projects");
+  answer_ = "";
+  frame_->InvokeCommand(kCmdFileOpen);
+  frame_->InvokeCommand(kCmdFileSaveAs);
+  ASSERT_EQ(requests_.size(), 3u);
+  EXPECT_EQ(requests_[1].initialPath, "/projects");
+  EXPECT_EQ(requests_[2].initialPath, "/projects/walk.dvs");
+  // A cancelled Save As leaves the folder.
+  EXPECT_EQ(AppSettings().DataPath, "/projects");
+}
+
 TEST_F(DocumentTest, SaveAfterSwitchingToConventionalUnitsProposesDvm) {
   OpenProject("/data/y.dvs", 0);
   DesignCond.UnitSystem = 1;

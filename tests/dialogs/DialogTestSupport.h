@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "dialogs/box/BoxInputCommands.h"
@@ -97,6 +98,19 @@ class BoxDialogTest : public ::testing::Test {
     const int result = run(host);
     SetModalHook({});
     return result;
+  }
+
+  // A lower count typed into count edit id of page (the dialog itself or one of its pages)
+  // and OK pressed at once, the question answered いいえ: the question asked is `question`,
+  // the dialog stays open and the edit shows `kept` again.
+  void ExpectTypedLowerCountKeptOnOk(Dialog& dlg, Dialog& page, int id, const char* typed, const std::string& question,
+                                     const char* kept) {
+    page.SetItemText(id, typed);
+    boxes->Answer("いいえ");
+    dlg.PressButton(kIdOk);
+    EXPECT_EQ(boxes->LastText(), question);
+    EXPECT_FALSE(dlg.HasEnded());
+    EXPECT_EQ(page.ItemText(id), kept);
   }
 
   // Chooses item index of combo id as the user does (selection notice included).

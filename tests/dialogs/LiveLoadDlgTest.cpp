@@ -261,6 +261,33 @@ TEST_F(LiveLoadDlgTest, CountZeroLocksAndLowerCountResetsRows) {
   EXPECT_EQ(boxes->Shown()[0].text, "任意活荷重数を 0～10 の範囲で入力してください。");
 }
 
+// The wheel count's spin steps from the count shown and changes the rows at once; a lower
+// count that would hide a wheel load holding values asks first (spin, count edit and OK), and
+// いいえ keeps it.
+TEST_F(LiveLoadDlgTest, TheSpinChangesTheRowsAtOnceAndAsksBeforeHidingAWheel) {
+  RunDialog<CLiveLoadDlg>(RunLiveLoadCommand, [this](CLiveLoadDlg& d) {
+    CLiveLoadSheet& p = d.Page(0);
+    SetCount(d, 0, "3");
+    p.ClickSpin(IdcLiveSpin, +1);
+    EXPECT_EQ(p.ItemText(IdcLiveCount), "4");
+    EXPECT_EQ(p.AppliedCount(), 4);
+    EXPECT_EQ(Model(d, 0).CellText(0, 3 + 3), "4");
+    p.ClickSpin(IdcLiveSpin, -1);  // the new wheels hold nothing: no question
+    p.ClickSpin(IdcLiveSpin, -1);
+    EXPECT_EQ(p.AppliedCount(), 2);
+    EXPECT_TRUE(boxes->Shown().empty());
+    boxes->Answer("いいえ");
+    p.ClickSpin(IdcLiveSpin, -1);
+    EXPECT_EQ(boxes->LastText(), "輪荷重 No.2 のデータが削除されますがよろしいですか？");
+    EXPECT_EQ(p.ItemText(IdcLiveCount), "2");
+    EXPECT_EQ(Model(d, 0).CellText(3, 3 + 1), "前輪");
+    ExpectTypedLowerCountKeptOnOk(d, p, IdcLiveCount, "0", "輪荷重 No.1～No.2 のデータが削除されますがよろしいですか？", "2");
+    d.PressButton(kIdOk);
+    EXPECT_TRUE(d.HasEnded());
+  });
+  EXPECT_EQ(LiveLoad[0].WheelCount, 2);
+}
+
 // A count typed into a case without wheels and the grid clicked at once (a disabled grid takes
 // no click, so the count edit keeps the focus): the count is applied and the clicked cell,
 // kept within the counted rows, becomes current.

@@ -80,19 +80,6 @@ std::string ListOf(const std::string& (*name)(int), int count) {
   return items;
 }
 
-// Steps the count edit within 0..10.
-class CountSpin : public ControlHandler {
- public:
-  explicit CountSpin(CNumEdit& edit) : edit_(edit) {}
-  bool OnSpin(int position, int delta) override {
-    edit_.SetIntValue(std::clamp(position + delta, 0, kWheelRowMax));
-    return true;
-  }
-
- private:
-  CNumEdit& edit_;
-};
-
 }  // namespace
 
 // ---- Page -------------------------------------------------------------------------------
@@ -119,8 +106,10 @@ void CLiveLoadSheet::OnInitDialog() {
   vert_.Attach(*this, IdcLiveVert);
   horz_.Attach(*this, IdcLiveHorz);
   name_.Attach(*this, IdcLiveName);
-  spin_ = std::make_unique<CountSpin>(count_);
+  spin_ = std::make_unique<CNumSpin>();
   spin_->Attach(*this, IdcLiveSpin);
+  // The rows follow the spin at once, stepping from the count shown.
+  spin_->onStep = [this](int n) { return ChangeCount(n); };
   hints_[IdcLiveCount] = FormatString(61668, 0, kWheelRowMax);
   hints_[IdcLiveFigure] = "活荷重の略図を表示します。";
   hints_[IdcLiveName] = FormatString(61669, kTitleSize - 1) + " ( 半角30文字以内であれば出力に反映される )";
@@ -325,6 +314,30 @@ void CLiveLoadSheet::ApplyCount() {
   UpdateRowButtons();
 }
 
+bool CLiveLoadSheet::AgreeToHideWheels(int n) {
+  const int a = applied_;
+  if (a <= 0 || n >= a || !IsItemEnabled(IdcLiveGrid)) return true;
+  const CellGridController& k = grid_->Controller();
+  bool data = false;
+  for (int i = std::max(n, 0); i < a && !data; ++i) {
+    const int row = kLiveFirstRow + i;
+    data = IsNonZero(k.GetCellDouble(1, row)) || k.GetListIndex(2, row) > 0 || IsNonZero(k.GetCellDouble(4, row));
+  }
+  CLiveLoadDlg* owner = Owner();
+  return !data || AgreeToDrop(owner ? static_cast<Dialog&>(*owner) : *this, "輪荷重", std::max(n, 0) + 1, a);
+}
+
+bool CLiveLoadSheet::ChangeCount(int n) {
+  if (n < 0 || n > kWheelRowMax) return false;
+  if (!AgreeToHideWheels(n)) {
+    count_.SetIntValue(applied_);
+    return false;
+  }
+  count_.SetIntValue(n);
+  ApplyCount();
+  return true;
+}
+
 // A click into the grid while it is disabled: with a valid count above 0 in the edit the
 // count is applied, the grid takes the focus and the clicked cell, kept within the counted
 // rows and right of the numbers, becomes current.
@@ -494,7 +507,11 @@ std::intptr_t CLiveLoadSheet::OnMessage(unsigned msg, std::uintptr_t wParam, std
     return 0;
   }
   if (msg == UM_EDITLEAVE && id == IdcLiveCount) {
-    ApplyCount();
+    const int n = CountInEdit();
+    if (n >= 0 && !ChangeCount(n)) {
+      SetFocusItem(IdcLiveCount);
+      return 0;
+    }
     if (IsWindowVisible()) OnCountLeft(static_cast<int>(lParam));
     return 0;
   }
@@ -621,6 +638,14 @@ int CLiveLoadDlg::SaveAndClose(int endCode) {
     if (&page == current || !page.IsCreated() || page.CountInEdit() >= 0) continue;
     tab_.SetCurSel(i);
     page.OnCountLeft(FocusItem());
+    return 0;
+  }
+  // A lowered count typed but not yet applied asks before its wheel loads go.
+  for (int i = 0; i < kLiveLoadCaseCount; ++i) {
+    CLiveLoadSheet& page = *pages_[static_cast<size_t>(i)];
+    if (!page.IsCreated() || page.CountInEdit() == page.AppliedCount() || page.ChangeCount(page.CountInEdit())) continue;
+    tab_.SetCurSel(i);
+    page.SetFocusItem(IdcLiveCount);
     return 0;
   }
   for (int i = 0; i < kLiveLoadCaseCount; ++i) {

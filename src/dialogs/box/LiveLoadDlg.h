@@ -77,6 +77,9 @@ class CLiveLoadSheet : public CSheetDlg {
   // Shows the count message when the count is out of range (focusId: the control taking
   // the focus).
   void OnCountLeft(int focusId);
+  // Applies wheel count n (0..10) after asking, when it is lower, whether the wheel loads it
+  // hides may go; false when the user keeps them (the edit then shows the applied count).
+  bool ChangeCount(int n);
 
  protected:
   void OnInitDialog() override;
@@ -98,6 +101,7 @@ class CLiveLoadSheet : public CSheetDlg {
   void Hint(const std::string& text);
   int CurrentFirstRow(int& n) const;
   bool OnDisabledGridClick(GridCell cell);
+  bool AgreeToHideWheels(int n);
 
   int cells_;
   int units_;
@@ -109,7 +113,7 @@ class CLiveLoadSheet : public CSheetDlg {
   CNumEdit count_, vert_, horz_;
   CTextEdit name_;
   CFormulaStatic vertUnit_, horzUnit_;
-  std::unique_ptr<ControlHandler> spin_;
+  std::unique_ptr<CNumSpin> spin_;
   std::map<int, std::string> hints_;
 };
 

@@ -110,6 +110,8 @@ void CLongCondDlg::OnInitDialog() {
   SetHint(IdcLongPileCount, FormatString(65013, "杭本数", 2, kLongPileMax) + "(↑・↓キー)");
   coverSpin_ = std::make_unique<CNumSpin>();
   coverSpin_->Attach(*this, IdcLongCoverSpin);
+  // The rows follow the spins at once, not only after the count edit is left.
+  coverSpin_->onStep = [this](int n) { return ChangeCount(IdcLongCoverCount, n); };
   SetSpinRange(IdcLongCoverSpin, 0, kLongCoverPointMax);
   SetSpinRange(IdcLongBlockSpin, 1, 1);
 
@@ -126,6 +128,7 @@ void CLongCondDlg::OnInitDialog() {
     AddTab(IdcLongCondTab, "杭データ");
     pileSpin_ = std::make_unique<CNumSpin>();
     pileSpin_->Attach(*this, IdcLongPileSpin);
+    pileSpin_->onStep = [this](int n) { return ChangeCount(IdcLongPileCount, n); };
     SetSpinRange(IdcLongPileSpin, 2, kLongPileMax);
     pile_.Create(*this, IdcLongPileGrid, 3, kLongPileMax,
                  {{"距離\nX\nm", 13, "+6.3lf", 0.1, 150.0},
@@ -173,6 +176,14 @@ void CLongCondDlg::ShowPage(int page) {
   UpdateButtons();
 }
 
+bool CLongCondDlg::ChangeCount(int id, int n) {
+  const bool pile = id == IdcLongPileCount;
+  const bool changed = ChangeLongCount(*this, NumEdit(id), pile ? pile_ : cover_, n, pile ? "杭" : "土被りデータ");
+  RepaintItem(IdcLongPileStrip);
+  UpdateButtons();
+  return changed;
+}
+
 LongCountGrid& CLongCondDlg::ActiveGrid() { return page_ == 1 ? pile_ : cover_; }
 int CLongCondDlg::ActiveCountId() const { return page_ == 1 ? IdcLongPileCount : IdcLongCoverCount; }
 
@@ -194,7 +205,7 @@ void CLongCondDlg::ReadBlockPage() {
   m_data.BlockCount = CountInEdit(*this, IdcLongBlockCount, 1, 1, valid);
   m_data.CoverPointCount = CountInEdit(*this, IdcLongCoverCount, 0, kLongCoverPointMax, valid);
   // A count typed or stepped but not yet applied shows its rows first.
-  if (valid && m_data.CoverPointCount != cover_.Applied()) cover_.Apply(m_data.CoverPointCount);
+  if (valid && m_data.CoverPointCount != cover_.Applied()) cover_.Change(m_data.CoverPointCount);
   if (block_.Enabled()) block_.Read(std::min(m_data.BlockCount, kLongBlockMax));
   if (cover_.Enabled() || m_data.CoverPointCount == 0) cover_.Read(m_data.CoverPointCount);
   m_data.ArbLoadOn = ItemCheck(IdcLongArbLoad) ? 1 : 0;
@@ -203,7 +214,7 @@ void CLongCondDlg::ReadBlockPage() {
 void CLongCondDlg::ReadPilePage() {
   bool valid = false;
   m_data.PileCount = CountInEdit(*this, IdcLongPileCount, 2, kLongPileMax, valid);
-  if (valid && m_data.PileCount != pile_.Applied()) pile_.Apply(m_data.PileCount);
+  if (valid && m_data.PileCount != pile_.Applied()) pile_.Change(m_data.PileCount);
   if (pile_.Enabled()) pile_.Read(m_data.PileCount);
 }
 
@@ -293,6 +304,18 @@ int CLongCondDlg::SaveAndClose(int endCode) {
     figure_.reset();
     EndDialog(endCode);
     return 1;
+  }
+  // A lowered count typed but not yet applied asks before its entries go.
+  for (int id : {IdcLongCoverCount, IdcLongPileCount}) {
+    if (id == IdcLongPileCount && !piles_) continue;
+    bool valid = false;
+    const int n = id == IdcLongPileCount ? CountInEdit(*this, id, 2, kLongPileMax, valid)
+                                          : CountInEdit(*this, id, 0, kLongCoverPointMax, valid);
+    if (valid && !ChangeCount(id, n)) {
+      ShowPage(id == IdcLongPileCount ? 1 : 0);
+      SetFocusItem(id);
+      return 0;
+    }
   }
   ReadBlockPage();
   if (!ValidateBlockPage(true)) return 0;
@@ -384,9 +407,8 @@ std::intptr_t CLongCondDlg::OnMessage(unsigned msg, std::uintptr_t wParam, std::
     struct CountEdit {
       int id, lo, hi;
       const char* name;
-      LongCountGrid* grid;
-    } edits[] = {{IdcLongCoverCount, 0, kLongCoverPointMax, "土被りデータ数", &cover_},
-                 {IdcLongPileCount, 2, kLongPileMax, "杭本数", &pile_}};
+    } edits[] = {{IdcLongCoverCount, 0, kLongCoverPointMax, "土被りデータ数"},
+                 {IdcLongPileCount, 2, kLongPileMax, "杭本数"}};
     for (const CountEdit& e : edits) {
       if (e.id != id) continue;
       bool valid = false;
@@ -396,10 +418,10 @@ std::intptr_t CLongCondDlg::OnMessage(unsigned msg, std::uintptr_t wParam, std::
         std::snprintf(text, sizeof text, "%sを %d～%2d の範囲で入力してください。", e.name, e.lo, e.hi);
         ShowMessageBox(text, "範囲外", kBoxIconInformation, this);
         SetFocusItem(id);
-      } else if (valid && n != e.grid->Applied()) {
-        e.grid->Apply(n);
-        RepaintItem(IdcLongPileStrip);
+      } else if (valid && !ChangeCount(id, n)) {
+        SetFocusItem(id);
       }
+      RepaintItem(IdcLongPileStrip);
       UpdateButtons();
       return 0;
     }

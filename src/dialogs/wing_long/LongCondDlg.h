@@ -85,6 +85,9 @@ class CLongCondDlg : public CBoxInputDlg {
   void OnInsert();
   void ShowFigure();
   LongCountGrid& ActiveGrid();
+  // Applies count n of the cover points or piles (count edit id), asking first when a lower
+  // count hides points or piles holding values; false when the user keeps them.
+  bool ChangeCount(int id, int n);
   int ActiveCountId() const;
 
   bool piles_;

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "dialogs/box/BoxInputDlg.h"
 #include "dialogs/box/LoadFigureSheet.h"
 #include "model/ModelQueries.h"
+#include "model/Tolerance.h"
+#include "ui/CNumEdit.h"
 #include "platform/gui/MessageBox.h"
 #include "ui/CellGridController.h"
 #include "ui/CellGridLayout.h"
@@ -68,9 +71,34 @@ void LongCountGrid::ShowEntry(int i, bool filled) {
   }
 }
 
-void LongCountGrid::Apply(int n) {
+void LongCountGrid::Apply(int n) { ShowFrom(0, std::clamp(n, 0, entries_)); }
+
+void LongCountGrid::Change(int n) {
   n = std::clamp(n, 0, entries_);
-  for (int i = 0; i < entries_; ++i) ShowEntry(i, i < n);
+  if (applied_ <= 0 || !Enabled()) {
+    ShowFrom(0, n);
+    return;
+  }
+  for (int i = n; i < applied_; ++i)
+    for (int c = 1; c <= columns_; ++c) field_(i, c) = CellValue(c, i);
+  ShowFrom(std::min(n, applied_), n);
+}
+
+bool LongCountGrid::HoldsValues(int first, int last) const {
+  for (int i = std::max(first, 0); i < std::min(last, entries_); ++i)
+    for (int c = 1; c <= columns_; ++c)
+      if (IsNonZero(CellValue(c, i))) return true;
+  return false;
+}
+
+double LongCountGrid::CellValue(int col, int entry) const {
+  std::string text;
+  grid_->Controller().GetCellText(col, headerRows_ + entry, text);
+  return std::atof(text.c_str());
+}
+
+void LongCountGrid::ShowFrom(int first, int n) {
+  for (int i = first; i < entries_; ++i) ShowEntry(i, i < n);
   if (n == 0) {
     dialog_->EnableItem(id_, false);
   } else {
@@ -94,9 +122,7 @@ void LongCountGrid::Read(int n) {
         field_(i, c) = 0.0;
         continue;
       }
-      std::string text;
-      grid_->Controller().GetCellText(c, headerRows_ + i, text);
-      field_(i, c) = std::atof(text.c_str());
+      field_(i, c) = CellValue(c, i);
     }
 }
 
@@ -150,6 +176,19 @@ int CountInEdit(Dialog& dlg, int id, int lo, int hi, bool& valid) {
   while (end && *end == ' ') ++end;
   valid = digits && end && *end == '\0' && n >= lo && n <= hi;
   return digits ? static_cast<int>(std::clamp<long>(n, -1000000, 1000000)) : 0;
+}
+
+bool ChangeLongCount(Dialog& dlg, CNumEdit& edit, LongCountGrid& grid, int n, const char* what) {
+  const int applied = grid.Applied();
+  if (n == applied && grid.Enabled()) return true;
+  if (applied > 0 && n < applied && grid.Enabled() && grid.HoldsValues(n, applied) &&
+      !AgreeToDrop(dlg, what, n + 1, applied)) {
+    edit.SetIntValue(applied);
+    return false;
+  }
+  edit.SetIntValue(n);
+  grid.Change(n);
+  return true;
 }
 
 bool OpenLongFigure(Dialog& owner, int kind, std::unique_ptr<CLoadFigureSheet>& figure, int left, int top) {

@@ -17,6 +17,8 @@
 
 namespace vek {
 
+class CNumEdit;
+
 struct LongGridColumn {
   const char* header;  // '\n' between the lines, merged over the header rows
   int width;           // in characters of the dialog font
@@ -45,9 +47,15 @@ class LongCountGrid {
   int Applied() const { return applied_; }
   bool Enabled() const;
 
-  // Shows count n (clamped to the entries).  A shrinking count moves the current cell to the
-  // last remaining row; 0 empties and disables the grid.
+  // Shows count n (clamped to the entries), every row from the record.  A shrinking count
+  // moves the current cell to the last remaining row; 0 empties and disables the grid.
   void Apply(int n);
+  // Shows count n as Apply does, for a count the user changed: the rows that stay keep what
+  // was typed into them and the rows that leave keep it in the record, so that raising the
+  // count again shows it again; only the rows that join are shown from the record.
+  void Change(int n);
+  // True when an entry from first up to last (exclusive) shows a value other than 0.
+  bool HoldsValues(int first, int last) const;
   // Shows entry i from the record (filled) or empty and read-only.
   void ShowEntry(int i, bool filled);
   // Reads the rows below n into the record; the later entries become 0.
@@ -72,6 +80,10 @@ class LongCountGrid {
   int entries_ = 0;
   int columns_ = 0;
   int applied_ = -1;
+  // Shows the rows from first on for count n and moves the current cell into the rows.
+  void ShowFrom(int first, int n);
+  double CellValue(int col, int entry) const;
+
   LongGridField field_;
   std::unique_ptr<CCellGridEx> grid_;
 };
@@ -81,6 +93,12 @@ void FitGridToItem(Dialog& dlg, int id, CCellGridEx& grid);
 
 // The count typed in edit id of dlg: valid when it is a number within lo..hi.
 int CountInEdit(Dialog& dlg, int id, int lo, int hi, bool& valid);
+
+// Changes grid to count n, typed into (or stepped by the spin of) the count edit of dlg: a
+// lower count that would hide entries holding values asks first ("<what> No.<first>～No.<last>
+// のデータが削除されますがよろしいですか？").  False when the user keeps them; the edit then
+// shows the count applied before.
+bool ChangeLongCount(Dialog& dlg, CNumEdit& edit, LongCountGrid& grid, int n, const char* what);
 
 class CLoadFigureSheet;
 

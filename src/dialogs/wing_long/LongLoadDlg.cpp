@@ -54,6 +54,8 @@ void CLongLoadDlg::OnInitDialog() {
   SetHint(IdcLoadCount, FormatString(65013, "任意荷重数", 0, kLongArbLoadMax));
   spin_ = std::make_unique<CNumSpin>();
   spin_->Attach(*this, IdcLoadSpin);
+  // The rows follow the spin at once, not only after the count edit is left.
+  spin_->onStep = [this](int n) { return ChangeCount(n); };
   SetSpinRange(IdcLoadSpin, 0, kLongArbLoadMax);
   grid_.Create(*this, IdcLoadGrid, 3, kLongArbLoadMax,
                {{"距離\nＬ_a\n(m)", 10, "+6.3lf"},
@@ -86,7 +88,7 @@ void CLongLoadDlg::UpdateButtons() {
 void CLongLoadDlg::ReadControls() {
   bool valid = false;
   m_data.ArbLoadCount = CountInEdit(*this, IdcLoadCount, 0, kLongArbLoadMax, valid);
-  if (valid && m_data.ArbLoadCount != grid_.Applied()) grid_.Apply(m_data.ArbLoadCount);
+  if (valid && m_data.ArbLoadCount != grid_.Applied()) grid_.Change(m_data.ArbLoadCount);
   grid_.Read(m_data.ArbLoadCount);
 }
 
@@ -97,9 +99,14 @@ int CLongLoadDlg::SaveAndClose(int endCode) {
     return 1;
   }
   bool valid = false;
-  CountInEdit(*this, IdcLoadCount, 0, kLongArbLoadMax, valid);
+  const int n = CountInEdit(*this, IdcLoadCount, 0, kLongArbLoadMax, valid);
   if (!valid) {
     NumEdit(IdcLoadCount).Validate("任意荷重数");
+    SetFocusItem(IdcLoadCount);
+    return 0;
+  }
+  // A lowered count typed but not yet applied asks before its loads go.
+  if (!ChangeCount(n)) {
     SetFocusItem(IdcLoadCount);
     return 0;
   }
@@ -115,6 +122,12 @@ int CLongLoadDlg::SaveAndClose(int endCode) {
   figure_.reset();
   EndDialog(endCode);
   return 1;
+}
+
+bool CLongLoadDlg::ChangeCount(int n) {
+  const bool changed = ChangeLongCount(*this, NumEdit(IdcLoadCount), grid_, n, "任意荷重");
+  UpdateButtons();
+  return changed;
 }
 
 void CLongLoadDlg::OnDelete() {
@@ -192,8 +205,8 @@ std::intptr_t CLongLoadDlg::OnMessage(unsigned msg, std::uintptr_t wParam, std::
       std::snprintf(text, sizeof text, "任意荷重数を %d～%2d の範囲で入力してください。", 0, kLongArbLoadMax);
       ShowMessageBox(text, "範囲外", kBoxIconInformation, this);
       SetFocusItem(IdcLoadCount);
-    } else if (valid && n != grid_.Applied()) {
-      grid_.Apply(n);
+    } else if (valid && !ChangeCount(n)) {
+      SetFocusItem(IdcLoadCount);
     }
     UpdateButtons();
     return 0;

@@ -48,6 +48,9 @@ class CLongLoadDlg : public CBoxInputDlg {
  private:
   void ReadControls();
   void UpdateButtons();
+  // Applies count n of the loads, asking first when a lower count hides loads holding
+  // values; false when the user keeps them.
+  bool ChangeCount(int n);
   void OnDelete();
   void OnInsert();
   void ShowFigure();

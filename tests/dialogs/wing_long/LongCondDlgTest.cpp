@@ -242,6 +242,45 @@ TEST_F(LongCondDlgTest, DeleteAndInsertKeepTheCount) {
   EXPECT_DOUBLE_EQ(LongData.CoverX[1], 5.0);
 }
 
+// The counts of the cover points and of the piles: the spin adds a row at once, stepping from
+// the count shown; a raised count (spin or count edit) keeps what was typed into the rows
+// above; a lower count that would hide a point or pile holding values asks first, and いいえ
+// keeps it.
+TEST_F(LongCondDlgTest, CountsKeepTypedRowsAndAskBeforeHidingThem) {
+  UsePiles({{1.0, 5000.0}, {9.0, 5000.0}});
+  const struct {
+    int page, count, spin;
+    const char* what;
+  } cases[] = {{0, IdcLongCoverCount, IdcLongCoverSpin, "土被りデータ"}, {1, IdcLongPileCount, IdcLongPileSpin, "杭"}};
+  for (const auto& c : cases) {
+    boxes->Clear();
+    RunDialog<CLongCondDlg>(RunLongCondCommand, [&](CLongCondDlg& d) {
+      d.ClickTab(IdcLongCondTab, c.page);
+      LongCountGrid& g = c.page == 1 ? d.PileGrid() : d.CoverGrid();
+      const auto cell = [&](int col, int entry) { return g.Grid().Model().CellText(col, g.FirstRow() + entry); };
+      SetCell(g, 2, 1, "2.500");  // typed into the second row
+      d.ClickSpin(c.spin, +1);
+      EXPECT_EQ(d.ItemText(c.count), "3") << c.what;
+      EXPECT_EQ(g.Applied(), 3) << c.what;
+      EXPECT_EQ(cell(0, 2), "3") << c.what;
+      EXPECT_EQ(cell(2, 1), "2.500") << c.what;
+      EnterCount(d, c.count, "4");
+      EXPECT_EQ(g.Applied(), 4) << c.what;
+      EXPECT_EQ(cell(2, 1), "2.500") << c.what;
+      d.ClickSpin(c.spin, -1);  // the fourth row holds nothing: no question
+      EXPECT_EQ(g.Applied(), 3) << c.what;
+      EXPECT_TRUE(boxes->Shown().empty()) << c.what;
+      SetCell(g, 1, 2, "5.000");
+      boxes->Answer("いいえ");
+      d.ClickSpin(c.spin, -1);
+      EXPECT_EQ(boxes->LastText(), std::string(c.what) + " No.3 のデータが削除されますがよろしいですか？");
+      EXPECT_EQ(d.ItemText(c.count), "3") << c.what;
+      EXPECT_EQ(cell(1, 2), "5.000") << c.what;
+      d.PressButton(kIdCancel);
+    });
+  }
+}
+
 TEST_F(LongCondDlgTest, CoverFigureShowsTheProfileAsTyped) {
   RunDialog<CLongCondDlg>(RunLongCondCommand, [](CLongCondDlg& d) {
     EXPECT_TRUE(d.IsItemEnabled(IdcLongCoverFigure));

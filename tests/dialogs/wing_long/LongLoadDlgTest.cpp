@@ -40,6 +40,21 @@ class LongLoadDlgTest : public BoxDialogTest {
   }
 };
 
+// The spin adds a load row at once and keeps what was typed into the rows above; a typed
+// lower count that would drop a load holding values asks first, also on OK.
+TEST_F(LongLoadDlgTest, TheCountKeepsTypedLoadsAndAsksBeforeDroppingOne) {
+  RunDialog<CLongLoadDlg>(RunLongLoadCommand, [this](CLongLoadDlg& d) {
+    EnterLoads(d, {{"5.0", "0.0", "10.0", "0.0"}});
+    LongCountGrid& g = d.LoadGrid();
+    d.ClickSpin(IdcLoadSpin, +1);
+    EXPECT_EQ(d.ItemText(IdcLoadCount), "2");
+    EXPECT_EQ(g.Applied(), 2);
+    EXPECT_EQ(g.Grid().Model().CellText(1, g.FirstRow()), "5.0");
+    ExpectTypedLowerCountKeptOnOk(d, d, IdcLoadCount, "0", "任意荷重 No.1～No.2 のデータが削除されますがよろしいですか？", "2");
+    d.PressButton(kIdCancel);
+  });
+}
+
 TEST_F(LongLoadDlgTest, EachLoadIsCheckedAgainstTheBlock) {
   struct Case {
     const char* what;

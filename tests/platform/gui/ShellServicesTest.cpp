@@ -73,6 +73,10 @@ TEST_F(ShellServicesTest, FileTypesAreNamedInTheProgramsWords) {
 TEST_F(ShellServicesTest, FileDialogsListInTheProgramsWords) {
   FileDialogRequest request;
   request.filter = "Box (*.dvs)|*.dvs|すべて (*.*)|*.*||";
+  // A folder that stays: without one the second dialog would start in the folder the first
+  // one visited last, the listing's temporary folder, gone by then, and the dialog could lose
+  // the folder it is sent to next while the vanished one is taken off its listing.
+  request.initialPath = "/";
   for (bool save : {false, true}) {
     SCOPED_TRACE(save ? "save" : "open");
     request.save = save;
