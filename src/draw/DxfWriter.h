@@ -222,6 +222,14 @@ class CDxfWriter {
   };
   std::vector<Segment> drawnLines_;
   std::vector<Box> drawnTexts_;
+  // The arrowheads drawn from beyond a short span's ends (u, c of the tip in the frame of
+  // their dimension; back < 0 when the head lies before its tip along u), so that a second
+  // short span's head meeting one of them tip to tip becomes a dot.
+  struct OutsideHead {
+    bool alongY;
+    int u, c, back;
+  };
+  std::vector<OutsideHead> outsideHeads_;
   int extents_[4] = {0, 0, 0, 0};  // left, top, right, bottom as last given
   // Chain state, from one ResetChain to the next.
   int chainCount_ = 0;
