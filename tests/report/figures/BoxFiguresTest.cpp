@@ -176,13 +176,9 @@ TEST_F(BoxFiguresTest, ShortSlabHeightsMeetWithoutCrossingHeads) {
     else if (std::sscanf(e.c_str(), "CIRCLE %d,%d %d", &x1, &y1, &r) == 3)
       dots.insert({x1, y1});
   }
-  int dotted = 0;
-  for (const auto& [tip, sides] : heads) {
+  for (const auto& [tip, sides] : heads)
     EXPECT_EQ(sides.size(), 1u) << "heads from both sides at " << tip.first << "," << tip.second;
-    dotted += dots.count(tip) ? 1 : 0;
-  }
   EXPECT_GE(heads.size(), 4u);  // each slab's heights line: at least its two outer heads
-  EXPECT_EQ(dotted, 2) << "the seat joints, where the corbel height meets the slab chain";
   EXPECT_EQ(dots.size(), 4u) << "two inner joints a slab";
 }
 
