@@ -151,6 +151,9 @@ class CDxfWriter {
   // One dimension between (x1, y1) and (x2, y2) in the direction of flags & 0xF000, its line
   // offset beyond the reference coordinate across the line (refy for lines along x, refx for
   // lines along y) or, when that is 0, beyond the outermost point.  Returns the text's end.
+  // A span too short for its text or its two heads gets its heads beyond its ends, pointing
+  // in; where such a head would meet, tip to tip, a head from beyond of another dimension on
+  // the same line, the joint takes a dot instead.
   DxfPoint Dimension(int flags, int offset, std::string_view text, int x1, int y1, int x2, int y2,
                      int refx, int refy);
   // n - 1 adjacent dimensions through points[0 .. n-1] on one line, texts[i] on the span from
