@@ -71,6 +71,7 @@ void InstallCalculationHooks() {
   access.longStress = &LongStresses;
   access.wingNoBars = &WingSectionNoBars;
   access.wingCornerNoBars = &WingCornerNoBars;
+  access.wingSideWallNotCarried = &WingSideWallNotCarried;
   access.upliftSafety = &UpliftSafety;
   SetCalcResultAccess(access);
 }

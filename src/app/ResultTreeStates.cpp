@@ -76,12 +76,19 @@ void BoxLeaves(ResultTreeState& s) {
   if (DesignCond.MinRebarCheck > 0) leaf[LeafMinRebar] = Passed(IsMinRebarOk() == 0);
 }
 
+// The sections of wing w fail in case kind, or the culvert side wall at its root does in
+// the matching case: the side wall has no leaf of its own, so it is judged with its wing.
+bool WingCaseFails(int w, int kind) {
+  return HasWingCheckNg(w, kind, g_access.wingNoBars) ||
+         HasWingSideWallNg(w, kind, g_access.wingSideWallNotCarried);
+}
+
 void WingLeaves(ResultTreeState& s) {
   auto& leaf = s.leaves;
   const bool nexco = GetDesignStandard(1) == 2;
   bool fail = false;
   for (int w = 0; w < kWingCount; ++w)
-    if (HasWing(w) && HasWingCheckNg(w, 0, g_access.wingNoBars)) fail = true;
+    if (HasWing(w) && WingCaseFails(w, 0)) fail = true;
   leaf[LeafWingNormal] = Passed(fail);
 
   if (nexco) {
@@ -90,7 +97,7 @@ void WingLeaves(ResultTreeState& s) {
     for (int w = 0; w < kWingCount; ++w) {
       if (!HasWing(w) || HasWingWindLoad(w) != 1) continue;
       any = true;
-      if (HasWingCheckNg(w, 1, g_access.wingNoBars)) fail = true;
+      if (WingCaseFails(w, 1)) fail = true;
     }
     if (any) leaf[LeafWingWind] = Passed(fail);
   }
@@ -102,7 +109,7 @@ void WingLeaves(ResultTreeState& s) {
     const bool qualifies = nexco ? WingCond[w].OtherLoad == 2 : HasWingArbitraryLoad(w) != 0;
     if (!qualifies) continue;
     any = true;
-    if (HasWingCheckNg(w, 2, g_access.wingNoBars)) fail = true;
+    if (WingCaseFails(w, 2)) fail = true;
   }
   if (any) leaf[LeafWingArbitrary] = Passed(fail);
 

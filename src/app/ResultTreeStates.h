@@ -24,9 +24,9 @@ enum ResultLeaf : int {
   LeafMaxRebar,       // "最大鉄筋量"
   LeafMinRebar,       // "最小鉄筋量"
   LeafUplift,         // "浮き上がり"
-  LeafWingNormal,     // "常時"
-  LeafWingWind,       // "風・衝突荷重"
-  LeafWingArbitrary,  // "任意荷重"
+  LeafWingNormal,     // "常時" (with the culvert side wall's normal case at the wing roots)
+  LeafWingWind,       // "風・衝突荷重" (with the side wall's other-load case of such wings)
+  LeafWingArbitrary,  // "任意荷重" (the same under the arbitrary load)
   LeafWingCorner,     // "隅角部"
   LeafLongitudinal,   // "計算結果" under "縦方向"
   kResultLeafCount
@@ -44,6 +44,7 @@ struct CalcResultAccess {
   LongStressFn longStress = nullptr;
   WingNoBarsFn wingNoBars = nullptr;           // wing sections that carry a moment without bars
   WingCornerNoBarsFn wingCornerNoBars = nullptr;
+  WingSideWallNotCarriedFn wingSideWallNotCarried = nullptr;  // side-wall cases the bars cannot carry
   double (*upliftSafety)() = nullptr;          // safety factor against uplift
 };
 void SetCalcResultAccess(const CalcResultAccess& access);

@@ -84,6 +84,7 @@ void CDxfWriter::Create() {
   drawing_ = std::make_unique<DxfDocument>();
   drawnLines_.clear();
   drawnTexts_.clear();
+  outsideHeads_.clear();
 }
 
 void CDxfWriter::Record(int x1, int y1, int x2, int y2) {
@@ -410,17 +411,29 @@ void CDxfWriter::DrawDimensionLines(const Layout& l, int flags, int endStyle) {
   // Heads point outward from inside the span, or inward from beyond it when the text is
   // outside.
   const int d = l.outside ? -kFar : kFar;
-  auto arrow = [&](const int tip[2], int back) {
-    const int upper[2] = {tip[0] + back, tip[1] + kNear};
-    const int lower[2] = {tip[0] + back, tip[1] - kNear};
-    LineUc(l, upper, tip);
-    LineUc(l, lower, tip);
-  };
   auto dot = [&](const int at[2]) {
     if (l.alongY)
       Circle(at[1], at[0], kNear);
     else
       Circle(at[0], at[1], kNear);
+  };
+  auto arrow = [&](const int tip[2], int back) {
+    if (l.outside) {
+      // Two short spans side by side drawn as separate dimensions: a head from beyond whose
+      // tip a head from beyond of the other span already points at would cross it, each
+      // lying over the other's span; the joint takes a dot, as in a chain of short spans.
+      const OutsideHead head{l.alongY, tip[0], tip[1], back};
+      for (const OutsideHead& h : outsideHeads_)
+        if (h.alongY == head.alongY && h.u == head.u && h.c == head.c && h.back == -head.back) {
+          dot(tip);
+          return;
+        }
+      outsideHeads_.push_back(head);
+    }
+    const int upper[2] = {tip[0] + back, tip[1] + kNear};
+    const int lower[2] = {tip[0] + back, tip[1] - kNear};
+    LineUc(l, upper, tip);
+    LineUc(l, lower, tip);
   };
   switch (endStyle) {
     case 0: arrow(l.start, d); arrow(l.end, -d); break;

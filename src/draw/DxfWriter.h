@@ -151,6 +151,9 @@ class CDxfWriter {
   // One dimension between (x1, y1) and (x2, y2) in the direction of flags & 0xF000, its line
   // offset beyond the reference coordinate across the line (refy for lines along x, refx for
   // lines along y) or, when that is 0, beyond the outermost point.  Returns the text's end.
+  // A span too short for its text or its two heads gets its heads beyond its ends, pointing
+  // in; where such a head would meet, tip to tip, a head from beyond of another dimension on
+  // the same line, the joint takes a dot instead.
   DxfPoint Dimension(int flags, int offset, std::string_view text, int x1, int y1, int x2, int y2,
                      int refx, int refy);
   // n - 1 adjacent dimensions through points[0 .. n-1] on one line, texts[i] on the span from
@@ -222,6 +225,14 @@ class CDxfWriter {
   };
   std::vector<Segment> drawnLines_;
   std::vector<Box> drawnTexts_;
+  // The arrowheads drawn from beyond a short span's ends (u, c of the tip in the frame of
+  // their dimension; back < 0 when the head lies before its tip along u), so that a second
+  // short span's head meeting one of them tip to tip becomes a dot.
+  struct OutsideHead {
+    bool alongY;
+    int u, c, back;
+  };
+  std::vector<OutsideHead> outsideHeads_;
   int extents_[4] = {0, 0, 0, 0};  // left, top, right, bottom as last given
   // Chain state, from one ResetChain to the next.
   int chainCount_ = 0;

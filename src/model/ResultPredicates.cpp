@@ -298,6 +298,22 @@ int WingSideWallVerdict(int i, int k, WingSideWallNotCarriedFn notCarried) {
   return r.ConcreteStress[k] > sca || r.SteelStress[k] > ssa ? CheckFails : CheckPasses;
 }
 
+int HasWingSideWallCheck(int i) {
+  return ValidWing(i) && GetDesignStandard(1) == StandardNexco && WingCond[i].ReinfCalc != 0 ? 1 : 0;
+}
+
+int HasWingSideWallNg(int i, int kind, WingSideWallNotCarriedFn notCarried) {
+  if (!HasWingSideWallCheck(i)) return 0;
+  int k = -1;
+  if (kind == 0)
+    k = 0;
+  else if (kind == 1 && HasWingWindLoad(i) == 1)
+    k = 1;
+  else if (kind == 2 && WingCond[i].OtherLoad == 2)
+    k = 1;
+  return k >= 0 ? IsCheckVerdictNg(WingSideWallVerdict(i, k, notCarried)) : 0;
+}
+
 int HasWingRebarUsed(int i) {
   if (!ValidWing(i)) return 0;
   for (const WingRebarSection& r : WingRebarUsed[i]) {

@@ -156,6 +156,14 @@ void WingSideWallAllowables(int i, int k, double& sigmaCa, double& sigmaSa);
 // the ConcreteStress or SteelStress of WingRebar exceeds its allowable
 // (WingSideWallAllowables).  CheckNotApplied for i or k outside the arrays.
 int WingSideWallVerdict(int i, int k, WingSideWallNotCarriedFn notCarried = nullptr);
+// The side-wall reinforcement at the root of wing i is calculated: the NEXCO wing standard with
+// "補強鉄筋の算出" ticked (WingCond ReinfCalc non-zero).
+int HasWingSideWallCheck(int i);
+// The side-wall reinforcement of wing i fails (WingSideWallVerdict) in the case the results
+// tree judges with the wing's sections of case kind: kind 0 normal takes side-wall case 0;
+// kind 1 wind or collision and kind 2 arbitrary load take case 1 when the wing's other load
+// is of that kind (HasWingWindLoad; OtherLoad 2).  0 for a wing without the side-wall check.
+int HasWingSideWallNg(int i, int kind, WingSideWallNotCarriedFn notCarried = nullptr);
 // A bar is entered in a normal-case section of wing i, or under the NEXCO body standard in its
 // corner record.
 int HasWingRebarUsed(int i);

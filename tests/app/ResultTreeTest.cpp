@@ -1,10 +1,13 @@
 // The results tree: leaf images from the result flags and predicates, branch expansion, and
 // double-clicks that post the command of the result dialog.
+#include "../calc/wing/NexcoWings.h"
 #include "ShellTestSupport.h"
 #include "app/CMainFrame.h"
 #include "app/CalcBinding.h"
 #include "app/CalcCommands.h"
 #include "app/file/ProjectFile.h"
+#include "calc/wing/WingResults.h"
+#include "calc/wing/WingSideWall.h"
 #include "app/CVekView.h"
 #include "app/CommandIds.h"
 #include "model/LoadInput.h"
@@ -183,6 +186,54 @@ TEST_F(ResultTreeTest, WingAndLongitudinalLeaves) {
   ResultFlags.WingResultsValid = 0;
   view_->RefreshResultTree();
   EXPECT_EQ(view_->LeafImage(LeafWingNormal), LeafNoResult);
+}
+
+// The culvert side wall at a NEXCO wing root has no leaf of its own: its normal case is
+// judged with "常時", its other-load case with "風・衝突荷重" or "任意荷重" by the wing's load.
+// Wing 0 of the NEXCO test wings (side wall h 50 cm, n 15; tension D16 at 300 and 150 about
+// c = 10.5833 cm, compression D16 at 300 at 8.25 cm) under pure bending: the cracked section
+// has x = 12.3683 cm at any moment, so by hand sigma_c = 2.18753 and sigma_s = 71.7590 N/mm^2
+// at 50 kN*m, scaled with M: 150 kN*m gives 6.5626 and 215.277, 160 kN*m 7.0001 and 229.629.
+// Allowables sigma_ca 8, sigma_sa 180 (wind: alpha 1.0; arbitrary load: beta 1.2, so 9.6
+// and 216).  The wing sections have no stresses and pass.
+TEST_F(ResultTreeTest, SideWallAtTheWingRootIsJudgedWithItsWing) {
+  InstallCalculationHooks();
+  const struct Case {
+    double normal, other;  // root moments of side-wall cases 0 and 1, kN*m/m (no shear)
+    int otherLoad;         // WingCond OtherLoad of wing 0: 3 wind and collision, 2 arbitrary
+    int reinfCalc;         // "補強鉄筋の算出"
+    bool barsInCase0;      // the tension bars of case 0 are there
+    int normalLeaf, windLeaf, arbitraryLeaf;
+  } cases[] = {
+      {50, 50, 3, 1, true, LeafPassed, LeafPassed, LeafNoResult},     // 71.8 and 71.8 <= 180
+      {150, 50, 3, 1, true, LeafFailed, LeafPassed, LeafNoResult},    // 215.3 > 180
+      {50, 150, 3, 1, true, LeafPassed, LeafFailed, LeafNoResult},    // 215.3 > 180 alpha
+      {50, 150, 2, 1, true, LeafPassed, LeafNoResult, LeafPassed},    // 215.3 <= 216 = 180 beta
+      {50, 160, 2, 1, true, LeafPassed, LeafNoResult, LeafFailed},    // 229.6 > 216
+      {150, 160, 2, 0, true, LeafPassed, LeafNoResult, LeafPassed},   // not calculated: not judged
+      {50, 50, 3, 1, false, LeafFailed, LeafPassed, LeafNoResult},    // case 0 without tension bars
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.normal << " " << c.other << " " << c.otherLoad << " " << c.reinfCalc);
+    ResetAllInput(2);
+    ClearWingCalcRecords();
+    test::NexcoWings();
+    // Wings 1 to 3 carry the other-load kind of wing 0 too, so the leaves that show are the
+    // same; their side walls carry nothing.
+    for (int w = 0; w < kWingCount; ++w) WingCond[w].OtherLoad = c.otherLoad;
+    if (!c.barsInCase0) WingRebar[0].DistPitch[0][0] = WingRebar[0].DistPitch[0][2] = 0;
+    WingForceResult[0][0].M = c.normal;
+    WingForceResult[0][0].MAdd = c.other;
+    WingSideWallReinforcement();
+    for (int w = 0; w < kWingCount; ++w) WingCond[w].ReinfCalc = c.reinfCalc;
+    ResultFlags.WingResultsValid = 1;
+    view_->RefreshResultTree();
+    EXPECT_EQ(view_->LeafImage(LeafWingNormal), c.normalLeaf);
+    EXPECT_EQ(view_->LeafImage(LeafWingWind), c.windLeaf);
+    EXPECT_EQ(view_->LeafImage(LeafWingArbitrary), c.arbitraryLeaf);
+    EXPECT_EQ(view_->LeafImage(LeafWingCorner), LeafPassed);
+  }
+  SetCalcResultAccess({});
 }
 
 TEST_F(ResultTreeTest, DoubleClickPostsTheResultCommand) {

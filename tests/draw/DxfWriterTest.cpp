@@ -4,6 +4,7 @@
 // each side, text gap 8, character cell 25 (half 12, below-offset 25 + 8 = 33).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -651,6 +652,37 @@ TEST_F(DxfWriterTest, ChainEndStylesAfterAFittingSpan) {
   EXPECT_EQ(drawn[23], "TEXT -40,-42 a0 1");
   EXPECT_EQ(drawn[24], "TEXT 83,-42 a0 200");  // centred on 120
   EXPECT_EQ(drawn[25], "TEXT 255,-42 a0 1");
+}
+
+// Two short spans side by side drawn as separate dimensions on one line (20 to 40, then 0 to
+// 20): each puts its heads beyond its ends, so at the joint 20 the second span's head would
+// lie over the first span pointing right while the first span's head lies over the second
+// pointing left, the two crossing.  The second takes a dot there instead, as a chain does.
+TEST_F(DxfWriterTest, ShortSpansOfSeparateDimensionsMeetAtADot) {
+  writer.Dimension(0x1010, 50, "2", 20, 0, 40, 0, 0, 0);
+  writer.Dimension(0x1010, 50, "1", 0, 0, 20, 0, 0, 0);
+  const Lines drawn = Drawn();
+  auto has = [&](const char* e) { return std::count(drawn.begin(), drawn.end(), e) > 0; };
+  // The first span's heads: at 20 from the left, at 40 from the right.
+  EXPECT_TRUE(has("LINE 5,-45 20,-50"));
+  EXPECT_TRUE(has("LINE 55,-45 40,-50"));
+  // The second span: its head at 0 from the left, none from the right at 20 (it would run
+  // over 20 .. 35, the first span), a dot at the joint.
+  EXPECT_TRUE(has("LINE -15,-45 0,-50"));
+  EXPECT_FALSE(has("LINE 35,-45 20,-50"));
+  EXPECT_FALSE(has("LINE 35,-55 20,-50"));
+  EXPECT_TRUE(has("CIRCLE 20,-50 5"));
+  // Spans long enough for their heads meet tip to tip as ever (-->|<--), and a head on
+  // another line is not a joint.
+  writer.Create();
+  writer.Dimension(0x1010, 50, "100", 0, 0, 100, 0, 0, 0);
+  writer.Dimension(0x1010, 50, "100", 100, 0, 200, 0, 0, 0);
+  writer.Dimension(0x1010, 50, "1", 200, 0, 220, 0, 0, 0);
+  writer.Dimension(0x1010, 80, "1", 220, 0, 240, 0, 0, 0);
+  const Lines more = Drawn();
+  for (const char* e : {"LINE 85,-45 100,-50", "LINE 115,-45 100,-50", "LINE 235,-45 220,-50", "LINE 205,-75 220,-80"})
+    EXPECT_EQ(std::count(more.begin(), more.end(), e), 1) << e;
+  EXPECT_EQ(std::count_if(more.begin(), more.end(), [](const std::string& e) { return e.rfind("CIRCLE", 0) == 0; }), 0);
 }
 
 TEST_F(DxfWriterTest, ChainWithTooFewPointsDrawsNothing) {

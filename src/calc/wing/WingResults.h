@@ -97,6 +97,10 @@ struct WingCalcFlagsRecord {
   // Side-wall reinforcement at the wing root [wing][case]: 1 no tension bars, 2 an axial
   // tension the bars cannot balance; the stresses stay 0 and the check counts as failed.
   int SideWallNotCarried[kWingCount][2];
+  // 1 where the side wall's compression zone cannot stay within sigma_ca with tension bars
+  // alone: compression bars are needed, and its RequiredArea holds the steel criterion only.
+  // [wing][case]
+  int SideWallNeedsCompressionBars[kWingCount][2];
 };
 
 extern WingForceRecord WingForceResult[kWingCount][kWingSectionMax];

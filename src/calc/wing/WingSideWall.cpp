@@ -58,8 +58,10 @@ void WingSideWallReinforcement() {
       r.ConcreteStress[k] = code == 0 ? sigmaC * g : 0.0;
       r.SteelStress[k] = code == 0 ? sigmaS * g : 0.0;
       r.NeutralAxis[k] = code == 0 ? x : 0.0;
-      r.RequiredArea[k] = RequiredRebarArea(M[k], N[k], dC, c, h, WingAllow.Value[WingSigmaSa] * F,
-                                            WingAllow.Value[WingSigmaCa] * F, n);
+      const RequiredRebarResult required = RequiredRebarDetail(M[k], N[k], dC, c, h, WingAllow.Value[WingSigmaSa] * F,
+                                                               WingAllow.Value[WingSigmaCa] * F, n);
+      r.RequiredArea[k] = required.Area;
+      WingCalcFlags.SideWallNeedsCompressionBars[i][k] = required.NeedsCompressionBars ? 1 : 0;
     }
   }
 }

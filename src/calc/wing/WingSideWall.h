@@ -12,7 +12,8 @@ namespace vek {
 // Every existing wing with ReinfCalc set (NEXCO method; after NexcoDesignForces).  Forces per
 // unit width from the root section: case 0 M_A = S Tb/2 + M, N_A = -S; case 1 the same with
 // SAdd, MAdd (N negative: axial tension).  A section without axial force is checked in pure
-// bending.
+// bending.  Marks in WingCalcFlags the cases the bars cannot carry (SideWallNotCarried) and
+// those whose required area needs compression bars besides (SideWallNeedsCompressionBars).
 void WingSideWallReinforcement();
 
 }  // namespace vek

@@ -136,10 +136,9 @@ void DrawApproachSlabDimensions(CDxfWriter& writer, const CBoxApproachFigureDxf&
     const DxfPoint farBottom = figure.GetSlabCorner(side == 0 ? 1 : 2, side);
     const DxfPoint seat = figure.GetCorbelOutlinePoint(side == 0 ? 3 : 8);
     const DxfPoint foot = figure.GetCorbelOutlinePoint(side == 0 ? 4 : 7);
-    const int single = side == 0 ? 0x2114 : 0x4114;
     const int chainSide = side == 0 ? 0x2010 : 0x4010;
-    const bool h3Alone = IsNonZero(a[4]) && IsNonZero(a[3]);
-    if (h3Alone) Dim(writer, single, 50, text(a[4]), seat, foot, farBottom);
+    // The slab, the seat and the corbel heights as one chain: spans too short for their
+    // heads get them beyond the chain's ends and dots at the joints between.
     DxfPoint points[4] = {farTop, farBottom};
     std::string texts[3] = {text(a[2])};
     int n = 2;
@@ -147,7 +146,7 @@ void DrawApproachSlabDimensions(CDxfWriter& writer, const CBoxApproachFigureDxf&
       texts[n - 1] = text(a[3]);
       points[n++] = seat;
     }
-    if (IsNonZero(a[4]) && !h3Alone) {
+    if (IsNonZero(a[4])) {
       texts[n - 1] = text(a[4]);
       points[n++] = foot;
     }

@@ -139,6 +139,7 @@ bool WriteWingSlopeDxf(std::string_view folder, std::string_view fileName, int w
   const int totalOffset = wheels ? kOffsets[std::min(used, 6)] : 100;
   w.Dimension(0x2010, totalOffset, CDxfWriter::Format0(1000 * D + Hw), heightTop.x, heightTop.y, xl, yf, 0, 0);
   w.Dimension(0x1010, 100, CDxfWriter::Format0(1000 * T), xl, yf, xb, yf, 0, 0);
+  FitWidthGovernedExtents(w, frame);
   return w.Save(path);
 }
 

@@ -1,7 +1,8 @@
 // The wing-wall slope figure ("wingslope%d.dxf" without vehicles, "wingslope2%d.dxf" with
 // them): a cross-section of one wing with the embankment slope behind it and the road on
 // top; with the wheel flag the design vehicles' wheels (500 mm wide, 1250 mm apart, 2750 mm
-// a vehicle) and the load-spread line of each wheel down to the wing's back face.
+// a vehicle) and the load-spread line of each wheel down to the wing's back face.  Where the
+// width governs the fit, the extents take only the height drawn (FitWidthGovernedExtents).
 #pragma once
 
 #include <string_view>

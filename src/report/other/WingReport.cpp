@@ -1048,6 +1048,15 @@ void WingSection18(ReportSectionCall& call) {
                  CRleafFile::Fmt("Ｌ@_{  }＝ ｘ＋Ｌ@_{o} ＝ %.3lf（m）", a.AnchoragePosition));
 }
 
+// "%6.2lf" of a required area; with kCompressionBarsMark behind it (noted in notes) where it
+// holds the steel criterion only.
+std::string RequiredAreaText(double area, bool needsCompressionBars, VerdictNotes& notes) {
+  std::string text = CRleafFile::Fmt("%6.2lf", area);
+  if (!needsCompressionBars) return text;
+  notes.compressionBars = true;
+  return text + kCompressionBarsMark;
+}
+
 void WriteSideWallRebar(CRleafFile& W, int w) {
   const WingRebarRecord& r = WingRebar[w];
   const WingCondRecord& cond = WingCond[w];
@@ -1116,7 +1125,7 @@ void WriteSideWallRebar(CRleafFile& W, int w) {
         CRleafFile::Fmt(depth, h - r.DistCoverT[c]),
         CRleafFile::Fmt(depth, h - r.TensionCentroidCover[c]),
         CRleafFile::Fmt(depth, h - r.DistCoverC[c]),
-        CRleafFile::Fmt("%6.2lf", r.RequiredArea[c]),
+        RequiredAreaText(r.RequiredArea[c], WingCalcFlags.SideWallNeedsCompressionBars[w][c] != 0, notes),
         bar(2),
         bar(0),
         CRleafFile::Fmt("%6.2lf", r.TensionArea[c]),

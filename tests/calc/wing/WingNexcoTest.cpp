@@ -89,6 +89,39 @@ TEST_F(WingTest, SideWallInPureBending) {
   EXPECT_EQ(WingCalcFlags.SideWallNotCarried[0][1], 0);
 }
 
+// Required area of the side wall in pure bending (bars as above, d = 50 - 10.5833 = 39.4167
+// cm, sigma_ca 8, sigma_sa 180 N/mm^2, n 15).  Tension bars alone keep the extreme fibre
+// within sigma_ca only while the neutral axis at sigma_ca stays above the bars:
+// M < b sigma_ca d^2 / 3 = 414.313 kN*m.  Beyond it the section needs compression bars and
+// the required area is the steel criterion alone; by hand for M = 420 kN*m (single tension
+// bars at sigma_sa: k = -n rho + sqrt((n rho)^2 + 2 n rho), sigma_s = M / (As d (1 - k/3)))
+// As = 71.4368 cm^2, where sigma_c would be 12.69 N/mm^2, above sigma_ca.
+TEST_F(WingTest, SideWallRequiredAreaMarksWhereCompressionBarsAreNeeded) {
+  NexcoWings();
+  const struct {
+    double moment;
+    int needs;
+  } cases[] = {{400.0, 0}, {414.0, 0}, {414.7, 1}, {420.0, 1}};
+  WingCond[1].ReinfCalc = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.moment);
+    WingForceResult[0][0].M = WingForceResult[1][0].M = c.moment;
+    WingForceResult[0][0].MAdd = 50.0;
+    WingSideWallReinforcement();
+    EXPECT_EQ(WingCalcFlags.SideWallNeedsCompressionBars[0][0], c.needs);
+    EXPECT_EQ(WingCalcFlags.SideWallNeedsCompressionBars[0][1], 0);
+    // A wing without the side-wall check is never marked.
+    EXPECT_EQ(WingCalcFlags.SideWallNeedsCompressionBars[1][0], 0);
+  }
+  EXPECT_NEAR(WingRebar[0].RequiredArea[0], 71.4368, 1e-3);
+  // The mark follows the case that needs it.
+  WingForceResult[0][0].M = 50.0;
+  WingForceResult[0][0].MAdd = 420.0;
+  WingSideWallReinforcement();
+  EXPECT_EQ(WingCalcFlags.SideWallNeedsCompressionBars[0][0], 0);
+  EXPECT_EQ(WingCalcFlags.SideWallNeedsCompressionBars[0][1], 1);
+}
+
 // Corner diagonal: without haunch sqrt(Tb^2 + T^2) = sqrt(0.5) = 0.70711; with hc = 0.3 both
 // legs grow by hc/2: sqrt(2) * 0.65 = 0.91924.  Height of the diagonal section
 // (0.6 R - d')/0.875 + d' with d' = 0.1.  The embankment slope ratio is W / D.

@@ -5,9 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <map>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "calc/CalcDriver.h"
@@ -150,6 +154,32 @@ TEST_F(BoxFiguresTest, ApproachSlabsReplaceTheBoxChains) {
   EXPECT_EQ(Count(texts, "400"), 2);  // corbel widths b
   EXPECT_EQ(Count(texts, "5450"), 0);  // no box width chain
   EXPECT_EQ(EntityCounts(entities).at("POLYLINE"), 1 + 1 + 2);  // outline, cavity, two slabs
+}
+
+// The slab heights at the far end of an approach slab (400, 400 and 300 mm: each span too
+// short for two heads, so they stand beyond its ends): where two spans meet, no two heads
+// point at each other from both sides (crossing over both spans); each inner joint has a dot.
+TEST_F(BoxFiguresTest, ShortSlabHeightsMeetWithoutCrossingHeads) {
+  EnterTestBox(1);
+  const std::string folder = ScratchFolder("slabheads");
+  const double approach[10] = {5.0, 0.4, 0.4, 0.4, 0.3, 5.0, 0.4, 0.4, 0.4, 0.3};
+  ASSERT_TRUE(WriteBoxShapeDxf(folder, "boxFumi.dxf", DimBox, approach, 0));
+  // The heads of vertical dimension lines: "LINE x+-5,y+-15 x,y", by their tips, with the
+  // sides (+1 above the tip, -1 below) their wings lie on.
+  std::map<std::pair<int, int>, std::set<int>> heads;
+  std::set<std::pair<int, int>> dots;
+  for (const std::string& e : FigureEntities(FigurePath(folder, "boxFumi.dxf"))) {
+    int x1, y1, x2, y2, r;
+    if (std::sscanf(e.c_str(), "LINE %d,%d %d,%d", &x1, &y1, &x2, &y2) == 4 && std::abs(x1 - x2) == 5 &&
+        std::abs(y1 - y2) == 15)
+      heads[{x2, y2}].insert(y1 > y2 ? 1 : -1);
+    else if (std::sscanf(e.c_str(), "CIRCLE %d,%d %d", &x1, &y1, &r) == 3)
+      dots.insert({x1, y1});
+  }
+  for (const auto& [tip, sides] : heads)
+    EXPECT_EQ(sides.size(), 1u) << "heads from both sides at " << tip.first << "," << tip.second;
+  EXPECT_GE(heads.size(), 4u);  // each slab's heights line: at least its two outer heads
+  EXPECT_EQ(dots.size(), 4u) << "two inner joints a slab";
 }
 
 // The frame dimension figure numbers every node of the frame model, with one circle each; a

@@ -9,6 +9,7 @@
 #include "draw/DxfWriter.h"
 #include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
+#include "report/figures/FigureCommon.h"
 
 namespace vek::test {
 
@@ -273,6 +274,30 @@ std::string DescribeFindings(const std::vector<FigureFinding>& findings) {
     out += "\n";
   }
   return out;
+}
+
+}  // namespace vek::test
+
+namespace vek::test {
+
+std::string FittedExtentsFault(const std::string& path, double& height) {
+  height = 0;
+  FigureDrawing d;
+  if (!ReadFigureDrawing(path, d)) return "cannot be read";
+  if (!d.hasExtents) return "no extents";
+  height = d.extents[3] - d.extents[1];
+  std::ostringstream fault;
+  if (d.extents[0] != 0 || d.extents[2] != kFigureAreaWidth)
+    fault << "x extents " << d.extents[0] << " .. " << d.extents[2] << "; ";
+  double low = 1e9, high = -1e9;
+  for (const FigureSegment& g : d.segments) low = std::min({low, g.y1, g.y2}), high = std::max({high, g.y1, g.y2});
+  for (const FigureText& t : d.texts) low = std::min(low, t.box[1]), high = std::max(high, t.box[3]);
+  const bool atBottom = d.extents[1] == 0 && low - d.extents[1] < kFittedMargin;
+  if (!atBottom && std::fabs(low - d.extents[1] - kFittedMargin) > 1.0)
+    fault << "below the drawing " << low - d.extents[1] << "; ";
+  if (d.extents[3] - high < -1.0 || d.extents[3] - high > kFittedMargin + 1.0)
+    fault << "above the drawing " << d.extents[3] - high << "; ";
+  return fault.str();
 }
 
 }  // namespace vek::test

@@ -65,4 +65,11 @@ std::vector<FigureFinding> CheckFigureFolder(const std::string& folder);
 // One finding a line, for a test failure message.
 std::string DescribeFindings(const std::vector<FigureFinding>& findings);
 
+// "" when the drawing at path keeps the figure area's width in its extents and hugs in height
+// what it draws (lines and texts): kFittedMargin below the lowest (less where the drawing
+// comes that close to the area's bottom), at most that above the highest (less where it
+// reaches the area's top); else what differs.  height gets
+// the extents' height.
+std::string FittedExtentsFault(const std::string& path, double& height);
+
 }  // namespace vek::test

@@ -458,20 +458,9 @@ TEST(LoadCombination, WidthGovernedFiguresTakeTheHeightTheyFill) {
   ASSERT_TRUE(WriteBoxShapeDxf(folder, "boxFumi.dxf", DimBox, approach, 0));
   for (const char* name : {"loadcmb_0_0.dxf", "boxFumi.dxf"}) {
     SCOPED_TRACE(name);
-    FigureDrawing d;
-    ASSERT_TRUE(ReadFigureDrawing(FigurePath(folder, name), d));
-    ASSERT_TRUE(d.hasExtents);
-    EXPECT_EQ(d.extents[0], 0);
-    EXPECT_EQ(d.extents[2], kFigureAreaWidth);
-    double low = 1e9, high = -1e9;
-    for (const FigureSegment& g : d.segments)
-      low = std::min({low, g.y1, g.y2}), high = std::max({high, g.y1, g.y2});
-    for (const FigureText& t : d.texts) low = std::min(low, t.box[1]), high = std::max(high, t.box[3]);
-    EXPECT_LT(d.extents[3] - d.extents[1], 0.8 * kFigureAreaHeight);
-    EXPECT_NEAR(low - d.extents[1], kFittedMargin, 1.0);
-    // Above: the margin, or less where the drawing reaches the area's top (or beyond it).
-    EXPECT_GE(d.extents[3] - high, -1.0);
-    EXPECT_LE(d.extents[3] - high, kFittedMargin + 1.0);
+    double height = 0;
+    EXPECT_EQ(FittedExtentsFault(FigurePath(folder, name), height), "");
+    EXPECT_LT(height, 0.8 * kFigureAreaHeight);
     EXPECT_EQ(DescribeFindings(CheckFigureLabels(FigurePath(folder, name))), "");
   }
   EnterTestBox(1);

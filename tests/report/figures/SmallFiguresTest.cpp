@@ -18,6 +18,7 @@
 #include "model/WingRecords.h"
 #include "platform/core/Files.h"
 #include "report/figures/FigureCommon.h"
+#include "report/figures/FigureLabelCheck.h"
 #include "report/figures/FigureTestSupport.h"
 #include "report/figures/LongitudinalFigures.h"
 #include "report/figures/WaterAndKeyFigures.h"
@@ -210,6 +211,31 @@ TEST_F(SmallFigures, WingSlopeChainAndSpreads) {
   DimWing[0].Dim[WingHb] = 0;
   EXPECT_FALSE(WriteWingSlopeDxf(folder, "none.dxf", 0, 1, 0));
   EXPECT_FALSE(FigureExists(FigurePath(folder, "none.dxf")));
+}
+
+// The slope figures ("法面形状" without wheels, "活荷重" with them) of a wing far wider with its
+// vehicles than high take no more height on the page than they fill: the width governs their
+// fit, so their extents hug the drawing, keeping the area's width (and so the scale on the
+// page).  A wing tall enough for its height to govern keeps the whole area.
+TEST_F(SmallFigures, WingSlopeFiguresTakeTheHeightTheyFill) {
+  SetWing();
+  DimWing[0].Dim[WingHb] = 2.0, DimWing[0].Dim[WingH4] = 0.0;
+  WingSlope[0].FillHeight = 1.0;
+  for (int k = 0; k < 6; ++k) WingLiveResult[0][0].Depth[k] = 0.5 * k;
+  for (const int wheels : {0, 1}) {
+    SCOPED_TRACE(wheels);
+    const std::string path = FigurePath(folder, "slope.dxf");
+    ASSERT_TRUE(WriteWingSlopeDxf(folder, "slope.dxf", 0, 3, wheels));
+    double height = 0;
+    EXPECT_EQ(FittedExtentsFault(path, height), "");
+    EXPECT_LT(height, 0.8 * kFigureAreaHeight);
+  }
+  DimWing[0].Dim[WingHb] = 40.0;
+  ASSERT_TRUE(WriteWingSlopeDxf(folder, "tall.dxf", 0, 1, 1));
+  FigureDrawing tall;
+  ASSERT_TRUE(ReadFigureDrawing(FigurePath(folder, "tall.dxf"), tall));
+  EXPECT_EQ(tall.extents[1], 0);
+  EXPECT_GE(tall.extents[3], kFigureAreaHeight);
 }
 
 }  // namespace

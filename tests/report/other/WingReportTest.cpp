@@ -16,6 +16,7 @@
 #include "model/ResultPredicates.h"
 #include "model/WingRecords.h"
 #include "report/ReportDispatch.h"
+#include "report/VerdictNotes.h"
 #include "report/other/WingReport.h"
 
 namespace vek::test {
@@ -492,6 +493,40 @@ static int Count(const std::string& text, const std::string& part) {
   int n = 0;
   for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
   return n;
+}
+
+// A required area that holds the steel criterion only, because the section needs compression
+// bars besides, carries the mark; the note under the table says what the number is, once.
+TEST_F(WingReportTest, SideWallRequiredAreaMarksTheSteelCriterionOnly) {
+  NexcoWing();
+  WingRebar[1].RequiredArea[0] = 71.44;
+  WingRebar[1].RequiredArea[1] = 12.5;
+  const std::string note = std::string(kCompressionBarsMark) + "：引張鉄筋だけではσ@_{c}≦σ@_{ca}とならず";
+  const auto requiredRow = [](const std::string& bytes) {
+    const std::vector<ChartRows> charts = Charts(SplitLines(bytes));
+    for (const Row& row : charts.at(0))
+      if (!row.empty() && row[0] == "必要鉄筋量") return row;
+    return Row{};
+  };
+  const struct {
+    int needs[2];
+    const char* cells[2];
+  } cases[] = {
+      {{0, 0}, {" 71.44", " 12.50"}},
+      {{1, 0}, {" 71.44※", " 12.50"}},
+      {{1, 1}, {" 71.44※", " 12.50※"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.needs[0] + c.needs[1]);
+    for (int k = 0; k < 2; ++k) WingCalcFlags.SideWallNeedsCompressionBars[1][k] = c.needs[k];
+    const std::string s = Section(20);
+    EXPECT_EQ(requiredRow(s), (Row{"必要鉄筋量", "", "cm@^{2}", c.cells[0], c.cells[1]}));
+    const bool marked = c.needs[0] + c.needs[1] > 0;
+    EXPECT_EQ(Count(s, note), marked ? 1 : 0);
+    if (marked) {
+      EXPECT_GT(s.find(note), s.rfind("判定"));
+    }
+  }
 }
 
 // Trial-wedge table: angles in degrees, each strip's moment Pah x Lx, the totals from the
