@@ -13,6 +13,7 @@
 #include "model/SupportRecords.h"
 #include "model/MaterialRecords.h"
 #include "model/ModelQueries.h"
+#include "model/ResultPredicates.h"
 #include "model/RebarTable.h"
 #include "model/SectionGeometry.h"
 #include "model/SectionVocabulary.h"
@@ -543,9 +544,14 @@ int CheckWingCalcInput(CalcInputFault& fault) {
       return FailGeneral(fault, kCmdWindCollision, field);
     if (CheckWingSections(w, WingSection[w], WingCond[w].ArbPosCount, length, row, message, field))
       return FailGeneral(fault, kCmdWingSections, field);
-    if (WingCond[w].ReinfCalc == 1 && (WingRebar[w].MainDiaOut == 0 || WingRebar[w].MainCoverOut == 0))
+    // The side-wall bars are asked for only where they are calculated: under the NEXCO
+    // standard.  A tick kept from an earlier NEXCO choice is hidden under the other standards,
+    // and so is the bars' dialog, so it must neither block the calculation nor send the user
+    // to a dialog that cannot open.
+    const bool sideWall = HasWingSideWallCheck(w) != 0;
+    if (sideWall && (WingRebar[w].MainDiaOut == 0 || WingRebar[w].MainCoverOut == 0))
       return Fail(fault, kCmdWingRebar, "補強鉄筋のデータに不正なデータが設定されています。", "");
-    if (WingCond[w].ReinfCalc == 1) {
+    if (sideWall) {
       const WingRebarRecord& r = WingRebar[w];
       int foreign = 0;
       for (int d : {r.MainDiaOut, r.MainDiaIn})

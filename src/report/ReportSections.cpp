@@ -10,6 +10,7 @@
 #include "model/LoadInput.h"
 #include "model/LongData.h"
 #include "model/ModelQueries.h"
+#include "model/ResultPredicates.h"
 #include "model/StringTable.h"
 #include "model/Tolerance.h"
 #include "model/WingRecords.h"
@@ -322,7 +323,9 @@ void QueueWing(ListBuilder& b, int w) {
     b.Add(18);
     anchorage = true;
   }
-  if (cond.ReinfCalc == 1) {
+  // The culvert side-wall reinforcement is calculated under the NEXCO standard only; a tick
+  // kept from an earlier NEXCO choice would print bars never checked.
+  if (HasWingSideWallCheck(w)) {
     if (anchorage) b.SetChapter(b.Chapter() + 1);
     b.Add(20);
   }

@@ -285,11 +285,11 @@ TEST_F(CalcChecks, WingFaultsNameTheWing) {
       {"missing wind load of a NEXCO wing 1", 2, [] { WingCond[1].OtherLoad = 3; DimWing[1].Dim[WingLa] = 3.0; }, 32781, 1,
        generalText},
       {"sections of wing 3", 0, [] { WingSection[3].Beta = 3.0; }, 32837, 3, generalText},
-      {"reinforcing bars without cover", 0, [] { WingCond[0].ReinfCalc = 1; WingRebar[0].MainCoverOut = 0; }, 32813, 0,
+      {"reinforcing bars without cover", 2, [] { WingCond[0].ReinfCalc = 1; WingRebar[0].MainCoverOut = 0; }, 32813, 0,
        "補強鉄筋のデータに不正なデータが設定されています。"},
       // Bar sizes outside the bar table: the reinforcement of the box side wall at a wing, and
       // the given bar of the automatic arrangement, which the wings take too.
-      {"reinforcing bar D1000", 0, [] {
+      {"reinforcing bar D1000", 2, [] {
          WingCond[2].ReinfCalc = 1; WingRebar[2].MainDiaOut = 19; WingRebar[2].MainCoverOut = 70;
          WingRebar[2].DistDia[1][2] = 1000;
        }, 32813, 2, Joined("鉄筋 D1000 は鉄筋径の表（D6～D51）にない径です。")},
@@ -306,13 +306,18 @@ TEST_F(CalcChecks, WingFaultsNameTheWing) {
     EXPECT_EQ(fault.wing, c.wing) << c.what;
     EXPECT_EQ(fault.message, c.message) << c.what;
   }
-  // A wind load of wings that are not NEXCO wings is not checked.
+  // Neither a wind load nor the side-wall bars of wings that are not NEXCO wings are checked:
+  // both are hidden under the other standards (a tick kept from an earlier NEXCO choice, bars
+  // never entered), and the bars' editor does not open there.
   Defaults(0, 0, 1, 0, false);
   for (int w = 0; w < kWingCount; ++w) SetWing(w);
   WingCond[1].OtherLoad = 3;
   DimWing[1].Dim[WingLa] = 3.0;
+  WingCond[0].ReinfCalc = 1;
+  WingRebar[0].MainDiaOut = WingRebar[0].MainCoverOut = 0;
+  WingRebar[0].DistDia[1][2] = 1000;
   CalcInputFault fault;
-  EXPECT_EQ(CheckWingCalcInput(fault), 1);
+  EXPECT_EQ(CheckWingCalcInput(fault), 1) << fault.message;
 }
 
 // Values the calculations divide by or step over, which a damaged or hand-made project file

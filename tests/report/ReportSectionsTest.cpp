@@ -427,6 +427,8 @@ TEST_F(ReportSectionsTest, GuidelineWingReport) {
   c.ArbPosCount = 2;  // positions 0..2
   c.OutputRoot = 0;
   c.AnchorCalc = 1;
+  // The culvert side-wall reinforcement is calculated under the NEXCO standard only: a tick
+  // kept from an earlier NEXCO choice queues no section of bars never checked.
   c.ReinfCalc = 1;
   // The print preparation takes the wing from the print kind.
   doc.OutputSettings.PrintKind = ReportKindWing0 + 3;
@@ -434,7 +436,7 @@ TEST_F(ReportSectionsTest, GuidelineWingReport) {
       {1, 1, 1, 0, 0},
       {2, 2, 2, 1, 0}, {2, 2, 3, 1, 0}, {2, 2, 4, 1, 0},
       {2, 3, 2, 2, 1}, {2, 3, 3, 2, 1}, {2, 3, 4, 2, 1}, {2, 3, 5, 2, 1},
-      {3, 4, 6, 0, 0}, {4, 5, 7, 0, 0}, {5, 6, 18, 0, 0}, {6, 7, 20, 0, 0},
+      {3, 4, 6, 0, 0}, {4, 5, 7, 0, 0}, {5, 6, 18, 0, 0},
   };
   EXPECT_EQ(Build(ReportKindWing0 + 3, kSelectionPrint), want);
   EXPECT_EQ(ReportState.Wing, 3);
@@ -442,11 +444,11 @@ TEST_F(ReportSectionsTest, GuidelineWingReport) {
   // No arbitrary position and no root: chapter 2 has no position page.
   c.ArbPosCount = 0;
   c.AnchorCalc = 0;
-  const Items bare = {{1, 1, 1, 0, 0}, {3, 2, 6, 0, 0}, {4, 3, 7, 0, 0}, {5, 4, 20, 0, 0}};
+  const Items bare = {{1, 1, 1, 0, 0}, {3, 2, 6, 0, 0}, {4, 3, 7, 0, 0}};
   EXPECT_EQ(Build(ReportKindWing0 + 3, kSelectionPrint), bare);
   c.OutputRoot = 1;
   const Items root = {{1, 1, 1, 0, 0}, {2, 2, 2, 0, 0}, {2, 2, 3, 0, 0}, {2, 2, 4, 0, 0},
-                      {2, 2, 5, 0, 0}, {3, 3, 6, 0, 0}, {4, 4, 7, 0, 0}, {5, 5, 20, 0, 0}};
+                      {2, 2, 5, 0, 0}, {3, 3, 6, 0, 0}, {4, 4, 7, 0, 0}};
   EXPECT_EQ(Build(ReportKindWing0 + 3, kSelectionPrint), root);
 }
 
