@@ -329,14 +329,14 @@ void CCellGridEx::mousePressEvent(QMouseEvent* e) {
   UpdateListRoom();
   if (!IsOurs(QApplication::focusWidget())) setFocus(Qt::MouseFocusReason);
   QPoint p = e->position().toPoint();
+  // The grid takes the press first (an open list closes, the typed text is stored); one on a
+  // read-only cell, which it refuses, then goes to the handler.
+  controller_->OnLButtonDown(p.x() - Frame(), p.y() - Frame(), ModsOf(e->modifiers()));
   GridCell hit;
   if (readOnlyClick_ && layout_->CellFromPoint(p.x() - Frame(), p.y() - Frame(), hit) &&
       hit.col >= model_->GetFixedColCount() && hit.row >= model_->GetFixedRowCount() &&
-      model_->GetCellType(hit.col, hit.row) == kCellReadOnly && readOnlyClick_(hit.col, hit.row)) {
-    Sync();
-    return;
-  }
-  controller_->OnLButtonDown(p.x() - Frame(), p.y() - Frame(), ModsOf(e->modifiers()));
+      model_->GetCellType(hit.col, hit.row) == kCellReadOnly && controller_->List().mode == kListClosed)
+    readOnlyClick_(hit.col, hit.row);
   Sync();
 }
 

@@ -225,6 +225,20 @@ TEST_F(DeadLoadDlgTest, TypingIntoAListCellChoosesOrOpensTheList) {
     type("x");
     EXPECT_EQ(Cell(s, 1, 0), "右側壁");
     EXPECT_NE(grid.Controller().List().mode, kListClosed);
+    // A click below the count while the list is open: the list closes with its cell as it
+    // was, the clicked load opens and no chosen text strays into it.
+    ClickGridCell(grid, 5, 3 + 3);
+    EXPECT_EQ(grid.Controller().List().mode, kListClosed);
+    EXPECT_EQ(s.AppliedCount(), 4);
+    EXPECT_EQ(grid.Controller().GetCurrentCell(), (GridCell{5, 3 + 3}));
+    EXPECT_EQ(Cell(s, 1, 0), "右側壁");
+    EXPECT_EQ(Cell(s, 5, 3), "0.00");
+    grid.Controller().GoToCell(2, 3 + 3);
+    type("x");
+    EXPECT_EQ(Cell(s, 2, 3), "鉛直下向");
+    if (const char* folder = std::getenv("VEK_SCREENSHOTS"); folder && *folder) {
+      EXPECT_TRUE(d.Widget()->grab().save(QString(folder) + "/dialogs/arbitrary-dead-loads-typed-into-list.png"));
+    }
   });
 }
 
