@@ -312,6 +312,27 @@ FigurePoint CDimensionGeometry::GetPoint(int index) const {
 }
 
 // Liang-Barsky clipping of the segment against the box.
+bool SegmentMeetsSegment(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy,
+                         double freeStart) {
+  const double rx = bx - ax, ry = by - ay, sx = dx - cx, sy = dy - cy;
+  const double length = std::sqrt(rx * rx + ry * ry);
+  if (!(length > 0)) return false;
+  const double denominator = rx * sy - ry * sx;
+  const double qx = cx - ax, qy = cy - ay;
+  if (std::fabs(denominator) < 1e-12) {
+    // Parallel: they meet only on one line, where c-d overlaps a-b beyond freeStart.
+    if (std::fabs(qx * ry - qy * rx) > 1e-9 * length) return false;
+    const double t0 = (qx * rx + qy * ry) / (length * length);
+    const double t1 = ((dx - ax) * rx + (dy - ay) * ry) / (length * length);
+    const double lo = std::max(std::min(t0, t1), 0.0), hi = std::min(std::max(t0, t1), 1.0);
+    return hi >= lo && hi * length > freeStart;
+  }
+  const double t = (qx * sy - qy * sx) / denominator;  // along a-b
+  const double u = (qx * ry - qy * rx) / denominator;  // along c-d
+  const double eps = 1e-9;
+  return t >= -eps && t <= 1 + eps && u >= -eps && u <= 1 + eps && t * length > freeStart;
+}
+
 bool SegmentEntersBox(double x1, double y1, double x2, double y2, double bx0, double by0,
                       double bx1, double by1) {
   if (bx0 >= bx1 || by0 >= by1) return false;

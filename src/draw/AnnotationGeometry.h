@@ -40,6 +40,11 @@ int TruncateToInt(double value);
 bool SegmentEntersBox(double x1, double y1, double x2, double y2, double bx0, double by0,
                       double bx1, double by1);
 
+// Whether the segment a-b meets the segment c-d at a point more than freeStart from a: a
+// leader drawn on from a line's end may start on that line, nowhere else on another.
+bool SegmentMeetsSegment(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy,
+                         double freeStart);
+
 // A text box anchored at a point.
 class CLabelAnchor {
  public:

@@ -85,6 +85,25 @@ void DrawPositionItems(DeviceContext& dc, CFigureCanvas& canvas, const std::vect
   }
   const FigurePoint centre{(g.outline[0].x + g.outline[2].x) / 2, (g.outline[0].y + g.outline[2].y) / 2};
   const int half = canvas.MmToPixelsX(2.5), step = canvas.MmToPixelsX(2.5);
+  // The room a number keeps from every line and every other number where it can: a quarter
+  // of the character height beside its ends, a pixel at its top and foot (its line height
+  // holds the font's leading), so no digit touches a leader or a face.
+  const int along = std::max(2, canvas.Fonts().GetHalfHeight(0) / 2), across = 1;
+  auto roomy = [&](const CFigureCanvas::LabelSpot& spot, const std::string& text) {
+    return canvas.IsLabelClear(dc, spot, text.c_str(), 0, along, across);
+  };
+  constexpr int kSpotCount = 10;
+  constexpr int kRings = 6;                            // further spots up to 15 mm out
+  constexpr int kCodes[4] = {0x01, 0x08, 0x10, 0x20};  // left, right, above, below
+  std::vector<FigureSegment> leaders;  // every leader, so a leader drawn on crosses none
+  for (const PositionItem& item : items)
+    if (item.kind != PositionItem::SpanNumber) leaders.push_back({item.label, item.leaderEnd});
+  auto leader = [&](FigurePoint from, Point to) {
+    const Pen previous = dc.SelectPen(LeaderPen(canvas));
+    canvas.DrawLine(dc, ToPoint(from), to);
+    dc.SelectPen(previous);
+    leaders.push_back({from, {to.x, to.y}});
+  };
   for (const PositionItem& item : items) {
     const std::string number = NumberText(item.number);
     const FigurePoint l = item.label, e = item.leaderEnd;
@@ -100,6 +119,9 @@ void DrawPositionItems(DeviceContext& dc, CFigureCanvas& canvas, const std::vect
         spots[1] = {inLeft ? mx - half : mx + half, my, inLeft ? 0x01 : 0x08};
         spots[2] = {inLeft ? mx + half : mx - half, my, inLeft ? 0x08 : 0x01};
       }
+      int first = 0;
+      while (first < 3 && !roomy(spots[first], number)) ++first;
+      if (first < 3) std::swap(spots[0], spots[first]);
       canvas.DrawLabelAtClearSpot(dc, spots, 3, number.c_str());
       continue;
     }
@@ -112,17 +134,43 @@ void DrawPositionItems(DeviceContext& dc, CFigureCanvas& canvas, const std::vect
     int beyond = 0;  // the alignment beyond the leader's other end, away from the label
     if (length > 0) beyond = std::fabs(dx) >= std::fabs(dy) ? (dx > 0 ? 0x01 : 0x08) : (dy > 0 ? 0x10 : 0x20);
     const int besides = (beyond & 0x0F) != 0 ? 0x10 : 0x01, otherSide = besides == 0x10 ? 0x20 : 0x08;
-    CFigureCanvas::LabelSpot spots[8] = {{l.x, l.y, alignment},          {l.x, l.y + side, alignment},
-                                         {l.x + ax, l.y + ay, alignment}, {l.x + 2 * ax, l.y + 2 * ay, alignment},
-                                         {l.x + ax, l.y + ay + side, alignment}, {e.x, e.y, beyond},
-                                         {e.x, e.y, beyond | besides},   {e.x, e.y, beyond | otherSide}};
-    const int taken = canvas.DrawLabelAtClearSpot(dc, spots, beyond != 0 ? 8 : 5, number.c_str());
-    // A number moved off its label point keeps its leader: the line runs on to it.
-    if (taken > 0 && taken < 5) {
-      const Pen previous = dc.SelectPen(LeaderPen(canvas));
-      canvas.DrawLine(dc, ToPoint(l), {spots[taken].x, spots[taken].y});
-      dc.SelectPen(previous);
+    // The other side of the leader: below a number set above it, and the reverse.
+    const int flipped = (alignment & 0xF0) == 0x10 ? (alignment & 0x0F) | 0x20
+                        : (alignment & 0xF0) == 0x20 ? (alignment & 0x0F) | 0x10
+                                                     : alignment;
+    CFigureCanvas::LabelSpot spots[kSpotCount] = {
+        {l.x, l.y, alignment},          {l.x, l.y + side, alignment},        {l.x + ax, l.y + ay, alignment},
+        {l.x + 2 * ax, l.y + 2 * ay, alignment}, {l.x + ax, l.y + ay + side, alignment}, {l.x, l.y, flipped},
+        {l.x + ax, l.y + ay, flipped},  {e.x, e.y, beyond},                  {e.x, e.y, beyond | besides},
+        {e.x, e.y, beyond | otherSide}};
+    const int n = beyond != 0 ? kSpotCount : kSpotCount - 3;
+    bool placed = false;
+    for (int i = 0; i < n && !placed; ++i) {
+      if (!roomy(spots[i], number)) continue;
+      // A number moved off its label point keeps its leader: the line runs on to it.
+      const bool leadsOn = i < kSpotCount - 3 && (spots[i].x != l.x || spots[i].y != l.y);
+      const Point to{spots[i].x, spots[i].y};
+      if (leadsOn && !canvas.IsLineClearOfTexts(ToPoint(l), to, along + 1)) continue;
+      if (leadsOn) leader(l, to);
+      canvas.DrawLabelAtClearSpot(dc, &spots[i], 1, number.c_str());
+      placed = true;
     }
+    // Every near spot taken (a middle wall between the leaders of its neighbours): the nearest
+    // spot further out with room round the number and a free way for its leader.
+    for (const PositionSpot& f : placed ? std::vector<PositionSpot>{} : FartherPositionSpots(l, e, step, kRings, 1, kCodes)) {
+      const CFigureCanvas::LabelSpot spot{f.x, f.y, f.alignment};
+      if (!roomy(spot, number) || !LeaderIsFree(leaders, l, {f.x, f.y}) ||
+          !canvas.IsLineClearOfTexts(ToPoint(l), {f.x, f.y}, along + 1))
+        continue;
+      leader(l, {f.x, f.y});
+      canvas.DrawLabelAtClearSpot(dc, &spot, 1, number.c_str());
+      placed = true;
+      break;
+    }
+    if (placed) continue;
+    const int taken = canvas.DrawLabelAtClearSpot(dc, spots, n, number.c_str());
+    if (taken > 0 && taken < kSpotCount - 3 && (spots[taken].x != l.x || spots[taken].y != l.y))
+      leader(l, {spots[taken].x, spots[taken].y});
   }
   dc.SetBackgroundMode(BackgroundMode::Opaque);
 }

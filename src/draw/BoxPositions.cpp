@@ -1,5 +1,8 @@
 #include "draw/BoxPositions.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace vek {
 
 namespace {
@@ -206,6 +209,42 @@ std::vector<PositionItem> BendingPositions(const BoxSectionGeometry& g, int cell
     }
   }
   return items.Take();
+}
+
+std::vector<PositionSpot> FartherPositionSpots(FigurePoint label, FigurePoint leaderEnd, int step, int rings,
+                                               int down, const int codes[4]) {
+  std::vector<PositionSpot> spots;
+  if (step <= 0 || rings <= 0) return spots;
+  // Directions in upward terms, ordered by how far they point away from the leader's end.
+  struct Direction {
+    int dx, dy;
+    double away;
+  };
+  const double ax = label.x - leaderEnd.x, ay = -down * (label.y - leaderEnd.y);
+  std::vector<Direction> directions;
+  for (int dy = 1; dy >= -1; --dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if (dx != 0 || dy != 0)
+        directions.push_back({dx, dy, (dx * ax + dy * ay) / std::sqrt(static_cast<double>(dx * dx + dy * dy))});
+  std::stable_sort(directions.begin(), directions.end(),
+                   [](const Direction& a, const Direction& b) { return a.away > b.away; });
+  // The directions that lead away from the leader's end, ring by ring, before the others:
+  // a number on the far side of its own member reads as another's.
+  for (bool away : {true, false})
+    for (int ring = 1; ring <= rings; ++ring)
+      for (const Direction& d : directions) {
+        if ((d.away > 0) != away) continue;
+        const int alignment =
+            (d.dx < 0 ? codes[0] : d.dx > 0 ? codes[1] : 0) | (d.dy > 0 ? codes[2] : d.dy < 0 ? codes[3] : 0);
+        spots.push_back({label.x + d.dx * ring * step, label.y - down * d.dy * ring * step, alignment});
+      }
+  return spots;
+}
+
+bool LeaderIsFree(const std::vector<FigureSegment>& leaders, FigurePoint from, FigurePoint to) {
+  for (const FigureSegment& l : leaders)
+    if (SegmentMeetsSegment(from.x, from.y, to.x, to.y, l.from.x, l.from.y, l.to.x, l.to.y, 1.5)) return false;
+  return true;
 }
 
 }  // namespace vek

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "draw/BoxSection.h"
+#include "draw/PatternLine.h"
 
 namespace vek {
 
@@ -39,6 +40,24 @@ struct PositionItem {
   int alignment = 0;
   int number = 0;
 };
+
+// A further spot for a position number whose near spots are all taken: the text's anchor
+// and alignment code.
+struct PositionSpot {
+  int x = 0, y = 0, alignment = 0;
+};
+// The points round the label point at 1 .. rings steps in the eight directions: those
+// pointing away from the leader's end first, nearest ring first, then the others; each with the
+// alignment that sets the text away from the point in its direction: codes[0] left of the
+// anchor, codes[1] right, codes[2] above, codes[3] below (combined for a diagonal).  down is
+// +1 when y grows downward, -1 when upward.  The number stands there with a leader drawn on
+// from the label point to the anchor.
+std::vector<PositionSpot> FartherPositionSpots(FigurePoint label, FigurePoint leaderEnd, int step, int rings,
+                                               int down, const int codes[4]);
+
+// Whether a leader drawn on from `from` to `to` crosses none of the leaders (it starts at the
+// end of its own).
+bool LeaderIsFree(const std::vector<FigureSegment>& leaders, FigurePoint from, FigurePoint to);
 
 // The shear positions, numbered from 1.
 std::vector<PositionItem> ShearPositions(const BoxSectionGeometry& g, int cells, int flags,

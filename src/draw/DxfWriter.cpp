@@ -119,6 +119,12 @@ bool CDxfWriter::IsClearOfTexts(const Box& b) const {
   return true;
 }
 
+bool CDxfWriter::IsLineClearOfTexts(DxfPoint a, DxfPoint b, int room) const {
+  for (const Box& t : drawnTexts_)
+    if (SegmentEntersBox(a.x, a.y, b.x, b.y, t.x0 - room, t.y0 - room, t.x1 + room, t.y1 + room)) return false;
+  return true;
+}
+
 bool CDxfWriter::IsClear(const Box& b) const {
   for (const Segment& s : drawnLines_)
     if (SegmentEntersBox(s.x1, s.y1, s.x2, s.y2, b.x0 + 1, b.y0 + 1, b.x1 - 1, b.y1 - 1)) return false;

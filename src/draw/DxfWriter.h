@@ -133,6 +133,8 @@ class CDxfWriter {
   bool IsClear(const Box& box) const;
   // The part of IsClear about texts only.
   bool IsClearOfTexts(const Box& box) const;
+  // Whether a line from a to b passes no text drawn so far closer than room units.
+  bool IsLineClearOfTexts(DxfPoint a, DxfPoint b, int room) const;
   // One spot of a label: the arguments of Text.
   struct TextSpot {
     int x = 0, y = 0, flags = 0, turned = 0;

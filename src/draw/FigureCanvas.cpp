@@ -84,6 +84,25 @@ void CFigureCanvas::ForgetDrawn() {
   texts_.clear();
 }
 
+bool CFigureCanvas::IsLabelClear(DeviceContext& dc, const LabelSpot& spot, const char* text, int vertical,
+                                 int along, int across) {
+  if (text == nullptr) return false;
+  const int w = DrawPlainText(dc, 0, 0, text, 0, vertical);
+  const int h = dc.TextExtent(" ").cy;
+  const FigurePoint at = CLabelAnchor(spot.x, spot.y, fonts_.GetHalfHeight(0), vertical).Place(w, h, spot.alignment);
+  NotedBox b = BoxAt(at, w, h, vertical);
+  // IsClear lets a line touch the box's edge: one pixel more keeps the room whole.
+  const int mx = (vertical ? across : along) + 1, my = (vertical ? along : across) + 1;
+  b.x0 -= mx, b.x1 += mx, b.y0 -= my, b.y1 += my;
+  return IsClear(b);
+}
+
+bool CFigureCanvas::IsLineClearOfTexts(Point a, Point b, int room) const {
+  for (const NotedBox& t : texts_)
+    if (SegmentEntersBox(a.x, a.y, b.x, b.y, t.x0 - room, t.y0 - room, t.x1 + room, t.y1 + room)) return false;
+  return true;
+}
+
 int CFigureCanvas::DrawLabelAtClearSpot(DeviceContext& dc, const LabelSpot* spots, int n, const char* text,
                                         int vertical) {
   if (spots == nullptr || n < 1 || text == nullptr) return 0;

@@ -114,6 +114,13 @@ class CFigureCanvas {
   // clear of every text, else at the first spot; notes its box and returns the index of the
   // spot taken.
   int DrawLabelAtClearSpot(DeviceContext& dc, const LabelSpot* spots, int n, const char* text, int vertical = 0);
+  // Whether a plain label at the spot stands clear of what the canvas has drawn and noted
+  // with room round it: its box grown by along pixels at both ends of the text and by across
+  // pixels at its sides (its height already holds the font's leading above and below).
+  bool IsLabelClear(DeviceContext& dc, const LabelSpot& spot, const char* text, int vertical, int along,
+                    int across);
+  // Whether a line from a to b passes no label placed so far closer than room pixels.
+  bool IsLineClearOfTexts(Point a, Point b, int room) const;
 
  private:
   struct NotedLine {

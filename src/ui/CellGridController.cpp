@@ -793,6 +793,39 @@ void CellGridController::OnChar(char ch, unsigned mods) {
   GridChar(ch, mods);
 }
 
+bool CellGridController::TypeIntoList(const std::string& ch) {
+  Scope scope(*this);
+  GridCell cur = model_.GetCurrentCell();
+  if (ch.empty() || TypeOf(cur) != kCellDropList) return false;
+  const std::vector<std::string> items = model_.GetListItems(model_.GetCellListId(cur.col, cur.row));
+  auto fold = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+  auto startsWith = [&](const std::string& item) {
+    const std::size_t from = item.find_first_not_of(' ');
+    if (from == std::string::npos || item.size() - from < ch.size()) return false;
+    for (std::size_t k = 0; k < ch.size(); ++k)
+      if (fold(item[from + k]) != fold(ch[k])) return false;
+    return true;
+  };
+  const int count = static_cast<int>(items.size());
+  const int shown = list_.mode != kListClosed && list_.highlight >= 0 ? list_.highlight : GetListIndex(cur.col, cur.row);
+  for (int step = 1; step <= count; ++step) {
+    const int i = ((shown < 0 ? -1 : shown) + step) % count;
+    if (!startsWith(items[static_cast<size_t>(i)])) continue;
+    if (list_.mode != kListClosed) {
+      // An open list moves its highlight; the choice is told when it closes.
+      list_.highlight = i;
+      PutChosenText(items[static_cast<size_t>(i)]);
+      EnsureHighlightVisible();
+    } else {
+      model_.SetCellText(cur.col, cur.row, items[static_cast<size_t>(i)]);
+      NotifyListChosen();
+    }
+    return true;
+  }
+  if (list_.mode == kListClosed && layout_.IsCellInView(cur.col, cur.row) && DropList(cur)) list_.mode = kListOpen;
+  return false;
+}
+
 void CellGridController::GridChar(char ch, unsigned mods) {
   GridCell cur = model_.GetCurrentCell();
   int type = TypeOf(cur);

@@ -143,6 +143,12 @@ class CellGridController : public CellGridModelObserver {
   void OnKeyDown(GridKey key, unsigned mods = kGridModNone);
   // A typed character (Tab, Enter, Esc, Space, text; 8 is Backspace).
   void OnChar(char ch, unsigned mods = kGridModNone);
+  // A character typed (CP932, one or two bytes) on a drop-down list cell, which takes no
+  // text of its own: the next item after the shown one (wrapping round) whose first
+  // character, leading blanks skipped, is the typed one (ASCII letters in either case)
+  // becomes the cell's choice, as if picked from the list, and true is returned.  Where no
+  // item starts so, the list opens to show what the cell takes, and false is returned.
+  bool TypeIntoList(const std::string& ch);
   void OnLButtonDown(int x, int y, unsigned mods = kGridModNone);
   void OnLButtonUp(int x, int y, unsigned mods = kGridModNone);
   void OnLButtonDblClk(int x, int y, unsigned mods = kGridModNone);

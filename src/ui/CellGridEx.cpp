@@ -252,6 +252,11 @@ void CCellGridEx::TypeText(const QString& text) {
 void CCellGridEx::TypeChar(const std::string& ch) {
   if (ch.empty()) return;
   GridCell cur = model_->GetCurrentCell();
+  // A drop-down list cell takes a typed character as the first letter of a choice.
+  if (model_->GetCellType(cur.col, cur.row) == kCellDropList && controller_->HasFocus()) {
+    controller_->TypeIntoList(ch);
+    return;
+  }
   if (!model_->IsEditableCell(cur.col, cur.row) || !controller_->HasFocus()) {
     for (char c : ch) controller_->OnChar(c);
     return;
@@ -324,7 +329,14 @@ void CCellGridEx::mousePressEvent(QMouseEvent* e) {
   UpdateListRoom();
   if (!IsOurs(QApplication::focusWidget())) setFocus(Qt::MouseFocusReason);
   QPoint p = e->position().toPoint();
+  // The grid takes the press first (an open list closes, the typed text is stored); one on a
+  // read-only cell, which it refuses, then goes to the handler.
   controller_->OnLButtonDown(p.x() - Frame(), p.y() - Frame(), ModsOf(e->modifiers()));
+  GridCell hit;
+  if (readOnlyClick_ && layout_->CellFromPoint(p.x() - Frame(), p.y() - Frame(), hit) &&
+      hit.col >= model_->GetFixedColCount() && hit.row >= model_->GetFixedRowCount() &&
+      model_->GetCellType(hit.col, hit.row) == kCellReadOnly && controller_->List().mode == kListClosed)
+    readOnlyClick_(hit.col, hit.row);
   Sync();
 }
 

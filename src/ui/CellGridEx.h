@@ -27,6 +27,7 @@
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 //
@@ -107,6 +108,10 @@ class CCellGridEx : public QWidget {
   // The fonts: normal and small (9/10), and the normal font's pixel height.
   const QFont& NormalFont() const { return font_; }
   const QFont& SmallFont() const { return smallFont_; }
+  // A press on a read-only cell of the scrolling area, which the grid itself does not take,
+  // goes to handler first (column, row); a handler that returns true has taken it.  An empty
+  // handler leaves such presses to the grid.
+  void SetReadOnlyCellClick(std::function<bool(int, int)> handler) { readOnlyClick_ = std::move(handler); }
 
  protected:
   bool event(QEvent* e) override;
@@ -172,6 +177,7 @@ class CCellGridEx : public QWidget {
   QScrollBar* hBar_ = nullptr;
   QScrollBar* vBar_ = nullptr;
   std::unique_ptr<CDropListWnd> dropList_;
+  std::function<bool(int, int)> readOnlyClick_;
   int syncing_ = 0;          // > 0 while the widget moves the focus itself
   int pendingNextControl_ = -1;  // 0 next, 1 previous, -1 none
   int wheelRest_[2] = {0, 0};    // eighths of a degree not yet turned into rows (columns)

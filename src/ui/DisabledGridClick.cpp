@@ -5,8 +5,15 @@
 
 namespace vek {
 
-CDisabledGridClick::CDisabledGridClick(CCellGridEx& grid, std::function<bool(GridCell)> onClick)
-    : grid_(grid), onClick_(std::move(onClick)) {}
+CDisabledGridClick::CDisabledGridClick(CCellGridEx& grid, std::function<bool(GridCell)> onClick, bool readOnlyCells)
+    : grid_(grid), onClick_(std::move(onClick)), readOnlyCells_(readOnlyCells) {
+  if (readOnlyCells) grid_.SetReadOnlyCellClick([this](int col, int row) { return onClick_ && onClick_({col, row}); });
+}
+
+// The grid must outlive the handler, which its owner resets first.
+CDisabledGridClick::~CDisabledGridClick() {
+  if (readOnlyCells_) grid_.SetReadOnlyCellClick({});
+}
 
 bool CDisabledGridClick::OnMouseDown(Point p) {
   // An enabled grid takes its own clicks; only those of a disabled one come this far.

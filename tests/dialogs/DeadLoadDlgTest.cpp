@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
@@ -128,14 +130,15 @@ TEST_F(DeadLoadDlgTest, TheSpinChangesTheRowsAtOnceAndAsksBeforeDroppingALoad) {
 }
 
 // A count typed into an empty set and the grid clicked at once (a disabled grid takes no
-// click, so the count edit keeps the focus): the count is applied and the clicked cell, kept
-// within the counted loads, becomes current.
+// click, so the count edit keeps the focus): the count is applied and the clicked cell,
+// right of the numbers, becomes current.  A click on a header keeps it within the loads; with
+// a count of 0 a header click leaves the grid closed.
 TEST_F(DeadLoadDlgTest, AClickIntoTheWaitingGridOpensIt) {
   RunDialog<CDeadLoadDlg>(RunArbDeadLoadCommand, [](CDeadLoadDlg& d) {
     CDeadLoadSheet& s = d.Sheet(0);
     ASSERT_FALSE(s.IsItemEnabled(IdcDeadGrid));
     s.SetFocusItem(IdcDeadCount);
-    ClickGridCell(s.Grid(), 5, 3);
+    ClickGridCell(s.Grid(), 5, 1);  // a header
     EXPECT_FALSE(s.IsItemEnabled(IdcDeadGrid));  // a count of 0 keeps it closed
     s.SetItemText(IdcDeadCount, "2");
     ClickGridCell(s.Grid(), 5, 3 + 1);
@@ -149,8 +152,93 @@ TEST_F(DeadLoadDlgTest, AClickIntoTheWaitingGridOpensIt) {
     CDeadLoadSheet& s = d.Sheet(0);
     s.SetFocusItem(IdcDeadCount);
     s.SetItemText(IdcDeadCount, "2");
-    ClickGridCell(s.Grid(), 0, 3 + 7);  // a number, below the loads: load 2's first column
-    EXPECT_EQ(s.Grid().Controller().GetCurrentCell(), (GridCell{1, 3 + 1}));
+    ClickGridCell(s.Grid(), 4, 0);  // a header: load 1
+    EXPECT_EQ(s.Grid().Controller().GetCurrentCell(), (GridCell{4, 3}));
+    EXPECT_EQ(s.AppliedCount(), 2);
+  });
+}
+
+// A click on the row of a load beyond the count lands where it was clicked: the count grows
+// to that load (the edit and the numbers show it), the loads before keep their values, and
+// the clicked cell is current -- from the waiting grid (also with a count of 0) and from an
+// open grid.  A click on a read-only cell within the count, or with a count out of range in
+// the edit, changes nothing.
+TEST_F(DeadLoadDlgTest, AClickBelowTheCountLandsWhereClicked) {
+  struct Case {
+    int loads;          // in the set when the dialog opens
+    const char* typed;  // into the count edit before the click (nullptr: nothing)
+    int col, load;      // the click
+    int count;          // applied afterwards
+    GridCell current;   // afterwards
+  };
+  const Case cases[] = {
+      {0, "2", 5, 4, 5, {5, 3 + 4}},      // waiting grid, below the typed count
+      {0, "0", 3, 2, 3, {3, 3 + 2}},      // waiting grid, count 0
+      {0, "2", 0, 6, 7, {1, 3 + 6}},      // on a number: right of it
+      {2, nullptr, 3, 6, 7, {3, 3 + 6}},  // open grid, below its count
+      {2, "4", 6, 5, 6, {6, 3 + 5}},      // open grid, a larger count typed and not yet applied
+      {2, nullptr, 7, 0, 2, {1, 3}},      // the grey moment cell of load 1: the grid's own
+      {2, "15", 3, 6, 2, {1, 3}},         // a count out of range: nothing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.loads << " loads, typed " << (c.typed ? c.typed : "-") << ", click "
+                                      << c.col << "," << c.load);
+    FillSet(0, c.loads);
+    RunDialog<CDeadLoadDlg>(RunArbDeadLoadCommand, [&](CDeadLoadDlg& d) {
+      CDeadLoadSheet& s = d.Sheet(0);
+      s.SetFocusItem(IdcDeadCount);
+      if (c.typed) s.SetItemText(IdcDeadCount, c.typed);
+      ClickGridCell(s.Grid(), c.col, 3 + c.load);
+      EXPECT_EQ(s.AppliedCount(), c.count);
+      EXPECT_EQ(s.Grid().Controller().GetCurrentCell(), c.current);
+      if (c.count > c.loads && c.typed == nullptr) {
+        EXPECT_EQ(s.EditCount(), c.count);
+        EXPECT_EQ(Cell(s, 0, c.count - 1), std::to_string(c.count));
+      }
+      if (c.loads == 2) {
+        EXPECT_EQ(Cell(s, 5, 1), "11.00");
+      }
+    });
+    for (ArbDeadLoadRecord& set : ArbDeadLoad) InitArbDeadLoad(set);
+  }
+}
+
+// A list cell takes no text of its own: a typed character chooses the next item that starts
+// with it, as if picked from the list (a wall as member turns the row into a wall load), and a
+// character no item starts with opens the list instead of being lost.
+TEST_F(DeadLoadDlgTest, TypingIntoAListCellChoosesOrOpensTheList) {
+  FillSet(0, 1);
+  RunDialog<CDeadLoadDlg>(RunArbDeadLoadCommand, [](CDeadLoadDlg& d) {
+    CDeadLoadSheet& s = d.Sheet(0);
+    CCellGridEx& grid = s.Grid();
+    s.SetFocusItem(IdcDeadGrid);
+    grid.Controller().GoToCell(1, 3);
+    auto type = [&](const char* text) {
+      QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, ToQString(text));
+      QApplication::sendEvent(&grid, &key);
+      DispatchPostedMessages();
+    };
+    type("右");
+    EXPECT_EQ(Cell(s, 1, 0), "右側壁");
+    EXPECT_EQ(Cell(s, 2, 0), "水平左向");  // the wall's directions
+    EXPECT_EQ(grid.Controller().List().mode, kListClosed);
+    type("x");
+    EXPECT_EQ(Cell(s, 1, 0), "右側壁");
+    EXPECT_NE(grid.Controller().List().mode, kListClosed);
+    // A click below the count while the list is open: the list closes with its cell as it
+    // was, the clicked load opens and no chosen text strays into it.
+    ClickGridCell(grid, 5, 3 + 3);
+    EXPECT_EQ(grid.Controller().List().mode, kListClosed);
+    EXPECT_EQ(s.AppliedCount(), 4);
+    EXPECT_EQ(grid.Controller().GetCurrentCell(), (GridCell{5, 3 + 3}));
+    EXPECT_EQ(Cell(s, 1, 0), "右側壁");
+    EXPECT_EQ(Cell(s, 5, 3), "0.00");
+    grid.Controller().GoToCell(2, 3 + 3);
+    type("x");
+    EXPECT_EQ(Cell(s, 2, 3), "鉛直下向");
+    if (const char* folder = std::getenv("VEK_SCREENSHOTS"); folder && *folder) {
+      EXPECT_TRUE(d.Widget()->grab().save(QString(folder) + "/dialogs/arbitrary-dead-loads-typed-into-list.png"));
+    }
   });
 }
 
@@ -298,8 +386,11 @@ TEST_F(DeadLoadDlgTest, FigureWindowFollowsThePageAndReopensWhereItWasClosed) {
     EXPECT_GE(c.Height(), kFigureSmallestHeight);
     const auto global = [](const QWidget* x) { return QRect(x->mapToGlobal(QPoint(0, 0)), x->size()); };
     EXPECT_FALSE(figure.intersects(global(&s.Grid())));
-    for (const QPushButton* b : d.Widget()->findChildren<QPushButton*>())
-      if (b->isVisible()) EXPECT_FALSE(figure.intersects(global(b))) << FromQString(b->text());
+    for (const QPushButton* b : d.Widget()->findChildren<QPushButton*>()) {
+      if (b->isVisible()) {
+        EXPECT_FALSE(figure.intersects(global(b))) << FromQString(b->text());
+      }
+    }
     d.Tab().SetCurSel(1);
     DispatchPostedMessages();
     EXPECT_EQ(d.Figure()->m_deadLoad.Count, 1);

@@ -14,6 +14,7 @@
 
 #include "DialogTestSupport.h"
 #include "calc/CalcDriver.h"
+#include "draw/CheckPosFigures.h"
 #include "draw/LoadActionFigure.h"
 #include "draw/ScalingFigure.h"
 #include "draw/SectionForceFigure.h"
@@ -52,13 +53,14 @@ class FigureScreenshotTest : public BoxDialogTest {
   }
 
   // Paints as a picture control does: the rectangle grown by a pixel, filled white.
-  void Save(const char* name, const std::function<void(DeviceContext&, const Rect&)>& paint) {
-    QImage image(640, 420, QImage::Format_RGB32);
+  void Save(const char* name, const std::function<void(DeviceContext&, const Rect&)>& paint, int width = 640,
+            int height = 420) {
+    QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
       QPainter painter(&image);
       PainterDC dc(painter);
-      paint(dc, Rect{-1, -1, 641, 421});
+      paint(dc, Rect{-1, -1, width + 1, height + 1});
     }
     EXPECT_TRUE(image.save(QString::fromStdString(dir_ + "/" + name)));
   }
@@ -165,6 +167,25 @@ TEST_F(FigureScreenshotTest, ScalingWithOneApproachSlab) {
   Save("scaling-3-cells-left-slab.png", [&](DeviceContext& dc, const Rect& r) {
     DrawScalingFigure(dc, r.left, r.top, r.right, r.bottom, dims, approach, 0, 0, 1);
   });
+}
+
+// The check-position window's figures of one to three cells, with and without haunches, at
+// the window's own size: every number on a clear spot.
+TEST_F(FigureScreenshotTest, CheckPositionNumbers) {
+  for (int cells = 1; cells <= 3; ++cells) {
+    for (bool haunches : {false, true}) {
+      DesignCond.CellCount = cells;
+      double dims[kDimCount] = {0.4, 3.0, 0.5, 4.0, cells >= 2 ? 3.0 : 0.0, cells >= 3 ? 3.0 : 0.0, 0.4, 0.6,
+                                cells >= 2 ? 0.3 : 0.0, cells >= 3 ? 0.3 : 0.0};
+      for (int k = 10; k < kDimCount && k < 18; ++k) dims[k] = haunches ? 0.2 : 0.0;
+      const std::string stem = "check-positions-" + std::to_string(cells) + (haunches ? "-haunched" : "-plain");
+      // The window at its readable size on a desktop (675 x 320).
+      Save((stem + "-shear.png").c_str(), [&](DeviceContext& dc, const Rect& r) { DrawShearPosFigure(dc, r, dims, 3); },
+           675, 320);
+      Save((stem + "-bending.png").c_str(),
+           [&](DeviceContext& dc, const Rect& r) { DrawBendingPosFigure(dc, r, dims, 1); }, 675, 320);
+    }
+  }
 }
 
 }  // namespace

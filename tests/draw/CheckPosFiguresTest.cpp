@@ -343,6 +343,59 @@ TEST_F(CheckPosFigures, PositionNumbersStandClear) {
   }
 }
 
+// Every number keeps room from every line and every other number: its text box grown by 2
+// pixels at both ends and 1 pixel at top and foot is entered by no line and overlaps no other
+// number's grown box -- one to three cells, with and without haunches, every position set, at
+// the window's size and a wide one.  (Crowded middle walls put numbers right against the
+// leaders of their neighbours: "29" between the leaders of 3 and 4, "35" on its own tick.)
+TEST_F(CheckPosFigures, PositionNumbersKeepRoomFromLinesAndEachOther) {
+  constexpr int kAlong = 2, kAcross = 1;
+  auto findings = [&](const RecordingDC& dc) {
+    const test::ScreenDrawing drawing = test::ReadScreenDrawing(dc);
+    std::vector<std::string> out;
+    auto grown = [&](const test::ScreenText& t) {
+      return test::ScreenText{t.text, t.x0 - kAlong, t.y0 - kAcross, t.x1 + kAlong, t.y1 + kAcross, t.vertical};
+    };
+    for (std::size_t i = 0; i < drawing.texts.size(); ++i) {
+      const test::ScreenText a = grown(drawing.texts[i]);
+      for (std::size_t j = i + 1; j < drawing.texts.size(); ++j) {
+        const test::ScreenText b = grown(drawing.texts[j]);
+        if (std::min(a.x1, b.x1) > std::max(a.x0, b.x0) && std::min(a.y1, b.y1) > std::max(a.y0, b.y0))
+          out.push_back(a.text + " touches " + b.text);
+      }
+      for (const test::ScreenLine& l : drawing.lines)
+        if (test::ScreenSegmentEntersBox(l, a.x0, a.y0, a.x1, a.y1)) {
+          out.push_back(a.text + " touches the line " + std::to_string(l.x1) + "," + std::to_string(l.y1) + "-" +
+                        std::to_string(l.x2) + "," + std::to_string(l.y2));
+          break;
+        }
+    }
+    return out;
+  };
+  for (int cells = 1; cells <= 3; ++cells) {
+    DesignCond.CellCount = cells;
+    for (bool haunches : {true, false}) {
+      std::vector<double> dims = test::BoxDims(2.0, cells >= 2 ? 1.5 : 0, cells >= 3 ? 1.8 : 0, cells >= 2 ? 0.5 : 0,
+                                               cells >= 3 ? 0.4 : 0);
+      if (!haunches) std::fill(dims.begin() + 10, dims.end(), 0.0);
+      for (const Rect& rect : {Rect{0, 0, 675, 320}, Rect{0, 0, 900, 500}}) {
+        const std::string where = std::to_string(cells) + (haunches ? " cells, haunches, " : " cells, plain, ") +
+                                  std::to_string(rect.right) + " wide: ";
+        for (int flags : {1, 2, 3}) {
+          RecordingDC dc;
+          DrawShearPosFigure(dc, rect, dims.data(), flags);
+          for (const std::string& f : findings(dc)) ADD_FAILURE() << where << "shear " << flags << ": " << f;
+        }
+        for (int mode : {0, 1, 2}) {
+          RecordingDC dc;
+          DrawBendingPosFigure(dc, rect, dims.data(), mode);
+          for (const std::string& f : findings(dc)) ADD_FAILURE() << where << "bending " << mode << ": " << f;
+        }
+      }
+    }
+  }
+}
+
 // No top slab, no figure; a drawing painter gives the device context its pen and font back.
 TEST_F(CheckPosFigures, NoBoxDrawsNothingAndPaintersRestoreTheirTools) {
   DesignCond.CellCount = 1;

@@ -155,7 +155,8 @@ void CDeadLoadSheet::OnInitDialog() {
     m.SetCellAlign(0, r, kAlignCenter);
     for (int c = 1; c < kColumns; ++c) m.SetCellAlign(c, r, kAlignRight);
   }
-  gridClick_ = std::make_unique<CDisabledGridClick>(*grid_, [this](GridCell cell) { return OnDisabledGridClick(cell); });
+  gridClick_ =
+      std::make_unique<CDisabledGridClick>(*grid_, [this](GridCell cell) { return OnClickOutsideLoads(cell); }, true);
   gridClick_->Attach(*this, IdcDeadGrid);
   ApplyCount();
   const Rect place = GetItemRect(IdcDeadGrid);
@@ -282,14 +283,20 @@ bool CDeadLoadSheet::ChangeCount(int n) {
   return true;
 }
 
-// A click into the grid while it is disabled: with a valid count above 0 in the edit the
-// count is applied, the grid takes the focus and the clicked cell, kept within the counted
-// loads and right of the numbers, becomes current.
-bool CDeadLoadSheet::OnDisabledGridClick(GridCell cell) {
+// A click into the grid while it is disabled, or on a row beyond the applied count: with a
+// valid count in the edit, a click on the row of load i lands there: the count becomes at
+// least i (raising it drops nothing, so nothing is asked), the grid opens and takes the focus
+// and the clicked cell, right of the numbers, becomes current.  A click on no load row (a
+// header) opens a disabled grid at the nearest counted load when the count is above 0.  A
+// click on a row within the applied count is the grid's own.
+bool CDeadLoadSheet::OnClickOutsideLoads(GridCell cell) {
   if (!CountValid()) return false;
-  const int n = count_->GetInt();
+  const bool loadRow = cell.row >= kFirstRow && cell.row < kFirstRow + kArbDeadLoadMax;
+  if (IsItemEnabled(IdcDeadGrid) && (!loadRow || cell.row < kFirstRow + applied_)) return false;
+  int n = count_->GetInt();
+  if (loadRow) n = std::max(n, cell.row - kFirstRow + 1);
   if (n <= 0) return false;
-  ApplyCount();
+  if (!ChangeCount(n)) return false;
   Dialog::EnableItem(IdcDeadGrid, true);
   SelectCell(std::max(1, cell.col), std::clamp(cell.row, kFirstRow, kFirstRow + n - 1));
   EnableRowButtons();

@@ -89,7 +89,8 @@ class CDeadLoadSheet : public CSheetDlg {
   void EnableRowButtons();
   // True when the loads after n may be hidden: none of them holds data, or the user agrees.
   bool AgreeToHideLoads(int n);
-  bool OnDisabledGridClick(GridCell cell);
+  // A click the grid did not take: on the disabled grid, or on a row beyond the applied count.
+  bool OnClickOutsideLoads(GridCell cell);
 
   CDeadLoadDlg& owner_;
   int index_;

@@ -123,12 +123,14 @@ int RunMinRebarCommand(const BoxDialogHost& host) {
 
 int RunSlabRebarCommand(const BoxDialogHost& host) {
   CSlabRebarDlg dlg(host);
-  for (int side = 0; side < 2; ++side)
+  for (int side = 0; side < 2; ++side) {
+    dlg.m_used[side] = ApproachSlab[side].Present == 1;
     for (int face = 0; face < 2; ++face) {
       dlg.m_dia[2 * side + face] = ApproachSlab[side].BarDia[face];
       dlg.m_pitch[2 * side + face] = ApproachSlab[side].BarPitch[face];
       dlg.m_cover[2 * side + face] = ApproachSlab[side].BarCover[face];
     }
+  }
   const int end = dlg.RunModal();
   if (end != kIdOk) return end;
   bool changed = false;

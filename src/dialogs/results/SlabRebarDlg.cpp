@@ -25,6 +25,11 @@ constexpr DialogTemplate kSlabRebarTemplate = {"踏掛版の使用鉄筋", 184, 
 // The slab bars are given by spacing: the list of the spacing input.
 constexpr int kSpacingInput = 0;
 
+// The cells of a side without its slab: the dialog's face colour and grey text, as the
+// approach-slab dialog shows that side.
+constexpr GridColor kUnusedBack = GridRgb(240, 240, 240);
+constexpr GridColor kUnusedText = GridRgb(128, 128, 128);
+
 }  // namespace
 
 std::string SlabBarText(double diameter, double pitch) {
@@ -81,14 +86,32 @@ void CSlabRebarDlg::OnInitDialog() {
   RegisterBarList();
   for (int i = 0; i < 4; ++i) {
     const int r = 2 + i;
+    if (!RowUsed(i)) continue;
     m.SetCellAlign(2, r, kAlignRight);
     m.SetCellText(2, r, SlabBarText(m_dia[i], m_pitch[i]));
     m.SetCellAlign(3, r, kAlignRight);
     m.SetCellFormat(3, r, "6.2lf");
     m.SetCellDouble(3, r, m_cover[i]);
   }
+  for (int side = 0; side < 2; ++side)
+    if (!m_used[side]) ShowUnusedSide(side);
   FitResultGrid(*this, *grid_);
+  // The first bar cell of a side with its slab becomes current.
+  if (m_used[0] != m_used[1]) grid_->Controller().GoToCell(2, m_used[0] ? 2 : 4);
   SetFocusItem(IdcResultGrid);
+}
+
+void CSlabRebarDlg::ShowUnusedSide(int side) {
+  CellGridModel& m = grid_->Model();
+  m.SetCellTextColor(0, 2 + 2 * side, kUnusedText);
+  for (int r = 2 + 2 * side; r < 4 + 2 * side; ++r) {
+    m.SetCellTextColor(1, r, kUnusedText);
+    for (int c = 2; c < 4; ++c) {
+      m.SetCellReadOnly(c, r);
+      m.SetCellText(c, r, "");
+      m.SetCellBkColor(c, r, kUnusedBack);
+    }
+  }
 }
 
 void CSlabRebarDlg::RegisterBarList() {
@@ -96,12 +119,14 @@ void CSlabRebarDlg::RegisterBarList() {
   std::string items = SlabBarText(0, 0);
   for (int i = 0; i < bars_.Size(); ++i) items += "\n" + SlabBarText(bars_.Diameter(i), bars_.Value(i));
   listId_ = m.AddList(items, (m.GetRowHeight(2) - 2) * (bars_.Size() + 1));
-  for (int i = 0; i < 4; ++i) m.SetCellType(2, 2 + i, kCellDropList, listId_);
+  for (int i = 0; i < 4; ++i)
+    if (RowUsed(i)) m.SetCellType(2, 2 + i, kCellDropList, listId_);
 }
 
 void CSlabRebarDlg::ReadRows() {
   CellGridModel& m = grid_->Model();
   for (int i = 0; i < 4; ++i) {
+    if (!RowUsed(i)) continue;  // a side without its slab keeps what it stored
     std::string bar, cover;
     m.GetCellText(2, 2 + i, bar);
     m.GetCellText(3, 2 + i, cover);

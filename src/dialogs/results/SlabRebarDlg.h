@@ -2,7 +2,8 @@
 // the left and right approach slab.  The bars are chosen from the registered bar list of the
 // spacing input: the slab bars are always given by spacing, so what the list shows is what is
 // stored, whatever bar input the box uses.  鉄筋データの登録 edits that list; the bars chosen
-// in the grid stay.
+// in the grid stay.  A side without its slab shows its cells empty, greyed and read-only and
+// keeps its stored bars as they are.
 #pragma once
 
 #include <memory>
@@ -20,6 +21,8 @@ class CSlabRebarDlg : public CBaseDlg {
   ~CSlabRebarDlg() override;
   // Entry 2 x side + face: left upper, left lower, right upper, right lower (mm).
   double m_dia[4]{}, m_pitch[4]{}, m_cover[4]{};
+  // Side 0 left, 1 right: the side has its approach slab, so its bars are edited.
+  bool m_used[2] = {true, true};
   CCellGridEx& Grid() { return *grid_; }
   // The list texts offered in the bar cells.
   std::vector<std::string> BarChoices() const;
@@ -31,6 +34,9 @@ class CSlabRebarDlg : public CBaseDlg {
 
  private:
   void ReadRows();
+  bool RowUsed(int entry) const { return m_used[entry / 2]; }
+  // Greys the rows of a side without its slab: empty read-only cells, greyed labels.
+  void ShowUnusedSide(int side);
   // Offers the bar list in the four bar cells (again after the list was edited).
   void RegisterBarList();
   BoxDialogHost host_;

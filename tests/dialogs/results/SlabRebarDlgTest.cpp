@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -102,6 +103,54 @@ TEST_F(SlabRebarDlgTest, TheBarListOffersSpacingsUnderEitherBarInput) {
     d.SendMessage(kMsgCommand, MakeLong(kIdOk, kNotifyClicked), 0);
   });
   EXPECT_EQ(SlabBarText(ApproachSlab[0].BarDia[0], ApproachSlab[0].BarPitch[0]), last);
+}
+
+// A side without its approach slab: its bar and cover cells are empty, greyed and read-only
+// (no " 0@  0" or "0.00" in them), the other side is edited as usual, and OK keeps the absent
+// side's stored bars as they were.
+TEST_F(SlabRebarDlgTest, ASideWithoutItsSlabIsGreyedAndKeepsItsBars) {
+  const char* folder = std::getenv("VEK_SCREENSHOTS");
+  for (int absent : {0, 1}) {
+    SCOPED_TRACE(absent);
+    SetUp();
+    ApproachSlab[absent].Present = 0;
+    ApproachSlab[1 - absent].Present = 1;
+    const int used = 1 - absent;
+    RunDialog<CSlabRebarDlg>(RunSlabRebarCommand, [&](CSlabRebarDlg& d) {
+      CellGridModel& m = d.Grid().Model();
+      auto checkRows = [&] {
+        for (int face = 0; face < 2; ++face) {
+          const int off = 2 + 2 * absent + face, on = 2 + 2 * used + face;
+          for (int col : {2, 3}) {
+            EXPECT_EQ(m.GetCellType(col, off), kCellReadOnly) << col << "," << off;
+            EXPECT_EQ(Cell(d, col, off), "") << col << "," << off;
+            EXPECT_NE(m.GetCellBkColor(col, off), m.GetCellBkColor(col, on)) << col << "," << off;
+          }
+          EXPECT_EQ(m.GetCellType(2, on), kCellDropList);
+          EXPECT_EQ(m.GetCellType(3, on), kCellEdit);
+        }
+      };
+      checkRows();
+      EXPECT_EQ(d.Grid().Controller().GetCurrentCell(), (GridCell{2, 2 + 2 * used}));
+      EXPECT_EQ(Cell(d, 2, 2 + 2 * used), used == 0 ? "13@125" : "19@250");
+      if (folder && *folder && absent == 0) {
+        d.ShowWindow(true);
+        DispatchPostedMessages();
+        EXPECT_TRUE(d.Widget()->grab().save(QString(folder) + "/dialogs/approach-slab-rebar-right-only.png"));
+      }
+      d.Grid().Model().SetCellText(2, 2 + 2 * used + 1, "29@200");
+      d.PressButton(kIdOk);
+    });
+    EXPECT_EQ(ApproachSlab[used].BarDia[1], 29.0);
+    EXPECT_EQ(ApproachSlab[used].BarPitch[1], 200.0);
+    // The absent side as it was stored (SetUp's bars), not zeros from its empty cells.
+    const double dia[2][2] = {{13, 16}, {19, 22}}, pitch[2][2] = {{125, 150}, {250, 300}}, cover[2][2] = {{70, 80}, {90, 100}};
+    for (int face = 0; face < 2; ++face) {
+      EXPECT_EQ(ApproachSlab[absent].BarDia[face], dia[absent][face]) << face;
+      EXPECT_EQ(ApproachSlab[absent].BarPitch[face], pitch[absent][face]) << face;
+      EXPECT_EQ(ApproachSlab[absent].BarCover[face], cover[absent][face]) << face;
+    }
+  }
 }
 
 // 鉄筋データの登録 opens the registry of the spacing list (also when the box gives its bars by

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "draw/AnnotationGeometry.h"
 #include "draw/DxfTestSupport.h"
 #include "model/CheckMethod.h"
 #include "model/DesignCond.h"
@@ -149,6 +151,57 @@ TEST_F(FigureFixture, CheckPositionSchematicFitsTheArea) {
     EXPECT_NE(bytes.find("$EXTMAX\r\n 10\r\n1500.0\r\n 20\r\n1100.0\r\n"), std::string::npos) << cells;
     const Lines texts = FigureTexts(FigureEntities(FigurePath(folder, "box7.dxf")));
     EXPECT_EQ(Count(texts, "1"), 1);
+  }
+}
+
+// Every position number of the check-position drawings keeps room: its box grown by 3 units
+// is crossed by no line, ring or leader and overlaps no other number's grown box -- one to
+// three cells, with and without haunches, every shear choice and bending set.  (Crowded
+// middle walls put "35" against its own tick and "29" between the leaders of 3 and 4.)
+TEST_F(FigureFixture, CheckPositionNumbersKeepRoom) {
+  constexpr double kRoom = 3;
+  for (int cells = 1; cells <= 3; ++cells) {
+    for (bool haunches : {true, false}) {
+      EnterTestBox(cells);
+      for (int h = 10; h < kDimCount; ++h) DimBox.Dim[h] = haunches ? 0.3 : 0.0;
+      const std::string folder = ScratchFolder("room");
+      std::vector<std::string> files;
+      for (int choice : {1, 2, 3}) {
+        files.push_back("box7-" + std::to_string(choice) + ".dxf");
+        ASSERT_TRUE(WriteShearPosDxf(folder, files.back(), DimBox, choice));
+      }
+      for (int set : {0, 1, 2}) {
+        files.push_back("box4-" + std::to_string(set) + ".dxf");
+        ASSERT_TRUE(WriteBendingPosDxf(folder, files.back(), DimBox, set));
+      }
+      for (const std::string& file : files) {
+        SCOPED_TRACE(std::to_string(cells) + (haunches ? " cells, haunches, " : " cells, plain, ") + file);
+        FigureDrawing d;
+        ASSERT_TRUE(ReadFigureDrawing(FigurePath(folder, file), d));
+        ASSERT_FALSE(d.texts.empty());
+        for (std::size_t i = 0; i < d.texts.size(); ++i) {
+          const FigureText& a = d.texts[i];
+          const double box[4] = {a.box[0] - kRoom, a.box[1] - kRoom, a.box[2] + kRoom, a.box[3] + kRoom};
+          for (std::size_t j = i + 1; j < d.texts.size(); ++j) {
+            const FigureText& b = d.texts[j];
+            const bool overlap = std::min(box[2], b.box[2] + kRoom) > std::max(box[0], b.box[0] - kRoom) &&
+                                 std::min(box[3], b.box[3] + kRoom) > std::max(box[1], b.box[1] - kRoom);
+            EXPECT_FALSE(overlap) << a.text << " touches " << b.text;
+          }
+          for (const FigureSegment& s : d.segments) {
+            if (!SegmentEntersBox(s.x1, s.y1, s.x2, s.y2, box[0], box[1], box[2], box[3])) continue;
+            ADD_FAILURE() << a.text << " touches the line " << s.x1 << "," << s.y1 << "-" << s.x2 << "," << s.y2;
+            break;
+          }
+        }
+      }
+      // With VEK_FIGURE_SAMPLES naming a folder the drawings stay there to be looked at.
+      if (const char* keep = std::getenv("VEK_FIGURE_SAMPLES"); keep != nullptr && *keep != 0)
+        for (const std::string& file : files)
+          CopyFile(FigurePath(folder, file), std::string(keep) + "/" + std::to_string(cells) + "cell_" +
+                                                 (haunches ? "haunched_" : "plain_") + file);
+      RemoveFolder(folder);
+    }
   }
 }
 
