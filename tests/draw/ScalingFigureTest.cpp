@@ -132,7 +132,9 @@ void ExpectTextsByTheirIntervals(const std::vector<ScreenText>& texts, bool vert
       const int distance = middle < lo ? lo - middle : middle > hi ? middle - hi : 0;
       if (distance < bestDistance) bestDistance = distance, best = static_cast<int>(k);
     }
-    if (listed) EXPECT_EQ(line[static_cast<std::size_t>(best)].text, t.text) << t.text << " at " << middle;
+    if (listed) {
+      EXPECT_EQ(line[static_cast<std::size_t>(best)].text, t.text) << t.text << " at " << middle;
+    }
   }
 }
 
