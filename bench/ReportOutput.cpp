@@ -7,7 +7,9 @@
 // Measured (Release, 8 cores at load average 10 to 13, five rounds of nine repetitions):
 // median 143 ms (112 to 155), with fsync disabled 154 ms (133 to 167): the run makes no
 // fsync call (strace), where it made one per figure and folder before (256 per report:
-// 260 to 1500 ms on the same machine, 97 to 180 ms with fsync disabled).
+// 260 to 1500 ms on the same machine, 97 to 180 ms with fsync disabled).  On the quiet
+// machine (two cores pinned, two rounds of nine repetitions): median 61 and 72 ms, with fsync
+// disabled 59 and 63 ms.
 #include <benchmark/benchmark.h>
 
 #include "../tests/report/WholeReportCase.h"
