@@ -207,6 +207,23 @@ int IsCheckVerdictNg(int verdict) {
   return verdict == CheckFails || verdict == CheckNoTensionBars ? 1 : 0;
 }
 
+void WingSectionAllowables(int i, int kind, double& sigmaCa, double& sigmaSa, double& tauA) {
+  const double* allow = WingAllow.Value;
+  sigmaCa = allow[WingSigmaCa];
+  sigmaSa = allow[WingSigmaSa];
+  tauA = allow[WingTauA];
+  double factor = 1.0;
+  if (kind == 1) {
+    sigmaSa = allow[WingSigmaSaWind];
+    factor = ValidWing(i) ? WingWind[i].Alpha : 0.0;
+  } else if (kind == 2) {
+    factor = ValidWing(i) ? WingSection[i].Beta : 0.0;
+  }
+  sigmaCa *= factor;
+  sigmaSa *= factor;
+  tauA *= factor;
+}
+
 int WingSectionVerdict(int i, int kind, int j, WingNoBarsFn noBars) {
   if (!ValidWing(i) || j < 0 || j >= kWingSectionMax) return CheckNotApplied;
   const bool nexco = GetDesignStandard(1) == StandardNexco;
@@ -215,21 +232,8 @@ int WingSectionVerdict(int i, int kind, int j, WingNoBarsFn noBars) {
   if (noBars && noBars(i, j, kind != 0 ? 1 : 0)) return CheckNoTensionBars;
   WingCheckValues v{};
   GetWingCheckValues(i, j, kind != 0, nexco, v);
-  double sca = WingAllow.Value[WingSigmaCa];
-  double ssa = WingAllow.Value[WingSigmaSa];
-  double ta = WingAllow.Value[WingTauA];
-  if (kind == 1) {
-    ssa = WingAllow.Value[WingSigmaSaWind];
-    const double a = WingWind[i].Alpha;
-    sca *= a;
-    ssa *= a;
-    ta *= a;
-  } else if (kind == 2) {
-    const double b = WingSection[i].Beta;
-    sca *= b;
-    ssa *= b;
-    ta *= b;
-  }
+  double sca = 0.0, ssa = 0.0, ta = 0.0;
+  WingSectionAllowables(i, kind, sca, ssa, ta);
   if (v.Ce > 1e-5) ta *= v.Ce * v.Cpt;
   return v.ConcreteStress > sca || v.SteelStress > ssa || v.ShearStress > ta ? CheckFails : CheckPasses;
 }
@@ -248,18 +252,8 @@ int WingCornerVerdict(int i, int k, WingCornerNoBarsFn noBars) {
   if (!ValidWing(i) || k < 0 || k > 1) return CheckNotApplied;
   if (noBars && noBars(i, k)) return CheckNoTensionBars;
   const WingCornerRebar& c = WingCornerRebarUsed[i];
-  double sca = WingAllow.Value[WingSigmaCa];
-  double ssa = WingAllow.Value[WingSigmaSa];
-  if (k == 1) {
-    if (HasWingWindLoad(i) == 1) {
-      ssa = WingAllow.Value[WingSigmaSaWind];
-      sca *= WingWind[i].Alpha;
-      ssa *= WingWind[i].Alpha;
-    } else if (WingCond[i].OtherLoad == 2) {
-      sca *= WingSection[i].Beta;
-      ssa *= WingSection[i].Beta;
-    }
-  }
+  double sca = 0.0, ssa = 0.0;
+  WingCaseAllowables(i, k, sca, ssa);
   return c.ConcreteStress[k] > sca || c.SteelStress[k] > ssa ? CheckFails : CheckPasses;
 }
 
@@ -272,7 +266,7 @@ int HasWingCornerNg(int i, WingCornerNoBarsFn noBars) {
   return 0;
 }
 
-void WingSideWallAllowables(int i, int k, double& sigmaCa, double& sigmaSa) {
+void WingCaseAllowables(int i, int k, double& sigmaCa, double& sigmaSa) {
   sigmaCa = sigmaSa = 0.0;
   if (!ValidWing(i) || k < 0 || k > 1) return;
   const double* allow = WingAllow.Value;
@@ -293,7 +287,7 @@ int WingSideWallVerdict(int i, int k, WingSideWallNotCarriedFn notCarried) {
   if (code == 1) return CheckNoTensionBars;
   if (code != 0) return CheckFails;
   double sca = 0.0, ssa = 0.0;
-  WingSideWallAllowables(i, k, sca, ssa);
+  WingCaseAllowables(i, k, sca, ssa);
   const WingRebarRecord& r = WingRebar[i];
   return r.ConcreteStress[k] > sca || r.SteelStress[k] > ssa ? CheckFails : CheckPasses;
 }
@@ -376,21 +370,23 @@ int AnyShearPosition(ShearValuesFn shear, Hit hit) {
 
 }  // namespace
 
-int HasShearStressNg(ShearValuesFn shear) {
-  if (!shear) return 0;
-  return AnyShearPosition(shear, [](const ShearPositionValues& v, int) { return v.Tau > v.TauA; });
-}
-
 int ShearSlotHasTensionBars(int slot) {
   if (slot < 0 || slot >= kEndSections) return 0;
   return HasNoTensionBars(CheckCornerOut[slot]) ? 0 : 1;
 }
 
+int ShearStressLevelOf(const ShearPositionValues& v) {
+  if (v.Tau > v.TauUpper) return ShearAboveUpper;
+  return v.Tau > v.TauConcrete ? ShearAboveConcrete : ShearWithinConcrete;
+}
+
 int ShearPositionVerdict(const ShearPositionValues& v, int slot) {
   if (!ShearSlotHasTensionBars(slot)) return ShearNoTensionBars;
-  if (v.Tau > v.TauUpper) return ShearFails;
-  if (!(v.Tau > v.TauConcrete)) return ShearPasses;
-  return StirrupCond.StirrupCalc != 0 ? ShearNeedsStirrups : ShearNeedsReinforcement;
+  switch (ShearStressLevelOf(v)) {
+    case ShearAboveUpper: return ShearFails;
+    case ShearWithinConcrete: return ShearPasses;
+    default: return StirrupCond.StirrupCalc != 0 ? ShearNeedsStirrups : ShearNeedsReinforcement;
+  }
 }
 
 double ShearVerdictAllowable(const ShearPositionValues& v) {

@@ -122,6 +122,12 @@ const char* CheckVerdictText(int verdict);
 // 1 for the verdicts that fail the check (CheckFails, CheckNoTensionBars).
 int IsCheckVerdictNg(int verdict);
 
+// The allowables of the sections of wing i in case kind (0 normal, 1 wind or collision, 2
+// arbitrary load): σca, σsa and τa (WingAllow values 1, 4 and 3); under wind or collision σsa
+// of value 6, all three times WingWind Alpha; under the arbitrary load all three times
+// WingSection Beta.  τa before the factors Ce and Cpt of the section.
+void WingSectionAllowables(int i, int kind, double& sigmaCa, double& sigmaSa, double& tauA);
+
 // The verdict of check section j (the used-rebar record, 0..3) of wing i in the case kind: 0
 // normal, 1 wind or collision (the records root back, root front, haunch-end back and front
 // face), 2 arbitrary load.  Not applied to the haunch end (section 1 under the NEXCO wing
@@ -146,15 +152,15 @@ int HasWingCornerNg(int i, WingCornerNoBarsFn noBars = nullptr);
 // i in case k (0 normal, 1 the other load): 0 carried, 1 no tension bars, 2 an axial tension
 // the bars cannot balance (its stresses are left 0).
 using WingSideWallNotCarriedFn = int (*)(int wing, int k);
-// The allowables of the side-wall reinforcement of wing i in case k: σca and σsa (WingAllow
-// values 1 and 4); in case 1 under the arbitrary load (OtherLoad 2) both times WingSection
-// Beta, under wind or collision σca times WingWind Alpha and σsa of value 6 times Alpha.
-// Both 0 for i or k outside the arrays.
-void WingSideWallAllowables(int i, int k, double& sigmaCa, double& sigmaSa);
+// The allowables of the corner and of the side-wall reinforcement of wing i in case k: σca
+// and σsa (WingAllow values 1 and 4); in case 1 under the arbitrary load (OtherLoad 2) both
+// times WingSection Beta, under wind or collision σca times WingWind Alpha and σsa of value 6
+// times Alpha.  Both 0 for i or k outside the arrays.
+void WingCaseAllowables(int i, int k, double& sigmaCa, double& sigmaSa);
 // The verdict of the side-wall reinforcement of wing i in case k: no tension bars, or failed
 // where the bars cannot balance the tension, as notCarried (given) says; else it fails where
 // the ConcreteStress or SteelStress of WingRebar exceeds its allowable
-// (WingSideWallAllowables).  CheckNotApplied for i or k outside the arrays.
+// (WingCaseAllowables).  CheckNotApplied for i or k outside the arrays.
 int WingSideWallVerdict(int i, int k, WingSideWallNotCarriedFn notCarried = nullptr);
 // The side-wall reinforcement at the root of wing i is calculated: the NEXCO wing standard with
 // "補強鉄筋の算出" ticked (WingCond ReinfCalc non-zero).
@@ -197,9 +203,6 @@ struct ShearPositionValues {
 // The values at a position of block 0 (joint positions 0..19) or block 1 (the further
 // positions, index position - 20).
 using ShearValuesFn = void (*)(int block, int index, ShearPositionValues& v);
-// At some shear check position of the current variant (ShearPosAt) Tau > TauA; 0 when no
-// shear position is chosen.
-int HasShearStressNg(ShearValuesFn shear);
 
 // The shear check at end section s (its joint and its further position) presumes the tension
 // bars of the section, the outer bars of CheckCornerOut[s] from which it takes the depth d and
@@ -229,6 +232,14 @@ enum ShearVerdict : int {
   ShearVerdictCount = 5,
 };
 int ShearPositionVerdict(const ShearPositionValues& v, int slot);
+// How far tau reaches, as the verdict reads it: ShearAboveUpper above tau_a2, ShearAboveConcrete
+// above tau_a1 alpha (shear reinforcement needed), else ShearWithinConcrete.
+enum ShearStressLevel : int {
+  ShearWithinConcrete = 0,
+  ShearAboveConcrete = 1,
+  ShearAboveUpper = 2,
+};
+int ShearStressLevelOf(const ShearPositionValues& v);
 // The allowable the verdict holds tau to where the bars are present: tau_a2 with the stirrup
 // calculation on, else the smaller of tau_a1 alpha and tau_a2.  tau above it fails.
 double ShearVerdictAllowable(const ShearPositionValues& v);

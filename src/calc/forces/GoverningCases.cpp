@@ -7,8 +7,10 @@
 #include "calc/design/BendAllCases.h"
 #include "calc/design/CheckSupport.h"
 #include "calc/design/ShearCheck.h"
+#include "model/CheckMethod.h"
 #include "model/ModelQueries.h"
 #include "model/Numeric.h"
+#include "model/ResultPredicates.h"
 
 namespace vek {
 
@@ -158,24 +160,53 @@ int FindGoverningBendCases(GoverningBendCases& result) {
   return 0;
 }
 
+namespace {
+
+// tau over an allowable; an allowable of nothing under a stress is the worst of all.
+double ShearRatio(double tau, double allow) {
+  return std::fabs(allow) < 1e-5 && tau > 0.0 ? std::numeric_limits<double>::infinity() : SafeDivide(tau, allow);
+}
+
+// How hard case values at end section s bear on the shear check: first the level the verdict
+// reads (above tau_a2, above the concrete's share tau_a1 alpha, within it), for alpha and so
+// tau_a1 alpha differ from case to case; then, within a level, the largest tau above tau_a2,
+// the largest shear the stirrups carry where they are designed (their areas follow it), else
+// the largest tau over tau_a1 alpha.
+struct ShearCaseRank {
+  int level = -1;
+  double key = 0.0;
+};
+
+ShearCaseRank RankShearCase(const ShearBlock& r, int s) {
+  const ShearPositionValues v = ShearValuesAt(r, s);
+  ShearCaseRank rank;
+  rank.level = ShearStressLevelOf(v);
+  if (rank.level == ShearAboveUpper)
+    rank.key = v.Tau;
+  else if (rank.level == ShearAboveConcrete && StirrupCond.StirrupCalc != 0)
+    rank.key = r.StirrupShear[s];
+  else
+    rank.key = ShearRatio(v.Tau, v.TauConcrete);
+  return rank;
+}
+
+}  // namespace
+
 int FindGoverningShearCases(GoverningShearCases& result) {
   result = GoverningShearCases{};
   for (int s = 0; s < kEndSections; ++s) {
     if (!EndSectionExists(s)) continue;
     for (int b = 0; b < kShearBlocks; ++b) {
       if (!ShearPositionSelected(b)) continue;
-      double best = 0.0;
+      ShearCaseRank best;
       for (int e = 0; e < CheckEarthCaseCount(); ++e)
         for (int k = 0; k < CheckLoadCaseCount(); ++k) {
           const ShearBlock& r = CaseShearResult[e][k].Block[b];
           if (!(r.EffectiveDepth[s] > 1e-10)) continue;
           result.Found[s][b] = 1;
-          const double tau = r.ShearStress[s];
-          const double ratio = std::fabs(r.AllowShear[s]) < 1e-5 && tau > 0.0
-                                   ? std::numeric_limits<double>::infinity()
-                                   : SafeDivide(tau, r.AllowShear[s]);
-          if (ratio + 1e-10 > best) {
-            best = ratio;
+          const ShearCaseRank rank = RankShearCase(r, s);
+          if (rank.level > best.level || (rank.level == best.level && rank.key + 1e-10 > best.key)) {
+            best = rank;
             result.Code[s][b] = e * 100 + k;
           }
         }

@@ -139,8 +139,10 @@ std::vector<ListRow> CollectShearCaseRows(int g, const GoverningShearCases& gov)
           v.v[0] = blk.AxialForce[s];
           v.v[1] = blk.Shear[s];
           v.v[2] = blk.ShearStress[s];
-          v.v[3] = blk.AllowShear[s];
-          v.v[4] = SafeDivide(blk.ShearStress[s], blk.AllowShear[s]);
+          // Each case against the allowable its own verdict holds tau to (alpha, and so
+          // tau_a1 alpha, differ from case to case).
+          v.v[3] = ShearVerdictAllowable(ShearValuesAt(blk, s));
+          v.v[4] = SafeDivide(blk.ShearStress[s], v.v[3]);
           v.governing = gov.Code[s][b] == e * 100 + m;
         }
     }

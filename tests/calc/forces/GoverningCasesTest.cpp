@@ -258,11 +258,16 @@ class GoverningShearTest : public CheckRecordsTest {
     LoadCase.CaseCount = 2;
     cndC.swShearPos[ShearAtJoint] = 1;
   }
-  static void Set(int e, int k, int block, int s, double depth, double tau, double allow) {
+  // concrete: tau_a1 alpha of the case; upper: tau_a2.  The check's own allowable is tau_a1
+  // alpha, as under design method 0.
+  static void Set(int e, int k, int block, int s, double depth, double tau, double concrete,
+                  double upper = 1.6) {
     ShearBlock& b = CaseShearResult[e][k].Block[block];
     b.EffectiveDepth[s] = depth;
     b.ShearStress[s] = tau;
-    b.AllowShear[s] = allow;
+    b.AllowShear[s] = concrete;
+    b.AllowShearConcrete[s] = concrete;
+    b.AllowShearUpper[s] = upper;
   }
 };
 
@@ -289,6 +294,50 @@ TEST_F(GoverningShearTest, LargestRatioWithDepthGovernsTheLaterOnATie) {
   FindGoverningShearCases(table);
   EXPECT_EQ(table.Found[0][1], 1);
   EXPECT_EQ(table.Code[0][1], 1);
+}
+
+// alpha differs from case to case, so the case with the largest tau need not be the one the
+// verdict fails: the governing case is the worst by the verdict's level (above tau_a2, above
+// tau_a1 alpha, within it), whatever allowable the check stores (tau_a2 under design methods
+// 1 and 2).
+TEST_F(GoverningShearTest, TheCaseTheVerdictFailsGoverns) {
+  const double tauA2 = 1.6;
+  auto storeUpper = [&] {  // design methods 1 and 2: the check's own allowable is tau_a2
+    for (int e = 0; e < 2; ++e)
+      for (int k = 0; k < 2; ++k) CaseShearResult[e][k].Block[0].AllowShear[0] = tauA2;
+  };
+  StirrupCond.StirrupCalc = 0;
+  // Case 0: tau 0.50 within tau_a1 alpha 0.72 (alpha 2); case 1: tau 0.45 above 0.36 (alpha 1).
+  Set(0, 0, 0, 0, 0.4, 0.50, 0.72, tauA2);
+  Set(0, 1, 0, 0, 0.4, 0.45, 0.36, tauA2);
+  Set(1, 0, 0, 0, 0.4, 0.10, 0.36, tauA2);
+  Set(1, 1, 0, 0, 0.4, 0.30, 0.72, tauA2);
+  storeUpper();
+  GoverningShearCases table;
+  FindGoverningShearCases(table);
+  EXPECT_EQ(table.Code[0][0], 1);
+
+  // Two cases above tau_a1 alpha with the stirrups designed: the larger stirrup shear governs,
+  // though its tau over tau_a1 alpha is the smaller (0.70 / 0.36 = 1.94 against 0.45 / 0.20).
+  StirrupCond.StirrupCalc = 1;
+  Set(1, 0, 0, 0, 0.4, 0.45, 0.20, tauA2);
+  Set(1, 1, 0, 0, 0.4, 0.70, 0.36, tauA2);
+  storeUpper();
+  CaseShearResult[1][0].Block[0].StirrupShear[0] = 50.0;
+  CaseShearResult[1][1].Block[0].StirrupShear[0] = 80.0;
+  CaseShearResult[0][1].Block[0].StirrupShear[0] = 20.0;
+  FindGoverningShearCases(table);
+  EXPECT_EQ(table.Code[0][0], 101);
+
+  // tau above tau_a2 fails whatever the stirrups: it governs a larger tau over tau_a1 alpha.
+  Set(0, 0, 0, 0, 0.4, 1.70, 1.00, tauA2);  // 1.70 / 1.00, above tau_a2
+  Set(0, 1, 0, 0, 0.4, 1.50, 0.36, tauA2);  // 1.50 / 0.36 = 4.2, within tau_a2
+  storeUpper();
+  FindGoverningShearCases(table);
+  EXPECT_EQ(table.Code[0][0], 0);
+  StirrupCond.StirrupCalc = 0;
+  FindGoverningShearCases(table);
+  EXPECT_EQ(table.Code[0][0], 0);
 }
 
 }  // namespace

@@ -202,7 +202,11 @@ TEST_F(BoxStressListsTest, ShearListRowsPerPositionChoice) {
         CaseShearResult[0][0].Block[b].EffectiveDepth[s] = 0.4;
         CaseShearResult[0][0].Block[b].Shear[s] = 100.0 * b + s;
         CaseShearResult[0][0].Block[b].ShearStress[s] = 0.25;
-        CaseShearResult[0][0].Block[b].AllowShear[s] = 0.5;
+        // The check's own allowable is tau_a2 under design methods 1 and 2; the list
+        // judges each case against the allowable of its verdict, here tau_a1 alpha.
+        CaseShearResult[0][0].Block[b].AllowShear[s] = 1.6;
+        CaseShearResult[0][0].Block[b].AllowShearConcrete[s] = 0.5;
+        CaseShearResult[0][0].Block[b].AllowShearUpper[s] = 1.6;
       }
     ReportFile f;
     WriteAllCaseShearList(f.writer, 8);
@@ -216,7 +220,7 @@ TEST_F(BoxStressListsTest, ShearListRowsPerPositionChoice) {
     ASSERT_FALSE(charts.empty());
     const auto& row = charts[0][4];
     EXPECT_EQ(row[4], "0.250");  // tau
-    EXPECT_EQ(row[6], "0.500");  // tau / tau_a = 0.25 / 0.5
+    EXPECT_EQ(row[6], "0.500");  // tau / tau_a1 alpha = 0.25 / 0.5, the allowable of its verdict
     EXPECT_EQ(row.back(), "○");
   }
 }
