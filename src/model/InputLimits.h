@@ -74,9 +74,10 @@ inline constexpr FieldLimit kAllowSigSaLap = {{1.0, 10.0}, {900.0, 9000.0}};
 inline constexpr FieldLimit kAllowSigSaComp = {{1.0, 10.0}, {900.0, 9000.0}};
 inline constexpr FieldLimit kAllowSigCaAxial = {{1.0, 10.0}, {40.0, 400.0}};
 // The yield strength σy (N/mm², kgf/cm²) and the Young's modulus Es of the bars (kN/mm², in
-// conventional units 10^6 kgf/cm²).
-inline constexpr FieldLimit kAllowSigSy = {{0.0, 0.0}, {9999.0, 99999.0}};
-inline constexpr FieldLimit kAllowEs = {{0.0, 0.0}, {9999.9, 99999.9}};
+// conventional units 10^6 kgf/cm²).  Both positive: the maximum-rebar check divides by σy and
+// takes the yield strain σy / Es, and would otherwise pass unchecked.
+inline constexpr FieldLimit kAllowSigSy = {{1.0, 10.0}, {9999.0, 99999.0}};
+inline constexpr FieldLimit kAllowEs = {{1.0, 0.1}, {9999.9, 99999.9}};
 
 // 縦方向: the block length, the subgrade modulus of a block on ground springs, the spring
 // constant of a pile, the cover of the longitudinal bars (mm; up to the slab thickness).

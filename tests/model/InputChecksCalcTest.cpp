@@ -477,12 +477,17 @@ TEST_F(CalcChecks, ValuesNoEditorAcceptsAreRefusedWithTheEditorsText) {
        "低減係数"},
       {"uplift safety factor 0", [] { AllowStress.Fsa = 0.0; }, 32774, Joined("0.10～9.99の範囲で入力してください。"),
        "入力値"},
-      // The yield strength 0..9999 N/mm² ("%5.0lf") and Es 0..9999.9 kN/mm² ("%7.1lf").
+      // The yield strength 1..9999 N/mm² ("%5.0lf") and Es 1..9999.9 kN/mm² ("%7.1lf"): a
+      // value of 0 would leave the maximum-rebar check passing without a check.
       {"yield strength NaN", [&] { AllowStress.SigSy = nan; }, 32774, notNumber("降伏点強度"), "降伏点強度"},
-      {"yield strength 1e6", [] { AllowStress.SigSy = 1e6; }, 32774, Joined("    0～ 9999の範囲で入力してください。"),
+      {"yield strength 1e6", [] { AllowStress.SigSy = 1e6; }, 32774, Joined("    1～ 9999の範囲で入力してください。"),
+       "降伏点強度"},
+      {"yield strength 0", [] { AllowStress.SigSy = 0.0; }, 32774, Joined("    1～ 9999の範囲で入力してください。"),
        "降伏点強度"},
       {"Es NaN", [&] { AllowStress.Es = nan; }, 32774, notNumber("ヤング係数（鉄筋）"), "ヤング係数（鉄筋）"},
-      {"Es -1", [] { AllowStress.Es = -1.0; }, 32774, Joined("    0.0～ 9999.9の範囲で入力してください。"),
+      {"Es -1", [] { AllowStress.Es = -1.0; }, 32774, Joined("    1.0～ 9999.9の範囲で入力してください。"),
+       "ヤング係数（鉄筋）"},
+      {"Es 0", [] { AllowStress.Es = 0.0; }, 32774, Joined("    1.0～ 9999.9の範囲で入力してください。"),
        "ヤング係数（鉄筋）"},
       // Set per member, the lap-splice tension 1..900 N/mm² of each member ("%6.1lf").
       {"lap tension of the bottom slab 0", [] { AllowStress.PerMember = 1; AllowStress.SigSaLapM[1] = 0.0; }, 32774,
