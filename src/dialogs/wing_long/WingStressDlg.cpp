@@ -227,16 +227,13 @@ void CWingStressDlg::Fill() {
       m.SetCellTextColor(col, r, GridRgb(0, 0, 0));
     }
   auto number = [&](int col, int r, double v) { m.SetCellText(col, r, FormatReal("%.3f", v)); };
-  const double sca = WingAllow.Value[WingSigmaCa];
   if (mode_ == 3) {
     const WingCornerRebar& cr = WingCornerRebarUsed[w];
     const int cases = WingCond[w].OtherLoad != 0 ? 2 : 1;
     for (int a = 0; a < cases; ++a) {
       const int col = 3 + a;
-      double factor = 1.0;
-      if (a == 1) factor = HasWingWindLoad(w) ? WingWind[w].Alpha : GetWingLoadKind(w) == 2 ? WingSection[w].Beta : 1.0;
-      const double ca = sca * factor;
-      const double sa = (a == 0 ? WingAllow.Value[WingSigmaSa] : WingAllow.Value[WingSigmaSaWind]) * factor;
+      double ca = 0.0, sa = 0.0;
+      WingCaseAllowables(w, a, ca, sa);
       // A case that carries its moment without corner bars has no stresses: it fails.
       const bool noBars = WingCalcFlags.CornerNoBars[w][a] != 0;
       for (size_t i = 0; i < rows.size(); ++i) {
@@ -279,13 +276,9 @@ void CWingStressDlg::Fill() {
     WingCheckValues v{};
     GetWingCheckValues(w, j, mode_ == 0 ? 0 : 1, nexco ? 1 : 0, v, &Forces);
     const int entry = mode_ == 1 ? (col >= 5 ? 1 : 0) : j;
-    double factor = 1.0;
-    if (mode_ == 1) factor = WingWind[w].Alpha;
-    if (mode_ == 2) factor = WingSection[w].Beta;
-    const double ca = sca * factor;
-    const double sa = (mode_ == 1 ? WingAllow.Value[WingSigmaSaWind] : WingAllow.Value[WingSigmaSa]) * factor;
-    double ta = WingAllow.Value[WingTauA] * factor;
-    if (v.Ce > 0.00001) ta *= v.Ce * v.Cpt;
+    double ca = 0.0, sa = 0.0, ta = 0.0;
+    WingSectionAllowables(w, mode_, ca, sa, ta);
+    if (v.Ce > 1e-5) ta *= v.Ce * v.Cpt;
     const bool frontWithoutTension = mode_ == 1 && (col == 4 || col == 6) && !(v.Force[0] < -0.001);
     // A section that carries its moment without tension bars has no stresses, and its shear
     // check lacks the bars it presumes: it fails, and its stress cells say why.

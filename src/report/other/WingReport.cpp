@@ -740,7 +740,6 @@ void WriteStressTable(CRleafFile& W, int w, int loadCase, int kind) {
     W.SetCell(2, 0, "単位", AlignCenter);
     for (int i = 0; i < n; ++i) W.SetCell(3 + i, 0, PositionName(cols[i].record), AlignCenter);
   }
-  const double* allow = WingAllow.Value;
   const double* d = DimWing[w].Dim;
   const bool f4 = kind == StressNexco;
   VerdictNotes notes;
@@ -764,13 +763,10 @@ void WriteStressTable(CRleafFile& W, int w, int loadCase, int kind) {
           loadCase == 0 ? WingRebarUsed[w][col.record] : WingRebarUsedAdd[w][col.record];
       const double M = loadCase == 0 ? f.M : f.MAdd;
       const double S = loadCase == 0 ? f.S : f.SAdd;
-      double factor = 1.0;
-      if (windHead)
-        factor = WingWind[w].Alpha;
-      else if (loadCase == 1)
-        factor = WingSection[w].Beta;
-      double tauA = allow[WingTauA] * factor;
-      if (bars.Ce > 0.00001) tauA = bars.Ce * bars.Cpt * tauA;
+      // The allowables of the case the verdict row judges the column in.
+      double allowC = 0.0, allowS = 0.0, tauA = 0.0;
+      WingSectionAllowables(w, loadCase == 0 ? 0 : windHead ? 1 : 2, allowC, allowS, tauA);
+      if (bars.Ce > 1e-5) tauA = bars.Ce * bars.Cpt * tauA;
       // A front face is in tension only under a negative moment.
       const bool noFrontStress = col.front && !(M < 0.0 && IsNonZero(M));
       // A section that carries its moment without tension bars has no stresses, and its
@@ -800,10 +796,8 @@ void WriteStressTable(CRleafFile& W, int w, int loadCase, int kind) {
         case SvSigmaC: text = noFrontStress ? "" : StressText(bars.ConcreteStress); break;
         case SvSigmaS: text = noFrontStress ? "" : StressText(bars.SteelStress); break;
         case SvTau: text = StressText(bars.ShearStress); break;
-        case SvAllowC: text = StressText(allow[WingSigmaCa] * factor); break;
-        case SvAllowS:
-          text = StressText(allow[windHead ? WingSigmaSaWind : WingSigmaSa] * factor);
-          break;
+        case SvAllowC: text = StressText(allowC); break;
+        case SvAllowS: text = StressText(allowS); break;
         case SvAllowTau: text = StressText(tauA); break;
         case SvCe: text = StressText(bars.Ce); break;
         case SvCpt: text = StressText(bars.Cpt); break;
@@ -857,7 +851,6 @@ void WriteCornerTable(CRleafFile& W, int w) {
       {"", "σ@_{sa}", 5, SvAllowS, false},
   };
   const double cover = DimWing[w].Dim[WingHaunchCover];
-  const double* allow = WingAllow.Value;
   VerdictNotes notes;
   for (int r = 0; r < 12; ++r) {
     const StressRow& row = rows[r];
@@ -866,14 +859,8 @@ void WriteCornerTable(CRleafFile& W, int w) {
     if (*row.symbol) W.SetCell(1, cr, row.symbol);
     W.SetCell(2, cr, StressUnit(row.unit), AlignCenter);
     for (int c = 0; c < cases; ++c) {
-      double factor = 1.0;
-      double sigmaSa = allow[WingSigmaSa];
-      if (c == 1 && HasWingWindLoad(w) == 1) {
-        sigmaSa = allow[WingSigmaSaWind];
-        factor = WingWind[w].Alpha;
-      } else if (c == 1 && cond.OtherLoad == 2) {
-        factor = WingSection[w].Beta;
-      }
+      double sigmaCa = 0.0, sigmaSa = 0.0;
+      WingCaseAllowables(w, c, sigmaCa, sigmaSa);
       std::string text;
       switch (row.value) {
         case SvMoment: text = CRleafFile::F3(corner.Moment[c]); break;
@@ -897,8 +884,8 @@ void WriteCornerTable(CRleafFile& W, int w) {
             text = StressText(row.value == SvSigmaC ? corner.ConcreteStress[c] : corner.SteelStress[c]);
           }
           break;
-        case SvAllowC: text = StressText(allow[WingSigmaCa] * factor); break;
-        case SvAllowS: text = StressText(sigmaSa * factor); break;
+        case SvAllowC: text = StressText(sigmaCa); break;
+        case SvAllowS: text = StressText(sigmaSa); break;
         default: break;
       }
       W.SetCell(3 + c, cr, text, text == kNoTensionBarsText ? AlignCenter : AlignRight);
@@ -1111,7 +1098,7 @@ void WriteSideWallRebar(CRleafFile& W, int w) {
   W.SetCell(0, 20, "判定");
   for (int c = 0; c < cases; ++c) {
     double sigmaCa = 0.0, sigmaSa = 0.0;
-    WingSideWallAllowables(w, c, sigmaCa, sigmaSa);
+    WingCaseAllowables(w, c, sigmaCa, sigmaSa);
     auto bar = [&](int k) {
       return CRleafFile::BarMark(r.DistDia[c][k], r.DistPitch[c][k], byCount ? 1 : 0);
     };

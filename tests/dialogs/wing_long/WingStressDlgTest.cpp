@@ -17,6 +17,7 @@
 #include "dialogs/wing_long/WingCommands.h"
 #include "model/MaterialRecords.h"
 #include "model/RebarTable.h"
+#include "model/ResultPredicates.h"
 #include "model/WingRecords.h"
 #include "ui/CellGridModel.h"
 
@@ -100,6 +101,28 @@ TEST_F(WingStressDlgTest, AStressAboveItsAllowableTurnsTheColumnRed) {
     const int first = d.RowOf("許容応力度") - 4;  // σc of the guideline layout
     for (int r = first; r < first + 6; ++r) EXPECT_EQ(m.GetCellTextColor(3, r), GridRgb(255, 0, 0)) << r;
     EXPECT_NE(m.GetCellTextColor(4, first), GridRgb(255, 0, 0));
+  });
+}
+
+// The corner under an arbitrary load is held to σsa·β, as the results tree and the report
+// hold it, not to the wind case's σsa: a steel stress between the two is red.
+TEST_F(WingStressDlgTest, CornerUnderAnArbitraryLoadTakesTheTreesAllowable) {
+  EnterWings(StandardNexco);
+  WingCond[0].OtherLoad = 2;
+  WingCond[0].CornerCheck = 1;
+  WingSection[0].Beta = 1.5;
+  const double sa = WingAllow.Value[WingSigmaSa];
+  WingAllow.Value[WingSigmaSaWind] = 2.0 * sa;
+  WingCornerRebarUsed[0].ConcreteStress[1] = 0.0;
+  WingCornerRebarUsed[0].SteelStress[1] = 1.5 * sa + 1.0;  // above σsa·β, below σsa(wind)·β
+  WingCalcFlags.CornerNoBars[0][1] = 0;
+  EXPECT_EQ(WingCornerVerdict(0, 1), CheckFails);
+  Open(3, [&](CWingStressDlg& d) {
+    ASSERT_EQ(d.CurrentWing(), 0);
+    const CellGridModel& m = d.Grid().Model();
+    const int allow = d.RowOf("許容応力度");
+    EXPECT_EQ(m.CellText(4, allow + 1), Fixed3(1.5 * sa));
+    EXPECT_EQ(m.GetCellTextColor(4, d.RowOf("実応力度")), GridRgb(255, 0, 0));
   });
 }
 
