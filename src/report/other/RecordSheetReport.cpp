@@ -758,6 +758,20 @@ int RecordSheetAsymmetric() {
   return asymmetric ? 1 : 0;
 }
 
+namespace {
+
+// Of the two slots a and e that share one line of the sheet, the one whose verdict fails;
+// where both or neither fail, the one with the larger tau (e on a tie).  The slots have their
+// own alpha and so their own allowable: the larger tau may pass where the smaller fails.
+int ShownShearSlot(const ShearBlock& b, int a, int e) {
+  const bool aFails = IsShearVerdictNg(ShearPositionVerdict(ShearValuesAt(b, a), a)) != 0;
+  const bool eFails = IsShearVerdictNg(ShearPositionVerdict(ShearValuesAt(b, e), e)) != 0;
+  if (aFails != eFails) return aFails ? a : e;
+  return b.ShearStress[a] > b.ShearStress[e] ? a : e;
+}
+
+}  // namespace
+
 RecordSheetShear RecordSheetShearValues(int k, bool span) {
   const int kind = GetShearCheckKind();
   const int cells = Cells();
@@ -771,7 +785,7 @@ RecordSheetShear RecordSheetShearValues(int k, bool span) {
     k = std::clamp(k, 0, kSpanSections - 1);
     const ShearBlock& b = ShearResult.Block[1];
     const int a = kEnds[cells - 1][k][0], e = kEnds[cells - 1][k][1];
-    const int id = b.ShearStress[a] > b.ShearStress[e] ? a : e;
+    const int id = ShownShearSlot(b, a, e);
     return {true, b.Shear[id], b.ShearStress[id], ShearVerdictAllowable(ShearValuesAt(b, id)), id};
   }
   k = std::clamp(k, 0, kEndSections - 1);
@@ -779,7 +793,7 @@ RecordSheetShear RecordSheetShearValues(int k, bool span) {
   const ShearBlock& b = ShearResult.Block[block];
   int id = k;
   const bool pairChoice = cells == 3 ? (kind == 2 && RecordSheetPairStart(k)) : (k == 2 || k == 12) && cells == 2;
-  if (pairChoice && b.ShearStress[k + 1] > b.ShearStress[k]) id = k + 1;
+  if (pairChoice) id = ShownShearSlot(b, k + 1, k);
   return {true, b.Shear[id], b.ShearStress[id], ShearVerdictAllowable(ShearValuesAt(b, id)), id};
 }
 

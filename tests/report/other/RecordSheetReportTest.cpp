@@ -283,6 +283,14 @@ TEST_F(RecordSheetReportTest, ShearValuesOfPositions) {
   b.ShearStress[2] = 0.3, b.Shear[2] = 30.0;
   b.ShearStress[3] = 0.35, b.Shear[3] = 35.0;
   EXPECT_DOUBLE_EQ(RecordSheetShearValues(2, false).Shear, 35.0);
+  // Each position has its own alpha: where the smaller stress fails (0.30 above tau_a1 alpha
+  // 0.25, no stirrups designed) and the larger passes (0.35 within 0.40), the sheet shows the
+  // failing one, so that its τm reads as the failure it is.
+  StirrupCond.StirrupCalc = 0;
+  for (int s : {2, 3}) b.AllowShearUpper[s] = 1.6;
+  b.AllowShearConcrete[2] = 0.25;
+  b.AllowShearConcrete[3] = 0.40;
+  EXPECT_DOUBLE_EQ(RecordSheetShearValues(2, false).Shear, 30.0);
 }
 
 // The allowable printed under τm is the one the shear verdict holds τ to, so that τm above
