@@ -311,7 +311,6 @@ FigurePoint CDimensionGeometry::GetPoint(int index) const {
   return points_[index];
 }
 
-// Liang-Barsky clipping of the segment against the box.
 bool SegmentMeetsSegment(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy,
                          double freeStart) {
   const double rx = bx - ax, ry = by - ay, sx = dx - cx, sy = dy - cy;
@@ -333,6 +332,7 @@ bool SegmentMeetsSegment(double ax, double ay, double bx, double by, double cx, 
   return t >= -eps && t <= 1 + eps && u >= -eps && u <= 1 + eps && t * length > freeStart;
 }
 
+// Liang-Barsky clipping of the segment against the box.
 bool SegmentEntersBox(double x1, double y1, double x2, double y2, double bx0, double by0,
                       double bx1, double by1) {
   if (bx0 >= bx1 || by0 >= by1) return false;

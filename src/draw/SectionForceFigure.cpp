@@ -316,16 +316,6 @@ MemberDiagramGeometry GetMemberGeometry(const CBoxFigure& figure, int m, int mod
   return g;
 }
 
-void DrawMemberDiagram(DeviceContext& dc, CFigureCanvas& canvas, const CBoxFigure& figure, const DimBoxRecord& dims,
-                       const MemberPointsRecord& pts, const double* values, double k, int m, int mode,
-                       const double* checks, int checkCount) {
-  if (m < 0 || m >= kMemberGroupCount) return;
-  std::vector<LabelRequest> labels;
-  MemberDiagram diagram(dc, canvas, figure, dims, m, mode, k, labels);
-  diagram.Draw(pts, values, checks, checkCount);
-  PlaceLabels(dc, canvas, labels);
-}
-
 int DrawSectionForceFigure(DeviceContext& dc, const Rect& rect, const DimBoxRecord& dims,
                            const MemberPointsRecord* points, const ForceTable& table, int mode) {
   if (!IsNonZero(dims.Dim[0]) || points == nullptr) return 0;

@@ -64,13 +64,4 @@ struct MemberDiagramGeometry {
 };
 MemberDiagramGeometry GetMemberGeometry(const CBoxFigure& figure, int m, int mode);
 
-// Draws member m of a set-up figure: values at the points of pts, k pixels per force unit,
-// checks/checkCount the member's shear check positions (none for moments).  The middle-wall
-// positions along the slabs are the axis spans of dims for the figure's cell count.  Its
-// lines are noted with the canvas; each value is written at its place or, where that is
-// taken, at the nearest clear place along the member (DrawLabelAtClearSpot).
-void DrawMemberDiagram(DeviceContext& dc, CFigureCanvas& canvas, const CBoxFigure& figure, const DimBoxRecord& dims,
-                       const MemberPointsRecord& pts, const double* values, double k, int m, int mode,
-                       const double* checks, int checkCount);
-
 }  // namespace vek

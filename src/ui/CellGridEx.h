@@ -108,9 +108,9 @@ class CCellGridEx : public QWidget {
   // The fonts: normal and small (9/10), and the normal font's pixel height.
   const QFont& NormalFont() const { return font_; }
   const QFont& SmallFont() const { return smallFont_; }
-  // A press on a read-only cell of the scrolling area, which the grid itself does not take,
-  // goes to handler first (column, row); a handler that returns true has taken it.  An empty
-  // handler leaves such presses to the grid.
+  // A press on a read-only cell of the scrolling area, which the grid refuses, goes to handler
+  // (column, row) after the grid took the press (an open list closed with its own text); its
+  // result is not used.  An empty handler leaves such presses to the grid alone.
   void SetReadOnlyCellClick(std::function<bool(int, int)> handler) { readOnlyClick_ = std::move(handler); }
 
  protected:

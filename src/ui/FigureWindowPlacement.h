@@ -32,7 +32,8 @@ struct FigurePlacementScene {
 // included), in this order of preference, a gap from the owner:
 //   1. right of the owner, its top at the owner's top; 2. left of it; 3. below it, its left at
 //   the owner's left; 4. above it (each moved along the owner's side to stay in the room);
-//   5. shrunk (proportions kept, not below `smallest`) on the side with the most room;
+//   5. shrunk on the side with the most room, width and height each to the room (not below
+//      `smallest`);
 //   6. over the owner where it covers none of the controls, as large as it can be there
 //      down to `smallest`, covering the least of the owner;
 //   7. at `smallest`, covering no button and the least of the other controls.

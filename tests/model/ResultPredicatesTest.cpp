@@ -274,17 +274,13 @@ TEST_F(ResultPredicatesTest, ShearPositionsOfTheVariant) {
   DesignCond.CellCount = 1;
   std::memset(cndC.swShearPos, 0, sizeof cndC.swShearPos);
   gShear[0][0].Tau = 1.1;  // joint position 0 fails
-  EXPECT_EQ(HasShearStressNg(Shear), 0);  // no position chosen
   EXPECT_EQ(HasShearVerdictNg(Shear), 0);
   cndC.swShearPos[ShearAt2d] = 1;  // kind 2: further positions only
-  EXPECT_EQ(HasShearStressNg(Shear), 0);
   EXPECT_EQ(HasShearVerdictNg(Shear), 0);
   gShear[1][10].Tau = 1.01;  // further position of end section 10, above tau_a2
-  EXPECT_EQ(HasShearStressNg(Shear), 1);
   EXPECT_EQ(HasShearVerdictNg(Shear), 1);
   gShear[1][10].Tau = 0.5;
   cndC.swShearPos[ShearAtJoint] = 1;  // kind 3: both
-  EXPECT_EQ(HasShearStressNg(Shear), 1);
   EXPECT_EQ(HasShearVerdictNg(Shear), 1);
 }
 

@@ -284,12 +284,4 @@ void CheckShearAllCombinations() {
   }
 }
 
-int HasShearStressNg() {
-  for (int b = 0; b < kShearBlocks; ++b)
-    for (int s = 0; s < kEndSections; ++s)
-      if (EndSectionExists(s) && ShearResult.Block[b].ShearStress[s] > ShearResult.Block[b].AllowShear[s])
-        return 1;
-  return 0;
-}
-
 }  // namespace vek

@@ -71,8 +71,5 @@ void CaseShearForces();
 // CopyShearResult copies each found one into ShearResult.
 void CopyShearResult(const GoverningShearCases& table);
 
-// 1 when any shear check position of ShearResult exceeds its allowable AllowShear (the
-// stored comparison alone; the verdict is model/ResultPredicates.h's ShearPositionVerdict).
-int HasShearStressNg();
 
 }  // namespace vek

@@ -54,7 +54,7 @@ TEST_F(ShearCheckTest, CornerNodeWithStirrups) {
   EXPECT_NEAR(b.ConcreteShare[0], 92.0, 1e-9);
   EXPECT_NEAR(b.StirrupShear[0], 108.0, 1e-9);
   EXPECT_NEAR(b.StirrupArea[0][0], 215.625, 1e-9);
-  EXPECT_EQ(HasShearStressNg(), 1);
+  EXPECT_GT(b.ShearStress[0], b.AllowShear[0]);
   EXPECT_EQ(HasStirrupArea(0), 1);
   // An increase factor entered by the user survives the recheck: 0.23 * 1.5 = 0.345.
   ShearResult.Block[0].IncreaseFactor[0] = 1.5;

@@ -161,7 +161,7 @@ TEST_F(BoxShearChapterTest, VerdictColumnIsTheResultsTrees) {
   };
   for (const Case& c : {Case{0, 0}, Case{0, 1}, Case{1, 0}, Case{1, 1}, Case{2, 0}}) {
     SCOPED_TRACE(testing::Message() << "design method " << c.design << " stirrups " << c.stirrups);
-    if (!RunShearBox(c.design, c.stirrups, 0.3)) continue;
+    ASSERT_TRUE(RunShearBox(c.design, c.stirrups, 0.3));
     Written table;
     WriteCode(table, 30);
     const CRleafFile& w = table.chart();
@@ -205,7 +205,7 @@ TEST_F(BoxShearChapterTest, ShearBetweenTheAllowablesNeedsReinforcement) {
   for (int design : {0, 1, 2}) {
     for (int stirrups : {0, 1}) {
       SCOPED_TRACE(testing::Message() << "design method " << design << " stirrups " << stirrups);
-      if (!RunShearBox(design, stirrups, 10.0)) continue;
+      ASSERT_TRUE(RunShearBox(design, stirrups, 10.0));
       Written table;
       WriteCode(table, 30);
       const CRleafFile& w = table.chart();
