@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "draw/BoxPositions.h"
 #include "draw/PatternLine.h"
@@ -24,12 +26,6 @@ Pen LeaderPen(const CFigureCanvas& canvas) {
   return {PenStyle::Solid, std::max(2, canvas.MmToPixelsX(0.4)), Rgb(0, 0, 0)};
 }
 
-std::string NumberText(int number) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%d", number);
-  return text;
-}
-
 // The lengths of the check positions on a device: millimetres in pixels, y downward.
 PositionLayout ScreenPositionLayout(const CFigureCanvas& canvas) {
   PositionLayout layout;
@@ -46,13 +42,43 @@ PositionLayout ScreenPositionLayout(const CFigureCanvas& canvas) {
   return layout;
 }
 
+// The position numbers on the canvas: a number keeps a quarter of the character height
+// beside its ends and a pixel at its top and foot from every line and other number where it
+// can (its line height holds the font's leading), so no digit touches a leader or a face.
+class ScreenNumberPainter : public PositionNumberPainter {
+ public:
+  ScreenNumberPainter(DeviceContext& dc, CFigureCanvas& canvas)
+      : dc_(dc), canvas_(canvas), room_{std::max(2, canvas.Fonts().GetHalfHeight(0) / 2), 1} {}
+  bool HasRoom(const PositionSpot& spot, const std::string& text) override {
+    return canvas_.IsLabelClear(dc_, Spot(spot), text.c_str(), 0, room_);
+  }
+  bool LeaderClearOfNumbers(FigurePoint from, FigurePoint to) override {
+    return canvas_.IsLineClearOfTexts(ToPoint(from), ToPoint(to), room_.along + 1);
+  }
+  // Draws a leader in the leaders' pen, without noting it on the canvas.
+  void DrawLeader(FigurePoint from, FigurePoint to) override {
+    const Pen previous = dc_.SelectPen(LeaderPen(canvas_));
+    canvas_.DrawLine(dc_, ToPoint(from), ToPoint(to));
+    dc_.SelectPen(previous);
+  }
+  int DrawNumber(const PositionSpot* spots, int n, const std::string& text, bool withRoom) override {
+    std::vector<CFigureCanvas::LabelSpot> labels;
+    for (int i = 0; i < n; ++i) labels.push_back(Spot(spots[i]));
+    return canvas_.DrawLabelAtClearSpot(dc_, labels.data(), n, text.c_str(), 0,
+                                        withRoom ? std::optional(room_) : std::nullopt);
+  }
+
+ private:
+  static CFigureCanvas::LabelSpot Spot(const PositionSpot& s) { return {s.x, s.y, s.alignment}; }
+  DeviceContext& dc_;
+  CFigureCanvas& canvas_;
+  const CFigureCanvas::LabelRoom room_;
+};
+
 // Draws the check positions; the background mode is transparent meanwhile and opaque
-// afterwards.  Every leader and ring is drawn first, then the numbers, each at its own spot
-// when nothing lies there (the canvas knows the section, the axes, the leaders and rings and
-// the numbers placed), else at the first clear one of a few others: a marker's number a
-// half step further to its side or along its leader, or beyond the leader's other end (a
-// middle wall's leader points into the cell); a span number, which its own spot puts on the
-// member axis, beside the member, into the box first.
+// afterwards.  Every leader and ring is drawn first and noted on the canvas with the section
+// and the axes, then the numbers go where PlacePositionNumbers finds them room, in steps of
+// 2.5 mm.
 void DrawPositionItems(DeviceContext& dc, CFigureCanvas& canvas, const std::vector<PositionItem>& items,
                        const BoxSectionGeometry& g, int cells) {
   if (items.empty()) return;
@@ -67,13 +93,12 @@ void DrawPositionItems(DeviceContext& dc, CFigureCanvas& canvas, const std::vect
   for (int w = 0; w <= BoundCellCount(cells); ++w) canvas.NoteLine({g.wallAxis[w], g.slabAxis[0]}, {g.wallAxis[w], g.slabAxis[1]});
   canvas.NoteLine({g.wallAxis[0], g.slabAxis[0]}, {g.wallAxis[1], g.slabAxis[0]});
   canvas.NoteLine({g.wallAxis[0], g.slabAxis[1]}, {g.wallAxis[1], g.slabAxis[1]});
+  ScreenNumberPainter painter(dc, canvas);
   const int rx = canvas.MmToPixelsX(1), ry = canvas.MmToPixelsY(1);
   for (const PositionItem& item : items) {
     if (item.kind == PositionItem::SpanNumber) continue;
-    const Pen previous = dc.SelectPen(LeaderPen(canvas));
-    canvas.DrawLine(dc, ToPoint(item.label), ToPoint(item.leaderEnd));
+    painter.DrawLeader(item.label, item.leaderEnd);
     canvas.NoteLine(ToPoint(item.label), ToPoint(item.leaderEnd));
-    dc.SelectPen(previous);
     if (item.kind == PositionItem::Marker) {
       const Point c = ToPoint(item.position);
       dc.Ellipse({c.x - rx, c.y - ry, c.x + rx, c.y + ry});
@@ -84,94 +109,8 @@ void DrawPositionItems(DeviceContext& dc, CFigureCanvas& canvas, const std::vect
     }
   }
   const FigurePoint centre{(g.outline[0].x + g.outline[2].x) / 2, (g.outline[0].y + g.outline[2].y) / 2};
-  const int half = canvas.MmToPixelsX(2.5), step = canvas.MmToPixelsX(2.5);
-  // The room a number keeps from every line and every other number where it can: a quarter
-  // of the character height beside its ends, a pixel at its top and foot (its line height
-  // holds the font's leading), so no digit touches a leader or a face.
-  const int along = std::max(2, canvas.Fonts().GetHalfHeight(0) / 2), across = 1;
-  auto roomy = [&](const CFigureCanvas::LabelSpot& spot, const std::string& text) {
-    return canvas.IsLabelClear(dc, spot, text.c_str(), 0, along, across);
-  };
-  constexpr int kSpotCount = 10;
-  constexpr int kRings = 6;                            // further spots up to 15 mm out
   constexpr int kCodes[4] = {0x01, 0x08, 0x10, 0x20};  // left, right, above, below
-  std::vector<FigureSegment> leaders;  // every leader, so a leader drawn on crosses none
-  for (const PositionItem& item : items)
-    if (item.kind != PositionItem::SpanNumber) leaders.push_back({item.label, item.leaderEnd});
-  auto leader = [&](FigurePoint from, Point to) {
-    const Pen previous = dc.SelectPen(LeaderPen(canvas));
-    canvas.DrawLine(dc, ToPoint(from), to);
-    dc.SelectPen(previous);
-    leaders.push_back({from, {to.x, to.y}});
-  };
-  for (const PositionItem& item : items) {
-    const std::string number = NumberText(item.number);
-    const FigurePoint l = item.label, e = item.leaderEnd;
-    if (item.kind == PositionItem::SpanNumber) {
-      const int mx = (l.x + e.x) / 2, my = (l.y + e.y) / 2;
-      CFigureCanvas::LabelSpot spots[3] = {{mx, my, 0}};
-      if (l.y == e.y) {
-        const bool inBelow = centre.y > my;  // y downward: the box lies below a top slab
-        spots[1] = {mx, inBelow ? my + half : my - half, inBelow ? 0x20 : 0x10};
-        spots[2] = {mx, inBelow ? my - half : my + half, inBelow ? 0x10 : 0x20};
-      } else {
-        const bool inLeft = centre.x < mx;
-        spots[1] = {inLeft ? mx - half : mx + half, my, inLeft ? 0x01 : 0x08};
-        spots[2] = {inLeft ? mx + half : mx - half, my, inLeft ? 0x08 : 0x01};
-      }
-      int first = 0;
-      while (first < 3 && !roomy(spots[first], number)) ++first;
-      if (first < 3) std::swap(spots[0], spots[first]);
-      canvas.DrawLabelAtClearSpot(dc, spots, 3, number.c_str());
-      continue;
-    }
-    const int alignment = item.alignment & 0xFF;
-    const double dx = l.x - e.x, dy = l.y - e.y;
-    const double length = std::sqrt(dx * dx + dy * dy);
-    const int ax = length > 0 ? static_cast<int>(std::lround(dx / length * step)) : 0;
-    const int ay = length > 0 ? static_cast<int>(std::lround(dy / length * step)) : 0;
-    const int side = (alignment & 0xF0) == 0x10 ? -step : (alignment & 0xF0) == 0x20 ? step : 0;
-    int beyond = 0;  // the alignment beyond the leader's other end, away from the label
-    if (length > 0) beyond = std::fabs(dx) >= std::fabs(dy) ? (dx > 0 ? 0x01 : 0x08) : (dy > 0 ? 0x10 : 0x20);
-    const int besides = (beyond & 0x0F) != 0 ? 0x10 : 0x01, otherSide = besides == 0x10 ? 0x20 : 0x08;
-    // The other side of the leader: below a number set above it, and the reverse.
-    const int flipped = (alignment & 0xF0) == 0x10 ? (alignment & 0x0F) | 0x20
-                        : (alignment & 0xF0) == 0x20 ? (alignment & 0x0F) | 0x10
-                                                     : alignment;
-    CFigureCanvas::LabelSpot spots[kSpotCount] = {
-        {l.x, l.y, alignment},          {l.x, l.y + side, alignment},        {l.x + ax, l.y + ay, alignment},
-        {l.x + 2 * ax, l.y + 2 * ay, alignment}, {l.x + ax, l.y + ay + side, alignment}, {l.x, l.y, flipped},
-        {l.x + ax, l.y + ay, flipped},  {e.x, e.y, beyond},                  {e.x, e.y, beyond | besides},
-        {e.x, e.y, beyond | otherSide}};
-    const int n = beyond != 0 ? kSpotCount : kSpotCount - 3;
-    bool placed = false;
-    for (int i = 0; i < n && !placed; ++i) {
-      if (!roomy(spots[i], number)) continue;
-      // A number moved off its label point keeps its leader: the line runs on to it.
-      const bool leadsOn = i < kSpotCount - 3 && (spots[i].x != l.x || spots[i].y != l.y);
-      const Point to{spots[i].x, spots[i].y};
-      if (leadsOn && !canvas.IsLineClearOfTexts(ToPoint(l), to, along + 1)) continue;
-      if (leadsOn) leader(l, to);
-      canvas.DrawLabelAtClearSpot(dc, &spots[i], 1, number.c_str());
-      placed = true;
-    }
-    // Every near spot taken (a middle wall between the leaders of its neighbours): the nearest
-    // spot further out with room round the number and a free way for its leader.
-    for (const PositionSpot& f : placed ? std::vector<PositionSpot>{} : FartherPositionSpots(l, e, step, kRings, 1, kCodes)) {
-      const CFigureCanvas::LabelSpot spot{f.x, f.y, f.alignment};
-      if (!roomy(spot, number) || !LeaderIsFree(leaders, l, {f.x, f.y}) ||
-          !canvas.IsLineClearOfTexts(ToPoint(l), {f.x, f.y}, along + 1))
-        continue;
-      leader(l, {f.x, f.y});
-      canvas.DrawLabelAtClearSpot(dc, &spot, 1, number.c_str());
-      placed = true;
-      break;
-    }
-    if (placed) continue;
-    const int taken = canvas.DrawLabelAtClearSpot(dc, spots, n, number.c_str());
-    if (taken > 0 && taken < kSpotCount - 3 && (spots[taken].x != l.x || spots[taken].y != l.y))
-      leader(l, {spots[taken].x, spots[taken].y});
-  }
+  PlacePositionNumbers(items, centre, canvas.MmToPixelsX(2.5), 1, kCodes, painter);
   dc.SetBackgroundMode(BackgroundMode::Opaque);
 }
 

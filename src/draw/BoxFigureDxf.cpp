@@ -31,129 +31,53 @@ PositionLayout DrawingPositionLayout() {
   return layout;
 }
 
-// Markers: leader, "%d" number unturned at the label point, ring of radius 10; span numbers
-// on their segment, forced horizontal; corners: leader and number.
-//
-// Every ring and leader is drawn first, then the numbers, each at the first of its spots
-// where it keeps kRoom from every line and number: its own spot, else a few others -- a
-// marker's number further out along its leader (the leader drawn on to it), on the other side
-// of it or beyond the leader's other end; a span number, which its own spot puts on the member
-// axis, beside the member, into the box (towards its centre) first, then out of it.  A marker
-// whose near spots are all taken (a middle wall between the leaders of its neighbours) goes to
-// the nearest spot further out with room and a leader that crosses no other leader and no
-// number; where there is none, to the first near spot clear of lines, as the writer chooses.
-// centre is the box's centre.
+// The position numbers in a drawing file: a number keeps kRoom drawing units from every
+// line and other number where it can.
+class DrawingNumberPainter : public PositionNumberPainter {
+ public:
+  static constexpr int kRoom = 5;
+  explicit DrawingNumberPainter(CDxfWriter& writer) : writer_(writer) {}
+  bool HasRoom(const PositionSpot& spot, const std::string& text) override {
+    return writer_.IsTextClear(Spot(spot), text, kRoom);
+  }
+  bool LeaderClearOfNumbers(FigurePoint from, FigurePoint to) override {
+    return writer_.IsLineClearOfTexts({from.x, from.y}, {to.x, to.y}, kRoom);
+  }
+  void DrawLeader(FigurePoint from, FigurePoint to) override { writer_.Line(from.x, from.y, to.x, to.y); }
+  int DrawNumber(const PositionSpot* spots, int n, const std::string& text, bool withRoom) override {
+    std::vector<CDxfWriter::TextSpot> texts;
+    for (int i = 0; i < n; ++i) texts.push_back(Spot(spots[i]));
+    int chosen = 0;
+    writer_.TextAtClearSpot(texts.data(), n, text, &chosen, withRoom ? kRoom : 0);
+    return chosen;
+  }
+
+ private:
+  static CDxfWriter::TextSpot Spot(const PositionSpot& s) { return {s.x, s.y, s.alignment, 0}; }
+  CDxfWriter& writer_;
+};
+
+// Markers: leader, ring of radius 10; corners: leader.  Every ring and leader is drawn first,
+// then the numbers ("%d", unturned) go where PlacePositionNumbers finds them room, in steps
+// of 25 units (a character).  centre is the box's centre.
 void DrawPositionItems(CDxfWriter& writer, const std::vector<PositionItem>& items, DxfPoint centre) {
-  constexpr int kRoom = 5;   // drawing units round a number
-  constexpr int kStep = 25;  // the half step of the spots, a character
-  constexpr int kRings = 6;  // further spots up to 150 units out
+  constexpr int kStep = 25;
   constexpr int kCodes[4] = {0x01, 0x02, 0x10, 0x20};  // left, right, above, below
-  std::vector<FigureSegment> leaders;
   for (const PositionItem& item : items) {
     switch (item.kind) {
       case PositionItem::Marker:
         writer.Line(item.label.x, item.label.y, item.leaderEnd.x, item.leaderEnd.y);
         writer.Circle(item.position.x, item.position.y, 10);
-        leaders.push_back({item.label, item.leaderEnd});
         break;
       case PositionItem::Corner:
         writer.Line(item.leaderEnd.x, item.leaderEnd.y, item.label.x, item.label.y);
-        leaders.push_back({item.label, item.leaderEnd});
         break;
       case PositionItem::SpanNumber:
         break;
     }
   }
-  auto roomy = [&](const CDxfWriter::TextSpot& spot, const std::string& text) {
-    CDxfWriter::Box b = CDxfWriter::TextBox(spot.x, spot.y, text, spot.flags, spot.turned);
-    return writer.IsClear({b.x0 - kRoom, b.y0 - kRoom, b.x1 + kRoom, b.y1 + kRoom});
-  };
-  auto leader = [&](FigurePoint from, DxfPoint to) {
-    writer.Line(from.x, from.y, to.x, to.y);
-    leaders.push_back({from, {to.x, to.y}});
-  };
-  for (const PositionItem& item : items) {
-    const std::string number = std::to_string(item.number);  // "%d"
-    if (item.kind == PositionItem::SpanNumber) {
-      const FigurePoint a = item.label, b = item.leaderEnd;
-      const int mx = (a.x + b.x) / 2, my = (a.y + b.y) / 2;
-      // The member's half thickness: the rings' offset of the schematic box is a member.
-      constexpr int kBeside = 25;
-      CDxfWriter::TextSpot spots[3];
-      if (a.y == b.y) {
-        const bool inBelow = centre.y < my;  // y upward: the box lies below a top slab
-        spots[0] = {mx, my, 0, 0};
-        spots[1] = {mx, inBelow ? my - kBeside : my + kBeside, inBelow ? 0x20 : 0x10, 0};
-        spots[2] = {mx, inBelow ? my + kBeside : my - kBeside, inBelow ? 0x10 : 0x20, 0};
-      } else {
-        const bool inLeft = centre.x < mx;
-        spots[0] = {mx, my, 0, 0};
-        spots[1] = {inLeft ? mx - kBeside : mx + kBeside, my, inLeft ? 1 : 2, 0};
-        spots[2] = {inLeft ? mx + kBeside : mx - kBeside, my, inLeft ? 2 : 1, 0};
-      }
-      int first = 0;
-      while (first < 3 && !roomy(spots[first], number)) ++first;
-      if (first < 3) std::swap(spots[0], spots[first]);
-      writer.TextAtClearSpot(spots, 3, number);
-      continue;
-    }
-    // Markers and corners: the own spot, then moved 25 further to the side the number stands
-    // on (above or below), 25 and 50 further along the leader, and both; the other side of
-    // the leader; last, beyond the leader's other end (where a middle wall's leader points
-    // into the cell).
-    const FigurePoint l = item.label, e = item.leaderEnd;
-    const double dx = l.x - e.x, dy = l.y - e.y;
-    const double length = std::sqrt(dx * dx + dy * dy);
-    const int ax = length > 0 ? static_cast<int>(std::lround(dx / length * kStep)) : 0;
-    const int ay = length > 0 ? static_cast<int>(std::lround(dy / length * kStep)) : 0;
-    const int side = (item.alignment & 0xF0) == 0x10 ? kStep : (item.alignment & 0xF0) == 0x20 ? -kStep : 0;
-    const int flipped = (item.alignment & 0xF0) == 0x10   ? (item.alignment & 0x0F) | 0x20
-                        : (item.alignment & 0xF0) == 0x20 ? (item.alignment & 0x0F) | 0x10
-                                                          : item.alignment;
-    int beyond = 0;  // the alignment that puts a text beyond the leader's end, away from l
-    if (length > 0) beyond = std::fabs(dx) >= std::fabs(dy) ? (dx > 0 ? 0x01 : 0x02) : (dy > 0 ? 0x20 : 0x10);
-    // Beyond the end also beside the leader's line: above and below a level leader, left and
-    // right of an upright one.
-    const int besides = (beyond & 0x0F) != 0 ? 0x10 : 0x01;
-    constexpr int kSpotCount = 10;
-    const CDxfWriter::TextSpot spots[kSpotCount] = {{l.x, l.y, item.alignment, 0},
-                                                    {l.x, l.y + side, item.alignment, 0},
-                                                    {l.x + ax, l.y + ay, item.alignment, 0},
-                                                    {l.x + 2 * ax, l.y + 2 * ay, item.alignment, 0},
-                                                    {l.x + ax, l.y + ay + side, item.alignment, 0},
-                                                    {l.x, l.y, flipped, 0},
-                                                    {l.x + ax, l.y + ay, flipped, 0},
-                                                    {e.x, e.y, beyond, 0},
-                                                    {e.x, e.y, beyond | besides, 0},
-                                                    {e.x, e.y, beyond | (besides == 0x10 ? 0x20 : 0x02), 0}};
-    const int n = beyond != 0 ? kSpotCount : kSpotCount - 3;
-    // A number moved off its label point keeps its leader: the line runs on to it.
-    auto leadsOn = [&](int i) { return i < kSpotCount - 3 && (spots[i].x != l.x || spots[i].y != l.y); };
-    bool placed = false;
-    for (int i = 0; i < n && !placed; ++i) {
-      if (!roomy(spots[i], number)) continue;
-      if (leadsOn(i) && !writer.IsLineClearOfTexts({l.x, l.y}, {spots[i].x, spots[i].y}, kRoom)) continue;
-      if (leadsOn(i)) leader(l, {spots[i].x, spots[i].y});
-      writer.TextAtClearSpot(&spots[i], 1, number);
-      placed = true;
-    }
-    if (!placed) {
-      for (const PositionSpot& f : FartherPositionSpots(l, e, kStep, kRings, -1, kCodes)) {
-        const CDxfWriter::TextSpot spot{f.x, f.y, f.alignment, 0};
-        if (!roomy(spot, number) || !LeaderIsFree(leaders, l, {f.x, f.y}) ||
-            !writer.IsLineClearOfTexts({l.x, l.y}, {f.x, f.y}, kRoom))
-          continue;
-        leader(l, {f.x, f.y});
-        writer.TextAtClearSpot(&spot, 1, number);
-        placed = true;
-        break;
-      }
-    }
-    if (placed) continue;
-    int chosen = 0;
-    writer.TextAtClearSpot(spots, n, number, &chosen);
-    if (leadsOn(chosen)) leader(l, {spots[chosen].x, spots[chosen].y});
-  }
+  DrawingNumberPainter painter(writer);
+  PlacePositionNumbers(items, {centre.x, centre.y}, kStep, -1, kCodes, painter);
 }
 
 void ClosedPolyline(CDxfWriter& writer, const FigurePoint* points, int n) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace vek {
 
@@ -245,6 +246,115 @@ bool LeaderIsFree(const std::vector<FigureSegment>& leaders, FigurePoint from, F
   for (const FigureSegment& l : leaders)
     if (SegmentMeetsSegment(from.x, from.y, to.x, to.y, l.from.x, l.from.y, l.to.x, l.to.y, 1.5)) return false;
   return true;
+}
+
+std::vector<NearPositionSpot> NearPositionSpots(const PositionItem& item, int step, int down, const int codes[4]) {
+  const FigurePoint l = item.label, e = item.leaderEnd;
+  const int alignment = item.alignment;
+  const int above = codes[2], below = codes[3];
+  const double dx = l.x - e.x, dy = l.y - e.y;
+  const double length = std::sqrt(dx * dx + dy * dy);
+  const int ax = length > 0 ? static_cast<int>(std::lround(dx / length * step)) : 0;
+  const int ay = length > 0 ? static_cast<int>(std::lround(dy / length * step)) : 0;
+  // A step further to the side the number stands on: up for a number above its point.
+  const int side = (alignment & 0xF0) == above ? -down * step : (alignment & 0xF0) == below ? down * step : 0;
+  // The other side of the leader: below a number set above it, and the reverse.
+  const int flipped = (alignment & 0xF0) == above   ? (alignment & 0x0F) | below
+                      : (alignment & 0xF0) == below ? (alignment & 0x0F) | above
+                                                    : alignment;
+  // The alignment that puts the number beyond the leader's end, away from the label point,
+  // and beside the leader's line there.
+  int beyond = 0, besides = 0, otherSide = 0;
+  if (length > 0) {
+    const bool level = std::fabs(dx) >= std::fabs(dy);
+    if (level) {
+      beyond = dx > 0 ? codes[0] : codes[1];
+      besides = above, otherSide = below;
+    } else {
+      beyond = -down * dy > 0 ? below : above;
+      besides = codes[0], otherSide = codes[1];
+    }
+  }
+  std::vector<NearPositionSpot> spots;
+  auto add = [&](int x, int y, int a, bool end) {
+    spots.push_back({{x, y, a}, !end && (x != l.x || y != l.y)});
+  };
+  add(l.x, l.y, alignment, false);
+  add(l.x, l.y + side, alignment, false);
+  add(l.x + ax, l.y + ay, alignment, false);
+  add(l.x + 2 * ax, l.y + 2 * ay, alignment, false);
+  add(l.x + ax, l.y + ay + side, alignment, false);
+  add(l.x, l.y, flipped, false);
+  add(l.x + ax, l.y + ay, flipped, false);
+  if (beyond != 0) {
+    add(e.x, e.y, beyond, true);
+    add(e.x, e.y, beyond | besides, true);
+    add(e.x, e.y, beyond | otherSide, true);
+  }
+  return spots;
+}
+
+std::vector<PositionSpot> SpanNumberSpots(const PositionItem& item, FigurePoint centre, int step, int down,
+                                          const int codes[4]) {
+  const FigurePoint a = item.label, b = item.leaderEnd;
+  const int mx = (a.x + b.x) / 2, my = (a.y + b.y) / 2;
+  std::vector<PositionSpot> spots{{mx, my, 0}};
+  if (a.y == b.y) {
+    const bool inBelow = (centre.y - my) * down > 0;  // the box lies below a top slab
+    spots.push_back({mx, inBelow ? my + down * step : my - down * step, inBelow ? codes[3] : codes[2]});
+    spots.push_back({mx, inBelow ? my - down * step : my + down * step, inBelow ? codes[2] : codes[3]});
+  } else {
+    const bool inLeft = centre.x < mx;
+    spots.push_back({inLeft ? mx - step : mx + step, my, inLeft ? codes[0] : codes[1]});
+    spots.push_back({inLeft ? mx + step : mx - step, my, inLeft ? codes[1] : codes[0]});
+  }
+  return spots;
+}
+
+void PlacePositionNumbers(const std::vector<PositionItem>& items, FigurePoint centre, int step, int down,
+                          const int codes[4], PositionNumberPainter& painter) {
+  constexpr int kRings = 6;  // further spots up to six steps out
+  std::vector<FigureSegment> leaders;  // every leader, so a leader drawn on crosses none
+  for (const PositionItem& item : items)
+    if (item.kind != PositionItem::SpanNumber) leaders.push_back({item.label, item.leaderEnd});
+  auto leader = [&](FigurePoint from, FigurePoint to) {
+    painter.DrawLeader(from, to);
+    leaders.push_back({from, to});
+  };
+  for (const PositionItem& item : items) {
+    const std::string number = std::to_string(item.number);
+    if (item.kind == PositionItem::SpanNumber) {
+      const std::vector<PositionSpot> spots = SpanNumberSpots(item, centre, step, down, codes);
+      painter.DrawNumber(spots.data(), static_cast<int>(spots.size()), number, true);
+      continue;
+    }
+    const FigurePoint l = item.label;
+    const std::vector<NearPositionSpot> near = NearPositionSpots(item, step, down, codes);
+    bool placed = false;
+    for (const NearPositionSpot& s : near) {
+      const FigurePoint to{s.spot.x, s.spot.y};
+      if (!painter.HasRoom(s.spot, number) || (s.leadsOn && !painter.LeaderClearOfNumbers(l, to))) continue;
+      if (s.leadsOn) leader(l, to);
+      painter.DrawNumber(&s.spot, 1, number, false);
+      placed = true;
+      break;
+    }
+    if (placed) continue;
+    for (const PositionSpot& f : FartherPositionSpots(l, item.leaderEnd, step, kRings, down, codes)) {
+      const FigurePoint to{f.x, f.y};
+      if (!painter.HasRoom(f, number) || !LeaderIsFree(leaders, l, to) || !painter.LeaderClearOfNumbers(l, to))
+        continue;
+      leader(l, to);
+      painter.DrawNumber(&f, 1, number, false);
+      placed = true;
+      break;
+    }
+    if (placed) continue;
+    std::vector<PositionSpot> spots;
+    for (const NearPositionSpot& s : near) spots.push_back(s.spot);
+    const int taken = painter.DrawNumber(spots.data(), static_cast<int>(spots.size()), number, false);
+    if (near[static_cast<std::size_t>(taken)].leadsOn) leader(l, {spots[taken].x, spots[taken].y});
+  }
 }
 
 }  // namespace vek

@@ -9,6 +9,7 @@
 // with no set bit nothing is placed.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "draw/BoxSection.h"
@@ -58,6 +59,58 @@ std::vector<PositionSpot> FartherPositionSpots(FigurePoint label, FigurePoint le
 // Whether a leader drawn on from `from` to `to` crosses none of the leaders (it starts at the
 // end of its own).
 bool LeaderIsFree(const std::vector<FigureSegment>& leaders, FigurePoint from, FigurePoint to);
+
+// One near spot of a marker's or corner's number, and whether the leader runs on from the
+// label point to it (a spot moved off the label point along or beside the leader).
+struct NearPositionSpot {
+  PositionSpot spot;
+  bool leadsOn = false;
+};
+// The near spots of a marker's or corner's number, in the order they are tried: the label
+// point with the item's own alignment; moved a step further to the side the number stands on
+// (above or below); one and two steps further along the leader; one along and one to the
+// side; the label point and one step along with the other side's alignment; last, where the
+// leader has a length, beyond the leader's other end (where a middle wall's leader points
+// into the cell) away from the label point, then beside the leader's line there (above and
+// below a level leader, left and right of an upright one).  step is the half step of the
+// spots, down +1 when y grows downward and -1 when upward, codes the alignments as in
+// FartherPositionSpots (left, right, above, below; above and below are 0x10 and 0x20).
+std::vector<NearPositionSpot> NearPositionSpots(const PositionItem& item, int step, int down, const int codes[4]);
+
+// The three spots of a span number, in the order they are tried: on the member axis at the
+// middle of the member (centred), then a step beside the member into the box (towards its
+// centre), then a step out of it.
+std::vector<PositionSpot> SpanNumberSpots(const PositionItem& item, FigurePoint centre, int step, int down,
+                                          const int codes[4]);
+
+// What a figure gives the search for the position numbers: its own tests and drawing on the
+// lines and numbers it has drawn so far, with its own room round a number.
+class PositionNumberPainter {
+ public:
+  virtual ~PositionNumberPainter() = default;
+  // Whether the text at the spot keeps the room from every line and number drawn so far.
+  virtual bool HasRoom(const PositionSpot& spot, const std::string& text) = 0;
+  // Whether a leader from `from` to `to` keeps the room from every number drawn so far.
+  virtual bool LeaderClearOfNumbers(FigurePoint from, FigurePoint to) = 0;
+  // Draws a leader from `from` to `to` (and remembers it as the figure's other lines).
+  virtual void DrawLeader(FigurePoint from, FigurePoint to) = 0;
+  // Draws the text at the first of the n spots that is clear -- with room first, when
+  // withRoom --, else at the first clear of every number, else at the first spot; returns the
+  // index of the spot taken.
+  virtual int DrawNumber(const PositionSpot* spots, int n, const std::string& text, bool withRoom) = 0;
+};
+
+// Draws the numbers of the items ("%d") once every leader and ring is drawn, each at the first
+// of its spots where it keeps the painter's room from every line and number.  A span number
+// takes the first of its SpanNumberSpots with room, else the first clear one.  A marker or
+// corner takes the first of its NearPositionSpots with room whose leader, where it runs on,
+// keeps the room from every number; where there is none (a middle wall between the leaders of
+// its neighbours), the first of its FartherPositionSpots (up to six steps out) with room whose
+// leader runs on crossing no other leader and keeping the room from every number; else the
+// first near spot clear as the painter chooses, the leader run on to it where it must.  centre
+// is the box's centre; step, down and codes as for NearPositionSpots.
+void PlacePositionNumbers(const std::vector<PositionItem>& items, FigurePoint centre, int step, int down,
+                          const int codes[4], PositionNumberPainter& painter);
 
 // The shear positions, numbered from 1.
 std::vector<PositionItem> ShearPositions(const BoxSectionGeometry& g, int cells, int flags,

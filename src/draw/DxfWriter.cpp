@@ -141,12 +141,20 @@ CDxfWriter::Box CDxfWriter::TextBox(int x, int y, std::string_view text, int fla
   return BoxOf(PlaceText(x, y, text, flags, turned), text);
 }
 
-DxfPoint CDxfWriter::TextAtClearSpot(const TextSpot* spots, int n, std::string_view text, int* chosen) {
+bool CDxfWriter::IsTextClear(const TextSpot& spot, std::string_view text, int room) const {
+  const Box b = TextBox(spot.x, spot.y, text, spot.flags, spot.turned);
+  return IsClear({b.x0 - room, b.y0 - room, b.x1 + room, b.y1 + room});
+}
+
+DxfPoint CDxfWriter::TextAtClearSpot(const TextSpot* spots, int n, std::string_view text, int* chosen, int room) {
   if (chosen) *chosen = 0;
   if (spots == nullptr || n < 1) return {0, 0};
-  // The first clear spot; else the first clear of every text (a line through a label reads
-  // better than two labels over each other); else the first.
+  // The first spot clear with room round the text; else the first clear one; else the first
+  // clear of every text (a line through a label reads better than two labels over each
+  // other); else the first.
   int take = -1;
+  for (int i = 0; room > 0 && i < n && take < 0; ++i)
+    if (IsTextClear(spots[i], text, room)) take = i;
   for (int i = 0; i < n && take < 0; ++i)
     if (IsClear(TextBox(spots[i].x, spots[i].y, text, spots[i].flags, spots[i].turned))) take = i;
   for (int i = 0; i < n && take < 0; ++i)

@@ -139,10 +139,14 @@ class CDxfWriter {
   struct TextSpot {
     int x = 0, y = 0, flags = 0, turned = 0;
   };
-  // Draws the text at the first of the n spots where its box is clear, else at the first
-  // spot clear of every text, else at the first spot; returns the text's end as Text does
-  // and the index of the spot taken in *chosen.
-  DxfPoint TextAtClearSpot(const TextSpot* spots, int n, std::string_view text, int* chosen = nullptr);
+  // Draws the text at the first of the n spots where its box is clear -- with room above 0,
+  // first at the first spot where its box grown by room units each way is clear --, else at
+  // the first spot clear of every text, else at the first spot; returns the text's end as
+  // Text does and the index of the spot taken in *chosen.
+  DxfPoint TextAtClearSpot(const TextSpot* spots, int n, std::string_view text, int* chosen = nullptr,
+                           int room = 0);
+  // Whether the text at the spot, its box grown by room units each way, is clear (IsClear).
+  bool IsTextClear(const TextSpot& spot, std::string_view text, int room) const;
 
   // Width of a text in full-width character cells: bytes of ToFullWidth(text) / 2.
   static int TextWidth(std::string_view text);

@@ -85,14 +85,17 @@ void CFigureCanvas::ForgetDrawn() {
 }
 
 bool CFigureCanvas::IsLabelClear(DeviceContext& dc, const LabelSpot& spot, const char* text, int vertical,
-                                 int along, int across) {
+                                 LabelRoom room) {
   if (text == nullptr) return false;
   const int w = DrawPlainText(dc, 0, 0, text, 0, vertical);
   const int h = dc.TextExtent(" ").cy;
   const FigurePoint at = CLabelAnchor(spot.x, spot.y, fonts_.GetHalfHeight(0), vertical).Place(w, h, spot.alignment);
-  NotedBox b = BoxAt(at, w, h, vertical);
+  return IsClearWithRoom(BoxAt(at, w, h, vertical), room);
+}
+
+bool CFigureCanvas::IsClearWithRoom(NotedBox b, LabelRoom room) const {
   // IsClear lets a line touch the box's edge: one pixel more keeps the room whole.
-  const int mx = (vertical ? across : along) + 1, my = (vertical ? along : across) + 1;
+  const int mx = (b.vertical ? room.across : room.along) + 1, my = (b.vertical ? room.along : room.across) + 1;
   b.x0 -= mx, b.x1 += mx, b.y0 -= my, b.y1 += my;
   return IsClear(b);
 }
@@ -104,7 +107,7 @@ bool CFigureCanvas::IsLineClearOfTexts(Point a, Point b, int room) const {
 }
 
 int CFigureCanvas::DrawLabelAtClearSpot(DeviceContext& dc, const LabelSpot* spots, int n, const char* text,
-                                        int vertical) {
+                                        int vertical, std::optional<LabelRoom> room) {
   if (spots == nullptr || n < 1 || text == nullptr) return 0;
   const int w = DrawPlainText(dc, 0, 0, text, 0, vertical);
   const int h = dc.TextExtent(" ").cy;
@@ -113,6 +116,8 @@ int CFigureCanvas::DrawLabelAtClearSpot(DeviceContext& dc, const LabelSpot* spot
   };
   auto boxOf = [&](const LabelSpot& s) { return BoxAt(pointOf(s), w, h, vertical); };
   int take = -1;
+  for (int i = 0; room && i < n && take < 0; ++i)
+    if (IsClearWithRoom(boxOf(spots[i]), *room)) take = i;
   for (int i = 0; i < n && take < 0; ++i)
     if (IsClear(boxOf(spots[i]))) take = i;
   for (int i = 0; i < n && take < 0; ++i)

@@ -15,6 +15,7 @@
 // members carry state between calls.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "draw/AnnotationGeometry.h"
@@ -109,16 +110,21 @@ class CFigureCanvas {
   struct LabelSpot {
     int x = 0, y = 0, alignment = 0;
   };
+  // The room a label keeps round it: along pixels at both ends of the text and across pixels
+  // at its sides (its height already holds the font's leading above and below).
+  struct LabelRoom {
+    int along = 0, across = 0;
+  };
   // Draws a plain label (as DrawLabel, turned with vertical 1) at the first of the n spots
-  // where it stands clear of what the canvas has drawn and noted, else at the first spot
-  // clear of every text, else at the first spot; notes its box and returns the index of the
-  // spot taken.
-  int DrawLabelAtClearSpot(DeviceContext& dc, const LabelSpot* spots, int n, const char* text, int vertical = 0);
+  // where it stands clear of what the canvas has drawn and noted -- given a room, first at the
+  // first spot where it stands clear with that room round it --, else at the first spot clear
+  // of every text, else at the first spot; notes its box and returns the index of the spot
+  // taken.
+  int DrawLabelAtClearSpot(DeviceContext& dc, const LabelSpot* spots, int n, const char* text, int vertical = 0,
+                           std::optional<LabelRoom> room = std::nullopt);
   // Whether a plain label at the spot stands clear of what the canvas has drawn and noted
-  // with room round it: its box grown by along pixels at both ends of the text and by across
-  // pixels at its sides (its height already holds the font's leading above and below).
-  bool IsLabelClear(DeviceContext& dc, const LabelSpot& spot, const char* text, int vertical, int along,
-                    int across);
+  // with the room round it.
+  bool IsLabelClear(DeviceContext& dc, const LabelSpot& spot, const char* text, int vertical, LabelRoom room);
   // Whether a line from a to b passes no label placed so far closer than room pixels.
   bool IsLineClearOfTexts(Point a, Point b, int room) const;
 
@@ -141,6 +147,8 @@ class CFigureCanvas {
   static NotedBox BoxAt(FigurePoint topLeft, int w, int h, int vertical);
   bool IsClear(const NotedBox& box) const;
   bool IsClearOfTexts(const NotedBox& box) const;
+  // IsClear of the box grown by the room.
+  bool IsClearWithRoom(NotedBox box, LabelRoom room) const;
   // Where a dimension text goes (see NoteLine); draws the line run on under it when needed
   // and notes its box.  preferEnd: +1 beyond the end first, -1 beyond the start first;
   // outsideFirst: beyond that end before the own spot.

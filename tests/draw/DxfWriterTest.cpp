@@ -552,6 +552,23 @@ TEST_F(DxfWriterTest, DimensionTextAvoidsWhatIsDrawnAlready) {
   writer.Line(-100, 50, 100, 50);
   writer.TextAtClearSpot(spots, 2, "7", &chosen);
   EXPECT_EQ(chosen, 0);
+  // Given a room, the first spot whose box grown by it is clear comes first: a line 3 past the
+  // first spot's box leaves it clear but not 5 clear; where no spot is 5 clear, the first clear.
+  const CDxfWriter::TextSpot apart[2] = {{0, 50, 0, 0}, {200, 50, 0, 0}};
+  const CDxfWriter::Box first = CDxfWriter::TextBox(0, 50, "7", 0, 0);
+  struct RoomCase {
+    bool secondCramped;
+    int room, chosen;
+  };
+  for (const RoomCase& c : {RoomCase{false, 0, 0}, RoomCase{false, 5, 1}, RoomCase{true, 5, 0}}) {
+    writer.Create();
+    writer.Line(first.x1 + 3, 0, first.x1 + 3, 100);
+    if (c.secondCramped) writer.Line(first.x1 + 203, 0, first.x1 + 203, 100);
+    EXPECT_TRUE(writer.IsTextClear(apart[0], "7", 0));
+    EXPECT_FALSE(writer.IsTextClear(apart[0], "7", 5));
+    writer.TextAtClearSpot(apart, 2, "7", &chosen, c.room);
+    EXPECT_EQ(chosen, c.chosen) << c.room << " " << c.secondCramped;
+  }
 }
 
 // ---- Dimension chains ----

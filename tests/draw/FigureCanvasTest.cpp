@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -235,4 +236,28 @@ TEST_F(FigureCanvasTest, RectangleOutlineAndGroundMark) {
   EXPECT_EQ(lines[4], "17,21-19,25");  // runs on into the next band
   EXPECT_EQ(lines[5], "18,20-20,23");
   EXPECT_EQ(lines[6], "18,27-22,20");  // the second band starts 8q further
+}
+
+// "12" centred on (100, 50) covers (94, 44) - (106, 56); a line 3 past its right end leaves it
+// clear but within a room of 4 along it.  Without a room the label takes its first spot;
+// with one, the first spot with the room round it (the second, 100 further right); where no
+// spot has the room, the first clear one as before.
+TEST_F(FigureCanvasTest, LabelAtClearSpotTakesTheFirstSpotWithRoomWhenGivenOne) {
+  const CFigureCanvas::LabelSpot spots[2] = {{100, 50, 0}, {200, 50, 0}};
+  const CFigureCanvas::LabelRoom room{4, 1};
+  struct Case {
+    bool secondCramped;
+    std::optional<CFigureCanvas::LabelRoom> room;
+    int taken;
+  };
+  for (const Case& c : {Case{false, std::nullopt, 0}, Case{false, room, 1}, Case{true, room, 0}}) {
+    canvas_.ForgetDrawn();
+    canvas_.NoteLine({109, 0}, {109, 100});
+    if (c.secondCramped) canvas_.NoteLine({209, 0}, {209, 100});
+    EXPECT_TRUE(canvas_.IsLabelClear(dc_, spots[0], "12", 0, {0, 0}));
+    EXPECT_FALSE(canvas_.IsLabelClear(dc_, spots[0], "12", 0, room));
+    EXPECT_EQ(canvas_.DrawLabelAtClearSpot(dc_, spots, 2, "12", 0, c.room), c.taken);
+  }
+  EXPECT_EQ(WithPrefix("TextOut("),
+            (std::vector<std::string>{"TextOut(94,44,12)", "TextOut(194,44,12)", "TextOut(94,44,12)"}));
 }

@@ -42,9 +42,10 @@ struct LabelRequest {
 // Draws every label at its anchor, or where something drawn lies there (the member axis or a
 // wall axis through a value at a joint, another member's value at the same joint) at the
 // nearest clear place along its member (30 units a step, onward before back); where none is
-// clear, at the nearest place clear of every other value.  A place is clear when the label
-// keeps kClearance from every line and value: its glyphs fill its box, and a line along the
-// box's edge reads as part of the number (a minus sign lost in a wall's line).
+// clear, at the nearest place clear without that room, else clear of every other value.  A
+// place is clear when the label keeps kClearance from every line and value: its glyphs fill
+// its box, and a line along the box's edge reads as part of the number (a minus sign lost in
+// a wall's line).
 void PlaceLabels(CDxfWriter& w, const std::vector<LabelRequest>& requests) {
   constexpr int kStep = 30, kSteps = 5, kClearance = 5;
   for (const LabelRequest& r : requests) {
@@ -55,16 +56,7 @@ void PlaceLabels(CDxfWriter& w, const std::vector<LabelRequest>& requests) {
         const int u = r.u + side * j * kStep;
         spots.push_back(r.slab ? CDxfWriter::TextSpot{u, r.v, r.alignment, 1} : CDxfWriter::TextSpot{r.v, u, r.alignment, 0});
       }
-    bool placed = false;
-    for (const CDxfWriter::TextSpot& spot : spots) {
-      CDxfWriter::Box b = CDxfWriter::TextBox(spot.x, spot.y, r.text, spot.flags, spot.turned);
-      b = {b.x0 - kClearance, b.y0 - kClearance, b.x1 + kClearance, b.y1 + kClearance};
-      if (!w.IsClear(b)) continue;
-      w.Text(spot.x, spot.y, r.text, spot.flags, spot.turned);
-      placed = true;
-      break;
-    }
-    if (!placed) w.TextAtClearSpot(spots.data(), static_cast<int>(spots.size()), r.text);
+    w.TextAtClearSpot(spots.data(), static_cast<int>(spots.size()), r.text, nullptr, kClearance);
   }
 }
 
