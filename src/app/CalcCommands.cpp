@@ -163,8 +163,7 @@ int ValidateLongInput(CalcCommandHost& host) {
     // A face with bars is held to the rebar editor's range: a bar of the table, a cover from
     // 30 mm and a bar count from 1 (a face without bars gets the defaults below).
     const double dia = LongData.BarDia[0][face];
-    const bool tableSize = dia > 0.0 && dia < 1000.0 && dia == static_cast<int>(dia) && IsRebarSize(static_cast<int>(dia));
-    if (!std::isfinite(dia) || (IsNonZero(dia) && !tableSize))
+    if (!std::isfinite(dia) || (IsNonZero(dia) && !IsRebarSizeValue(dia)))
       return Report(host, "鉄筋の直径を鉄筋径の表（D6～D51）から選んでください。", "直径", kCmdLongRebar);
     if (IsNonZero(LongData.BarDia[0][face])) {
       if (!InRangeTol(LongData.BarCover[0][face], limits::kLongBarCoverMin, thickMm))

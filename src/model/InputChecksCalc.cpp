@@ -58,12 +58,6 @@ int FailEditRange(CalcInputFault& fault, int command, const char* format, const 
 
 int UnitIndex() { return GetUnitSystem() == UnitsConventional ? 1 : 0; }
 
-// A bar diameter held as a real number: 0 (no bar) or exactly one of the sizes of the table.
-bool IsBarSizeValue(double d) {
-  if (d == 0.0) return true;
-  return d > 0.0 && d < 1000.0 && d == static_cast<int>(d) && IsRebarSize(static_cast<int>(d));
-}
-
 // The first bar diameter of a used-rebar record that is neither 0 nor a size of the table:
 // its place (layer and set) into where, 0 when every diameter is sound.
 int FirstForeignDiameter(const CheckSection& r, std::string& where) {
@@ -71,7 +65,7 @@ int FirstForeignDiameter(const CheckSection& r, std::string& where) {
   for (int layer = 0; layer < 2; ++layer)
     for (int set = 0; set < 2; ++set) {
       const int d = layers[layer][set];
-      if (d == 0 || IsRebarSize(d)) continue;
+      if (!IsForeignRebarDiameter(d)) continue;
       where = std::string(layer == 0 ? "１段目" : "２段目") + (set == 0 ? "(1)" : "(2)");
       return d;
     }
@@ -109,10 +103,10 @@ int CheckApproachSlabsForCalc(CalcInputFault& fault) {
     const ApproachSlabRecord& a = ApproachSlab[s];
     if (!present[s] || a.DesignSlab != 1) continue;
     const std::string side = s == 0 ? "左側" : "右側";
-    if (!IsBarSizeValue(a.BarDia[1]) || a.BarDia[1] == 0.0 || !(a.BarPitch[1] > 0.0))
+    if (!IsRebarSizeValue(a.BarDia[1]) || !(a.BarPitch[1] > 0.0))
       return FailJoined(fault, kCmdUsedRebarSlab, side + "踏掛版の下面側使用鉄筋（径と間隔）を入力してください。",
                         "踏掛版の使用鉄筋");
-    if (!IsBarSizeValue(a.BarDia[0]))
+    if (IsForeignRebarDiameter(a.BarDia[0]))
       return FailJoined(fault, kCmdUsedRebarSlab, side + "踏掛版の上面側使用鉄筋の径を入力し直してください。",
                         "踏掛版の使用鉄筋");
   }
@@ -487,7 +481,7 @@ int CheckUsedRebarSizes(CalcInputFault& fault) {
       return refuse("使用鉄筋（隅角部）", diagonal, faces[0], d, kCmdUsedRebarCorner);
     for (int set = 0; set < 2; ++set) {
       const int d = CheckBarSetA[k][set];
-      if (d == 0 || IsRebarSize(d)) continue;
+      if (!IsForeignRebarDiameter(d)) continue;
       where = std::string("１段目") + (set == 0 ? "(1)" : "(2)");
       return refuse("使用鉄筋（隅角部）", diagonal, faces[1], d, kCmdUsedRebarCorner);
     }
@@ -504,19 +498,18 @@ int CheckWingUsedRebarSizes(CalcInputFault& fault) {
                                       place, d),
                       "使用鉄筋");
   };
-  auto foreign = [](int d) { return d != 0 && !IsRebarSize(d); };
   for (int w = 0; w < kWingCount; ++w) {
     if (!HasWing(w)) continue;
     for (int j = 0; j < kWingSectionMax; ++j) {
       const WingRebarSection& n = WingRebarUsed[w][j];
       const WingRebarSection& a = WingRebarUsedAdd[w][j];
-      if (foreign(n.BarDia1)) return refuse(w, "背面使用鉄筋", n.BarDia1, kCmdWingUsedNormal);
-      if (foreign(n.BarDia2)) return refuse(w, "前面使用鉄筋", n.BarDia2, kCmdWingUsedNormal);
-      if (foreign(a.BarDia1)) return refuse(w, "背面使用鉄筋", a.BarDia1, kCmdWingUsedWind);
-      if (foreign(a.BarDia2)) return refuse(w, "前面使用鉄筋", a.BarDia2, kCmdWingUsedWind);
+      if (IsForeignRebarDiameter(n.BarDia1)) return refuse(w, "背面使用鉄筋", n.BarDia1, kCmdWingUsedNormal);
+      if (IsForeignRebarDiameter(n.BarDia2)) return refuse(w, "前面使用鉄筋", n.BarDia2, kCmdWingUsedNormal);
+      if (IsForeignRebarDiameter(a.BarDia1)) return refuse(w, "背面使用鉄筋", a.BarDia1, kCmdWingUsedWind);
+      if (IsForeignRebarDiameter(a.BarDia2)) return refuse(w, "前面使用鉄筋", a.BarDia2, kCmdWingUsedWind);
     }
     for (int d : WingCornerRebarUsed[w].CornerBarDia)
-      if (foreign(d)) return refuse(w, "隅角部の使用鉄筋", d, kCmdWingUsedCorner);
+      if (IsForeignRebarDiameter(d)) return refuse(w, "隅角部の使用鉄筋", d, kCmdWingUsedCorner);
   }
   return 1;
 }
@@ -555,10 +548,10 @@ int CheckWingCalcInput(CalcInputFault& fault) {
       const WingRebarRecord& r = WingRebar[w];
       int foreign = 0;
       for (int d : {r.MainDiaOut, r.MainDiaIn})
-        if (!foreign && d != 0 && !IsRebarSize(d)) foreign = d;
+        if (!foreign && IsForeignRebarDiameter(d)) foreign = d;
       for (const auto& face : r.DistDia)
         for (int d : face)
-          if (!foreign && d != 0 && !IsRebarSize(d)) foreign = d;
+          if (!foreign && IsForeignRebarDiameter(d)) foreign = d;
       if (foreign)
         return FailJoined(fault, kCmdWingRebar,
                           FormatCheckText("鉄筋 D%d は鉄筋径の表（D6～D51）にない径です。", foreign), "補強鉄筋");

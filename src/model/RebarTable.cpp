@@ -18,6 +18,14 @@ int RebarSizeIndex(int diameter) {
 
 int IsRebarSize(int diameter) { return diameter != 0 && RebarSizeAt(RebarSizeIndex(diameter)) == diameter ? 1 : 0; }
 
+bool IsRebarSizeValue(double diameter) {
+  // The range test comes first: a value outside int must not be converted.
+  return diameter > 0.0 && diameter < 1000.0 && diameter == static_cast<int>(diameter) &&
+         IsRebarSize(static_cast<int>(diameter));
+}
+
+bool IsForeignRebarDiameter(double diameter) { return diameter != 0.0 && !IsRebarSizeValue(diameter); }
+
 int RebarSizeAt(int index) {
   return (index >= 0 && index < kRebarSizes) ? RebarSizeTable[index] : 0;
 }

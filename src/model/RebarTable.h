@@ -17,6 +17,12 @@ extern const double RebarAreaTable[kRebarSizes];
 int RebarSizeIndex(int diameter);
 // 1 when diameter is one of the sizes of RebarSizeTable (0, no bar, is none of them).
 int IsRebarSize(int diameter);
+// IsRebarSize of a diameter held as a real number: true only for a whole number of mm that is
+// one of the sizes (not for 0, a fraction, an infinity or NaN).
+bool IsRebarSizeValue(double diameter);
+// A diameter that names a bar outside the table: neither 0 (no bar) nor one of its sizes (a
+// fraction, an infinity or NaN is foreign too).
+bool IsForeignRebarDiameter(double diameter);
 // Diameter at index 0..12; 0 for an index outside the table.
 int RebarSizeAt(int index);
 // Nominal area of one bar in cm2; a diameter not in the table (also 0) gives the D6 area.

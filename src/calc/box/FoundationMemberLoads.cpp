@@ -1,7 +1,5 @@
 #include "calc/box/FoundationMemberLoads.h"
 
-#include <cmath>
-
 #include "calc/box/LoadTables.h"
 #include "calc/box/MemberLoads.h"
 #include "calc/solver/WinklerBeam.h"
@@ -33,11 +31,9 @@ int FoundationMomentLoadFixedEnd(double M, double a, double L, double lambda, in
 
 int FoundationTrapezoidLoadFixedEnd(double w1, double w2, double start, double length, double L,
                                     double lambda, int loadCase, int member) {
-  // A zero length is a point load of w1 (the convention of the load records); a piece of
-  // another length below 0.0001 is its resultant at its middle, as on an ordinary member.
-  if (length == 0.0) return FoundationPointLoadFixedEnd(w1, start, L, lambda, loadCase, member);
-  if (std::fabs(length) < 0.0001)
-    return FoundationPointLoadFixedEnd((w1 + w2) / 2.0 * length, start + length / 2.0, L, lambda, loadCase, member);
+  double P = 0.0, a = 0.0;
+  if (ShortPieceAsPointLoad(w1, w2, start, length, P, a))
+    return FoundationPointLoadFixedEnd(P, a, L, lambda, loadCase, member);
   if (L <= 0.0) return MemberLengthNotPositive;
   double f[4] = {0.0, 0.0, 0.0, 0.0};
   if (length > 0.0) {

@@ -14,9 +14,8 @@ namespace vek {
 int FoundationPointLoadFixedEnd(double P, double a, double L, double lambda, int loadCase, int member);
 // Clockwise moment M at a.
 int FoundationMomentLoadFixedEnd(double M, double a, double L, double lambda, int loadCase, int member);
-// Linear load from w1 at start to w2 at start + length.  Length 0 is the point load w1 at
-// start; another length below 0.0001 makes it its resultant (w1 + w2)/2 x length as a point
-// load at start + length/2 (as TrapezoidLoadFixedEnd).
+// Linear load from w1 at start to w2 at start + length; a piece of length below 0.0001 is
+// the point load of ShortPieceAsPointLoad (MemberLoads.h), as in TrapezoidLoadFixedEnd.
 int FoundationTrapezoidLoadFixedEnd(double w1, double w2, double start, double length, double L,
                                     double lambda, int loadCase, int member);
 

@@ -41,6 +41,18 @@ int LinearLoadFixedEnd(double c0, double c1, double x1, double x2, double L, int
 
 }  // namespace
 
+bool ShortPieceAsPointLoad(double w1, double w2, double start, double length, double& P, double& a) {
+  if (length == 0.0) {
+    P = w1;
+    a = start;
+    return true;
+  }
+  if (!(std::fabs(length) < 0.0001)) return false;
+  P = (w1 + w2) / 2.0 * length;
+  a = start + length / 2.0;
+  return true;
+}
+
 int PointLoadFixedEnd(double P, double a, double b, double L, int loadCase, int member) {
   if (L <= 0.0) return MemberLengthNotPositive;
   double L2 = L * L, L3 = L2 * L;
@@ -89,13 +101,9 @@ int MomentLoadFixedEnd(double M, double a, double L, int loadCase, int member) {
 
 int TrapezoidLoadFixedEnd(double w1, double w2, double start, double length, double L, int loadCase,
                           int member) {
-  // A zero length is a point load of w1 (the convention of the load records); a piece of
-  // another length below 0.0001 is its resultant at its middle.
-  if (length == 0.0) return PointLoadFixedEnd(w1, start, L - start, L, loadCase, member);
-  if (std::fabs(length) < 0.0001) {
-    const double a = start + length / 2.0;
-    return PointLoadFixedEnd((w1 + w2) / 2.0 * length, a, L - a, L, loadCase, member);
-  }
+  double P = 0.0, a = 0.0;
+  if (ShortPieceAsPointLoad(w1, w2, start, length, P, a))
+    return PointLoadFixedEnd(P, a, L - a, L, loadCase, member);
   double x1 = start, x2 = start + length;
   if (w1 * w2 < 0.0) {
     // End intensities of opposite signs: the line from w1 to w2 is exactly a falling
@@ -166,11 +174,8 @@ double FallingTriangleMomentAt(double x, double w, double x1, double x2, double 
 }
 
 double TrapezoidMomentAt(double x, double w1, double w2, double x1, double x2, double L) {
-  if (x1 == x2) return PointLoadMomentAt(x, w1, x1, L - x1, L);  // a point load w1
-  if (std::fabs(x1 - x2) < 0.0001) {
-    const double a = (x1 + x2) / 2.0;  // the resultant of a very short piece at its middle
-    return PointLoadMomentAt(x, (w1 + w2) / 2.0 * (x2 - x1), a, L - a, L);
-  }
+  double P = 0.0, a = 0.0;
+  if (ShortPieceAsPointLoad(w1, w2, x1, x2 - x1, P, a)) return PointLoadMomentAt(x, P, a, L - a, L);
   if (w1 * w2 < 0.0) {
     // Opposite signs: the exact split, as in TrapezoidLoadFixedEnd.
     return FallingTriangleMomentAt(x, w1, x1, x2, L) + RisingTriangleMomentAt(x, w2, x1, x2, L);
@@ -195,6 +200,8 @@ double TrapezoidMomentAt(double x, double w1, double w2, double x1, double x2, d
 double PointLoadShearAt(double x, double P, double x1) { return x > x1 ? P : 0.0; }
 
 double TrapezoidShearAt(double x, double w1, double w2, double x1, double x2, double /*L*/) {
+  double P = 0.0, a = 0.0;
+  if (ShortPieceAsPointLoad(w1, w2, x1, x2 - x1, P, a)) return PointLoadShearAt(x, P, a);
   double sign = 1.0;
   if (w1 < 0.0 || w2 < 0.0) {
     w1 = -w1;
@@ -202,11 +209,7 @@ double TrapezoidShearAt(double x, double w1, double w2, double x1, double x2, do
     sign = -1.0;
   }
   double v;
-  if (x1 == x2)
-    v = PointLoadShearAt(x, w1, x1);  // a point load w1
-  else if (std::fabs(x1 - x2) < 0.0001)
-    v = PointLoadShearAt(x, (w1 + w2) / 2.0 * (x2 - x1), (x1 + x2) / 2.0);
-  else if (x + 0.0001 < x1)
+  if (x + 0.0001 < x1)
     v = 0.0;
   else if (x + 0.0001 > x2)
     v = (x2 - x1) * (w1 + w2) / 2.0;

@@ -19,6 +19,13 @@ namespace vek {
 
 constexpr int MemberLengthNotPositive = 10;
 
+// A linear load piece from w1 at start to w2 at start + length that acts as a point load:
+// length 0 is the point load w1 at start (the convention of the load records); another length
+// below 0.0001 is the piece's resultant (w1 + w2)/2 x length at its middle, start + length/2.
+// Returns true with P and a set for such a piece; false, leaving them untouched, for a longer
+// one.
+bool ShortPieceAsPointLoad(double w1, double w2, double start, double length, double& P, double& a);
+
 // Point load P at a: Q1 = P b^2 (3a + b)/L^3, Q2 = P a^2 (a + 3b)/L^3, M1 = P a b^2/L^2,
 // M2 = -P a^2 b/L^2.
 int PointLoadFixedEnd(double P, double a, double b, double L, int loadCase, int member);
@@ -33,9 +40,9 @@ int FallingTriangleLoadFixedEnd(double w, double x1, double x2, double L, int lo
 // Clockwise moment M at a: Q1 = -6abM/L^3, Q2 = -Q1, M1 = -M b (2a - b)/L^2,
 // M2 = -M a (2b - a)/L^2.
 int MomentLoadFixedEnd(double M, double a, double L, int loadCase, int member);
-// Linear load from w1 at start to w2 at start + length.  Length 0 is the point load w1 at
-// start; another length below 0.0001 makes it its resultant (w1 + w2)/2 x length as a point
-// load at start + length/2.  Returns the sum of the results of the routines it calls.
+// Linear load from w1 at start to w2 at start + length; a piece of length below 0.0001 is
+// the point load of ShortPieceAsPointLoad.  Returns the sum of the results of the routines it
+// calls.
 int TrapezoidLoadFixedEnd(double w1, double w2, double start, double length, double L, int loadCase,
                           int member);
 // Axial loads (positive in +x): uniform p over the member (N1 = N2 = -pL/2, L not tested),
@@ -53,8 +60,8 @@ double PointLoadMomentAt(double x, double P, double x1, double b, double L);  //
 double UniformLoadMomentAt(double x, double w, double x1, double x2, double L);
 double RisingTriangleMomentAt(double x, double w, double x1, double x2, double L);
 double FallingTriangleMomentAt(double x, double w, double x1, double x2, double L);
-// Linear load from w1 at x1 to w2 at x2; x1 == x2 is the point load w1 at x1, another
-// |x1 - x2| < 0.0001 its resultant (w1 + w2)/2 x (x2 - x1) as a point load at the middle.
+// Linear load from w1 at x1 to w2 at x2; a piece with |x2 - x1| < 0.0001 is the point load
+// of ShortPieceAsPointLoad (x1 == x2: w1 at x1).
 double TrapezoidMomentAt(double x, double w1, double w2, double x1, double x2, double L);
 double PointLoadShearAt(double x, double P, double x1);  // P when x > x1 (strictly)
 double TrapezoidShearAt(double x, double w1, double w2, double x1, double x2, double L);

@@ -300,12 +300,10 @@ void ElasticFoundationLoadShare(double& S, double& M, double x, const MemberLoad
       M -= p.Moment * KrylovY1(t);
       S -= 4.0 * beta * p.Moment * KrylovY4(t);
     }
-    if (std::fabs(p.Length) < 0.0001) {
-      // A concentrated load (length 0) is its own force; a very short piece is its resultant
-      // at its middle, as in the statics of an ordinary member (TrapezoidShearAt).
-      const double at = p.Length == 0.0 ? p.Start : p.Start + p.Length / 2.0;
-      const double force =
-          p.Length == 0.0 ? p.StartIntensity : (p.StartIntensity + p.EndIntensity) / 2.0 * p.Length;
+    // A concentrated load or a very short piece acts as one force, as in the statics of an
+    // ordinary member (TrapezoidShearAt).
+    double force = 0.0, at = 0.0;
+    if (ShortPieceAsPointLoad(p.StartIntensity, p.EndIntensity, p.Start, p.Length, force, at)) {
       if (x > at && force != 0.0) {
         const double t = beta * (x - at);
         S += force * KrylovY1(t);

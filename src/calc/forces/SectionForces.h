@@ -92,8 +92,7 @@ double CosSinh(double beta, double p, double q);  // cos(beta p) sinh(beta q)
 // Shear and moment at x caused by the loads on a member on an elastic foundation (beta =
 // (K / 4EI)^(1/4)) with zero deflection, rotation, moment and shear at its start: the share of
 // the loads in bottom-slab signs (equal to the statics of the loads as beta -> 0).  A piece
-// of length 0 is a concentrated force of its StartIntensity; a piece shorter than 0.0001 acts
-// as its resultant at its middle.
+// shorter than 0.0001 acts as the point load of ShortPieceAsPointLoad (MemberLoads.h).
 void ElasticFoundationLoadShare(double& S, double& M, double x, const MemberLoadPiece* pieces,
                                 int count, double beta);
 

@@ -234,8 +234,6 @@ void PlaceLongitudinalLoad(double w1, double w2, double start, double length) {
     // Members on the elastic foundation take the fixed-end forces of that beam.
     if (lambda > 0.0)
       FoundationTrapezoidLoadFixedEnd(p.W1, p.W2, p.Start, p.Length, l, lambda, -1, 0);
-    else if (p.Length == 0.0)
-      PointLoadFixedEnd(p.W1, p.Start, l - p.Start, l, -1, 0);
     else
       TrapezoidLoadFixedEnd(p.W1, p.W2, p.Start, p.Length, l, -1, 0);
     for (int j = 0; j < 6; ++j) LongMemberLoad[k][j] += ScratchMemberLoad[0][j];

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "calc/design/ShearCheck.h"
 #include "model/RebarArrange.h"
 #include "model/SectionVocabulary.h"
 #include "model/StringTable.h"
@@ -262,6 +263,16 @@ void ShearGridFrame(CellGridModel& m, int variant, int cells, const char* const*
     if (last > first) m.MergeCells(0, first + 3, 0, last + 3);
     m.SetCellText(0, first + 3, ResultMemberName(g, cells));
   }
+}
+
+ShearStressHeaders ShearStressColumnHeaders(bool si) {
+  if (si) return {"せん断応力度\nτ\n(N/mm^2)", "許容応力度\nτa1･α\n(N/mm^2)", "上限値\nτa2\n(N/mm^2)"};
+  return {"せん断応力度\nτ\n(kgf/cm^2)", "許容応力度\nτa1･α\n(kgf/cm^2)", "上限値\nτa2\n(kgf/cm^2)"};
+}
+
+void SetShearAllowableCells(CellGridModel& m, int col, int row, const ShearBlock& b, int s) {
+  m.SetCellDouble(col, row, b.AllowShearConcrete[s]);
+  m.SetCellDouble(col + 1, row, b.AllowShearUpper[s]);
 }
 
 std::string ResultMemberName(int g, int cells) {

@@ -21,6 +21,7 @@
 namespace vek {
 
 class CellGridModel;
+struct ShearBlock;
 
 enum ResultDlgIds : int {
   IdcResultGrid = 1054,
@@ -142,6 +143,19 @@ void StretchResultGrid(CBaseDlg& owner, CCellGridEx& grid, const Rect& fitted, i
 // column 1 and formats[c] right-aligned from column 2 on (one entry per column).
 void ShearGridFrame(CellGridModel& m, int variant, int cells, const char* const* headers,
                     const std::vector<const char*>& formats);
+
+// The shear stress and its two allowables side by side, as the shear-stress and stirrup grids
+// show them: tau, tau_a1 alpha (up to which the concrete carries the shear alone) and the
+// upper limit tau_a2 (of concrete and shear reinforcement together).  The headers carry the
+// stress unit of si (N/mm^2, else kgf/cm^2).
+struct ShearStressHeaders {
+  const char* tau;
+  const char* concrete;
+  const char* upper;
+};
+ShearStressHeaders ShearStressColumnHeaders(bool si);
+// Writes tau_a1 alpha of slot s (0..19) of block b at column col and tau_a2 at col + 1 of row.
+void SetShearAllowableCells(CellGridModel& m, int col, int row, const ShearBlock& b, int s);
 
 // The member name shown for member group g of a box of cells cells (its tab text and its
 // grid cell): the middle wall of a two-cell box is "中  壁", group cells + 3 the diagonal.

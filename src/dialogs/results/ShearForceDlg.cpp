@@ -48,6 +48,7 @@ int IndexOf(int p) { return p >= 20 ? p - 20 : p; }
 
 // Columns of the shear-stress view: alpha, S, tau, both allowables and the verdict.
 enum StressColumn { ColFactor = 2, ColShear, ColTau, ColTauConcrete, ColTauUpper, ColVerdict, StressColumns };
+static_assert(ColTauUpper == ColTauConcrete + 1, "SetShearAllowableCells writes both allowables side by side");
 
 }  // namespace
 
@@ -85,10 +86,9 @@ void CShearForceDlg::Fill() {
                          si ? "軸力\nＮ\n(kN)" : "軸力\nＮ\n(tf)", si ? "せん断力\nＳ\n(kN)" : "せん断力\nＳ\n(tf)"};
   // Both allowables of the check stand side by side: up to tau_a1 alpha the concrete carries
   // the shear alone, above tau_a2 nothing does; the verdict is the results tree's.
+  const ShearStressHeaders tau = ShearStressColumnHeaders(si);
   const char* stress[] = {"部材名称", "照査位置", "割増し係数\nα\n【τa1】", si ? "せん断力\nＳ\n(kN)" : "せん断力\nＳ\n(tf)",
-                          si ? "せん断応力度\nτ\n(N/mm^2)" : "せん断応力度\nτ\n(kgf/cm^2)",
-                          si ? "許容応力度\nτa1･α\n(N/mm^2)" : "許容応力度\nτa1･α\n(kgf/cm^2)",
-                          si ? "上限値\nτa2\n(N/mm^2)" : "上限値\nτa2\n(kgf/cm^2)", "判定"};
+                          tau.tau, tau.concrete, tau.upper, "判定"};
   const int cols = mode_ == 0 ? 5 : StressColumns;
   std::vector<const char*> formats(cols, "8.2f");
   if (mode_ == 1) formats[ColVerdict] = "s";
@@ -130,8 +130,7 @@ void CShearForceDlg::FillRows() {
       m.SetCellDouble(ColTau, r, b.ShearStress[s]);
     else
       m.SetCellText(ColTau, r, kNoTensionBarsText);
-    m.SetCellDouble(ColTauConcrete, r, b.AllowShearConcrete[s]);
-    m.SetCellDouble(ColTauUpper, r, b.AllowShearUpper[s]);
+    SetShearAllowableCells(m, ColTauConcrete, r, b, s);
     m.SetCellText(ColVerdict, r, ShearVerdictText(verdict));
   }
   Grid()->Refresh();

@@ -50,12 +50,15 @@ TEST_F(RebarQuantityDlgTest, StirrupsShowTheShearRecordAndTheFourSpacings) {
     const int k = ShearListVariant(3, 3);
     // Fill the records by hand (tau_a1 alpha 0.5, tau_a2 1.6): one row at the concrete's
     // allowable, one above it with its stirrups designed (passing, black), one above tau_a2
-    // (failing, red).
+    // (failing, red).  The single stored allowable is tau_a2, as under the design methods with
+    // shear reinforcement: the view shows both allowables of the verdict, never it alone.
+    cndC.ShearMethod = 1;
     for (int i = 0; i < ShearPosCount(k); ++i) {
       const int p = ShearPosAt(k, i);
       ShearBlock& b = ShearResult.Block[p >= 20];
       b.ShearStress[p % 20] = 0.1 + 0.01 * i;
-      b.AllowShear[p % 20] = b.AllowShearConcrete[p % 20] = 0.5;
+      b.AllowShearConcrete[p % 20] = 0.5;
+      b.AllowShear[p % 20] = 1.6;
       b.AllowShearUpper[p % 20] = 1.6;
       for (int j = 0; j < 4; ++j) b.StirrupArea[p % 20][j] = 100.0 * j + i + 0.2718;
     }
@@ -65,17 +68,24 @@ TEST_F(RebarQuantityDlgTest, StirrupsShowTheShearRecordAndTheFourSpacings) {
     RunDialog<CStirrupDlg>(RunStirrupCommand, [&](CStirrupDlg& d) {
       CCellGridEx* g = d.Grid();
       ASSERT_EQ(g->Model().GetRowCount(), 36 + 3);
+      ASSERT_EQ(g->Model().GetColCount(), 9);
+      // tau, tau_a1 alpha and tau_a2, then the areas of the four spacings.
+      const char* stress = units == 0 ? "(N/mm^2)" : "(kgf/cm^2)";
+      EXPECT_EQ(Cell(g, 2, 0), std::string("せん断応力度\nτ\n") + stress);
+      EXPECT_EQ(Cell(g, 3, 0), std::string("許容応力度\nτa1･α\n") + stress);
+      EXPECT_EQ(Cell(g, 4, 0), std::string("上限値\nτa2\n") + stress);
       // 125, 150, 250, 300 mm: millimetres in SI, centimetres otherwise.
       const char* spacings[2][4] = {{" 125", " 150", " 250", " 300"}, {" 12.5", " 15.0", " 25.0", " 30.0"}};
-      for (int j = 0; j < 4; ++j) EXPECT_EQ(Cell(g, 4 + j, 2), spacings[units][j]);
-      EXPECT_EQ(Cell(g, 4, 0), units == 0 ? "ｽﾀｰﾗｯﾌﾟの断面積Ａ_w(mm^2)" : "ｽﾀｰﾗｯﾌﾟの断面積Ａ_w(cm^2)");
+      for (int j = 0; j < 4; ++j) EXPECT_EQ(Cell(g, 5 + j, 2), spacings[units][j]);
+      EXPECT_EQ(Cell(g, 5, 0), units == 0 ? "ｽﾀｰﾗｯﾌﾟの断面積Ａ_w(mm^2)" : "ｽﾀｰﾗｯﾌﾟの断面積Ａ_w(cm^2)");
       for (int i = 0; i < 36; ++i) {
         const int p = ShearPosAt(k, i);
         const ShearBlock& b = ShearResult.Block[p >= 20];
         EXPECT_EQ(Cell(g, 2, i + 3), Num(b.ShearStress[p % 20], 3));
-        EXPECT_EQ(Cell(g, 3, i + 3), Num(b.AllowShear[p % 20], 3));
-        for (int j = 0; j < 4; ++j) EXPECT_EQ(Cell(g, 4 + j, i + 3), Num(b.StirrupArea[p % 20][j], units == 0 ? 1 : 3));
-        for (int c = 2; c < 8; ++c) EXPECT_EQ(IsRed(g, c, i + 3), i == 2) << i << " col " << c;
+        EXPECT_EQ(Cell(g, 3, i + 3), "0.500") << i;
+        EXPECT_EQ(Cell(g, 4, i + 3), "1.600") << i;
+        for (int j = 0; j < 4; ++j) EXPECT_EQ(Cell(g, 5 + j, i + 3), Num(b.StirrupArea[p % 20][j], units == 0 ? 1 : 3));
+        for (int c = 2; c < 9; ++c) EXPECT_EQ(IsRed(g, c, i + 3), i == 2) << i << " col " << c;
       }
     });
   }
