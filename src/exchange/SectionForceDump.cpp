@@ -29,6 +29,10 @@ const char* const kUnitLoadNames[kUnitLoadCount] = {
 // Said of a name this run could not write whose file of an earlier run was there.
 constexpr char kEarlierFileRemoved[] = "以前の計算のﾌｧｲﾙは削除しました";
 constexpr char kEarlierFileKept[] = "以前の計算のﾌｧｲﾙが残っています";
+// Said of an earlier run's file of a name this run has none of that stays: read-only, or
+// the folder does not let it go.
+constexpr char kNotThisRunsReadOnly[] = "この計算にはないﾌｧｲﾙですが、読み取り専用のため削除しませんでした";
+constexpr char kNotThisRunsUndeletable[] = "この計算にはないﾌｧｲﾙですが、削除できませんでした";
 
 const char* const kEarthCasePrefix[kEarthCaseMax] = {"土圧係数ケース１－", "土圧係数ケース２－"};
 
@@ -110,14 +114,16 @@ int WriteSectionForceDumpFile(std::string_view path, std::string_view title,
 }
 
 int WriteSectionForceDumps(std::string_view folder, std::vector<FileFailure>* failed) {
-  std::vector<std::string> due;  // names of this run's files, written or not
+  std::vector<std::string> done;  // names of the files this run wrote
   std::vector<FileFailure> localFailed;
   auto write = [&](const std::string& path, const std::string& title, const ForceTable& table,
                    int kind) {
-    due.push_back(path.substr(path.rfind('/') + 1));
     std::string reason;
     const int ok = WriteSectionForceDumpFile(path, title, table, kind, &reason);
-    if (!ok) localFailed.push_back({path, reason});
+    if (ok)
+      done.push_back(path.substr(path.rfind('/') + 1));
+    else
+      localFailed.push_back({path, reason});
     return ok;
   };
   int written = write(JoinPath(folder, "momentmax.dat"), "モーメント最大", EnvMomentMax,
@@ -141,17 +147,25 @@ int WriteSectionForceDumps(std::string_view folder, std::vector<FileFailure>* fa
       write(CaseFile(folder, "comb", e + 1, c + 1), title, CaseForce[e][c], DumpPlain);
     }
   }
-  // The folder holds this run's files only: the dump files of an earlier run that this run
-  // has no file for (a load case deleted since) go, and so does the earlier file of a name
-  // this run could not write, which holds another calculation's forces.  A file the user made
-  // read-only stays.  The message says for each name which of the two happened.
-  for (const std::string& name : ListFolder(folder, "*.dat"))
-    if (IsDumpFileName(name) && std::find(due.begin(), due.end(), name) == due.end())
-      RemoveFile(JoinPath(folder, name));
-  for (FileFailure& f : localFailed) {
-    if (!FileExists(f.Path)) continue;
-    const bool removed = !IsReadOnlyFile(f.Path) && RemoveFile(f.Path);
-    f.Reason += "。" + std::string(removed ? kEarlierFileRemoved : kEarlierFileKept);
+  // The folder holds this run's files only: every dump file this run did not write holds
+  // another calculation's forces and goes, whether this run has no file of its name (a load
+  // case deleted since) or could not write it.  A file the user made read-only stays.  The
+  // message says of each name this run could not write which of the two happened, and names
+  // each earlier file that stays though this run has none of its name.
+  const std::size_t writeFailures = localFailed.size();
+  for (const std::string& name : ListFolder(folder, "*.dat")) {
+    if (!IsDumpFileName(name) || std::find(done.begin(), done.end(), name) != done.end()) continue;
+    const std::string path = JoinPath(folder, name);
+    const bool readOnly = IsReadOnlyFile(path);
+    const bool removed = !readOnly && RemoveFile(path);
+    const auto end = localFailed.begin() + static_cast<std::ptrdiff_t>(writeFailures);
+    const auto f = std::find_if(localFailed.begin(), end,
+                                [&path](const FileFailure& x) { return x.Path == path; });
+    if (f != end)
+      f->Reason += "。" + std::string(removed ? kEarlierFileRemoved : kEarlierFileKept);
+    else if (!removed)
+      localFailed.push_back({path, std::string(readOnly ? kNotThisRunsReadOnly : kNotThisRunsUndeletable) +
+                                       "。" + kEarlierFileKept});
   }
   if (failed) failed->insert(failed->end(), localFailed.begin(), localFailed.end());
   return written;

@@ -31,11 +31,13 @@ int WriteSectionForceDumpFile(std::string_view path, std::string_view title,
 // Writes every dump file into folder: the three design envelopes, each used unit load and
 // each load case, for every earth-pressure case of the design.  A file that cannot be
 // written goes into failed (when given) with its cause; the others are still written.  Then
-// the dump files of an earlier run that this run has no file for (a load case deleted since)
-// and the earlier files of the names this run could not write are deleted, so the folder
-// holds this run's files only; an earlier file that cannot be deleted (a read-only file) is
-// kept.  The cause of each failure ends with which of the two happened to its earlier file.
-// Returns how many of the three envelope files were written.
+// every dump file in folder that this run did not write is deleted, whether this run has no
+// file of its name (a load case deleted since) or could not write it, so the folder holds
+// this run's files only; but a file the user made read-only is kept (as one the folder does
+// not let go).  The cause of each write failure ends with whether its earlier file was
+// deleted or kept; an earlier file kept though this run has no file of its name also goes
+// into failed, its cause saying so.  Returns how many of the three envelope files were
+// written.
 int WriteSectionForceDumps(std::string_view folder, std::vector<FileFailure>* failed = nullptr);
 
 // The message for the user about dump files that could not be written; empty when none.

@@ -178,6 +178,39 @@ TEST_F(SectionForceDumpTest, ASecondRunReplacesTheFirstAndNeverMixesWithIt) {
             "   0.00000        99.00000         0.00000         0.00000");
 }
 
+// The earlier run's file of a load case deleted since, which the user made read-only, stays
+// as a read-only file of a name this run could not write does, and the message names it;
+// this run's files are all written.
+TEST_F(SectionForceDumpTest, AReadOnlyFileOfACaseDeletedSinceStaysAndIsNamed) {
+  LoadCase.CaseCount = 2;
+  ASSERT_EQ(WriteSectionForceDumps(folder_), 3);
+  const std::string dropped = Path("comb1-2.dat");
+  std::string earlier;
+  ASSERT_TRUE(ReadFile(dropped, earlier));
+  ASSERT_EQ(::chmod(ToFsPath(dropped).c_str(), 0444), 0);
+
+  LoadCase.CaseCount = 1;
+  std::vector<FileFailure> failed;
+  EXPECT_EQ(WriteSectionForceDumps(folder_, &failed), 3);
+  std::string now;
+  ASSERT_TRUE(ReadFile(dropped, now));
+  EXPECT_TRUE(now == earlier);
+  ASSERT_EQ(failed.size(), 1u);
+  EXPECT_EQ(failed[0].Path, dropped);
+  EXPECT_EQ(failed[0].Reason,
+            "この計算にはないﾌｧｲﾙですが、読み取り専用のため削除しませんでした。以前の計算のﾌｧｲﾙが残っています")
+      << Cp932ToUtf8(failed[0].Reason);
+  EXPECT_NE(DumpFailureMessage(failed).find(dropped + "\n　" + failed[0].Reason + "。"), std::string::npos);
+  EXPECT_TRUE(FileExists(Path("comb1-1.dat")));
+
+  // Writable again, it goes with the next run.
+  ASSERT_EQ(::chmod(ToFsPath(dropped).c_str(), 0644), 0);
+  failed.clear();
+  EXPECT_EQ(WriteSectionForceDumps(folder_, &failed), 3);
+  EXPECT_TRUE(failed.empty());
+  EXPECT_FALSE(FileExists(dropped));
+}
+
 TEST_F(SectionForceDumpTest, DeletingRemovesOnlyThisProgramsDumpFiles) {
   const char* ours[] = {"momentmax.dat", "momentmin.dat", "shearmax.dat", "load1-16.dat",
                         "comb2-25.dat"};

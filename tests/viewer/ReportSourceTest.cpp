@@ -137,7 +137,8 @@ TEST(Rlb, APipeOrADeviceIsNoDocument) {
 
 // A document far beyond any report is refused before it is laid out, with a message that
 // says why: a file above 64 MiB (not even read), a markup above 16 MiB or a million lines
-// (an empty line alone costs a block).  Sparse files stand for the large documents.  The
+// (an empty line alone costs a block; a last line counts without its line break too).  A
+// markup of exactly a million lines is read.  Sparse files stand for the large documents.  The
 // assembly neither reads such a markup nor writes a document the viewer would refuse.
 TEST(Rlb, ADocumentBeyondAnyReportIsRefusedWithItsReason) {
   test::TestFolder work;
@@ -152,14 +153,22 @@ TEST(Rlb, ADocumentBeyondAnyReportIsRefusedWithItsReason) {
   sparse("huge.out", static_cast<off_t>(kMaxDocumentBytes) + 1);
   sparse("huge.rlb", 900LL << 20);
   sparse("long.out", static_cast<off_t>(kMaxMarkupBytes) + 1);
-  ASSERT_TRUE(WriteFile(work.file("lines.out"), std::string(kMaxMarkupLines, '\n')));
-  ASSERT_TRUE(WriteFile(work.file("lines.rlb"), WriteRlbBytes({"lines.out", std::string(kMaxMarkupLines, '\n'), {}})));
+  const std::string limit(kMaxMarkupLines, '\n');
+  ASSERT_TRUE(WriteFile(work.file("limit.out"), limit));
+  ASSERT_TRUE(WriteFile(work.file("lines.out"), limit + "\n"));
+  ASSERT_TRUE(WriteFile(work.file("unended.out"), limit + "@"));
+  ASSERT_TRUE(WriteFile(work.file("lines.rlb"), WriteRlbBytes({"lines.out", limit + "@", {}})));
+  {
+    LoadedReport r;
+    std::string error;
+    EXPECT_TRUE(LoadReport(work.file("limit.out"), r, error)) << error;
+  }
   struct Row {
     const char* name;
     const std::string& reason;
   };
   for (const Row& row : {Row{"huge.out", file}, Row{"huge.rlb", file}, Row{"long.out", markup},
-                         Row{"lines.out", markup}, Row{"lines.rlb", markup}}) {
+                         Row{"lines.out", markup}, Row{"unended.out", markup}, Row{"lines.rlb", markup}}) {
     LoadedReport r;
     std::string error;
     EXPECT_FALSE(LoadReport(work.file(row.name), r, error)) << row.name;

@@ -6,14 +6,13 @@
 #include <map>
 #include <sstream>
 #include <string>
-#include <vector>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/core/Files.h"
+#include "platform/core/FolderIo.h"
 
 namespace vek {
 
@@ -70,16 +69,6 @@ bool ReadAll(int fd, std::string& text) {
   }
 }
 
-bool WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t n = ::write(fd, text.data(), text.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
 // Reads a regular file of this user with one link from folder fd, never through a link.
 bool ReadOwnFile(int folderFd, const char* name, std::string& text) {
   const int fd = ::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -95,10 +84,16 @@ bool ReadOwnFile(int folderFd, const char* name, std::string& text) {
 bool CreateOwnFile(int folderFd, const char* name, std::string_view text) {
   const int fd = ::openat(folderFd, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return false;
-  const bool written = WriteAll(fd, text);
+  const bool written = WriteAllBytes(fd, text) == 0;
   const bool closed = ::close(fd) == 0;
   if (!written || !closed) ::unlinkat(folderFd, name, 0);
   return written && closed;
+}
+
+// The marker's first two lines: its head and the folder's identity, as ParseMarker reads them.
+std::string MarkerHead(const Marker& m) {
+  return std::string(kMarkerHead) + "\nfolder " + std::to_string(m.dev) + " " + std::to_string(m.ino) + " " +
+         std::to_string(m.uid) + " " + std::to_string(m.made) + " " + m.name + "\n";
 }
 
 bool ParseMarker(const std::string& text, Marker& m) {
@@ -139,24 +134,6 @@ bool ParseMarker(const std::string& text, Marker& m) {
   return true;
 }
 
-// The names in folder fd, without "." and "..".
-std::vector<std::string> Names(int folderFd) {
-  std::vector<std::string> names;
-  const int listFd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (listFd < 0) return names;
-  DIR* dir = ::fdopendir(listFd);
-  if (dir == nullptr) {
-    ::close(listFd);
-    return names;
-  }
-  while (const dirent* e = ::readdir(dir)) {
-    const std::string_view n = e->d_name;
-    if (n != "." && n != "..") names.emplace_back(n);
-  }
-  ::closedir(dir);
-  return names;
-}
-
 // The marker, holder and the marker's rewrite: the work folder's own files.
 bool IsOwnName(const std::string& name) {
   return name == kReportWorkMarker || name == kReportWorkHolder || name == kMarkerNew;
@@ -174,12 +151,10 @@ class RunFolder {
   // root is not empty), a real folder of this user that others may not enter, whose marker
   // (a regular file of this user) names this very folder.
   bool Open(std::string_view folder, std::string_view root) {
-    const std::string path = WithoutSlash(folder);
-    const std::size_t slash = path.rfind('/');
-    name_ = ToFsPath(slash == std::string::npos ? path : path.substr(slash + 1));
-    const std::string parent = slash == std::string::npos ? std::string(".") : (slash == 0 ? std::string("/") : path.substr(0, slash));
+    FolderAndName path = SplitFolderAndName(ToFsPath(WithoutSlash(folder)));
+    name_ = std::move(path.name);
     if (name_.size() <= 3 || name_.compare(0, 3, "QPL") != 0) return false;
-    parentFd_ = ::open(ToFsPath(parent).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    parentFd_ = ::open(path.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (parentFd_ < 0) return false;
     struct stat st {};
     if (!root.empty()) {
@@ -199,7 +174,6 @@ class RunFolder {
   }
 
   const Marker& marker() const { return marker_; }
-  int fd() const { return fd_; }
 
   // The holder's process id; 0 when none is written.
   long Holder() const {
@@ -215,7 +189,7 @@ class RunFolder {
 
   // Rewrites the marker with every entry now in the folder; false when it cannot.
   bool Seal() {
-    std::string text = Head();
+    std::string text = MarkerHead(marker_);
     Record(fd_, "", 0, text);
     text += "sealed\n";
     ::unlinkat(fd_, kMarkerNew, 0);
@@ -246,15 +220,10 @@ class RunFolder {
   }
 
  private:
-  std::string Head() const {
-    return std::string(kMarkerHead) + "\nfolder " + std::to_string(marker_.dev) + " " + std::to_string(marker_.ino) +
-           " " + std::to_string(marker_.uid) + " " + std::to_string(marker_.made) + " " + marker_.name + "\n";
-  }
-
   // Appends the entries of folder fd (at path prefix) to text.  An entry that cannot be
   // recorded is left out, which later keeps the folder from being removed.
   static void Record(int folderFd, const std::string& prefix, int depth, std::string& text) {
-    for (const std::string& name : Names(folderFd)) {
+    for (const std::string& name : NamesInFolder(folderFd)) {
       if (prefix.empty() && IsOwnName(name)) continue;
       if (name.find('\n') != std::string::npos) continue;
       struct stat st {};
@@ -294,7 +263,7 @@ class RunFolder {
   bool Walk(int folderFd, const std::string& prefix, int depth, bool remove) const {
     if (depth > kMaxDepth) return false;
     bool all = true;
-    for (const std::string& name : Names(folderFd)) {
+    for (const std::string& name : NamesInFolder(folderFd)) {
       if (prefix.empty() && IsOwnName(name)) continue;
       const std::string path = prefix + name;
       struct stat st {};
@@ -327,18 +296,19 @@ class RunFolder {
 }  // namespace
 
 bool MarkReportWorkFolder(std::string_view folder) {
-  const int fd = ::open(ToFsPath(WithoutSlash(folder)).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  const std::string path = ToFsPath(WithoutSlash(folder));
+  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat st {};
   bool ok = ::fstat(fd, &st) == 0;
   if (ok) {
-    const std::string path = ToFsPath(WithoutSlash(folder));
-    const std::size_t slash = path.rfind('/');
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    const std::string text = std::string(kMarkerHead) + "\nfolder " + std::to_string(st.st_dev) + " " +
-                             std::to_string(st.st_ino) + " " + std::to_string(st.st_uid) + " " +
-                             std::to_string(static_cast<long long>(std::time(nullptr))) + " " + name + "\n";
-    ok = CreateOwnFile(fd, kReportWorkMarker, text);
+    Marker m;
+    m.dev = static_cast<unsigned long long>(st.st_dev);
+    m.ino = static_cast<unsigned long long>(st.st_ino);
+    m.uid = static_cast<unsigned long long>(st.st_uid);
+    m.made = static_cast<long long>(std::time(nullptr));
+    m.name = SplitFolderAndName(path).name;
+    ok = CreateOwnFile(fd, kReportWorkMarker, MarkerHead(m));
   }
   ::close(fd);
   return ok;

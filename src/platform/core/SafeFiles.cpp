@@ -1,6 +1,5 @@
 #include "platform/core/SafeFiles.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -9,13 +8,13 @@
 #include <utility>
 #include <vector>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/core/Files.h"
+#include "platform/core/FolderIo.h"
 
 namespace vek {
 
@@ -69,11 +68,6 @@ std::uint64_t NameHash(std::string_view name) {
 int CreateTemp(int folderFd, const char* name, unsigned mode) {
   if (Hooks().create) return Hooks().create(folderFd, name, mode);
   return ::openat(folderFd, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-}
-
-long WriteSome(int fd, const void* data, std::size_t size) {
-  if (Hooks().write) return Hooks().write(fd, data, size);
-  return ::write(fd, data, size);
 }
 
 int SyncFile(int fd) {
@@ -156,19 +150,9 @@ bool IsTempName(std::string_view name) {
 // one link, unchanged for kLeftoverAge seconds and held by no writer.  Returns the number
 // removed.
 int RemoveLeftovers(int folderFd, std::time_t now) {
-  const int listFd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (listFd < 0) return 0;
-  DIR* dir = ::fdopendir(listFd);
-  if (dir == nullptr) {
-    ::close(listFd);
-    return 0;
-  }
-  std::vector<std::string> names;
-  while (const dirent* e = ::readdir(dir))
-    if (IsTempName(e->d_name)) names.emplace_back(e->d_name);
-  ::closedir(dir);
   int removed = 0;
-  for (const std::string& name : names) {
+  for (const std::string& name : NamesInFolder(folderFd)) {
+    if (!IsTempName(name)) continue;
     struct stat st {};
     if (::fstatat(folderFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
     if (!S_ISREG(st.st_mode) || (st.st_mode & S_ISVTX) == 0 || st.st_uid != ::geteuid() || st.st_nlink != 1)
@@ -254,10 +238,7 @@ SafeWriteResult WriteFileSafely(std::string_view cp932Path, std::string_view byt
   std::string path = ToFsPath(cp932Path);
   if (const int err = FollowLinks(path); err != 0) return Fail(SafeWriteStep::Target, err);
 
-  const std::size_t slash = path.rfind('/');
-  const std::string folder =
-      slash == std::string::npos ? std::string(".") : (slash == 0 ? std::string("/") : path.substr(0, slash));
-  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  const auto [folder, name] = SplitFolderAndName(path);
   if (name.empty() || name == "." || name == "..") return Fail(SafeWriteStep::Target, EISDIR);
 
   TempFile temp;
@@ -317,13 +298,8 @@ SafeWriteResult WriteFileSafely(std::string_view cp932Path, std::string_view byt
   // temporary name's form with it is a leftover of this writer (RemoveLeftovers).
   ::fchmod(temp.fd_, (keepMode ? (mode & 0700) : finalMode) | S_ISVTX);
 
-  for (std::size_t done = 0; done < bytes.size();) {
-    const std::size_t chunk = std::min(bytes.size() - done, kWriteChunk);
-    const long n = WriteSome(temp.fd_, bytes.data() + done, chunk);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return Fail(SafeWriteStep::Write, n < 0 ? errno : EIO);
-    done += static_cast<std::size_t>(n);
-  }
+  if (const int err = WriteAllBytes(temp.fd_, bytes, Hooks().write, kWriteChunk); err != 0)
+    return Fail(SafeWriteStep::Write, err);
   ::fchmod(temp.fd_, finalMode);
   // A run's working files are made again by every run: they need no flush.
   const bool working = IsWorkingFolder(temp.folderFd_);

@@ -45,13 +45,15 @@ std::string MarkupTooLargeText() {
          std::to_string(kMaxMarkupLines) + " 行）を超えています。";
 }
 
-// Whether a markup is within the size and line limits the viewer lays out.
+// Whether a markup is within the size and line limits the viewer lays out: at most
+// kMaxMarkupLines lines, the last one with or without its line break.
 bool MarkupWithinLimits(std::string_view markup) {
   if (markup.size() > kMaxMarkupBytes) return false;
   std::size_t lines = 0;
   for (std::size_t at = markup.find('\n'); at != std::string_view::npos; at = markup.find('\n', at + 1))
-    if (++lines >= kMaxMarkupLines) return false;
-  return true;
+    if (++lines > kMaxMarkupLines) return false;
+  if (!markup.empty() && markup.back() != '\n') ++lines;  // a last line without its break
+  return lines <= kMaxMarkupLines;
 }
 
 }  // namespace

@@ -44,7 +44,9 @@ struct LoadedReport {
 // (the largest report's markup repeated to 16 MiB: 15,000 pages; a million empty lines: 0.25 GB).
 constexpr std::size_t kMaxDocumentBytes = 64u << 20;  // the file: a markup file or a viewer document
 constexpr std::size_t kMaxMarkupBytes = 16u << 20;    // the markup in it
-constexpr std::size_t kMaxMarkupLines = 1000000;      // lines of the markup
+// Lines of the markup, the last one with or without its line break: a markup of this many
+// lines is read, one of a line more is refused.
+constexpr std::size_t kMaxMarkupLines = 1000000;
 
 // Reads a markup file or a viewer document (CP932 path).  False with error filled when the
 // file cannot be read (also a pipe, a device, or a document beyond the limits above, which the
