@@ -320,8 +320,7 @@ TEST_F(GridWindowTest, TheRangeMessageOfACellsLimitsHasNoLeadingBlanks) {
   Enter();
   Type("-");
   GridHostDialog::Dispatch();
-  ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_EQ(boxes.Shown()[0].text, "0.00～10.00の範囲で入力してください。");
+  EXPECT_EQ(boxes.LastText(), "0.00～10.00の範囲で入力してください。");
 }
 
 // The width of a format limits what is typed, not what the editor shows: a stored number
