@@ -19,16 +19,38 @@
 #include "model/StringTable.h"
 #include "model/SupportRecords.h"
 #include "model/Tolerance.h"
+#include "platform/core/NumberText.h"
 
 namespace vek {
 
 using namespace editor;
 
+namespace {
+
+// True when the one printf conversion of format is an integer one ("%3d"): its flags, width,
+// precision and length skipped, the type is 'd' or 'i'.
+bool IsIntegerConversion(const std::string& format) {
+  std::size_t i = format.find('%');
+  while (i != std::string::npos && i + 1 < format.size() && format[i + 1] == '%') i = format.find('%', i + 2);
+  if (i == std::string::npos) return false;
+  i = format.find_first_not_of("-+ #0123456789.hl", i + 1);
+  return i != std::string::npos && (format[i] == 'd' || format[i] == 'i');
+}
+
+// value rounded to an int, cut to the int range (a cast of a larger double is undefined).
+int RoundedInt(double value) {
+  if (!(value == value)) return 0;  // NaN
+  return static_cast<int>(std::lround(std::clamp(value, -2147483648.0, 2147483647.0)));
+}
+
+}  // namespace
+
 std::string EditRangeText(const char* format, double min, double max) {
   const std::string one = format && *format ? format : "%lf";
   const std::string f = one + "～" + one + "の範囲で入力してください。";
+  if (!IsIntegerConversion(one)) return FormatReals(f.c_str(), {min, max});
   char buf[512];
-  std::snprintf(buf, sizeof buf, f.c_str(), min, max);
+  std::snprintf(buf, sizeof buf, f.c_str(), RoundedInt(min), RoundedInt(max));
   return buf;
 }
 

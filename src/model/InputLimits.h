@@ -89,8 +89,9 @@ inline constexpr double kLongBarCoverMin = 30.0;
 }  // namespace limits
 
 // The range message of a numeric edit: each bound printed with the edit's printf format
-// ("%5.2lf"), joined as "<min>～<max>の範囲で入力してください。" (CP932), the text an editor
-// shows when such a field is left out of range.
+// ("%5.2lf"; an integer one such as "%3d" prints the bounds rounded to whole numbers; empty:
+// "%lf"), joined as "<min>～<max>の範囲で入力してください。" (CP932), the text an editor shows
+// when such a field is left out of range.  The format holds one real or integer conversion.
 std::string EditRangeText(const char* format, double min, double max);
 
 }  // namespace vek

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "model/InputLimits.h"
 #include "platform/core/NumberText.h"
 #include "platform/gui/MessageBox.h"
 #include "ui/UiMessages.h"
@@ -60,14 +61,6 @@ std::string Printf(const std::string& format, int v) {
 }
 
 std::string Printf(const std::string& format, double v) { return FormatReal(format.c_str(), v); }
-
-std::string Printf2(const std::string& format, int a, int b) {
-  char buf[512];
-  std::snprintf(buf, sizeof buf, format.c_str(), a, b);
-  return buf;
-}
-
-std::string Printf2(const std::string& format, double a, double b) { return FormatReals(format.c_str(), {a, b}); }
 
 // The printf format of a format given either with '%' or in the grid's form; nonNegative
 // is set for the grid's leading '+'.
@@ -187,10 +180,9 @@ bool CNumEdit::AllowsNegative() const {
 }
 
 std::string CNumEdit::RangeMessage() const {
-  std::string one = formatOk_ ? format_ : kind_ == kInteger ? std::string("%d") : std::string("%lf");
-  std::string f = one + "～" + one + "の範囲で入力してください。";
-  if (kind_ == kInteger) return Printf2(f, minInt_, maxInt_);
-  return Printf2(f, minReal_, maxReal_);
+  const char* format = formatOk_ ? format_.c_str() : kind_ == kInteger ? "%d" : "%lf";
+  if (kind_ == kInteger) return EditRangeText(format, minInt_, maxInt_);
+  return EditRangeText(format, minReal_, maxReal_);
 }
 
 int CNumEdit::Validate(const char* caption) {

@@ -15,8 +15,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "model/InputLimits.h"
 #include "platform/core/Encoding.h"
-#include "platform/core/NumberText.h"
 #include "platform/gui/Profile.h"
 #include "platform/gui/QtBridge.h"
 #include "ui/CellGridController.h"
@@ -44,11 +44,6 @@ int CharsInBytes(const std::string& text, int bytes) {
   for (int i = 0; i < n; ++i, ++chars)
     if (IsLeadByte(static_cast<unsigned char>(text[static_cast<size_t>(i)])) && i + 1 < n) ++i;
   return chars;
-}
-
-std::string TrimLeft(const std::string& s) {
-  const size_t i = s.find_first_not_of(' ');
-  return i == std::string::npos ? std::string() : s.substr(i);
 }
 
 bool MapKey(int qtKey, GridKey& key) {
@@ -301,10 +296,11 @@ void CCellGridEx::RefuseNegative(int col, int row) {
   std::string message = FieldRangeHint(*dialog_);
   double lo = 0.0, hi = 0.0;
   if (message.empty() && (model_->GetColLimits(col, lo, hi) || model_->GetRowLimits(row, lo, hi)) && lo < hi) {
-    std::string format = "%" + model_->CellFormat(col, row).substr(1);
-    if (format.back() == 'd') format = "%.0lf";
-    message = TrimLeft(FormatReal(format.c_str(), lo)) + "～" + TrimLeft(FormatReal(format.c_str(), hi)) +
-              "の範囲で入力してください。";
+    // The cell's format without its '+' and width: the bounds print without the leading
+    // blanks that align the column.
+    const std::string cell = model_->CellFormat(col, row);
+    const std::size_t type = cell.find_first_not_of("+%0123456789");
+    message = EditRangeText(type == std::string::npos ? "" : ("%" + cell.substr(type)).c_str(), lo, hi);
   }
   if (message.empty()) message = "0 以上の値を入力してください。";
   ShowNegativeRefused(*dialog_, message, std::string());

@@ -137,6 +137,36 @@ TEST_F(LoadCaseDlgTest, CountChangesRestoreCasesAsOpenedAndOkResetsTheRest) {
   EXPECT_STREQ(LoadCase.CaseName[3], "死無");
 }
 
+// A count typed and OK pressed at once (the edit not left yet): OK applies it as leaving the
+// edit does.  A raised count saves its new cases as new ones (factor 1.00, not the empty
+// cells of columns not shown yet); a lower one asks before its cases go, and いいえ keeps them.
+TEST_F(LoadCaseDlgTest, OkAppliesACountTypedButNotYetApplied) {
+  InitLoadCase(LoadCase);
+  LoadCase.CaseCount = 2;
+  RunDialog<CLoadCaseDlg>(RunLoadCaseCommand, [](CLoadCaseDlg& d) {
+    d.SetFocusItem(IdcCaseCount);
+    d.SetItemText(IdcCaseCount, "3");
+    d.PressButton(kIdOk);
+    EXPECT_TRUE(d.HasEnded());
+  });
+  EXPECT_TRUE(boxes->Shown().empty()) << boxes->LastText();
+  EXPECT_EQ(LoadCase.CaseCount, 3);
+  EXPECT_DOUBLE_EQ(LoadCase.Factor[2], 1.0);
+  EXPECT_EQ(LoadCase.UnitSel[2][0], 1);
+
+  LoadCase.UnitSel[2][6] = 1;
+  RunDialog<CLoadCaseDlg>(RunLoadCaseCommand, [this](CLoadCaseDlg& d) {
+    d.SetFocusItem(IdcCaseCount);
+    ExpectTypedLowerCountKeptOnOk(d, d, IdcCaseCount, "2", "検討荷重ケース No.3 のデータが削除されますがよろしいですか？",
+                                  "3");
+    EXPECT_EQ(Cell(d, 3, 0), "3");
+    d.PressButton(kIdOk);
+    EXPECT_TRUE(d.HasEnded());
+  });
+  EXPECT_EQ(LoadCase.CaseCount, 3);
+  EXPECT_EQ(LoadCase.UnitSel[2][6], 1);
+}
+
 // The spin's arrows change the grid at once: the new column is there before the count edit
 // is left.
 TEST_F(LoadCaseDlgTest, TheSpinAddsAndRemovesTheColumnAtOnce) {

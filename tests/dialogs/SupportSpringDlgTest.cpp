@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "DialogTestSupport.h"
 #include "dialogs/box/BoxCommands.h"
 #include "platform/core/RecordingDC.h"
@@ -207,6 +209,39 @@ TEST_F(SupportSpringDlgTest, TheSpinChangesTheRowsAtOnceAndAsksBeforeDroppingAPi
   });
   EXPECT_EQ(SupportSpring.PileCount, 2);
   EXPECT_DOUBLE_EQ(SupportSpring.PileX[1], 1.0);
+}
+
+// A lower count typed (the edit not left yet) and then 削除 or 挿入: the count is applied
+// first, so the pile it would drop is asked about; いいえ keeps the pile, the edit shows the
+// applied count again (as the rows do) and the button does nothing.
+TEST_F(SupportSpringDlgTest, ALowerCountRefusedBeforeDeleteOrInsertShowsTheAppliedCountAgain) {
+  struct Case {
+    int button;
+    std::vector<const char*> answers;  // 削除 asks first whether to delete
+  } cases[] = {{IdcPileDelete, {"はい", "いいえ"}}, {IdcPileInsert, {"いいえ"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    StorePiles({0.5, 1.0, 1.5});
+    RunDialog<CSupportSpringDlg>(RunSupportSpringCommand, [&](CSupportSpringDlg& d) {
+      d.Grid().Controller().GoToCell(1, kRow1);
+      d.SetFocusItem(IdcPileCount);
+      d.SetItemText(IdcPileCount, "2");
+      for (const char* answer : c.answers) boxes->Answer(answer);
+      d.PressButton(c.button);
+      EXPECT_EQ(boxes->LastText(), "杭 No.3 のデータが削除されますがよろしいですか？");
+      EXPECT_EQ(d.ItemText(IdcPileCount), "3");
+      EXPECT_EQ(d.AppliedCount(), 3);
+      EXPECT_EQ(d.Grid().Model().CellText(1, kRow1), "0.500");
+      EXPECT_EQ(d.Grid().Model().CellText(1, kRow1 + 2), "1.500");
+      boxes->Clear();
+      d.PressButton(kIdOk);
+      EXPECT_TRUE(boxes->Shown().empty());  // nothing left to ask: the edit and the rows agree
+      EXPECT_TRUE(d.HasEnded());
+    });
+    EXPECT_EQ(SupportSpring.PileCount, 3);
+    EXPECT_DOUBLE_EQ(SupportSpring.PileX[0], 0.5);
+    EXPECT_DOUBLE_EQ(SupportSpring.PileX[2], 1.5);
+  }
 }
 
 // A count typed and the grid clicked at once (the count edit keeps the focus, as a disabled

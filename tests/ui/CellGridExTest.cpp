@@ -312,6 +312,17 @@ TEST_F(GridWindowTest, AMinusInANonNegativeCellShowsTheRangeMessage) {
   EXPECT_EQ(EditorText(), "-");
 }
 
+// The range message of a cell's limits prints the bounds in the cell's format without the
+// blanks of its width.
+TEST_F(GridWindowTest, TheRangeMessageOfACellsLimitsHasNoLeadingBlanks) {
+  MessageBoxRecorder boxes;
+  Formats("+7.2lf", "6.2f");
+  Enter();
+  Type("-");
+  GridHostDialog::Dispatch();
+  EXPECT_EQ(boxes.LastText(), "0.00～10.00の範囲で入力してください。");
+}
+
 // The width of a format limits what is typed, not what the editor shows: a stored number
 // wider than the width comes up whole for editing.
 TEST_F(GridWindowTest, EditorShowsAWiderStoredNumberWhole) {

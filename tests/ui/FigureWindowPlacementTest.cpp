@@ -78,12 +78,11 @@ TEST(FigureWindowPlacementTest, OverTheDialogNeverOverItsControlsWhereThatCanBeH
   struct Case {
     const char* what;
     Rect room, owner;
-    bool free;  // there is a place over the dialog clear of its controls
   } cases[] = {
       // The grid ends 120 from the right: beside it a column 110 wide, too narrow; but the grid
       // ends 50 above the bottom and the dialog leaves 28 of the screen below it.
-      {"1024 x 768 filled", {0, 0, 1024, 768}, {0, 0, 1024, 740}, false},
-      {"1280 x 1024 filled", {0, 0, 1280, 1024}, {0, 0, 1280, 1024}, false},
+      {"1024 x 768 filled", {0, 0, 1024, 768}, {0, 0, 1024, 740}},
+      {"1280 x 1024 filled", {0, 0, 1280, 1024}, {0, 0, 1280, 1024}},
   };
   for (const Case& c : cases) {
     FigurePlacementScene scene = SceneOfDialog(c.room, c.owner);

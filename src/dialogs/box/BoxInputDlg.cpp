@@ -1,5 +1,6 @@
 #include "dialogs/box/BoxInputDlg.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 
@@ -43,11 +44,20 @@ std::string FormatString(int id, ...) {
   return buf;
 }
 
-bool AgreeToDrop(Dialog& owner, const std::string& what, int first, int last) {
-  std::string entries = what + " No." + std::to_string(first);
-  if (last > first) entries += "～No." + std::to_string(last);
-  return ShowMessageBox(entries + " のデータが削除されますがよろしいですか？", "削除確認",
-                        kBoxIconQuestion | kBoxYesNo, &owner) == kAnswerYes;
+bool AgreeToLowerCount(Dialog& owner, CNumEdit& edit, const std::string& what, int n, int applied,
+                       bool gridEnabled, const std::function<bool(int entry)>& rowHoldsData) {
+  const int first = std::max(n, 0);
+  if (!gridEnabled || first >= applied) return true;
+  bool data = false;
+  for (int i = first; i < applied && !data; ++i) data = rowHoldsData(i);
+  if (!data) return true;
+  std::string entries = what + " No." + std::to_string(first + 1);
+  if (applied > first + 1) entries += "～No." + std::to_string(applied);
+  if (ShowMessageBox(entries + " のデータが削除されますがよろしいですか？", "削除確認", kBoxIconQuestion | kBoxYesNo,
+                     &owner) == kAnswerYes)
+    return true;
+  edit.SetIntValue(applied);
+  return false;
 }
 
 void DimensionLabels::Attach(Dialog& dlg, int firstId, int count) {

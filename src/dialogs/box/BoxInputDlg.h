@@ -152,10 +152,15 @@ class DimensionLabels {
 // Formats a string-table text by id with printf arguments (CP932).
 std::string FormatString(int id, ...);
 
-// Asks before a lowered count drops entries first .. last (numbered from 1) that hold data:
-// "<what> No.<first>～No.<last> のデータが削除されますがよろしいですか？" (one entry: "No.<first>"),
-// caption "削除確認".  True on はい.
-bool AgreeToDrop(Dialog& owner, const std::string& what, int first, int last);
+// The question before a count edit's lower count n drops entries of a counted grid: the
+// entries n .. applied - 1 (0-based) that the count applied last shows.  Asked, over owner,
+// only when the grid is enabled (a grid waiting for its count holds nothing typed) and
+// rowHoldsData(entry) is true for one of them: "<what> No.<n + 1>～No.<applied>
+// のデータが削除されますがよろしいですか？" (one entry: "No.<applied>"), caption "削除確認".
+// True when nothing is dropped, nothing dropped holds data, or the user answers はい; false on
+// いいえ, after edit shows applied again, so the edit and the grid's rows agree.
+bool AgreeToLowerCount(Dialog& owner, CNumEdit& edit, const std::string& what, int n, int applied,
+                       bool gridEnabled, const std::function<bool(int entry)>& rowHoldsData);
 
 }  // namespace vek
 

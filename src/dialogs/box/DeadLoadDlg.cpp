@@ -255,29 +255,22 @@ void CDeadLoadSheet::ApplyCount() {
   grid_->Refresh();
 }
 
-bool CDeadLoadSheet::AgreeToHideLoads(int n) {
-  const int a = applied_;
-  if (a <= 0 || n >= a) return true;
+bool CDeadLoadSheet::LoadHoldsData(int load) const {
   const CellGridController& c = grid_->Controller();
-  bool data = false;
-  for (int i = std::max(n, 0); i < a && !data; ++i) {
-    const int row = kFirstRow + i;
-    data = c.GetListIndex(1, row) > 0 || c.GetListIndex(2, row) > 0;
-    for (int col = 3; col <= 7 && !data; ++col)
-      data = grid_->Model().GetCellType(col, row) == kCellEdit && IsNonZero(c.GetCellDouble(col, row));
-    std::string uplift;
-    c.GetCellText(8, row, uplift);
-    data = data || uplift == "する";
-  }
-  return !data || AgreeToDrop(owner_, "任意死荷重", std::max(n, 0) + 1, a);
+  const int row = kFirstRow + load;
+  if (c.GetListIndex(1, row) > 0 || c.GetListIndex(2, row) > 0) return true;
+  for (int col = 3; col <= 7; ++col)
+    if (grid_->Model().GetCellType(col, row) == kCellEdit && IsNonZero(c.GetCellDouble(col, row))) return true;
+  std::string uplift;
+  c.GetCellText(8, row, uplift);
+  return uplift == "する";
 }
 
 bool CDeadLoadSheet::ChangeCount(int n) {
   if (n < 0 || n > kArbDeadLoadMax) return false;
-  if (!AgreeToHideLoads(n)) {
-    count_->SetIntValue(applied_);
+  if (!AgreeToLowerCount(owner_, *count_, "任意死荷重", n, applied_, IsItemEnabled(IdcDeadGrid),
+                         [this](int load) { return LoadHoldsData(load); }))
     return false;
-  }
   count_->SetIntValue(n);
   ApplyCount();
   return true;

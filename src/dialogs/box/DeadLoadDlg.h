@@ -87,8 +87,9 @@ class CDeadLoadSheet : public CSheetDlg {
   void SelectCell(int col, int row);
   void ColumnHint(int col);
   void EnableRowButtons();
-  // True when the loads after n may be hidden: none of them holds data, or the user agrees.
-  bool AgreeToHideLoads(int n);
+  // True when the row of load (0-based) holds data: a member or direction chosen, a value
+  // other than 0 or uplift "する".
+  bool LoadHoldsData(int load) const;
   // A click the grid did not take: on the disabled grid, or on a row beyond the applied count.
   bool OnClickOutsideLoads(GridCell cell);
 

@@ -314,25 +314,18 @@ void CLiveLoadSheet::ApplyCount() {
   UpdateRowButtons();
 }
 
-bool CLiveLoadSheet::AgreeToHideWheels(int n) {
-  const int a = applied_;
-  if (a <= 0 || n >= a || !IsItemEnabled(IdcLiveGrid)) return true;
+bool CLiveLoadSheet::WheelHoldsData(int i) const {
   const CellGridController& k = grid_->Controller();
-  bool data = false;
-  for (int i = std::max(n, 0); i < a && !data; ++i) {
-    const int row = kLiveFirstRow + i;
-    data = IsNonZero(k.GetCellDouble(1, row)) || k.GetListIndex(2, row) > 0 || IsNonZero(k.GetCellDouble(4, row));
-  }
-  CLiveLoadDlg* owner = Owner();
-  return !data || AgreeToDrop(owner ? static_cast<Dialog&>(*owner) : *this, "輪荷重", std::max(n, 0) + 1, a);
+  const int row = kLiveFirstRow + i;
+  return IsNonZero(k.GetCellDouble(1, row)) || k.GetListIndex(2, row) > 0 || IsNonZero(k.GetCellDouble(4, row));
 }
 
 bool CLiveLoadSheet::ChangeCount(int n) {
   if (n < 0 || n > kWheelRowMax) return false;
-  if (!AgreeToHideWheels(n)) {
-    count_.SetIntValue(applied_);
+  CLiveLoadDlg* owner = Owner();
+  if (!AgreeToLowerCount(owner ? static_cast<Dialog&>(*owner) : *this, count_, "輪荷重", n, applied_,
+                         IsItemEnabled(IdcLiveGrid), [this](int i) { return WheelHoldsData(i); }))
     return false;
-  }
   count_.SetIntValue(n);
   ApplyCount();
   return true;
@@ -643,7 +636,7 @@ int CLiveLoadDlg::SaveAndClose(int endCode) {
   // A lowered count typed but not yet applied asks before its wheel loads go.
   for (int i = 0; i < kLiveLoadCaseCount; ++i) {
     CLiveLoadSheet& page = *pages_[static_cast<size_t>(i)];
-    if (!page.IsCreated() || page.CountInEdit() == page.AppliedCount() || page.ChangeCount(page.CountInEdit())) continue;
+    if (!page.IsCreated() || page.ChangeCount(page.CountInEdit())) continue;
     tab_.SetCurSel(i);
     page.SetFocusItem(IdcLiveCount);
     return 0;

@@ -101,7 +101,8 @@ class CLiveLoadSheet : public CSheetDlg {
   void Hint(const std::string& text);
   int CurrentFirstRow(int& n) const;
   bool OnDisabledGridClick(GridCell cell);
-  bool AgreeToHideWheels(int n);
+  // True when the row of wheel load i (0-based) holds data: a load, a kind or a width.
+  bool WheelHoldsData(int i) const;
 
   int cells_;
   int units_;

@@ -261,28 +261,25 @@ void CLoadCaseDlg::ReadGrid(int n) {
   for (int c = 0; c < n && c < kLoadCaseMax; ++c) ReadColumn(m_data, c);
 }
 
-bool CLoadCaseDlg::AgreeToHideCases(int n) {
-  const int a = applied_;
-  if (a < 1 || a > kLoadCaseMax || n < 1 || n >= a) return true;
+bool CLoadCaseDlg::ChangeCount(int n) {
+  if (n < 1 || n > kLoadCaseMax) return false;
+  // The cases as shown: the columns of the grid over m_data, the current case named as the
+  // name edit shows it.
   LoadCaseRecord shown = m_data;
   const int cur = CurrentCase();
-  if (cur >= n && cur < a && !(ItemCheck(IdcCaseFixedNames) == 1)) {
+  if (cur >= n && cur < applied_ && !(ItemCheck(IdcCaseFixedNames) == 1)) {
     std::memset(shown.CaseName[cur], 0, kTitleSize);
     CopyToBuffer(shown.CaseName[cur], kTitleSize, CutToBytes(name_.GetText(), kTitleSize - 1));
   }
-  bool data = false;
-  for (int c = n; c < a; ++c) {
+  const auto holdsData = [&](int c) {
     ReadColumn(shown, c);
-    data = data || !IsNewCase(shown, c);
-  }
-  return !data || AgreeToDrop(*this, "検討荷重ケース", n + 1, a);
-}
-
-bool CLoadCaseDlg::ChangeCount(int n) {
-  if (!AgreeToHideCases(n)) return false;
+    return !IsNewCase(shown, c);
+  };
+  if (!AgreeToLowerCount(*this, NumEdit(IdcCaseCount), "検討荷重ケース", n, applied_, IsItemEnabled(IdcCaseGrid),
+                         holdsData))
+    return false;
   NumEdit(IdcCaseCount).SetIntValue(n);
   ApplyCount(false);
-  LockImportRows();
   return true;
 }
 
@@ -356,13 +353,9 @@ std::intptr_t CLoadCaseDlg::OnMessage(unsigned msg, std::uintptr_t wParam, std::
       std::snprintf(text, sizeof text, "検討荷重ケース数を %d～%2d の範囲で入力してください。", 1, kLoadCaseMax);
       Ask(text, "範囲外", kBoxIconInformation);
       SetFocusItem(IdcCaseCount);
-    } else if (!AgreeToHideCases(n)) {
-      NumEdit(IdcCaseCount).SetIntValue(applied_);
+    } else if (!ChangeCount(n)) {
       SetFocusItem(IdcCaseCount);
-    } else {
-      ApplyCount(false);
     }
-    LockImportRows();
     return 0;
   }
   return CBoxInputDlg::OnMessage(msg, wParam, lParam);
@@ -516,12 +509,10 @@ void CLoadCaseDlg::OnRecalc() {
 int CLoadCaseDlg::SaveAndClose(int endCode) {
   const int n = NumEdit(IdcCaseCount).GetInt();
   if (n < 1 || n > kLoadCaseMax) return 0;
-  if (!AgreeToHideCases(n)) {
-    NumEdit(IdcCaseCount).SetIntValue(applied_);
+  if (!ChangeCount(n)) {
     SetFocusItem(IdcCaseCount);
     return 0;
   }
-  applied_ = n;
   m_data.CaseCount = n;
   ReadGrid(n);
   for (int c = n; c < kLoadCaseMax; ++c) ResetCase(m_data, c);

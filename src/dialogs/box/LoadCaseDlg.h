@@ -71,12 +71,11 @@ class CLoadCaseDlg : public CBoxInputDlg {
   void OnFixedNames();
   void RenameFromGrid(int c);
 
-  // Count n shown in the edit and applied to the grid (the spin's step, the edit left); false
-  // when the user keeps the cases a lower count would drop (nothing changes then).
+  // Count n (1 .. 25) shown in the edit and applied to the grid (the spin's step, the edit
+  // left, OK).  A lower count hides the cases after n, and OK drops them: when one of them
+  // holds more than a new case the user is asked first.  False when the user keeps them (the
+  // edit then shows the applied count) or n is out of range.
   bool ChangeCount(int n);
-  // Lowering the applied count to n hides the cases after n, and OK drops them: when one of
-  // them holds more than a new case the user is asked first.  False when the user keeps them.
-  bool AgreeToHideCases(int n);
   void ReadColumn(LoadCaseRecord& rec, int c);
 
   std::unique_ptr<CCellGridEx> grid_;

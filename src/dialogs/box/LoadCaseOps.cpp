@@ -98,7 +98,7 @@ bool IsNewCase(const LoadCaseRecord& rec, int c) {
   ResetCase(fresh, c);
   return std::memcmp(rec.UnitSel[c], fresh.UnitSel[c], sizeof rec.UnitSel[c]) == 0 &&
          std::memcmp(rec.ImportSel[c], fresh.ImportSel[c], sizeof rec.ImportSel[c]) == 0 &&
-         std::fabs(rec.Factor[c] - 1.0) < 1e-9 && std::strncmp(rec.CaseName[c], fresh.CaseName[c], kTitleSize) == 0;
+         std::fabs(rec.Factor[c] - fresh.Factor[c]) < 1e-9 && std::strncmp(rec.CaseName[c], fresh.CaseName[c], kTitleSize) == 0;
 }
 
 int CaseBlockSize(int first, int last, int count) {

@@ -191,18 +191,16 @@ bool CSupportSpringDlg::OnDisabledGridClick(GridCell cell) {
   return true;
 }
 
-bool CSupportSpringDlg::AgreeToHidePiles(int n) {
-  const int a = applied_;
-  if (a < 1 || n >= a || !IsItemEnabled(IdcPileGrid)) return true;
-  bool data = false;
-  for (int i = std::max(n, 0); i < a && !data; ++i)
-    for (int c = 1; c < 4; ++c) data = data || IsNonZero(grid_->Controller().GetCellDouble(c, kFirstPileRow + i));
-  return !data || AgreeToDrop(*this, "杭", std::max(n, 0) + 1, a);
+bool CSupportSpringDlg::PileHoldsData(int pile) const {
+  for (int c = 1; c < 4; ++c)
+    if (IsNonZero(grid_->Controller().GetCellDouble(c, kFirstPileRow + pile))) return true;
+  return false;
 }
 
 bool CSupportSpringDlg::ChangeCount(int n) {
-  if (n == applied_ && IsItemEnabled(IdcPileGrid)) return true;
-  if (!AgreeToHidePiles(n)) return false;
+  if (!AgreeToLowerCount(*this, NumEdit(IdcPileCount), "杭", n, applied_, IsItemEnabled(IdcPileGrid),
+                         [this](int pile) { return PileHoldsData(pile); }))
+    return false;
   NumEdit(IdcPileCount).SetIntValue(n);
   ApplyCount(n);
   return true;
@@ -330,7 +328,6 @@ std::intptr_t CSupportSpringDlg::OnMessage(unsigned msg, std::uintptr_t wParam, 
       ShowMessageBox(text, "範囲外", kBoxIconInformation, this);
       SetFocusItem(IdcPileCount);
     } else if (valid && !ChangeCount(n)) {
-      NumEdit(IdcPileCount).SetIntValue(applied_);
       SetFocusItem(IdcPileCount);
     }
     UpdateButtons();
@@ -393,7 +390,6 @@ int CSupportSpringDlg::SaveAndClose(int endCode) {
     return 0;
   }
   if (valid && !ChangeCount(n)) {
-    NumEdit(IdcPileCount).SetIntValue(applied_);
     SetFocusItem(IdcPileCount);
     return 0;
   }

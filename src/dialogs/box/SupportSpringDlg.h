@@ -63,12 +63,12 @@ class CSupportSpringDlg : public CBoxInputDlg {
   void OnInsert();
   void OnDelete();
   int CountInEdit(bool& valid);
-  // Valid count n shown in the edit and applied to the grid; false when the user keeps the
-  // piles a lower count would drop (nothing changes then).
+  // Valid count n shown in the edit and applied to the grid.  A lower count hides the piles
+  // after n, and OK drops them: when one of them holds a value the user is asked first.  False
+  // when the user keeps them (the edit then shows the applied count, the rows stay).
   bool ChangeCount(int n);
-  // Lowering the applied count to n hides the piles after n, and OK drops them: when one of
-  // them holds a value the user is asked first.  False when the user keeps them.
-  bool AgreeToHidePiles(int n);
+  // True when the row of pile (0-based) shows a value other than 0.
+  bool PileHoldsData(int pile) const;
   bool OnDisabledGridClick(GridCell cell);
 
   std::unique_ptr<CCellGridEx> grid_;

@@ -84,10 +84,10 @@ void LongCountGrid::Change(int n) {
   ShowFrom(std::min(n, applied_), n);
 }
 
-bool LongCountGrid::HoldsValues(int first, int last) const {
-  for (int i = std::max(first, 0); i < std::min(last, entries_); ++i)
-    for (int c = 1; c <= columns_; ++c)
-      if (IsNonZero(CellValue(c, i))) return true;
+bool LongCountGrid::HoldsValues(int entry) const {
+  if (entry < 0 || entry >= entries_) return false;
+  for (int c = 1; c <= columns_; ++c)
+    if (IsNonZero(CellValue(c, entry))) return true;
   return false;
 }
 
@@ -179,13 +179,9 @@ int CountInEdit(Dialog& dlg, int id, int lo, int hi, bool& valid) {
 }
 
 bool ChangeLongCount(Dialog& dlg, CNumEdit& edit, LongCountGrid& grid, int n, const char* what) {
-  const int applied = grid.Applied();
-  if (n == applied && grid.Enabled()) return true;
-  if (applied > 0 && n < applied && grid.Enabled() && grid.HoldsValues(n, applied) &&
-      !AgreeToDrop(dlg, what, n + 1, applied)) {
-    edit.SetIntValue(applied);
+  if (!AgreeToLowerCount(dlg, edit, what, n, grid.Applied(), grid.Enabled(),
+                         [&grid](int entry) { return grid.HoldsValues(entry); }))
     return false;
-  }
   edit.SetIntValue(n);
   grid.Change(n);
   return true;

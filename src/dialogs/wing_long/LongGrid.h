@@ -54,8 +54,8 @@ class LongCountGrid {
   // was typed into them and the rows that leave keep it in the record, so that raising the
   // count again shows it again; only the rows that join are shown from the record.
   void Change(int n);
-  // True when an entry from first up to last (exclusive) shows a value other than 0.
-  bool HoldsValues(int first, int last) const;
+  // True when the row of entry shows a value other than 0.
+  bool HoldsValues(int entry) const;
   // Shows entry i from the record (filled) or empty and read-only.
   void ShowEntry(int i, bool filled);
   // Reads the rows below n into the record; the later entries become 0.
