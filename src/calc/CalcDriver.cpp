@@ -1,5 +1,7 @@
 #include "calc/CalcDriver.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +12,7 @@
 #include "calc/design/BendAllCases.h"
 #include "calc/design/BendingCheck.h"
 #include "calc/design/CheckSupport.h"
+#include "calc/design/DesignClosure.h"
 #include "calc/design/DesignForces.h"
 #include "calc/design/MinMaxRebarCheck.h"
 #include "calc/design/RebarAutoArrange.h"
@@ -156,6 +159,20 @@ void RestoreRebar(const RebarSetRecord& set, int which) {
   }
 }
 
+// Calls f(record, its bars in set, its shortfall flag in set) for every main check record.
+template <class F>
+void ForEachCheckRecord(RebarSetRecord& set, F f) {
+  for (int s = 0; s < kEndSections; ++s) {
+    f(CheckCornerOut[s], set.CornerOut[s], set.ShortfallCornerOut[s]);
+    f(CheckCornerIn[s], set.CornerIn[s], set.ShortfallCornerIn[s]);
+  }
+  for (int i = 0; i < kSpanSections; ++i) {
+    f(CheckSpanOut[i], set.SpanOut[i], set.ShortfallSpanOut[i]);
+    f(CheckSpanIn[i], set.SpanIn[i], set.ShortfallSpanIn[i]);
+  }
+  for (int k = 0; k < kExtraPositions; ++k) f(CheckExtra[k], set.Extra[k], set.ShortfallExtra[k]);
+}
+
 // The stored load tables turned into the signs of the figures and reports.
 void FlipStoredLoadSigns() {
   for (int g = 0; g < kMemberGroupCount; ++g)
@@ -211,11 +228,13 @@ void RunMemberChecks(int mode) {
   ClearShearResults();
   ComputeDesignSectionForces();
   ComputeRequiredRebar();
-  ArrangeRebarAutomatically();
+  CloseDesignOnChecks();
   SaveAutoRebar();
   if (mode == CalcFullUserRebar) RestoreUserRebar(0);
+  MarkAutoDesignShortfalls();
   CheckBendStresses();
   if (optD.BendAllCases) CheckBendAllCombinations();
+  ComputeCheckedRequiredRebar();
   CheckMinRebar();
   CheckMaxRebar();
   CheckShearStresses();
@@ -237,7 +256,20 @@ int Fail(int code) {
 void SaveUserRebar() { SaveRebar(UserRebarSet); }
 void SaveAutoRebar() {
   SaveRebar(AutoRebarSet);
+  ForEachCheckRecord(AutoRebarSet, [](CheckSection& r, const int*, int& shortfall) {
+    shortfall = (r.Status & kStatusNoArrangement) != 0 ? 1 : 0;
+  });
   AutoRebarSaved = true;
+}
+
+void MarkAutoDesignShortfalls() {
+  ForEachCheckRecord(AutoRebarSet, [](CheckSection& r, const int* bars, int& shortfall) {
+    int now[8];
+    CopyBars(now, r);
+    const bool automatic = AutoRebarSaved && std::equal(now, now + 8, bars);
+    if (automatic && shortfall) r.Status |= kStatusNoArrangement;
+    else r.Status &= ~kStatusNoArrangement;
+  });
 }
 void RestoreUserRebar(int which) { RestoreRebar(UserRebarSet, which); }
 void RestoreAutoRebar(int which) { RestoreRebar(AutoRebarSet, which); }
@@ -287,8 +319,13 @@ int RunBoxCalculation(int calcMode) {
       RestoreAutoRebar(calcMode);
       return CalcOk;
     case CalcStressesOnly:
+      // The bars may have changed since the full calculation: every check that reads them.
+      MarkAutoDesignShortfalls();
       CheckBendStresses();
       if (optD.BendAllCases) CheckBendAllCombinations();
+      ComputeCheckedRequiredRebar();
+      CheckMinRebar();
+      CheckMaxRebar();
       ComputeAnchorageLengths();
       return CalcOk;
     default:

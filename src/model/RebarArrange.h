@@ -108,6 +108,10 @@ enum CheckStatusBits : int {
   // carries no main bar at all (an unreinforced member: none of its reinforced-concrete
   // checks can be made).  The shear check of the same end section presumes those bars.
   kStatusNoTensionBars = 8,
+  // Automatic design: no arrangement of the bar table that can be placed and stays within the
+  // balanced area passes this face's checks ("断面不足": compression bars or a larger section
+  // are needed).  The face keeps the largest such arrangement, and fails.
+  kStatusNoArrangement = 16,
 };
 
 extern RebarArrangeRecord RebarArrange;

@@ -313,8 +313,9 @@ TEST_F(FullCalculationRelationsTest, ConventionalUnitsGiveTheSiForcesOverGravity
         // Above 1000 cm^2 per metre the concrete criterion governs a compression zone beyond
         // its capacity, where the area reacts to the last digits of M and N (the kernel itself
         // converts exactly: RequiredAreaIsTheSameInBothUnitSystems).
+        // The required areas are rounded up to the printed 0.01.
         if (a[i].RequiredArea < 1000.0) {
-          EXPECT_NEAR(b[i].RequiredArea, a[i].RequiredArea, (1e-5 + rounding) * (1.0 + a[i].RequiredArea)) << what << i;
+          EXPECT_NEAR(b[i].RequiredArea, a[i].RequiredArea, (1e-5 + rounding) * (1.0 + a[i].RequiredArea) + 0.01) << what << i;
         }
       }
     };

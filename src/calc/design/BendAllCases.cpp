@@ -103,7 +103,8 @@ void CopyBendResult(CheckSection& to, const CheckSection& from) {
   to.AllowSteelStress = from.AllowSteelStress;
   to.DesignCase = from.DesignCase;
   to.RequiredArea = from.RequiredArea;
-  to.Status = from.Status;
+  // The automatic design's finding belongs to the bars, not to a combination.
+  to.Status = (from.Status & ~kStatusNoArrangement) | (to.Status & kStatusNoArrangement);
   CopyBars(from, to);
   to.TensionDepth = from.TensionDepth;
   to.CompressionDepth = from.CompressionDepth;
@@ -122,6 +123,15 @@ void CheckBendAllCombinations() {
       CaseRequiredRebar(e, c);
       CaseBendStresses(e, c);
     }
+  GoverningBendCases codes{};
+  FindGoverningBendCases(codes);
+  TakeGoverningBendResults(codes);
+}
+
+void RecheckBendAllCombinations() {
+  CopyBarsToCaseRecords();
+  for (int e = 0; e < CheckEarthCaseCount(); ++e)
+    for (int c = 0; c < CheckLoadCaseCount(); ++c) CaseBendStresses(e, c);
   GoverningBendCases codes{};
   FindGoverningBendCases(codes);
   TakeGoverningBendResults(codes);

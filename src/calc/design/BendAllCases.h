@@ -25,6 +25,10 @@ CheckRecordSet CaseCheckRecords(int earthCase, int combination);
 // Runs the whole check: CaseDesignForces, CopyBarsToCaseRecords, required area and stresses
 // of each combination in use, FindGoverningBendCases, TakeGoverningBendResults.
 void CheckBendAllCombinations();
+// The stresses of every combination again with the bars now in use, on the design forces of
+// the last CheckBendAllCombinations, and the governing combinations taken anew (the
+// automatic design's rounds; the required areas of the combinations are not worked out).
+void RecheckBendAllCombinations();
 void CaseDesignForces();
 void CopyBarsToCaseRecords();
 void CaseRequiredRebar(int earthCase, int combination);
@@ -34,8 +38,8 @@ void CaseBendStresses(int earthCase, int combination);
 // codes into CheckCornerIn and CheckSpanIn; records without a governing code keep their
 // envelope results.
 void TakeGoverningBendResults(const BendCaseCodes& codes);
-// Design forces, stresses and allowables, design case, required area, bars of both layers,
-// depths, height and covers; the axial pair, AllowSteelCompression and the minimum- and
+// Design forces, stresses and allowables, design case, required area, status bits (but
+// kStatusNoArrangement, which stays), bars of both layers, depths, height and covers; the axial pair, AllowSteelCompression and the minimum- and
 // maximum-rebar fields stay.
 void CopyBendResult(CheckSection& to, const CheckSection& from);
 

@@ -91,7 +91,111 @@ void MarkUnreinforcedMembers(const CheckRecordSet& rs) {
 
 bool FaceSign(bool outer, double M) { return outer ? M < 0.0 : M > 0.0; }
 
+// End section of corner diagonal k (0, 1 top, 2, 3 bottom), and the reverse; -1 for none.
+int DiagonalEndSection(int k) { return k == 0 ? 0 : k == 1 ? 1 : k == 2 ? 10 : k == 3 ? 11 : -1; }
+int EndSectionDiagonal(int s) { return s == 0 ? 0 : s == 1 ? 1 : s == 10 ? 2 : s == 11 ? 3 : -1; }
+
+// Section height (cm) and extra haunch cover of end section s as the bending check takes them.
+double EndBendHeight(int s, double& extra) {
+  extra = 0.0;
+  if (cndC.BendHaunch == 1 && cndC.BendPosType == 0) return (EndThickness(s) + EndHaunchAcross(s) / 3.0) * 100.0;
+  if (cndC.BendHaunch == 1 && cndC.BendPosType == 2) return HaunchEffectiveHeight(s, 100.0, &extra);
+  return EndThickness(s) * 100.0;
+}
+
+// The check of one record: its stresses and findings into the record.
+void CheckOne(const CheckRecordSet& rs, BendRef ref) {
+  double oc[2], ic[2];
+  const BendSection b = BendSectionOf(rs, ref, oc, ic);
+  CheckSection& r = BendRecordOf(rs, ref);
+  const SectionStressResult q = BendSectionStresses(r.DesignMoment, r.DesignAxialForce, b);
+  StoreStresses(r, q, b, oc, ic);
+}
+
 }  // namespace
+
+CheckSection& BendRecordOf(const CheckRecordSet& rs, BendRef ref) {
+  switch (ref.Kind) {
+    case BendKind::Span:
+      return ref.Outer ? rs.SpanOut[ref.Index] : rs.SpanIn[ref.Index];
+    case BendKind::Diagonal:
+      return rs.Extra[ref.Index];
+    case BendKind::End:
+    default:
+      return ref.Outer ? rs.CornerOut[ref.Index] : rs.CornerIn[ref.Index];
+  }
+}
+
+bool BendFaceLoaded(const CheckRecordSet& rs, BendRef ref) {
+  if (ref.Kind == BendKind::Diagonal) return cndC.BendPosType == 1;
+  return FaceSign(ref.Outer, BendRecordOf(rs, ref).DesignMoment);
+}
+
+BendSection BendSectionOf(const CheckRecordSet& rs, BendRef ref, double outerCovers[2],
+                          double innerCovers[2]) {
+  const int i = ref.Index;
+  if (ref.Kind == BendKind::Diagonal) {
+    // The diagonal's tension bars are the corner's outer bars; its compression bars the
+    // corner's extra inner bar sets, held apart from the check records.
+    const CheckSection& d = rs.Extra[i];
+    const CheckSection& end = rs.CornerOut[DiagonalEndSection(i)];
+    double length = 0, h = 0, depth = 0, cOut = 0, cOut2 = 0, cIn = 0;
+    CornerSectionGeometryWithBar(i, d.BarDia[0], length, h, depth, cOut, cOut2, cIn);
+    BendSection b{};
+    b.H = h;
+    b.TensionCount = Layer2Present(d) ? 2 : 1;
+    b.TensionAreas[0] = Layer1RebarArea(d);
+    b.TensionAreas[1] = Layer2RebarArea(d);
+    b.TensionCovers[0] = cOut;
+    b.TensionCovers[1] = cOut2;
+    if (std::fabs(cOut2) < 1e-5 && RebarArrange.ClearCover == 1)
+      b.TensionCovers[0] += end.BarDia[0] * 0.5 * 0.1;
+    b.CompressionCount = 1;
+    b.CompressionAreas[0] = RebarArea(CheckBarSetA[i][0], CheckBarSetB[i][0]) +
+                            RebarArea(CheckBarSetA[i][1], CheckBarSetB[i][1]);
+    b.CompressionCovers[0] = cIn;
+    b.SingleRebar = cndC.swFukuTekkin[EndGroup(DiagonalEndSection(i))];
+    outerCovers[0] = b.TensionCovers[0];
+    outerCovers[1] = cOut2;
+    innerCovers[0] = cIn;
+    innerCovers[1] = 0.0;
+    return b;
+  }
+  const bool end = ref.Kind == BendKind::End;
+  double extra = 0.0;
+  const double h = end ? EndBendHeight(i, extra) : SpanThickness(i) * 100.0;
+  if (end) {
+    FaceCovers(RebarArrange.CoverEnd[0][i], RebarArrange.Cover2End[0][i], extra, outerCovers);
+    FaceCovers(RebarArrange.CoverEnd[1][i], RebarArrange.Cover2End[1][i], extra, innerCovers);
+  } else {
+    FaceCovers(RebarArrange.CoverSpan[0][i], RebarArrange.Cover2Span[0][i], 0.0, outerCovers);
+    FaceCovers(RebarArrange.CoverSpan[1][i], RebarArrange.Cover2Span[1][i], 0.0, innerCovers);
+  }
+  const CheckSection& r = BendRecordOf(rs, ref);
+  const CheckSection& other = BendRecordOf(rs, BendRef{ref.Kind, i, !ref.Outer});
+  const int g = end ? EndGroup(i) : SpanGroup(i);
+  const BendSection b = MakeSection(h, r, ref.Outer ? outerCovers : innerCovers, other,
+                                    ref.Outer ? innerCovers : outerCovers, r.BarDia[0],
+                                    cndC.swFukuTekkin[g]);
+  // The covers as used: the tension face's layer 1 may carry the clear-cover addition.
+  (ref.Outer ? outerCovers : innerCovers)[0] = b.TensionCovers[0];
+  return b;
+}
+
+BendAllowables BendAllowablesOf(BendRef ref) {
+  const int s = ref.Kind == BendKind::Diagonal ? DiagonalEndSection(ref.Index) : ref.Index;
+  BendAllowables a{};
+  if (ref.Kind == BendKind::Span) {
+    a.Concrete = AllowStress.SigCa;
+    a.Steel = MemberSigmaSa(SpanGroup(s));
+    a.SteelCompression = MemberSigmaSaComp(SpanGroup(s));
+  } else {
+    a.Concrete = HasHaunchAt(s) ? AllowStress.SigCaHaunch : AllowStress.SigCaNoHaunch;
+    a.Steel = MemberSigmaSa(EndGroup(s));
+    a.SteelCompression = MemberSigmaSaComp(EndGroup(s));
+  }
+  return a;
+}
 
 SectionStressResult BendSectionStresses(double M, double N, const BendSection& sec) {
   SectionStressResult q{};
@@ -104,6 +208,10 @@ SectionStressResult BendSectionStresses(double M, double N, const BendSection& s
     q.SteelStress *= 0.01;
   }
   return q;
+}
+
+bool BendStressesPass(const SectionStressResult& q, const BendAllowables& a) {
+  return q.Status == kSectionOk && !(q.ConcreteStress > a.Concrete) && !(q.SteelStress > a.Steel);
 }
 
 int BendRecordNg(const CheckSection& r) {
@@ -125,85 +233,38 @@ void CheckBendStressesFor(const CheckRecordSet& rs) {
     rs.SpanIn[i].Status &= ~kFindings;
   }
   for (int k = 0; k < kExtraPositions; ++k) rs.Extra[k].Status &= ~kFindings;
-  double pos[kEndSections];
-  BendCheckPositions(pos);
   for (int face = 0; face < 2; ++face) {
     const bool outer = face == 0;
-    CheckSection* ends = outer ? rs.CornerOut : rs.CornerIn;
-    CheckSection* others = outer ? rs.CornerIn : rs.CornerOut;
     for (int s = 0; s < kEndSections; ++s) {
       if (!EndSectionExists(s)) continue;
-      CheckSection& r = ends[s];
-      const int g = EndGroup(s);
-      if (FaceSign(outer, r.DesignMoment)) {
-        double extra = 0.0, h = EndThickness(s) * 100.0;
-        if (cndC.BendHaunch == 1 && cndC.BendPosType == 0)
-          h = (EndThickness(s) + EndHaunchAcross(s) / 3.0) * 100.0;
-        else if (cndC.BendHaunch == 1 && cndC.BendPosType == 2)
-          h = HaunchEffectiveHeight(s, 100.0, &extra);
-        double oc[2], ic[2];
-        FaceCovers(RebarArrange.CoverEnd[0][s], RebarArrange.Cover2End[0][s], extra, oc);
-        FaceCovers(RebarArrange.CoverEnd[1][s], RebarArrange.Cover2End[1][s], extra, ic);
-        const BendSection b = MakeSection(h, r, outer ? oc : ic, others[s], outer ? ic : oc,
-                                          r.BarDia[0], cndC.swFukuTekkin[g]);
-        const SectionStressResult q = BendSectionStresses(r.DesignMoment, r.DesignAxialForce, b);
-        // The covers as used: the tension face's layer 1 may carry the clear-cover addition.
-        double& tc = outer ? oc[0] : ic[0];
-        tc = b.TensionCovers[0];
-        StoreStresses(r, q, b, oc, ic);
-      }
-      r.AllowConcreteStress = HasHaunchAt(s) ? AllowStress.SigCaHaunch : AllowStress.SigCaNoHaunch;
-      r.AllowSteelStress = MemberSigmaSa(g);
-      r.AllowSteelCompression = MemberSigmaSaComp(g);
+      const BendRef ref{BendKind::End, s, outer};
+      if (BendFaceLoaded(rs, ref)) CheckOne(rs, ref);
+      CheckSection& r = BendRecordOf(rs, ref);
+      const BendAllowables a = BendAllowablesOf(ref);
+      r.AllowConcreteStress = a.Concrete;
+      r.AllowSteelStress = a.Steel;
+      r.AllowSteelCompression = a.SteelCompression;
 
-      // Corner diagonal after the slab's outer end sections 0, 1, 10, 11.
-      const int k = s == 0 ? 0 : s == 1 ? 1 : s == 10 ? 2 : s == 11 ? 3 : -1;
+      // Corner diagonal after the slab's outer end sections 0, 1, 10, 11, whatever the sign
+      // of its moment; it takes the end section's allowables.
+      const int k = EndSectionDiagonal(s);
       if (!outer || k < 0 || cndC.BendPosType != 1) continue;
+      const BendRef diagonal{BendKind::Diagonal, k, true};
+      CheckOne(rs, diagonal);
       CheckSection& d = rs.Extra[k];
-      double length = 0, h = 0, depth = 0, cOut = 0, cOut2 = 0, cIn = 0;
-      CornerSectionGeometryWithBar(k, d.BarDia[0], length, h, depth, cOut, cOut2, cIn);
-      BendSection b{};
-      b.H = h;
-      b.TensionCount = Layer2Present(d) ? 2 : 1;
-      b.TensionAreas[0] = Layer1RebarArea(d);
-      b.TensionAreas[1] = Layer2RebarArea(d);
-      b.TensionCovers[0] = cOut;
-      b.TensionCovers[1] = cOut2;
-      if (std::fabs(cOut2) < 1e-5 && RebarArrange.ClearCover == 1)
-        b.TensionCovers[0] += r.BarDia[0] * 0.5 * 0.1;
-      b.CompressionCount = 1;
-      b.CompressionAreas[0] = RebarArea(CheckBarSetA[k][0], CheckBarSetB[k][0]) +
-                              RebarArea(CheckBarSetA[k][1], CheckBarSetB[k][1]);
-      b.CompressionCovers[0] = cIn;
-      b.SingleRebar = cndC.swFukuTekkin[g];
-      const SectionStressResult q = BendSectionStresses(d.DesignMoment, d.DesignAxialForce, b);
-      const double oc[2] = {b.TensionCovers[0], cOut2}, ic[2] = {cIn, 0.0};
-      StoreStresses(d, q, b, oc, ic);
       d.AllowConcreteStress = r.AllowConcreteStress;
       d.AllowSteelStress = r.AllowSteelStress;
       d.AllowSteelCompression = r.AllowSteelCompression;
     }
-    CheckSection* spans = outer ? rs.SpanOut : rs.SpanIn;
-    CheckSection* spanOthers = outer ? rs.SpanIn : rs.SpanOut;
     for (int i = 0; i < kSpanSections; ++i) {
       if (!SpanSectionExists(i)) continue;
-      CheckSection& r = spans[i];
-      const int g = SpanGroup(i);
-      if (FaceSign(outer, r.DesignMoment)) {
-        double oc[2], ic[2];
-        FaceCovers(RebarArrange.CoverSpan[0][i], RebarArrange.Cover2Span[0][i], 0.0, oc);
-        FaceCovers(RebarArrange.CoverSpan[1][i], RebarArrange.Cover2Span[1][i], 0.0, ic);
-        const BendSection b = MakeSection(SpanThickness(i) * 100.0, r, outer ? oc : ic,
-                                          spanOthers[i], outer ? ic : oc, r.BarDia[0],
-                                          cndC.swFukuTekkin[g]);
-        const SectionStressResult q = BendSectionStresses(r.DesignMoment, r.DesignAxialForce, b);
-        double& tc = outer ? oc[0] : ic[0];
-        tc = b.TensionCovers[0];
-        StoreStresses(r, q, b, oc, ic);
-      }
-      r.AllowConcreteStress = AllowStress.SigCa;
-      r.AllowSteelStress = MemberSigmaSa(g);
-      r.AllowSteelCompression = MemberSigmaSaComp(g);
+      const BendRef ref{BendKind::Span, i, outer};
+      if (BendFaceLoaded(rs, ref)) CheckOne(rs, ref);
+      CheckSection& r = BendRecordOf(rs, ref);
+      const BendAllowables a = BendAllowablesOf(ref);
+      r.AllowConcreteStress = a.Concrete;
+      r.AllowSteelStress = a.Steel;
+      r.AllowSteelCompression = a.SteelCompression;
     }
   }
   MarkUnreinforcedMembers(rs);

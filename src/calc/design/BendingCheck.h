@@ -19,10 +19,44 @@ struct BendSection {
   int SingleRebar;
 };
 
+// One record of the bending check: an end section s = 0..19 or a mid-span section i = 0..9
+// with its face (outer: tension on the outer face, CheckCornerOut / CheckSpanOut), or corner
+// diagonal k = 0..3 (CheckExtra, outer face only).
+enum class BendKind { End, Span, Diagonal };
+struct BendRef {
+  BendKind Kind;
+  int Index;
+  bool Outer;
+};
+
+// The record of ref in rs.
+CheckSection& BendRecordOf(const CheckRecordSet& rs, BendRef ref);
+// The check computes stresses for ref: its design moment has the face's sign (outer M < 0,
+// inner M > 0); a corner diagonal is checked whatever its sign (check-position type 1).
+bool BendFaceLoaded(const CheckRecordSet& rs, BendRef ref);
+// The section the check of ref takes with the bars of rs: height, the record's face as the
+// tension group (with the clear-cover addition of the option "かぶりを純かぶりとみなして応力照査する"
+// for a single layer), the other face (a diagonal: the corner's extra inner bar sets) as the
+// compression group.  Writes the covers as used (cm, layers 1 and 2) of both faces.
+BendSection BendSectionOf(const CheckRecordSet& rs, BendRef ref, double outerCovers[2],
+                          double innerCovers[2]);
+
+// Allowables of a record's check, as entered in AllowStress (N/mm^2 or kgf/cm^2): concrete
+// (the corner allowable with or without haunch at end sections and diagonals, the general one
+// at mid-span), the member's bending tension and bar compression.
+struct BendAllowables {
+  double Concrete, Steel, SteelCompression;
+};
+BendAllowables BendAllowablesOf(BendRef ref);
+
 // Stresses of one section under the design forces M (kN*m or tf*m) and N (kN or tf, positive
 // compression), rounded to 3 decimals as the report prints them; SI stresses come back in
 // N/mm^2.  Options from cndC (centroid and two-layer depth).
 SectionStressResult BendSectionStresses(double M, double N, const BendSection& sec);
+
+// The verdict of BendRecordNg on stresses not yet stored: computable and within both
+// allowables (a stress equal to its allowable passes).
+bool BendStressesPass(const SectionStressResult& q, const BendAllowables& a);
 
 // Computes the stresses of every existing end-section, diagonal (type 1) and mid-span record
 // whose design moment has the face's sign (outer M < 0, inner M > 0) and stores the

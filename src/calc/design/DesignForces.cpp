@@ -216,6 +216,24 @@ void ComputeDesignSectionForces() {
   ForcePass(EnvMomentMax, false, false, pos, rs, -1, nullptr);
   ForcePass(EnvAxialMaxA, true, true, pos, rs, -1, nullptr);
   ForcePass(EnvAxialMaxB, false, true, pos, rs, -1, nullptr);
+  // Where the case of the extreme axial force leaves the face in compression, that case does
+  // not check the face: the maximum-rebar check takes the axial force of the case it checks,
+  // the design case (an axial force of 0 would overstate the balanced area).
+  const auto fallBack = [](CheckSection& r) {
+    if (r.AxialCaseNumber == 0 && r.DesignCase > 0) {
+      r.AxialCaseForce = r.DesignAxialForce;
+      r.AxialCaseNumber = r.DesignCase;
+    }
+  };
+  for (int s = 0; s < kEndSections; ++s) {
+    fallBack(rs.CornerOut[s]);
+    fallBack(rs.CornerIn[s]);
+  }
+  for (int i = 0; i < kSpanSections; ++i) {
+    fallBack(rs.SpanOut[i]);
+    fallBack(rs.SpanIn[i]);
+  }
+  for (int k = 0; k < kExtraPositions; ++k) fallBack(rs.Extra[k]);
 }
 
 void CaseMomentPass(const ForceTable& caseTable, int code, const CheckRecordSet& rs) {

@@ -20,7 +20,10 @@
 namespace vek {
 
 // Fills the design forces of every existing check record from the envelopes.  Needs
-// MemberPoints and the envelopes of the frame analysis; builds CheckPointMap itself.
+// MemberPoints and the envelopes of the frame analysis; builds CheckPointMap itself.  The
+// axial pair of the maximum-rebar check (AxialCaseForce, AxialCaseNumber) comes from the
+// extreme axial-force envelope where that case puts the face in tension, else from the design
+// case of the record.
 void ComputeDesignSectionForces();
 
 // The moment pass of ComputeDesignSectionForces on the forces of one load combination

@@ -1,6 +1,7 @@
 #include "calc/design/MinMaxRebarCheck.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "calc/design/CheckSupport.h"
 #include "calc/design/DesignForces.h"
@@ -97,7 +98,7 @@ double CompressionBarDepth(double hMm, double storedDepth, const double covers[2
 // area needs the force itself, so the factor is taken back out, as the minimum check does.
 void MaxRebarAtSection(CheckSection& r, const CheckSection& other, double dC) {
   const double As = UsedRebarArea(r) * 100.0, AsC = UsedRebarArea(other) * 100.0;
-  const double N = r.AxialCaseForce * CaseIncreaseFactor(r.AxialCaseNumber);
+  const double N = MaxRebarAxialForce(r);
   const BalancedRebar b = BalancedRebarArea(N, r.TensionDepth, dC, As, AsC,
                                             AllowStress.Sck, AllowStress.SigSy, AllowStress.Es,
                                             GetUnitSystem());
@@ -114,6 +115,17 @@ void MaxRebarAtSection(CheckSection& r, const CheckSection& other, double dC) {
 }
 
 }  // namespace
+
+double MaxRebarAxialForce(const CheckSection& r) {
+  return r.AxialCaseForce * CaseIncreaseFactor(r.AxialCaseNumber);
+}
+
+double SectionBalancedArea(double N, double d, double dC, double AsC) {
+  const BalancedRebar b = BalancedRebarArea(N, d * 10.0, dC * 10.0, 1.0, AsC * 100.0, AllowStress.Sck,
+                                            AllowStress.SigSy, AllowStress.Es, GetUnitSystem());
+  if (!b.Computed) return std::numeric_limits<double>::infinity();
+  return b.Asb / 100.0;
+}
 
 void CheckMinRebar() {
   if (DesignCond.MinRebarCheck == 1) MinRebarMethod1();

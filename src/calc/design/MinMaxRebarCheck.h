@@ -22,6 +22,17 @@ void MinRebarMethod2();
 void CheckMaxRebar();
 void CheckMaxRebarAll();
 
+// Axial force (kN or tf, compression positive) of the maximum-rebar check of a record: its
+// AxialCaseForce with the case's allowable increase factor taken back out (the stored forces
+// of the allowable-stress checks are divided by it).
+double MaxRebarAxialForce(const CheckSection& r);
+// Balanced area (cm^2 per metre) of a section 1 m wide under N (kN or tf, compression
+// positive, as MaxRebarAxialForce gives it) with tension depth d and compression bars AsC
+// (cm^2 per metre) at depth dC (cm) from the compressed face, by the rule of the maximum-rebar
+// check (AllowStress: sigma_ck, sigma_y, Es).  May be negative where N alone crushes the
+// section first; infinity where it cannot be computed (no depth or no yield strength).
+double SectionBalancedArea(double N, double d, double dC, double AsC);
+
 // The judgements of the stored values (IsMinRebarOk, IsMaxRebarOk) are the model's result
 // predicates (model/ResultPredicates.h).
 

@@ -1,6 +1,7 @@
 #include "calc/design/RebarAutoArrange.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "calc/design/CheckSupport.h"
 #include "model/CheckMethod.h"
@@ -23,52 +24,170 @@ FirstChoice Choice(int diameter, int spacing) {
   return {diameter, spacing};
 }
 
-void Choose(CheckSection& r, double required, FirstChoice c) {
-  int dia[2] = {r.BarDia[0], r.BarDia[1]};
-  int cnt[2] = {r.BarPitch[0], r.BarPitch[1]};
-  if (ChooseBarsForArea(required, c.Diameter, c.Spacing, dia, cnt) == 0) return;
-  r.BarDia[0] = dia[0];
-  r.BarDia[1] = dia[1];
-  r.BarPitch[0] = cnt[0];
-  r.BarPitch[1] = cnt[1];
-  r.AutoArea = Layer1RebarArea(r);
+// Spacing-or-count value of a spacing s (mm) under the input method.
+int PitchOfSpacing(int s) {
+  return RebarArrange.InputMethod == 0 ? s : static_cast<int>(SafeDivide(1000.0, s));
 }
 
-// Inner-face first choice of an end section: D16 when the outer face's bars are D22 or more.
-FirstChoice InnerEndChoice(const CheckSection& outer) {
-  return Choice(outer.BarDia[0] >= 22 ? 16 : 13, 125);
+// Visits the placeable arrangements of the table in its order until `visit` returns true.
+template <class Visit>
+void WalkTable(int firstDiameter, int spacing, Visit visit) {
+  const int i0 = RebarSizeIndex(firstDiameter);
+  const int d51 = RebarSizeAt(kRebarSizes - 1);
+  for (int s = spacing; s > 0; s -= 30) {
+    const int c = PitchOfSpacing(s);
+    if (c <= 0) continue;
+    for (int j = i0; j < kRebarSizes; ++j) {
+      const int d = RebarSizeAt(j);
+      if (!IsPlaceableLayer(d, c, 0, 0)) continue;
+      if (visit(BarChoice{{d, 0}, {c, 0}, RebarArea(d, c)})) return;
+    }
+    for (int j = i0; j < kRebarSizes; ++j) {
+      const int d = RebarSizeAt(j);
+      if (!IsPlaceableLayer(d51, c, d, c)) continue;
+      if (visit(BarChoice{{d51, d}, {c, c}, RebarArea(d51, c) + RebarArea(d, c)})) return;
+    }
+  }
+}
+
+void WriteChoice(const BarChoice& b, int diameters[2], int counts[2]) {
+  for (int p = 0; p < 2; ++p) {
+    diameters[p] = b.Dia[p];
+    counts[p] = b.Pitch[p];
+  }
+}
+
+// Group n of the design in the order of ListBarGroups, made from the records as they stand;
+// false when n is past the last existing group, `exists` false for a group whose sections
+// do not exist in this box.
+struct GroupSlot {
+  bool Exists;
+  BarGroup Group;
+};
+
+constexpr int kPairs[8][3] = {{0, 6, 0},  {1, 8, 1},  {7, 10, 2},  {9, 11, 3},
+                              {2, 3, -1}, {4, 5, -1}, {12, 13, -1}, {14, 15, -1}};
+
+GroupSlot MakeGroup(int n) {
+  GroupSlot slot{};
+  BarGroup& g = slot.Group;
+  if (n < 4) {
+    // Inner-wall ends 16..19: one choice for both faces.
+    const int s = 16 + n;
+    if (!EndSectionExists(s)) return slot;
+    g.Records[0] = &CheckCornerOut[s];
+    g.Records[1] = &CheckCornerIn[s];
+    g.Count = 2;
+    g.Required = std::max(CheckCornerOut[s].RequiredArea, CheckCornerIn[s].RequiredArea);
+    const FirstChoice c = Choice(13, 250);
+    g.FirstDiameter = c.Diameter;
+    g.Spacing = c.Spacing;
+    slot.Exists = true;
+    return slot;
+  }
+  n -= 4;
+  if (n < 16) {
+    // Corners (with their diagonal) and the slabs either side of an inner wall: the outer
+    // faces, then the inner faces, of each pair.
+    const int* q = kPairs[n / 2];
+    const bool outer = n % 2 == 0;
+    if (!EndSectionExists(q[0]) || !EndSectionExists(q[1])) return slot;
+    CheckSection* faces = outer ? CheckCornerOut : CheckCornerIn;
+    g.Records[0] = &faces[q[0]];
+    g.Records[1] = &faces[q[1]];
+    g.Count = 2;
+    g.Required = std::max(faces[q[0]].RequiredArea, faces[q[1]].RequiredArea);
+    if (outer && cndC.BendPosType == 1 && q[2] >= 0) {
+      g.Records[2] = &CheckExtra[q[2]];
+      g.Count = 3;
+      g.Required = std::max(g.Required, CheckExtra[q[2]].RequiredArea);
+    }
+    // Inner face: D16 when the outer face's bars are D22 or more.
+    const FirstChoice c = outer ? Choice(13, 125) : Choice(CheckCornerOut[q[0]].BarDia[0] >= 22 ? 16 : 13, 125);
+    g.FirstDiameter = c.Diameter;
+    g.Spacing = c.Spacing;
+    slot.Exists = true;
+    return slot;
+  }
+  n -= 16;
+  if (n < 2 * kSpanSections) {
+    const int i = n / 2;
+    const bool inner = n % 2 == 0;
+    if (!SpanSectionExists(i)) return slot;
+    g.Count = 1;
+    FirstChoice c;
+    if (inner) {
+      // Every existing span gets inner bars.
+      g.Records[0] = &CheckSpanIn[i];
+      g.Required = CheckSpanIn[i].RequiredArea > 0.01 ? CheckSpanIn[i].RequiredArea : 0.01;
+      c = Choice(13, (i == 2 || i == 3) ? 250 : 125);
+    } else {
+      g.Records[0] = &CheckSpanOut[i];
+      g.Required = CheckSpanOut[i].RequiredArea;
+      c = Choice(CheckSpanIn[i].BarDia[0] >= 22 ? 16 : 13, (i == 6 || i == 9) ? 250 : 125);
+    }
+    g.FirstDiameter = c.Diameter;
+    g.Spacing = c.Spacing;
+    slot.Exists = true;
+  }
+  return slot;
 }
 
 }  // namespace
 
-int ChooseBarsForArea(double required, int firstDiameter, int spacing, int diameters[2],
-                      int counts[2]) {
-  if (!(required > 0.0)) return 0;
-  const int i0 = RebarSizeIndex(firstDiameter);
-  for (int s = spacing; s > 0; s -= 30) {
-    const int c = RebarArrange.InputMethod == 0 ? s : static_cast<int>(SafeDivide(1000.0, s));
-    double trial[2] = {0.0, 0.0};
-    // Both sets are written: a fit with one set leaves no stale second set behind.
-    diameters[0] = diameters[1] = 0;
-    counts[0] = counts[1] = 0;
-    for (int p = 0; p < 2; ++p) {
-      for (int j = i0; j < kRebarSizes; ++j) {
-        trial[p] = RebarArea(RebarSizeAt(j), c);
-        if (trial[0] + trial[1] > required) {
-          diameters[p] = RebarSizeAt(j);
-          counts[p] = c;
-          if (p == 1) {
-            diameters[0] = RebarSizeAt(kRebarSizes - 1);
-            counts[0] = c;
-          }
-          return 1;
-        }
-      }
+double MinBarClearDistance(int largerDiameter) {
+  return std::max({20.0, static_cast<double>(largerDiameter), 4.0 / 3.0 * kLargestAggregateSize});
+}
+
+double BarSpacingOf(int pitchOrCount) {
+  if (pitchOrCount <= 0) return 0.0;
+  return RebarArrange.InputMethod == 0 ? static_cast<double>(pitchOrCount) : 1000.0 / pitchOrCount;
+}
+
+bool IsPlaceableLayer(int dia0, int pitch0, int dia1, int pitch1) {
+  const bool set0 = dia0 > 0 && pitch0 > 0, set1 = dia1 > 0 && pitch1 > 0;
+  if (!set0 && !set1) return true;
+  const double tol = 1e-9;
+  if (set0 != set1) {
+    const int d = set0 ? dia0 : dia1;
+    return BarSpacingOf(set0 ? pitch0 : pitch1) - d + tol >= MinBarClearDistance(d);
+  }
+  const double s = std::min(BarSpacingOf(pitch0), BarSpacingOf(pitch1));
+  return s / 2.0 - (dia0 + dia1) / 2.0 + tol >= MinBarClearDistance(std::max(dia0, dia1));
+}
+
+void ForEachBarChoice(int firstDiameter, int spacing, BarChoiceVisit visit, void* context) {
+  WalkTable(firstDiameter, spacing, [&](const BarChoice& b) { return visit(b, context); });
+}
+
+bool NextBarChoice(int firstDiameter, int spacing, double above, double cap, BarChoice& out,
+                   BarChoice* largest) {
+  bool found = false;
+  BarChoice best{};
+  WalkTable(firstDiameter, spacing, [&](const BarChoice& b) {
+    if (b.Area > cap) return false;
+    if (b.Area > best.Area) best = b;
+    if (b.Area > above) {
+      out = b;
+      found = true;
+      return true;
     }
+    return false;
+  });
+  if (!found && largest) *largest = best;
+  return found;
+}
+
+int ChooseBarsForArea(double required, int firstDiameter, int spacing, int diameters[2],
+                      int counts[2], double cap) {
+  if (!(required > 0.0)) return 0;
+  BarChoice b{}, largest{};
+  if (NextBarChoice(firstDiameter, spacing, required, cap, b, &largest)) {
+    WriteChoice(b, diameters, counts);
+    return 1;
   }
   AddCalcWarning(kWarningNoBarArrangement);
-  diameters[0] = diameters[1] = 0;
-  counts[0] = counts[1] = 0;
+  WriteChoice(largest, diameters, counts);
   return -1;
 }
 
@@ -79,46 +198,41 @@ void CopyLayer1Bars(const CheckSection& from, CheckSection& to) {
   to.BarPitch[1] = from.BarPitch[1];
 }
 
-void ArrangeRebarAutomatically() {
-  const bool diagonals = cndC.BendPosType == 1;
-  // Inner-wall ends: one choice for both faces.
-  for (int s = 16; s < kEndSections; ++s) {
-    if (!EndSectionExists(s)) continue;
-    const double req = std::max(CheckCornerOut[s].RequiredArea, CheckCornerIn[s].RequiredArea);
-    Choose(CheckCornerOut[s], req, Choice(13, 250));
-    CopyLayer1Bars(CheckCornerOut[s], CheckCornerIn[s]);
+int ListBarGroups(BarGroup groups[kBarGroupMax]) {
+  int count = 0;
+  for (int n = 0; n < kBarGroupMax; ++n) {
+    const GroupSlot slot = MakeGroup(n);
+    if (slot.Exists) groups[count++] = slot.Group;
   }
-  // Sections sharing bars: corners (with their diagonal) and the slabs either side of an
-  // inner wall.
-  struct Pair {
-    int A, B, Diagonal;
-  };
-  static const Pair kPairs[] = {{0, 6, 0},    {1, 8, 1},    {7, 10, 2},   {9, 11, 3},
-                                {2, 3, -1},   {4, 5, -1},   {12, 13, -1}, {14, 15, -1}};
-  for (const Pair& q : kPairs) {
-    if (!EndSectionExists(q.A) || !EndSectionExists(q.B)) continue;
-    const bool diag = diagonals && q.Diagonal >= 0;
-    double req = std::max(CheckCornerOut[q.A].RequiredArea, CheckCornerOut[q.B].RequiredArea);
-    if (diag) req = std::max(req, CheckExtra[q.Diagonal].RequiredArea);
-    Choose(CheckCornerOut[q.A], req, Choice(13, 125));
-    CopyLayer1Bars(CheckCornerOut[q.A], CheckCornerOut[q.B]);
-    if (diag) CopyLayer1Bars(CheckCornerOut[q.A], CheckExtra[q.Diagonal]);
-    req = std::max(CheckCornerIn[q.A].RequiredArea, CheckCornerIn[q.B].RequiredArea);
-    Choose(CheckCornerIn[q.A], req, InnerEndChoice(CheckCornerOut[q.A]));
-    CopyLayer1Bars(CheckCornerIn[q.A], CheckCornerIn[q.B]);
-  }
-  for (int i = 0; i < kSpanSections; ++i) {
-    if (!SpanSectionExists(i)) continue;
-    double req = CheckSpanIn[i].RequiredArea;
-    if (req <= 0.01) req = 0.01;
-    Choose(CheckSpanIn[i], req, Choice(13, (i == 2 || i == 3) ? 250 : 125));
-    Choose(CheckSpanOut[i], CheckSpanOut[i].RequiredArea,
-           Choice(CheckSpanIn[i].BarDia[0] >= 22 ? 16 : 13, (i == 6 || i == 9) ? 250 : 125));
+  return count;
+}
+
+int ArrangeRebarAutomatically(BarGroupCap cap) {
+  int missing = 0;
+  // Group by group, so that an inner face starts from the outer face chosen just before it.
+  for (int n = 0; n < kBarGroupMax; ++n) {
+    const GroupSlot slot = MakeGroup(n);
+    if (!slot.Exists) continue;
+    const BarGroup& g = slot.Group;
+    CheckSection& r = *g.Records[0];
+    int dia[2] = {r.BarDia[0], r.BarDia[1]};
+    int cnt[2] = {r.BarPitch[0], r.BarPitch[1]};
+    const double limit = cap ? cap(g) : std::numeric_limits<double>::infinity();
+    const int found = ChooseBarsForArea(g.Required, g.FirstDiameter, g.Spacing, dia, cnt, limit);
+    if (found == 0) continue;
+    if (found < 0) ++missing;
+    for (int p = 0; p < 2; ++p) {
+      r.BarDia[p] = dia[p];
+      r.BarPitch[p] = cnt[p];
+    }
+    r.AutoArea = Layer1RebarArea(r);
+    for (int k = 1; k < g.Count; ++k) CopyLayer1Bars(r, *g.Records[k]);
   }
   if (CheckSpanOut[9].BarDia[0] == 0) {
     CheckSpanOut[9].BarDia[0] = 13;
     CheckSpanOut[9].BarPitch[0] = RebarArrange.InputMethod == 0 ? 250 : 4;
   }
+  return missing;
 }
 
 }  // namespace vek

@@ -17,10 +17,11 @@ double RequiredRebarCover(double coverMm, double extra) {
 
 FaceRequirements RequiredRebarForFaces(double Mout, double Nout, double Min, double Nin,
                                        double cover1, double cover2, double h, double sigmaSa,
-                                       double sigmaCa, double n, double ratio) {
+                                       double sigmaCa, double n, double ratio,
+                                       double balancedOut, double balancedIn) {
   FaceRequirements f;
-  f.Out = RequiredRebarDetail(Mout, Nout, cover1, cover2, h, sigmaSa, sigmaCa, n);
-  f.In = RequiredRebarDetail(Min, Nin, cover1, cover2, h, sigmaSa, sigmaCa, n);
+  f.Out = RequiredRebarDetail(Mout, Nout, cover1, cover2, h, sigmaSa, sigmaCa, n, balancedOut);
+  f.In = RequiredRebarDetail(Min, Nin, cover1, cover2, h, sigmaSa, sigmaCa, n, balancedIn);
   const double aOut = f.Out.Area, aIn = f.In.Area;
   f.Out.Area = std::max(aOut, ratio * aIn);
   f.In.Area = std::max(aIn, ratio * aOut);

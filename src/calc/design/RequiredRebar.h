@@ -4,6 +4,8 @@
 // compression), lengths in cm, allowables in kgf/cm^2 or N/cm^2, areas cm^2 per 1 m width.
 #pragma once
 
+#include <limits>
+
 #include "calc/design/SectionStress.h"
 
 namespace vek {
@@ -29,9 +31,12 @@ double RequiredRebarCover(double coverMm, double extra);
 
 // Both faces of one section: each face's RequiredRebarDetail with its own forces, then
 // with k = ratio As'/As of the member (>= 0) each face needs at least k times the other:
-// Out = max(A_out, k A_in), In = max(A_in, k A_out).
+// Out = max(A_out, k A_in), In = max(A_in, k A_out).  balancedOut / balancedIn: the
+// balanced area of each face (RequiredRebarDetail's limit), none when not given.
 FaceRequirements RequiredRebarForFaces(double Mout, double Nout, double Min, double Nin,
                                        double cover1, double cover2, double h, double sigmaSa,
-                                       double sigmaCa, double n, double ratio);
+                                       double sigmaCa, double n, double ratio,
+                                       double balancedOut = std::numeric_limits<double>::infinity(),
+                                       double balancedIn = std::numeric_limits<double>::infinity());
 
 }  // namespace vek

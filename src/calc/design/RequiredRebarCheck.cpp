@@ -1,9 +1,11 @@
 #include "calc/design/RequiredRebarCheck.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "calc/design/CheckSupport.h"
 #include "calc/design/DesignForces.h"
+#include "calc/design/MinMaxRebarCheck.h"
 #include "calc/design/RequiredRebar.h"
 #include "model/CheckMethod.h"
 #include "model/MaterialRecords.h"
@@ -15,20 +17,41 @@ namespace vek {
 
 namespace {
 
+// Balanced area (cm^2 per metre) of a face designed with tension bars alone: the record's
+// design axial force of its design case, tension depth h - cover.
+double FormulaBalancedArea(const CheckSection& r, double h, double cover) {
+  return SectionBalancedArea(r.DesignAxialForce * CaseIncreaseFactor(r.DesignCase), h - cover, 0.0, 0.0);
+}
+
 // Both faces of one section with the ratio rule, the status bits and the raise of a face
-// that an axial tension between the layers puts in tension too.
-void StoreFaces(CheckSection& out, CheckSection& in, double c1, double c2, double h,
-                double sigmaSa, double sigmaCa, double ratio) {
-  FaceRequirements f = RequiredRebarForFaces(out.DesignMoment, out.DesignAxialForce,
-                                             in.DesignMoment, in.DesignAxialForce, c1, c2, h,
-                                             sigmaSa, sigmaCa, AllowStress.N, ratio);
-  double aOut = f.Out.Area, aIn = f.In.Area;
+// that an axial tension between the layers puts in tension too.  With `need`, a face's own
+// requirement is the area its check needs with the bars in use (where the check is made),
+// in place of the formula's.
+void StoreFaces(const CheckRecordSet& rs, BendKind kind, int index, double c1, double c2,
+                double h, double sigmaSa, double sigmaCa, double ratio, FaceNeedFn need) {
+  CheckSection& out = kind == BendKind::End ? rs.CornerOut[index] : rs.SpanOut[index];
+  CheckSection& in = kind == BendKind::End ? rs.CornerIn[index] : rs.SpanIn[index];
+  const FaceRequirements f = RequiredRebarForFaces(
+      out.DesignMoment, out.DesignAxialForce, in.DesignMoment, in.DesignAxialForce, c1, c2, h,
+      sigmaSa, sigmaCa, AllowStress.N, 0.0, FormulaBalancedArea(out, h, c1),
+      FormulaBalancedArea(in, h, c2));
+  RequiredRebarResult q[2] = {f.Out, f.In};
+  double a[2] = {f.Out.Area, f.In.Area};
+  if (need) {
+    for (int p = 0; p < 2; ++p) {
+      const FaceNeed n = need(rs, BendRef{kind, index, p == 0});
+      if (!n.Checked) continue;
+      q[p].NeedsCompressionBars = n.Insufficient;
+      if (std::isfinite(n.Area)) a[p] = n.Area;
+    }
+  }
+  double aOut = std::max(a[0], ratio * a[1]), aIn = std::max(a[1], ratio * a[0]);
   if (f.Out.FullyTensioned) aIn = std::max(aIn, f.Out.OtherFaceArea);
   if (f.In.FullyTensioned) aOut = std::max(aOut, f.In.OtherFaceArea);
   out.RequiredArea = aOut;
   in.RequiredArea = aIn;
-  MarkRequiredRebarStatus(out, f.Out);
-  MarkRequiredRebarStatus(in, f.In);
+  MarkRequiredRebarStatus(out, q[0]);
+  MarkRequiredRebarStatus(in, q[1]);
 }
 
 }  // namespace
@@ -52,7 +75,7 @@ void MarkRequiredRebarStatus(CheckSection& record, const RequiredRebarResult& r)
 
 void ComputeRequiredRebar() { ComputeRequiredRebarFor(MainCheckRecords()); }
 
-void ComputeRequiredRebarFor(const CheckRecordSet& rs) {
+void ComputeRequiredRebarFor(const CheckRecordSet& rs, FaceNeedFn need) {
   const double F = StressFactor();
   for (int s = 0; s < kEndSections; ++s) {
     if (!EndSectionExists(s)) continue;
@@ -68,14 +91,14 @@ void ComputeRequiredRebarFor(const CheckRecordSet& rs) {
                                    cndC.BendPosType, GetRigidZoneFlag());
     const double c1 = RequiredRebarCover(RebarArrange.CoverEnd[0][s], extra);
     const double c2 = RequiredRebarCover(RebarArrange.CoverEnd[1][s], extra);
-    StoreFaces(rs.CornerOut[s], rs.CornerIn[s], c1, c2, h, sigmaSa, sigmaCa, MemberRebarRatio(g));
+    StoreFaces(rs, BendKind::End, s, c1, c2, h, sigmaSa, sigmaCa, MemberRebarRatio(g), need);
   }
   for (int i = 0; i < kSpanSections; ++i) {
     if (!SpanSectionExists(i)) continue;
     const int g = SpanGroup(i);
     const double c1 = RebarArrange.CoverSpan[0][i] * 0.1, c2 = RebarArrange.CoverSpan[1][i] * 0.1;
-    StoreFaces(rs.SpanOut[i], rs.SpanIn[i], c1, c2, SpanThickness(i) * 100.0,
-               MemberSigmaSa(g) * F, AllowStress.SigCa * F, MemberRebarRatio(g));
+    StoreFaces(rs, BendKind::Span, i, c1, c2, SpanThickness(i) * 100.0, MemberSigmaSa(g) * F,
+               AllowStress.SigCa * F, MemberRebarRatio(g), need);
   }
   if (cndC.BendPosType != 1) return;
   for (int k = 0; k < kExtraPositions; ++k) {
@@ -84,10 +107,17 @@ void ComputeRequiredRebarFor(const CheckRecordSet& rs) {
     // The diagonal's depth is taken without the bend-radius condition of its bar.
     double length = 0, h = 0, depth = 0, cOut = 0, cOut2 = 0, cIn = 0;
     CornerSectionGeometryWithBar(k, 0, length, h, depth, cOut, cOut2, cIn);
-    const RequiredRebarResult q = RequiredRebarDetail(r.DesignMoment, r.DesignAxialForce, cOut,
-                                                      cIn, h, sigmaSa, AllowStress.SigCa * F,
-                                                      AllowStress.N);
+    RequiredRebarResult q = RequiredRebarDetail(r.DesignMoment, r.DesignAxialForce, cOut, cIn, h,
+                                                sigmaSa, AllowStress.SigCa * F, AllowStress.N,
+                                                FormulaBalancedArea(r, h, cOut));
     r.RequiredArea = q.Area;
+    if (need) {
+      const FaceNeed n = need(rs, BendRef{BendKind::Diagonal, k, true});
+      if (n.Checked) {
+        q.NeedsCompressionBars = n.Insufficient;
+        if (std::isfinite(n.Area)) r.RequiredArea = n.Area;
+      }
+    }
     MarkRequiredRebarStatus(r, q);
   }
 }

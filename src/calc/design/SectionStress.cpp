@@ -226,7 +226,8 @@ double UncrackedTensionForce(double M, double N, double b, double h) {
 }  // namespace
 
 RequiredRebarResult RequiredRebarDetail(double M, double N, double cover1, double cover2,
-                                        double h, double sigmaSa, double sigmaCa, double n) {
+                                        double h, double sigmaSa, double sigmaCa, double n,
+                                        double balancedArea) {
   RequiredRebarResult r{};
   const double B = 100.0;
   M *= 100000.0;
@@ -319,6 +320,11 @@ RequiredRebarResult RequiredRebarDetail(double M, double N, double cover1, doubl
     }
   }
   r.ConcreteCriterionArea = std::max(0.0, concreteArea);
+  // More tension steel than the balanced area no longer makes the section adequate: near the
+  // point where the neutral axis reaches the bars the concrete criterion's area grows without
+  // bound, and beyond the balanced area the steel would not yield before the concrete
+  // crushes.  Compression bars (or a larger section) are needed.
+  if (std::max(r.SteelCriterionArea, r.ConcreteCriterionArea) > balancedArea) r.NeedsCompressionBars = true;
   r.Area = r.NeedsCompressionBars ? r.SteelCriterionArea
                                   : std::max(r.SteelCriterionArea, r.ConcreteCriterionArea);
   r.UncrackedTensionArea = axial ? UncrackedTensionForce(M, N, B, h) / sigmaSa : 0.0;

@@ -14,6 +14,8 @@
 // Depths are measured from the compressed face; a cover is measured from its own face.
 #pragma once
 
+#include <limits>
+
 namespace vek {
 
 // Layers a bar group may hold.
@@ -57,8 +59,9 @@ struct RequiredRebarResult {
   bool FullyTensioned;
   double OtherFaceArea;
   // The compression zone cannot stay within sigmaCa with tension bars alone (the neutral
-  // axis would lie below the bars): compression bars are needed. Area then holds the steel
-  // criterion only and does not make the section adequate.
+  // axis would lie below the bars), or a criterion asks for more than the balanced area:
+  // compression bars (or a larger section) are needed. Area then holds the steel criterion
+  // only and does not make the section adequate.
   bool NeedsCompressionBars;
   // A compressive force beyond the kern (e > h/6) puts this face of the uncracked plain
   // section in tension: the area that carries that tension T at sigmaSa, T / sigmaSa; 0
@@ -75,9 +78,11 @@ struct RequiredRebarResult {
 // M > 0 puts the tension bars at cover2 (d = h - cover2), otherwise at cover1 and M -> -M.
 // |M| < 1e-6 and |N| < 1e-6 give 0.  A face that a compressive force beyond the kern puts in
 // tension gets at least UncrackedTensionArea; only a whole section in compression may need
-// no bars at all.
+// no bars at all.  A criterion whose area passes balancedArea (cm^2 per metre, the most
+// tension steel the section may take) marks the face NeedsCompressionBars.
 RequiredRebarResult RequiredRebarDetail(double M, double N, double cover1, double cover2,
-                                        double h, double sigmaSa, double sigmaCa, double n);
+                                        double h, double sigmaSa, double sigmaCa, double n,
+                                        double balancedArea = std::numeric_limits<double>::infinity());
 // RequiredRebarDetail(...).Area.
 double RequiredRebarArea(double M, double N, double cover1, double cover2, double h,
                          double sigmaSa, double sigmaCa, double n);

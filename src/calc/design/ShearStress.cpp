@@ -38,9 +38,17 @@ double ShearRebarRatioFactor(double pt) {
 
 double ShearAxialForceFactor(double M, double N, double h, int increaseMethod, double& M0) {
   M0 = N * h / 6.0;
-  if (N <= 0.0) return 1.0;
-  const double ratio = std::fabs(kernel::SafeDivide(M0, M));
   const bool full = increaseMethod == kIncreaseNexco11 || increaseMethod == kIncreaseGuideline21;
+  if (N < 0.0) {
+    // Axial tension lowers the concrete's share: CN = 1 + 2 M0 / M with M0 < 0, at least 0
+    // (half the lowering where compression gives half the increase); with no moment to
+    // decompress, tension leaves the concrete no share.
+    if (std::fabs(M) < 1e-10) return 0.0;
+    const double lowering = 2.0 * std::fabs(M0 / M);
+    return std::max(0.0, 1.0 - (full ? lowering : lowering / 2.0));
+  }
+  if (N == 0.0) return 1.0;
+  const double ratio = std::fabs(kernel::SafeDivide(M0, M));
   return std::min(2.0, 1.0 + (full ? ratio : ratio / 2.0));
 }
 
@@ -84,8 +92,10 @@ ShearFactorRange ShearIncreaseFactorRange(int designMethod, int increaseMethod) 
   switch (increaseMethod) {
     case kIncreaseNexco11:
     case kIncreaseGuideline21:
-      // The bounds of the tables: Cpt 0.7 to 1.5, Ce 0.5 to 1.4, CN 1 to 2.
-      return {0.35, 4.2};
+      // The bounds of the tables: Cpt 0.7 to 1.5, Ce 0.5 to 1.4, CN 0 (axial tension) to 2.
+      return {0.0, 4.2};
+    case kIncreaseNexco4:
+      return {0.0, 2.0};  // CN alone
     default:
       return {1.0, 2.0};
   }

@@ -32,8 +32,9 @@ double ShearRebarRatioFactor(double pt);
 
 // CN of the axial force: M0 = N h / 6 is returned (h in m, N, M in the design units).
 // Under axial compression CN = 1 + |M0 / M| (increase methods 1 and 3) or 1 + |M0 / M| / 2
-// (others), at most 2.0; a moment below 1e-5 gives 1. Under axial tension (N <= 0) CN = 1:
-// tension lowers the concrete's shear capacity and never raises the allowable.
+// (others), at most 2.0; a moment below 1e-5 gives 1.  Under axial tension (N < 0, so
+// M0 < 0) CN = 1 + 2 M0 / |M| (increase methods 1 and 3) or 1 + M0 / |M| (others), at least
+// 0, and 0 without a moment; N = 0 gives 1.
 double ShearAxialForceFactor(double M, double N, double h, int increaseMethod, double& M0);
 
 // The increase factor alpha of one check position and the values behind it.
@@ -54,7 +55,7 @@ ShearFactors ComputeAllowableShearFactor(int designMethod, int increaseMethod, d
 // The range of the increase factor alpha that the method can give, which is also what an
 // engineer may enter in its place: design method 2 takes tau_a1 alone (1.00 only); increase
 // method 0, max(1, 2 - 0.5 a / d): 1.00 to 2.00; methods 1 and 3, Cpt Ce CN with Cpt 0.7 to
-// 1.5, Ce 0.5 to 1.4 and CN 1 to 2: 0.35 to 4.20; method 2, CN: 1.00 to 2.00.
+// 1.5, Ce 0.5 to 1.4 and CN 0 (axial tension) to 2: 0.00 to 4.20; method 2, CN: 0.00 to 2.00.
 struct ShearFactorRange {
   double Min, Max;
 };

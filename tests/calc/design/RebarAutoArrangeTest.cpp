@@ -9,54 +9,93 @@ namespace {
 
 using RebarAutoArrangeTest = CheckRecordsTest;
 
-// Areas at 125 mm (8 bars per metre): D13 1.267 * 8 = 10.136, D16 1.986 * 8 = 15.888,
-// D19 2.865 * 8 = 22.92, D51 20.27 * 8 = 162.16 cm^2.
-TEST_F(RebarAutoArrangeTest, SmallestSetWhoseAreaExceedsTheRequirement) {
+// The clear distance between the bars of a layer must reach 20 mm, the larger diameter and
+// 4/3 of the 25 mm aggregate (33.3 mm).  One set: spacing - D; two sets at one spacing
+// alternate: spacing / 2 - (D1 + D2) / 2.
+TEST_F(RebarAutoArrangeTest, OnlyBarsThatCanBePlaced) {
+  EXPECT_NEAR(MinBarClearDistance(13), 100.0 / 3.0, 1e-12);
+  EXPECT_EQ(MinBarClearDistance(41), 41.0);
+  struct Row {
+    int dia0, pitch0, dia1, pitch1;
+    bool placeable;
+  } rows[] = {
+      {51, 125, 0, 0, true},     // 74 >= 51
+      {51, 95, 0, 0, false},     // 44 < 51
+      {41, 95, 0, 0, true},      // 54 >= 41
+      {29, 65, 0, 0, true},      // 36 >= 33.3
+      {32, 65, 0, 0, false},     // 33 < 33.3
+      {19, 50, 0, 0, false},     // 31 < 33.3
+      {51, 250, 51, 250, true},  // 125 - 51 = 74 >= 51
+      {51, 125, 13, 125, false}, // 62.5 - 32 = 30.5 < 51
+      {51, 5, 0, 0, false},      // the design of the old table: D51 at 5 mm
+      {0, 0, 0, 0, true},        // no bars
+  };
+  for (const Row& r : rows)
+    EXPECT_EQ(IsPlaceableLayer(r.dia0, r.pitch0, r.dia1, r.pitch1), r.placeable)
+        << "D" << r.dia0 << "@" << r.pitch0 << " + D" << r.dia1 << "@" << r.pitch1;
+  // Bars per metre: 20 D13 stand 50 mm apart, 37 mm clear; 27 stand 37 mm apart, 24 clear.
+  RebarArrange.InputMethod = 1;
+  EXPECT_TRUE(IsPlaceableLayer(13, 20, 0, 0));
+  EXPECT_FALSE(IsPlaceableLayer(13, 27, 0, 0));
+}
+
+// Areas per metre: D13 1.267, D16 1.986, D19 2.865, D25 5.067, D51 20.27 cm^2 a bar; at
+// 125 mm 8 bars, at 250 mm 4.
+TEST_F(RebarAutoArrangeTest, FirstArrangementOfTheTableAboveTheRequirement) {
   struct Row {
     double required;
-    int dia0, cnt0, dia1, cnt1;
+    int spacing;
+    int result, dia0, cnt0, dia1, cnt1;
   };
   const Row rows[] = {
-      {15.0, 16, 125, 0, 0},       // D13 10.136 too small, D16 15.888 covers
-      {15.888, 19, 125, 0, 0},     // equal is not enough: strict comparison
-      {170.0, 51, 125, 13, 125},   // above D51: D51 + the smallest second set, 162.16 + 10.136
-      {5.0, 13, 125, 0, 0},
+      {15.0, 125, 1, 16, 125, 0, 0},     // D13 10.136 too small, D16 15.888 covers
+      {15.888, 125, 1, 19, 125, 0, 0},   // equal is not enough: strict comparison
+      {5.0, 125, 1, 13, 125, 0, 0},
+      // Above D51 at 250 (81.08): D51 + D13 86.148, + D16 89.024, + D19 92.54 > 90.
+      {90.0, 250, 1, 51, 250, 19, 250},
+      // D51 at 160 (126.69) is too little and two sets cannot stand at 160; at 130 mm
+      // D51 gives 155.92 with 79 mm clear.
+      {130.0, 160, 1, 51, 130, 0, 0},
+      // Nothing of the table reaches 170 from 125 mm (D51 at 95 mm would stand 44 mm
+      // apart): the largest arrangement, D51 at 125 (162.16), and warning 50.
+      {170.0, 125, -1, 51, 125, 0, 0},
   };
   for (const Row& r : rows) {
     int dia[2] = {-1, -1}, cnt[2] = {-1, -1};
-    EXPECT_EQ(ChooseBarsForArea(r.required, 13, 125, dia, cnt), 1) << r.required;
+    EXPECT_EQ(ChooseBarsForArea(r.required, 13, r.spacing, dia, cnt), r.result) << r.required;
     EXPECT_EQ(dia[0], r.dia0) << r.required;
     EXPECT_EQ(cnt[0], r.cnt0) << r.required;
     EXPECT_EQ(dia[1], r.dia1) << r.required;
     EXPECT_EQ(cnt[1], r.cnt1) << r.required;
   }
+  ASSERT_EQ(CalcWarnings.Count, 1);
+  EXPECT_EQ(CalcWarnings.Code[0], kWarningNoBarArrangement);
 }
 
-TEST_F(RebarAutoArrangeTest, SpacingReductionCountsAndFailure) {
+TEST_F(RebarAutoArrangeTest, CapCountsAndNothingToChoose) {
   int dia[2] = {7, 7}, cnt[2] = {7, 7};
   // Nothing required: nothing written.
   EXPECT_EQ(ChooseBarsForArea(0.0, 13, 125, dia, cnt), 0);
   EXPECT_EQ(dia[0], 7);
-  // 2 x D51 at 125 = 324.32 is too little for 330, so is 2 x D51 at 125 - 30 = 95 mm? No:
-  // at 95 mm D51 gives 20.27 * 1000/95 = 213.37; the second set scans upward: D35 100.69
-  // -> 314.06 too little, D38 120.0 -> 333.37 > 330: D51 + D38 at 95 mm.
-  EXPECT_EQ(ChooseBarsForArea(330.0, 13, 125, dia, cnt), 1);
-  EXPECT_EQ(dia[0], 51);
+  // A cap of 15.5: D16 at 125 (15.888) passes it; at 95 mm D13 gives 13.337 < 15, D16
+  // 20.905 > 15.5; at 65 mm D13 gives 19.49 > 15.5: none.  The largest within the cap is
+  // D13 at 95.
+  EXPECT_EQ(ChooseBarsForArea(15.0, 13, 125, dia, cnt, 15.5), -1);
+  EXPECT_EQ(dia[0], 13);
   EXPECT_EQ(cnt[0], 95);
-  EXPECT_EQ(dia[1], 38);
+  EXPECT_EQ(dia[1], 0);
   // Number-of-bars input: 125 mm -> 8 bars, 250 mm -> 4 bars.
   RebarArrange.InputMethod = 1;
   EXPECT_EQ(ChooseBarsForArea(5.0, 13, 125, dia, cnt), 1);
   EXPECT_EQ(cnt[0], 8);
   EXPECT_EQ(ChooseBarsForArea(5.0, 13, 250, dia, cnt), 1);
   EXPECT_EQ(cnt[0], 4);  // D13 x 4 = 5.068 > 5
-  // Spacing 30 and an impossible area: one pass, then 0: warning 50, both sets cleared.
+  // Spacing 30: no bar of the table stands 30 mm apart; nothing within reach, both sets
+  // cleared.
   RebarArrange.InputMethod = 0;
   EXPECT_EQ(ChooseBarsForArea(1e6, 13, 30, dia, cnt), -1);
   EXPECT_EQ(dia[0], 0);
   EXPECT_EQ(cnt[1], 0);
-  ASSERT_EQ(CalcWarnings.Count, 1);
-  EXPECT_EQ(CalcWarnings.Code[0], kWarningNoBarArrangement);
 }
 
 TEST_F(RebarAutoArrangeTest, CornerSectionsShareTheLargerChoice) {

@@ -27,15 +27,20 @@ TEST(ShearFactors, RebarRatioFactor) {
 }
 
 // M0 = N h / 6. M = 100, N = 500, h = 0.6: M0 = 50; CN = 1.5 (methods 1, 3), 1.25 (others).
-// M = 10: 1 + 5 capped at 2. Axial tension raises nothing: CN = 1. A zero moment gives 1.
+// M = 10: 1 + 5 capped at 2. A zero moment gives 1.  Axial tension lowers it:
+// CN = 1 + 2 M0 / |M| (methods 1, 3), 1 + M0 / |M| (others), at least 0: M = 200,
+// N = -500: M0 = -50, 0.5 and 0.75; M = 100: 0 and 0.5; M = 10: 0; no moment: 0.
 TEST(ShearFactors, AxialForceFactor) {
   struct Case { double M, N; int method; double cn, m0; };
   const Case cases[] = {
       {100, 500, kIncreaseNexco11, 1.5, 50},      {100, 500, kIncreaseGuideline21, 1.5, 50},
       {100, 500, kIncreaseNexco4, 1.25, 50},      {-100, 500, kIncreaseNexco11, 1.5, 50},
       {10, 500, kIncreaseNexco11, 2.0, 50},       {10, 500, kIncreaseNexco4, 2.0, 50},
-      {100, -500, kIncreaseNexco11, 1.0, -50},    {10, -500, kIncreaseNexco4, 1.0, -50},
-      {0, 500, kIncreaseNexco11, 1.0, 50},
+      {0, 500, kIncreaseNexco11, 1.0, 50},        {100, 0, kIncreaseNexco11, 1.0, 0},
+      {200, -500, kIncreaseNexco11, 0.5, -50},    {200, -500, kIncreaseGuideline21, 0.5, -50},
+      {-200, -500, kIncreaseNexco4, 0.75, -50},   {100, -500, kIncreaseNexco11, 0.0, -50},
+      {100, -500, kIncreaseNexco4, 0.5, -50},     {10, -500, kIncreaseNexco4, 0.0, -50},
+      {0, -500, kIncreaseNexco11, 0.0, -50},
   };
   for (const Case& k : cases) {
     double m0 = 0;
@@ -76,15 +81,16 @@ TEST(ShearFactors, IncreaseFactorAlpha) {
 
 // The range an engineer may type for alpha is what each method gives at the ends of its
 // tables: a sweep over depth, bar ratio, distance and forces stays inside it and reaches both
-// ends (Cpt 0.7 x Ce 0.5 x CN 1 = 0.35, 1.5 x 1.4 x 2 = 4.2; max(1, 2 - 0.5 a/d) and CN
-// between 1 and 2); design method 2 gives 1 alone.
+// ends (CN 0 under axial tension, 1.5 x 1.4 x 2 = 4.2; max(1, 2 - 0.5 a/d) between 1 and 2;
+// CN alone between 0 and 2); design method 2 gives 1 alone.
 TEST(ShearFactors, IncreaseFactorRangeOfEachMethod) {
   struct Case {
     int design, increase;
     double lo, hi;
   };
-  for (const Case& c : {Case{0, kIncreaseGuideline11, 1.0, 2.0}, Case{1, kIncreaseNexco11, 0.35, 4.2},
-                        Case{0, kIncreaseNexco4, 1.0, 2.0}, Case{1, kIncreaseGuideline21, 0.35, 4.2},
+  // Axial tension lowers CN to 0, and with it alpha under the methods that take CN.
+  for (const Case& c : {Case{0, kIncreaseGuideline11, 1.0, 2.0}, Case{1, kIncreaseNexco11, 0.0, 4.2},
+                        Case{0, kIncreaseNexco4, 0.0, 2.0}, Case{1, kIncreaseGuideline21, 0.0, 4.2},
                         Case{2, kIncreaseNexco11, 1.0, 1.0}}) {
     SCOPED_TRACE(testing::Message() << "design " << c.design << " increase " << c.increase);
     const ShearFactorRange r = ShearIncreaseFactorRange(c.design, c.increase);

@@ -1,0 +1,307 @@
+#include "calc/design/DesignClosure.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "calc/design/BendAllCases.h"
+#include "calc/design/MinMaxRebarCheck.h"
+#include "calc/design/RebarAutoArrange.h"
+#include "model/CheckMethod.h"
+#include "model/DesignCond.h"
+#include "model/ResultPredicates.h"
+#include "model/SectionVocabulary.h"
+
+namespace vek {
+
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+// No layer of a 1 m strip takes more: the search for a need stops here.
+constexpr double kSearchLimit = 5000.0;
+// Rounds of the closing loop; each round steps every failing choice by at least one
+// arrangement, so the loop ends long before on any real table.
+constexpr int kMaxRounds = 60;
+
+// Total area and centroid cover (cm, from its own face) of a bar group of a bend section.
+void GroupCentroid(int count, const double areas[2], const double covers[2], double& area, double& cover) {
+  area = 0.0;
+  double moment = 0.0;
+  for (int k = 0; k < std::clamp(count, 0, 2); ++k) {
+    area += areas[k];
+    moment += areas[k] * covers[k];
+  }
+  cover = area > 1e-10 ? moment / area : covers[0];
+}
+
+double BalancedOfSection(const CheckSection& r, const BendSection& b) {
+  double At, ct, Ac, cc;
+  GroupCentroid(b.TensionCount, b.TensionAreas, b.TensionCovers, At, ct);
+  GroupCentroid(b.CompressionCount, b.CompressionAreas, b.CompressionCovers, Ac, cc);
+  const double d = b.H - ct;
+  const double byCheck = SectionBalancedArea(MaxRebarAxialForce(r), d, cc, Ac);
+  const double byDesign =
+      SectionBalancedArea(r.DesignAxialForce * CaseIncreaseFactor(r.DesignCase), d, cc, Ac);
+  return std::min(byCheck, byDesign);
+}
+
+// The main record a pointer names, as a reference of the bending check.
+bool RefOf(const CheckSection* r, BendRef& ref) {
+  const auto in = [r](const CheckSection* a, int n) { return r >= a && r < a + n; };
+  if (in(CheckCornerOut, kEndSections)) ref = {BendKind::End, static_cast<int>(r - CheckCornerOut), true};
+  else if (in(CheckCornerIn, kEndSections)) ref = {BendKind::End, static_cast<int>(r - CheckCornerIn), false};
+  else if (in(CheckSpanOut, kSpanSections)) ref = {BendKind::Span, static_cast<int>(r - CheckSpanOut), true};
+  else if (in(CheckSpanIn, kSpanSections)) ref = {BendKind::Span, static_cast<int>(r - CheckSpanIn), false};
+  else if (in(CheckExtra, kExtraPositions)) ref = {BendKind::Diagonal, static_cast<int>(r - CheckExtra), true};
+  else return false;
+  return true;
+}
+
+// The layer-1 bars of every record of a group set to `choice` for the life of the object
+// (to judge a candidate), and put back after.
+class TrialBars {
+ public:
+  TrialBars(const BarGroup& g, const BarChoice& choice) : group_(g) {
+    for (int k = 0; k < g.Count; ++k) {
+      CheckSection& r = *g.Records[k];
+      for (int p = 0; p < 2; ++p) {
+        saved_[k][p] = r.BarDia[p];
+        saved_[k][2 + p] = r.BarPitch[p];
+        r.BarDia[p] = choice.Dia[p];
+        r.BarPitch[p] = choice.Pitch[p];
+      }
+    }
+  }
+  ~TrialBars() {
+    for (int k = 0; k < group_.Count; ++k) {
+      CheckSection& r = *group_.Records[k];
+      for (int p = 0; p < 2; ++p) {
+        r.BarDia[p] = saved_[k][p];
+        r.BarPitch[p] = saved_[k][2 + p];
+      }
+    }
+  }
+  TrialBars(const TrialBars&) = delete;
+  TrialBars& operator=(const TrialBars&) = delete;
+
+ private:
+  const BarGroup& group_;
+  int saved_[3][4];
+};
+
+// The most layer-1 area a group may take with the candidate's diameter: the smallest over
+// its loaded records of the balanced area less the record's layer 2.
+double GroupCap(const BarGroup& g, const BarChoice& choice) {
+  const CheckRecordSet rs = MainCheckRecords();
+  TrialBars trial(g, choice);
+  double cap = kInfinity;
+  for (int k = 0; k < g.Count; ++k) {
+    BendRef ref{};
+    if (!RefOf(g.Records[k], ref) || !BendFaceLoaded(rs, ref)) continue;
+    cap = std::min(cap, BendBalancedArea(rs, ref) - Layer2RebarArea(*g.Records[k]));
+  }
+  return cap;
+}
+
+// The first choice's cap: the group's current diameter stands for the candidate's.
+double FirstChoiceCap(const BarGroup& g) {
+  const CheckSection& r = *g.Records[0];
+  const BarChoice current{{r.BarDia[0] > 0 ? r.BarDia[0] : g.FirstDiameter, r.BarDia[1]},
+                          {r.BarPitch[0], r.BarPitch[1]}, Layer1RebarArea(r)};
+  return GroupCap(g, current);
+}
+
+// The first arrangement of the group's table above `above` whose area its cap allows, and,
+// when there is none, the arrangement of largest area that its cap allows (empty if none).
+bool NextWithinCap(const BarGroup& g, double above, BarChoice& out, BarChoice& largest) {
+  struct Walk {
+    const BarGroup* Group;
+    double Above;
+    bool Found;
+    BarChoice Out;
+  } walk{&g, above, false, {}};
+  ForEachBarChoice(g.FirstDiameter, g.Spacing, [](const BarChoice& b, void* c) {
+    Walk& w = *static_cast<Walk*>(c);
+    if (!(b.Area > w.Above) || b.Area > GroupCap(*w.Group, b)) return false;
+    w.Out = b;
+    w.Found = true;
+    return true;
+  }, &walk);
+  largest = BarChoice{};
+  if (walk.Found) {
+    out = walk.Out;
+    return true;
+  }
+  struct Largest {
+    const BarGroup* Group;
+    BarChoice Best;
+  } best{&g, {}};
+  ForEachBarChoice(g.FirstDiameter, g.Spacing, [](const BarChoice& b, void* c) {
+    Largest& l = *static_cast<Largest*>(c);
+    if (b.Area > l.Best.Area && b.Area <= GroupCap(*l.Group, b)) l.Best = b;
+    return false;
+  }, &best);
+  largest = best.Best;
+  return false;
+}
+
+void WriteGroup(const BarGroup& g, const BarChoice& b) {
+  for (int k = 0; k < g.Count; ++k) {
+    CheckSection& r = *g.Records[k];
+    for (int p = 0; p < 2; ++p) {
+      r.BarDia[p] = b.Dia[p];
+      r.BarPitch[p] = b.Pitch[p];
+    }
+  }
+  g.Records[0]->AutoArea = Layer1RebarArea(*g.Records[0]);
+}
+
+bool GroupHolds(const BarGroup& g, const CheckSection* r) {
+  return std::find(g.Records, g.Records + g.Count, r) != g.Records + g.Count;
+}
+
+bool GroupMarked(const BarGroup& g) { return (g.Records[0]->Status & kStatusNoArrangement) != 0; }
+
+// The checks of one round on the main records.
+void RunChecks(bool first) {
+  CheckBendStresses();
+  if (optD.BendAllCases) {
+    if (first) CheckBendAllCombinations();
+    else RecheckBendAllCombinations();
+  }
+  CheckMinRebar();
+}
+
+// The minimum-rebar position (primary, other) fails under the method in force.
+bool MinRebarFails(const CheckSection& primary, const CheckSection& other) {
+  const int method = DesignCond.MinRebarCheck;
+  if (method != 1 && method != 2) return false;
+  return IsMinRebarPositionOk(primary, other, method) == 0;
+}
+
+// What group g must exceed to pass: the largest layer-1 need of its failing records; its own
+// area when only a rule without a need (the minimum rebar) fails; -1 when nothing fails;
+// infinity when some check cannot pass at any area.
+double GroupThreshold(const BarGroup& g) {
+  const CheckRecordSet rs = MainCheckRecords();
+  const double current = Layer1RebarArea(*g.Records[0]);
+  double threshold = -1.0;
+  for (int k = 0; k < g.Count; ++k) {
+    const CheckSection& r = *g.Records[k];
+    BendRef ref{};
+    if (!RefOf(&r, ref) || !BendRecordNg(r)) continue;
+    const FaceNeed n = BendCheckNeed(rs, ref);
+    const double need = n.Checked ? n.Area - Layer2RebarArea(r) : current;
+    threshold = std::max({threshold, current, need});
+  }
+  const auto minRebar = [&](const CheckSection& primary, const CheckSection& other) {
+    if ((GroupHolds(g, &primary) || GroupHolds(g, &other)) && MinRebarFails(primary, other))
+      threshold = std::max(threshold, current);
+  };
+  for (int s = 0; s < kEndSections; ++s)
+    if (EndSectionExists(s)) minRebar(CheckCornerOut[s], CheckCornerIn[s]);
+  for (int i = 0; i < kSpanSections; ++i)
+    if (SpanSectionExists(i)) minRebar(CheckSpanIn[i], CheckSpanOut[i]);
+  return threshold;
+}
+
+void MarkGroup(const BarGroup& g) {
+  for (int k = 0; k < g.Count; ++k) g.Records[k]->Status |= kStatusNoArrangement;
+  AddCalcWarning(kWarningNoBarArrangement);
+}
+
+}  // namespace
+
+double BendBalancedArea(const CheckRecordSet& rs, BendRef ref) {
+  double oc[2], ic[2];
+  const BendSection b = BendSectionOf(rs, ref, oc, ic);
+  const CheckSection& r = BendRecordOf(rs, ref);
+  if (ref.Kind == BendKind::Diagonal) return BalancedOfSection(r, b);
+  // The maximum-rebar check counts the other face's bars whatever the single-rebar switch.
+  BendSection withOther = b;
+  const CheckSection& other = BendRecordOf(rs, BendRef{ref.Kind, ref.Index, !ref.Outer});
+  withOther.CompressionAreas[0] = Layer1RebarArea(other);
+  withOther.CompressionAreas[1] = Layer2RebarArea(other);
+  return BalancedOfSection(r, withOther);
+}
+
+FaceNeed BendCheckNeed(const CheckRecordSet& rs, BendRef ref) {
+  FaceNeed need{false, 0.0, false};
+  if (!BendFaceLoaded(rs, ref)) return need;
+  need.Checked = true;
+  const CheckSection& r = BendRecordOf(rs, ref);
+  double oc[2], ic[2];
+  const BendSection base = BendSectionOf(rs, ref, oc, ic);
+  const BendAllowables allow = BendAllowablesOf(ref);
+  const double layer2 = base.TensionCount == 2 ? base.TensionAreas[1] : 0.0;
+  const auto passes = [&](double a1) {
+    BendSection b = base;
+    b.TensionAreas[0] = a1;
+    return BendStressesPass(BendSectionStresses(r.DesignMoment, r.DesignAxialForce, b), allow);
+  };
+  double lo = 0.0, hi = std::max(1.0, base.TensionAreas[0]);
+  if (passes(0.0)) {
+    hi = 0.0;
+  } else {
+    while (!passes(hi)) {
+      lo = hi;
+      if (hi >= kSearchLimit) {
+        need.Area = kInfinity;
+        need.Insufficient = true;
+        return need;
+      }
+      hi = std::min(2.0 * hi, kSearchLimit);
+    }
+    while (hi - lo > std::max(1e-4, 1e-7 * hi)) {
+      const double mid = 0.5 * (lo + hi);
+      (passes(mid) ? hi : lo) = mid;
+    }
+  }
+  // Rounded up to the printed 0.01, so that a used area at least as large passes.
+  need.Area = std::ceil((hi + layer2) * 100.0 - 1e-6) / 100.0;
+  need.Insufficient = need.Area > BendBalancedArea(rs, ref) + 1e-9;
+  return need;
+}
+
+int CloseDesignOnChecks() {
+  ArrangeRebarAutomatically(FirstChoiceCap);
+  // The first choice keeps within the caps; a face it could not fill is marked at once.
+  BarGroup groups[kBarGroupMax];
+  for (int round = 0; round < kMaxRounds; ++round) {
+    RunChecks(round == 0);
+    bool stepped = false;
+    const int count = ListBarGroups(groups);
+    for (int n = 0; n < count; ++n) {
+      const BarGroup& g = groups[n];
+      if (GroupMarked(g)) continue;
+      const double threshold = GroupThreshold(g);
+      if (threshold < 0.0) continue;
+      BarChoice next{}, largest{};
+      if (std::isfinite(threshold) && NextWithinCap(g, threshold, next, largest)) {
+        WriteGroup(g, next);
+        stepped = true;
+        continue;
+      }
+      if (!std::isfinite(threshold)) NextWithinCap(g, kInfinity, next, largest);
+      if (largest.Area > Layer1RebarArea(*g.Records[0])) {
+        WriteGroup(g, largest);
+        stepped = true;
+      }
+      MarkGroup(g);
+    }
+    if (!stepped) break;
+  }
+  // Whatever still fails after the last round has no arrangement that passes.
+  const int count = ListBarGroups(groups);
+  int marked = 0;
+  for (int n = 0; n < count; ++n) {
+    const BarGroup& g = groups[n];
+    if (!GroupMarked(g) && GroupThreshold(groups[n]) >= 0.0) MarkGroup(g);
+    if (GroupMarked(g)) ++marked;
+  }
+  return marked;
+}
+
+void ComputeCheckedRequiredRebar() { ComputeRequiredRebarFor(MainCheckRecords(), BendCheckNeed); }
+
+}  // namespace vek

@@ -1,0 +1,43 @@
+// The automatic design closed on the checks it will be judged by.  The first choice of bars
+// comes from the required areas of the section formula (tension bars alone); the checks then
+// count what that formula does not: the bars of the other face, the clear-cover rule, every
+// load combination under the all-combination bending check and the minimum-rebar rule.  A
+// face that fails steps to the next arrangement of the bar table that passes its need, until
+// every face passes or no arrangement that can be placed and stays within the balanced area
+// is left (the face is then marked kStatusNoArrangement and keeps the largest such
+// arrangement).
+//
+// Units: areas cm^2 per metre, forces and moments of the design (kN, kN*m or tf, tf*m).
+#pragma once
+
+#include "calc/design/BendingCheck.h"
+#include "calc/design/RequiredRebarCheck.h"
+
+namespace vek {
+
+// The layer-1 plus layer-2 area (cm^2 per metre) at which the bending check of ref passes
+// with the bars of rs otherwise as they stand (the other face's bars, layer 2, the clear-cover
+// rule of the face's set-1 diameter), found by bisection on the layer-1 area, rounded up to
+// 0.01 so that a used area at least as large passes.  Not Checked where the check computes
+// nothing (a face without a moment of its sign).  Insufficient, and Area infinite, when no
+// area passes; Insufficient also when the area passes the face's balanced area.
+FaceNeed BendCheckNeed(const CheckRecordSet& rs, BendRef ref);
+
+// The balanced area (cm^2 per metre) of the record of ref with the bars of rs: the smaller of
+// the maximum-rebar check's (its axial force, MaxRebarAxialForce) and that under the design
+// case's own axial force, the other face's bars as compression bars.
+double BendBalancedArea(const CheckRecordSet& rs, BendRef ref);
+
+// Steps every shared choice of the main records whose checks fail (bending under the
+// options in force, the minimum rebar when it is checked) to the next arrangement of the
+// table, until none fails or none can step; runs the checks itself.  Faces left failing get
+// kStatusNoArrangement and warning 50 (once per choice).  Returns the number of such choices.
+int CloseDesignOnChecks();
+
+// The printed required area of every main record: what its check needs with the bars in use
+// (BendCheckNeed), with the ratio rule and the raise of an axial tension between the layers;
+// kStatusNeedsCompressionBars where the check cannot pass within the balanced area.  Runs
+// after the bending checks (and the all-combination check, whose governing forces it uses).
+void ComputeCheckedRequiredRebar();
+
+}  // namespace vek

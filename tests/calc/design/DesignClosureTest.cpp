@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "calc/design/CheckTestFixture.h"
+#include "calc/design/DesignClosure.h"
+#include "calc/design/RebarAutoArrange.h"
+#include "calc/design/RequiredRebarCheck.h"
+#include "model/ResultPredicates.h"
+
+namespace vek {
+namespace {
+
+// One cell, 0.5 m members, covers 50 mm everywhere, n = 15, sigma_ca 8, sigma_sa 180 N/mm^2,
+// sigma_ck 24, SD345 (Es 200 kN/mm^2); the inner face of the top slab's span loaded with M.
+class DesignClosureTest : public CheckRecordsTest {
+ protected:
+  void SetUp() override {
+    CheckRecordsTest::SetUp();
+    AllowStress.N = 15;
+    AllowStress.SigCa = AllowStress.SigCaHaunch = AllowStress.SigCaNoHaunch = 8;
+    AllowStress.SigSa = AllowStress.SigSaComp = 180;
+    AllowStress.Sck = 24;
+    AllowStress.SigSy = 345;
+    AllowStress.Es = 200;
+    DimBox.Dim[0] = DimBox.Dim[2] = DimBox.Dim[6] = DimBox.Dim[7] = 0.5;  // slabs, side walls
+    DimBox.Dim[1] = 2.5;  // inner height
+    DimBox.Dim[3] = 3.0;  // inner width
+    for (int p = 0; p < 2; ++p) {
+      for (double& c : RebarArrange.CoverEnd[p]) c = 50;
+      for (double& c : RebarArrange.CoverSpan[p]) c = 50;
+    }
+  }
+  static void LoadTopSpan(double M, double N = 0.0) {
+    CheckSpanIn[0].DesignMoment = M;
+    CheckSpanIn[0].DesignAxialForce = N;
+    CheckSpanIn[0].DesignCase = 1;
+    LoadCase.Factor[0] = 1.0;
+  }
+  static const CheckSection& TopSpan() { return CheckSpanIn[0]; }
+};
+
+// Pure bending, one layer (no bars outside): the check needs the area at which the steel
+// reaches sigma_sa, the steel criterion's closed form: b = 100, d = 45 cm, M = 100 kN*m,
+// x from b x^3 / 6 - b d x^2 / 2 - n M / sigma_sa x + n M d / sigma_sa = 0: x = 11.6295 cm,
+// As = b x^2 / (2 n (d - x)) = 13.5094 cm^2, printed rounded up: 13.51.
+TEST_F(DesignClosureTest, RequiredAreaIsWhatTheCheckNeeds) {
+  LoadTopSpan(100.0);
+  const FaceNeed n = BendCheckNeed(MainCheckRecords(), BendRef{BendKind::Span, 0, false});
+  EXPECT_TRUE(n.Checked);
+  EXPECT_FALSE(n.Insufficient);
+  EXPECT_DOUBLE_EQ(n.Area, 13.51);
+  // A face without a moment of its sign is not checked.
+  EXPECT_FALSE(BendCheckNeed(MainCheckRecords(), BendRef{BendKind::Span, 0, true}).Checked);
+}
+
+// With the other face's bars and an axial force, the need is whatever the doubly reinforced
+// check asks: at the printed area the check passes, 0.02 below it fails.
+TEST_F(DesignClosureTest, UsedAreaAtLeastTheRequiredOnePasses) {
+  CheckSpanOut[0].BarDia[0] = 16;
+  CheckSpanOut[0].BarPitch[0] = 125;
+  for (double N : {0.0, 150.0, 400.0, -60.0}) {
+    SCOPED_TRACE(N);
+    LoadTopSpan(90.0, N);
+    const CheckRecordSet rs = MainCheckRecords();
+    const BendRef ref{BendKind::Span, 0, false};
+    const FaceNeed n = BendCheckNeed(rs, ref);
+    ASSERT_TRUE(std::isfinite(n.Area));
+    double oc[2], ic[2];
+    BendSection b = BendSectionOf(rs, ref, oc, ic);
+    const BendAllowables a = BendAllowablesOf(ref);
+    b.TensionAreas[0] = n.Area;
+    EXPECT_TRUE(BendStressesPass(BendSectionStresses(90.0, N, b), a));
+    b.TensionAreas[0] = n.Area - 0.02;
+    EXPECT_FALSE(BendStressesPass(BendSectionStresses(90.0, N, b), a));
+  }
+}
+
+// "かぶりを純かぶりとみなして応力照査する": the check adds half the bar's diameter to the cover.
+// M = 116 kN*m: with d = 45 cm the formula asks 15.772 cm^2, D16 at 125 (15.888); but the
+// check of D16 has d = 44.2 cm: sigma_s = 182.11 > 180.  The design steps to D19 at 125
+// (22.92; d = 44.05: sigma_s = 128.84), and the printed need is that of d = 44.05: 16.143,
+// 16.15.
+TEST_F(DesignClosureTest, TheDesignStepsUntilItsOwnCheckPasses) {
+  RebarArrange.ClearCover = 1;
+  LoadTopSpan(116.0);
+  ComputeRequiredRebar();
+  EXPECT_NEAR(TopSpan().RequiredArea, 15.772, 0.001);
+  EXPECT_EQ(CloseDesignOnChecks(), 0);
+  EXPECT_EQ(TopSpan().BarDia[0], 19);
+  EXPECT_EQ(TopSpan().BarPitch[0], 125);
+  CheckBendStresses();
+  EXPECT_NEAR(TopSpan().SteelStress, 128.84, 0.01);
+  EXPECT_EQ(BendRecordNg(TopSpan()), 0);
+  ComputeCheckedRequiredRebar();
+  EXPECT_DOUBLE_EQ(TopSpan().RequiredArea, 16.15);
+  EXPECT_EQ(TopSpan().Status & kStatusNoArrangement, 0);
+}
+
+// M = 650 kN*m on 0.5 m: even with the bars at the neutral axis the concrete block would
+// need 3 M / (b d^2) = 9.63 N/mm^2 > 8: no tension area passes.  The balanced area with
+// d = 45 cm: xb = d 0.0035 / (0.0035 + 345 / 200000) = 30.144 cm, Asb = 0.68 * 24 * 1000 *
+// 301.44 / 345 = 142.59 cm^2.  The design keeps the largest placeable arrangement within it,
+// D41 at 95 mm (141.05; D51 at 125 gives 162.16, above it; D51 at 95 stands 44 mm apart),
+// and says why: 断面不足.
+TEST_F(DesignClosureTest, NoArrangementPassesTheFaceIsMarkedAndStaysBuildable) {
+  LoadTopSpan(650.0);
+  ComputeRequiredRebar();
+  EXPECT_TRUE(TopSpan().Status & kStatusNeedsCompressionBars);
+  EXPECT_EQ(CloseDesignOnChecks(), 1);
+  EXPECT_TRUE(TopSpan().Status & kStatusNoArrangement);
+  EXPECT_EQ(TopSpan().BarDia[0], 41);
+  EXPECT_EQ(TopSpan().BarPitch[0], 95);
+  EXPECT_EQ(TopSpan().BarDia[1], 0);
+  EXPECT_NEAR(BendBalancedArea(MainCheckRecords(), BendRef{BendKind::Span, 0, false}), 142.59, 0.01);
+  ASSERT_GE(CalcWarnings.Count, 1);
+  EXPECT_EQ(CalcWarnings.Code[0], kWarningNoBarArrangement);
+  // The printed need keeps the formula's area and the mark that compression bars are needed.
+  CheckBendStresses();
+  ComputeCheckedRequiredRebar();
+  EXPECT_TRUE(TopSpan().Status & kStatusNeedsCompressionBars);
+  EXPECT_TRUE(TopSpan().Status & kStatusNoArrangement);
+  EXPECT_EQ(HasBendStressNg(), 1);
+}
+
+// The concrete criterion's area grows without bound as the neutral axis nears the bars
+// (h = 40 cm, N = 719.9 kN: 396 cm^2 at M = 150, 22,064 at 160.28); beyond the balanced area
+// the tension bars no longer help and the face needs compression bars.
+TEST_F(DesignClosureTest, FormulaMarksCompressionBarsBeyondTheBalancedArea) {
+  const double h = 40.0, c = 5.0, d = h - c;
+  // Balanced area at N = 719.9 kN: xb = 35 * 0.66986 = 23.445 cm; (0.68 * 24 * 1000 * 234.45
+  // - 719900) / 345 = 9,004 mm^2 = 90.04 cm^2.
+  AllowStress.Sck = 24;
+  AllowStress.SigSy = 345;
+  AllowStress.Es = 200;
+  const double xb = d * 0.0035 / (0.0035 + 345.0 / 200000.0);
+  const double asb = (0.68 * 24.0 * 1000.0 * xb * 10.0 - 719900.0) / 345.0 / 100.0;
+  EXPECT_NEAR(asb, 90.04, 0.01);
+  const RequiredRebarResult unlimited = RequiredRebarDetail(159.0, 719.9, c, c, h, 18000, 700, 15);
+  EXPECT_FALSE(unlimited.NeedsCompressionBars);
+  EXPECT_GT(unlimited.Area, asb);
+  const RequiredRebarResult limited = RequiredRebarDetail(159.0, 719.9, c, c, h, 18000, 700, 15, asb);
+  EXPECT_TRUE(limited.NeedsCompressionBars);
+  // Well inside: the limit changes nothing.
+  EXPECT_FALSE(RequiredRebarDetail(100.0, 719.9, c, c, h, 18000, 700, 15, asb).NeedsCompressionBars);
+}
+
+}  // namespace
+}  // namespace vek
