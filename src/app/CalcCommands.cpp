@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/CommandIds.h"
 #include "model/ApproachSlab.h"
@@ -19,6 +20,7 @@
 #include "model/Tolerance.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/Process.h"
+#include "report/box/BoxCheckSections.h"
 
 namespace vek {
 
@@ -213,8 +215,19 @@ int CalculateBox(CalcCommandHost& host, int mode) {
     CalcInputFault fault;
     if (!CheckUsedRebarSizes(fault)) return Report(host, fault.message, fault.field, fault.command);
   }
-  return RunCalculation(host, g_boxHook, mode, ResultFlags.BoxResultsValid,
-                        &ResultFlags.StressCheckPending);
+  const int ok = RunCalculation(host, g_boxHook, mode, ResultFlags.BoxResultsValid,
+                                &ResultFlags.StressCheckPending);
+  if (ok && mode == CalcFullAutoRebar) TellUnarrangedFaces();
+  return ok;
+}
+
+void TellUnarrangedFaces() {
+  const std::vector<std::string> faces = NoArrangementFaces();
+  if (faces.empty()) return;
+  std::string text = kUnarrangedFacesText;
+  text += "\n";
+  for (const std::string& f : faces) text += "\n" + f;
+  ShowMessageBox(text, {}, kBoxOk | kBoxIconWarning);
 }
 
 int CalculateWings(CalcCommandHost& host, int mode) {

@@ -48,6 +48,14 @@ int ValidateLongInput(CalcCommandHost& host);
 // modes that keep the user's bars (CalcFullUserRebar, CalcStressesOnly) also refuse a bar
 // diameter outside the bar table (CheckUsedRebarSizes), naming its place.
 int CalculateBox(CalcCommandHost& host, int mode);
+// After a full calculation with automatic bars: when the design could not arrange some faces
+// (kStatusNoArrangement), one message names each of them (NoArrangementFaces) under
+// kUnarrangedFacesText.
+void TellUnarrangedFaces();
+inline constexpr char kUnarrangedFacesText[] =
+    "自動配筋で鉄筋を配置できない照査位置があります（断面不足）。\n"
+    "配置できる引張鉄筋（鉄筋のあき、釣合鉄筋量以下）では応力度を満足しません。"
+    "圧縮鉄筋を配置するか、断面を大きくしてください。";
 int CalculateWings(CalcCommandHost& host, int mode);
 int CalculateLongitudinal(CalcCommandHost& host);
 

@@ -112,6 +112,10 @@ enum CheckStatusBits : int {
   // balanced area passes this face's checks ("断面不足": compression bars or a larger section
   // are needed).  The face keeps the largest such arrangement, and fails.
   kStatusNoArrangement = 16,
+  // Maximum-rebar check: the face's tension bars were compared with its balanced area (the
+  // face is in tension under its design forces and holds bars); without this bit its
+  // maximum-rebar values are no check.
+  kStatusMaxRebarChecked = 32,
 };
 
 extern RebarArrangeRecord RebarArrange;

@@ -31,23 +31,12 @@ bool SecondEarthCaseCounts() {
   return DesignCond.BodyStandard == StandardNexco && DesignCond.SiloPressureOn == 0;
 }
 
-// Every end section (CheckCornerOut, member order) and mid-span section (CheckSpanIn) passes.
-template <typename Pred>
-int AllSectionsPass(Pred pass) {
-  for (int k = 0; k < EndCount(); ++k) {
-    if (!pass(CheckCornerOut[kEndOrder[k]])) return 0;
-  }
-  for (int i = 0; i < SpanCount(); ++i) {
-    if (!pass(CheckSpanIn[i])) return 0;
-  }
-  return 1;
-}
 
 // A stress above its allowable, or stresses the bending check could not compute (missing
 // tension bars included).
 bool StressNg(const CheckSection& r) {
   return r.ConcreteStress > r.AllowConcreteStress || r.SteelStress > r.AllowSteelStress ||
-         IsStressNotComputable(r) != 0;
+         IsStressNotComputable(r) != 0 || HasNoArrangement(r) != 0;
 }
 
 bool HasBars(const CheckSection& r) { return r.BarDia[0] != 0 || r.BarDia[1] != 0; }
@@ -69,6 +58,13 @@ int IsStressNotComputable(const CheckSection& r) {
 }
 
 int HasNoTensionBars(const CheckSection& r) { return (r.Status & kStatusNoTensionBars) != 0 ? 1 : 0; }
+
+int HasNoArrangement(const CheckSection& r) { return (r.Status & kStatusNoArrangement) != 0 ? 1 : 0; }
+
+int IsSectionInsufficient(const CheckSection& r) {
+  if (HasNoArrangement(r)) return 1;
+  return (r.Status & kStatusNeedsCompressionBars) != 0 && StressNg(r) ? 1 : 0;
+}
 
 const char* StressNotComputableText(const CheckSection& r) {
   return HasNoTensionBars(r) ? kNoTensionBarsText : kStressNotComputableText;
@@ -138,19 +134,33 @@ int MaxRebarHasBars(const CheckSection& r) {
   return Layer1RebarArea(r) + Layer2RebarArea(r) > 1e-10 ? 1 : 0;
 }
 
+int IsMaxRebarChecked(const CheckSection& r) { return (r.Status & kStatusMaxRebarChecked) != 0 ? 1 : 0; }
+
+const CheckSection& MaxRebarPositionRecord(const CheckSection& primary, const CheckSection& other) {
+  if (!IsMaxRebarChecked(primary) && IsMaxRebarChecked(other)) return other;
+  return primary;
+}
+
 int IsMaxRebarRecordOk(const CheckSection& r) {
-  if (!MaxRebarHasBars(r)) return HasNoTensionBars(r) ? 0 : 1;
+  if (!IsMaxRebarChecked(r)) return HasNoTensionBars(r) ? 0 : 1;
   return r.MaxRebarOk != 0 ? 1 : 0;
 }
 
 const char* MaxRebarVerdictText(const CheckSection& r) {
-  if (!MaxRebarHasBars(r)) return HasNoTensionBars(r) ? kNoTensionBarsText : "―";
+  if (!IsMaxRebarChecked(r)) return HasNoTensionBars(r) ? kNoTensionBarsText : "―";
   return r.MaxRebarOk != 0 ? "OK" : "OUT";
 }
 
 int IsMaxRebarOk() {
   if (DesignCond.MaxRebarCheck != 1) return 1;
-  return AllSectionsPass([](const CheckSection& r) { return IsMaxRebarRecordOk(r) != 0; });
+  for (int k = 0; k < EndCount(); ++k) {
+    const int s = kEndOrder[k];
+    if (!IsMaxRebarRecordOk(MaxRebarPositionRecord(CheckCornerOut[s], CheckCornerIn[s]))) return 0;
+  }
+  for (int i = 0; i < SpanCount(); ++i) {
+    if (!IsMaxRebarRecordOk(MaxRebarPositionRecord(CheckSpanIn[i], CheckSpanOut[i]))) return 0;
+  }
+  return 1;
 }
 
 int HasBendStressNg() {

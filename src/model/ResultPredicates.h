@@ -36,25 +36,48 @@ int IsMinRebarPositionOk(const CheckSection& primary, const CheckSection& other,
 // The minimum-rebar check chosen by DesignCond.MinRebarCheck (1 or 2) holds at every end
 // section and mid-span section (IsMinRebarPositionOk); any other mode gives 0.
 int IsMinRebarOk();
-// The maximum-reinforcement verdict of a record (CheckCornerOut at a member end, CheckSpanIn
-// at a mid-span): its MaxRebarOk where the face holds bars (MaxRebarHasBars).  Without bars
-// As = 0 is below any balanced area and the check says nothing: it fails where the bending
-// check found the bars missing (HasNoTensionBars: the face is in tension, or the member has
-// no bar at all), and does not apply where the face needs none (1, shown as "―").
+// The maximum-reinforcement check compared the record's tension bars with its balanced area
+// (kStatusMaxRebarChecked: the face is in tension and holds bars).
+int IsMaxRebarChecked(const CheckSection& rec);
+// The record one position of the maximum-rebar check stands on: the primary record
+// (CheckCornerOut at a member end, CheckSpanIn at a mid-span) where the check was made there,
+// else the other face's record where it was made there (the face in tension), else the
+// primary.
+const CheckSection& MaxRebarPositionRecord(const CheckSection& primary, const CheckSection& other);
+// The maximum-reinforcement verdict of a position record: its MaxRebarOk where the check was
+// made (IsMaxRebarChecked).  Where it was not, the check says nothing: it fails where the
+// bending check found the bars missing (HasNoTensionBars: the face is in tension, or the
+// member has no bar at all), and does not apply otherwise (1, shown as "―").
 int IsMaxRebarRecordOk(const CheckSection& rec);
-// The verdict printed for the record: "OK", "OUT", kNoTensionBarsText or "―" (no bars
-// where none are needed), never "OK" without bars.
+// The verdict printed for the record: "OK", "OUT", kNoTensionBarsText or "―" (no check
+// made), never "OK" without a check.
 const char* MaxRebarVerdictText(const CheckSection& rec);
 // The record (the tension face of the maximum check) holds a main bar, layer 1 or 2: without
 // one the check has nothing to compare.
 int MaxRebarHasBars(const CheckSection& rec);
-// 1 when DesignCond.MaxRebarCheck is not 1, or every end section of CheckCornerOut and every
-// mid-span section of CheckSpanIn passes IsMaxRebarRecordOk.
+// 1 when DesignCond.MaxRebarCheck is not 1, or every end-section and mid-span position passes
+// IsMaxRebarRecordOk on its MaxRebarPositionRecord.
 int IsMaxRebarOk();
 // Some bending check position (BendPosAt; the four diagonal positions only when
-// cndC.BendPosType is 1) has a concrete or rebar stress above its allowable, or stresses the
-// bending check could not compute (IsStressNotComputable), on either face.
+// cndC.BendPosType is 1) has a concrete or rebar stress above its allowable, stresses the
+// bending check could not compute (IsStressNotComputable), or a face the automatic design
+// could not arrange (HasNoArrangement), on either face.
 int HasBendStressNg();
+// 1 when the automatic design found no arrangement of the bar table that can be placed and
+// stays within the balanced area and passes the face's checks (kStatusNoArrangement): the face
+// fails, whatever its stresses.
+int HasNoArrangement(const CheckSection& rec);
+// 1 when the face is "断面不足": the automatic design could not arrange it, or it fails its
+// bending check and that check cannot pass with tension bars within the balanced area
+// (kStatusNeedsCompressionBars): compression bars or a larger section are needed.
+int IsSectionInsufficient(const CheckSection& rec);
+// What a summary cell shows in place of the required area of such a face.
+inline constexpr char kSectionInsufficientText[] = "断面不足";
+// The mark behind the required area of such a face, and the note under a table that shows it.
+inline constexpr char kSectionInsufficientMark[] = "※";
+inline constexpr char kSectionInsufficientNote[] =
+    "※断面不足：配置できる引張鉄筋（鉄筋のあき、釣合鉄筋量以下）では応力度を満足しない。"
+    "圧縮鉄筋を配置するか、断面を大きくする（NG）。";
 // 1 when the bending check could not compute the stresses of the record (the status bit
 // kStatusStressNotComputable): the record fails, and its stored stresses are no stresses.
 int IsStressNotComputable(const CheckSection& rec);

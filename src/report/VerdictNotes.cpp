@@ -7,6 +7,7 @@
 namespace vek {
 
 void VerdictNotes::AddBending(const CheckSection& rec) {
+  if (IsSectionInsufficient(rec)) sectionInsufficient = true;
   if (!IsStressNotComputable(rec)) return;
   if (HasNoTensionBars(rec))
     noBars = true;
@@ -31,10 +32,18 @@ void VerdictNotes::Write(CRleafFile& w, int margin) const {
   if (notComputable)
     w.WriteText(margin, std::string(kStressNotComputableText) + "：使用鉄筋では断面力と釣り合う応力状態が求まらない（NG）");
   if (noBars) w.WriteText(margin, kNoTensionBarsNote);
+  if (sectionInsufficient) w.WriteText(margin, kSectionInsufficientNote);
   if (compressionBars) {
     w.WriteText(margin, std::string(kCompressionBarsMark) + "：引張鉄筋だけではσ@_{c}≦σ@_{ca}とならず、圧縮鉄筋が必要な断面。");
     w.WriteText(margin, "　　必要鉄筋量はσ@_{s}≦σ@_{sa}だけから求めた値。");
   }
+}
+
+std::string BoxRequiredAreaText(const CheckSection& rec, VerdictNotes& notes) {
+  std::string text = CRleafFile::F2(rec.RequiredArea);
+  if (!IsSectionInsufficient(rec)) return text;
+  notes.sectionInsufficient = true;
+  return text + kSectionInsufficientMark;
 }
 
 }  // namespace vek

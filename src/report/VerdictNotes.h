@@ -2,9 +2,12 @@
 // "計算不能" (the bending stresses have no state in equilibrium) and "鉄筋なし" (the check
 // presumes tension bars the section does not have).  Each marker is a failing verdict; its
 // note says so.  A required area marked kCompressionBarsMark gets the note that it holds the
-// steel criterion only.  A table collects what it showed, then writes the notes after its chart.
+// steel criterion only; a box face short of section (断面不足) gets kSectionInsufficientMark and its
+// note.  A table collects what it showed, then writes the notes after its chart.
 // The shear table adds the notes of its verdicts "要補強" and "NG" (ShearVerdict).
 #pragma once
+
+#include <string>
 
 #include "model/RebarArrange.h"
 #include "model/ResultPredicates.h"
@@ -21,15 +24,21 @@ struct VerdictNotes {
   bool notComputable = false;  // some cell shows kStressNotComputableText
   bool noBars = false;         // some cell shows kNoTensionBarsText
   bool compressionBars = false;  // some required area carries kCompressionBarsMark
+  bool sectionInsufficient = false;  // some required area carries kSectionInsufficientMark
 
   bool shearVerdicts[ShearVerdictCount] = {};  // the shear verdicts shown
 
-  // Notes what the bending cells of rec show (nothing when its stresses stand).
+  // Notes what the bending cells of rec show (nothing when its stresses stand and its
+  // section suffices).
   void AddBending(const CheckSection& rec);
   // Notes a shear verdict shown (ShearVerdict; ShearNoTensionBars sets noBars).
   void AddShear(int verdict);
   // Writes one text line per marker shown, at margin.
   void Write(CRleafFile& w, int margin) const;
 };
+
+// The required area of a box record as printed: "%.2lf" with kSectionInsufficientMark behind
+// it where the face is short of section (IsSectionInsufficient); notes is told so.
+std::string BoxRequiredAreaText(const CheckSection& rec, VerdictNotes& notes);
 
 }  // namespace vek

@@ -102,13 +102,15 @@ void MaxRebarAtSection(CheckSection& r, const CheckSection& other, double dC) {
   const BalancedRebar b = BalancedRebarArea(N, r.TensionDepth, dC, As, AsC,
                                             AllowStress.Sck, AllowStress.SigSy, AllowStress.Es,
                                             GetUnitSystem());
+  r.Status &= ~kStatusMaxRebarChecked;
   if (!b.Computed) {
-    r.AxialCaseForce = 0.0;
+    // No tension bars or no depth in tension: nothing was compared.
     r.MaxRebarUsedArea = 0.0;
     r.MaxRebarBalancedArea = 0.0;
     r.MaxRebarOk = 1;
     return;
   }
+  r.Status |= kStatusMaxRebarChecked;
   r.MaxRebarUsedArea = As;
   r.MaxRebarBalancedArea = b.Asb;
   r.MaxRebarOk = As - 0.0001 < b.Asb ? 1 : 0;

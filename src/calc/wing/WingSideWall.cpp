@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/design/MinMaxRebarCheck.h"
 #include "calc/design/SectionStress.h"
 #include "calc/wing/WingResults.h"
 #include "calc/wing/WingSections.h"
@@ -58,8 +59,10 @@ void WingSideWallReinforcement() {
       r.ConcreteStress[k] = code == 0 ? sigmaC * g : 0.0;
       r.SteelStress[k] = code == 0 ? sigmaS * g : 0.0;
       r.NeutralAxis[k] = code == 0 ? x : 0.0;
+      // More tension steel than the balanced area of the side wall does not make it adequate.
+      const double balanced = SectionBalancedArea(N[k], h - c, 0.0, 0.0);
       const RequiredRebarResult required = RequiredRebarDetail(M[k], N[k], dC, c, h, WingAllow.Value[WingSigmaSa] * F,
-                                                               WingAllow.Value[WingSigmaCa] * F, n);
+                                                               WingAllow.Value[WingSigmaCa] * F, n, balanced);
       r.RequiredArea[k] = required.Area;
       WingCalcFlags.SideWallNeedsCompressionBars[i][k] = required.NeedsCompressionBars ? 1 : 0;
     }

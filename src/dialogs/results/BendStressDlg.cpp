@@ -154,7 +154,14 @@ void CBendStressSheet::Fill() {
           m.SetCellText(9, r, StressNotComputableText(rec));
           m.SetCellAlign(9, r, kAlignCenter);
         }
-        if (notComputable || rec.ConcreteStress > rec.AllowConcreteStress ||
+        const bool insufficient = IsSectionInsufficient(rec) != 0;
+        if (insufficient && !notComputable) {
+          // The reason in place of the neutral axis: no bars that can be placed pass here.
+          m.SetCellText(8, r, kSectionInsufficientText);
+          m.SetCellAlign(8, r, kAlignCenter);
+          MarkFailing(m, 8, r);
+        }
+        if (notComputable || insufficient || rec.ConcreteStress > rec.AllowConcreteStress ||
             rec.SteelStress > rec.AllowSteelStress)
           for (int col = 9; col <= 12; ++col) MarkFailing(m, col, r);
       }

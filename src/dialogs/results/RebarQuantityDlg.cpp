@@ -1,5 +1,7 @@
 #include "dialogs/results/RebarQuantityDlg.h"
 
+#include "calc/design/MinMaxRebarCheck.h"
+
 #include "dialogs/results/ResultCommands.h"
 #include "model/DesignCond.h"
 #include "model/ModelQueries.h"
@@ -110,23 +112,29 @@ void CRebarQuantitySheet::FillMaximum(CellGridModel& m, int row, int k) {
   if (method_ != 1) return;
   const int s = BendPosAt(k);
   if (s < 0 || s >= 30) return;
-  const CheckSection& rec = Primary(s);
+  // The face in tension where the primary face made no check, as the report shows it.
+  const CheckSection& rec = MaxRebarPositionRecord(Primary(s), Partner(s));
   const struct {
     int col;
     const char* format;
     double value;
-  } values[] = {{2, "9.3f", rec.AxialCaseForce}, {3, "7.1f", rec.MaxRebarUsedArea}, {4, "7.1f", rec.MaxRebarBalancedArea}};
+  } values[] = {{2, "9.3f", MaxRebarAxialForce(rec)}, {3, "7.1f", rec.MaxRebarUsedArea}, {4, "7.1f", rec.MaxRebarBalancedArea}};
   const bool ok = IsMaxRebarRecordOk(rec) != 0;
+  if (!IsMaxRebarChecked(rec)) {
+    // No check was made: the used area says why ("鉄筋なし" where the bars are missing, "―"
+    // where no face in tension holds bars), never a 0 that reads as a pass.
+    for (int c = 2; c <= 4; ++c) {
+      m.SetCellFormat(c, row, "s");
+      m.SetCellText(c, row, c == 3 ? MaxRebarVerdictText(rec) : "―");
+      m.SetCellAlign(c, row, kAlignCenter);
+      if (!ok) MarkFailing(m, c, row);
+    }
+    return;
+  }
   for (const auto& v : values) {
     m.SetCellFormat(v.col, row, v.format);
     m.SetCellDouble(v.col, row, v.value);
     if (!ok) MarkFailing(m, v.col, row);
-  }
-  // Without tension bars the check compares nothing: the used area says so ("鉄筋なし" where
-  // the bars are missing, "―" where the face needs none), never a 0 that reads as a pass.
-  if (!MaxRebarHasBars(rec)) {
-    m.SetCellFormat(3, row, "s");
-    m.SetCellText(3, row, MaxRebarVerdictText(rec));
   }
 }
 

@@ -63,7 +63,7 @@ bool HasStresses(const CheckSection& r) {
 
 // The cells of one record: bars in its bar column(s), values in row a (record 1) or a + 2.
 void WriteRebarNotation(CRleafFile& w, const Layout& l, const CheckSection& r, int a, int record,
-                        bool withValues, bool zero) {
+                        bool withValues, bool zero, VerdictNotes& notes) {
   const int c = l.barColumn[record - 1];
   if (!l.twoLayers) {
     w.SetCell(c, a, Notation(r.BarDia[0], r.BarPitch[0], zero), AlignCenter);
@@ -86,7 +86,7 @@ void WriteRebarNotation(CRleafFile& w, const Layout& l, const CheckSection& r, i
   const int row = record == 1 ? a : a + 2;
   w.SetCell(2, row, CRleafFile::F2(r.DesignMoment), AlignRight);
   w.SetCell(3, row, CRleafFile::F2(r.DesignAxialForce), AlignRight);
-  w.SetCell(4, row, CRleafFile::F2(r.RequiredArea), AlignRight);
+  w.SetCell(4, row, BoxRequiredAreaText(r, notes), AlignRight);
   if (IsStressNotComputable(r)) {
     // No stress state exists: no neutral axis and no stresses, never a 0 that would pass.
     w.SetCell(l.xColumn, row, "―", AlignCenter);
@@ -201,8 +201,8 @@ void WriteBendingStressTable(CRleafFile& w, int margin, int part, int cells) {
       inner.BarDia[1] = CheckBarSetA[e][1];
       inner.BarPitch[0] = CheckBarSetB[e][0];
       inner.BarPitch[1] = CheckBarSetB[e][1];
-      WriteRebarNotation(w, l, CheckExtra[e], a, 1, true, false);
-      WriteRebarNotation(w, l, inner, a, 2, false, false);
+      WriteRebarNotation(w, l, CheckExtra[e], a, 1, true, false, markers);
+      WriteRebarNotation(w, l, inner, a, 2, false, false, markers);
     } else if (s >= 20) {
       const int k = s - 20;
       bool firstZero = false, secondZero = false;
@@ -212,12 +212,12 @@ void WriteBendingStressTable(CRleafFile& w, int margin, int part, int cells) {
         else if (!HasStresses(CheckSpanOut[k]))
           firstZero = true;
       }
-      WriteRebarNotation(w, l, CheckSpanOut[k], a, 1, true, firstZero);
-      WriteRebarNotation(w, l, CheckSpanIn[k], a, 2, true, secondZero);
+      WriteRebarNotation(w, l, CheckSpanOut[k], a, 1, true, firstZero, markers);
+      WriteRebarNotation(w, l, CheckSpanIn[k], a, 2, true, secondZero, markers);
     } else {
       const bool secondZero = cndC.swFukuTekkin[kEndGroup[s]] == 1 && !HasStresses(CheckCornerIn[s]);
-      WriteRebarNotation(w, l, CheckCornerOut[s], a, 1, true, false);
-      WriteRebarNotation(w, l, CheckCornerIn[s], a, 2, true, secondZero);
+      WriteRebarNotation(w, l, CheckCornerOut[s], a, 1, true, false, markers);
+      WriteRebarNotation(w, l, CheckCornerIn[s], a, 2, true, secondZero, markers);
     }
   }
   w.WriteChart(margin);

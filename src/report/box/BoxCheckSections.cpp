@@ -1,8 +1,13 @@
 // Installs the check chapters of the box report and holds the helpers they share.
 #include "report/box/BoxCheckSections.h"
 
+#include <algorithm>
+
 #include "calc/box/FrameLoadCases.h"
 #include "model/ModelQueries.h"
+#include "model/ResultPredicates.h"
+#include "model/SectionVocabulary.h"
+#include "model/StringTable.h"
 #include "report/box/BoxDetailSections.h"
 #include "report/box/LabelTables.h"
 #include "report/box/BoxRebarSections.h"
@@ -50,6 +55,26 @@ std::string BendPositionLabel(int i) {
   if (cells == 2) return (i >= 0 && i < 25) ? PositionNames2Cell[i] : "";
   if (cells == 3) return (i >= 0 && i < 34) ? PositionNames3Cell[i] : "";
   return (i >= 0 && i < 16) ? PositionNames1Cell[i] : "";
+}
+
+std::vector<std::string> NoArrangementFaces() {
+  std::vector<std::string> lines;
+  const int cells = GetCellCount();
+  const bool diagonals = GetBendCheckType() == 1;
+  const int groups = cells + 3 + (diagonals ? 1 : 0);
+  for (int g = 0; g < groups; ++g) {
+    const bool diagonal = diagonals && g == cells + 3;
+    std::string member = GetMemberName(diagonal ? 7 : (cells == 2 && g == 4) ? 6 : g);
+    member.erase(std::remove(member.begin(), member.end(), ' '), member.end());
+    for (int i = BendMemberFirst(g); i <= BendMemberLast(g); ++i) {
+      const int id = BendPosAt(i);
+      for (int side = 0; side < (id >= 30 ? 1 : 2); ++side) {
+        if (!HasNoArrangement(BendCheckRecord(id, side))) continue;
+        lines.push_back(member + "　" + BendPositionLabel(i) + "　" + (side == 0 ? "外側" : "内側"));
+      }
+    }
+  }
+  return lines;
 }
 
 // The earth-pressure cases the calculation walked, not a second rule of the report.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "model/RebarArrange.h"
 #include "report/ReportDispatch.h"
@@ -61,6 +62,11 @@ std::string CaseEarthText(int code);
 // The label of display row i of the bending check-position list: the position name of the
 // cell count, or the full-width running number for arbitrary check positions.
 std::string BendPositionLabel(int i);
+
+// The faces the automatic design could not arrange (kStatusNoArrangement), one line each in the
+// order of the bending table: member name, position label and "外側" or "内側" (the side in
+// tension), e.g. "左側壁　下隅角部　外側".
+std::vector<std::string> NoArrangementFaces();
 
 // 1 when the tables carry the earth-pressure case column (two earth-pressure cases).
 int HasEarthCaseColumn();

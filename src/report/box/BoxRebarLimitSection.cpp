@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/design/CheckSupport.h"
+#include "calc/design/MinMaxRebarCheck.h"
 #include "model/DesignCond.h"
 #include "model/MaterialRecords.h"
 #include "model/ModelQueries.h"
@@ -109,16 +110,23 @@ void WriteMaximumPart(CRleafFile& w, int margin) {
     t.Header(2, {"", "", "Ｎ", "Ａ@_{s}", "Ａ@_{sb}", ""});
     t.Header(3, {"", "", conv ? "(tf)" : "(kN)", "(mm@^{2})", "(mm@^{2})", ""});
     for (int i = 0; i < t.Count(); ++i) {
-      const CheckSection& r = PrimaryRecord(i, nullptr);
+      // The face in tension where the primary face made no check.
+      const CheckSection* other = nullptr;
+      const CheckSection& primary = PrimaryRecord(i, &other);
+      const CheckSection& r = MaxRebarPositionRecord(primary, *other);
       const int row = i + kHeaderRows;
-      // The check takes the stored axial force back up by its case's allowable increase
-      // factor; the table shows the force the check used.
-      const double N = r.AxialCaseForce * CaseIncreaseFactor(r.AxialCaseNumber);
-      w.SetCell(2, row, CRleafFile::Fmt("%6.3lf", N), AlignRight);
-      w.SetCell(3, row, CRleafFile::Fmt("%5.1lf", r.MaxRebarUsedArea), AlignRight);
-      w.SetCell(4, row, CRleafFile::Fmt("%5.1lf", r.MaxRebarBalancedArea), AlignRight);
+      if (IsMaxRebarChecked(r)) {
+        // The check takes the stored axial force back up by its case's allowable increase
+        // factor; the table shows the force the check used.
+        w.SetCell(2, row, CRleafFile::Fmt("%6.3lf", MaxRebarAxialForce(r)), AlignRight);
+        w.SetCell(3, row, CRleafFile::Fmt("%5.1lf", r.MaxRebarUsedArea), AlignRight);
+        w.SetCell(4, row, CRleafFile::Fmt("%5.1lf", r.MaxRebarBalancedArea), AlignRight);
+      } else {
+        // No face in tension with bars: no check was made, and no number says otherwise.
+        for (int c = 2; c <= 4; ++c) w.SetCell(c, row, "―", AlignCenter);
+      }
       // Without tension bars the check compares nothing: never "OK".
-      notes.noBars = notes.noBars || (!MaxRebarHasBars(r) && HasNoTensionBars(r));
+      notes.noBars = notes.noBars || (!IsMaxRebarChecked(r) && HasNoTensionBars(r));
       w.SetCell(5, row, MaxRebarVerdictText(r), AlignCenter);
     }
     w.WriteChart(margin);

@@ -12,6 +12,7 @@
 #include "model/RebarTable.h"
 #include "model/SectionVocabulary.h"
 #include "model/StringTable.h"
+#include "report/VerdictNotes.h"
 #include "report/box/BoxRebarSections.h"
 #include "report/box/ChapterHeadings.h"
 #include "report/box/LabelTables.h"
@@ -77,11 +78,12 @@ std::string BarText(int dia, int pitch) {
 }
 
 // The cells of one record on one face, from column c and row r.
-void WriteRebarCells(CRleafFile& w, bool twoLayers, int c, int r, const CheckSection& rec, bool required) {
+void WriteRebarCells(CRleafFile& w, bool twoLayers, int c, int r, const CheckSection& rec, bool required,
+                     VerdictNotes& notes) {
   const double used = twoLayers ? RoundTo(Layer1RebarArea(rec) + Layer2RebarArea(rec), 2)
                                 : RoundTo(Layer1RebarArea(rec), 2);
   if (required)
-    w.SetCell(c, r, CRleafFile::F2(rec.RequiredArea), AlignRight);
+    w.SetCell(c, r, BoxRequiredAreaText(rec, notes), AlignRight);
   else
     w.SetCell(c, r, "―――", AlignCenter);
   w.SetCell(c + 1, r, CRleafFile::F2(used), AlignRight);
@@ -144,6 +146,7 @@ void WriteRebarTable(CRleafFile& w, int margin, const std::vector<std::vector<Re
     w.SetVerticalRules(c, (c == 1 || c == 2 || c == inner) ? -1 : 1, -1, 1);
   w.SetHorizontalRules(1, 2, -1, 1);
   WriteHeader(w, two);
+  VerdictNotes notes;
   int row = 4;
   for (std::size_t g = 0; g < groups.size(); ++g) {
     const bool diagonal = diagonalLast && g + 1 == groups.size();
@@ -161,14 +164,14 @@ void WriteRebarTable(CRleafFile& w, int margin, const std::vector<std::vector<Re
           innerBars.BarDia[j] = CheckBarSetA[k][j];
           innerBars.BarPitch[j] = CheckBarSetB[k][j];
         }
-        WriteRebarCells(w, two, 2, row, CheckExtra[k], true);
-        WriteRebarCells(w, two, inner, row, innerBars, false);
+        WriteRebarCells(w, two, 2, row, CheckExtra[k], true, notes);
+        WriteRebarCells(w, two, inner, row, innerBars, false, notes);
       } else if (span) {
-        WriteRebarCells(w, two, 2, row, CheckSpanOut[pos.id - 20], true);
-        WriteRebarCells(w, two, inner, row, CheckSpanIn[pos.id - 20], true);
+        WriteRebarCells(w, two, 2, row, CheckSpanOut[pos.id - 20], true, notes);
+        WriteRebarCells(w, two, inner, row, CheckSpanIn[pos.id - 20], true, notes);
       } else {
-        WriteRebarCells(w, two, 2, row, CheckCornerOut[pos.id], true);
-        WriteRebarCells(w, two, inner, row, CheckCornerIn[pos.id], true);
+        WriteRebarCells(w, two, 2, row, CheckCornerOut[pos.id], true, notes);
+        WriteRebarCells(w, two, inner, row, CheckCornerIn[pos.id], true, notes);
       }
       row += 2;
     }
@@ -182,6 +185,7 @@ void WriteRebarTable(CRleafFile& w, int margin, const std::vector<std::vector<Re
   } else {
     w.WriteChart(margin);
   }
+  notes.Write(w, margin);
 }
 
 void WriteCornerRebarTable(CRleafFile& w, int margin, bool diagonalsOnly) {

@@ -422,6 +422,11 @@ std::string StressText(const CheckSection& r, const std::string& value) {
   return IsStressNotComputable(r) ? std::string(StressNotComputableText(r)) : value;
 }
 
+// The required area as printed, or the reason a face short of section cannot be satisfied.
+std::string RequiredText(const CheckSection& r, const std::string& value) {
+  return IsSectionInsufficient(r) ? std::string(kSectionInsufficientText) : value;
+}
+
 // The shear stress of a position as printed, or the marker of a position without the tension
 // bars its shear check presumes: never a stress that reads as within its allowable.
 std::string ShearStressText(const RecordSheetShear& s, const std::string& value) {
@@ -444,7 +449,7 @@ void SetBodyColumn(CRleafFile& W, int column, const Position& p) {
   put(15, CRleafFile::F2(r.DesignMoment));
   put(16, CRleafFile::F2(r.DesignAxialForce));
   put(17, s.Shown ? CRleafFile::F1(s.Shear) : "---");
-  put(18, CRleafFile::F2(r.RequiredArea));
+  put(18, RequiredText(r, CRleafFile::F2(r.RequiredArea)));
   put(19, CRleafFile::F2(MinRebar(p.row)));
   put(20, CRleafFile::F2(BarSetArea(r.BarDia[0], r.BarPitch[0])));
   put(21, CRleafFile::F0(r.BarDia[0]));
@@ -469,7 +474,7 @@ void SetBodyColumnPair(CRleafFile& W, int column, const Position& p, bool twoLay
   put(15, Decimals(r.DesignMoment, 1));
   put(16, Decimals(r.DesignAxialForce, 1));
   put(17, s.Shown ? Decimals(s.Shear, 1) : "---");
-  put(18, Decimals(r.RequiredArea, 2));
+  put(18, RequiredText(r, Decimals(r.RequiredArea, 2)));
   put(19, CRleafFile::F2(MinRebar(p.row)));
   put(20, Decimals(BarSetArea(r.BarDia[0], r.BarPitch[0]), 2));
   // Layer 1 in the first column, layer 2 in the second: the outer covers at member ends, the
