@@ -1,0 +1,149 @@
+// An audit of the box's automatic bar design, independent of the design and of the checks it
+// audits: after a full calculation with automatic bars (RunBoxCalculation(CalcFullAutoRebar))
+// it reads the global check records and lists, per record (member, section, face), what an
+// engineer could not sign:
+//   - Unplaceable: layer-1 bars closer than the clear distance a layer needs;
+//   - AboveBalanced: more tension steel than the balanced area of the maximum-rebar rule;
+//   - OwnCheckFails: the record reads as failing where the user looks (results tree, result
+//     dialogs, report) without a stated reason;
+//   - RequiredVsUsed: the used area reaches the printed required area, yet the record fails;
+//   - SilentBare: a face the forces put in tension without bars and without a stated reason;
+//   - StressMismatch: the stored sigma_c, sigma_s differ from a recomputation of the cracked or
+//     whole transformed section.
+// The formulas are worked out here from first principles (equilibrium of the section, the
+// strain compatibility of the balanced state); the audit calls no routine of calc/design.
+// What the user sees is judged by the model's result predicates (model/ResultPredicates.h).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/RebarArrange.h"
+
+namespace vek::test {
+
+// The status bit a face carries when no placeable arrangement of the bar table passes its
+// checks ("断面不足"): the stated reason of a failing automatic design.  The model does not
+// name it yet; switch this to its constant once it does.
+inline constexpr int kAuditStatusNoArrangement = 16;
+
+enum AuditCategory : int {
+  AuditUnplaceable = 0,
+  AuditAboveBalanced,
+  AuditOwnCheckFails,
+  AuditRequiredVsUsed,
+  AuditSilentBare,
+  AuditStressMismatch,
+  AuditCategoryCount,
+};
+// "UNPLACEABLE", "ABOVE_BALANCED", ...
+const char* AuditCategoryName(int category);
+
+// The record arrays of the box.
+enum AuditRecordKind : int {
+  AuditCornerOut = 0,
+  AuditCornerIn,
+  AuditSpanOut,
+  AuditSpanIn,
+  AuditExtra
+};
+
+// Why a record's stresses were not recomputed: a diagonal section, stresses the check could
+// not compute, a haunch counted into the height, a second bar layer on either face, no state
+// found (axial tension carried by the bars alone, a cracked face without tension bars).
+enum AuditSkipReason : int {
+  AuditSkipDiagonal = 0,
+  AuditSkipNotComputable,
+  AuditSkipHaunchHeight,
+  AuditSkipSecondLayer,
+  AuditSkipUnsolved,
+};
+
+struct AuditFinding {
+  int Category = 0;
+  int Kind = 0;              // AuditRecordKind
+  int Index = 0;             // section index in its array
+  int Group = 0;             // member group 0..5
+  double Value = 0.0;        // what was found (clear distance mm, As, stress, ...)
+  double Limit = 0.0;        // what it is held to
+  double Severity = 0.0;     // larger is worse: ranks the findings of one category
+  bool RecordFails = false;  // the record reads as failing some check the user sees
+  std::string Detail;        // the values, readable
+};
+
+struct AuditResult {
+  std::vector<AuditFinding> Findings;
+  int Count[AuditCategoryCount] = {};
+  // The same on records that read as passing every check they are shown with.
+  int CountPassing[AuditCategoryCount] = {};
+  // Records whose stresses were recomputed, and those skipped, by reason (AuditSkipReason).
+  int StressRecomputed = 0;
+  int StressSkipped = 0;
+  int SkipReason[5] = {};
+  // Tension faces above the balanced area with the compression bars and N = 0, and above
+  // the plain balanced ratio pb = 0.68 ecu / (ecu + ey) sigma_ck / fy (no compression bars,
+  // N = 0): the measures of a design with too much steel whatever its axial force.
+  int AboveBalancedAtZeroN = 0;
+  int AbovePlainBalancedRatio = 0;
+  int AbovePlainBalancedRatioPassing = 0;  // of these, records that read as passing
+  double WorstPlainRatio = 0.0;            // largest pt / pb
+  // The per-record walk disagrees with the model's predicate over all records
+  // (HasBendStressNg, IsMinRebarOk, IsMaxRebarOk): the audit would judge another thing than
+  // the results tree.  Named here, empty when they agree.
+  std::string PredicateDisagreement;
+};
+
+// Audits the current global records of the box (after a full calculation).
+AuditResult AuditAutomaticDesign();
+
+// "CornerOut[3] left wall outer: <detail>".
+std::string DescribeFinding(const AuditFinding& f);
+
+// ---- The pieces, open to hand checks ------------------------------------------------------
+
+// Smallest clear distance (mm) between the layer-1 bars of a face: one set at spacing s,
+// s - D; two sets at one spacing alternate, s / 2 - (D1 + D2) / 2 (two spacings: the
+// smaller one halved).  pitchOrCount is a spacing (mm) or, with byCount, bars per metre.
+// A face without bars gives a very large distance.
+double LayerClearDistance(const int diameters[2], const int pitchOrCount[2], bool byCount);
+// The clear distance a layer needs: max(20 mm, the larger diameter, 4/3 aggregate).
+double RequiredClearDistance(const int diameters[2], double aggregateMm = 25.0);
+
+// Nominal area (cm^2) of one deformed bar of diameter mm; 0 for a diameter not made.
+double AuditBarArea(int diameter);
+
+// Balanced tension area of the maximum-rebar rule in one consistent unit set (stresses and
+// Es in force/length^2, b, d, d' in length, As' in length^2, N in force, compression
+// positive):  xb = d ecu / (ecu + ey), ey = fy / Es,
+//   Asb = (0.68 sigma_ck b xb + As' sigma_s' - N) / fy,
+//   sigma_s' = clamp(Es ecu (xb - d') / xb, -fy, fy).
+// ecu = 0.0035 up to sigma_ck = 50 N/mm^2 (sigmaCkNmm2 gives sigma_ck in N/mm^2 for that
+// test), (155 - sigma_ck) / 30000 above.
+double BalancedTensionArea(double sigmaCk, double fy, double Es, double b, double d, double AsC,
+                           double dC, double N, double sigmaCkNmm2);
+
+// A rectangular section of width b and height h with bar layers (area, depth from the
+// compressed face), modular ratio n; one layer is the tension layer whose stress is wanted.
+struct AuditBarLayer {
+  double Area;
+  double Depth;
+};
+struct AuditSection {
+  double B = 0.0, H = 0.0, N = 0.0;
+  std::vector<AuditBarLayer> Layers;
+  int TensionLayer = 0;  // index into Layers; -1 for a face without tension bars
+};
+struct AuditStresses {
+  bool Ok = false;      // computed
+  bool Whole = false;   // the whole (uncracked) transformed section carries the forces
+  double SigmaC = 0.0;  // extreme-fibre compression, >= 0
+  double SigmaS = 0.0;  // stress of the tension layer, tension positive
+  double X = 0.0;       // neutral axis depth (h for a whole section)
+};
+// Stresses under M >= 0 (compressing the top face) and N (compression positive) in one
+// consistent unit set (force, length): the whole transformed section while its far face stays
+// compressed, else the cracked transformed section (concrete takes no tension, bars n times;
+// none without tension bars).
+AuditStresses SectionStresses(const AuditSection& s, double M, double N);
+
+}  // namespace vek::test
