@@ -103,48 +103,6 @@ double GroupCap(const BarGroup& g, const BarChoice& choice) {
   return cap;
 }
 
-// The first choice's cap: the group's current diameter stands for the candidate's.
-double FirstChoiceCap(const BarGroup& g) {
-  const CheckSection& r = *g.Records[0];
-  const BarChoice current{{r.BarDia[0] > 0 ? r.BarDia[0] : g.FirstDiameter, r.BarDia[1]},
-                          {r.BarPitch[0], r.BarPitch[1]}, Layer1RebarArea(r)};
-  return GroupCap(g, current);
-}
-
-// The first arrangement of the group's table above `above` whose area its cap allows, and,
-// when there is none, the arrangement of largest area that its cap allows (empty if none).
-bool NextWithinCap(const BarGroup& g, double above, BarChoice& out, BarChoice& largest) {
-  struct Walk {
-    const BarGroup* Group;
-    double Above;
-    bool Found;
-    BarChoice Out;
-  } walk{&g, above, false, {}};
-  ForEachBarChoice(g.FirstDiameter, g.Spacing, [](const BarChoice& b, void* c) {
-    Walk& w = *static_cast<Walk*>(c);
-    if (!(b.Area > w.Above) || b.Area > GroupCap(*w.Group, b)) return false;
-    w.Out = b;
-    w.Found = true;
-    return true;
-  }, &walk);
-  largest = BarChoice{};
-  if (walk.Found) {
-    out = walk.Out;
-    return true;
-  }
-  struct Largest {
-    const BarGroup* Group;
-    BarChoice Best;
-  } best{&g, {}};
-  ForEachBarChoice(g.FirstDiameter, g.Spacing, [](const BarChoice& b, void* c) {
-    Largest& l = *static_cast<Largest*>(c);
-    if (b.Area > l.Best.Area && b.Area <= GroupCap(*l.Group, b)) l.Best = b;
-    return false;
-  }, &best);
-  largest = best.Best;
-  return false;
-}
-
 void WriteGroup(const BarGroup& g, const BarChoice& b) {
   for (int k = 0; k < g.Count; ++k) {
     CheckSection& r = *g.Records[k];
@@ -264,8 +222,7 @@ FaceNeed BendCheckNeed(const CheckRecordSet& rs, BendRef ref) {
 }
 
 int CloseDesignOnChecks() {
-  ArrangeRebarAutomatically(FirstChoiceCap);
-  // The first choice keeps within the caps; a face it could not fill is marked at once.
+  ArrangeRebarAutomatically(GroupCap);
   BarGroup groups[kBarGroupMax];
   for (int round = 0; round < kMaxRounds; ++round) {
     RunChecks(round == 0);
@@ -277,12 +234,12 @@ int CloseDesignOnChecks() {
       const double threshold = GroupThreshold(g);
       if (threshold < 0.0) continue;
       BarChoice next{}, largest{};
-      if (std::isfinite(threshold) && NextWithinCap(g, threshold, next, largest)) {
+      if (std::isfinite(threshold) && NextGroupChoice(g, threshold, GroupCap, next, largest)) {
         WriteGroup(g, next);
         stepped = true;
         continue;
       }
-      if (!std::isfinite(threshold)) NextWithinCap(g, kInfinity, next, largest);
+      if (!std::isfinite(threshold)) NextGroupChoice(g, kInfinity, GroupCap, next, largest);
       if (largest.Area > Layer1RebarArea(*g.Records[0])) {
         WriteGroup(g, largest);
         stepped = true;

@@ -207,6 +207,38 @@ int ListBarGroups(BarGroup groups[kBarGroupMax]) {
   return count;
 }
 
+bool NextGroupChoice(const BarGroup& group, double above, BarGroupCap cap, BarChoice& out,
+                     BarChoice& largest) {
+  struct Walk {
+    const BarGroup* Group;
+    BarGroupCap Cap;
+    double Above;
+    bool Found;
+    BarChoice Out;
+    BarChoice Largest;
+    bool Within(const BarChoice& b) const { return !Cap || b.Area <= Cap(*Group, b); }
+  } walk{&group, cap, above, false, {}, {}};
+  ForEachBarChoice(group.FirstDiameter, group.Spacing, [](const BarChoice& b, void* c) {
+    Walk& w = *static_cast<Walk*>(c);
+    if (!(b.Area > w.Above) || !w.Within(b)) return false;
+    w.Out = b;
+    w.Found = true;
+    return true;
+  }, &walk);
+  largest = BarChoice{};
+  if (walk.Found) {
+    out = walk.Out;
+    return true;
+  }
+  ForEachBarChoice(group.FirstDiameter, group.Spacing, [](const BarChoice& b, void* c) {
+    Walk& w = *static_cast<Walk*>(c);
+    if (b.Area > w.Largest.Area && w.Within(b)) w.Largest = b;
+    return false;
+  }, &walk);
+  largest = walk.Largest;
+  return false;
+}
+
 int ArrangeRebarAutomatically(BarGroupCap cap) {
   int missing = 0;
   // Group by group, so that an inner face starts from the outer face chosen just before it.
@@ -214,16 +246,17 @@ int ArrangeRebarAutomatically(BarGroupCap cap) {
     const GroupSlot slot = MakeGroup(n);
     if (!slot.Exists) continue;
     const BarGroup& g = slot.Group;
+    if (!(g.Required > 0.0)) continue;
     CheckSection& r = *g.Records[0];
-    int dia[2] = {r.BarDia[0], r.BarDia[1]};
-    int cnt[2] = {r.BarPitch[0], r.BarPitch[1]};
-    const double limit = cap ? cap(g) : std::numeric_limits<double>::infinity();
-    const int found = ChooseBarsForArea(g.Required, g.FirstDiameter, g.Spacing, dia, cnt, limit);
-    if (found == 0) continue;
-    if (found < 0) ++missing;
+    BarChoice b{}, largest{};
+    if (!NextGroupChoice(g, g.Required, cap, b, largest)) {
+      AddCalcWarning(kWarningNoBarArrangement);
+      ++missing;
+      b = largest;
+    }
     for (int p = 0; p < 2; ++p) {
-      r.BarDia[p] = dia[p];
-      r.BarPitch[p] = cnt[p];
+      r.BarDia[p] = b.Dia[p];
+      r.BarPitch[p] = b.Pitch[p];
     }
     r.AutoArea = Layer1RebarArea(r);
     for (int k = 1; k < g.Count; ++k) CopyLayer1Bars(r, *g.Records[k]);

@@ -86,8 +86,15 @@ struct BarGroup {
 constexpr int kBarGroupMax = 4 + 2 * 8 + 2 * kSpanSections;
 int ListBarGroups(BarGroup groups[kBarGroupMax]);
 
-// The largest area (cm^2 per metre) a group may take; infinity for no limit.
-using BarGroupCap = double (*)(const BarGroup& group);
+// The largest area (cm^2 per metre) a group may take with the candidate arrangement (its
+// diameter may move the bars); infinity for no limit.
+using BarGroupCap = double (*)(const BarGroup& group, const BarChoice& candidate);
+
+// The first arrangement of the group's table whose area strictly exceeds `above` and lies
+// within cap(group, arrangement) (no cap when null).  False when there is none; then
+// `largest` receives the arrangement of largest area within its cap (empty when none).
+bool NextGroupChoice(const BarGroup& group, double above, BarGroupCap cap, BarChoice& out,
+                     BarChoice& largest);
 
 // Chooses the layer-1 bars of every existing end-section and mid-span record (and the corner
 // diagonals under check-position type 1) from their RequiredArea, group by group in the order

@@ -394,7 +394,8 @@ class Auditor {
       std::snprintf(buf, sizeof buf, " used %.2f required %.2f cm2/m ", used, r.RequiredArea);
       const std::string detail = what + buf + BendText(r) + " " + ForceText(r) + " " + BarText(r);
       if (!reason) Add(*a, AuditOwnCheckFails, severity, 1.0, severity, detail);
-      if (used >= r.RequiredArea)
+      // A face marked short of section (※断面不足) says why its required area is no bound.
+      if (used >= r.RequiredArea && !IsSectionInsufficient(r))
         Add(*a, AuditRequiredVsUsed, used, r.RequiredArea, used - r.RequiredArea, detail);
     };
     const int count =
@@ -437,7 +438,7 @@ class Auditor {
         judge(p, fails, reason, "minimum rebar");
       }
       if (maxOn) {
-        const bool fails = IsMaxRebarRecordOk(*p->Rec) == 0;
+        const bool fails = IsMaxRebarRecordOk(MaxRebarPositionRecord(*p->Rec, *o->Rec)) == 0;
         anyMax = anyMax || fails;
         judge(p, fails, reason, "maximum rebar");
       }
@@ -446,6 +447,8 @@ class Auditor {
       if (EndSectionExists(s)) position(AuditCornerOut, AuditCornerIn, s);
     for (int i = 0; i < kSpanSections; ++i)
       if (SpanSectionExists(i)) position(AuditSpanIn, AuditSpanOut, i);
+    for (const AuditRecord& a : records_)
+      if (StatedReason(*a.Rec)) ++result_.Marked;
     if (anyBend != (HasBendStressNg() != 0)) result_.PredicateDisagreement += "HasBendStressNg ";
     if ((method == 1 || method == 2) && anyMin != (IsMinRebarOk() == 0))
       result_.PredicateDisagreement += "IsMinRebarOk ";

@@ -23,9 +23,8 @@
 namespace vek::test {
 
 // The status bit a face carries when no placeable arrangement of the bar table passes its
-// checks ("断面不足"): the stated reason of a failing automatic design.  The model does not
-// name it yet; switch this to its constant once it does.
-inline constexpr int kAuditStatusNoArrangement = 16;
+// checks ("断面不足"): the stated reason of a failing automatic design.
+inline constexpr int kAuditStatusNoArrangement = kStatusNoArrangement;
 
 enum AuditCategory : int {
   AuditUnplaceable = 0,
@@ -91,6 +90,9 @@ struct AuditResult {
   // (HasBendStressNg, IsMinRebarOk, IsMaxRebarOk): the audit would judge another thing than
   // the results tree.  Named here, empty when they agree.
   std::string PredicateDisagreement;
+  // Records marked with the stated reason (kAuditStatusNoArrangement): faces the design
+  // could not arrange, shown as failing with "断面不足".
+  int Marked = 0;
 };
 
 // Audits the current global records of the box (after a full calculation).

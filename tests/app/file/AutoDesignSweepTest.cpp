@@ -245,6 +245,7 @@ struct Tally {
   int CountPassing[AuditCategoryCount] = {};
   int SkipReason[5] = {};
   int Recomputed = 0, Skipped = 0, AtZeroN = 0, AbovePb = 0, AbovePbPassing = 0, Disagreements = 0;
+  int Marked = 0;
   void Add(const AuditResult& a) {
     ++Designs;
     if (!a.Findings.empty()) ++WithFinding;
@@ -259,15 +260,16 @@ struct Tally {
     AbovePb += a.AbovePlainBalancedRatio;
     AbovePbPassing += a.AbovePlainBalancedRatioPassing;
     if (!a.PredicateDisagreement.empty()) ++Disagreements;
+    Marked += a.Marked;
   }
 };
 
 void PrintTally(const std::string& label, const Tally& t) {
   std::printf("%-28s %4d %4d %4d |", label.c_str(), t.Designs, t.Refused, t.WithFinding);
   for (int k = 0; k < AuditCategoryCount; ++k) std::printf(" %6d", t.Count[k]);
-  std::printf(" | %6d %6d | %6d %5d %5d %5d %5d %3d\n", t.CountPassing[AuditUnplaceable],
+  std::printf(" | %6d %6d | %6d %5d %5d %5d %5d %3d %6d\n", t.CountPassing[AuditUnplaceable],
               t.CountPassing[AuditAboveBalanced], t.Recomputed, t.Skipped, t.AtZeroN, t.AbovePb,
-              t.AbovePbPassing, t.Disagreements);
+              t.AbovePbPassing, t.Disagreements, t.Marked);
 }
 
 struct Worst {
@@ -311,8 +313,8 @@ TEST(AutoDesignSweep, SamplesOverFillsWallsAndOptions) {
   }
   std::printf("\n%-28s %4s %4s %4s |", "sample / option", "des", "ref", "any");
   for (int k = 0; k < AuditCategoryCount; ++k) std::printf(" %6.6s", AuditCategoryName(k));
-  std::printf(" | %6s %6s | %6s %5s %5s %5s %5s %3s\n", "U pass", "B pass", "recomp", "skip", "N=0",
-              ">pb", "pass", "dis");
+  std::printf(" | %6s %6s | %6s %5s %5s %5s %5s %3s %6s\n", "U pass", "B pass", "recomp", "skip", "N=0",
+              ">pb", "pass", "dis", "marked");
   for (const auto& [label, t] : tallies) PrintTally(label, t);
   PrintTally("total", total);
   std::printf(
