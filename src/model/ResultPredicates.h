@@ -76,8 +76,8 @@ inline constexpr char kSectionInsufficientText[] = "断面不足";
 // The mark behind the required area of such a face, and the note under a table that shows it.
 inline constexpr char kSectionInsufficientMark[] = "※";
 inline constexpr char kSectionInsufficientNote[] =
-    "※断面不足：配置できる引張鉄筋（鉄筋のあき、釣合鉄筋量以下）では応力度を満足しない。"
-    "圧縮鉄筋を配置するか、断面を大きくする（NG）。";
+    "※断面不足：配置できる引張鉄筋（鉄筋のあき、釣合鉄筋量以下）では応力度を満足しない（NG）。";
+inline constexpr char kSectionInsufficientNote2[] = "　　　　　　圧縮鉄筋を配置するか、断面を大きくする。";
 // 1 when the bending check could not compute the stresses of the record (the status bit
 // kStatusStressNotComputable): the record fails, and its stored stresses are no stresses.
 int IsStressNotComputable(const CheckSection& rec);

@@ -32,7 +32,10 @@ void VerdictNotes::Write(CRleafFile& w, int margin) const {
   if (notComputable)
     w.WriteText(margin, std::string(kStressNotComputableText) + "：使用鉄筋では断面力と釣り合う応力状態が求まらない（NG）");
   if (noBars) w.WriteText(margin, kNoTensionBarsNote);
-  if (sectionInsufficient) w.WriteText(margin, kSectionInsufficientNote);
+  if (sectionInsufficient) {
+    w.WriteText(margin, kSectionInsufficientNote);
+    w.WriteText(margin, kSectionInsufficientNote2);
+  }
   if (compressionBars) {
     w.WriteText(margin, std::string(kCompressionBarsMark) + "：引張鉄筋だけではσ@_{c}≦σ@_{ca}とならず、圧縮鉄筋が必要な断面。");
     w.WriteText(margin, "　　必要鉄筋量はσ@_{s}≦σ@_{sa}だけから求めた値。");

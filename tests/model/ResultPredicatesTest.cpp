@@ -107,9 +107,16 @@ TEST_F(ResultPredicatesTest, MinAndMaxRebarWalkOnlyTheSectionsOfTheBox) {
   DesignCond.MinRebarCheck = 0;
   EXPECT_EQ(IsMinRebarOk(), 0);
 
-  // The records of the box hold their bars: each one's MaxRebarOk is its verdict.
-  for (int s : {0, 10, 1, 11, 6, 7, 8, 9}) CheckCornerOut[s].BarDia[0] = 16, CheckCornerOut[s].BarPitch[0] = 250;
-  for (int i = 0; i < 4; ++i) CheckSpanIn[i].BarDia[0] = 16, CheckSpanIn[i].BarPitch[0] = 250;
+  // The records of the box hold their bars and were checked: each one's MaxRebarOk is its
+  // verdict.
+  for (int s : {0, 10, 1, 11, 6, 7, 8, 9}) {
+    CheckCornerOut[s].BarDia[0] = 16, CheckCornerOut[s].BarPitch[0] = 250;
+    CheckCornerOut[s].Status |= kStatusMaxRebarChecked;
+  }
+  for (int i = 0; i < 4; ++i) {
+    CheckSpanIn[i].BarDia[0] = 16, CheckSpanIn[i].BarPitch[0] = 250;
+    CheckSpanIn[i].Status |= kStatusMaxRebarChecked;
+  }
   DesignCond.MaxRebarCheck = 0;
   EXPECT_EQ(IsMaxRebarOk(), 1);  // check off: always 1
   DesignCond.MaxRebarCheck = 1;
@@ -118,10 +125,22 @@ TEST_F(ResultPredicatesTest, MinAndMaxRebarWalkOnlyTheSectionsOfTheBox) {
   for (int i = 0; i < 4; ++i) CheckSpanIn[i].MaxRebarOk = 1;
   EXPECT_EQ(IsMaxRebarOk(), 1);
   EXPECT_STREQ(MaxRebarVerdictText(CheckSpanIn[2]), "OK");
-  // A face without bars where none are needed: the check does not apply, and says so.
+  // A face without bars where none are needed: no check was made; it does not apply, and
+  // says so.
   CheckSpanIn[2].BarPitch[0] = 0;  // a spacing of 0 holds no bars
+  CheckSpanIn[2].Status &= ~kStatusMaxRebarChecked;
   EXPECT_EQ(IsMaxRebarOk(), 1);
   EXPECT_STREQ(MaxRebarVerdictText(CheckSpanIn[2]), "―");
+  // Where the primary face made no check, the position stands on the face in tension: its
+  // failing check fails the box; without a check on either face the primary stays.
+  CheckSpanOut[2].Status |= kStatusMaxRebarChecked;
+  CheckSpanOut[2].MaxRebarOk = 0;
+  EXPECT_EQ(&MaxRebarPositionRecord(CheckSpanIn[2], CheckSpanOut[2]), &CheckSpanOut[2]);
+  EXPECT_EQ(IsMaxRebarOk(), 0);
+  EXPECT_STREQ(MaxRebarVerdictText(MaxRebarPositionRecord(CheckSpanIn[2], CheckSpanOut[2])), "OUT");
+  CheckSpanOut[2].Status = 0;
+  EXPECT_EQ(&MaxRebarPositionRecord(CheckSpanIn[2], CheckSpanOut[2]), &CheckSpanIn[2]);
+  EXPECT_EQ(IsMaxRebarOk(), 1);
   // Where the bending check found the bars missing, the check compared nothing: the box
   // does not pass, whatever MaxRebarOk says.
   CheckSpanIn[2].Status = kStatusStressNotComputable | kStatusNoTensionBars;

@@ -118,8 +118,6 @@ bool GroupHolds(const BarGroup& g, const CheckSection* r) {
   return std::find(g.Records, g.Records + g.Count, r) != g.Records + g.Count;
 }
 
-bool GroupMarked(const BarGroup& g) { return (g.Records[0]->Status & kStatusNoArrangement) != 0; }
-
 // The checks of one round on the main records.
 void RunChecks(bool first) {
   CheckBendStresses();
@@ -163,9 +161,18 @@ double GroupThreshold(const BarGroup& g) {
   return threshold;
 }
 
-void MarkGroup(const BarGroup& g) {
-  for (int k = 0; k < g.Count; ++k) g.Records[k]->Status |= kStatusNoArrangement;
-  AddCalcWarning(kWarningNoBarArrangement);
+// The record fails a check: bending, or a minimum-rebar position of its section.
+bool RecordFails(const CheckSection* r) {
+  if (BendRecordNg(*r)) return true;
+  for (int s = 0; s < kEndSections; ++s) {
+    if (!EndSectionExists(s) || (r != &CheckCornerOut[s] && r != &CheckCornerIn[s])) continue;
+    if (MinRebarFails(CheckCornerOut[s], CheckCornerIn[s])) return true;
+  }
+  for (int i = 0; i < kSpanSections; ++i) {
+    if (!SpanSectionExists(i) || (r != &CheckSpanIn[i] && r != &CheckSpanOut[i])) continue;
+    if (MinRebarFails(CheckSpanIn[i], CheckSpanOut[i])) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -216,7 +223,7 @@ FaceNeed BendCheckNeed(const CheckRecordSet& rs, BendRef ref) {
     }
   }
   // Rounded up to the printed 0.01, so that a used area at least as large passes.
-  need.Area = std::ceil((hi + layer2) * 100.0 - 1e-6) / 100.0;
+  need.Area = std::max(0.0, std::ceil((hi + layer2) * 100.0 - 1e-6) / 100.0);
   need.Insufficient = need.Area > BendBalancedArea(rs, ref) + 1e-9;
   return need;
 }
@@ -224,13 +231,17 @@ FaceNeed BendCheckNeed(const CheckRecordSet& rs, BendRef ref) {
 int CloseDesignOnChecks() {
   ArrangeRebarAutomatically(GroupCap);
   BarGroup groups[kBarGroupMax];
-  for (int round = 0; round < kMaxRounds; ++round) {
+  // Choices with no arrangement left that passes; the list keeps its order from round to
+  // round (the sections of the box do not change).
+  bool exhausted[kBarGroupMax] = {};
+  bool stepped = true;
+  for (int round = 0; round < kMaxRounds && stepped; ++round) {
     RunChecks(round == 0);
-    bool stepped = false;
+    stepped = false;
     const int count = ListBarGroups(groups);
     for (int n = 0; n < count; ++n) {
       const BarGroup& g = groups[n];
-      if (GroupMarked(g)) continue;
+      if (exhausted[n]) continue;
       const double threshold = GroupThreshold(g);
       if (threshold < 0.0) continue;
       BarChoice next{}, largest{};
@@ -240,21 +251,30 @@ int CloseDesignOnChecks() {
         continue;
       }
       if (!std::isfinite(threshold)) NextGroupChoice(g, kInfinity, GroupCap, next, largest);
+      // The most that can be placed within the balanced area, and the search ends here.
       if (largest.Area > Layer1RebarArea(*g.Records[0])) {
         WriteGroup(g, largest);
         stepped = true;
       }
-      MarkGroup(g);
+      exhausted[n] = true;
     }
-    if (!stepped) break;
   }
-  // Whatever still fails after the last round has no arrangement that passes.
+  if (stepped) RunChecks(false);
+  // Whatever still fails has no arrangement that passes: each failing face of such a choice
+  // is marked, once per choice with a warning.
   const int count = ListBarGroups(groups);
   int marked = 0;
   for (int n = 0; n < count; ++n) {
     const BarGroup& g = groups[n];
-    if (!GroupMarked(g) && GroupThreshold(groups[n]) >= 0.0) MarkGroup(g);
-    if (GroupMarked(g)) ++marked;
+    bool any = false;
+    for (int k = 0; k < g.Count; ++k) {
+      if (!RecordFails(g.Records[k])) continue;
+      g.Records[k]->Status |= kStatusNoArrangement;
+      any = true;
+    }
+    if (!any) continue;
+    AddCalcWarning(kWarningNoBarArrangement);
+    ++marked;
   }
   return marked;
 }

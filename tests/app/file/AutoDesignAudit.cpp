@@ -175,7 +175,9 @@ bool FaceInTension(const AuditRecord& a) {
   return a.H > 0.0 && e > a.H / 6.0;
 }
 
-bool StatedReason(const CheckSection& r) { return (r.Status & kAuditStatusNoArrangement) != 0; }
+// The reason shown with a failing face: "断面不足" (the design could not arrange it, or its check
+// cannot pass with tension bars within the balanced area), the model's predicate of the mark.
+bool StatedReason(const CheckSection& r) { return IsSectionInsufficient(r) != 0; }
 
 // The record reads as failing in the bending check: a stress above its allowable, or
 // stresses that could not be computed (missing tension bars among them).
@@ -448,7 +450,7 @@ class Auditor {
     for (int i = 0; i < kSpanSections; ++i)
       if (SpanSectionExists(i)) position(AuditSpanIn, AuditSpanOut, i);
     for (const AuditRecord& a : records_)
-      if (StatedReason(*a.Rec)) ++result_.Marked;
+      if (a.Rec->Status & kAuditStatusNoArrangement) ++result_.Marked;
     if (anyBend != (HasBendStressNg() != 0)) result_.PredicateDisagreement += "HasBendStressNg ";
     if ((method == 1 || method == 2) && anyMin != (IsMinRebarOk() == 0))
       result_.PredicateDisagreement += "IsMinRebarOk ";

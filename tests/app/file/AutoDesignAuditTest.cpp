@@ -181,17 +181,21 @@ TEST_F(AutoDesignAuditRecords, EachCategoryFindsItsRecord) {
          CheckSpanIn[0].AllowSteelStress = 150.0;
          CheckSpanIn[0].Status |= kAuditStatusNoArrangement;
        },
-       {0, 0, 0, 1, 0, 0}},
+       {0, 0, 0, 0, 0, 0}},
       {"above its allowable, the required area not reached",
        [] {
          CheckSpanIn[0].AllowSteelStress = 150.0;
          CheckSpanIn[0].RequiredArea = 12.0;
        },
        {0, 0, 1, 0, 0, 0}},
-      // Needs compression bars alone is no stated reason.
+      // A failing face that needs compression bars is shown as "断面不足": a stated reason.
       {"not computable, needs compression bars",
        [] { CheckSpanIn[0].Status |= kStatusStressNotComputable | kStatusNeedsCompressionBars; },
-       {0, 0, 1, 1, 0, 0}},
+       {0, 0, 0, 0, 0, 0}},
+      // Needs compression bars on a face that passes is no failure to explain.
+      {"needs compression bars, passing",
+       [] { CheckSpanIn[0].Status |= kStatusNeedsCompressionBars; },
+       {0, 0, 0, 0, 0, 0}},
       {"alternating D51 at 125 mm (324 cm^2/m above Asb = 110.9)",
        [] {
          CheckSpanIn[0].BarDia[0] = CheckSpanIn[0].BarDia[1] = 51;

@@ -11,7 +11,7 @@
 // of every design) and expects no finding.  Build it optimised (it takes some seconds there):
 //   cmake -S . -B build/rel -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEK_SANITIZE=OFF -DVEK_TESTS=ON
 //   cmake --build build/rel -j6 --target test_projfile
-//   VEK_AUDIT_SWEEP=full build/rel/test_projfile \
+//   VEK_AUDIT_SWEEP=full build/rel/test_projfile
 //       --gtest_filter=AutoDesignSweep.SamplesOverFillsWallsAndOptions
 // Without it a few designs that stand for every kind of finding run, and none may show one.
 #include <gtest/gtest.h>

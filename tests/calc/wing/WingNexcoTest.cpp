@@ -95,13 +95,21 @@ TEST_F(WingTest, SideWallInPureBending) {
 // M < b sigma_ca d^2 / 3 = 414.313 kN*m.  Beyond it the section needs compression bars and
 // the required area is the steel criterion alone; by hand for M = 420 kN*m (single tension
 // bars at sigma_sa: k = -n rho + sqrt((n rho)^2 + 2 n rho), sigma_s = M / (As d (1 - k/3)))
-// As = 71.4368 cm^2, where sigma_c would be 12.69 N/mm^2, above sigma_ca.
+// As = 71.4368 cm^2, where sigma_c would be 12.69 N/mm^2, above sigma_ca.  Below the
+// threshold the concrete criterion's area, b x^2 / (2 n (d - x)) with x = (3d - sqrt(9 d^2 -
+// 24 M / (b sigma_ca))) / 2, grows without bound; past the balanced area (sigma_ck 24, SD345,
+// Es 200 kN/mm^2: xb = d 0.0035 / (0.0035 + 0.001725) = 26.404 cm, Asb = 0.68 * 24 * 1000 *
+// 264.04 / 345 = 124.90 cm^2) tension steel no longer helps either: 300 kN*m asks 121.44,
+// 310 kN*m 142.55, 400 kN*m 1770.8.
 TEST_F(WingTest, SideWallRequiredAreaMarksWhereCompressionBarsAreNeeded) {
   NexcoWings();
+  AllowStress.Sck = 24;
+  AllowStress.SigSy = 345;
+  AllowStress.Es = 200;
   const struct {
     double moment;
     int needs;
-  } cases[] = {{400.0, 0}, {414.0, 0}, {414.7, 1}, {420.0, 1}};
+  } cases[] = {{300.0, 0}, {310.0, 1}, {400.0, 1}, {414.0, 1}, {414.7, 1}, {420.0, 1}};
   WingCond[1].ReinfCalc = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.moment);

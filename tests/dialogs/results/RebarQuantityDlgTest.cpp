@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "ResultTestSupport.h"
+#include "calc/design/MinMaxRebarCheck.h"
 #include "../LayoutCheck.h"
 #include "calc/design/ShearCheck.h"
 #include "dialogs/results/RebarQuantityDlg.h"
+#include "calc/design/MinMaxRebarCheck.h"
 #include "dialogs/results/ResultCommands.h"
 #include "dialogs/results/StirrupDlg.h"
 #include "dialogs/results/UpliftDlg.h"
@@ -113,6 +115,8 @@ TEST_F(RebarQuantityDlgTest, MaximumRebarShowsTheCheckOfEveryPosition) {
       rec.MaxRebarUsedArea = 1000.04 + k;
       rec.MaxRebarBalancedArea = 5000.06 + k;
       rec.MaxRebarOk = k == 2 ? 0 : 1;
+      // The check was made where the face holds bars.
+      if (Layer1RebarArea(rec) + Layer2RebarArea(rec) > 0.0) rec.Status |= kStatusMaxRebarChecked;
     }
     RunDialog<CRebarQuantityDlg>(RunMaxRebarCommand, [&](CRebarQuantityDlg& d) {
       ASSERT_EQ(d.PageCount(), c.cells + 4);  // no diagonal page
@@ -123,11 +127,12 @@ TEST_F(RebarQuantityDlgTest, MaximumRebarShowsTheCheckOfEveryPosition) {
         const int s = BendPosAt(k);
         const CheckSection& rec = s < 20 ? CheckCornerOut[s] : CheckSpanIn[s - 20];
         EXPECT_EQ(Cell(g, 1, 4 + k), std::to_string(k + 1));
-        EXPECT_EQ(Cell(g, 2, 4 + k), c.check == 1 ? Num(rec.AxialCaseForce, 3) : "") << k;
-        // A face the design left without bars (never in tension) has no maximum check.
+        // A face the design left without bars (never in tension) has no maximum check: no
+        // number stands there.  The axial force is the one the check used, the case's own.
         const bool bars = Layer1RebarArea(rec) + Layer2RebarArea(rec) > 0.0;
+        EXPECT_EQ(Cell(g, 2, 4 + k), c.check == 1 ? (bars ? Num(MaxRebarAxialForce(rec), 3) : "―") : "") << k;
         EXPECT_EQ(Cell(g, 3, 4 + k), c.check == 1 ? (bars ? Num(rec.MaxRebarUsedArea, 1) : "―") : "") << k;
-        EXPECT_EQ(Cell(g, 4, 4 + k), c.check == 1 ? Num(rec.MaxRebarBalancedArea, 1) : "") << k;
+        EXPECT_EQ(Cell(g, 4, 4 + k), c.check == 1 ? (bars ? Num(rec.MaxRebarBalancedArea, 1) : "―") : "") << k;
         for (int col = 2; col <= 4; ++col) EXPECT_EQ(IsRed(g, col, 4 + k), c.check == 1 && k == 2) << k;
       }
       if (c.cells == 2) {

@@ -82,12 +82,15 @@ TEST_F(ResultDialogsTest, BendStressShowsEveryPositionOfTheRecords) {
           if (!(face == 1 && diagonal)) {
             EXPECT_EQ(Cell(g, 2, row), Num(rec.DesignMoment, 2)) << k;
             EXPECT_EQ(Cell(g, 3, row), Num(rec.DesignAxialForce, 2)) << k;
-            EXPECT_EQ(Cell(g, 8, row), Num(rec.NeutralAxis, 3)) << k;
+            // A face the design could not arrange shows why in place of its neutral axis.
+            const bool insufficient = IsSectionInsufficient(rec) != 0;
+            EXPECT_EQ(Cell(g, 8, row), insufficient ? "断面不足" : Num(rec.NeutralAxis, 3)) << k;
             EXPECT_EQ(Cell(g, 9, row), Num(rec.ConcreteStress, 1)) << k;
             EXPECT_EQ(Cell(g, 10, row), Num(rec.SteelStress, 1)) << k;
             EXPECT_EQ(Cell(g, 11, row), Num(rec.AllowConcreteStress, 1)) << k;
             EXPECT_EQ(Cell(g, 12, row), Num(rec.AllowSteelStress, 1)) << k;
-            const bool fails = rec.ConcreteStress > rec.AllowConcreteStress || rec.SteelStress > rec.AllowSteelStress;
+            const bool fails = rec.ConcreteStress > rec.AllowConcreteStress ||
+                               rec.SteelStress > rec.AllowSteelStress || insufficient;
             for (int col = 9; col <= 12; ++col) EXPECT_EQ(IsRed(g, col, row), fails) << k << " col " << col;
             EXPECT_FALSE(IsRed(g, 2, row));
           } else {

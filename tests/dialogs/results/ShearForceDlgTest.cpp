@@ -130,8 +130,9 @@ TEST_F(ShearForceDlgTest, ShearAboveTheConcretesAllowableNeedsReinforcement) {
 
 // α is held to what the increase method can give (the range message names it and the dialog
 // stays open on the first factor outside it, with nothing rechecked); 0 asks for the factor
-// to be derived again.  Methods: increase 0 (max(1, 2 - 0.5 a/d)) and 2 (CN): 1.00 to 2.00;
-// increase 1 and 3 (Cpt Ce CN): 0.35 to 4.20; design method 2 takes τa1 alone: 1.00.
+// to be derived again.  Methods: increase 0 (max(1, 2 - 0.5 a/d)): 1.00 to 2.00; increase 2
+// (CN, 0 under axial tension): 0.00 to 2.00; increase 1 and 3 (Cpt Ce CN): 0.00 to 4.20;
+// design method 2 takes τa1 alone: 1.00.
 TEST_F(ShearForceDlgTest, TypedFactorIsHeldToItsMethodsRange) {
   struct Case {
     int design, increase;
@@ -140,12 +141,13 @@ TEST_F(ShearForceDlgTest, TypedFactorIsHeldToItsMethodsRange) {
     const char* message;
   };
   const char* kGuideline = "割増し係数（α）を1.00 ～ 2.00 の範囲で入力してください。 ";
-  const char* kNexco = "割増し係数（α）を0.35 ～ 4.20 の範囲で入力してください。 ";
+  const char* kNexco = "割増し係数（α）を0.00 ～ 4.20 の範囲で入力してください。 ";
+  const char* kAxial = "割増し係数（α）を0.00 ～ 2.00 の範囲で入力してください。 ";
   const char* kPlain = "割増し係数（α）を1.00 ～ 1.00 の範囲で入力してください。 ";
   for (const Case& c : {Case{0, 0, "99999.99", false, kGuideline}, Case{0, 0, "2.50", false, kGuideline},
                         Case{0, 0, "0.99", false, kGuideline}, Case{0, 0, "1.50", true, nullptr},
                         Case{1, 1, "4.30", false, kNexco}, Case{1, 1, "0.35", true, nullptr},
-                        Case{0, 3, "4.20", true, nullptr}, Case{1, 2, "2.01", false, kGuideline},
+                        Case{0, 3, "4.20", true, nullptr}, Case{1, 2, "2.01", false, kAxial},
                         Case{2, 1, "1.50", false, kPlain}, Case{0, 0, "0", true, nullptr},
                         Case{0, 0, "-1.00", false, kGuideline}}) {
     for (bool viaRecalc : {true, false}) {

@@ -242,6 +242,7 @@ void QuantityRecords() {
     r.MaxRebarUsedArea = 1500.0 + s;
     r.MaxRebarBalancedArea = 4000.0;
     r.MaxRebarOk = 1;
+    r.Status |= kStatusMaxRebarChecked;
     r.BarDia[0] = 22, r.BarPitch[0] = 125;  // the bars the check compared
   }
   for (int k = 0; k < kSpanSections; ++k) {
@@ -249,6 +250,7 @@ void QuantityRecords() {
     CheckSpanIn[k].AxialCaseForce = 40.0;
     CheckSpanIn[k].AxialCaseNumber = 103;  // combination 3 of earth-pressure case 2
     CheckSpanIn[k].MaxRebarOk = 1;
+    CheckSpanIn[k].Status |= kStatusMaxRebarChecked;
   }
 }
 
@@ -280,6 +282,38 @@ TEST_F(BoxRebarChapterTest, MaximumTableShowsTheAxialForceTheCheckUsed) {
   }
   EXPECT_EQ(ngRows, 1);
   EXPECT_EQ(IsMaxRebarOk(), 0);  // the results tree agrees
+}
+
+// A position whose outer face made no check stands on its inner face, the face in tension:
+// its values and its verdict.  Without a check on either face no number and no verdict.
+TEST_F(BoxRebarChapterTest, MaximumTableShowsTheFaceInTensionAndNoUncheckedOk) {
+  QuantityRecords();
+  DesignCond.MaxRebarCheck = 1;
+  DesignCond.MinRebarCheck = 0;
+  CheckCornerOut[6].Status &= ~kStatusMaxRebarChecked;  // left wall top: outer face not in tension
+  CheckCornerIn[6] = CheckCornerOut[6];
+  CheckCornerIn[6].Status |= kStatusMaxRebarChecked;
+  CheckCornerIn[6].AxialCaseForce = 200.0;
+  CheckCornerIn[6].AxialCaseNumber = 0;  // factor 1
+  CheckCornerIn[6].MaxRebarUsedArea = 900.0;
+  CheckCornerIn[6].MaxRebarBalancedArea = 800.0;
+  CheckCornerIn[6].MaxRebarOk = 0;
+  CheckCornerOut[7].Status &= ~kStatusMaxRebarChecked;  // neither face checked
+  ReportFile f;
+  Write(f.writer, 71);
+  const CRleafFile& w = f.writer;
+  for (int i = 0; i < 12; ++i) {
+    const int id = BendPosAt(i), r = i + 4;
+    if (id == 6) {
+      EXPECT_EQ(w.GetCell(2, r).Text, "200.000");
+      EXPECT_EQ(w.GetCell(3, r).Text, "900.0");
+      EXPECT_EQ(w.GetCell(4, r).Text, "800.0");
+      EXPECT_EQ(w.GetCell(5, r).Text, "OUT");
+    } else if (id == 7) {
+      for (int c = 2; c <= 5; ++c) EXPECT_EQ(w.GetCell(c, r).Text, "―") << c;
+    }
+  }
+  EXPECT_EQ(IsMaxRebarOk(), 0);
 }
 
 // Method 1: the moments shown are the stored ones times the increase factor; the verdict
@@ -429,15 +463,17 @@ TEST_F(BoxRebarChapterTest, CalculatedBoxVerdictsAreTheResultsTrees) {
       bool anyOut = false;
       for (int i = 0; i < n; ++i) {
         const int id = BendPosAt(i);
-        const CheckSection& r = id >= 20 ? CheckSpanIn[id - 20] : CheckCornerOut[id];
+        const CheckSection& primary = id >= 20 ? CheckSpanIn[id - 20] : CheckCornerOut[id];
         const CheckSection& other = id >= 20 ? CheckSpanOut[id - 20] : CheckCornerIn[id];
-        const bool ok = part == 0 ? r.MaxRebarOk != 0 : IsMinRebarPositionOk(r, other, 1) != 0;
-        // A face the design left without bars (it is never in tension) has no maximum check.
-        const bool bars = Layer1RebarArea(r) + Layer2RebarArea(r) > 0.0;
-        EXPECT_EQ(w.GetCell(column, i + 4).Text, part == 0 && !bars ? "―" : ok ? "OK" : "OUT") << part << " " << i;
+        // The maximum check stands on the face in tension where the primary face made none.
+        const CheckSection& r = part == 0 ? MaxRebarPositionRecord(primary, other) : primary;
+        const bool checked = IsMaxRebarChecked(r) != 0;
+        const bool ok = part == 0 ? !checked || r.MaxRebarOk != 0 : IsMinRebarPositionOk(r, other, 1) != 0;
+        // A position without a face in tension that holds bars has no maximum check.
+        EXPECT_EQ(w.GetCell(column, i + 4).Text, part == 0 && !checked ? "―" : ok ? "OK" : "OUT") << part << " " << i;
         anyOut = anyOut || !ok;
         if (part == 0) {
-          EXPECT_EQ(w.GetCell(3, i + 4).Text, Printed("%5.1f", r.MaxRebarUsedArea)) << i;
+          EXPECT_EQ(w.GetCell(3, i + 4).Text, checked ? Printed("%5.1f", r.MaxRebarUsedArea) : "―") << i;
         }
       }
       DesignCond.MaxRebarCheck = DesignCond.MinRebarCheck = 1;
@@ -449,11 +485,15 @@ TEST_F(BoxRebarChapterTest, CalculatedBoxVerdictsAreTheResultsTrees) {
       ReportFile f;
       Write(f.writer, 21);
       const CRleafFile& w = f.writer;
+      // A face short of section carries the mark of its note behind the required area.
+      const auto required = [](const CheckSection& rec) {
+        return CRleafFile::F2(rec.RequiredArea) + (IsSectionInsufficient(rec) ? "※" : "");
+      };
       for (int k = 0; k < SpanSlotCount(); ++k) {
         const int i = SpanSlotAt(k), r = 4 + 2 * k;
-        EXPECT_EQ(w.GetCell(2, r).Text, CRleafFile::F2(CheckSpanOut[i].RequiredArea)) << k;
+        EXPECT_EQ(w.GetCell(2, r).Text, required(CheckSpanOut[i])) << k;
         EXPECT_EQ(w.GetCell(3, r).Text, Printed("%.2f", Layer1RebarArea(CheckSpanOut[i]))) << k;
-        EXPECT_EQ(w.GetCell(5, r).Text, CRleafFile::F2(CheckSpanIn[i].RequiredArea)) << k;
+        EXPECT_EQ(w.GetCell(5, r).Text, required(CheckSpanIn[i])) << k;
         EXPECT_EQ(w.GetCell(6, r).Text, Printed("%.2f", Layer1RebarArea(CheckSpanIn[i]))) << k;
       }
     }
