@@ -11,6 +11,7 @@
 #include "app/CommandIds.h"
 #include "model/InputChecks.h"
 #include "model/LongData.h"
+#include "model/RebarArrange.h"
 #include "model/ResultFlags.h"
 #include "model/WingRecords.h"
 
@@ -53,6 +54,31 @@ TEST_F(CalcCommandsTest, InstalledHookRunsWithTheModeAndSetsTheFlags) {
   EXPECT_EQ(ResultFlags.StressCheckPending, 0);
   EXPECT_EQ(host_.refreshed, 1);
   EXPECT_EQ(host_.errorFocus, -1);
+  EXPECT_TRUE(boxes_->Shown().empty());
+}
+
+// After 計算 with automatic bars the user is told, once, which faces the design could not
+// arrange, by member, position and face in the order of the bending table; a run that keeps
+// the user's bars says nothing of the automatic design.
+TEST_F(CalcCommandsTest, FacesTheDesignCouldNotArrangeAreNamedAfterTheCalculation) {
+  SetBoxCalculationHook([](int mode, std::string&) {
+    ClearBoxRebarUsed();
+    if (mode == CalcFullAutoRebar) {
+      CheckCornerOut[7].Status |= kStatusNoArrangement;  // left wall, bottom corner, outer
+      CheckSpanIn[1].Status |= kStatusNoArrangement;     // bottom slab, span, inner
+    }
+    return true;
+  });
+  EXPECT_EQ(CalculateBox(host_, CalcFullAutoRebar), 1);
+  ASSERT_EQ(boxes_->Shown().size(), 1u);
+  EXPECT_EQ(boxes_->Shown()[0].text, std::string(kUnarrangedFacesText) +
+                                         "\n\n底版　支　　間　内側\n左側壁　下隅角部　外側");
+  boxes_->Clear();
+  EXPECT_EQ(CalculateBox(host_, CalcFullUserRebar), 1);
+  EXPECT_TRUE(boxes_->Shown().empty());
+  // Nothing to tell: no message.
+  SetBoxCalculationHook([](int, std::string&) { ClearBoxRebarUsed(); return true; });
+  EXPECT_EQ(CalculateBox(host_, CalcFullAutoRebar), 1);
   EXPECT_TRUE(boxes_->Shown().empty());
 }
 

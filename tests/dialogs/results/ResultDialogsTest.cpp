@@ -265,8 +265,12 @@ TEST_F(ResultDialogsTest, EveryDialogIsLaidOutCleanly) {
     const char* name;
     int cells;
     int (*run)(const BoxDialogHost&);
+    int support = 0, bendType = 1;
   };
+  // "bending-stress-section-short": three cells on piles whose design has faces no bars that
+  // can be placed make pass (断面不足 in place of the neutral axis).
   for (const Case& c : {Case{"bending-stress-1", 1, RunBendStressCommand}, Case{"bending-stress-3", 3, RunBendStressCommand},
+                        Case{"bending-stress-section-short", 3, RunBendStressCommand, 2, 0},
                         Case{"design-forces-bending", 2, RunBendForceCommand},
                         Case{"bearing-capacity", 1, RunBearingCommand},
                         Case{"design-forces-shear", 3, RunShearForceCommand},
@@ -281,7 +285,7 @@ TEST_F(ResultDialogsTest, EveryDialogIsLaidOutCleanly) {
                         Case{"anchorage-positions", 2, RunAnchorPosCommand},
                         Case{"outer-anchorage-1", 1, RunAnchorPosCommand},
                         Case{"outer-anchorage-3", 3, RunAnchorPosCommand}}) {
-    Calculate(c.cells, 0, 1);
+    Calculate(c.cells, c.support, c.bendType);
     // The rebar-quantity checks run with the calculation.
     DesignCond.MaxRebarCheck = DesignCond.MinRebarCheck = 1;
     ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk);
