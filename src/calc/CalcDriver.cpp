@@ -228,12 +228,14 @@ void RunMemberChecks(int mode) {
   ClearShearResults();
   ComputeDesignSectionForces();
   ComputeRequiredRebar();
-  CloseDesignOnChecks();
+  CloseDesignOnChecks();  // leaves the bending checks of the automatic bars in the records
   SaveAutoRebar();
-  if (mode == CalcFullUserRebar) RestoreUserRebar(0);
-  MarkAutoDesignShortfalls();
-  CheckBendStresses();
-  if (optD.BendAllCases) CheckBendAllCombinations();
+  if (mode == CalcFullUserRebar) {
+    RestoreUserRebar(0);
+    MarkAutoDesignShortfalls();
+    CheckBendStresses();
+    if (optD.BendAllCases) CheckBendAllCombinations();
+  }
   ComputeCheckedRequiredRebar();
   CheckMinRebar();
   CheckMaxRebar();

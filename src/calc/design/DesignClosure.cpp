@@ -146,7 +146,7 @@ double GroupThreshold(const BarGroup& g) {
     const CheckSection& r = *g.Records[k];
     BendRef ref{};
     if (!RefOf(&r, ref) || !BendRecordNg(r)) continue;
-    const FaceNeed n = BendCheckNeed(rs, ref);
+    const FaceNeed n = BendCheckNeed(rs, ref, Layer1RebarArea(r));
     const double need = n.Checked ? n.Area - Layer2RebarArea(r) : current;
     threshold = std::max({threshold, current, need});
   }
@@ -190,7 +190,7 @@ double BendBalancedArea(const CheckRecordSet& rs, BendRef ref) {
   return BalancedOfSection(r, withOther);
 }
 
-FaceNeed BendCheckNeed(const CheckRecordSet& rs, BendRef ref) {
+FaceNeed BendCheckNeed(const CheckRecordSet& rs, BendRef ref, double hint) {
   FaceNeed need{false, 0.0, false};
   if (!BendFaceLoaded(rs, ref)) return need;
   need.Checked = true;
@@ -199,27 +199,84 @@ FaceNeed BendCheckNeed(const CheckRecordSet& rs, BendRef ref) {
   const BendSection base = BendSectionOf(rs, ref, oc, ic);
   const BendAllowables allow = BendAllowablesOf(ref);
   const double layer2 = base.TensionCount == 2 ? base.TensionAreas[1] : 0.0;
-  const auto passes = [&](double a1) {
+  // How far the check is from passing at layer-1 area a1: the larger stress ratio less 1
+  // (<= 0 passes), kNotComputable where no stress state exists.
+  constexpr double kNotComputable = 1e9;
+  const auto excess = [&](double a1) {
     BendSection b = base;
     b.TensionAreas[0] = a1;
-    return BendStressesPass(BendSectionStresses(r.DesignMoment, r.DesignAxialForce, b), allow);
+    const SectionStressResult q = BendSectionStresses(r.DesignMoment, r.DesignAxialForce, b);
+    if (BendStressesPass(q, allow)) {
+      // Passing: how far below the allowables, for the interpolation.
+      const double rc = allow.Concrete > 0.0 ? q.ConcreteStress / allow.Concrete : 0.0;
+      const double rs2 = allow.Steel > 0.0 ? q.SteelStress / allow.Steel : 0.0;
+      return std::min(0.0, std::max(rc, rs2) - 1.0);
+    }
+    if (q.Status != kSectionOk || !(allow.Concrete > 0.0) || !(allow.Steel > 0.0)) return kNotComputable;
+    return std::max(q.ConcreteStress / allow.Concrete, q.SteelStress / allow.Steel) - 1.0;
   };
-  double lo = 0.0, hi = std::max(1.0, base.TensionAreas[0]);
-  if (passes(0.0)) {
-    hi = 0.0;
+  // A bracket around the answer, lo failing and hi passing, found from the hint (the answer
+  // is usually just above or below it); an area of 0 is tried only where nothing above it
+  // has failed yet.  hi = 0 means the check passes without bars.
+  double lo = 0.0, hi = 0.0, fLo = kNotComputable, fHi = 0.0;
+  const bool hinted = hint > 0.01;
+  if (hinted && (fHi = excess(hint)) <= 0.0) {
+    hi = hint;
+    const double below = 0.97 * hi;
+    const double fBelow = excess(below);
+    if (fBelow > 0.0) {
+      lo = below;
+      fLo = fBelow;
+    } else {
+      hi = below;
+      fHi = fBelow;
+      fLo = excess(0.0);
+      if (fLo <= 0.0) hi = 0.0;
+    }
   } else {
-    while (!passes(hi)) {
+    if (hinted) {
+      lo = hint;
+      fLo = fHi;
+      hi = 1.05 * hint;
+    } else {
+      fLo = excess(0.0);
+      hi = fLo <= 0.0 ? 0.0 : std::max(1.0, base.TensionAreas[0]);
+    }
+    fHi = hi > 0.0 ? excess(hi) : 0.0;
+    while (fHi > 0.0) {
       lo = hi;
+      fLo = fHi;
       if (hi >= kSearchLimit) {
         need.Area = kInfinity;
         need.Insufficient = true;
         return need;
       }
-      hi = std::min(2.0 * hi, kSearchLimit);
+      hi = std::min(1.5 * hi, kSearchLimit);
+      fHi = excess(hi);
     }
-    while (hi - lo > std::max(1e-4, 1e-7 * hi)) {
-      const double mid = 0.5 * (lo + hi);
-      (passes(mid) ? hi : lo) = mid;
+  }
+  // Regula falsi with the Illinois step where both ends have a ratio, halving otherwise,
+  // down to a bracket well within the printed 0.01.
+  int side = 0;
+  while (hi > 0.0 && hi - lo > 0.004) {
+    double mid = 0.5 * (lo + hi);
+    if (fLo < kNotComputable && fHi <= 0.0) {
+      const double t = fLo / (fLo - fHi);
+      // Keep the step inside, and off the ends by a little.
+      const double margin = 0.05 * (hi - lo);
+      mid = std::clamp(lo + t * (hi - lo), lo + margin, hi - margin);
+    }
+    const double fMid = excess(mid);
+    if (fMid > 0.0) {
+      lo = mid;
+      fLo = fMid;
+      if (side == -1) fHi *= 0.5;
+      side = -1;
+    } else {
+      hi = mid;
+      fHi = fMid;
+      if (side == 1 && fLo < kNotComputable) fLo *= 0.5;
+      side = 1;
     }
   }
   // Rounded up to the printed 0.01, so that a used area at least as large passes.

@@ -21,7 +21,8 @@ namespace vek {
 // 0.01 so that a used area at least as large passes.  Not Checked where the check computes
 // nothing (a face without a moment of its sign).  Insufficient, and Area infinite, when no
 // area passes; Insufficient also when the area passes the face's balanced area.
-FaceNeed BendCheckNeed(const CheckRecordSet& rs, BendRef ref);
+// The search starts at hint (an area near the answer, cm^2 per metre; 0 for none).
+FaceNeed BendCheckNeed(const CheckRecordSet& rs, BendRef ref, double hint = 0.0);
 
 // The balanced area (cm^2 per metre) of the record of ref with the bars of rs: the smaller of
 // the maximum-rebar check's (its axial force, MaxRebarAxialForce) and that under the design
@@ -32,6 +33,8 @@ double BendBalancedArea(const CheckRecordSet& rs, BendRef ref);
 // options in force, the minimum rebar when it is checked) to the next arrangement of the
 // table, until none fails or none can step; runs the checks itself.  Faces left failing get
 // kStatusNoArrangement and warning 50 (once per choice).  Returns the number of such choices.
+// The records are left with the bending checks (all-combination one included) and the
+// minimum-rebar check of the bars chosen.
 int CloseDesignOnChecks();
 
 // The printed required area of every main record: what its check needs with the bars in use

@@ -39,7 +39,7 @@ void StoreFaces(const CheckRecordSet& rs, BendKind kind, int index, double c1, d
   double a[2] = {f.Out.Area, f.In.Area};
   if (need) {
     for (int p = 0; p < 2; ++p) {
-      const FaceNeed n = need(rs, BendRef{kind, index, p == 0});
+      const FaceNeed n = need(rs, BendRef{kind, index, p == 0}, a[p]);
       if (!n.Checked) continue;
       q[p].NeedsCompressionBars = n.Insufficient;
       if (std::isfinite(n.Area)) a[p] = n.Area;
@@ -112,7 +112,7 @@ void ComputeRequiredRebarFor(const CheckRecordSet& rs, FaceNeedFn need) {
                                                 FormulaBalancedArea(r, h, cOut));
     r.RequiredArea = q.Area;
     if (need) {
-      const FaceNeed n = need(rs, BendRef{BendKind::Diagonal, k, true});
+      const FaceNeed n = need(rs, BendRef{BendKind::Diagonal, k, true}, q.Area);
       if (n.Checked) {
         q.NeedsCompressionBars = n.Insufficient;
         if (std::isfinite(n.Area)) r.RequiredArea = n.Area;

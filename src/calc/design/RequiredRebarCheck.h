@@ -28,7 +28,8 @@ struct FaceNeed {
   double Area;
   bool Insufficient;
 };
-using FaceNeedFn = FaceNeed (*)(const CheckRecordSet& rs, BendRef ref);
+// hint: an area near the answer (the formula's), where the search starts; 0 for none.
+using FaceNeedFn = FaceNeed (*)(const CheckRecordSet& rs, BendRef ref, double hint);
 
 // The same rules on the records of rs (the per-combination records of the all-combination
 // bending check).  With `need`, each face whose check is made requires the area `need` gives
