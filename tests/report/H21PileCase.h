@@ -102,15 +102,8 @@ inline void SetUpH21ThreeCellsSixPiles() {
   for (int i = 0; i < kWingCount; ++i) {
     WingCond[i].OutputRoot = WingCond[i].OutputHaunchEnd = 1;
     WingSection[i].SecDist[3] = 2.0;
-    WingRebarRecord& r = WingRebar[i];
-    r.MainDiaOut = r.MainDiaIn = 19;
-    r.MainCoverOut = r.MainCoverIn = 100;
-    for (int k = 0; k < 2; ++k) {
-      r.DistDia[k][0] = r.DistDia[k][1] = r.DistDia[k][2] = 16;
-      r.DistPitch[k][0] = r.DistPitch[k][1] = 300;
-      r.DistPitch[k][2] = 150;
-    }
   }
+  NexcoSideWallBars();
 }
 
 }  // namespace vek::test

@@ -75,16 +75,7 @@ bool OneCellNexcoWingsPiles(DocumentCore&) {
   cndC.ShearMethod = 1;
   cndC.IncreaseMethod = 2;
   vek::test::OneCellNexcoWingShapes();
-  for (int i = 0; i < kWingCount; ++i) {
-    WingRebarRecord& r = WingRebar[i];
-    r.MainDiaOut = r.MainDiaIn = 19;
-    r.MainCoverOut = r.MainCoverIn = 100;
-    for (int k = 0; k < 2; ++k) {
-      r.DistDia[k][0] = r.DistDia[k][1] = r.DistDia[k][2] = 16;
-      r.DistPitch[k][0] = r.DistPitch[k][1] = 300;
-      r.DistPitch[k][2] = 150;
-    }
-  }
+  vek::test::NexcoSideWallBars();
   DesignCond.LongFoundation = LongData.Foundation = 2;
   LongData.BlockLength[0] = 10.0;
   LongData.PileCount = 4;
