@@ -271,7 +271,8 @@ TEST_F(ReportRunTest, ADeepProjectPathIsWrappedOnTheCover) {
   ASSERT_GT(joined.size(), 57u);
   // 99 positions across the page: 15 of margin, 16 of label, 68 of path.
   EXPECT_EQ(joined[54], data + "15;UnderLine=0;Text=データファイル：" + CRleafFile::UserText(folder));
-  EXPECT_EQ(joined[55], data + "31;UnderLine=0;Text=" + CRleafFile::UserText("三連ボックスカルバート（杭基礎）-h21-six-piles.dvs"));
+  EXPECT_EQ(joined[55],
+            data + "31;UnderLine=0;Text=" + CRleafFile::UserText("三連ボックスカルバート（杭基礎）-h21-six-piles.dvs"));
   EXPECT_EQ(joined[56], data + "15;UnderLine=0;Text=データタイトル：暗渠@;A@_1");
 
   // A name without separators breaks at the width, never inside a character; landscape lines

@@ -123,11 +123,8 @@ const Case kFoundationVariants[] = {
     {"three-cells-conventional-bearing-four-wings", &ThreeCellsConventionalWings},
 };
 
-// The H21 guide on six piles: rigid zones checked at the haunch ends and on the diagonals,
-// temperature and shrinkage, the CN Ce Cpt shear, every case's stresses and their lists,
-// stirrups and their range, both reinforcement-quantity checks, the bending detail, the record
-// sheet and NEXCO wings with the side-wall bars.
-// It lies deep in its folders: the cover wraps its path.
+// The H21 guide on six piles (H21PileCase.h), in a folder deep enough that the cover wraps
+// its path.
 const Case kH21Variants[] = {
     {"three-cells-h21-six-piles", &H21ThreeCellsSixPiles,
      "/home/engineer/projects/2024/road-culverts/route-12-km-34/design-calculations/h21/"},
@@ -274,7 +271,8 @@ TEST_F(ReportCellGroupsTest, InnerWaterCellsAreNeverBrokenAcrossPages) {
       if (lines[i].first.find("連目") == std::string::npos) continue;
       ++groups;
       ASSERT_LT(i + 3, lines.size());
-      for (std::size_t k = i + 1; k <= i + 3; ++k) EXPECT_EQ(lines[k].second, lines[i].second) << Cp932ToUtf8(lines[i].first);
+      for (std::size_t k = i + 1; k <= i + 3; ++k)
+        EXPECT_EQ(lines[k].second, lines[i].second) << Cp932ToUtf8(lines[i].first);
     }
     EXPECT_EQ(groups, 6);
   }
