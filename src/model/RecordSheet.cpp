@@ -37,7 +37,7 @@ bool RecordSheetPairStart(int k) {
   return false;
 }
 
-RecordSheetChoice RecordSheetGoverning(int k, bool span, bool spansAlwaysInner) {
+RecordSheetChoice RecordSheetGoverning(int k, bool span) {
   // A record whose stresses could not be computed fails: it governs before any other.
   auto failed = [](const CheckSection& r) { return IsStressNotComputable(r) != 0; };
   if (span) {
@@ -45,7 +45,7 @@ RecordSheetChoice RecordSheetGoverning(int k, bool span, bool spansAlwaysInner) 
     const CheckSection& in = CheckSpanIn[k];
     const CheckSection& out = CheckSpanOut[k];
     if (failed(out) && !failed(in)) return {&out, 0, k};
-    if (!spansAlwaysInner && !failed(in) && !(in.ConcreteStress > 0.0) && out.ConcreteStress > 0.0)
+    if (!failed(in) && !(in.ConcreteStress > 0.0) && out.ConcreteStress > 0.0)
       return {&out, 0, k};
     return {&in, 1, k};
   }

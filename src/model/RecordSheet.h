@@ -82,8 +82,8 @@ void ClearRecordSheet();
 //     also 4/5 and 14/15 with three) are one position: of the outer records when either has
 //     compression, else of the inner ones, the one with the larger steel stress (the first on
 //     a tie);
-//   - span: the inner-face record, or the outer-face one when only it has compression; with
-//     spansAlwaysInner (the member-stress pages of a three-cell box) always the inner one;
+//   - span: the inner-face record, or the outer-face one when only it has compression (a
+//     middle span of the bottom slab of three cells, in tension on its outer face);
 //   - before all these rules, a record whose stresses could not be computed
 //     (IsStressNotComputable) governs: outer before inner, k before k + 1.
 // Face: 0 outer, 1 inner; Section: the section of the record (k, or k + 1 of a pair).
@@ -92,7 +92,7 @@ struct RecordSheetChoice {
   int Face;
   int Section;
 };
-RecordSheetChoice RecordSheetGoverning(int k, bool span, bool spansAlwaysInner = false);
+RecordSheetChoice RecordSheetGoverning(int k, bool span);
 // True when member-end section k is the first of such a middle-wall pair.
 bool RecordSheetPairStart(int k);
 

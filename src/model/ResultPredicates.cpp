@@ -403,6 +403,10 @@ double ShearVerdictAllowable(const ShearPositionValues& v) {
   return StirrupCond.StirrupCalc != 0 ? v.TauUpper : std::min(v.TauConcrete, v.TauUpper);
 }
 
+double ShearLevelAllowable(const ShearPositionValues& v) {
+  return ShearStressLevelOf(v) == ShearAboveUpper ? v.TauUpper : v.TauConcrete;
+}
+
 const char* ShearVerdictText(int verdict) {
   switch (verdict) {
     case ShearPasses: return "OK";

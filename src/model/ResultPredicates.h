@@ -266,6 +266,10 @@ int ShearStressLevelOf(const ShearPositionValues& v);
 // The allowable the verdict holds tau to where the bars are present: tau_a2 with the stirrup
 // calculation on, else the smaller of tau_a1 alpha and tau_a2.  tau above it fails.
 double ShearVerdictAllowable(const ShearPositionValues& v);
+// The allowable of the level tau reaches, of the two the shear table sets side by side: tau_a2
+// where tau is above it (the check fails), else tau_a1 alpha.  tau over it reads above 1 just
+// where the concrete alone does not carry the shear, with or without designed stirrups.
+double ShearLevelAllowable(const ShearPositionValues& v);
 // The text of a verdict in a table: "OK", "NG", "要補強" (both kinds), kNoTensionBarsText.
 const char* ShearVerdictText(int verdict);
 // 1 for the verdicts that fail the check (ShearFails, ShearNoTensionBars,

@@ -50,8 +50,9 @@ bool WriteReportSection(CRleafFile& w, int kind, int code, int arg1, int arg2) {
   return true;
 }
 
-bool WriteRecordSheet(CRleafFile& w, std::vector<int>* missing) {
+bool WriteRecordSheet(CRleafFile& w, std::vector<int>* missing, const char* contentsTitle) {
   w.WritePage(2);
+  if (contentsTitle) w.WriteTitle(1, 0, contentsTitle);
   // The sheet is a form of one landscape page per sheet: its lines and chart rows are set
   // with at most kRecordSheetLeading points of extra spacing, as a member-stress chart of 32
   // rows and its heading fit one page only so.  The report's own styles come back after it.

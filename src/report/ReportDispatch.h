@@ -90,8 +90,9 @@ constexpr int kRecordSheetSection4ThreeCells = 5;
 constexpr int kRecordSheetLeading = 2;
 // Writes the whole sheet; the codes of kind 8 that have no routine are appended to missing
 // (when given).  Returns true when every routine was there.  The text and chart styles are
-// the writer's again afterwards.
-bool WriteRecordSheet(CRleafFile& w, std::vector<int>* missing = nullptr);
+// the writer's again afterwards.  contentsTitle (when given): a level-1 heading at the top of
+// the sheet's first page, its entry in the contents of a joined report.
+bool WriteRecordSheet(CRleafFile& w, std::vector<int>* missing = nullptr, const char* contentsTitle = nullptr);
 
 // Installs the routines of every chapter group; safe to call more than once.
 void InstallReportRoutines();

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 #include "model/DesignCond.h"
 #include "model/ModelQueries.h"
@@ -174,11 +175,13 @@ class PartWriter {
     return true;
   }
 
-  bool WriteRecordSheetPart(const std::string& progress) {
+  // contentsTitle: the sheet's heading in the contents of the joined report (none in the
+  // summary table's own run, whose cover names it).
+  bool WriteRecordSheetPart(const std::string& progress, const char* contentsTitle) {
     const char* name = "CHOSYO.OUT";
     if (!Open(name, progress)) return false;
     std::vector<int> missing;
-    WriteRecordSheet(w_, &missing);
+    WriteRecordSheet(w_, &missing, contentsTitle);
     for (int code : missing) NoteMissing(ReportKindRecordSheet, code);
     return Close(name);
   }
@@ -226,10 +229,44 @@ void ForeignPathNotice(const std::string& dataFile, ReportRunHost& host) {
                      false);
 }
 
-// The data lines of the cover: data file, data title and today's date.
-void WriteCoverData(CRleafFile& w, int margin, const std::string& dataFile,
+// Positions of the cover's 10-point lines across the text area (175 mm of a portrait page,
+// 262 mm of a landscape one, at 5 points each), and the width of the data lines' labels.
+constexpr int kPortraitPositions = 99;
+constexpr int kLandscapePositions = 148;
+constexpr int kCoverLabelPositions = 16;  // "データファイル："
+
+// The path in pieces of at most width positions (a double-byte character takes two), each
+// broken after a folder separator where one lies in its second half, else at the width, never
+// inside a character.
+std::vector<std::string> CoverPathPieces(const std::string& path, int width) {
+  width = std::max(width, 2);
+  std::vector<std::string> pieces;
+  std::size_t start = 0;
+  while (path.size() - start > static_cast<std::size_t>(width)) {
+    std::size_t end = start, separator = std::string::npos;
+    while (end < path.size()) {
+      const std::size_t n = IsLeadByte(static_cast<unsigned char>(path[end])) && end + 1 < path.size() ? 2 : 1;
+      if (end + n - start > static_cast<std::size_t>(width)) break;
+      end += n;
+      if (n == 1 && path[end - 1] == '/') separator = end;
+    }
+    if (separator != std::string::npos && 2 * (separator - start) > static_cast<std::size_t>(width)) end = separator;
+    pieces.push_back(path.substr(start, end - start));
+    start = end;
+  }
+  pieces.push_back(path.substr(start));
+  return pieces;
+}
+
+// The data lines of the cover: data file, data title and today's date.  A path longer than
+// the line goes on in lines of its own under its first character.
+void WriteCoverData(CRleafFile& w, int margin, int positions, const std::string& dataFile,
                     const std::string& dataTitle) {
-  w.WriteLine(CoverLine("10.0", margin, "データファイル：" + CRleafFile::UserText(CoverPath(dataFile))));
+  const int width = positions - margin - kCoverLabelPositions;
+  const std::vector<std::string> pieces = CoverPathPieces(CoverPath(dataFile), width);
+  for (std::size_t i = 0; i < pieces.size(); ++i)
+    w.WriteLine(i == 0 ? CoverLine("10.0", margin, "データファイル：" + CRleafFile::UserText(pieces[i]))
+                       : CoverLine("10.0", margin + kCoverLabelPositions, CRleafFile::UserText(pieces[i])));
   w.WriteLine(CoverLine("10.0", margin, "データタイトル：" + CRleafFile::UserText(dataTitle)));
   w.WriteLine(CoverLine("10.0", margin, "作成日　　　　：" + TodayText()));
 }
@@ -307,7 +344,7 @@ std::string WriteJoinedReport(CRleafFile& w, const std::string& name,
   EmptyLines(w, 13);
   w.WriteLine(CoverLine("22.0", 22, CRleafFile::UserText(title)));
   EmptyLines(w, 40);
-  WriteCoverData(w, 15, dataFile, dataTitle);
+  WriteCoverData(w, 15, kPortraitPositions, dataFile, dataTitle);
   ForeignPathNotice(dataFile, host);
   w.PageBreaks(1);
   w.WriteContents();
@@ -325,7 +362,7 @@ std::string WriteLandscapeReport(CRleafFile& w, const std::string& name,
   EmptyLines(w, 10);
   w.WriteLine(CoverLine("22.0", 30, CRleafFile::UserText(title)));
   EmptyLines(w, 20);
-  WriteCoverData(w, 32, dataFile, dataTitle);
+  WriteCoverData(w, 32, kLandscapePositions, dataFile, dataTitle);
   ForeignPathNotice(dataFile, host);
   AppendFiles(w, files, host);
   return CloseJoin(w, path);
@@ -368,7 +405,7 @@ ReportRunResult RunReportOutput(DocumentCore& doc, const std::string& projectPat
     if (!parts.WritePart(ReportKindLongitudinal, "BOXTATE.OUT", "縦データ")) return result;
   }
   if (out.RecordSheetPart) {
-    if (!parts.WriteRecordSheetPart("設計調書")) return result;
+    if (!parts.WriteRecordSheetPart("設計調書", "計算結果一覧表")) return result;
     CopyRecordSheetPictures(programFolder, result.Folder);
   }
 
@@ -393,7 +430,7 @@ ReportRunResult RunSummaryTableOutput(const std::string& projectPath, const std:
   const SafeWriteWorkingFolder working(result.Folder);
   const SealAtEnd seal(w, result.Folder);
   PartWriter parts(nullptr, w, host, result);
-  if (!parts.WriteRecordSheetPart("一覧表")) return result;
+  if (!parts.WriteRecordSheetPart("一覧表", nullptr)) return result;
   CopyRecordSheetPictures(programFolder, result.Folder);
   result.JoinedReport = WriteLandscapeReport(w, "Connect.out", result.Files, kSummaryTitle,
                                              projectPath, DesignCond.Title, host);

@@ -322,7 +322,8 @@ void CRleafFile::WriteCircle(double top, double left, double height, double widt
 
 void CRleafFile::WriteContents() {
   WriteLine("@Contents_Begin;FontName=ＭＳ ゴシック;FontSize=12.0;");
-  WriteLine("@Head=目　次;");
+  // One word, so that the PDF's text reads "目次".
+  WriteLine("@Head=目次;");
   WriteLine("@Section1;FontName=ＭＳ ゴシック;FontSize=11.0;Line=1;");
   WriteLine("@Section2;FontName=ＭＳ ゴシック;FontSize=10.0;Line=3;");
   WriteLine("@Section3;FontName=ＭＳ ゴシック;FontSize=10.0;Line=3;");

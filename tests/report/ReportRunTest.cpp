@@ -112,7 +112,7 @@ Lines PortraitHead(const std::string& dataFile, const std::string& dataTitle) {
   l.push_back(data + "作成日　　　　：2026/03/07");
   l.push_back("@f;");
   l.push_back("@Contents_Begin;FontName=ＭＳ ゴシック;FontSize=12.0;");
-  l.push_back("@Head=目　次;");
+  l.push_back("@Head=目次;");
   l.push_back("@Section1;FontName=ＭＳ ゴシック;FontSize=11.0;Line=1;");
   l.push_back("@Section2;FontName=ＭＳ ゴシック;FontSize=10.0;Line=3;");
   l.push_back("@Section3;FontName=ＭＳ ゴシック;FontSize=10.0;Line=3;");
@@ -150,8 +150,12 @@ TEST_F(ReportRunTest, ChaptersAreJoinedBehindCoverAndContents) {
   // Chapter 1: items 1 to 4 on four pages, item 4 has no routine and writes nothing.
   EXPECT_EQ(FileLines(result.Files[1]),
             (Lines{"item 0 0", "@f;", "item 0 0", "@f;", "item 0 0", "@f;"}));
+  // The record sheet under a level-1 heading of its own, its entry in the contents.
   EXPECT_EQ(FileLines(result.Files[3]),
-            (Lines{"@Page;Orientation=2", "sheet", "sheet", "sheet", "sheet"}));
+            (Lines{"@Page;Orientation=2",
+                   "@Title;Name=ＭＳ ゴシック;FontSize=10.0;Scale=1.0;ExternalLeading=6;LeftMargin=0;UnderLine=0;"
+                   "Section=1;Text=計算結果一覧表;",
+                   "sheet", "sheet", "sheet", "sheet"}));
   EXPECT_EQ(result.Missing, (std::vector<MissingSection>{{ReportKindBox, 4}}));
   EXPECT_EQ(MissingSectionsMessage(result.Missing),
             "次の項目は出力処理がないため、計算書に含まれていません。\n\nボックス：項目 4");
@@ -250,6 +254,40 @@ TEST_F(ReportRunTest, AProjectNameWithABackslashOrALineEndGetsItsReport) {
   ASSERT_GT(joined.size(), 54u);
   EXPECT_EQ(joined[54], "@Font;Name=ＭＳ ゴシック;FontSize=10.0;Scale=1.0;ExternalLeading=6;LeftMargin=15;"
                         "UnderLine=0;Text=データファイル：" + CRleafFile::UserText(project));
+}
+
+// A project deep in its folders: the cover breaks the path after a folder separator into
+// lines that fit the page, the file name whole, each further line under the path's start.
+TEST_F(ReportRunTest, ADeepProjectPathIsWrappedOnTheCover) {
+  SetReportSectionRoutine(ReportKindInputList, 1, Stub);
+  doc.OutputSettings.PartFlags[kInputPartFlag] = 1;
+  const std::string folder = "/home/engineer/projects/2024/road-culverts/route-12-km-34/design/";
+  const std::string project = folder + "三連ボックスカルバート（杭基礎）-h21-six-piles.dvs";
+  ASSERT_GT(project.size(), 84u);
+  Run(project);
+  ASSERT_TRUE(result.Completed);
+  const Lines joined = FileLines(result.JoinedReport);
+  const std::string data = "@Font;Name=ＭＳ ゴシック;FontSize=10.0;Scale=1.0;ExternalLeading=6;LeftMargin=";
+  ASSERT_GT(joined.size(), 57u);
+  // 99 positions across the page: 15 of margin, 16 of label, 68 of path.
+  EXPECT_EQ(joined[54], data + "15;UnderLine=0;Text=データファイル：" + CRleafFile::UserText(folder));
+  EXPECT_EQ(joined[55],
+            data + "31;UnderLine=0;Text=" + CRleafFile::UserText("三連ボックスカルバート（杭基礎）-h21-six-piles.dvs"));
+  EXPECT_EQ(joined[56], data + "15;UnderLine=0;Text=データタイトル：暗渠@;A@_1");
+
+  // A name without separators breaks at the width, never inside a character; landscape lines
+  // hold 100 positions of path.
+  test::TestFolder out;
+  CRleafFile w;
+  w.SetOutputFolder(out.path());
+  const std::string name = "/" + std::string(120, 'a') + "箱" + std::string(30, 'b');
+  const std::string path = WriteLandscapeReport(w, "Connect.out", {}, "表", name, "T", host);
+  const Lines landscape = FileLines(path);
+  const std::string wide = "@Font;Name=ＭＳ ゴシック;FontSize=10.0;Scale=1.0;ExternalLeading=6;LeftMargin=";
+  ASSERT_GT(landscape.size(), 35u);
+  EXPECT_EQ(landscape[32], wide + "32;UnderLine=0;Text=データファイル：/" + std::string(99, 'a'));
+  EXPECT_EQ(landscape[33], wide + "48;UnderLine=0;Text=" + std::string(21, 'a') + "箱" + std::string(30, 'b'));
+  EXPECT_EQ(landscape[34], wide + "32;UnderLine=0;Text=データタイトル：T");
 }
 
 // The run records its files in its folder's marker at its end, so the viewer that shows the

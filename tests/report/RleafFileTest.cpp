@@ -130,7 +130,7 @@ TEST(RleafFile, ContentsBlock) {
   r.writer.WriteContents();
   const Lines expected = {
       "@Contents_Begin;FontName=ＭＳ ゴシック;FontSize=12.0;",
-      "@Head=目　次;",
+      "@Head=目次;",
       "@Section1;FontName=ＭＳ ゴシック;FontSize=11.0;Line=1;",
       "@Section2;FontName=ＭＳ ゴシック;FontSize=10.0;Line=3;",
       "@Section3;FontName=ＭＳ ゴシック;FontSize=10.0;Line=3;",

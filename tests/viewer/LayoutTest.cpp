@@ -598,6 +598,17 @@ TEST(Layout, NumberedSubHeadingKeepsWithTheLinesAfterIt) {
   EXPECT_EQ(PageOf(last, "５）左中壁自重"), 2);
   EXPECT_EQ(PageOf(last, "v2"), 2);
   EXPECT_EQ(PageOf(last, "next"), 3);
+  // With room for both sub-sections once the empty lines above and between them are dropped
+  // (102.7 pt for their six lines of 16 pt), both stay at the foot of the page, the empty
+  // lines dropped, rather than stand alone on a page of their own.
+  const ReportLayout squeezed = Lay(FillPage(100) + sections);
+  EXPECT_EQ(PageOf(squeezed, "５）左中壁自重"), 1);
+  EXPECT_EQ(PageOf(squeezed, "v2"), 1);
+  EXPECT_EQ(PageOf(squeezed, "next"), 2);
+  const DrawItem* five = FindText(squeezed.pages[0], "５）左中壁自重");
+  const DrawItem* six = FindText(squeezed.pages[0], "６）右中壁自重");
+  ASSERT_TRUE(five && six);
+  EXPECT_NEAR(six->y - five->y, 3 * 16.0, 1e-9);
   // Two sub-headings with room for both only: both go on with the lines after them.
   const ReportLayout pair = Lay(FillPage(32) + TextLine(6, "３）断面力") + TextLine(6, "１）頂  版") + LinesRun("p", 3) +
                                 "\r\n" + TextLine(0, "after"));

@@ -331,7 +331,10 @@ inline std::vector<std::string> WalkReportPages(const ReportLayout& layout, cons
   };
   // A caption at a page foot: the text line above the table or figure it leaves behind.  The
   // last line of a run higher than a short run, at the margin of the line above it, ends that
-  // text and captions nothing (the layout's rule).
+  // text and captions nothing (the layout's rule).  The run's height here is the items'
+  // extent, the layout's the lines' boxes: within a point of the limit the run counts as
+  // higher, as in the other rules on short runs, so that only a clearly short run's last line
+  // is taken for a caption.
   for (const auto& [page, k] : captionsAtFoot) {
     int from = 0, to = 0;
     double height = 0;
@@ -339,7 +342,7 @@ inline std::vector<std::string> WalkReportPages(const ReportLayout& layout, cons
     const auto s = lineSpans.find(k);
     const bool landscape = s != lineSpans.end() && s->second.landscape;
     if (IsLineBlock(blocks[k]) && from < k && blocks[k - 1].style.margin == blocks[k].style.margin &&
-        height > ShortRunHeight(landscape) + 1.0)
+        height > ShortRunHeight(landscape) - 1.0)
       continue;
     out.push_back("p" + std::to_string(page) + ": caption at the foot of the page: " + BlockText(doc, k));
   }

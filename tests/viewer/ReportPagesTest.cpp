@@ -12,6 +12,7 @@
 
 #include "../calc/wing/NexcoWings.h"
 #include "../report/FoundationVariants.h"
+#include "../report/H21PileCase.h"
 #include "../report/WholeReportCase.h"
 #include "app/file/ProjectFile.h"
 #include "calc/CalcDriver.h"
@@ -19,6 +20,7 @@
 #include "model/DesignCond.h"
 #include "model/CheckMethod.h"
 #include "model/DocumentCore.h"
+#include "model/InputChecks.h"
 #include "model/LongData.h"
 #include "model/ModelQueries.h"
 #include "model/ResultFlags.h"
@@ -28,6 +30,8 @@
 #include "platform/core/Folders.h"
 #include "platform/gui/Application.h"
 #include "report/ReportDispatch.h"
+#include "report/ReportFiles.h"
+#include "report/ReportSections.h"
 #include "report/ReportRun.h"
 #include "viewer/QtTextMetrics.h"
 #include "viewer/core/PageLayout.h"
@@ -48,6 +52,7 @@ bool OpenSample(const char* file) {
 struct Case {
   const char* name;
   bool (*setUp)(DocumentCore& doc);
+  const char* folder = "/p/";  // of the project: the cover prints its path
 };
 
 bool OneCell(DocumentCore&) { return OpenSample("one-cell-direct-foundation.dvs"); }
@@ -70,16 +75,7 @@ bool OneCellNexcoWingsPiles(DocumentCore&) {
   cndC.ShearMethod = 1;
   cndC.IncreaseMethod = 2;
   vek::test::OneCellNexcoWingShapes();
-  for (int i = 0; i < kWingCount; ++i) {
-    WingRebarRecord& r = WingRebar[i];
-    r.MainDiaOut = r.MainDiaIn = 19;
-    r.MainCoverOut = r.MainCoverIn = 100;
-    for (int k = 0; k < 2; ++k) {
-      r.DistDia[k][0] = r.DistDia[k][1] = r.DistDia[k][2] = 16;
-      r.DistPitch[k][0] = r.DistPitch[k][1] = 300;
-      r.DistPitch[k][2] = 150;
-    }
-  }
+  vek::test::NexcoSideWallBars();
   DesignCond.LongFoundation = LongData.Foundation = 2;
   LongData.BlockLength[0] = 10.0;
   LongData.PileCount = 4;
@@ -95,6 +91,16 @@ bool OneCellNexcoWingsPiles(DocumentCore&) {
 
 bool ThreeCellsBearingFormulaOneSlab(DocumentCore& doc) { return vek::test::SetUpBearingFormulaOneSlab(doc); }
 bool ThreeCellsConventionalWings(DocumentCore&) { return vek::test::SetUpConventionalBearingFourWings(); }
+// A project the program would calculate: its input passes the checks the program makes first.
+bool H21ThreeCellsSixPiles(DocumentCore&) {
+  vek::test::SetUpH21ThreeCellsSixPiles();
+  CalcInputFault fault;
+  const bool box = CheckBoxCalcInput(fault) == 1;
+  EXPECT_TRUE(box) << Cp932ToUtf8(fault.message) << " " << Cp932ToUtf8(fault.field) << " " << fault.command;
+  const bool wings = box && CheckWingCalcInput(fault) == 1;
+  EXPECT_TRUE(wings) << Cp932ToUtf8(fault.message) << " " << Cp932ToUtf8(fault.field) << " " << fault.command;
+  return wings;
+}
 
 // The three sample projects of examples/.
 const Case kSamples[] = {
@@ -115,6 +121,13 @@ const Case kVariants[] = {
 const Case kFoundationVariants[] = {
     {"three-cells-bearing-formula-one-slab", &ThreeCellsBearingFormulaOneSlab},
     {"three-cells-conventional-bearing-four-wings", &ThreeCellsConventionalWings},
+};
+
+// The H21 guide on six piles (H21PileCase.h), in a folder deep enough that the cover wraps
+// its path.
+const Case kH21Variants[] = {
+    {"three-cells-h21-six-piles", &H21ThreeCellsSixPiles,
+     "/home/engineer/projects/2024/road-culverts/route-12-km-34/design-calculations/h21/"},
 };
 
 // Calculates what the case has (box, wings, longitudinal part) and asks for every part.
@@ -167,7 +180,7 @@ class ReportPagesTest : public ::testing::Test {
       CalculateAndChooseParts(doc);
       if (HasFatalFailure()) return;
       ReportRunHost host;
-      const std::string project = std::string("/p/") + c->name + ".dvs";
+      const std::string project = std::string(c->folder) + c->name + ".dvs";
       const ReportRunResult run = RunReportOutput(doc, project, c->name, ProgramFolder(), host);
       ASSERT_TRUE(run.Completed);
       Keep(run.Folder, std::string(c->name) + "/report");
@@ -190,10 +203,11 @@ class ReportPagesTest : public ::testing::Test {
   }
 };
 
-// Three suites, so that CTest runs them side by side.
+// Four suites, so that CTest runs them side by side.
 class ReportPagesOfSamplesTest : public ReportPagesTest {};
 class ReportPagesOfVariantsTest : public ReportPagesTest {};
 class ReportPagesOfFoundationVariantsTest : public ReportPagesTest {};
+class ReportPagesOfH21VariantTest : public ReportPagesTest {};
 
 TEST_F(ReportPagesOfSamplesTest, EveryPageOfEveryReportReadsClean) {
   WalkEveryReport(std::begin(kSamples), std::end(kSamples));
@@ -205,6 +219,63 @@ TEST_F(ReportPagesOfVariantsTest, EveryPageOfEveryReportReadsClean) {
 
 TEST_F(ReportPagesOfFoundationVariantsTest, EveryPageOfEveryReportReadsClean) {
   WalkEveryReport(std::begin(kFoundationVariants), std::end(kFoundationVariants));
+}
+
+TEST_F(ReportPagesOfH21VariantTest, EveryPageOfEveryReportReadsClean) {
+  WalkEveryReport(std::begin(kH21Variants), std::end(kH21Variants));
+}
+
+// The internal-water loads of a three-cell box: each cell's lines (its "n連目" line and the
+// three below it) stand on one page wherever the page breaks, whatever stands above them.
+class ReportCellGroupsTest : public ReportPagesTest {};
+
+TEST_F(ReportCellGroupsTest, InnerWaterCellsAreNeverBrokenAcrossPages) {
+  vek::test::SetUpH21ThreeCellsSixPiles();
+  ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk);
+  const std::string folder = CreateReportTempFolder();
+  ASSERT_FALSE(folder.empty());
+  std::string markup;
+  {
+    CRleafFile w;
+    w.SetOutputFolder(folder);
+    const CFontStyle style("ＭＳ 明朝", 10.0, 1.0, 6);
+    w.SetStyles(style, style, style, style);
+    const std::string path = w.OpenOutput("WATER.OUT");
+    ASSERT_FALSE(path.empty());
+    ASSERT_TRUE(WriteReportSection(w, ReportKindBox, 26, 0, 0));
+    ASSERT_TRUE(w.CloseOutput());
+    ASSERT_TRUE(ReadFile(path, markup)) << path;
+  }
+  RemoveFolder(folder);
+  FixedMetrics metrics;
+  FigureStore figures;
+  for (int filler = 0; filler <= 46; ++filler) {
+    SCOPED_TRACE(filler);
+    std::string text;
+    for (int k = 0; k < filler; ++k)
+      text += "@Font;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=6;LeftMargin=0;UnderLine=0;Text=L\r\n";
+    const MarkupDocument doc = ParseMarkup(text + markup);
+    const ReportLayout layout = LayoutReport(doc, metrics, figures);
+    // The page of each text line, in the order of the markup.
+    std::vector<std::pair<std::string, int>> lines;
+    for (const Page& p : layout.pages) {
+      int last = -1;
+      for (const DrawItem& d : p.items) {
+        if (d.kind != ItemKind::Text || d.block < 0 || d.block == last) continue;
+        last = d.block;
+        if (doc.blocks[d.block].kind == BlockKind::Text) lines.push_back({doc.blocks[d.block].text, p.number});
+      }
+    }
+    int groups = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].first.find("連目") == std::string::npos) continue;
+      ++groups;
+      ASSERT_LT(i + 3, lines.size());
+      for (std::size_t k = i + 1; k <= i + 3; ++k)
+        EXPECT_EQ(lines[k].second, lines[i].second) << Cp932ToUtf8(lines[i].first);
+    }
+    EXPECT_EQ(groups, 6);
+  }
 }
 
 }  // namespace

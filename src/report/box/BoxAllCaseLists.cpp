@@ -139,9 +139,10 @@ std::vector<ListRow> CollectShearCaseRows(int g, const GoverningShearCases& gov)
           v.v[0] = blk.AxialForce[s];
           v.v[1] = blk.Shear[s];
           v.v[2] = blk.ShearStress[s];
-          // Each case against the allowable its own verdict holds tau to (alpha, and so
-          // tau_a1 alpha, differ from case to case).
-          v.v[3] = ShearVerdictAllowable(ShearValuesAt(blk, s));
+          // Each case against the allowable of the level its tau reaches (alpha, and so
+          // tau_a1 alpha, differ from case to case): a case the concrete alone does not carry
+          // reads above 1 though stirrups are designed for it.
+          v.v[3] = ShearLevelAllowable(ShearValuesAt(blk, s));
           v.v[4] = SafeDivide(blk.ShearStress[s], v.v[3]);
           v.governing = gov.Code[s][b] == e * 100 + m;
         }
@@ -156,6 +157,7 @@ struct ListForm {
   bool bending;
   std::vector<int> widths;
   const char* title;
+  const char* note = nullptr;  // a line under the title
 };
 
 void WriteListHeader(CRleafFile& w, const ListForm& f, const std::string& member, int E) {
@@ -240,7 +242,8 @@ void WriteList(CRleafFile& w, int margin, const ListForm& f, const std::vector<i
     const std::string name = ListGroupName(groups[gi], cells);
     bool headerPending = true;
     for (const ListRow& row : rows[gi]) {
-      const int needed = nc * E + (titlePending ? 1 : 0) + (headerPending ? kListHeaderRows : 0);
+      const int titleLines = titlePending ? (f.note ? 2 : 1) : 0;
+      const int needed = nc * E + titleLines + (headerPending ? kListHeaderRows : 0);
       if (lines + needed > kLinesPerPage) {
         w.PageBreaks(1);
         lines = 0;
@@ -251,7 +254,7 @@ void WriteList(CRleafFile& w, int margin, const ListForm& f, const std::vector<i
       }
       const int top = headerPending ? kListHeaderRows : 0;
       w.InitChart(f.widths.data(), columns, top + nc * E);
-      if (titlePending) ++lines;
+      lines += titleLines;
       if (headerPending) {
         WriteListHeader(w, f, name, E);
         lines += kListHeaderRows;
@@ -280,7 +283,10 @@ void WriteList(CRleafFile& w, int margin, const ListForm& f, const std::vector<i
           ++lines;
         }
       }
-      if (titlePending) w.WriteTitle(2, 0, f.title);
+      if (titlePending) {
+        w.WriteTitle(2, 0, f.title);
+        if (f.note) w.WriteText(margin, f.note);
+      }
       w.WriteChart(margin);
       ++position;
       headerPending = false;
@@ -334,7 +340,9 @@ void WriteAllCaseShearList(CRleafFile& w, int margin) {
   for (int g = 0; g <= cells + 2; ++g) groups.push_back(g);
   std::vector<std::vector<ListRow>> rows;
   for (int g : groups) rows.push_back(CollectShearCaseRows(g, *gov));
-  const ListForm form{false, ListWidths(false, EarthCases()), "全検討ケースのせん断応力度一覧"};
+  // tau_a of each case is the allowable of the level its tau reaches (ShearLevelAllowable).
+  const ListForm form{false, ListWidths(false, EarthCases()), "全検討ケースのせん断応力度一覧",
+                      "τ@_{a}：τ@_{a1}･α、τ が τ@_{a2} を超えるケースは τ@_{a2}"};
   WriteList(w, margin, form, groups, rows);
 }
 

@@ -45,7 +45,9 @@ void WriteNodeTable(CRleafFile& f, int margin) {
   for (int border = 1; border < static_cast<int>(widths.size()); ++border)
     f.SetVerticalRules(border, -1, -1, 1);
   f.SetHorizontalRules(2, -1, -1, 1);
-  f.WriteChart(margin);
+  // Panes side by side read down the first, then down the next: broken across pages they
+  // would read out of order, so a table of more than one pane moves whole to the next page.
+  f.WriteChart(margin, -1, -1, blocks > 1 ? 1 : -1);
 }
 
 void BoxSection5(ReportSectionCall& call) {

@@ -53,6 +53,9 @@ void WriteInnerWaterLoads(CRleafFile& f, int indent, int column, int w, int part
   for (int i = 0; i < cells; ++i) {
     const int m = many ? 12 : indent;
     const int c = many ? 17 : column;
+    // Each cell's lines are a group of their own, an empty line apart: a page breaks between
+    // two cells, never inside one.
+    if (many && i > 0) f.BlankLines(1);
     if (many) f.WriteText(indent, std::string(FullWidthNumeral[i]) + "連目");
     const double* load = SlabWallLoad[w];
     if (part == 0) {

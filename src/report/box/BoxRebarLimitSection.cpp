@@ -98,7 +98,7 @@ class CheckTable {
 
 void WriteMaximumPart(CRleafFile& w, int margin) {
   const int conv = GetUnitSystem();
-  w.WriteText(margin, "最大鉄筋量照査");
+  w.WriteTitle(2, 0, "最大鉄筋量照査");
   w.BlankLines(1);
   int cells = 1;
   VerdictNotes notes;
@@ -143,7 +143,7 @@ void WriteMinimumPart(CRleafFile& w, int margin, int method) {
   const int conv = GetUnitSystem();
   const char* moment = conv ? "(tf･m)" : "(kN･m)";
   const char* force = conv ? "(tf)" : "(kN)";
-  w.WriteText(margin, "最小鉄筋量照査");
+  w.WriteTitle(2, 0, "最小鉄筋量照査");
   w.BlankLines(1);
   {
     CheckTable t = method == 1 ? CheckTable(w, {8, 10, 12, 12, 12, 12, 10, 10, 10, 11, 8})

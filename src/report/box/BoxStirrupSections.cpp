@@ -70,7 +70,8 @@ double AreaSum(const ShearBlock& b, int slot) {
 void WriteStirrupRange(CRleafFile& w, int indent) {
   w.PageBreaks(1);
   w.WriteTitle(2, 0, "スターラップ補強範囲");
-  w.WriteText(indent, "補強範囲はコンクリートが負担するせん断力と設計せん断力の交点位置に有効高を加えた長さとする。");
+  w.WriteText(indent, "補強範囲はコンクリートが負担するせん断力と設計せん断力の交点位置に");
+  w.WriteText(indent, "有効高を加えた長さとする。");
   w.WriteText(indent, "　補強範囲 = Ｌ@_{a } + ｄ");
   w.WriteText(indent, "　ここに、");
   for (const char* line : {"Ｌ@_{a }：隅角部からコンクリートが負担するせん断力と設計せん断力の交点までの長さ",

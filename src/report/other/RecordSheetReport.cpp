@@ -442,7 +442,7 @@ std::string WingStressText(int n, const std::string& value) {
 
 // The values of one body position in one column (one and two cells).
 void SetBodyColumn(CRleafFile& W, int column, const Position& p) {
-  const RecordSheetChoice g = RecordSheetGoverning(p.k, p.span, Cells() == 3);
+  const RecordSheetChoice g = RecordSheetGoverning(p.k, p.span);
   const CheckSection& r = *g.Record;
   const RecordSheetShear s = RecordSheetShearValues(p.k, p.span);
   auto put = [&](int row, const std::string& text) { W.SetCell(column, row, text, AlignCenter); };
@@ -467,7 +467,7 @@ void SetBodyColumn(CRleafFile& W, int column, const Position& p) {
 
 // The values of one body position over two columns (three cells).
 void SetBodyColumnPair(CRleafFile& W, int column, const Position& p, bool twoLayers) {
-  const RecordSheetChoice g = RecordSheetGoverning(p.k, p.span, Cells() == 3);
+  const RecordSheetChoice g = RecordSheetGoverning(p.k, p.span);
   const CheckSection& r = *g.Record;
   const RecordSheetShear s = RecordSheetShearValues(p.k, p.span);
   auto put = [&](int row, const std::string& text) { W.SetCell(column, row, text, AlignCenter, column + 1); };
@@ -477,16 +477,15 @@ void SetBodyColumnPair(CRleafFile& W, int column, const Position& p, bool twoLay
   put(18, RequiredText(r, Decimals(r.RequiredArea, 2)));
   put(19, CRleafFile::F2(MinRebar(p.row)));
   put(20, Decimals(BarSetArea(r.BarDia[0], r.BarPitch[0]), 2));
-  // Layer 1 in the first column, layer 2 in the second: the outer covers at member ends, the
-  // inner covers at spans.
-  const int face = p.span ? 1 : 0;
+  // Layer 1 in the first column, layer 2 in the second, with the covers of the governing
+  // record's face and section.
   W.SetCell(column, 21, Decimals(r.BarDia[0], 0), AlignCenter);
   W.SetCell(column, 22, Decimals(r.BarPitch[0], 0), AlignCenter);
-  W.SetCell(column, 23, CoverText(Cover(1, p.span, face, p.k)), AlignCenter);
+  W.SetCell(column, 23, CoverText(Cover(1, p.span, g.Face, g.Section)), AlignCenter);
   if (twoLayers) {
     W.SetCell(column + 1, 21, Decimals(r.BarDia2[0], 0), AlignCenter);
     W.SetCell(column + 1, 22, Decimals(r.BarPitch2[0], 0), AlignCenter);
-    W.SetCell(column + 1, 23, CoverText(Cover(2, p.span, face, p.k)), AlignCenter);
+    W.SetCell(column + 1, 23, CoverText(Cover(2, p.span, g.Face, g.Section)), AlignCenter);
   }
   put(24, StressText(r, Decimals(r.ConcreteStress, 1)));
   put(25, StressText(r, Decimals(r.SteelStress, 1)));

@@ -1111,7 +1111,8 @@ void WriteSideWallRebar(CRleafFile& W, int w) {
         CRleafFile::Fmt(depth, h - r.ReinfCover[c]),
         CRleafFile::Fmt(depth, h - r.DistCoverT[c]),
         CRleafFile::Fmt(depth, h - r.TensionCentroidCover[c]),
-        CRleafFile::Fmt(depth, h - r.DistCoverC[c]),
+        // d' of the compression bars is measured from the compression face.
+        CRleafFile::Fmt(depth, r.DistCoverC[c]),
         RequiredAreaText(r.RequiredArea[c], WingCalcFlags.SideWallNeedsCompressionBars[w][c] != 0, notes),
         bar(2),
         bar(0),
@@ -1364,7 +1365,9 @@ void WingSection14(ReportSectionCall& call) {
   const char* momentSymbol;
   const char* momentText;
   if (cond.OtherLoad == 3) {
-    for (const char* e : {"Ｍ_{wa} ＝ Σ(Ｐ_{mai} ･ Ｐ_{i })＋Σ(Ｍ_{mai} ･ Ｍ_{i})", "Ｓ_{wa} ＝ ΣＰ_{i}／ｈ_{a}"}) {
+    // S_wa is the post forces' sum, as the calculation takes it: the section force of the
+    // next page divides it by the width there.
+    for (const char* e : {"Ｍ_{wa} ＝ Σ(Ｐ_{mai} ･ Ｐ_{i })＋Σ(Ｍ_{mai} ･ Ｍ_{i})", "Ｓ_{wa} ＝ ΣＰ_{i}"}) {
       W.WriteEquation(6, e);
       W.BlankLines(1);
     }
@@ -1397,7 +1400,6 @@ void WingSection14(ReportSectionCall& call) {
   const double P = wind.WindLoad * wind.PostHeight * wind.PostPitch;
   W.WriteColumns(m, " @_{   }    ", stop, "＝ ｑ･ｈ･Ｂ");
   W.WriteColumns(m, " @_{   }    ", stop, CRleafFile::Fmt(FormatB(), P) + (conv ? "（tf/本）" : "（kN/本）"));
-  if (cond.OtherLoad == 3) W.WriteColumns(m, "ｈ @_{a  }", stop, "：ウィング付け根部の高さ（m）");
   W.WriteColumns(m, momentSymbol, stop, momentText);
   W.WriteColumns(m, "　 @_{   }    ", stop, "＝ Ｐ･ｈ／2");
   W.WriteColumns(m, "　 @_{   }    ", stop,

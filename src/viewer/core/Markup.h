@@ -84,7 +84,7 @@ struct Block {
 };
 
 struct ContentsSpec {
-  std::string head;             // "目　次"
+  std::string head;             // "目次"
   TextStyle headStyle;
   TextStyle levels[3];          // fonts of the entries of levels 1 to 3
   int lineKind[3] = {1, 3, 3};  // leader of each level: 1 solid, otherwise dotted

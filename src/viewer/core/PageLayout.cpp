@@ -319,11 +319,15 @@ class Layouter {
             break;
           }
           KeepWithNext(i);
+          spaceAbove_ = 0;
           if (IsTextTableRow(i)) RepeatTextTableHeader(i);
           Flow(b);
           break;
         case BlockKind::Blank: BlankLine(b); break;
-        default: Flow(b); break;
+        default:
+          Flow(b);
+          spaceAbove_ = 0;
+          break;
       }
       TagItems(firstPage, firstItem, static_cast<int>(i));
     }
@@ -365,6 +369,7 @@ class Layouter {
     y_ = Top();
     hasContent_ = false;
     byFlow_ = byFlow;
+    spaceAbove_ = 0;
   }
 
   // Starts a new page when h does not fit below the flow and the page holds something.
@@ -568,6 +573,7 @@ class Layouter {
   // Nothing moves when what belongs together is higher than a page.
   void KeepWithNext(std::size_t i) {
     const auto& blocks = doc_.blocks;
+    if (i < squeezeTo_) return;  // the rest of the stretch fits the page (SqueezeTail)
     double need = 0;
     if (IsHeading(i) || captionOf_[i] < blocks.size()) {
       need = KeepHeight(i, 0);
@@ -593,7 +599,44 @@ class Layouter {
         if (tail <= ShortRunHeight(landscape_) + kEps) need = std::max(need, tail);
       }
     }
-    if (need > 0 && need <= Area() + kEps) Ensure(need);
+    if (need > 0 && need <= Area() + kEps && !(hasContent_ && y_ + need > Bottom() + kEps && SqueezeTail(i)))
+      Ensure(need);
+  }
+
+  // The end of a stretch from block i on (before a page break, a change of orientation or the
+  // end): sub-sections, their headings and lines no higher than a short run, that would go on
+  // to a page of their own.  Where they fit at the foot of this page once the empty lines that
+  // part them (those before a heading, above i included) are dropped, they stay here so, and
+  // those empty lines are dropped.  True when so.
+  bool SqueezeTail(std::size_t i) {
+    const auto& blocks = doc_.blocks;
+    if (!IsHeading(i)) return false;
+    double height = 0, parting = 0, space = 0;  // space: empty lines since the last line
+    std::size_t k = i;
+    for (; k < blocks.size(); ++k) {
+      const BlockKind kind = blocks[k].kind;
+      if (kind == BlockKind::PageBreak || kind == BlockKind::Page) break;
+      if (IsBlankLine(k)) {
+        (PartsSubSections(k) ? parting : space) += FlowHeight(blocks[k]);
+        continue;
+      }
+      if (!IsLine(k) && !IsHeading(k)) return false;
+      height += space + FlowHeight(blocks[k]);
+      space = 0;
+    }
+    // (Empty lines after the last line are dropped at the page foot anyway.)
+    if (height > ShortRunHeight(landscape_) + kEps || parting + spaceAbove_ <= 0 ||
+        y_ - spaceAbove_ + height > Bottom() + kEps)
+      return false;
+    y_ -= spaceAbove_;
+    spaceAbove_ = 0;
+    squeezeTo_ = k;
+    return true;
+  }
+  // An empty line before a heading: the space between two sub-sections.
+  bool PartsSubSections(std::size_t k) const {
+    const std::size_t next = NextContent(k);
+    return next < doc_.blocks.size() && IsHeading(next);
   }
 
   // Height of the text block that begins at block begin (its lines up to "@Text_End;"); -1
@@ -615,11 +658,14 @@ class Layouter {
   void BlankLine(const Block& b) {
     const double h = FlowHeight(b);
     if (!hasContent_ && byFlow_) return;
+    // Between the sub-sections of a stretch's end kept at the page foot (SqueezeTail).
+    if (index_ < squeezeTo_ && PartsSubSections(index_)) return;
     if (hasContent_ && y_ + h > Bottom() + kEps) {
       y_ = Bottom();
       return;
     }
     y_ += h;
+    spaceAbove_ += h;
     hasContent_ = true;
   }
 
@@ -1442,6 +1488,8 @@ class Layouter {
   double y_ = 0;
   bool hasContent_ = false;
   bool byFlow_ = false;                    // the page being filled takes the flow from the one before
+  double spaceAbove_ = 0;                  // empty lines laid out since the last block that holds something
+  std::size_t squeezeTo_ = 0;              // empty lines before this block are dropped (SqueezeTail)
   std::vector<std::size_t> captionOf_;     // per block: the figure or table it captions
   std::vector<double> equationHeight_;     // per block: an equation line's height, once set
   std::vector<std::size_t> runEnd_;        // per block: the end of the run of lines it starts, once set

@@ -37,15 +37,10 @@ inline void NexcoWingWalls(double height, double tb, int arbPosCount) {
   WingLiveLoad.Angle = 45.0, WingLiveLoad.WheelLoad[0] = 100.0;
 }
 
-// Four NEXCO wings (SI): 3 m high, side wall Tb 0.5, D19 main bars and D16 distribution bars.
-// ArbPosCount 3 asks for more sections than the arrays hold (root + haunch end + 3 = 5).
-inline void NexcoWings() {
-  DesignCond.UnitSystem = UnitsSI;
-  RebarArrange.InputMethod = 0;
-  RebarArrange.AutoSpec = 0;
-  NexcoWingWalls(3.0, 0.5, 3);
+// The side-wall bars of every wing: D19 main bars at cover 100 mm on both faces, D16
+// distribution bars at 300 mm and D16 added bars at 150 mm in both cases.
+inline void NexcoSideWallBars() {
   for (int i = 0; i < kWingCount; ++i) {
-    WingSection[i].SecDist[3] = 2.0;
     WingRebarRecord& r = WingRebar[i];
     r.MainDiaOut = r.MainDiaIn = 19;
     r.MainCoverOut = r.MainCoverIn = 100;
@@ -55,6 +50,17 @@ inline void NexcoWings() {
       r.DistPitch[k][2] = 150;
     }
   }
+}
+
+// Four NEXCO wings (SI): 3 m high, side wall Tb 0.5, D19 main bars and D16 distribution bars.
+// ArbPosCount 3 asks for more sections than the arrays hold (root + haunch end + 3 = 5).
+inline void NexcoWings() {
+  DesignCond.UnitSystem = UnitsSI;
+  RebarArrange.InputMethod = 0;
+  RebarArrange.AutoSpec = 0;
+  NexcoWingWalls(3.0, 0.5, 3);
+  for (int i = 0; i < kWingCount; ++i) WingSection[i].SecDist[3] = 2.0;
+  NexcoSideWallBars();
 }
 
 // The same wings beside the one-cell sample's box (wall height 0.35 + 2.5 + 0.4 m, side wall

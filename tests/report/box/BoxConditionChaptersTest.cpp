@@ -158,6 +158,22 @@ TEST_F(BoxConditionChapters, NodeTableOfTwoBlocks) {
   EXPECT_EQ(charts[0][5][3], "");
 }
 
+// Panes side by side read out of order once broken across pages: a node table of two panes
+// moves whole to the next page, one of a single pane breaks as any table does.
+TEST_F(BoxConditionChapters, NodeTableOfTwoPanesIsNotBroken) {
+  for (const int nodes : {20, 23}) {
+    SCOPED_TRACE(nodes);
+    ResetBox(0);
+    FrameModel.NodeCount = nodes;
+    ReportFile file;
+    WriteNodeTable(file.writer, 8);
+    int paging = 0;
+    for (const std::string& line : file.Lines())
+      if (line.rfind("@Chart", 0) == 0 && line.find("Paging=1;") != std::string::npos) ++paging;
+    EXPECT_EQ(paging, nodes > 20 ? 1 : 0);
+  }
+}
+
 // The approach-slab block: the pressure unit follows the unit system and the allowable
 // stresses, labelled σ, are those of the slab that exists.
 TEST_F(BoxConditionChapters, ApproachSlabBlockOfTheSlabThatExists) {

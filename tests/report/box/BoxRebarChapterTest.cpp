@@ -3,6 +3,7 @@
 // box's cells, bar input method and bar layers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -440,6 +441,11 @@ TEST_F(BoxRebarChapterTest, OnlyTheAskedChecksAreWritten) {
     const std::vector<std::string> lines = f.Lines();
     EXPECT_EQ(Has(lines, "最大鉄筋量照査"), c.hasMax);
     EXPECT_EQ(Has(lines, "最小鉄筋量照査"), c.hasMin);
+    // Each check under a heading of its own: its entry in the report's contents.
+    const std::vector<std::string> headings = Headings(lines);
+    auto heading = [&](const char* t) { return std::find(headings.begin(), headings.end(), t) != headings.end(); };
+    EXPECT_EQ(heading("最大鉄筋量照査"), c.hasMax);
+    EXPECT_EQ(heading("最小鉄筋量照査"), c.hasMin);
   }
 }
 

@@ -225,6 +225,52 @@ TEST_F(BoxStressListsTest, ShearListRowsPerPositionChoice) {
   }
 }
 
+// Each case of the shear list against the allowable of the level its tau reaches, with or
+// without designed stirrups: tau_a1 alpha up to tau_a2, so that a case the concrete alone does
+// not carry reads above 1, and tau_a2 above it.
+TEST_F(BoxStressListsTest, ShearListTauAIsTheLevelsAllowable) {
+  struct Row {
+    double tau;
+    const char* tauA;
+    const char* ratio;
+  };
+  // tau_a1 alpha 0.605, tau_a2 1.6.
+  const Row rows[] = {{0.302, "0.605", "0.499"}, {0.611, "0.605", "1.010"}, {1.76, "1.600", "1.100"}};
+  for (const int stirrups : {1, 0}) {
+    SCOPED_TRACE(stirrups);
+    Reset();
+    DesignCond.CellCount = 1;
+    LoadCase.CaseCount = 3;
+    EarthCaseCountOfRun = 1;
+    StirrupCond.StirrupCalc = stirrups;
+    cndC.swShearPos[ShearAtJoint] = 1;
+    cndC.swShearPos[ShearAt2d] = 0;
+    for (int m = 0; m < 3; ++m)
+      for (int s = 0; s < kEndSections; ++s) {
+        ShearBlock& b = CaseShearResult[0][m].Block[0];
+        b.EffectiveDepth[s] = 0.4;
+        b.Shear[s] = 100.0;
+        b.ShearStress[s] = rows[m].tau;
+        b.AllowShear[s] = stirrups ? 1.6 : 0.605;
+        b.AllowShearConcrete[s] = 0.605;
+        b.AllowShearUpper[s] = 1.6;
+      }
+    ReportFile f;
+    WriteAllCaseShearList(f.writer, 8);
+    const std::vector<std::string> lines = f.Lines();
+    EXPECT_TRUE(Has(lines, "τ@_{a}：τ@_{a1}･α、τ が τ@_{a2} を超えるケースは τ@_{a2}"));
+    const std::vector<ChartRows> charts = Charts(lines);
+    ASSERT_FALSE(charts.empty());
+    ASSERT_EQ(charts[0].size(), 7u);
+    for (int m = 0; m < 3; ++m) {
+      SCOPED_TRACE(m);
+      const auto& row = charts[0][4 + m];
+      EXPECT_EQ(row[5], rows[m].tauA);
+      EXPECT_EQ(row[6], rows[m].ratio);
+    }
+  }
+}
+
 // The all-case shear list follows the shear table whether or not the items of the axial
 // allowable are queued (increase method 1, 2 or 3 with design method 0 or 1), and appears once.
 TEST_F(BoxStressListsTest, ShearListWrittenOnceUnderEveryShearMethod) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../ReportTestSupport.h"
+#include "../box/BoxReportTestSupport.h"
 #include "calc/design/ShearCheck.h"
 #include "calc/wing/WingResults.h"
 #include "model/CheckMethod.h"
@@ -219,12 +220,39 @@ TEST_F(RecordSheetReportTest, GoverningRecordOfAPosition) {
   Written w;
   Write(w, 4);
   EXPECT_EQ(w.file.writer.GetCell(4, 23).Text, "95");
-  // Spans: inner unless only the outer one has compression; three cells always inner.
-  DesignCond.CellCount = 1;
-  CheckSpanOut[0].ConcreteStress = 1.0;
-  EXPECT_EQ(RecordSheetGoverning(0, true).Record, &CheckSpanOut[0]);
+  // Spans: inner unless only the outer one has compression, whatever the cell count.
+  for (const int cells : {1, 3}) {
+    DesignCond.CellCount = cells;
+    CheckSpanOut[0].ConcreteStress = 1.0;
+    EXPECT_EQ(RecordSheetGoverning(0, true).Record, &CheckSpanOut[0]);
+    EXPECT_EQ(RecordSheetGoverning(0, true).Face, 0);
+  }
+}
+
+// Three cells: the middle span of the bottom slab bends its outer face into tension; the sheet
+// shows that face's forces, stresses, bars and cover, not the empty inner record.
+TEST_F(RecordSheetReportTest, ThreeCellSpanInTensionOnItsOuterFace) {
   DesignCond.CellCount = 3;
-  EXPECT_EQ(RecordSheetGoverning(0, true, true).Record, &CheckSpanIn[0]);
+  CheckSection& out = CheckSpanOut[5];  // bottom slab, second cell
+  out.DesignMoment = -25.42, out.DesignAxialForce = 31.74;
+  out.ConcreteStress = 2.13, out.SteelStress = 82.04;
+  out.BarDia[0] = 19, out.BarPitch[0] = 125;
+  RebarArrange.CoverSpan[0][5] = 93.0;
+  RebarArrange.CoverSpan[1][5] = 65.0;
+  ReportFile f;
+  ASSERT_TRUE(WriteReportSection(f.writer, 8, 5, 0, 0));
+  const std::vector<ChartRows> charts = Charts(f.Lines());
+  ASSERT_GE(charts.size(), 2u);
+  const ChartRows& slab = charts[1];  // the bottom slab's page: positions 14 .. 20
+  ASSERT_GT(slab.size(), 28u);
+  // Position 17, the fourth of the page, in columns 10 and 11.
+  EXPECT_EQ(slab[15][10], "-25.4");
+  EXPECT_EQ(slab[16][10], "31.7");
+  EXPECT_EQ(slab[21][10], "19");
+  EXPECT_EQ(slab[22][10], "125");
+  EXPECT_EQ(slab[23][10], "93");
+  EXPECT_EQ(slab[24][10], "2.1");
+  EXPECT_EQ(slab[25][10], "82.0");
 }
 
 // A record whose bending stresses could not be computed governs its position, and the sheet
@@ -238,7 +266,6 @@ TEST_F(RecordSheetReportTest, RecordWithoutStressesGovernsAndSaysSo) {
   CheckSpanIn[0].ConcreteStress = 2.0;
   CheckSpanOut[0].Status = kStatusStressNotComputable;
   EXPECT_EQ(RecordSheetGoverning(0, true).Record, &CheckSpanOut[0]);
-  EXPECT_EQ(RecordSheetGoverning(0, true, true).Record, &CheckSpanOut[0]);
   DesignCond.CellCount = 2;
   CheckCornerIn[13].Status = kStatusStressNotComputable;
   CheckCornerOut[12].ConcreteStress = 4.0;

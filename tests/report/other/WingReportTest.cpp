@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../../calc/wing/GuidelineWings.h"
+#include "../../calc/wing/NexcoWings.h"
 #include "../../calc/wing/WingTestFixture.h"
 #include "../ReportTestSupport.h"
 #include "../box/BoxReportTestSupport.h"
@@ -448,6 +449,19 @@ TEST_F(WingReportTest, SideWallReinforcementTable) {
   EXPECT_TRUE(Has(s, "径-間隔"));
 }
 
+// d' of the compression bars is their distance from the compression face, as the stress
+// calculation takes it (not the section height less it).
+TEST_F(WingReportTest, SideWallCompressionDepthIsTheDistanceFromItsFace) {
+  GuidelineWings();
+  WingRebarRecord& r = WingRebar[1];
+  r.SectionHeight = 50.0;
+  r.DistCoverC[0] = 7.4;
+  ReportFile f;
+  ASSERT_TRUE(WriteReportSection(f.writer, 3, 20, 0, 0));
+  EXPECT_EQ(f.writer.GetCell(1, 8).Text, "ｄ'");
+  EXPECT_EQ(f.writer.GetCell(3, 8).Text, "  7.4");
+}
+
 // The side-wall reinforcement table ends with the row "判定" too: each case against its
 // allowables as printed (σca 8 and σsa 180; the wind case σca x α 1.5 = 12 and the wind σsa
 // 200 x 1.5 = 300), "鉄筋なし" where no tension bars carry the moment, NG where the bars cannot
@@ -611,6 +625,22 @@ TEST_F(WingReportTest, WindAndCollisionLoads) {
   const std::string t = g.Bytes();
   EXPECT_TRUE(Has(t, "（tf/本）"));
   EXPECT_TRUE(Has(t, "水平力１tf"));
+}
+
+// The wind forces of the H11 method as calculated: the root's shear S_wa is the sum of the
+// post forces, 3 posts (5 m of wing, the first post 0.5 m from the tip, 2 m apart) of
+// q h B = 30 x 1.0 x 2.0 = 60 kN, 180 kN; the section forces divide it by the width there.
+TEST_F(WingReportTest, WindShearIsTheSumOfThePostForces) {
+  NexcoWings();
+  RunWingCalculation(1);
+  ReportFile f;
+  ASSERT_TRUE(WriteReportSection(f.writer, 3, 14, 0, 0));
+  EXPECT_EQ(f.writer.GetCell(3, 2).Text, "3");
+  EXPECT_EQ(f.writer.GetCell(3, 5).Text, "180.000");
+  const std::string s = f.Bytes();
+  EXPECT_TRUE(Has(s, "Ｓ_{wa} ＝ ΣＰ_{i}\r\n"));
+  EXPECT_FALSE(Has(s, "ｈ_{a}"));
+  EXPECT_FALSE(Has(s, "ｈ @_{a  }"));
 }
 
 // A wing length outside the influence tables (4..8 m) took the nearest table: section 14 says
