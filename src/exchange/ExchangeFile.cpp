@@ -1,7 +1,6 @@
 #include "exchange/ExchangeFile.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -350,12 +349,11 @@ class LineReader {
 // The number of the version line as "%d" scans it (its leading number, else 0), kept within
 // the int range.  The version is not used.
 int LeadingInt(const char* text) {
-  errno = 0;
   const long v = std::strtol(text, nullptr, 10);
   return static_cast<int>(std::clamp<long>(v, INT_MIN, INT_MAX));
 }
 
-// Why a value that stands where a number must stand is refused; empty when it is one.
+// Why a value that stands where a number must stand is refused; nullptr when it is one.
 // Every value of the file is read this way, one per line or comma-separated: the whole text
 // is the number (ParseFiniteReal), so text, an empty field, "nan" and a number followed by
 // text ("12abc", "1,5" on a one-value line) are damaged values, never a 0 or the leading
