@@ -1,7 +1,6 @@
 #include "exchange/ExchangeFile.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -23,6 +22,7 @@
 #include "model/SupportRecords.h"
 #include "model/WingRecords.h"
 #include "platform/core/Files.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/SafeFiles.h"
 
 namespace vek {
@@ -301,7 +301,7 @@ void ForEachRecord(ImportStage& s, F f) {
 // Why an import is refused, and at which line (1-based; 0 for the file as a whole).
 struct ImportRefusal {
   int line;
-  const char* reason;
+  std::string reason;
 };
 
 // The lines of the file as a 1024-byte line buffer reads them: CR LF taken as LF, the line
@@ -346,52 +346,67 @@ class LineReader {
   std::size_t next_ = 0;
 };
 
-// An int as atoi takes it (leading number, else 0), kept within the int range.
-int ParseInt(const char* text, const char** end = nullptr) {
-  char* stop = nullptr;
-  errno = 0;
-  const long v = std::strtol(text, &stop, 10);
-  if (end) *end = stop;
+// The number of the version line as "%d" scans it (its leading number, else 0), kept within
+// the int range.  The version is not used.
+int LeadingInt(const char* text) {
+  const long v = std::strtol(text, nullptr, 10);
   return static_cast<int>(std::clamp<long>(v, INT_MIN, INT_MAX));
 }
 
-// A double as atof takes it; refuses a value that is not finite.
-double ParseDouble(const char* text, int lineNo, const char** end = nullptr) {
-  char* stop = nullptr;
-  const double v = std::strtod(text, &stop);
-  if (end) *end = stop;
-  if (!std::isfinite(v)) throw ImportRefusal{lineNo, "数値が正しくありません。"};
-  return v;
+// Why a value that stands where a number must stand is refused; nullptr when it is one.
+// Every value of the file is read this way, one per line or comma-separated: the whole text
+// is the number (ParseFiniteReal), so text, an empty field, "nan" and a number followed by
+// text ("12abc", "1,5" on a one-value line) are damaged values, never a 0 or the leading
+// number.  An int field takes a whole number within the int range ("12.5" is no bar size).
+constexpr const char* kNoNumber = "数値がありません。";
+constexpr const char* kNotANumber = "数値として読めない値です。";
+constexpr const char* kNotAnInteger = "整数でない値です。";
+
+const char* ReadReal(std::string_view text, double& v) {
+  if (text.find_first_not_of(" \t") == std::string_view::npos) return kNoNumber;
+  return ParseFiniteReal(text, v) ? nullptr : kNotANumber;
 }
 
-// sscanf-like reading of comma-separated values: each target in turn takes the next number;
-// reading stops at the first number or comma that is missing, and the targets after it keep
-// their values.
+const char* ReadInt(std::string_view text, int& v) {
+  double d = 0.0;
+  if (const char* why = ReadReal(text, d)) return why;
+  if (d != std::trunc(d) || d < INT_MIN || d > INT_MAX) return kNotAnInteger;
+  v = static_cast<int>(d);
+  return nullptr;
+}
+
+// The comma-separated values of one line into their targets, in order: the line holds
+// exactly as many values as there are targets, each a number as above.  Returns why the line
+// is refused (no target is then written), or an empty text.
 struct ScanTarget {
   int* i = nullptr;
   double* d = nullptr;
 };
-void Scan(const std::string& line, int lineNo, std::initializer_list<ScanTarget> targets) {
-  const char* p = line.c_str();
-  bool first = true;
-  for (const ScanTarget& t : targets) {
-    if (!first) {
-      if (*p != ',') return;
-      ++p;
-    }
-    first = false;
-    const char* end = nullptr;
-    if (t.i) {
-      const int v = ParseInt(p, &end);
-      if (end == p) return;
-      *t.i = v;
-    } else {
-      const double v = ParseDouble(p, lineNo, &end);
-      if (end == p) return;
-      *t.d = v;
-    }
-    p = end;
+std::string Scan(std::string_view line, std::initializer_list<ScanTarget> targets) {
+  std::vector<std::string_view> fields;
+  for (std::size_t at = 0;;) {
+    const std::size_t comma = line.find(',', at);
+    fields.push_back(line.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at));
+    if (comma == std::string_view::npos) break;
+    at = comma + 1;
   }
+  if (fields.size() != targets.size())
+    return "カンマで区切られた値が " + std::to_string(targets.size()) + " 個ではありません。";
+  std::vector<double> reals(targets.size());
+  std::vector<int> ints(targets.size());
+  std::size_t k = 0;
+  for (const ScanTarget& t : targets) {
+    const char* why = t.i ? ReadInt(fields[k], ints[k]) : ReadReal(fields[k], reals[k]);
+    if (why) return std::to_string(k + 1) + " 番目の値：" + why;
+    ++k;
+  }
+  k = 0;
+  for (const ScanTarget& t : targets) {
+    if (t.i) *t.i = ints[k];
+    else *t.d = reals[k];
+    ++k;
+  }
+  return {};
 }
 
 class Importer {
@@ -425,22 +440,22 @@ class Importer {
   // A value line: a number must stand at its start (a line of text or an empty line is a
   // damaged value, not a 0).
   double D() {
-    const std::string& line = in_.Need();
-    const char* end = nullptr;
-    const double v = ParseDouble(line.c_str(), in_.LineNo(), &end);
-    if (end == line.c_str()) Refuse(kNoNumber);
+    double v = 0.0;
+    if (const char* why = ReadReal(in_.Need(), v)) Refuse(why);
     return v;
   }
   int I() {
-    const std::string& line = in_.Need();
-    const char* end = nullptr;
-    const int v = ParseInt(line.c_str(), &end);
-    if (end == line.c_str()) Refuse(kNoNumber);
+    int v = 0;
+    if (const char* why = ReadInt(in_.Need(), v)) Refuse(why);
     return v;
   }
-  static constexpr const char* kNoNumber = "数値がありません。";
+  // A line of comma-separated values into their targets.
+  void Values(std::initializer_list<ScanTarget> targets) {
+    const std::string why = Scan(in_.Need(), targets);
+    if (!why.empty()) Refuse(why);
+  }
   const std::string& Line() { return in_.Need(); }
-  [[noreturn]] void Refuse(const char* reason) { throw ImportRefusal{in_.LineNo(), reason}; }
+  [[noreturn]] void Refuse(std::string reason) { throw ImportRefusal{in_.LineNo(), std::move(reason)}; }
   // Pranto side of a side heading: 0 short, 1 long, -1 another line.
   static int SideOf(std::string_view line) {
     if (line == "短辺側") return 0;
@@ -621,11 +636,8 @@ class Importer {
     s_.Earth.Ko[1] = s_.Earth.Ko[0] = D();
     s_.Earth.Phi = D();
     StirrupCondRecord& st = s_.Stirrup;
-    const std::string& line = Line();
-    Scan(line, in_.LineNo(),
-         {{&st.StirrupRange, nullptr}, {nullptr, &st.StirrupPitch[0]},
-          {nullptr, &st.StirrupPitch[1]}, {nullptr, &st.StirrupPitch[2]},
-          {nullptr, &st.StirrupPitch[3]}});
+    Values({{&st.StirrupRange, nullptr}, {nullptr, &st.StirrupPitch[0]}, {nullptr, &st.StirrupPitch[1]},
+            {nullptr, &st.StirrupPitch[2]}, {nullptr, &st.StirrupPitch[3]}});
   }
 
   void WingConditions() {
@@ -655,9 +667,7 @@ class Importer {
     }
     const int divisions = I();
     for (int w = 0; w < kWingCount; ++w) wc[w].Divisions = divisions;
-    const std::string& line = Line();
-    Scan(line, in_.LineNo(),
-         {{nullptr, &wc[0].EarthCoefK}, {nullptr, &wc[0].SoilGamma}, {nullptr, &wc[0].SoilPhi}});
+    Values({{nullptr, &wc[0].EarthCoefK}, {nullptr, &wc[0].SoilGamma}, {nullptr, &wc[0].SoilPhi}});
     for (int w = 1; w < kWingCount; ++w) {
       wc[w].EarthCoefK = wc[0].EarthCoefK;
       wc[w].SoilGamma = wc[0].SoilGamma;
@@ -721,10 +731,8 @@ class Importer {
       const int p = SideOf(std::string_view(heading).substr(prefix.size()));
       if (p < 0) continue;
       WingCornerRebar& c = s_.CornerUsed[WingSideOf(p)];
-      const std::string& line = Line();
-      Scan(line, in_.LineNo(),
-           {{&c.CornerBarDia[0], nullptr}, {&c.CornerBarPitch[0], nullptr},
-            {&c.CornerBarDia[1], nullptr}, {&c.CornerBarPitch[1], nullptr}});
+      Values({{&c.CornerBarDia[0], nullptr}, {&c.CornerBarPitch[0], nullptr}, {&c.CornerBarDia[1], nullptr},
+              {&c.CornerBarPitch[1], nullptr}});
     }
     for (int w = 0; w < 2; ++w) s_.CornerUsed[w + 2] = s_.CornerUsed[w];
   }
@@ -839,7 +847,7 @@ int CExchangeFile::ImportText(std::string_view bytes, std::string_view path) {
   LineReader in(bytes);
   std::string line;
   if (m_newLayout && in.Next(line) && line.compare(0, 1, "<") != 0)
-    m_version = ParseInt(line.c_str());
+    m_version = LeadingInt(line.c_str());
   auto stage = std::make_unique<ImportStage>();
   ForEachRecord(*stage, [](auto& staged, const auto& record) { CopyRecord(staged, record); });
   bool anyLine = false;

@@ -9,6 +9,7 @@
 #include "model/ProgramFolder.h"
 #include "model/RebarTable.h"
 #include "platform/core/Files.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/SafeFiles.h"
 
 namespace vek {
@@ -60,16 +61,6 @@ class LineBuilder {
 
 // --- Reading ------------------------------------------------------------------------------
 
-// Parses one token as a finite number; false for anything else.
-bool ParseNumber(std::string_view token, double& out) {
-  if (!token.empty() && token.front() == '+') token.remove_prefix(1);
-  double v = 0.0;
-  auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), v);
-  if (ec != std::errc() || end != token.data() + token.size() || !std::isfinite(v)) return false;
-  out = v;
-  return true;
-}
-
 // The numbers of one line, taken in order and checked against their ranges.  Any failure makes
 // ok() false; the destination of a failing value is not written.
 class LineFields {
@@ -86,7 +77,7 @@ class LineFields {
       if (p == std::string::npos) return ok_ = false;
       std::size_t e = line.find_first_of(" \t\r", p);
       if (e == std::string::npos) e = line.size();
-      if (!ParseNumber(std::string_view(line).substr(p, e - p), v_[i])) return ok_ = false;
+      if (!ParseFiniteReal(std::string_view(line).substr(p, e - p), v_[i])) return ok_ = false;
       p = e;
     }
     return true;

@@ -6,6 +6,7 @@
 
 #include "model/DesignCond.h"
 #include "model/InputChecksText.h"
+#include "model/InputLimits.h"
 #include "model/ModelQueries.h"
 #include "model/Numeric.h"
 #include "model/SectionVocabulary.h"
@@ -78,7 +79,7 @@ std::string CoverFitText(int g, double tMm, int layer) {
 // Range and layer-2 tests of one face of one row: layer-1 cover in 10..999; a layer-2 bar
 // needs a layer-2 cover.  Returns 0, 1 (layer-1 range) or 2 (layer-2 cover missing).
 int CoverFaceFault(double cover1, double cover2, const CheckSection& cs) {
-  if (!InRangeTol(cover1, 10.0, 999.0)) return 1;
+  if (!InRangeTol(cover1, limits::kMainBarCover.Lo(0), limits::kMainBarCover.Hi(0))) return 1;
   if (!IsNonZero(cover2) && (cs.BarDia2[0] != 0 || cs.BarDia2[1] != 0)) return 2;
   return 0;
 }
@@ -136,10 +137,13 @@ int CheckCheckPositions(const double pos[kEndSections], int& row, std::string& m
       return fail(2 * j + 1, FormatCheckId(61603, 2 * j + 1, 2 * j + 2, span[a]));
   }
 
+  // Every position lies beyond its rigid zone; the row and the message name the position by
+  // its L number, as the editor lists it.
   if (rigid) {
-    for (int s = 0; s < kEndSections; ++s) {
-      if (EndSectionExists(s) && DimBox.DimRigid[s] - 0.00001 >= pos[s])
-        return fail(s + 1, "剛域内に照査位置が設定されています");
+    for (int k = 0; k < listed; ++k) {
+      const int s = EndSlotAt(k);
+      if (DimBox.DimRigid[s] - 0.00001 >= pos[s])
+        return fail(k + 1, FormatCheckText("Ｌ%dに不正な入力が有ります。\n\n剛域内に照査位置が設定されています", k + 1));
     }
   }
   return 0;
@@ -189,7 +193,7 @@ int CheckRebarCovers(const RebarArrangeRecord& rec, int& row, int& column, std::
     for (int f = 0; f < 2; ++f) {
       const int fault = CoverFaceFault(rec.CoverEnd[f][s], rec.Cover2End[f][s], *faces[f]);
       if (fault == 1)
-        return fail(3, r, 2 * f, FormatCheckId(61589, 10, 999), "隅角部主鉄筋かぶり量１段目");
+        return fail(3, r, 2 * f, MainBarCoverText(), "隅角部主鉄筋かぶり量１段目");
       if (fault == 2)
         return fail(3, r, 2 * f + 1, "２段目の鉄筋が配置されている場合は、必ずかぶりを設定してください。",
                     "隅角部主鉄筋かぶり量２段目");
@@ -202,7 +206,7 @@ int CheckRebarCovers(const RebarArrangeRecord& rec, int& row, int& column, std::
     for (int f = 0; f < faceCount; ++f) {
       const int fault = CoverFaceFault(rec.CoverSpan[f][i], rec.Cover2Span[f][i], *faces[f]);
       if (fault == 1)
-        return fail(4, r, 2 * f, FormatCheckId(61589, 10, 999), "支間部主鉄筋かぶり量１段目");
+        return fail(4, r, 2 * f, MainBarCoverText(), "支間部主鉄筋かぶり量１段目");
       if (fault == 2)
         return fail(4, r, 2 * f + 1, "２段目の鉄筋が配置されている場合は、必ずかぶりを設定してください。",
                     "支間部主鉄筋かぶり量２段目");

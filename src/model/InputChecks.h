@@ -42,9 +42,10 @@ using AskYesNo = std::function<bool(const std::string& question)>;
 
 // Check positions of the 20 end sections (cndC.BendPos / ShearPos or a standard set), kind 1
 // bending, 2 shear.  Bending positions must not be negative; shear positions must lie beyond
-// the rigid zone (with rigid zones on) and be above zero; the two positions of one member must sum to less than its axis length; with
-// rigid zones on no position may lie inside its zone.  Returns 0 or 2; row is the 1-based L
-// number (the position in the EndSlotAt list + 1), or s + 1 for the last test.
+// the rigid zone (with rigid zones on) and be above zero; the two positions of one member
+// must sum to less than its axis length; with rigid zones on no position may lie inside its
+// zone.  Returns 0 or 2; row is the 1-based L number (the position in the EndSlotAt list + 1)
+// of the position at fault (the first of the pair for the sum), and the message names it.
 int CheckCheckPositions(const double pos[kEndSections], int& row, std::string& message,
                         std::string& field, int kind);
 
@@ -167,6 +168,13 @@ int CheckWingRebar(const WingRebarRecord& rec, int wing, std::string& message, s
 // design, 16..19 design values).
 int CheckApproachSlab(const ApproachSlabRecord& rec, int& item, std::string& message,
                       std::string& field);
+// The main bars of one approach slab (side 0 left, 1 right) as its bar editor holds them:
+// dia, cover [0] upper face, [1] lower face (mm); slabThick its thickness (m).  A face with a
+// bar (a diameter other than 0) has its cover within limits::kMainBarCover, and the covers of
+// the faces with bars fit into the slab thickness (tested when the thickness is set).  0
+// passes; 1 with face (0 upper, 1 lower) and field "踏掛版の使用鉄筋".
+int CheckApproachSlabCovers(int side, const double dia[2], const double cover[2], double slabThick, int& face,
+                            std::string& message, std::string& field);
 // Arbitrary load i (0-based) of the longitudinal data: 0 or 1..4 (the grid column).
 int CheckLongLoads(const LongDataRecord& rec, int i, std::string& message, std::string& field);
 

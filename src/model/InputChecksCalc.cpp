@@ -109,6 +109,11 @@ int CheckApproachSlabsForCalc(CalcInputFault& fault) {
     if (IsForeignRebarDiameter(a.BarDia[0]))
       return FailJoined(fault, kCmdUsedRebarSlab, side + "踏掛版の上面側使用鉄筋の径を入力し直してください。",
                         "踏掛版の使用鉄筋");
+    // Bars at the concrete face (cover 0) or beyond the slab would be calculated with a
+    // depth d of the whole slab or more.
+    int face = 0;
+    if (CheckApproachSlabCovers(s, a.BarDia, a.BarCover, a.SlabThick, face, message, field))
+      return FailJoined(fault, kCmdUsedRebarSlab, message, field);
   }
   if (GetRigidZoneFlag() == 1) {
     for (int s = 0; s < 2; ++s) {
@@ -118,6 +123,12 @@ int CheckApproachSlabsForCalc(CalcInputFault& fault) {
     }
   }
   return 1;
+}
+
+// A refused check position: the general text, which check's positions, and the reason the
+// check gave (which Ｌn, and what is wrong with it).
+int FailPositions(CalcInputFault& fault, const char* check, const std::string& message, std::string field) {
+  return FailJoined(fault, kCmdCheckMethod, std::string(check) + "の照査位置：\n" + message, std::move(field));
 }
 
 int CheckPositionsForCalc(CalcInputFault& fault) {
@@ -131,7 +142,7 @@ int CheckPositionsForCalc(CalcInputFault& fault) {
     default: break;
   }
   if (CheckCheckPositions(pos, row, message, field, 1))
-    return FailGeneral(fault, kCmdCheckMethod, field);
+    return FailPositions(fault, "曲げ応力度", message, field);
 
   const int* sw = cndC.swShearPos;
   std::fill(pos, pos + kEndSections, 0.0);
@@ -147,7 +158,7 @@ int CheckPositionsForCalc(CalcInputFault& fault) {
     return 1;
   }
   if (CheckCheckPositions(pos, row, message, field, 2))
-    return FailGeneral(fault, kCmdCheckMethod, field);
+    return FailPositions(fault, "せん断応力度", message, field);
   return 1;
 }
 

@@ -5,6 +5,7 @@
 
 #include "model/InputChecks.h"
 #include "model/InputChecksText.h"
+#include "model/InputLimits.h"
 #include "model/ModelQueries.h"
 #include "model/Tolerance.h"
 
@@ -69,6 +70,34 @@ int CheckApproachSlab(const ApproachSlabRecord& rec, int& item, std::string& mes
   if (NamedOutOfRange(rec.SigSa, conv ? 10.0 : 1.0, conv ? 9000.0 : 900.0, 65011,
                       "鉄筋許容曲げ引張応力度", message))
     return fail(19, design);
+  return 0;
+}
+
+int CheckApproachSlabCovers(int side, const double dia[2], const double cover[2], double slabThick, int& face,
+                            std::string& message, std::string& field) {
+  const char* const sides[2] = {"左側踏掛版", "右側踏掛版"};
+  const char* const faces[2] = {"上面側", "下面側"};
+  const std::string slab = sides[side == 1 ? 1 : 0];
+  auto fail = [&](int f, std::string text) {
+    face = f;
+    message = std::move(text);
+    field = "踏掛版の使用鉄筋";
+    return 1;
+  };
+  // A face holds bars when a diameter is chosen; the other face's cover is not used.
+  const bool bars[2] = {IsNonZero(dia[0]) != 0, IsNonZero(dia[1]) != 0};
+  for (int f = 0; f < 2; ++f) {
+    if (bars[f] && !InRangeTol(cover[f], limits::kMainBarCover.Lo(0), limits::kMainBarCover.Hi(0)))
+      return fail(f, slab + "の" + faces[f] + "の" + MainBarCoverText());
+  }
+  // The covers of the faces with bars fit into the slab (a slab without its thickness is
+  // refused by its shape).
+  const double tMm = slabThick * 1000.0;
+  const double sum = (bars[0] ? cover[0] : 0.0) + (bars[1] ? cover[1] : 0.0);
+  if (IsNonZero(slabThick) && (bars[0] || bars[1]) && CompareTol(tMm, sum) < 1)
+    return fail(bars[1] ? 1 : 0,
+                FormatCheckText("%sの主鉄筋かぶりが、踏掛版厚さ %.0lf mmに収まりません。\n\n入力を変更してください。",
+                                slab.c_str(), tMm));
   return 0;
 }
 

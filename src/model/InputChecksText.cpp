@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "model/InputLimits.h"
 #include "model/StringTable.h"
 
 namespace vek {
@@ -51,6 +52,10 @@ std::string FormatCheckId(int id, ...) {
   std::string out = PrefixedV(std::string(), id, args);
   va_end(args);
   return out;
+}
+
+std::string MainBarCoverText() {
+  return FormatCheckId(61589, static_cast<int>(limits::kMainBarCover.Lo(0)), static_cast<int>(limits::kMainBarCover.Hi(0)));
 }
 
 std::string RowCheckText(int row1, int id, ...) {

@@ -16,6 +16,10 @@ std::string FormatCheckId(int id, ...);
 // the text of entry id formatted with the remaining arguments.
 std::string RowCheckText(int row1, int id, ...);
 
+// The range message of a main bar's cover, 61589 "主鉄筋かぶりを %2d～%3dの範囲で入力してくだ
+// さい。" with the bounds of limits::kMainBarCover.
+std::string MainBarCoverText();
+
 // The pair prefix 61544 "No.%d ～ No.%d 間に不正な入力があります。\n\n" filled with row1 and
 // row2 (1-based), then the text of entry id formatted with the remaining arguments.
 std::string PairCheckText(int row1, int row2, int id, ...);

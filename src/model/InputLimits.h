@@ -62,6 +62,9 @@ inline constexpr FieldLimit kCoverDepthOption = {{0.0, 0.0}, {50.0, 50.0}};
 
 // 鉄筋の配置: the spacing of the automatic arrangement (mm).
 inline constexpr FieldLimit kAutoRebarPitch = {{0.0, 0.0}, {999.0, 999.0}};
+// The cover of a main bar (mm): the layer-1 covers of the box and the covers of the approach
+// slabs' bars.  A bar at the concrete face (cover 0) would be calculated with d = h.
+inline constexpr FieldLimit kMainBarCover = {{10.0, 10.0}, {999.0, 999.0}};
 
 // 許容応力度 (N/mm² in SI, kgf/cm² in conventional units): the design strength, the allowable
 // bond stress, the increase factor of the lap length, the safety factor against uplift, the

@@ -35,6 +35,7 @@ int WritePdfAndExit(int argc, char** argv, const ViewerCommand& cmd) {
   if (!report.doc.problem.empty())
     Complain("markup: " + report.doc.problem + " (" + std::to_string(report.doc.problemCount) + ")");
   const ReportLayout layout = LayoutReport(report.doc, ViewerMetrics(), report.figures);
+  if (const std::string notice = report.figures.LeftOutNotice(); !notice.empty()) Complain(notice);
   std::string reason;
   if (!WritePdf(layout, report.figures, cmd.pdf, report.title, &reason)) {
     Complain("\"" + cmd.pdf + "\" を書き込めません。" + reason + "。");

@@ -235,10 +235,15 @@ bool ViewerWindow::OpenReport(std::string_view path) {
   FillLists();
   findPage_ = 0;
   findItem_ = -1;
-  // A malformed line is reported once, naming the first one.
+  // A malformed line is reported once, naming the first one; figures left out as their
+  // total would be too large, with the limit.
+  std::string status;
   if (!report_->doc.problem.empty())
-    statusBar()->showMessage(ToQString("書式の誤り (" + std::to_string(report_->doc.problemCount) +
-                                       " 行): " + report_->doc.problem));
+    status = "書式の誤り (" + std::to_string(report_->doc.problemCount) + " 行): " + report_->doc.problem;
+  if (const std::string notice = report_->figures.LeftOutNotice(); !notice.empty())
+    status += (status.empty() ? "" : "　") + notice;
+  if (!status.empty())
+    statusBar()->showMessage(ToQString(status));
   else
     statusBar()->clearMessage();
   pageLabel_->setText(QStringLiteral("1 / %1").arg(layout_.pages.size()));

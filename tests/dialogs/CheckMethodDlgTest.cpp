@@ -167,7 +167,7 @@ TEST_F(CheckMethodDlgTest, RigidZonesChosenBeforeTheShapeLeaveTheCheckPositionsP
   });
   ASSERT_EQ(boxes->Shown().size(), 1u);
   EXPECT_EQ(boxes->Shown()[0].text,
-            "剛域内に照査位置が設定されています\n\n"
+            "Ｌ1に不正な入力が有ります。\n\n剛域内に照査位置が設定されています\n\n"
             "照査位置を「ハンチ端＋対角線」にするか、設定された曲げ応力度照査位置を任意位置で確認してください。");
   EXPECT_EQ(boxes->Shown()[0].caption, "曲げ応力度");
 }

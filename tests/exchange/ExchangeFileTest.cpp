@@ -8,6 +8,7 @@
 
 #include "ExchangeTestSupport.h"
 #include "exchange/ExchangeFile.h"
+#include "model/CheckMethod.h"
 #include "model/DesignCond.h"
 #include "model/ForceTable.h"
 #include "model/MaterialRecords.h"
@@ -353,6 +354,102 @@ TEST_F(ExchangeFileTest, ADamagedFileIsRefusedWholeWithItsLine) {
       << message_;
   EXPECT_EQ(DimBox.Dim[0], 0.5);
   EXPECT_EQ(ImportForce[0].Moment[0][108], 1.0);
+}
+
+// Every value of the file, one per line or comma-separated, is read whole: text, an empty
+// line, "nan", a number followed by text ("12abc" would be a 12 m top slab, "1,5" a 1, "12.5"
+// a D12 bar) refuse the whole file, naming the line, and no record changes.  Blanks around a
+// value and a sign before it are read as the number they surround.
+TEST_F(ExchangeFileTest, EveryValueIsReadWholeOrTheFileIsRefused) {
+  // The box section with the top slab's line given (line 2).
+  auto box = [](const std::string& top) {
+    return std::vector<std::string>{"ﾎﾞｯｸｽ断面寸法", top, "0.5", "0.5", "3", "2", "0", "0", "0", "0"};
+  };
+  // The box conditions with the stirrup line given (line 39).
+  auto stirrups = [](const std::string& line) {
+    return std::vector<std::string>{"その他条件(本体)"} + Repeat(35, "0") + std::vector<std::string>{"0.5", "30", line};
+  };
+  // The wing conditions with the line of K, γ and φ given (line 17).
+  auto soil = [](const std::string& line) {
+    return std::vector<std::string>{"その他条件(ｳｨﾝｸﾞ)", "1", "1", "1", "0", "0", "0"} + Repeat(8, "0") +
+           std::vector<std::string>{"20", line};
+  };
+  // The wing bars with no bar blocks and the short side's corner bars given (line 21).
+  auto corner = [](const std::string& line) {
+    return std::vector<std::string>{"ｳｨﾝｸﾞ配筋", "背面側"} + Repeat(8, "-") + std::vector<std::string>{"前面側"} +
+           Repeat(8, "-") + std::vector<std::string>{"隅角部短辺側", line, "-"};
+  };
+  // The box corner bars with the first diameter given (line 3).
+  auto cornerBars = [](const std::string& dia) {
+    return std::vector<std::string>{"本体隅角部配筋", "外側引張", dia} + Repeat(95, "0") + std::vector<std::string>{"-"};
+  };
+  struct Case {
+    const char* what;
+    std::vector<std::string> lines;
+    int line;  // the line named in the message
+  };
+  const Case cases[] = {
+      {"a top slab of 12abc", box("12abc"), 2},
+      {"a top slab of 1,5", box("1,5"), 2},
+      {"a top slab of nan", box("nan"), 2},
+      {"a top slab of inf", box("inf"), 2},
+      {"a top slab in hexadecimal", box("0x1p0"), 2},
+      {"a top slab of two numbers", box("0.5 0.6"), 2},
+      {"a bar diameter of 12.5", cornerBars("12.5"), 3},
+      {"a bar diameter of 13abc", cornerBars("13abc"), 3},
+      {"a bar diameter beyond the int range", cornerBars("3e9"), 3},
+      {"stirrups of abc", stirrups("abc"), 39},
+      {"stirrups on an empty line", stirrups(""), 39},
+      {"stirrups of nan", stirrups("nan,125,150,250,300"), 39},
+      {"four stirrup values of five", stirrups("1,125,150,250"), 39},
+      {"six stirrup values of five", stirrups("1,125,150,250,300,400"), 39},
+      {"a stirrup spacing followed by text", stirrups("1,125mm,150,250,300"), 39},
+      {"a stirrup range switch of 1.5", stirrups("1.5,125,150,250,300"), 39},
+      {"an empty stirrup value", stirrups("1,,150,250,300"), 39},
+      {"wing soil of abc", soil("abc"), 17},
+      {"wing soil on an empty line", soil(""), 17},
+      {"wing soil with two values", soil("0.5,18"), 17},
+      {"wing soil of nan", soil("0.5,nan,30"), 17},
+      {"wing soil with text after phi", soil("0.5,18,30deg"), 17},
+      {"wing corner bars of abc", corner("abc"), 21},
+      {"wing corner bars on an empty line", corner(""), 21},
+      {"three wing corner bar values", corner("16,250,13"), 21},
+      {"a wing corner bar of 16.5", corner("16.5,250,13,125"), 21},
+  };
+  for (const Case& c : cases) {
+    const DimBoxRecord box0 = DimBox;
+    const StirrupCondRecord stirrup0 = StirrupCond;
+    const CndCRecord cnd0 = cndC;
+    std::vector<WingCondRecord> wing0(std::begin(WingCond), std::end(WingCond));
+    std::vector<WingCornerRebar> corner0(std::begin(WingCornerRebarUsed), std::end(WingCornerRebarUsed));
+    const CheckSection cornerOut0 = CheckCornerOut[0];
+    ASSERT_EQ(Import("damaged.pzd", Join(c.lines)), 0) << c.what;
+    EXPECT_EQ(std::memcmp(&box0, &DimBox, sizeof box0), 0) << c.what;
+    EXPECT_EQ(std::memcmp(&stirrup0, &StirrupCond, sizeof stirrup0), 0) << c.what;
+    EXPECT_EQ(std::memcmp(&cnd0, &cndC, sizeof cnd0), 0) << c.what;
+    EXPECT_EQ(std::memcmp(wing0.data(), WingCond, sizeof WingCond), 0) << c.what;
+    EXPECT_EQ(std::memcmp(corner0.data(), WingCornerRebarUsed, sizeof WingCornerRebarUsed), 0) << c.what;
+    EXPECT_EQ(std::memcmp(&cornerOut0, &CheckCornerOut[0], sizeof cornerOut0), 0) << c.what;
+    EXPECT_NE(message_.find("\n" + std::to_string(c.line) + " 行目："), std::string::npos) << c.what << ": " << message_;
+  }
+
+  // Sound values, blanks and signs around them included, are read as the numbers they are.
+  ASSERT_EQ(Import("sound.pzd", Join(box(" +0.45\t") + stirrups(" 1 , 125,150.5 ,250,+300") + soil("0.5, 18 ,30") +
+                                     corner("16,250,13,125") + cornerBars("13"))),
+            1)
+      << message_;
+  EXPECT_EQ(DimBox.Dim[0], 0.45);
+  EXPECT_EQ(StirrupCond.StirrupRange, 1);
+  EXPECT_EQ(StirrupCond.StirrupPitch[1], 150.5);
+  EXPECT_EQ(StirrupCond.StirrupPitch[3], 300.0);
+  EXPECT_EQ(WingCond[3].SoilGamma, 18.0);
+  EXPECT_EQ(WingCond[0].SoilPhi, 30.0);
+  EXPECT_EQ(WingCornerRebarUsed[1].CornerBarDia[1], 13);  // the short side feeds the right wings
+  EXPECT_EQ(WingCornerRebarUsed[3].CornerBarPitch[1], 125);
+  EXPECT_EQ(CheckCornerOut[0].BarDia[0], 13);
+  // A whole number written with decimals is that whole number.
+  ASSERT_EQ(Import("whole.pzd", Join(cornerBars("16.0"))), 1) << message_;
+  EXPECT_EQ(CheckCornerOut[0].BarDia[0], 16);
 }
 
 TEST_F(ExchangeFileTest, MissingOrEmptyFilesAreNotImported) {

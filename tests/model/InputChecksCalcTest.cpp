@@ -81,13 +81,14 @@ class CalcChecks : public InputChecksTest {
     }
   }
 
-  // The left approach slab alone, designed under the A live load with D16 at 250 mm below.
+  // The left approach slab alone, 0.4 m thick, designed under the A live load with D16 at
+  // 250 mm below, 70 mm from the lower face.
   static void DesignedLeftSlab() {
     DesignCond.ApproachSlabOn = 1;
     ApproachSlab[1].Present = 0;
     ApproachSlabRecord& a = ApproachSlab[0];
     a.L0 = 5.0, a.SeatLen = 0.6, a.SlabThick = 0.4, a.SeatH1 = 0.3;
-    a.LiveKind = 1, a.BarDia[1] = 16, a.BarPitch[1] = 250;
+    a.LiveKind = 1, a.BarDia[1] = 16, a.BarPitch[1] = 250, a.BarCover[1] = 70;
   }
 
   // A change that one check refuses: the command, message and field it reports.
@@ -158,7 +159,7 @@ TEST_F(CalcChecks, MiddleWallPropertiesAreCheckedWithJointShearOnly) {
   cndC.swShearPos[ShearAtJoint] = 0;
   EXPECT_EQ(Box(fault), 0);
   EXPECT_EQ(fault.command, 32822);
-  EXPECT_EQ(fault.message, General());
+  EXPECT_EQ(fault.message, Joined("せん断応力度の照査位置：\nＬ1 > 0.000 の範囲で入力してください。"));
 }
 
 TEST_F(CalcChecks, EachFaultOpensItsEditor) {
@@ -185,6 +186,7 @@ TEST_F(CalcChecks, EachFaultOpensItsEditor) {
          DesignCond.ApproachSlabOn = 1; DesignCond.RigidZone = 1; ApproachSlab[0].Present = 0;
          ApproachSlab[1].L0 = 5.0; ApproachSlab[1].SeatLen = 0.6; ApproachSlab[1].SlabThick = 0.4; ApproachSlab[1].SeatH1 = 0.3;
          ApproachSlab[1].LiveKind = 1; ApproachSlab[1].BarDia[1] = 16; ApproachSlab[1].BarPitch[1] = 250;
+         ApproachSlab[1].BarCover[1] = 70;
          for (int s = 0; s < kEndSections; ++s) DimBox.DimRigid[s] = 0.0;
        }, 32789, "剛域有の場合、踏掛版のモーメント載荷位置は軸線位置に設定して下さい"},
       {"designed slab without live load", [] {
@@ -216,18 +218,40 @@ TEST_F(CalcChecks, EachFaultOpensItsEditor) {
       {"internal water above the inner height", [] { WaterLevel.InnerWater[0][0] = 3.5; }, 32797, generalText},
       {"ground springs missing", [] { DesignCond.SupportType = 1; }, 32798, generalText},
       {"no pile", [] { DesignCond.SupportType = 2; }, 32800, generalText},
+      // A refused check position: which check, which Ｌn and why (slot 6 is Ｌ5 of one cell).
       {"bending positions fill the span", [] { cndC.BendPosType = 2; cndC.BendPos[0] = 2.0; cndC.BendPos[1] = 2.45; },
-       32822, generalText},
+       32822, Joined("曲げ応力度の照査位置：\n（Ｌ1＋Ｌ2） <  4.450 の範囲で入力してください。")},
       {"arbitrary shear position 0", [] {
          for (int& sw : cndC.swShearPos) sw = 0;
          cndC.swShearPos[ShearArbitrary] = 1; cndC.ShearPos[6] = 0.0;
-       }, 32822, generalText},
+       }, 32822, Joined("せん断応力度の照査位置：\nＬ5 > 0.000 の範囲で入力してください。")},
       {"bending position -1 m, outside the member", [] { cndC.BendPosType = 2; cndC.BendPos[0] = -1.0; }, 32822,
-       generalText},
+       Joined("曲げ応力度の照査位置：\nＬ1 ≧ 0.000 の範囲で入力してください。")},
       {"arbitrary shear position -0.5 m", [] {
          for (int& sw : cndC.swShearPos) sw = 0;
          cndC.swShearPos[ShearArbitrary] = 1; cndC.ShearPos[6] = -0.5;
-       }, 32822, generalText},
+       }, 32822, Joined("せん断応力度の照査位置：\nＬ5 > 0.000 の範囲で入力してください。")},
+      {"shear position inside the rigid zone", [] {
+         DesignCond.RigidZone = 1;
+         DefaultRigidZoneLengths(DimBox.DimRigid);
+         for (int s = 0; s < kEndSections; ++s) cndC.BendPos[s] = cndC.ShearPos[s] = DimBox.DimRigid[s] + 0.001;
+         for (int& sw : cndC.swShearPos) sw = 0;
+         cndC.swShearPos[ShearArbitrary] = 1; cndC.ShearPos[10] = DimBox.DimRigid[10] * 0.5;
+       }, 32822,
+       Joined("せん断応力度の照査位置：\nＬ3に不正な入力が有ります。\n\n剛域内（端点）に照査位置を設定することはできません。")},
+      // Bars at the concrete face of a designed approach slab would be calculated with d = h.
+      {"designed slab with its lower bars at cover 0", [] { DesignedLeftSlab(); ApproachSlab[0].BarCover[1] = 0; },
+       32846, Joined("左側踏掛版の下面側の主鉄筋かぶりを 10～999の範囲で入力してください。")},
+      {"designed slab with upper bars at cover 5", [] {
+         DesignedLeftSlab();
+         ApproachSlab[0].BarDia[0] = 13; ApproachSlab[0].BarPitch[0] = 250; ApproachSlab[0].BarCover[0] = 5;
+       }, 32846, Joined("左側踏掛版の上面側の主鉄筋かぶりを 10～999の範囲で入力してください。")},
+      {"designed slab whose covers fill its 400 mm", [] {
+         DesignedLeftSlab();
+         ApproachSlab[0].BarDia[0] = 13; ApproachSlab[0].BarPitch[0] = 250;
+         ApproachSlab[0].BarCover[0] = 200; ApproachSlab[0].BarCover[1] = 200;
+       }, 32846,
+       Joined("左側踏掛版の主鉄筋かぶりが、踏掛版厚さ 400 mmに収まりません。\n\n入力を変更してください。")},
       {"designed slab with an upper bar size that does not exist", [] {
          DesignedLeftSlab();
          ApproachSlab[0].BarDia[0] = -13; ApproachSlab[0].BarPitch[0] = 250;
@@ -257,6 +281,8 @@ TEST_F(CalcChecks, PresentSlabsAndSortedPilesPass) {
   ApproachSlab[0].LiveKind = 1;
   ApproachSlab[0].BarDia[1] = 16;
   ApproachSlab[0].BarPitch[1] = 250;
+  ApproachSlab[0].BarCover[1] = 10;   // the least cover of a main bar
+  ApproachSlab[0].BarCover[0] = 0.0;  // no upper bars: their cover is not used
   // Piles out of order are sorted without asking before the calculation.
   DesignCond.SupportType = 2;
   SupportSpring.PileCount = 2;

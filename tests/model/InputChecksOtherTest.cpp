@@ -75,6 +75,46 @@ TEST_F(OtherChecks, ApproachSlab) {
   }
 }
 
+// The main bars of an approach slab: a face with a bar takes a cover of a main bar (10 to
+// 999 mm, as the box's covers); a face without one is not looked at; the covers of the faces
+// with bars fit into the slab (d = h - cover above zero, compression bars inside it).
+TEST_F(OtherChecks, ApproachSlabBarCovers) {
+  struct CoverCase {
+    const char* what;
+    int side;
+    double dia[2], cover[2], thick;
+    int result, face;
+    const char* message;
+  };
+  const char* const rangeLower = "左側踏掛版の下面側の主鉄筋かぶりを 10～999の範囲で入力してください。";
+  const std::vector<CoverCase> cases = {
+      {"lower bars 70 mm from the face", 0, {0, 16}, {0, 70}, 0.4, 0, -1, ""},
+      {"lower bars at the face", 0, {0, 16}, {0, 0}, 0.4, 1, 1, rangeLower},
+      {"lower bars 9.99 mm deep", 0, {0, 16}, {0, 9.99}, 0.4, 1, 1, rangeLower},
+      {"lower bars at the least cover", 0, {0, 16}, {0, 10}, 0.4, 0, -1, ""},
+      {"lower bars at 999.5 mm", 0, {0, 16}, {0, 999.5}, 2.0, 1, 1, rangeLower},
+      {"no bars at all: nothing to check", 0, {0, 0}, {0, 0}, 0.4, 0, -1, ""},
+      {"right upper bars at the face", 1, {13, 16}, {0, 70}, 0.4, 1, 0,
+       "右側踏掛版の上面側の主鉄筋かぶりを 10～999の範囲で入力してください。"},
+      {"lower cover as deep as the slab", 0, {0, 16}, {0, 400}, 0.4, 1, 1,
+       "左側踏掛版の主鉄筋かぶりが、踏掛版厚さ 400 mmに収まりません。\n\n入力を変更してください。"},
+      {"lower cover 1 mm short of the slab", 0, {0, 16}, {0, 399}, 0.4, 0, -1, ""},
+      {"both covers fill the slab", 1, {13, 16}, {200, 200}, 0.4, 1, 1,
+       "右側踏掛版の主鉄筋かぶりが、踏掛版厚さ 400 mmに収まりません。\n\n入力を変更してください。"},
+      {"upper bars alone fill the slab", 0, {13, 0}, {400, 0}, 0.4, 1, 0,
+       "左側踏掛版の主鉄筋かぶりが、踏掛版厚さ 400 mmに収まりません。\n\n入力を変更してください。"},
+      {"no thickness set: only the ranges", 0, {0, 16}, {0, 500}, 0.0, 0, -1, ""},
+  };
+  for (const CoverCase& c : cases) {
+    Outcome o;
+    o.result = CheckApproachSlabCovers(c.side, c.dia, c.cover, c.thick, o.row, o.message, o.field);
+    EXPECT_EQ(o.result, c.result) << c.what;
+    EXPECT_EQ(o.row, c.face) << c.what;
+    EXPECT_EQ(o.message, c.message) << c.what;
+    EXPECT_EQ(o.field, c.result ? "踏掛版の使用鉄筋" : "") << c.what;
+  }
+}
+
 TEST_F(OtherChecks, LongitudinalLoads) {
   LongDataRecord& d = LongData;
   auto load = [&](double la, double lb, double wa, double wb) {

@@ -99,13 +99,14 @@ TEST_F(BoxChecks, DefaultShearPositionsPassTheRigidZoneTest) {
   EXPECT_EQ(o.message, "Ｌ5に不正な入力が有ります。\n\n剛域内（端点）に照査位置を設定することはできません。");
   EXPECT_EQ(o.field, "照査位置");
 
-  // Bending positions inside a zone are refused with the section number as the row.
+  // A bending position inside its zone is refused, named by its L number, which is also the
+  // row (section 10 is L3 of one cell), as the editor lists the positions.
   for (int s = 0; s < 20; ++s) pos[s] = DimBox.DimRigid[s] + 0.001;
   pos[10] = DimBox.DimRigid[10] - 0.01;
   o = Positions(pos, 1);
   EXPECT_EQ(o.result, 2);
-  EXPECT_EQ(o.row, 11);
-  EXPECT_EQ(o.message, "剛域内に照査位置が設定されています");
+  EXPECT_EQ(o.row, 3);
+  EXPECT_EQ(o.message, "Ｌ3に不正な入力が有ります。\n\n剛域内に照査位置が設定されています");
 }
 
 // ---- Covers and bar data --------------------------------------------------------------------

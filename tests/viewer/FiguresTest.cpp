@@ -180,7 +180,7 @@ TEST(Figures, OnlyRegularFilesWithinTheLimitAreRead) {
   ASSERT_EQ(::symlink((fs + "real.dxf").c_str(), (fs + "linked.dxf").c_str()), 0);
   ASSERT_TRUE(WriteFile(root.file("limit.bmp"), std::string(kMaxFigureBytes, 'L')));
   ASSERT_TRUE(WriteFile(root.file("over.bmp"), std::string(kMaxFigureBytes + 1, 'O')));
-  FigureStore store;
+  FigureStore store(2 * kMaxFigureBytes);  // room for all: the total is the next test's
   store.SetFolder(root.path());
   double w = 0, h = 0;
   for (const char* name : {"pipe.dxf", "zero.bmp", "huge.bmp", "over.bmp"}) {
@@ -192,6 +192,40 @@ TEST(Figures, OnlyRegularFilesWithinTheLimitAreRead) {
   EXPECT_EQ(*store.Bytes("linked.dxf"), "R");
   ASSERT_NE(store.Bytes("limit.bmp"), nullptr);
   EXPECT_EQ(store.Bytes("limit.bmp")->size(), kMaxFigureBytes);
+}
+
+// The figure files read from beside a report are bounded in total, as a viewer document is:
+// once the next one would pass the total it is a missing figure (and counted for the notice),
+// while smaller ones that still fit are read.  A figure asked for again is not counted again.
+TEST(Figures, TheFiguresBesideAReportAreBoundedInTotal) {
+  test::TestFolder root;
+  for (const char* name : {"a.bmp", "b.dxf", "c.dxf"}) ASSERT_TRUE(WriteFile(root.file(name), std::string(400, 'x')));
+  ASSERT_TRUE(WriteFile(root.file("d.dxf"), std::string(100, 'd')));
+  FigureStore store(1000);
+  store.SetFolder(root.path());
+  EXPECT_NE(store.Bytes("a.bmp"), nullptr);
+  EXPECT_NE(store.Bytes("b.dxf"), nullptr);
+  EXPECT_EQ(store.LeftOutNotice(), "");
+  EXPECT_EQ(store.Bytes("c.dxf"), nullptr);  // 1200 bytes in all
+  EXPECT_EQ(store.Bytes("c.dxf"), nullptr);
+  EXPECT_NE(store.Bytes("d.dxf"), nullptr);  // 900
+  EXPECT_EQ(store.LeftOutNotice(), "図のファイルの合計が読み込める大きさ（1 MB）を超えるため、1 個の図を表示していません。");
+
+  // The program's own total: 64 MiB, as much as a viewer document holds.  Two drawings of
+  // 40 MiB (sparse files) are one too many.
+  const std::string fs = ToFsPath(root.path());
+  for (const char* name : {"big1.dxf", "big2.dxf"}) {
+    const int fd = ::open((fs + name).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, 40LL << 20), 0);
+    ::close(fd);
+  }
+  FigureStore program;
+  program.SetFolder(root.path());
+  EXPECT_NE(program.Bytes("big1.dxf"), nullptr);
+  EXPECT_EQ(program.Bytes("big2.dxf"), nullptr);
+  EXPECT_NE(program.Bytes("a.bmp"), nullptr);
+  EXPECT_EQ(program.LeftOutNotice(), "図のファイルの合計が読み込める大きさ（64 MB）を超えるため、1 個の図を表示していません。");
 }
 
 // A name with folders is taken by its last folder and file name inside the report's folder,

@@ -389,6 +389,34 @@ TEST_F(Viewer, FiguresThatAreNoReadableFileGiveTheMissingFigureBox) {
 }
 #endif
 
+// Figures beside a report beyond the total a viewer document holds (64 MiB) are missing
+// figures, and the status bar says so with the limit (formerly every drawing named was read,
+// and thirty of 60 MiB exhausted the memory).  Two pictures of 40 MiB: the second is left out.
+TEST_F(Viewer, FiguresBeyondTheTotalAreLeftOutWithANotice) {
+  test::TestFolder work;
+  const std::string fs = ToFsPath(work.path());
+  // A bitmap header of one pixel, the rest of the 40 MiB a hole.
+  unsigned char header[54] = {'B', 'M'};
+  header[10] = 54, header[14] = 40, header[18] = 1, header[22] = 1, header[26] = 1, header[28] = 24;
+  for (const char* name : {"big1.bmp", "big2.bmp"}) {
+    const int fd = ::open((fs + name).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::pwrite(fd, header, sizeof header, 0), static_cast<ssize_t>(sizeof header));
+    ASSERT_EQ(::ftruncate(fd, 40LL << 20), 0);
+    ::close(fd);
+  }
+  ASSERT_TRUE(WriteFile(work.file("report.out"), "１．図\r\n@Grap=big1.bmp;Width=6\r\n@Grap=big2.bmp;Width=6\r\n"));
+  ViewerWindow w;
+  w.resize(900, 700);
+  w.show();
+  ASSERT_TRUE(w.OpenReport(work.file("report.out")));
+  EXPECT_EQ(w.StatusText(), ToQString("図のファイルの合計が読み込める大きさ（64 MB）を超えるため、1 個の図を表示していません。"));
+  QCoreApplication::processEvents();
+  const QImage shot = w.grab().toImage();
+  EXPECT_FALSE(shot.isNull());
+  if (const char* dir = std::getenv("VEK_SCREENSHOTS")) shot.save(QString::fromUtf8(dir) + "/vekview-figures-left-out.png");
+}
+
 TEST_F(Viewer, WindowShowsContentsFindsTextAndReportsTheMalformedLineOnce) {
   ViewerWindow w;
   w.resize(900, 700);

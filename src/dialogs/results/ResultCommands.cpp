@@ -125,6 +125,7 @@ int RunSlabRebarCommand(const BoxDialogHost& host) {
   CSlabRebarDlg dlg(host);
   for (int side = 0; side < 2; ++side) {
     dlg.m_used[side] = ApproachSlab[side].Present == 1;
+    dlg.m_thick[side] = ApproachSlab[side].SlabThick;
     for (int face = 0; face < 2; ++face) {
       dlg.m_dia[2 * side + face] = ApproachSlab[side].BarDia[face];
       dlg.m_pitch[2 * side + face] = ApproachSlab[side].BarPitch[face];

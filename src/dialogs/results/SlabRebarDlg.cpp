@@ -5,6 +5,7 @@
 
 #include "dialogs/box/RebarRegistryDlg.h"
 #include "dialogs/results/ResultCommands.h"
+#include "model/InputChecks.h"
 #include "ui/CellGridController.h"
 #include "ui/CellGridModel.h"
 
@@ -137,8 +138,25 @@ void CSlabRebarDlg::ReadRows() {
   }
 }
 
+bool CSlabRebarDlg::CoversValid() {
+  for (int side = 0; side < 2; ++side) {
+    if (!m_used[side]) continue;
+    int face = 0;
+    std::string message, field;
+    if (CheckApproachSlabCovers(side, &m_dia[2 * side], &m_cover[2 * side], m_thick[side], face, message, field)) {
+      ShowMessageBox(message, field, kBoxIconWarning, this);
+      SetFocusItem(IdcResultGrid);
+      grid_->Controller().GoToCell(3, 2 + 2 * side + face);
+      grid_->Refresh();
+      return false;
+    }
+  }
+  return true;
+}
+
 void CSlabRebarDlg::OnOK() {
   ReadRows();
+  if (!CoversValid()) return;
   EndDialog(kIdOk);
 }
 
@@ -154,6 +172,7 @@ void CSlabRebarDlg::OnCommand(int id, int code) {
   }
   if (id == IdcSlabRebarPrev || id == IdcSlabRebarNext) {
     OnOK();
+    if (!HasEnded()) return;  // a cover was refused: the dialog stays
     if (host_.postCommand) host_.postCommand(id == IdcSlabRebarPrev ? resultcmd::kUsedRebarSpan : resultcmd::kShearForce);
     return;
   }

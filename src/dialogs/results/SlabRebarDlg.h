@@ -3,7 +3,8 @@
 // spacing input: the slab bars are always given by spacing, so what the list shows is what is
 // stored, whatever bar input the box uses.  鉄筋データの登録 edits that list; the bars chosen
 // in the grid stay.  A side without its slab shows its cells empty, greyed and read-only and
-// keeps its stored bars as they are.
+// keeps its stored bars as they are.  OK (and 前, 次) takes the rows only when the cover of
+// every face with a bar is within the range of the main bars' covers and fits into the slab.
 #pragma once
 
 #include <memory>
@@ -23,6 +24,8 @@ class CSlabRebarDlg : public CBaseDlg {
   double m_dia[4]{}, m_pitch[4]{}, m_cover[4]{};
   // Side 0 left, 1 right: the side has its approach slab, so its bars are edited.
   bool m_used[2] = {true, true};
+  // The slab thickness of each side (m), against which the covers are checked (0: not set).
+  double m_thick[2]{};
   CCellGridEx& Grid() { return *grid_; }
   // The list texts offered in the bar cells.
   std::vector<std::string> BarChoices() const;
@@ -34,6 +37,9 @@ class CSlabRebarDlg : public CBaseDlg {
 
  private:
   void ReadRows();
+  // The covers of the sides with their slab as the calculation takes them; a refused one is
+  // named in a message and its cell becomes current.  True when all pass.
+  bool CoversValid();
   bool RowUsed(int entry) const { return m_used[entry / 2]; }
   // Greys the rows of a side without its slab: empty read-only cells, greyed labels.
   void ShowUnusedSide(int side);

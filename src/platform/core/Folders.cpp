@@ -27,6 +27,8 @@ std::string EnvFolder(const char* name) {
 
 std::mutex gFolderMutex;
 std::string gWorkFolder;
+// True while gWorkFolder is a folder this process made: only such a folder is removed.
+bool gWorkFolderMade = false;
 
 }  // namespace
 
@@ -93,13 +95,17 @@ std::string WorkFolder() {
     std::string pattern = (base / ("vek-work-" + std::to_string(::getpid()) + "-XXXXXX")).string();
     if (::mkdtemp(pattern.data()) != nullptr) {
       gWorkFolder = WithSlash(FromFsPath(pattern));
+      gWorkFolderMade = true;
       static bool registered = false;
       if (!registered) {
         registered = true;
         std::atexit(RemoveWorkFolder);  // the folder never outlives the process
       }
     } else {
-      gWorkFolder = ProgramFolder();  // last resort: still a folder we can write
+      // Last resort: still a folder we can write, but one the program keeps, whatever its
+      // path reads.
+      gWorkFolder = ProgramFolder();
+      gWorkFolderMade = false;
     }
   }
   return gWorkFolder;
@@ -107,10 +113,9 @@ std::string WorkFolder() {
 
 void RemoveWorkFolder() {
   std::lock_guard<std::mutex> lock(gFolderMutex);
-  if (!gWorkFolder.empty() && gWorkFolder.find("vek-work-") != std::string::npos) {
-    RemoveFolder(gWorkFolder);
-  }
+  if (gWorkFolderMade && !gWorkFolder.empty()) RemoveFolder(gWorkFolder);
   gWorkFolder.clear();
+  gWorkFolderMade = false;
 }
 
 }  // namespace vek

@@ -7,7 +7,9 @@
 // - Installed data (`ResourceFolder`): the read-only resources/ tree beside the program, or
 //   $VEK_RESOURCES when set.
 // - Work folder (`WorkFolder`): a private folder of this process for the solver work files,
-//   removed by RemoveWorkFolder at shut-down, so two running copies never share them.
+//   removed by RemoveWorkFolder at shut-down, so two running copies never share them.  When no
+//   private folder can be made (the temporary folder is missing or full), the program folder
+//   stands in, and RemoveWorkFolder leaves it: only a folder this process made is removed.
 // All results are CP932 program paths ending with '/'.
 #pragma once
 

@@ -1,5 +1,6 @@
 #include "platform/core/NumberText.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -94,5 +95,18 @@ std::string FormatReals(const char* format, std::initializer_list<double> values
 }
 
 std::string FormatReal(const char* format, double x) { return FormatReals(format, {x}); }
+
+bool ParseFiniteReal(std::string_view text, double& out) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return false;
+  text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+  // from_chars takes a minus sign but no plus sign.
+  if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
+  double v = 0.0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return false;
+  out = v;
+  return true;
+}
 
 }  // namespace vek

@@ -1,4 +1,5 @@
-// Printing reals for the user: dialogs, grids, report lines and figure texts.
+// Printing reals for the user: dialogs, grids, report lines and figure texts; reading a
+// number from a file strictly.
 //
 // A value that rounds to zero at the printed precision prints as zero, without a sign: -0.001
 // with "%.2lf" gives "0.00", not "-0.00" (and "+0.00" with a '+' flag), at the same width.  A
@@ -25,5 +26,11 @@ std::string FormatReals(const char* format, std::initializer_list<double> values
 
 // FormatReals with one value.
 std::string FormatReal(const char* format, double x);
+
+// Reads text as one finite decimal number: blanks (spaces, tabs) may stand around it, a sign
+// before it; nothing else may stand in text ("12abc", "1,5", "abc", "" and "nan" are no
+// number, nor are "inf", "1e999" and hexadecimal forms).  True with out set, else false and
+// out unchanged.
+bool ParseFiniteReal(std::string_view text, double& out);
 
 }  // namespace vek

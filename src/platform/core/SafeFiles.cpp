@@ -25,8 +25,11 @@ constexpr int kMaxLinkHops = 40;             // as the kernel's own limit for a 
 constexpr std::size_t kWriteChunk = 1 << 20;  // bytes per write call
 // The longest file name the file systems in use take (NAME_MAX of ext4, xfs, btrfs, tmpfs).
 constexpr std::size_t kMaxNameBytes = 255;
-// Bytes of the cut form of a temporary name after the cut part: "~", 16 hex digits, ".saving".
-constexpr std::size_t kHashedTail = 1 + 16 + sizeof kTempSuffix - 1;
+// Bytes of the hash in the cut form of a temporary name: "~" and 16 hex digits.
+constexpr std::size_t kHashBytes = 1 + 16;
+// The temporary names a write tries, one after the other, while the names before are taken by
+// files it may not remove (a user's own file of that name, a link, a folder).
+constexpr int kTempNameTries = 100;
 // A leftover of another target is removed only when it has not changed for this long: a
 // writer that just created its file may not hold its lock yet.
 constexpr std::time_t kLeftoverAge = 10 * 60;
@@ -114,22 +117,28 @@ bool NameIsFile(int folderFd, const char* name, int fd) {
          SameFile(byName, byFd);
 }
 
-// Removes a temporary file left under name by a writer that is gone: a link (never ours to
-// follow) or a regular file that nobody holds locked.  Returns 0 when the name is free to be
-// created again, else the error that keeps it: EBUSY (a running writer holds it), EISDIR, or
-// EEXIST (something else of that name).
-int RemoveStaleTemp(int folderFd, const char* name) {
+// True when st is what this writer leaves under a temporary name: a regular file of this
+// user with one link that carries the sticky bit (set when the file is made and kept until
+// just before the rename).  A user's own file of such a name lacks the bit.
+bool CarriesWriterMark(const struct stat& st) {
+  return S_ISREG(st.st_mode) && (st.st_mode & S_ISVTX) != 0 && st.st_uid == ::geteuid() && st.st_nlink == 1;
+}
+
+// Removes what a writer that is gone left under name: a file with this writer's mark that
+// nobody holds locked.  Returns 0 when the name is free (removed, or absent), EBUSY when a
+// running writer holds the file, EEXIST when the file is not this writer's (a user's file, a
+// link, a folder, ...), which is never removed, or the error that kept the file from being
+// examined.
+int RemoveOwnLeftover(int folderFd, const char* name) {
   struct stat st {};
   if (::fstatat(folderFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT ? 0 : errno;
-  if (S_ISLNK(st.st_mode)) return ::unlinkat(folderFd, name, 0) == 0 || errno == ENOENT ? 0 : errno;
-  if (S_ISDIR(st.st_mode)) return EISDIR;
-  if (!S_ISREG(st.st_mode)) return EEXIST;
+  if (!CarriesWriterMark(st)) return EEXIST;
   const int fd = ::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return errno == ENOENT ? 0 : errno;
   int result = 0;
   struct stat opened {};
   if (::fstat(fd, &opened) != 0 || !SameFile(st, opened)) {
-    result = 0;  // replaced meanwhile: look again
+    result = EEXIST;  // replaced meanwhile: not the file examined
   } else if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     result = EBUSY;
   } else if (NameIsFile(folderFd, name, fd) && ::unlinkat(folderFd, name, 0) != 0 && errno != ENOENT) {
@@ -155,10 +164,8 @@ int RemoveLeftovers(int folderFd, std::time_t now) {
     if (!IsTempName(name)) continue;
     struct stat st {};
     if (::fstatat(folderFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (!S_ISREG(st.st_mode) || (st.st_mode & S_ISVTX) == 0 || st.st_uid != ::geteuid() || st.st_nlink != 1)
-      continue;
-    if (st.st_mtime > now - kLeftoverAge) continue;
-    if (RemoveStaleTemp(folderFd, name.c_str()) == 0 &&
+    if (!CarriesWriterMark(st) || st.st_mtime > now - kLeftoverAge) continue;
+    if (RemoveOwnLeftover(folderFd, name.c_str()) == 0 &&
         ::fstatat(folderFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
       ++removed;
   }
@@ -191,15 +198,18 @@ SafeWriteResult Fail(SafeWriteStep step, int error) {
 
 }  // namespace
 
-std::string SafeWriteTempName(std::string_view fileName) {
-  if (fileName.size() + sizeof kTempSuffix - 1 <= kMaxNameBytes) return std::string(fileName) + kTempSuffix;
+std::string SafeWriteTempName(std::string_view fileName, int attempt) {
+  // "<name>.saving", then "<name>.1.saving", "<name>.2.saving", ...
+  std::string tail = attempt > 0 ? "." + std::to_string(attempt) : std::string();
+  tail += kTempSuffix;
+  if (fileName.size() + tail.size() <= kMaxNameBytes) return std::string(fileName) + tail;
   // Too long for the file system with the suffix: a cut of the name, never inside a UTF-8
   // character, and the hash of the whole name.
-  std::size_t cut = kMaxNameBytes - kHashedTail;
+  std::size_t cut = kMaxNameBytes - kHashBytes - tail.size();
   while (cut > 0 && (static_cast<unsigned char>(fileName[cut]) & 0xC0) == 0x80) --cut;
   char hash[20];
   std::snprintf(hash, sizeof hash, "~%016llx", static_cast<unsigned long long>(NameHash(fileName)));
-  return std::string(fileName.substr(0, cut)) + hash + kTempSuffix;
+  return std::string(fileName.substr(0, cut)) + hash + tail;
 }
 
 void SetSafeWriteHooks(SafeWriteHooks hooks) { Hooks() = std::move(hooks); }
@@ -260,31 +270,39 @@ SafeWriteResult WriteFileSafely(std::string_view cp932Path, std::string_view byt
     if (::faccessat(temp.folderFd_, name.c_str(), W_OK, AT_EACCESS) != 0)
       return Fail(SafeWriteStep::Target, errno);
     keepMode = true;
-    mode = st.st_mode & 07777;
+    mode = st.st_mode & 07777 & ~S_ISVTX;
     owner = st.st_uid;
     group = st.st_gid;
   } else if (errno != ENOENT) {
     return Fail(SafeWriteStep::Target, errno);
   }
 
-  // The temporary file, made by this writer alone; a leftover of a killed writer is removed.
-  // It is made with no more rights than the target gives (a new file: those of any new
-  // file): nobody who may not read the target can open it while the bytes go in.
-  temp.name_ = SafeWriteTempName(name);
+  // The temporary file, made by this writer alone.  It is made with no more rights than the
+  // target gives (a new file: those of any new file), so nobody who may not read the target
+  // can open it while the bytes go in, and with the sticky bit, which a user's own file does
+  // not carry: a file of a temporary name with it is this writer's (CarriesWriterMark).  A
+  // name that is taken is freed only when the file under it is a leftover of a killed writer;
+  // a file the program did not make (a user's own "<name>.saving", a link) stays, and the
+  // next name is tried.
   const mode_t createMode = keepMode ? (mode & 0700) : 0666;
-  for (int attempt = 0; attempt < 3 && temp.fd_ < 0; ++attempt) {
-    temp.fd_ = CreateTemp(temp.folderFd_, temp.name_.c_str(), createMode);
-    if (temp.fd_ >= 0) break;
-    if (errno != EEXIST) return Fail(SafeWriteStep::Temp, errno);
-    if (const int err = RemoveStaleTemp(temp.folderFd_, temp.name_.c_str()); err != 0)
-      return Fail(SafeWriteStep::Temp, err);
+  bool busy = false;
+  for (int attempt = 0; attempt < kTempNameTries && temp.fd_ < 0 && !busy; ++attempt) {
+    temp.name_ = SafeWriteTempName(name, attempt);
+    for (int again = 0; again < 3; ++again) {
+      temp.fd_ = CreateTemp(temp.folderFd_, temp.name_.c_str(), createMode | S_ISVTX);
+      if (temp.fd_ >= 0) break;
+      if (errno != EEXIST) return Fail(SafeWriteStep::Temp, errno);
+      const int err = RemoveOwnLeftover(temp.folderFd_, temp.name_.c_str());
+      busy = err == EBUSY;  // another save of this file is under way
+      if (err != 0) break;
+    }
   }
-  if (temp.fd_ < 0) return Fail(SafeWriteStep::Temp, EEXIST);
+  if (temp.fd_ < 0) return Fail(SafeWriteStep::Temp, busy ? EBUSY : EEXIST);
   // Held until the rename: a writer that finds this file under the name knows it is alive.
   ::flock(temp.fd_, LOCK_EX | LOCK_NB);
   // The new file keeps the owner where the system lets this process give it (the superuser
   // saving another user's file); it takes the target's permission bits (a new file those it
-  // was made with) once its bytes are in.
+  // was made with) once its bytes are in and flushed.
   mode_t finalMode = mode;
   if (keepMode) {
     if (::fchown(temp.fd_, owner, group) != 0) {
@@ -292,18 +310,21 @@ SafeWriteResult WriteFileSafely(std::string_view cp932Path, std::string_view byt
     }
   } else {
     struct stat made {};
-    finalMode = ::fstat(temp.fd_, &made) == 0 ? (made.st_mode & 07777) : 0644;
+    finalMode = ::fstat(temp.fd_, &made) == 0 ? (made.st_mode & 0777) : 0644;
   }
-  // Meanwhile it carries the sticky bit, which a user's own file does not: a file of the
-  // temporary name's form with it is a leftover of this writer (RemoveLeftovers).
+  // The mark again after the change of owner, which may clear mode bits.
   ::fchmod(temp.fd_, (keepMode ? (mode & 0700) : finalMode) | S_ISVTX);
 
   if (const int err = WriteAllBytes(temp.fd_, bytes, Hooks().write, kWriteChunk); err != 0)
     return Fail(SafeWriteStep::Write, err);
-  ::fchmod(temp.fd_, finalMode);
   // A run's working files are made again by every run: they need no flush.
   const bool working = IsWorkingFolder(temp.folderFd_);
   if (!working && SyncFile(temp.fd_) != 0) return Fail(SafeWriteStep::Write, errno);
+  // The mark goes only now, with the flush done, just before the rename: a program killed at
+  // any step before leaves a file that the next write recognises and removes.  Should a
+  // crash lose this change after the rename, the file keeps the bits it was made with: no
+  // more than the target's owner had, plus the mark.
+  ::fchmod(temp.fd_, finalMode);
 
   // Another writer may have taken the name since (it found the file unlocked in the moment
   // between its creation and the lock): then the file under the name is not this one.

@@ -16,11 +16,15 @@
 //      is cut and given a hash of the whole name) is created exclusively (O_CREAT | O_EXCL), so
 //      no link planted under that name is followed, and with no more permission bits than the
 //      target's owner has: a private file is never readable by others while it is written.
-//      While it is written it carries the sticky bit, which marks it as this writer's.  One
-//      left behind by a killed program is recognised (it is a regular file that no running
-//      writer holds locked, or a link) and removed; the writer holds its own temporary file
-//      locked until the rename.
-//   4. write, the target's permission bits, fsync, rename over the target, fsync of the
+//      It is made with the sticky bit, which marks it as this writer's, and keeps it until
+//      just before the rename, so a program killed at any step up to the end of the flush
+//      leaves a file that carries the mark.  A marked file under the name that no running writer holds locked
+//      (the writer holds its own temporary file locked until the rename) is a leftover and is
+//      removed; a marked file that is held means another save of the same file is under way,
+//      and the write fails.  Anything else under the name (a user's own file, a link, a
+//      folder) is not the program's and is never removed: the write takes the next name,
+//      "<target name>.1.saving", ".2.saving", ...
+//   4. write, fsync, the target's permission bits, rename over the target, fsync of the
 //      folder.  Any failure before the rename removes the temporary file and leaves the target
 //      untouched.
 //   5. After the rename, the temporary files that killed writers left beside other files of
@@ -62,10 +66,11 @@ struct SafeWriteResult {
 // left exactly as it was and the result says what failed.
 SafeWriteResult WriteFileSafely(std::string_view cp932Path, std::string_view bytes);
 
-// The name of the temporary file WriteFileSafely uses for a target file name (a file-system
-// name): "<name>.saving", or, when that would be longer than 255 bytes, the name cut at a
-// character boundary followed by "~", 16 hex digits of a hash of the whole name and ".saving".
-std::string SafeWriteTempName(std::string_view fileName);
+// The name of the temporary file WriteFileSafely tries for a target file name (a file-system
+// name) at attempt 0, 1, 2, ...: "<name>.saving", "<name>.1.saving", "<name>.2.saving", ...;
+// when that would be longer than 255 bytes, the name cut at a character boundary followed by
+// "~", 16 hex digits of a hash of the whole name and the same ending.
+std::string SafeWriteTempName(std::string_view fileName, int attempt = 0);
 
 // Removes the temporary files killed writers left in folder (a CP932 program path), as a
 // write does after its rename: regular files of this user named "*.saving" that carry the

@@ -112,10 +112,16 @@ FigureStore::Entry& FigureStore::Find(std::string_view name) {
   Entry& e = entries_[key];
   e.name = std::string(name);
   std::string path;
-  // Only a regular file within the size limit is read: a pipe, a device behind a link or a
-  // huge picture gives the missing-figure box at once instead of waiting or filling memory.
+  // Only a regular file within the size limits is read: a pipe, a device behind a link, a
+  // huge picture or one more drawing beyond the total gives the missing-figure box at once
+  // instead of waiting or filling memory.
   if (Resolve(name, path)) {
-    e.present = ReadFileLimited(path, kMaxFigureBytes, e.bytes) == LimitedRead::Ok;
+    const std::size_t room = budget_ > read_ ? budget_ - read_ : 0;
+    const std::size_t limit = std::min(kMaxFigureBytes, room);
+    const LimitedRead read = ReadFileLimited(path, limit, e.bytes);
+    e.present = read == LimitedRead::Ok;
+    if (e.present) read_ += e.bytes.size();
+    if (read == LimitedRead::TooLarge && limit < kMaxFigureBytes) ++leftOut_;
     e.name = std::string(FilePart(path));  // the file's own name, as a viewer document keeps it
   }
   return e;
@@ -159,6 +165,14 @@ std::vector<std::pair<std::string, std::string>> FigureStore::Loaded() const {
     if (e.present && taken.insert(Upper(file)).second) out.emplace_back(file, e.bytes);
   }
   return out;
+}
+
+std::string FigureStore::LeftOutNotice() const {
+  if (leftOut_ == 0) return {};
+  // The limit in MB, rounded up (a limit below 1 MB reads 1 MB).
+  const std::size_t mb = (budget_ + (1u << 20) - 1) >> 20;
+  return "図のファイルの合計が読み込める大きさ（" + std::to_string(mb) + " MB）を超えるため、" +
+         std::to_string(leftOut_) + " 個の図を表示していません。";
 }
 
 }  // namespace vek::view

@@ -160,6 +160,7 @@ bool AssembleRlb(std::string_view target, std::string_view markup, const std::ve
   c.markupName = FileNameOf(markup);
   const std::set<std::string> wanted = ReferencedFigures(ParseMarkup(c.markup));
   std::set<std::string> taken;
+  std::size_t total = c.markup.size();
   for (const std::string& pattern : figurePatterns) {
     if (pattern.empty()) continue;
     const std::string folder = FolderOf(pattern);
@@ -169,6 +170,12 @@ bool AssembleRlb(std::string_view target, std::string_view markup, const std::ve
       std::string data;
       if (ReadFileLimited(JoinPath(folder.empty() ? "." : folder, name), kMaxFigureBytes, data) != LimitedRead::Ok)
         continue;
+      // Figures beyond what one document may hold are not gathered first and refused after.
+      total += data.size();
+      if (total > kMaxDocumentBytes) {
+        error = "\"" + std::string(target) + "\" を書き込めません。" + TooLargeText();
+        return false;
+      }
       taken.insert(key);
       c.figures.emplace_back(name, std::move(data));
     }

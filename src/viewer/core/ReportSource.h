@@ -43,6 +43,8 @@ struct LoadedReport {
 // of about 200 bytes).  At these limits a Release build of the viewer took at most 0.5 GB
 // (the largest report's markup repeated to 16 MiB: 15,000 pages; a million empty lines: 0.25 GB).
 constexpr std::size_t kMaxDocumentBytes = 64u << 20;  // the file: a markup file or a viewer document
+// The figures read from beside a markup file are bounded as those bundled in a document.
+static_assert(kMaxFigureTotalBytes == kMaxDocumentBytes);
 constexpr std::size_t kMaxMarkupBytes = 16u << 20;    // the markup in it
 // Lines of the markup, the last one with or without its line break: a markup of this many
 // lines is read, one of a line more is refused.

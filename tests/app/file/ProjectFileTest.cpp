@@ -419,20 +419,31 @@ TEST_F(ProjectFileFixture, SaveReplacesTheOldFileOnlyWhenComplete) {
   ASSERT_TRUE(ReadFile(path, old));
 
   // The side file cannot be created: the save fails and the project stays as it was.
-  ASSERT_TRUE(MakeFolder(path + ".saving"));
   CopyToBuffer(DesignCond.Title, kTitleSize, "new");
-  const ProjectFileResult failed = SaveProject(path, output_);
+  ProjectFileResult failed;
+  {
+    test::ScopedWriteHooks fault(test::CreateFails(EROFS));
+    failed = SaveProject(path, output_);
+  }
   EXPECT_EQ(failed.Status, ProjectFileStatus::CannotWrite);
   EXPECT_NE(failed.Message.find(path), std::string::npos);
   std::string now;
   ASSERT_TRUE(ReadFile(path, now));
   EXPECT_TRUE(now == old);
-  RemoveFolder(path + ".saving");
 
+  // The user's own file and folder of the temporary file's name stay as they are; the save
+  // goes through another temporary file.
+  ASSERT_TRUE(WriteFile(path + ".saving", "the user's notes"));
+  ASSERT_TRUE(MakeFolder(path + ".1.saving"));
   ASSERT_TRUE(SaveProject(path, output_).Ok());
   ASSERT_TRUE(ReadFile(path, now));
   EXPECT_TRUE(now == WriteProjectBytes(output_));
-  EXPECT_FALSE(FileExists(path + ".saving"));
+  ASSERT_TRUE(ReadFile(path + ".saving", now));
+  EXPECT_EQ(now, "the user's notes");
+  EXPECT_TRUE(FolderExists(path + ".1.saving"));
+  EXPECT_FALSE(FileExists(path + ".2.saving"));
+  RemoveFile(path + ".saving");
+  RemoveFolder(path + ".1.saving");
 }
 
 TEST_F(ProjectFileFixture, SaveIntoAnUnwritableFolderKeepsTheOldFile) {
@@ -482,14 +493,16 @@ TEST_F(ProjectFileFixture, SaveRefusesAReadOnlyFileAndKeepsTheModeOfOthers) {
 
 TEST_F(ProjectFileFixture, AFailedSaveSaysWhy) {
   const std::string path = Path("project.dvs");
-  // No temporary file can be made beside the target (a folder holds its name): the message
+  // No temporary file can be made beside the target (a read-only file system): the message
   // says so and gives the system's reason.
-  ASSERT_TRUE(MakeFolder(path + ".saving"));
-  const ProjectFileResult r = SaveProject(path, output_);
+  ProjectFileResult r;
+  {
+    test::ScopedWriteHooks fault(test::CreateFails(EROFS));
+    r = SaveProject(path, output_);
+  }
   EXPECT_EQ(r.Status, ProjectFileStatus::CannotWrite);
   EXPECT_NE(r.Message.find("一時ファイル"), std::string::npos) << Cp932ToUtf8(r.Message);
-  EXPECT_NE(r.Message.find(SystemErrorText(EISDIR)), std::string::npos) << Cp932ToUtf8(r.Message);
-  RemoveFolder(path + ".saving");
+  EXPECT_NE(r.Message.find(SystemErrorText(EROFS)), std::string::npos) << Cp932ToUtf8(r.Message);
 
   // A missing folder: the system's reason is given.
   const ProjectFileResult missing = SaveProject(Path("missing/project.dvs"), output_);
@@ -552,8 +565,10 @@ TEST_F(ProjectFileFixture, ALinkPlantedAtTheTemporaryNameIsNotWrittenThrough) {
   EXPECT_EQ(bytes, "another file");
   ASSERT_TRUE(ReadFile(path, bytes));
   EXPECT_TRUE(bytes == WriteProjectBytes(output_));
+  // The link is not the program's: it stays, still leading to the file it named.
   struct stat st {};
-  EXPECT_NE(::lstat(ToFsPath(path + ".saving").c_str(), &st), 0);
+  ASSERT_EQ(::lstat(ToFsPath(path + ".saving").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
 }
 
 TEST_F(ProjectFileFixture, SavingThroughALinkedProjectWritesTheFileItNames) {
@@ -576,9 +591,11 @@ TEST_F(ProjectFileFixture, ALeftoverOfAKilledSaveIsClearedAndNeverOpened) {
   const std::string path = Path("project.dvs");
   CopyToBuffer(DesignCond.Title, kTitleSize, "kept");
   ASSERT_TRUE(SaveProject(path, output_).Ok());
-  // A save killed midway left half of another project under the temporary name.
+  // A save killed midway left half of another project under the temporary name, with the
+  // writer's mark (the sticky bit) on it.
   const std::string other = WriteProjectBytes(output_);
   ASSERT_TRUE(WriteFile(path + ".saving", other.substr(0, other.size() / 2)));
+  ASSERT_EQ(::chmod(ToFsPath(path + ".saving").c_str(), 01600), 0);
   ResetProjectRecords(settings_, output_);
   ASSERT_TRUE(OpenProject(path, settings_, output_).Ok());
   EXPECT_STREQ(DesignCond.Title, "kept");

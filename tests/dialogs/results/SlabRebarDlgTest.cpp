@@ -26,6 +26,11 @@ class SlabRebarDlgTest : public ResultDialogTest {
  protected:
   void SetUp() override {
     ResultDialogTest::SetUp();
+    SetBars();
+  }
+  // Both slabs' bars: left D13@125 / D16@150 at 70 / 80 mm, right D19@250 / D22@300 at 90 /
+  // 100 mm (upper / lower face).
+  static void SetBars() {
     const double dia[2][2] = {{13, 16}, {19, 22}}, pitch[2][2] = {{125, 150}, {250, 300}}, cover[2][2] = {{70, 80}, {90, 100}};
     for (int side = 0; side < 2; ++side)
       for (int face = 0; face < 2; ++face) {
@@ -61,9 +66,11 @@ TEST_F(SlabRebarDlgTest, ShowsTheRecordsAndStoresTheChoiceOnOkPrevAndNext) {
       }
       EXPECT_EQ(Cell(d, 0, 4), "右\n側");
       EXPECT_EQ(Cell(d, 1, 5), "下面側");
-      // Right slab, lower face: the empty choice; left slab, upper face: cover not a number.
+      // Right slab, lower face: the empty choice; left slab, upper face: no bars, and a cover
+      // that is not a number.
       d.Grid().Model().SetCellText(2, 5, " 0@  0");
       d.Grid().Model().SetCellText(2, 3, "29@200");
+      d.Grid().Model().SetCellText(2, 2, " 0@  0");
       d.Grid().Model().SetCellText(3, 2, "abc");
       d.SendMessage(kMsgCommand, MakeLong(c.button, kNotifyClicked), 0);
     });
@@ -81,6 +88,61 @@ TEST_F(SlabRebarDlgTest, ShowsTheRecordsAndStoresTheChoiceOnOkPrevAndNext) {
     }
     ASSERT_EQ(posted.size(), c.posted ? 1u : 0u);
     if (c.posted) { EXPECT_EQ(posted[0], c.posted); }
+  }
+}
+
+// OK, 前 and 次 take the bars only when the cover of every face with bars is one of a main
+// bar (10 to 999 mm) and fits into the slab: bars at the concrete face would be calculated
+// with d = h.  A refused cover is named, its cell becomes current, and nothing is stored.
+TEST_F(SlabRebarDlgTest, TheCoverOfAFaceWithBarsIsCheckedAsTheCalculationTakesIt) {
+  struct Case {
+    const char* what;
+    int row;           // the grid row changed (2 left upper .. 5 right lower)
+    const char* bar;   // its bar, nullptr: as shown
+    const char* cover;
+    int button;
+    const char* message;  // nullptr: accepted
+  };
+  const Case cases[] = {
+      {"left lower bars at the face", 3, nullptr, "0", kIdOk,
+       "左側踏掛版の下面側の主鉄筋かぶりを 10～999の範囲で入力してください。"},
+      {"right upper bars 5 mm deep, by 次", 4, nullptr, "5", IdcSlabRebarNext,
+       "右側踏掛版の上面側の主鉄筋かぶりを 10～999の範囲で入力してください。"},
+      {"left lower bars as deep as the 0.4 m slab, by 前", 3, nullptr, "400", IdcSlabRebarPrev,
+       "左側踏掛版の主鉄筋かぶりが、踏掛版厚さ 400 mmに収まりません。\n\n入力を変更してください。"},
+      {"left lower bars at the least cover", 3, nullptr, "10", kIdOk, nullptr},
+      {"no right lower bars, no cover", 5, " 0@  0", "0", kIdOk, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetBars();
+    ApproachSlab[0].SlabThick = ApproachSlab[1].SlabThick = 0.4;
+    const ApproachSlabRecord before[2] = {ApproachSlab[0], ApproachSlab[1]};
+    boxes->Clear();
+    posted.clear();
+    bool ended = false;
+    RunDialog<CSlabRebarDlg>(RunSlabRebarCommand, [&](CSlabRebarDlg& d) {
+      if (c.bar) d.Grid().Model().SetCellText(2, c.row, c.bar);
+      d.Grid().Model().SetCellText(3, c.row, c.cover);
+      d.SendMessage(kMsgCommand, MakeLong(c.button, kNotifyClicked), 0);
+      ended = d.HasEnded();
+      if (!ended) {
+        EXPECT_EQ(d.Grid().Controller().GetCurrentCell(), (GridCell{3, c.row}));
+        d.PressButton(kIdCancel);
+      }
+    });
+    EXPECT_EQ(ended, c.message == nullptr);
+    if (c.message) {
+      ASSERT_EQ(boxes->Shown().size(), 1u);
+      EXPECT_EQ(boxes->Shown()[0].text, c.message);
+      EXPECT_EQ(boxes->Shown()[0].caption, "踏掛版の使用鉄筋");
+      EXPECT_TRUE(posted.empty());
+      EXPECT_EQ(std::memcmp(before, ApproachSlab, sizeof before), 0);
+    } else {
+      EXPECT_TRUE(boxes->Shown().empty());
+      const int side = (c.row - 2) / 2, face = (c.row - 2) % 2;
+      EXPECT_EQ(ApproachSlab[side].BarCover[face], std::atof(c.cover));
+    }
   }
 }
 

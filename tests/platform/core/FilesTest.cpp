@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -123,6 +124,28 @@ TEST(Folders, ProgramAndWorkFoldersEndWithSeparatorAndExist) {
   EXPECT_TRUE(FolderExists(program));
   EXPECT_TRUE(FolderExists(work));
   EXPECT_NE(program, work);
+}
+
+// When no private work folder can be made (here the temporary folder takes no new folder),
+// the program folder stands in for it, and quitting leaves it, even where its path reads like
+// a work folder's.  Run in a fresh process, as the folders are fixed on first use.
+TEST(Folders, AProgramFolderStandingInForTheWorkFolderIsKept) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const char* home = std::getenv("VEK_PROGRAM_FOLDER");
+  ASSERT_NE(home, nullptr);
+  const std::string program = JoinPath(FromFsPath(home), "vek-work-1-abcdef/");
+  const std::string kept = JoinPath(program, "tekkin.def0");
+  EXPECT_EXIT(
+      {
+        ::setenv("VEK_PROGRAM_FOLDER", ToFsPath(program).c_str(), 1);
+        ::setenv("TMPDIR", "/proc", 1);  // no folder can be made there, not even by root
+        const bool fallback = WorkFolder() == ProgramFolder() && WriteFile(kept, "the user's bars");
+        RemoveWorkFolder();
+        std::exit(fallback && FileExists(kept) ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_TRUE(FileExists(kept));
+  RemoveFolder(program);
 }
 
 TEST(Folders, SeedingCopiesOnlyMissingFiles) {

@@ -58,3 +58,25 @@ TEST(NumberText, WithoutNegativeZeroKeepsValuesThatShowDigits) {
   EXPECT_EQ(WithoutNegativeZero("%.2f", 0.001), 0.001);
   EXPECT_EQ(WithoutNegativeZero("x%.2f", -0.001), -0.001);  // not one conversion: unchanged
 }
+
+// A number read from a file is the whole text, blanks around it aside: text after it, a
+// second number, nothing at all or a value that is no finite number is no number.
+TEST(NumberText, AFileNumberIsReadWholeOrNotAtAll) {
+  struct Case {
+    const char* text;
+    bool ok;
+    double value;
+  };
+  const Case cases[] = {
+      {"12", true, 12.0},        {" +0.45\t", true, 0.45}, {"-1.5e-3", true, -0.0015}, {".5", true, 0.5},
+      {"1.", true, 1.0},         {"12abc", false, 0},      {"1,5", false, 0},          {"0.5 0.6", false, 0},
+      {"", false, 0},            {" \t ", false, 0},       {"abc", false, 0},          {"nan", false, 0},
+      {"inf", false, 0},         {"-infinity", false, 0},  {"1e999", false, 0},        {"0x10", false, 0},
+      {"+-5", false, 0},         {"- 5", false, 0},        {"+", false, 0},            {"1e", false, 0},
+  };
+  for (const Case& c : cases) {
+    double v = 99.0;
+    EXPECT_EQ(ParseFiniteReal(c.text, v), c.ok) << "\"" << c.text << "\"";
+    EXPECT_EQ(v, c.ok ? c.value : 99.0) << "\"" << c.text << "\"";
+  }
+}

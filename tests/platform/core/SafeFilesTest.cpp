@@ -198,44 +198,73 @@ TEST_F(SafeFilesTest, ALinkPlantedUnderTheTemporaryNameIsNeverFollowed) {
   ASSERT_TRUE(WriteFileSafely(path, "new").Ok());
   EXPECT_EQ(Bytes(victim), "someone else's file");
   EXPECT_EQ(Bytes(path), "new");
-  EXPECT_FALSE(IsLink(path + ".saving"));
-  EXPECT_FALSE(FileExists(path + ".saving"));
+  // The link is not the program's: it stays as it was, and the write took another name.
+  EXPECT_TRUE(IsLink(path + ".saving"));
+  EXPECT_EQ(ListFolder(root_, "*"), (std::vector<std::string>{"project.dvs", "project.dvs.saving", "victim.txt"}));
 }
 
-TEST_F(SafeFilesTest, ALeftoverOfAKilledWriterIsRemovedButALiveWritersFileIsNot) {
+// A file under the temporary name is removed only when the program made it: a leftover of a
+// killed save carries the writer's mark (the sticky bit) and is held by nobody.  A user's own
+// file of that name is kept byte for byte, and the save takes the next temporary name.
+TEST_F(SafeFilesTest, OnlyALeftoverOfAKilledWriterIsRemovedNeverAUsersFile) {
   const std::string path = Path("project.dvs");
   ASSERT_TRUE(WriteFile(path, "old"));
   ASSERT_TRUE(WriteFile(path + ".saving", "half a proj"));
+  ASSERT_EQ(::chmod(ToFsPath(path + ".saving").c_str(), 01600), 0);
   ASSERT_TRUE(WriteFileSafely(path, "new").Ok());
   EXPECT_EQ(Bytes(path), "new");
   EXPECT_FALSE(FileExists(path + ".saving"));
 
-  // A writer still running holds its temporary file locked: it is left alone and this write
-  // says that another one is under way.
+  // The user's own files of the temporary names stay, whatever their permission bits.
+  ASSERT_TRUE(WriteFile(path + ".saving", "my notes"));
+  ASSERT_TRUE(WriteFile(path + ".1.saving", "more notes"));
+  ASSERT_EQ(::chmod(ToFsPath(path + ".1.saving").c_str(), 0600), 0);
+  ASSERT_TRUE(WriteFileSafely(path, "newer").Ok());
+  EXPECT_EQ(Bytes(path), "newer");
+  EXPECT_EQ(Bytes(path + ".saving"), "my notes");
+  EXPECT_EQ(Bytes(path + ".1.saving"), "more notes");
+  EXPECT_EQ(ListFolder(root_, "*"),
+            (std::vector<std::string>{"project.dvs", "project.dvs.1.saving", "project.dvs.saving"}));
+  // Nor does the folder's sweep take them, however old.
+  const struct timespec hourAgo[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, ToFsPath(path + ".saving").c_str(), hourAgo, 0), 0);
+  EXPECT_EQ(RemoveSafeWriteLeftovers(root_), 0);
+  EXPECT_EQ(Bytes(path + ".saving"), "my notes");
+  ASSERT_TRUE(RemoveFile(path + ".saving") && RemoveFile(path + ".1.saving"));
+
+  // A writer still running holds its marked temporary file locked: it is left alone and this
+  // write says that another one is under way.
   ASSERT_TRUE(WriteFile(path + ".saving", "being written"));
+  ASSERT_EQ(::chmod(ToFsPath(path + ".saving").c_str(), 01600), 0);
   const int held = ::open(ToFsPath(path + ".saving").c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_GE(held, 0);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
-  const SafeWriteResult r = WriteFileSafely(path, "newer");
+  const SafeWriteResult r = WriteFileSafely(path, "newest");
   EXPECT_EQ(r.Error, EBUSY);
-  EXPECT_EQ(Bytes(path), "new");
+  EXPECT_EQ(Bytes(path), "newer");
   EXPECT_EQ(Bytes(path + ".saving"), "being written");
   ::close(held);
 }
 
 // A real kill: a child process writes and is killed by SIGKILL at a point of the write; the
-// target keeps its previous bytes, and the next write clears the leftover and succeeds.
+// target keeps its previous bytes.  What the killed writer left carries the writer's mark at
+// every step up to the end of the flush, so the folder's sweep removes it once it is old; the
+// next write of the same file succeeds.
 TEST_F(SafeFilesTest, AProcessKilledAtAnyPointLeavesThePreviousFile) {
   const std::string path = Path("killed.dvs");
   const std::string old = "previous project bytes";
   const std::string content = NewContent();
-  enum class At { Write, Sync, Rename };
+  enum class At { Create, Write, Sync, Rename };
   struct Row {
     At at;
     std::size_t after;  // At::Write: bytes written before the kill
+    // The leftover carries the mark.  A kill at the rename itself comes after the final
+    // permission bits, which are set just before it (two system calls apart in a real run).
+    bool marked;
   };
-  const Row rows[] = {{At::Write, 0},   {At::Write, 1},    {At::Write, 1500},
-                      {At::Write, 2999}, {At::Sync, 0},     {At::Rename, 0}};
+  const Row rows[] = {{At::Create, 0, true},   {At::Write, 0, true}, {At::Write, 1, true},
+                      {At::Write, 1500, true}, {At::Write, 2999, true}, {At::Sync, 0, true},
+                      {At::Rename, 0, false}};
   for (const Row& row : rows) {
     SCOPED_TRACE(static_cast<int>(row.at) * 10000 + static_cast<int>(row.after));
     ASSERT_TRUE(WriteFile(path, old));
@@ -244,7 +273,13 @@ TEST_F(SafeFilesTest, AProcessKilledAtAnyPointLeavesThePreviousFile) {
     if (child == 0) {
       SafeWriteHooks h;
       auto die = [] { ::kill(::getpid(), SIGKILL); };
-      if (row.at == At::Write) {
+      if (row.at == At::Create) {
+        h.create = [die](int folderFd, const char* name, unsigned mode) {
+          ::openat(folderFd, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+          die();
+          return -1;
+        };
+      } else if (row.at == At::Write) {
         h.write = [left = row.after, die](int fd, const void* data, std::size_t size) mutable -> long {
           if (left == 0) die();
           const long n = ::write(fd, data, size < left ? size : left);
@@ -271,10 +306,25 @@ TEST_F(SafeFilesTest, AProcessKilledAtAnyPointLeavesThePreviousFile) {
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), SIGKILL);
     EXPECT_EQ(Bytes(path), old);
+    const std::string leftover = path + ".saving";
+    struct stat st {};
+    ASSERT_EQ(::lstat(ToFsPath(leftover).c_str(), &st), 0);
+    EXPECT_EQ((st.st_mode & S_ISVTX) != 0, row.marked);
+    if (row.marked) {
+      // Young, it stays for the sweep (a writer may just have made it); ten minutes old, it
+      // goes.
+      EXPECT_EQ(RemoveSafeWriteLeftovers(root_), 0);
+      const struct timespec hourAgo[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+      ASSERT_EQ(::utimensat(AT_FDCWD, ToFsPath(leftover).c_str(), hourAgo, 0), 0);
+      EXPECT_EQ(RemoveSafeWriteLeftovers(root_), 1);
+      EXPECT_FALSE(FileExists(leftover));
+    }
     ASSERT_TRUE(WriteFileSafely(path, content).Ok());
     EXPECT_EQ(Bytes(path), content);
-    EXPECT_FALSE(FileExists(path + ".saving"));
+    EXPECT_EQ(FileExists(leftover), !row.marked);
+    RemoveFile(leftover);
   }
+  EXPECT_EQ(ListFolder(root_, "*"), std::vector<std::string>{"killed.dvs"});
 }
 
 // Another user must not read a private project at any moment of its save: the temporary file
@@ -307,7 +357,8 @@ TEST_F(SafeFilesTest, APrivateFileIsNeverOpenToOthersWhileItIsSaved) {
       test::ScopedWriteHooks hooks(h);
       ASSERT_TRUE(WriteFileSafely(path, NewContent()).Ok());
     }
-    EXPECT_EQ(created, row.atCreate);
+    // Made with the writer's mark, which the finished file no longer carries.
+    EXPECT_EQ(created, row.atCreate | S_ISVTX);
     struct stat st {};
     ASSERT_EQ(::stat(ToFsPath(path).c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, row.target != 0 ? row.target : 0644u);
@@ -326,10 +377,17 @@ TEST_F(SafeFilesTest, ANameOfTheLongestLegalLengthSaves) {
   ASSERT_TRUE(WriteFileSafely(longest, "first").Ok());
   // A leftover of a killed save under the long temporary name goes at the next save.
   const std::string temp = SafeWriteTempName(ToFsPath(kana));
-  ASSERT_EQ(::close(::open((fsRoot_ + "/" + temp).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600)), 0);
+  ASSERT_EQ(::close(::open((fsRoot_ + "/" + temp).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 01600)), 0);
   ASSERT_TRUE(WriteFileSafely(longest, "second").Ok());
   EXPECT_EQ(Bytes(longest), "second");
   EXPECT_EQ(ListFolder(root_, "*"), std::vector<std::string>{kana});
+  // A file of the user's under it stays; the next long temporary name is taken.
+  ASSERT_EQ(::close(::open((fsRoot_ + "/" + temp).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600)), 0);
+  ASSERT_TRUE(WriteFileSafely(longest, "third").Ok());
+  EXPECT_EQ(Bytes(longest), "third");
+  EXPECT_EQ(ListFolder(root_, "*").size(), 2u);
+  EXPECT_TRUE(FileExists(Path(FromFsPath(temp))));
+  ::unlink((fsRoot_ + "/" + temp).c_str());
 
   struct Row {
     std::string name;
@@ -344,6 +402,12 @@ TEST_F(SafeFilesTest, ANameOfTheLongestLegalLengthSaves) {
     EXPECT_EQ(t.substr(t.size() - 7), ".saving");
   }
   EXPECT_EQ(SafeWriteTempName("box.dvs"), "box.dvs.saving");
+  EXPECT_EQ(SafeWriteTempName("box.dvs", 12), "box.dvs.12.saving");
+  for (int attempt : {1, 99}) {
+    const std::string t = SafeWriteTempName(std::string(250, 'a'), attempt);
+    EXPECT_EQ(t.size(), 255u) << attempt;
+    EXPECT_EQ(t.substr(t.size() - 7 - std::to_string(attempt).size() - 1), "." + std::to_string(attempt) + ".saving");
+  }
   EXPECT_NE(SafeWriteTempName(a250 + "b"), SafeWriteTempName(a250 + "c"));
   // The cut never splits a character of a UTF-8 name.
   const std::string cut = SafeWriteTempName(ToFsPath(kana));
