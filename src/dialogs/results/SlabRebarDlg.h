@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "dialogs/results/ResultCommands.h"
 #include "dialogs/results/ResultDlg.h"
 #include "model/RebarRegistry.h"
 
@@ -23,6 +24,9 @@ class CSlabRebarDlg : public CBaseDlg {
   double m_dia[4]{}, m_pitch[4]{}, m_cover[4]{};
   // Side 0 left, 1 right: the side has its approach slab, so its bars are edited.
   bool m_used[2] = {true, true};
+  // What 前 and 次 post after storing as OK does: the neighbours in the results, or, opened as
+  // a screen of the conditions, the approach slabs and the support dialog.
+  int m_prevCommand = resultcmd::kUsedRebarSpan, m_nextCommand = resultcmd::kShearForce;
   CCellGridEx& Grid() { return *grid_; }
   // The list texts offered in the bar cells.
   std::vector<std::string> BarChoices() const;
