@@ -1,9 +1,11 @@
 #include "app/BoxInputRouting.h"
 
+#include <memory>
 #include <vector>
 
 #include "app/CMainFrame.h"
 #include "app/CVekDoc.h"
+#include "app/CalcCommands.h"
 #include "app/CommandHandlers.h"
 #include "dialogs/box/BoxInputCommands.h"
 #include "dialogs/box/CheckDialogCommands.h"
@@ -24,12 +26,19 @@ void InstallBoxInputCommands() {
   const std::vector<BoxCommandEntry>& sheet = RecordSheetCommandTable();
   entries.insert(entries.end(), sheet.begin(), sheet.end());
   for (const BoxCommandEntry& entry : entries) {
-    SetCommandHandler(entry.id, [run = entry.run](CMainFrame& frame) {
+    SetCommandHandler(entry.id, [id = entry.id, run = entry.run](CMainFrame& frame) {
+      // A calculation refused for this dialog's input goes on once the dialog ends with OK;
+      // 前 and 次, which also store, post their neighbour instead.
+      const int resume = TakeCalculationAfter(id);
+      auto neighbour = std::make_shared<bool>(false);
       BoxDialogHost host;
       host.doc = &frame.Document().Core();
-      host.postCommand = [&frame](int id) { frame.PostCommand(id); };
+      host.postCommand = [&frame, neighbour](int command) {
+        *neighbour = true;
+        frame.PostCommand(command);
+      };
       host.hasPath = !frame.Document().PathName().empty();
-      run(host);
+      if (run(host) == kIdOk && resume && !*neighbour) frame.PostCommand(resume);
     });
   }
 }

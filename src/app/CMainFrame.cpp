@@ -40,6 +40,12 @@ Rect ScreenWorkArea() {
   return screen ? FromQRect(screen->availableGeometry()) : Rect{0, 0, 1024, 768};
 }
 
+// The work area of the screen that holds the middle of r, else the primary screen's.
+Rect WorkAreaAt(const Rect& r) {
+  const QScreen* screen = QGuiApplication::screenAt(QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+  return screen ? FromQRect(screen->availableGeometry()) : ScreenWorkArea();
+}
+
 bool IsRecentCommand(int id) { return id >= kCmdRecentFile1 && id < kCmdRecentFile1 + 4; }
 
 // Commands that the frame itself carries out; every other command needs an installed
@@ -124,7 +130,10 @@ void CMainFrame::Build(bool withManual) {
   const int width = std::max(GetProfileInt(kFrameSection, "Width", def.Width()),
                              std::min(MenuBarWidth() + 16, screen.Width()));
   const int height = GetProfileInt(kFrameSection, "Height", def.Height());
-  SetPlacement({left, top, left + width, top + height});
+  // A placement saved on a larger screen is brought within the screen it is on (the primary
+  // one when it is on none); once shown, the window's frame is kept within it too (Show).
+  const Rect saved{left, top, left + width, top + height};
+  SetPlacement(KeepWithinArea(saved, WorkAreaAt(saved)));
 
   view_->RefreshResultTree();
   RefreshStatus();

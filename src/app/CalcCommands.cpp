@@ -29,12 +29,29 @@ namespace {
 CalculationHook g_boxHook;
 CalculationHook g_wingHook;
 
+// The command the last refusal posted, and the calculation that goes on after its dialog.
+int g_refusedFor = 0;
+struct Resume {
+  int dialog = 0, calculation = 0;
+};
+Resume g_resume;
+
 // Shows the fault's message (its field name as caption) and posts its command; returns 0.
 int Report(CalcCommandHost& host, const std::string& message, const std::string& field,
            int command) {
   ShowMessageBox(message, field, kBoxOk);
+  g_refusedFor = command;
   host.PostCommand(command);
   return 0;
+}
+
+int CalculationCommandOf(int mode) {
+  switch (mode) {
+    case CalcFullAutoRebar: return kCmdCalcAutoRebar;
+    case CalcFullUserRebar: return kCmdCalcUserRebar;
+    case CalcStressesOnly: return kCmdCalcStress;
+    default: return 0;
+  }
 }
 
 int ReportUnavailable() {
@@ -208,8 +225,21 @@ static int RunCalculation(CalcCommandHost& host, const CalculationHook& hook, in
   return 1;
 }
 
+int TakeCalculationAfter(int dialog) {
+  const int calculation = g_resume.dialog == dialog ? g_resume.calculation : 0;
+  g_resume = {};
+  return calculation;
+}
+
 int CalculateBox(CalcCommandHost& host, int mode) {
-  if (!ValidateBoxInput(host)) return 0;
+  g_resume = {};
+  g_refusedFor = 0;
+  if (!ValidateBoxInput(host)) {
+    // The approach slabs' bars are asked for by the first calculation of a design with a
+    // designed slab; once they are entered the calculation goes on without a second 計算.
+    if (g_refusedFor == kCmdSlabRebarInput) g_resume = {kCmdSlabRebarInput, CalculationCommandOf(mode)};
+    return 0;
+  }
   // These modes calculate the user's bars as they stand: each must be a bar of the table.
   if (mode == CalcFullUserRebar || mode == CalcStressesOnly) {
     CalcInputFault fault;

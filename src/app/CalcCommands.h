@@ -44,6 +44,12 @@ int ValidateWingInput(CalcCommandHost& host);
 // cover); 1 when the longitudinal analysis may run.
 int ValidateLongInput(CalcCommandHost& host);
 
+// A box calculation refused for the approach slabs' bars posts their dialog (as the screen of
+// the conditions); when that dialog then ends with OK, not left by 前 or 次, the calculation
+// that was asked for goes on.  The command to post after dialog command `dialog` ended (0:
+// none); the note is taken by the call, whatever the dialog, so it serves that one dialog only.
+int TakeCalculationAfter(int dialog);
+
 // The commands.  Each returns 1 when the calculation ran and its result flag was set.  The box
 // modes that keep the user's bars (CalcFullUserRebar, CalcStressesOnly) also refuse a bar
 // diameter outside the bar table (CheckUsedRebarSizes), naming its place.

@@ -34,6 +34,10 @@ enum CommandId : int {
   kCmdDesignOption = 32823,
   kCmdAnchorCond = 32851,
   kCmdFrameData = 32808,
+  // 踏掛版の使用鉄筋 in the conditions: the bars of 結果 > 使用鉄筋 > 踏掛版 as the screen after
+  // 踏掛版 (its 前 and 次 stay in the conditions); no menu item, posted by 次 and by a refused
+  // calculation.
+  kCmdSlabRebarInput = 32870,
   // 形状.
   kCmdRigidZone = 32777,
   kCmdMomentShift = 32801,

@@ -308,6 +308,7 @@ bool CommandRuleAllows(int id) {
     case kCmdMaxRebar: return BoxValid() && DesignCond.MaxRebarCheck > 0;
     case kCmdUplift: return BoxValid() && UpliftApplies();
     case kCmdUsedRebarSlab:
+    case kCmdSlabRebarInput:
       return DesignCond.ApproachSlabOn == 1 &&
              (ApproachSlab[0].Present == 1 || ApproachSlab[1].Present == 1);
     case kCmdUsedRebarCorner:

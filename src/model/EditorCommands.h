@@ -35,6 +35,7 @@ enum EditorCommand : int {
   kCmdSiloPressure = 32836,  // 条件 > 断面寸法 > ｻｲﾛ土圧
   kCmdWingSections = 32837,
   kCmdUsedRebarSlab = 32846,  // 使用鉄筋 > 踏掛版
+  kCmdSlabRebarInput = 32870,  // the same bars as the screen after 踏掛版 in the conditions
   kCmdDirectFound = 32847,
   kCmdWingUsedNormal = 32842,  // ｳｨﾝｸﾞ > 使用鉄筋 (常時)
 };

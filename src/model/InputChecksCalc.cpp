@@ -104,10 +104,10 @@ int CheckApproachSlabsForCalc(CalcInputFault& fault) {
     if (!present[s] || a.DesignSlab != 1) continue;
     const std::string side = s == 0 ? "左側" : "右側";
     if (!IsRebarSizeValue(a.BarDia[1]) || !(a.BarPitch[1] > 0.0))
-      return FailJoined(fault, kCmdUsedRebarSlab, side + "踏掛版の下面側使用鉄筋（径と間隔）を入力してください。",
+      return FailJoined(fault, kCmdSlabRebarInput, side + "踏掛版の下面側使用鉄筋（径と間隔）を入力してください。",
                         "踏掛版の使用鉄筋");
     if (IsForeignRebarDiameter(a.BarDia[0]))
-      return FailJoined(fault, kCmdUsedRebarSlab, side + "踏掛版の上面側使用鉄筋の径を入力し直してください。",
+      return FailJoined(fault, kCmdSlabRebarInput, side + "踏掛版の上面側使用鉄筋の径を入力し直してください。",
                         "踏掛版の使用鉄筋");
     // Bars at the concrete face (cover 0) or beyond the slab would be calculated with a
     // depth d of the whole slab or more.

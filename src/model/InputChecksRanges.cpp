@@ -240,9 +240,9 @@ int FindNonFiniteInput(std::string& field, int& command) {
       groups.push_back(Group("踏掛版形状", *v, kCmdApproachSlab));
     for (const double* v : {&slab.Impact, &slab.Surcharge, &slab.SigCa, &slab.SigSa})
       groups.push_back(Group("踏掛版設計条件", *v, kCmdApproachSlab));
-    groups.push_back(Group("踏掛版の使用鉄筋", slab.BarDia, kCmdUsedRebarSlab));
-    groups.push_back(Group("踏掛版の使用鉄筋", slab.BarPitch, kCmdUsedRebarSlab));
-    groups.push_back(Group("踏掛版の使用鉄筋", slab.BarCover, kCmdUsedRebarSlab));
+    groups.push_back(Group("踏掛版の使用鉄筋", slab.BarDia, kCmdSlabRebarInput));
+    groups.push_back(Group("踏掛版の使用鉄筋", slab.BarPitch, kCmdSlabRebarInput));
+    groups.push_back(Group("踏掛版の使用鉄筋", slab.BarCover, kCmdSlabRebarInput));
   }
   groups.push_back(Group("底版反力", optD.SlabReactionPct, kCmdDesignOption));
   groups.push_back(Group("隅角部", optD.CornerRatio, kCmdDesignOption));

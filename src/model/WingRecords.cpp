@@ -101,8 +101,12 @@ void InitWingCond(WingCondRecord& rec, int partial) {
 
 void InitDimWing(DimWingRecord& rec, int side) {
   std::memset(&rec, 0, sizeof rec);
-  rec.Dim[WingHb] = DimBox.Dim[0] + DimBox.Dim[1] + DimBox.Dim[2];
-  if (IsNexcoWing()) rec.Dim[WingTb] = side % 2 == 0 ? DimBox.Dim[6] : DimBox.Dim[7];
+  FillWingBoxDims(rec, side);
+}
+
+void FillWingBoxDims(DimWingRecord& rec, int side) {
+  if (!IsNonZero(rec.Dim[WingHb])) rec.Dim[WingHb] = DimBox.Dim[0] + DimBox.Dim[1] + DimBox.Dim[2];
+  if (IsNexcoWing() && !IsNonZero(rec.Dim[WingTb])) rec.Dim[WingTb] = side % 2 == 0 ? DimBox.Dim[6] : DimBox.Dim[7];
 }
 
 void InitWingSection(WingSectionRecord& rec, int partial) {

@@ -192,6 +192,9 @@ void InitWingCond(WingCondRecord& rec, int partial);
 // wings, Tb = DimBox dimension 6 (side mod 2 == 0, left wall) or 7 (otherwise, right wall).
 // side is the wing index 0..3.
 void InitDimWing(DimWingRecord& rec, int side);
+// The box dimensions of a wing not entered yet (0), as InitDimWing sets them, from the box as
+// it stands: a wing made before the box was entered keeps no box height of 0.
+void FillWingBoxDims(DimWingRecord& rec, int side);
 
 // partial 0: zeroes rec, then Beta 1.2.  Otherwise only ArbMoment and ArbShear become 0.
 void InitWingSection(WingSectionRecord& rec, int partial);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "model/InputLimits.h"
 #include "platform/core/NumberText.h"
@@ -246,6 +247,14 @@ int CNumEdit::OnKeyDown(int key, int modifiers) {
     target->SendMessage(kMsgCommand, MakeLong(kIdCancel, kNotifyClicked), 0);
     return 0;
   }
+  // ↑ and ↓ step an integer edit that has its spin button right after it.
+  if ((key == kKeyUp || key == kKeyDown) && kind_ == kInteger) {
+    if (CNumSpin* spin = SpinAfter()) {
+      spin->StepByKey(key == kKeyUp ? +1 : -1);
+      lastInput_ = 1;
+      return 0;
+    }
+  }
   if (key == kKeyDelete && deleteClears_) {
     text_.clear();
     dialog_->SetItemText(id_, "");
@@ -374,19 +383,30 @@ void CNumEdit::OnKillFocus(const FocusChange& to) {
     dialog_->PostMessage(UM_EDITLEAVE, static_cast<std::uintptr_t>(id_), other);
 }
 
+CNumSpin* CNumEdit::SpinAfter() const {
+  const std::vector<int> ids = dialog_->ItemIds();
+  auto it = std::find(ids.begin(), ids.end(), id_);
+  if (it == ids.end() || it + 1 == ids.end()) return nullptr;
+  return dynamic_cast<CNumSpin*>(dialog_->Handler(*(it + 1)));
+}
+
 // ---- CNumSpin -----------------------------------------------------------------------------
 
-bool CNumSpin::OnSpin(int position, int delta) {
-  (void)position;  // the spin's own position lags behind a typed value; the edit's text counts
+CNumEdit* CNumSpin::CountEdit() const {
+  // The edit is the control just before the spin in the template.
+  const std::vector<int> ids = dialog_->ItemIds();
+  auto it = std::find(ids.begin(), ids.end(), id_);
+  if (it == ids.begin() || it == ids.end()) return nullptr;
+  return dynamic_cast<CNumEdit*>(dialog_->Handler(*(it - 1)));
+}
+
+bool CNumSpin::Step(int delta) {
   int lower = 0, upper = 0;
   dialog_->SpinRange(id_, lower, upper);
   const int lo = std::min(lower, upper), hi = std::max(lower, upper);
-  // The edit is the control just before the spin in the template.
-  std::vector<int> ids = dialog_->ItemIds();
-  auto it = std::find(ids.begin(), ids.end(), id_);
-  CNumEdit* edit = nullptr;
-  if (it != ids.begin() && it != ids.end()) edit = dynamic_cast<CNumEdit*>(dialog_->Handler(*(it - 1)));
-  if (!edit) return true;
+  CNumEdit* edit = CountEdit();
+  if (!edit) return false;
+  // The spin's own position lags behind a typed value: the edit's text counts.
   const std::string shown = dialog_->ItemText(edit->GetDlgCtrlID());
   const bool empty = shown.find_first_not_of(' ') == std::string::npos;
   const int next = empty ? lo : std::clamp(std::atoi(shown.c_str()) + delta, lo, hi);
@@ -396,7 +416,24 @@ bool CNumSpin::OnSpin(int position, int delta) {
     edit->SetIntValue(next, 1);
   }
   dialog_->SetSpinPosition(id_, next);
-  return false;  // the position is set above
+  return true;
+}
+
+bool CNumSpin::OnSpin(int position, int delta) {
+  (void)position;
+  if (dialog_ && Step(delta)) {
+    const bool grid = keysTo != 0 && dialog_->IsItemEnabled(keysTo) && dialog_->IsItemVisible(keysTo);
+    if (grid) {
+      dialog_->SetFocusItem(keysTo);
+    } else if (CNumEdit* edit = CountEdit()) {
+      dialog_->SetFocusItem(edit->GetDlgCtrlID());
+    }
+  }
+  return false;  // the position is set by the step
+}
+
+void CNumSpin::StepByKey(int delta) {
+  if (dialog_) Step(delta);
 }
 
 }  // namespace vek

@@ -20,6 +20,8 @@
 
 namespace vek {
 
+class CNumSpin;
+
 class CNumEdit : public ControlHandler {
  public:
   // Attaches to the edit (or the edit part of a combo box) id of dlg and shows the text
@@ -79,6 +81,8 @@ class CNumEdit : public ControlHandler {
   // button is OK or Cancel.
   Dialog* CommandTarget(int& defaultId) const;
   bool AllowsNegative() const;
+  // The spin button right after the edit in the template, if it is a CNumSpin.
+  CNumSpin* SpinAfter() const;
 
   int decimals_ = 0;
   int width_ = 99;
@@ -100,11 +104,26 @@ class CNumEdit : public ControlHandler {
 // by one within the spin's range and shows it in the edit.  With onStep set, the dialog takes
 // the new value instead: it shows it in the edit and applies it at once, or returns false to
 // keep the value shown (the edit is not touched before, so a question the dialog asks first
-// sees the edit unchanged).
+// sees the edit unchanged).  ↑ and ↓ in the edit step as the buttons do.
+//
+// The buttons take no focus, so after a click the keyboard would stay in whatever control had
+// it, often another grid, while the count's grid paints its new current cell: digits typed
+// next would land in a field the user does not see as current.  A step applied by a click
+// therefore gives the keyboard to the control named by keysTo (the grid whose rows the count
+// gives, at its current cell), or to the count edit while that control is disabled (a count
+// of 0) or hidden, or when none is named.  A step by ↑ or ↓ leaves the keyboard in the edit.
 class CNumSpin : public ControlHandler {
  public:
   std::function<bool(int value)> onStep;
+  int keysTo = 0;
   bool OnSpin(int position, int delta) override;
+  // One step by ↑ (+1) or ↓ (-1) in the count edit.
+  void StepByKey(int delta);
+
+ private:
+  CNumEdit* CountEdit() const;
+  // The step; true when the new value was shown (and applied).
+  bool Step(int delta);
 };
 
 }  // namespace vek

@@ -293,7 +293,8 @@ void CCellGridEx::TypeChar(const std::string& ch) {
 // A '-' typed into a cell that takes no negative value: the range message of the field,
 // as the dialog's hint for the cell states it, else the range of the cell's limits.
 void CCellGridEx::RefuseNegative(int col, int row) {
-  std::string message = FieldRangeHint(*dialog_);
+  std::string message = rangeMessage_ ? rangeMessage_(col, row) : std::string();
+  if (message.empty()) message = FieldRangeHint(*dialog_);
   double lo = 0.0, hi = 0.0;
   if (message.empty() && (model_->GetColLimits(col, lo, hi) || model_->GetRowLimits(row, lo, hi)) && lo < hi) {
     // The cell's format without its '+' and width: the bounds print without the leading

@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 //
 // This header names neither Dialog.h nor GridTypes.h (their key constants clash), so a dialog
@@ -112,6 +113,11 @@ class CCellGridEx : public QWidget {
   // (column, row) after the grid took the press (an open list closed with its own text); its
   // result is not used.  An empty handler leaves such presses to the grid alone.
   void SetReadOnlyCellClick(std::function<bool(int, int)> handler) { readOnlyClick_ = std::move(handler); }
+  // The range message of cell (column, row), shown when a '-' typed into a cell that takes no
+  // negative value is refused; "" (or no function) leaves the message to the dialog's hint for
+  // the cell or to the cell's limits.  For cells whose range the limits cannot give: a factor
+  // whose 0 means "derive it" and whose colour tells the verdict.
+  void SetRangeMessage(std::function<std::string(int, int)> message) { rangeMessage_ = std::move(message); }
 
  protected:
   bool event(QEvent* e) override;
@@ -178,6 +184,7 @@ class CCellGridEx : public QWidget {
   QScrollBar* vBar_ = nullptr;
   std::unique_ptr<CDropListWnd> dropList_;
   std::function<bool(int, int)> readOnlyClick_;
+  std::function<std::string(int, int)> rangeMessage_;
   int syncing_ = 0;          // > 0 while the widget moves the focus itself
   int pendingNextControl_ = -1;  // 0 next, 1 previous, -1 none
   int wheelRest_[2] = {0, 0};    // eighths of a degree not yet turned into rows (columns)

@@ -1,7 +1,10 @@
 #include "viewer/ViewerWindow.h"
 
 #include <QAction>
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDockWidget>
 #include <QHeaderView>
 #include <QKeySequence>
@@ -35,6 +38,7 @@ namespace vek::view {
 namespace {
 
 constexpr int kGap = 12;  // pixels between pages
+constexpr const char* kPdfFilter = "PDF (*.pdf)|*.pdf||";
 
 // The text of a heading without its inline markup.
 QString PlainText(const std::string& markup) {
@@ -45,6 +49,40 @@ QString PlainText(const std::string& markup) {
 }
 
 }  // namespace
+
+std::string DefaultPdfPath(std::string_view reportPath, std::string_view homeFolder) {
+  // '/' and '.' are never the second byte of a CP932 character.
+  const std::size_t slash = reportPath.rfind('/');
+  std::string folder(slash == std::string_view::npos ? std::string_view() : reportPath.substr(0, slash + 1));
+  std::string name(slash == std::string_view::npos ? reportPath : reportPath.substr(slash + 1));
+  const std::size_t dot = name.rfind('.');
+  if (dot != std::string::npos && dot > 0) name.erase(dot);
+  if (folder.empty() || !ReportWorkFolderOf(reportPath).empty()) folder = std::string(homeFolder);
+  return JoinPath(folder, name + ".pdf");
+}
+
+void UseProgramFileChooser(QPrintDialog& dialog) {
+  // Qt's print dialog names them so in its own form.
+  auto* browse = dialog.findChild<QAbstractButton*>(QStringLiteral("fileBrowser"));
+  auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+  if (!browse || !field) return;
+  QObject::disconnect(browse, &QAbstractButton::clicked, nullptr, nullptr);
+  QObject::connect(browse, &QAbstractButton::clicked, &dialog, [&dialog, field] {
+    FileDialogRequest req;
+    req.save = true;
+    req.title = FromQString(QPrintDialog::tr("Print To File ..."));
+    req.filter = kPdfFilter;
+    req.defaultExt = "pdf";
+    req.initialPath = PathFromQString(field->text());
+    req.confirmOverwrite = false;  // the print dialog asks when it prints
+    const std::string path = AskFileName(req, &dialog);
+    if (path.empty()) return;
+    field->setText(ToQString(path));
+    // As Qt's own chooser does: a file chosen prints into it (the last printer is the file).
+    if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers")))
+      printers->setCurrentIndex(printers->count() - 1);
+  });
+}
 
 PagesWidget::PagesWidget(QWidget* parent) : QWidget(parent) {
   setAutoFillBackground(true);
@@ -229,6 +267,7 @@ bool ViewerWindow::OpenReport(std::string_view path) {
     if (HoldReportWorkFolder(folder, static_cast<long>(::getpid()))) workFolder_ = folder;
   }
   report_ = std::move(report);
+  reportPath_ = std::string(path);
   layout_ = LayoutReport(report_->doc, ViewerMetrics(), report_->figures);
   pages_->SetReport(&layout_, &report_->figures);
   setWindowTitle(ToQString(report_->title) + QStringLiteral(" - vekview"));
@@ -350,12 +389,17 @@ void ViewerWindow::onOpen() {
   if (!path.empty()) OpenReport(path);
 }
 
+std::string ViewerWindow::PdfStartPath() const {
+  return report_ ? DefaultPdfPath(reportPath_, PathFromQString(QDir::homePath())) : std::string();
+}
+
 void ViewerWindow::onExportPdf() {
   if (!report_) return;
   FileDialogRequest req;
   req.save = true;
-  req.filter = "PDF (*.pdf)|*.pdf||";
+  req.filter = kPdfFilter;
   req.defaultExt = "pdf";
+  req.initialPath = PdfStartPath();
   const std::string path = AskFileName(req);
   if (!path.empty()) ExportPdf(path);
 }
@@ -365,7 +409,10 @@ void ViewerWindow::onPrint() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setFullPage(true);
   printer.setFromTo(1, static_cast<int>(layout_.pages.size()));
+  // Printed into a file, the report keeps its name.
+  printer.setDocName(ToQString(report_->title));
   QPrintDialog dialog(&printer, this);
+  UseProgramFileChooser(dialog);
   if (dialog.exec() != QDialog::Accepted) return;
   int from = printer.fromPage(), to = printer.toPage();
   if (from <= 0) from = 1;

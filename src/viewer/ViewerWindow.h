@@ -14,6 +14,7 @@
 
 class QLineEdit;
 class QListWidget;
+class QPrintDialog;
 class QTreeWidget;
 class QScrollArea;
 class QLabel;
@@ -21,6 +22,16 @@ class QLabel;
 namespace vek::view {
 
 class PagePainter;
+
+// The PDF a report is exported to unless the user names another: the report's name with
+// ".pdf", in the report's folder; for a report shown from a report run's work folder, which
+// goes when the viewer ends, in homeFolder instead.  Paths are CP932.
+std::string DefaultPdfPath(std::string_view reportPath, std::string_view homeFolder);
+
+// Makes the "…" of Qt's print dialog (the file printed into) open the program's file dialog,
+// the one of 開く and PDF出力, in place of Qt's own chooser; the chosen file goes into the
+// dialog's file field.  Call before the dialog is shown.
+void UseProgramFileChooser(QPrintDialog& dialog);
 
 // The column of pages.
 class PagesWidget : public QWidget {
@@ -87,6 +98,8 @@ class ViewerWindow : public QMainWindow {
   bool FindNext(const QString& text);
   int FoundPage() const { return findPage_; }
   bool ExportPdf(std::string_view path);
+  // The file PDF出力 offers first (DefaultPdfPath of the report shown; "" without one).
+  std::string PdfStartPath() const;
 
  private slots:
   void onOpen();
@@ -105,6 +118,7 @@ class ViewerWindow : public QMainWindow {
   void UpdatePageCounter();
 
   std::unique_ptr<LoadedReport> report_;
+  std::string reportPath_;  // the file of the report shown (CP932)
   ReportLayout layout_;
   PagesWidget* pages_ = nullptr;
   QScrollArea* scroll_ = nullptr;

@@ -237,6 +237,14 @@ class BarlessVariantsTest : public ShellTest {
     for (const std::string& path : {run.JoinedReport, sheet.JoinedReport}) {
       std::string bytes;
       EXPECT_TRUE(ReadFile(path, bytes)) << path;
+      // The figures are named with the run's folder, whose random name may hold "OK": it is
+      // no text of the report.
+      for (std::string runFolder : {run.Folder, sheet.Folder}) {
+        while (!runFolder.empty() && runFolder.back() == '/') runFolder.pop_back();
+        if (runFolder.empty()) continue;
+        for (std::size_t at = bytes.find(runFolder); at != std::string::npos; at = bytes.find(runFolder, at))
+          bytes.erase(at, runFolder.size());
+      }
       text += bytes;
       // With VEK_SCREENSHOTS the reports are kept to be rendered (vekview --pdf).
       if (const char* folder = std::getenv("VEK_SCREENSHOTS"); folder && *folder) {

@@ -6,7 +6,11 @@
 #include "app/CVekDoc.h"
 #include "app/CommandIds.h"
 #include "dialogs/box/BoxCommands.h"
+#include "dialogs/box/ApproachSlabDlg.h"
 #include "dialogs/box/DesignCondDlg.h"
+#include "dialogs/box/DirectFoundationDlg.h"
+#include "dialogs/results/SlabRebarDlg.h"
+#include "model/ApproachSlab.h"
 #include "model/ResultFlags.h"
 
 namespace vek::test {
@@ -32,6 +36,46 @@ TEST_F(BoxInputRoutingTest, DialogCommandNumbersMatchTheMenu) {
   EXPECT_EQ(boxcmd::kFrameData, kCmdFrameData);
   EXPECT_EQ(boxcmd::kScaling, kCmdScaling);
   EXPECT_EQ(boxcmd::kWingScaling, kCmdWingScaling);
+  EXPECT_EQ(boxcmd::kSlabRebar, kCmdSlabRebarInput);
+}
+
+// A designed approach slab needs its bars: they follow 踏掛版 in the conditions, their 前 leads
+// back and their 次 on to the support dialog, whose 前 comes to them again.  Without a designed
+// slab 踏掛版 leads to the support dialog at once.
+TEST_F(BoxInputRoutingTest, TheBarsOfADesignedApproachSlabFollowTheApproachSlabs) {
+  const double dims[] = {0.4, 3.0, 0.4, 3.0, 0, 0, 0.4, 0.4};
+  for (int i = 0; i < 8; ++i) DimBox.Dim[i] = dims[i];
+  UpdateAxisSpans(DimBox, 1);
+  DesignCond.ApproachSlabOn = 1;
+  InitApproachSlab(ApproachSlab[0], kApproachSlabReset);
+  ApproachSlabRecord& a = ApproachSlab[0];
+  a.L0 = 5.0, a.SeatLen = 0.6, a.SlabThick = 0.4, a.SeatH1 = 0.3, a.LiveKind = 1;
+  a.BarDia[1] = 16, a.BarPitch[1] = 250;
+  ApproachSlab[1].Present = 0;
+  CMainFrame frame;
+  frame.Build(false);
+  InstallBoxInputCommands();
+  for (const bool designed : {true, false}) {
+    ApproachSlab[0].DesignSlab = designed ? 1 : 0;
+    // The buttons pressed in turn, one per dialog opened.
+    std::vector<int> buttons = designed ? std::vector<int>{IdcSlabNext, IdcSlabRebarPrev, IdcSlabNext, IdcSlabRebarNext,
+                                                           IdcFoundPrev, kIdCancel}
+                                        : std::vector<int>{IdcSlabNext, kIdCancel};
+    std::vector<std::string> opened;
+    SetModalHook([&](Dialog& d) {
+      opened.push_back(d.Template().title);
+      if (opened.size() <= buttons.size()) d.PressButton(buttons[opened.size() - 1]);
+      return kIdCancel;
+    });
+    frame.InvokeCommand(kCmdDimApproachSlab);
+    for (int round = 0; round < 8; ++round) DispatchPostedMessages();
+    SetModalHook({});
+    const std::vector<std::string> expected =
+        designed ? std::vector<std::string>{"踏掛版", "踏掛版の使用鉄筋", "踏掛版", "踏掛版の使用鉄筋",
+                                            "支持条件（直接基礎）", "踏掛版の使用鉄筋"}
+                 : std::vector<std::string>{"踏掛版", "支持条件（直接基礎）"};
+    EXPECT_EQ(opened, expected) << designed;
+  }
 }
 
 // The menu command opens the dialog over the document's records; 次 posts the next screen,

@@ -7,8 +7,11 @@
 #include <iterator>
 
 #include "ShellTestSupport.h"
+#include "app/BoxInputRouting.h"
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
+#include "dialogs/results/SlabRebarDlg.h"
+#include "model/ApproachSlab.h"
 #include "model/InputChecks.h"
 #include "model/LongData.h"
 #include "model/RebarArrange.h"
@@ -172,6 +175,78 @@ TEST_F(CalcCommandsTest, FailedCheckFromTheMenuOpensTheDialogAfterTheMessage) {
   DispatchPostedMessages();
   EXPECT_EQ(opened, 1);
   EXPECT_EQ(ResultFlags.BoxResultsValid, 0);
+}
+
+// A designed left approach slab (5.0 m on a 0.6 m seat, 0.4 m thick) with every value but its
+// bars.
+void DesignLeftSlabWithoutBars() {
+  DesignCond.ApproachSlabOn = 1;
+  InitApproachSlab(ApproachSlab[0], kApproachSlabReset);
+  ApproachSlabRecord& a = ApproachSlab[0];
+  a.L0 = 5.0, a.SeatLen = 0.6, a.SlabThick = 0.4, a.SeatH1 = 0.3, a.LiveKind = 1;
+  ApproachSlab[1].Present = 0;
+}
+
+// The first calculation of a design with a designed approach slab is refused until the slab's
+// bars are entered.  The refusal opens their dialog; OK there goes on with the calculation
+// that was asked for, in its mode.  Cancel, and 次 (which stores and opens the next screen of
+// the conditions), do not calculate; nor does a later OK of the dialog opened from the menu.
+TEST_F(CalcCommandsTest, OkOfTheSlabBarsARefusalOpenedGoesOnWithTheCalculation) {
+  InstallBoxInputCommands();
+  std::vector<int> modes;
+  SetBoxCalculationHook([&](int mode, std::string&) {
+    modes.push_back(mode);
+    return true;
+  });
+  DesignLeftSlabWithoutBars();
+  CMainFrame frame;
+  frame.Build(false);
+  const struct {
+    const char* what;
+    int button;  // pressed in the bars' dialog after the left lower bar is chosen
+    bool calculated;
+    const char* next;  // the dialog opened after it ("": none)
+  } cases[] = {
+      {"cancel", kIdCancel, false, ""},
+      {"next", IdcSlabRebarNext, false, "支持条件（直接基礎）"},
+      {"ok", kIdOk, true, ""},
+  };
+  for (const auto& c : cases) {
+    ApproachSlab[0].BarDia[1] = 0, ApproachSlab[0].BarPitch[1] = 0;
+    modes.clear();
+    boxes_->Clear();
+    std::vector<std::string> opened;
+    SetModalHook([&](Dialog& d) {
+      opened.push_back(d.Template().title);
+      if (auto* bars = dynamic_cast<CSlabRebarDlg*>(&d)) {
+        bars->Grid().Model().SetCellText(2, 3, "16@250");
+        bars->PressButton(c.button);
+      }
+      return kIdCancel;
+    });
+    frame.InvokeCommand(kCmdCalcAutoRebar);
+    EXPECT_NE(boxes_->LastText().find("左側踏掛版の下面側使用鉄筋（径と間隔）を入力してください。"), std::string::npos) << c.what;
+    DispatchPostedMessages();
+    SetModalHook({});
+    std::vector<std::string> expected = {"踏掛版の使用鉄筋"};
+    if (*c.next) expected.push_back(c.next);
+    EXPECT_EQ(opened, expected) << c.what;
+    EXPECT_EQ(modes, c.calculated ? std::vector<int>{CalcFullAutoRebar} : std::vector<int>{}) << c.what;
+    EXPECT_EQ(ResultFlags.BoxResultsValid, c.calculated ? 1 : 0) << c.what;
+    EXPECT_EQ(boxes_->Shown().size(), 1u) << c.what;  // the refusal alone
+  }
+  EXPECT_DOUBLE_EQ(ApproachSlab[0].BarDia[1], 16.0);
+  EXPECT_DOUBLE_EQ(ApproachSlab[0].BarPitch[1], 250.0);
+
+  modes.clear();
+  SetModalHook([](Dialog& d) {
+    d.PressButton(kIdOk);
+    return kIdOk;
+  });
+  frame.InvokeCommand(kCmdUsedRebarSlab);
+  DispatchPostedMessages();
+  SetModalHook({});
+  EXPECT_TRUE(modes.empty());
 }
 
 TEST_F(CalcCommandsTest, WingCalculationWithoutWings) {

@@ -129,6 +129,21 @@ TEST_F(StartUpTest, PlacementIsRestoredAndSavedOnlyInTheNormalState) {
   }
 }
 
+// A placement saved on a larger screen (288, 250, 1024 x 700 from a 1280 x 1024 desktop) is
+// restored within this screen's work area, not partly off it.
+TEST_F(StartUpTest, APlacementSavedOnALargerScreenIsRestoredWithinThisOne) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  WriteProfileInt("FrameSize", "Left", screen.left() + screen.width() - 200);
+  WriteProfileInt("FrameSize", "Top", screen.top() + screen.height() - 100);
+  WriteProfileInt("FrameSize", "Width", std::min(1024, screen.width()));
+  WriteProfileInt("FrameSize", "Height", std::min(700, screen.height()));
+  auto frame = StartVek({});
+  const QRect placed(frame->Widget()->pos(), frame->Widget()->size());
+  EXPECT_TRUE(screen.contains(placed)) << placed.x() << "," << placed.y() << " " << placed.width() << "x"
+                                       << placed.height();
+  EXPECT_EQ(frame->Widget()->size(), QSize(std::min(1024, screen.width()), std::min(700, screen.height())));
+}
+
 TEST_F(StartUpTest, TheFirstStartShowsTheWholeMenuBar) {
   auto frame = StartVek({});
   const QSize size = frame->Widget()->size();

@@ -293,16 +293,25 @@ TEST_F(ApproachSlabDlgTest, LabelsFollowTheRowAndSelectIt) {
   });
 }
 
+// 次 leads to the support dialog of the support type, or first to the slabs' bars when a slab
+// is designed (as the dialog leaves it: "踏掛版設計" set to "しない" here).
 TEST_F(ApproachSlabDlgTest, NeighboursAndLayout) {
   struct Case {
     int support;
+    bool designed;
     int next;
-  } cases[] = {{0, boxcmd::kDirectFound}, {1, boxcmd::kGroundSpring}, {2, boxcmd::kSupportSpring}};
+  } cases[] = {{0, false, boxcmd::kDirectFound}, {1, false, boxcmd::kGroundSpring},
+               {2, false, boxcmd::kSupportSpring}, {1, true, boxcmd::kSlabRebar}};
   for (const Case& c : cases) {
     DesignCond.SupportType = c.support;
+    ApproachSlab[0].DesignSlab = ApproachSlab[1].DesignSlab = 1;
     posted.clear();
-    RunDialog<CApproachSlabDlg>(RunApproachSlabCommand, [](CApproachSlabDlg& d) { d.PressButton(IdcSlabNext); });
-    EXPECT_EQ(posted, std::vector<int>{c.next});
+    RunDialog<CApproachSlabDlg>(RunApproachSlabCommand, [&](CApproachSlabDlg& d) {
+      if (!c.designed)
+        for (int side = 0; side < 2; ++side) d.CondGrid().Model().SetCellText(kSlabCondCol[side], 4, "しない");
+      d.PressButton(IdcSlabNext);
+    });
+    EXPECT_EQ(posted, std::vector<int>{c.next}) << c.support << " " << c.designed;
   }
   posted.clear();
   RunDialog<CApproachSlabDlg>(RunApproachSlabCommand, [](CApproachSlabDlg& d) { d.PressButton(IdcSlabPrev); });

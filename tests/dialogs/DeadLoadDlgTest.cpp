@@ -101,8 +101,9 @@ TEST_F(DeadLoadDlgTest, TheSpinChangesTheRowsAtOnceAndAsksBeforeDroppingALoad) {
   RunDialog<CDeadLoadDlg>(RunArbDeadLoadCommand, [this](CDeadLoadDlg& d) {
     CDeadLoadSheet& s = d.Sheet(0);
     s.SetFocusItem(IdcDeadCount);
-    s.ClickSpin(IdcDeadSpin, +1);
+    ClickSpinArrow(s, IdcDeadSpin, true);
     EXPECT_EQ(s.ItemText(IdcDeadCount), "3");
+    EXPECT_EQ(s.FocusItem(), IdcDeadGrid);  // the keyboard follows to the grid's current cell
     EXPECT_EQ(s.AppliedCount(), 3);
     EXPECT_EQ(Cell(s, 0, 2), "3");
     s.ClickSpin(IdcDeadSpin, -1);  // the new load holds nothing: no question

@@ -84,11 +84,16 @@ TEST_F(GroundSpringDlgTest, ResetThenOkIsRefusedAndUnchangedOkKeepsResults) {
 }
 
 TEST_F(GroundSpringDlgTest, ChainFollowsTheConditions) {
+  // With approach slabs the screen before is theirs, or their bars' when a slab is designed.
   struct Case {
-    int approach, silo, prev;
-  } cases[] = {{1, 0, boxcmd::kApproachSlab}, {0, 1, boxcmd::kSiloPressure}, {0, 0, boxcmd::kDimBox}};
+    int approach, designed, silo, prev;
+  } cases[] = {{1, 0, 0, boxcmd::kApproachSlab},
+               {1, 1, 0, boxcmd::kSlabRebar},
+               {0, 0, 1, boxcmd::kSiloPressure},
+               {0, 0, 0, boxcmd::kDimBox}};
   for (const Case& c : cases) {
     DesignCond.ApproachSlabOn = c.approach;
+    for (ApproachSlabRecord& slab : ApproachSlab) slab.DesignSlab = c.designed;
     DesignCond.SiloPressureOn = c.silo;
     posted.clear();
     RunDialog<CGroundSpringDlg>(RunGroundSpringCommand, [](CGroundSpringDlg& d) { d.PressButton(IdcSpringPrev); });

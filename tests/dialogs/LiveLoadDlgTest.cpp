@@ -268,8 +268,9 @@ TEST_F(LiveLoadDlgTest, TheSpinChangesTheRowsAtOnceAndAsksBeforeHidingAWheel) {
   RunDialog<CLiveLoadDlg>(RunLiveLoadCommand, [this](CLiveLoadDlg& d) {
     CLiveLoadSheet& p = d.Page(0);
     SetCount(d, 0, "3");
-    p.ClickSpin(IdcLiveSpin, +1);
+    ClickSpinArrow(p, IdcLiveSpin, true);
     EXPECT_EQ(p.ItemText(IdcLiveCount), "4");
+    EXPECT_EQ(p.FocusItem(), IdcLiveGrid);  // the keyboard follows to the grid's current cell
     EXPECT_EQ(p.AppliedCount(), 4);
     EXPECT_EQ(Model(d, 0).CellText(0, 3 + 3), "4");
     p.ClickSpin(IdcLiveSpin, -1);  // the new wheels hold nothing: no question

@@ -175,9 +175,10 @@ TEST_F(LoadCaseDlgTest, TheSpinAddsAndRemovesTheColumnAtOnce) {
   RunDialog<CLoadCaseDlg>(RunLoadCaseCommand, [](CLoadCaseDlg& d) {
     EXPECT_EQ(Cell(d, 3, 0), "");
     d.SetFocusItem(IdcCaseCount);
-    d.ClickSpin(IdcCaseSpin, +1);
+    ClickSpinArrow(d, IdcCaseSpin, true);
     EXPECT_EQ(d.ItemText(IdcCaseCount), "3");
-    EXPECT_NE(Cell(d, 3, 0), "");  // case 3 is shown while the focus stays in the edit
+    EXPECT_NE(Cell(d, 3, 0), "");  // case 3 is shown at once
+    EXPECT_EQ(d.FocusItem(), IdcCaseGrid);  // the keyboard follows to the grid's current cell
     EXPECT_EQ(Cell(d, 3, 1), "○");
     d.ClickSpin(IdcCaseSpin, -1);
     d.ClickSpin(IdcCaseSpin, -1);

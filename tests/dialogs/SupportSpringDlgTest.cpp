@@ -192,8 +192,9 @@ TEST_F(SupportSpringDlgTest, TheSpinChangesTheRowsAtOnceAndAsksBeforeDroppingAPi
   RunDialog<CSupportSpringDlg>(RunSupportSpringCommand, [this](CSupportSpringDlg& d) {
     d.SetFocusItem(IdcPileCount);
     d.SetItemText(IdcPileCount, "4");  // typed: the spin goes on from 4
-    d.ClickSpin(IdcPileSpin, +1);
+    ClickSpinArrow(d, IdcPileSpin, true);
     EXPECT_EQ(d.ItemText(IdcPileCount), "5");
+    EXPECT_EQ(d.FocusItem(), IdcPileGrid);  // the keyboard follows to the grid's current cell
     EXPECT_EQ(d.AppliedCount(), 5);
     EXPECT_EQ(d.Grid().Model().CellText(0, kRow1 + 4), "5");
     EXPECT_EQ(d.Grid().Model().IsEditableCell(1, kRow1 + 4), 1);

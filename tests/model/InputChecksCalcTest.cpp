@@ -198,17 +198,17 @@ TEST_F(CalcChecks, EachFaultOpensItsEditor) {
          DesignCond.ApproachSlabOn = 1; ApproachSlab[0].Present = 0;
          ApproachSlab[1].L0 = 5.0; ApproachSlab[1].SeatLen = 0.6; ApproachSlab[1].SlabThick = 0.4; ApproachSlab[1].SeatH1 = 0.3;
          ApproachSlab[1].LiveKind = 2; ApproachSlab[1].BarDia[0] = 16; ApproachSlab[1].BarPitch[0] = 250;
-       }, 32846, Joined("右側踏掛版の下面側使用鉄筋（径と間隔）を入力してください。")},
+       }, 32870, Joined("右側踏掛版の下面側使用鉄筋（径と間隔）を入力してください。")},
       {"designed slab with a bar size that does not exist", [] {
          DesignCond.ApproachSlabOn = 1; ApproachSlab[1].Present = 0;
          ApproachSlab[0].L0 = 5.0; ApproachSlab[0].SeatLen = 0.6; ApproachSlab[0].SlabThick = 0.4; ApproachSlab[0].SeatH1 = 0.3;
          ApproachSlab[0].LiveKind = 1; ApproachSlab[0].BarDia[1] = 15; ApproachSlab[0].BarPitch[1] = 250;
-       }, 32846, Joined("左側踏掛版の下面側使用鉄筋（径と間隔）を入力してください。")},
+       }, 32870, Joined("左側踏掛版の下面側使用鉄筋（径と間隔）を入力してください。")},
       {"designed slab with a spacing but no diameter", [] {
          DesignCond.ApproachSlabOn = 1; ApproachSlab[1].Present = 0;
          ApproachSlab[0].L0 = 5.0; ApproachSlab[0].SeatLen = 0.6; ApproachSlab[0].SlabThick = 0.4; ApproachSlab[0].SeatH1 = 0.3;
          ApproachSlab[0].LiveKind = 1; ApproachSlab[0].BarDia[1] = 0; ApproachSlab[0].BarPitch[1] = 250;
-       }, 32846, Joined("左側踏掛版の下面側使用鉄筋（径と間隔）を入力してください。")},
+       }, 32870, Joined("左側踏掛版の下面側使用鉄筋（径と間隔）を入力してください。")},
       {"Qa -1", [] { DirectFound.BearingCheck = 1; DirectFound.Qa = -1; }, 32847,
        Joined("許容鉛直支持力を0.0 ～ 999999.9 の範囲で入力してください。 ")},
       {"bad load in the second set", [] { ArbDeadLoad[1].Count = 1; ArbDeadLoad[1].Member[0] = 0; ArbDeadLoad[1].Direction[0] = 3; },
@@ -255,8 +255,8 @@ TEST_F(CalcChecks, EachFaultOpensItsEditor) {
       {"designed slab with an upper bar size that does not exist", [] {
          DesignedLeftSlab();
          ApproachSlab[0].BarDia[0] = -13; ApproachSlab[0].BarPitch[0] = 250;
-       }, 32846, Joined("左側踏掛版の上面側使用鉄筋の径を入力し直してください。")},
-      {"designed slab with a lower bar of 1e300", [] { DesignedLeftSlab(); ApproachSlab[0].BarDia[1] = 1e300; }, 32846,
+       }, 32870, Joined("左側踏掛版の上面側使用鉄筋の径を入力し直してください。")},
+      {"designed slab with a lower bar of 1e300", [] { DesignedLeftSlab(); ApproachSlab[0].BarDia[1] = 1e300; }, 32870,
        Joined("左側踏掛版の下面側使用鉄筋（径と間隔）を入力してください。")},
   };
   for (const Case& c : cases) {
@@ -537,7 +537,7 @@ TEST_F(CalcChecks, ValuesNoEditorAcceptsAreRefusedWithTheEditorsText) {
       {"automatic spacing NaN", [&] { RebarArrange.AutoPitch = nan; }, 32802, notNumber("鉄筋間隔"), "鉄筋間隔"},
       {"moment shift NaN", [&] { DimBox.MomentShift[3] = nan; }, 32822, notNumber("モーメントシフト量"),
        "モーメントシフト量"},
-      {"upper bar of a slab NaN", [&] { ApproachSlab[1].BarDia[0] = nan; }, 32846, notNumber("踏掛版の使用鉄筋"),
+      {"upper bar of a slab NaN", [&] { ApproachSlab[1].BarDia[0] = nan; }, 32870, notNumber("踏掛版の使用鉄筋"),
        "踏掛版の使用鉄筋"},
   };
   for (const Case& c : cases) {

@@ -414,6 +414,47 @@ TEST_F(CNumEditTest, SpinStepsFromTheValueShownAndADialogMayRefuseTheStep) {
   EXPECT_EQ(d->ItemText(kIdC), "1");
 }
 
+// The arrows take no focus: a step they apply gives the keyboard to the control the spin
+// names (the count's grid, here edit B), so digits typed next land in the field it shows as
+// current, not in the field that had the keyboard; while that control is disabled, and with
+// none named, the count edit takes it.  ↑ and ↓ in the count edit step as the arrows do and
+// leave the keyboard there; a refused step moves nothing.
+TEST_F(CNumEditTest, ASpinClickGivesTheKeyboardToTheCountsControlAndArrowKeysStep) {
+  d->c.SetInt(3, "%2d", 0, 9, nullptr);
+  d->SetSpinRange(kIdSpin, 0, 9);
+  d->spin.keysTo = kIdB;
+  d->SetFocusItem(kIdA);
+  test::ClickSpinArrow(*d, kIdSpin, true);
+  EXPECT_EQ(d->ItemText(kIdC), "4");
+  EXPECT_EQ(d->FocusItem(), kIdB);
+  d->EnableItem(kIdB, false);
+  d->SetFocusItem(kIdA);
+  test::ClickSpinArrow(*d, kIdSpin, false);
+  EXPECT_EQ(d->ItemText(kIdC), "3");
+  EXPECT_EQ(d->FocusItem(), kIdC);
+  d->EnableItem(kIdB, true);
+  d->spin.keysTo = 0;
+  d->SetFocusItem(kIdA);
+  test::ClickSpinArrow(*d, kIdSpin, true);
+  EXPECT_EQ(d->FocusItem(), kIdC);
+
+  d->spin.keysTo = kIdB;
+  d->SetFocusItem(kIdC);
+  d->PressKey(kKeyUp);
+  d->PressKey(kKeyUp);
+  EXPECT_EQ(d->ItemText(kIdC), "6");
+  d->PressKey(kKeyDown);
+  EXPECT_EQ(d->ItemText(kIdC), "5");
+  EXPECT_EQ(d->SpinPosition(kIdSpin), 5);
+  EXPECT_EQ(d->FocusItem(), kIdC);
+
+  d->spin.onStep = [](int) { return false; };
+  d->SetFocusItem(kIdA);
+  test::ClickSpinArrow(*d, kIdSpin, true);
+  EXPECT_EQ(d->ItemText(kIdC), "5");
+  EXPECT_EQ(d->FocusItem(), kIdA);
+}
+
 // A '-' typed into a field that takes no negative value is refused with the field's range
 // message: its own range check's message with a caption; without a caption (a count its
 // dialog checks), the dialog's hint for it when that states the range.  A field that takes

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QLineEdit>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -32,6 +34,7 @@
 #include "platform/core/Folders.h"
 #include "platform/core/WriteFaults.h"
 #include "platform/gui/Application.h"
+#include "platform/gui/FileDialogs.h"
 #include "platform/gui/QtBridge.h"
 #include "report/ReportRun.h"
 #include "viewer/PdfExport.h"
@@ -318,6 +321,55 @@ TEST_F(Viewer, ThePrintDialogSpeaksJapanese) {
     EXPECT_FALSE(texts.contains(QString::fromLatin1(english))) << english;
   EXPECT_TRUE(texts.contains(ToQString("両面印刷")));
   for (const QString& t : texts) EXPECT_FALSE(t.startsWith(QStringLiteral("Specify pages"))) << t.toStdString();
+}
+
+// The print dialog's "…" (the file printed into) opens the program's file dialog, as 開く and
+// PDF出力 do, not Qt's own chooser (English dates, 不明 types): a save dialog for PDF files that
+// starts from the file named in the field, whose choice goes back into the field.
+TEST_F(Viewer, ThePrintDialogsFileButtonOpensTheProgramsFileDialog) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(QStringLiteral("sample.out"));
+  QPrintDialog dialog(&printer);
+  UseProgramFileChooser(dialog);
+  auto* browse = dialog.findChild<QAbstractButton*>(QStringLiteral("fileBrowser"));
+  auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+  ASSERT_NE(browse, nullptr);
+  ASSERT_NE(field, nullptr);
+  field->setText(QStringLiteral("/tmp/start.pdf"));
+  std::vector<FileDialogRequest> asked;
+  SetFileDialogResponder([&](const FileDialogRequest& r) {
+    asked.push_back(r);
+    return std::string("/tmp/chosen.pdf");
+  });
+  browse->click();
+  SetFileDialogResponder({});
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_TRUE(asked[0].save);
+  EXPECT_FALSE(asked[0].confirmOverwrite);  // the print dialog asks itself
+  EXPECT_EQ(asked[0].filter, "PDF (*.pdf)|*.pdf||");
+  EXPECT_EQ(asked[0].initialPath, "/tmp/start.pdf");
+  EXPECT_EQ(field->text(), QStringLiteral("/tmp/chosen.pdf"));
+}
+
+// PDF出力 starts with the report's name, beside the report; a name without a folder starts
+// in the home folder.
+TEST_F(Viewer, PdfExportStartsWithTheReportsName) {
+  EXPECT_EQ(DefaultPdfPath("/data/work/culvert.out", "/home/u"), "/data/work/culvert.pdf");
+  EXPECT_EQ(DefaultPdfPath("/data/box.v2.rlb", "/home/u"), "/data/box.v2.pdf");
+  EXPECT_EQ(DefaultPdfPath("culvert.out", "/home/u/"), "/home/u/culvert.pdf");
+  ViewerWindow w;
+  ASSERT_TRUE(w.OpenReport(kSample));
+  std::vector<FileDialogRequest> asked;
+  SetFileDialogResponder([&](const FileDialogRequest& r) {
+    asked.push_back(r);
+    return std::string();  // cancelled
+  });
+  for (QAction* a : w.findChildren<QAction*>())
+    if (a->text() == ToQString("PDF出力")) a->trigger();
+  SetFileDialogResponder({});
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_TRUE(asked[0].save);
+  EXPECT_EQ(asked[0].initialPath, std::string(VEK_TEST_DATA "/viewer/sample.pdf"));
 }
 
 #ifdef VEKVIEW_PROGRAM

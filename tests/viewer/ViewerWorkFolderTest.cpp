@@ -3,6 +3,7 @@
 // and a folder whose marker is a link stay as they are, with everything in them.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QProcess>
 #include <QString>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "platform/core/ReportWorkFolders.h"
 #include "platform/core/RunTempFolder.h"
 #include "platform/gui/Application.h"
+#include "platform/gui/QtBridge.h"
 #include "viewer/ViewerWindow.h"
 
 namespace vek::view {
@@ -50,6 +52,15 @@ class ViewerWorkFolder : public ::testing::Test {
   std::unique_ptr<test::RunTempFolder> tmp_;
   std::string temp_;
 };
+
+// PDF出力 of a report shown from a run's folder, which goes with the window, starts in the home
+// folder under the report's name.
+TEST_F(ViewerWorkFolder, APdfOfARunsReportStartsInTheHomeFolder) {
+  const std::string folder = Run();
+  ViewerWindow w;
+  ASSERT_TRUE(w.OpenReport(JoinPath(folder, "sample.out")));
+  EXPECT_EQ(w.PdfStartPath(), JoinPath(PathFromQString(QDir::homePath()), "sample.pdf"));
+}
 
 // A report shown from a report run's work folder keeps the folder while it is shown; the
 // folder goes when the window closes.

@@ -89,7 +89,10 @@ CApproachSlabDlg::~CApproachSlabDlg() {
 }
 
 int CApproachSlabDlg::PrevCommand() { return boxcmd::kDimBox; }
-int CApproachSlabDlg::NextCommand() { return boxcmd::SupportDialogCommand(GetSupportType()); }
+// A designed slab needs its bars before the box can be calculated: they come next.
+int CApproachSlabDlg::NextCommand() {
+  return boxcmd::SlabBarsFollow(m_data) ? boxcmd::kSlabRebar : boxcmd::SupportDialogCommand(GetSupportType());
+}
 
 void CApproachSlabDlg::OnInitDialog() {
   CBoxInputDlg::OnInitDialog();

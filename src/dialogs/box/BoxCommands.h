@@ -3,6 +3,8 @@
 // (app/CommandIds.h); a test of the application keeps the two in step.
 #pragma once
 
+#include "model/ApproachSlab.h"
+
 namespace vek::boxcmd {
 
 constexpr int kDesignCond = 32819;
@@ -22,6 +24,9 @@ constexpr int kAnchorCond = 32851;
 constexpr int kFrameData = 32808;
 constexpr int kScaling = 32818;
 constexpr int kWingScaling = 32835;
+// The approach slabs' bars as a screen of the conditions (the dialog of 結果 > 使用鉄筋 > 踏掛版
+// with its 前 and 次 in this chain).
+constexpr int kSlabRebar = 32870;
 
 // The support dialog of a support type: 0 direct foundation, 1 ground springs, 2 support
 // springs (any other type: the direct foundation).
@@ -29,8 +34,11 @@ int SupportDialogCommand(int supportType);
 // The screen after the section dimensions: the approach slabs when present, else the silo
 // earth pressure when it is calculated, else the support dialog of the current data.
 int AfterDimensionsCommand();
-// The screen before the support dialogs: the approach slabs, the silo earth pressure or the
-// section dimensions, by the same rule.
+// The screen before the support dialogs: the approach slabs (their bars when a slab is
+// designed), the silo earth pressure or the section dimensions, by the same rule.
 int BeforeSupportCommand();
+// Whether the approach slabs' bars follow the approach slabs in the chain: approach slabs
+// designed (field 1 of the design conditions) and a present slab designed among slabs.
+bool SlabBarsFollow(const ApproachSlabRecord (&slabs)[kApproachSlabSides]);
 
 }  // namespace vek::boxcmd

@@ -27,8 +27,15 @@ int AfterDimensionsCommand() {
   return SupportDialogCommand(GetSupportType());
 }
 
+bool SlabBarsFollow(const ApproachSlabRecord (&slabs)[kApproachSlabSides]) {
+  if (DesignCond.ApproachSlabOn != 1) return false;
+  for (const ApproachSlabRecord& slab : slabs)
+    if (slab.Present == 1 && slab.DesignSlab == 1) return true;
+  return false;
+}
+
 int BeforeSupportCommand() {
-  if (DesignCond.ApproachSlabOn != 0) return kApproachSlab;
+  if (DesignCond.ApproachSlabOn != 0) return SlabBarsFollow(ApproachSlab) ? kSlabRebar : kApproachSlab;
   if (DesignCond.SiloPressureOn == 1) return kSiloPressure;
   return kDimBox;
 }

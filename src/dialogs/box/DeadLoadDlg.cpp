@@ -118,6 +118,7 @@ void CDeadLoadSheet::OnInitDialog() {
     EnableRowButtons();
     return true;
   };
+  spin_->keysTo = IdcDeadGrid;
   SetSpinPosition(IdcDeadSpin, m_data.Count);
   name_ = std::make_unique<CTextEdit>();
   name_->Attach(*this, IdcDeadName);

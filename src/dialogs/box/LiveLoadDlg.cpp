@@ -110,6 +110,7 @@ void CLiveLoadSheet::OnInitDialog() {
   spin_->Attach(*this, IdcLiveSpin);
   // The rows follow the spin at once, stepping from the count shown.
   spin_->onStep = [this](int n) { return ChangeCount(n); };
+  spin_->keysTo = IdcLiveGrid;
   hints_[IdcLiveCount] = FormatString(61668, 0, kWheelRowMax);
   hints_[IdcLiveFigure] = "活荷重の略図を表示します。";
   hints_[IdcLiveName] = FormatString(61669, kTitleSize - 1) + " ( 半角30文字以内であれば出力に反映される )";

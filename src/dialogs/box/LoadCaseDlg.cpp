@@ -106,6 +106,7 @@ void CLoadCaseDlg::OnInitDialog() {
   // The grid follows the spin at once: a user who clicks the arrow sees the column come or go,
   // not only after leaving the edit.
   spin_.onStep = [this](int n) { return ChangeCount(n); };
+  spin_.keysTo = IdcCaseGrid;
   BuildGrid();
   ShowValues();
   m_dataAtInit = m_data;

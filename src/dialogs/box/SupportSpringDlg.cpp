@@ -78,6 +78,7 @@ void CSupportSpringDlg::OnInitDialog() {
   SetSpinRange(IdcPileSpin, 1, kMaxPiles);
   // The rows follow the spin at once, not only after the count edit is left.
   spin_->onStep = [this](int n) { return ChangeCount(n); };
+  spin_->keysTo = IdcPileGrid;
   strip_ = std::make_unique<Strip>(*this);
   strip_->Attach(*this, IdcPileStrip);
   BuildGrid();

@@ -21,6 +21,7 @@
 #include "model/DocumentCore.h"
 #include "model/InputChecks.h"
 #include "model/LoadInput.h"
+#include "model/ModelQueries.h"
 #include "model/ResultFlags.h"
 #include "platform/gui/MessageBox.h"
 
@@ -39,6 +40,7 @@ const std::vector<BoxCommandEntry>& ResultCommandTable() {
       {resultcmd::kMaxRebar, RunMaxRebarCommand},
       {resultcmd::kMinRebar, RunMinRebarCommand},
       {resultcmd::kUsedRebarSlab, RunSlabRebarCommand},
+      {boxcmd::kSlabRebar, RunSlabRebarInputCommand},
       {resultcmd::kSlabReaction, RunSlabReactionCommand},
       {resultcmd::kGroundReaction, RunGroundReactionCommand},
       {resultcmd::kPileReaction, RunPileReactionCommand},
@@ -121,8 +123,12 @@ int RunMinRebarCommand(const BoxDialogHost& host) {
   return dlg.RunModal();
 }
 
-int RunSlabRebarCommand(const BoxDialogHost& host) {
+namespace {
+
+int RunSlabRebar(const BoxDialogHost& host, int prev, int next) {
   CSlabRebarDlg dlg(host);
+  dlg.m_prevCommand = prev;
+  dlg.m_nextCommand = next;
   for (int side = 0; side < 2; ++side) {
     dlg.m_used[side] = ApproachSlab[side].Present == 1;
     dlg.m_thick[side] = ApproachSlab[side].SlabThick;
@@ -147,6 +153,16 @@ int RunSlabRebarCommand(const BoxDialogHost& host) {
   // The bars are project data: a change must not be lost on closing without saving.
   if (changed && host.doc) host.doc->NotifyDataChanged(1);
   return end;
+}
+
+}  // namespace
+
+int RunSlabRebarCommand(const BoxDialogHost& host) {
+  return RunSlabRebar(host, resultcmd::kUsedRebarSpan, resultcmd::kShearForce);
+}
+
+int RunSlabRebarInputCommand(const BoxDialogHost& host) {
+  return RunSlabRebar(host, boxcmd::kApproachSlab, boxcmd::SupportDialogCommand(GetSupportType()));
 }
 
 namespace {

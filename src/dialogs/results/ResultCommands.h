@@ -57,6 +57,9 @@ int RunMinRebarCommand(const BoxDialogHost& host);
 // 踏掛版の使用鉄筋: the bars and covers go back into the approach-slab records on OK (and 前 /
 // 次); a change marks the document modified.
 int RunSlabRebarCommand(const BoxDialogHost& host);
+// The same bars as the screen after 踏掛版 in the conditions: 前 posts 踏掛版, 次 the support
+// dialog.
+int RunSlabRebarInputCommand(const BoxDialogHost& host);
 // 底版反力, 地盤反力 and 杭反力: the reaction records and load-case names are copied in.
 int RunSlabReactionCommand(const BoxDialogHost& host);
 int RunGroundReactionCommand(const BoxDialogHost& host);

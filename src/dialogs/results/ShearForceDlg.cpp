@@ -91,7 +91,16 @@ void CShearForceDlg::Fill() {
                           tau.tau, tau.concrete, tau.upper, "判定"};
   const int cols = mode_ == 0 ? 5 : StressColumns;
   std::vector<const char*> formats(cols, "8.2f");
-  if (mode_ == 1) formats[ColVerdict] = "s";
+  if (mode_ == 1) {
+    formats[ColVerdict] = "s";
+    // A factor is never negative: a '-' typed is refused at once with the factor's range.
+    formats[ColFactor] = "+8.2f";
+    Grid()->SetRangeMessage([](int col, int) {
+      if (col != ColFactor) return std::string();
+      const ShearFactorRange range = ShearIncreaseFactorRange(cndC.ShearMethod, cndC.IncreaseMethod);
+      return FormatString(65011, kFactorName, range.Min, range.Max);
+    });
+  }
   ShearGridFrame(m, variant_, cells_, mode_ == 0 ? force : stress, formats);
   for (int i = 0; mode_ == 1 && i < rows; ++i) {
     m.SetCellAlign(ColVerdict, i + 3, kAlignCenter);

@@ -173,7 +173,7 @@ void CSlabRebarDlg::OnCommand(int id, int code) {
   if (id == IdcSlabRebarPrev || id == IdcSlabRebarNext) {
     OnOK();
     if (!HasEnded()) return;  // a cover was refused: the dialog stays
-    if (host_.postCommand) host_.postCommand(id == IdcSlabRebarPrev ? resultcmd::kUsedRebarSpan : resultcmd::kShearForce);
+    if (host_.postCommand) host_.postCommand(id == IdcSlabRebarPrev ? m_prevCommand : m_nextCommand);
     return;
   }
   CBaseDlg::OnCommand(id, code);

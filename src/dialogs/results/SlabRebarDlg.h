@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "dialogs/results/ResultCommands.h"
 #include "dialogs/results/ResultDlg.h"
 #include "model/RebarRegistry.h"
 
@@ -26,6 +27,9 @@ class CSlabRebarDlg : public CBaseDlg {
   bool m_used[2] = {true, true};
   // The slab thickness of each side (m), against which the covers are checked (0: not set).
   double m_thick[2]{};
+  // What 前 and 次 post after storing as OK does: the neighbours in the results, or, opened as
+  // a screen of the conditions, the approach slabs and the support dialog.
+  int m_prevCommand = resultcmd::kUsedRebarSpan, m_nextCommand = resultcmd::kShearForce;
   CCellGridEx& Grid() { return *grid_; }
   // The list texts offered in the bar cells.
   std::vector<std::string> BarChoices() const;

@@ -112,6 +112,7 @@ void CLongCondDlg::OnInitDialog() {
   coverSpin_->Attach(*this, IdcLongCoverSpin);
   // The rows follow the spins at once, not only after the count edit is left.
   coverSpin_->onStep = [this](int n) { return ChangeCount(IdcLongCoverCount, n); };
+  coverSpin_->keysTo = IdcLongCoverGrid;
   SetSpinRange(IdcLongCoverSpin, 0, kLongCoverPointMax);
   SetSpinRange(IdcLongBlockSpin, 1, 1);
 
@@ -129,6 +130,7 @@ void CLongCondDlg::OnInitDialog() {
     pileSpin_ = std::make_unique<CNumSpin>();
     pileSpin_->Attach(*this, IdcLongPileSpin);
     pileSpin_->onStep = [this](int n) { return ChangeCount(IdcLongPileCount, n); };
+    pileSpin_->keysTo = IdcLongPileGrid;
     SetSpinRange(IdcLongPileSpin, 2, kLongPileMax);
     pile_.Create(*this, IdcLongPileGrid, 3, kLongPileMax,
                  {{"距離\nX\nm", 13, "+6.3lf", 0.1, 150.0},

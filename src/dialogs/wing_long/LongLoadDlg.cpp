@@ -56,6 +56,7 @@ void CLongLoadDlg::OnInitDialog() {
   spin_->Attach(*this, IdcLoadSpin);
   // The rows follow the spin at once, not only after the count edit is left.
   spin_->onStep = [this](int n) { return ChangeCount(n); };
+  spin_->keysTo = IdcLoadGrid;
   SetSpinRange(IdcLoadSpin, 0, kLongArbLoadMax);
   grid_.Create(*this, IdcLoadGrid, 3, kLongArbLoadMax,
                {{"距離\nＬ_a\n(m)", 10, "+6.3lf"},

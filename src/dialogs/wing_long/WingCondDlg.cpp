@@ -145,21 +145,6 @@ bool ResultFieldsDiffer(const WingCondRecord& a, const WingCondRecord& b) {
 
 }  // namespace
 
-// Steps the number of check positions within its range.
-class CWingCondDlg::SpinHandler : public ControlHandler {
- public:
-  SpinHandler(CWingCondDlg& dlg, int edit) : dlg_(dlg), edit_(edit) {}
-  bool OnSpin(int, int delta) override {
-    CNumEdit& e = dlg_.NumEdit(edit_);
-    e.SetIntValue(std::clamp(e.GetInt() + delta, e.GetMinInt(), e.GetMaxInt()));
-    return false;
-  }
-
- private:
-  CWingCondDlg& dlg_;
-  int edit_;
-};
-
 CWingCondDlg::CWingCondDlg(const BoxDialogHost& host, int initialTab)
     : CBoxInputDlg(DesignCond.WingStandard == StandardNexco ? kNexcoTemplate : kGuideTemplate, host,
                    {IdcWingCondPrev, IdcWingCondNext, IdcWingCondReset}),
@@ -236,7 +221,7 @@ void CWingCondDlg::OnInitDialog() {
   tab_ = std::make_unique<WingTabHandler>([this] { page_ < kWingCount ? ReadControls() : ReadPages(); },
                                           [this](int tab) { SelectPage(tab); });
   tab_->Attach(*this, IdcWingCondTab);
-  spin_ = std::make_unique<SpinHandler>(*this, nexco_ ? IdcWingNxArbCount : IdcWingArbCount);
+  spin_ = std::make_unique<CNumSpin>();
   spin_->Attach(*this, nexco_ ? IdcWingNxArbSpin : IdcWingArbSpin);
   for (int w = 0; w < kWingCount; ++w) m_dataAtInit[w] = m_data[w];
   SetCurrentTab(IdcWingCondTab, current_);

@@ -99,7 +99,6 @@ class CWingCondDlg : public CBoxInputDlg {
   void ShowValues() override;
 
  private:
-  class SpinHandler;
   void ReadControls();
   void SelectWing(int w);
   void SelectPage(int tab);
@@ -115,7 +114,7 @@ class CWingCondDlg : public CBoxInputDlg {
   int current_;
   CTextEdit title_;
   std::unique_ptr<ControlHandler> tab_;
-  std::unique_ptr<SpinHandler> spin_;
+  std::unique_ptr<CNumSpin> spin_;
   int page_ = 0;
   std::vector<int> wingControls_;  // hidden while a page is shown
   WingSlopeRecord slopeAtInit_[kWingCount]{};

@@ -18,6 +18,11 @@ namespace vek {
 
 namespace {
 
+// スケーリング draws the wings whose dimensions are used; the message names the switch.
+constexpr const char* kNoWingToScale =
+    "「寸法を計算に使用する」にチェックマークの付いたウィングがないため、スケーリング図に描くウィングがありません。\n\n"
+    "描くウィングのタブで「寸法を計算に使用する」にチェックマークを付けてください。";
+
 // The grid on the left, the picture with its labels on the right, the use switch under it.
 constexpr ControlTemplate kWingShapeControls[] = {
     {IdcShapeTab, ControlKind::TabControl, "", 0, 7, 2, 346, 20},
@@ -162,6 +167,9 @@ void CWingShapeDlg::OnInitDialog() {
   AttachButton(IdcShapeScaling, LoadStr(61552));
   AttachButton(IdcShapeUse, "入力した寸法を計算に使用するには、チェックマークをつけてください。");
   for (int w = 0; w < kWingCount; ++w) {
+    // A wing made before the box was entered starts from the box as it stands now (its box
+    // height would show 0, out of range).
+    FillWingBoxDims(m_data[w], w);
     m_useWing[w] = m_data[w].Dim[WingH1] > 0.0 ? 1 : 0;
     atInit_[w] = m_data[w];
     useAtInit_[w] = m_useWing[w];
@@ -324,8 +332,12 @@ bool CWingShapeDlg::CheckUsedWings() {
 // is drawn as it will be saved (reset), and nothing comes back from the figure.
 void CWingShapeDlg::OnScaling() {
   ReadControls();
-  // As on OK: with every wing switched off the user is asked first, and No stops here.
-  if (!AnyWingUsed() && AskAllWingsOff() != kAnswerYes) return;
+  // Only wings whose dimensions are used are drawn: without one there is no figure, and the
+  // message says which switch draws a wing.
+  if (!AnyWingUsed()) {
+    Ask(kNoWingToScale, "ｽｹｰﾘﾝｸﾞ", kBoxOk | kBoxIconInformation);
+    return;
+  }
   if (!CheckUsedWings()) return;
   CWingScalingDlg dlg(current_);
   bool drawable = false;
@@ -336,8 +348,7 @@ void CWingShapeDlg::OnScaling() {
   }
   // A figure without a wing would be an empty window: say why instead.
   if (!drawable) {
-    Ask("「寸法を計算に使用する」ウィングがないため、スケーリング図に描くウィングがありません。", "ｽｹｰﾘﾝｸﾞ",
-        kBoxOk | kBoxIconInformation);
+    Ask(kNoWingToScale, "ｽｹｰﾘﾝｸﾞ", kBoxOk | kBoxIconInformation);
     return;
   }
   dlg.RunModal();

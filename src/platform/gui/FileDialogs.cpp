@@ -7,7 +7,9 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QListView>
 #include <QLocale>
+#include <QSplitter>
 #include <QTreeView>
 
 #include <algorithm>
@@ -111,6 +113,14 @@ std::string FileTypeName(std::string_view filter, std::string_view fileName, boo
   return {};
 }
 
+std::string FileSizeText(long long bytes) {
+  // Whole kilobytes, rounded up as the desktop lists them: a file of one byte is 1 KB.
+  long long kb = bytes <= 0 ? 0 : (bytes + 1023) / 1024;
+  std::string digits = std::to_string(kb);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
+  return digits + " KB";
+}
+
 namespace {
 
 // The タイプ column in the program's words (Qt's own names say "Folder" in English and
@@ -135,15 +145,21 @@ class TypeNamesHolder : public QObject {
   TypeNames names;
 };
 
-// The dates of the list in the program's language: Qt writes them in the system's locale
-// ("15 Dec 2026 10:52:32" under the C locale), the rest of the program in Japanese.
-class ProgramDates : public QIdentityProxyModel {
+// The sizes and dates of the list in the program's language: Qt writes them in the system's
+// locale ("4.88 KiB", "1 bytes", "15 Dec 2026 10:52:32" under the C locale), the rest of the
+// program in Japanese.
+class ProgramColumns : public QIdentityProxyModel {
  public:
   using QIdentityProxyModel::QIdentityProxyModel;
   QVariant data(const QModelIndex& index, int role) const override {
-    if (role == Qt::DisplayRole && index.column() == 3) {
+    if (role == Qt::DisplayRole && (index.column() == 1 || index.column() == 3)) {
       if (auto* files = qobject_cast<QFileSystemModel*>(sourceModel())) {
-        const QDateTime modified = files->lastModified(mapToSource(index));
+        const QModelIndex source = mapToSource(index);
+        if (index.column() == 1) {
+          if (files->isDir(source)) return QString();
+          return ToQString(FileSizeText(files->size(source)));
+        }
+        const QDateTime modified = files->lastModified(source);
         if (modified.isValid()) return QLocale().toString(modified, QLocale::ShortFormat);
       }
     }
@@ -158,12 +174,22 @@ std::unique_ptr<QFileDialog> CreateFileDialog(const FileDialogRequest& request, 
                                            QString::fromUtf8(QtFilterText(request.filter)));
   dlg->setOption(QFileDialog::DontUseNativeDialog);
   dlg->setIconProvider(&(new TypeNamesHolder(request.filter, dlg.get()))->names);
-  dlg->setProxyModel(new ProgramDates(dlg.get()));
+  dlg->setProxyModel(new ProgramColumns(dlg.get()));
   dlg->setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dlg->setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (request.save && !request.defaultExt.empty()) dlg->setDefaultSuffix(ToQString(request.defaultExt));
+  if (request.save && !request.confirmOverwrite) dlg->setOption(QFileDialog::DontConfirmOverwrite);
   // Wide enough that the size, type and date columns show whole beside the names.
   dlg->resize(std::max(dlg->width(), 820), std::max(dlg->height(), 480));
+  // The side bar as wide as its places, so that "コンピュータ" shows whole.
+  auto* side = dlg->findChild<QListView*>(QStringLiteral("sidebar"));
+  auto* split = dlg->findChild<QSplitter*>(QStringLiteral("splitter"));
+  if (side && split && split->count() == 2) {
+    const int want = side->sizeHintForColumn(0) + 2 * side->frameWidth() + 8;
+    const QList<int> sizes = split->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    if (total > want) split->setSizes({want, total - want});
+  }
   if (auto* view = dlg->findChild<QTreeView*>(QStringLiteral("treeView"))) {
     view->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int c = 1; c < view->header()->count(); ++c)
@@ -173,8 +199,12 @@ std::unique_ptr<QFileDialog> CreateFileDialog(const FileDialogRequest& request, 
 }
 
 std::string AskFileName(const FileDialogRequest& request, Dialog* owner) {
+  return AskFileName(request, owner ? owner->Widget() : nullptr);
+}
+
+std::string AskFileName(const FileDialogRequest& request, QWidget* parent) {
   if (Responder()) return Responder()(request);
-  std::unique_ptr<QFileDialog> dlg = CreateFileDialog(request, owner ? owner->Widget() : nullptr);
+  std::unique_ptr<QFileDialog> dlg = CreateFileDialog(request, parent);
   QString chosen;
   if (dlg->exec() == QDialog::Accepted && !dlg->selectedFiles().isEmpty()) chosen = dlg->selectedFiles().front();
   return PathFromQString(chosen);

@@ -9,9 +9,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -22,6 +24,14 @@
 
 namespace vek {
 
+Rect KeepWithinArea(const Rect& placement, const Rect& area) {
+  const int width = std::min(placement.Width(), area.Width());
+  const int height = std::min(placement.Height(), area.Height());
+  const int left = std::clamp(placement.left, area.left, area.right - width);
+  const int top = std::clamp(placement.top, area.top, area.bottom - height);
+  return {left, top, left + width, top + height};
+}
+
 class FrameWidget : public QMainWindow {
  public:
   explicit FrameWidget(FrameWindow* owner) : owner_(owner) {}
@@ -30,6 +40,7 @@ class FrameWidget : public QMainWindow {
   std::vector<QLabel*> panes;
   std::vector<int> toolIds;  // command ids of the toolbar buttons
   QTimer* idle = nullptr;    // updates the toolbar while the program waits for the user
+  bool placing = false;      // shown, its frame not yet seen
 
  protected:
   bool event(QEvent* e) override {
@@ -38,7 +49,25 @@ class FrameWidget : public QMainWindow {
       if (owner_) owner_->InvokeCommand(static_cast<int>(m->wParam));
       return true;
     }
+    // The frame comes with the window system's answers to the showing (moves and resizes):
+    // it is looked at once they are handled.
+    if (placing && (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Show))
+      QTimer::singleShot(0, this, [this] { KeepFrameOnScreen(); });
     return QMainWindow::event(e);
+  }
+  // Brings the frame within its screen's work area once the window system has put it around
+  // the window; a window without a frame (no window manager) is left as it is.
+  void KeepFrameOnScreen() {
+    if (!placing || !isVisible() || isMaximized() || isFullScreen()) return;
+    const QRect frame = frameGeometry(), inner = geometry();
+    if (frame == inner) return;  // no frame seen yet
+    placing = false;
+    const QScreen* on = screen();
+    if (!on) return;
+    const Rect fitted = KeepWithinArea(FromQRect(frame), FromQRect(on->availableGeometry()));
+    if (fitted == FromQRect(frame)) return;
+    resize(inner.width() - (frame.width() - fitted.Width()), inner.height() - (frame.height() - fitted.Height()));
+    move(fitted.left, fitted.top);  // a window's position is its frame's
   }
   void closeEvent(QCloseEvent* e) override {
     if (owner_ && !owner_->OnClose())
@@ -215,7 +244,9 @@ void FrameWindow::SetMinimumSize(int width, int height) {
 }
 
 void FrameWindow::Show() {
-  if (widget_) widget_->show();
+  if (!widget_) return;
+  widget_->placing = true;
+  widget_->show();
 }
 
 void FrameWindow::Close() {

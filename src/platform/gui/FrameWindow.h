@@ -44,6 +44,10 @@ struct CommandState {
   bool checkable = false;
 };
 
+// A placement kept within a screen's work area: no wider nor taller than the area, and moved
+// in where it would stand out of it (a placement saved on a larger screen).
+Rect KeepWithinArea(const Rect& placement, const Rect& area);
+
 class FrameWindow {
  public:
   FrameWindow();
@@ -77,6 +81,9 @@ class FrameWindow {
   // Width in pixels the menu bar needs to show every menu (none hidden behind its overflow
   // button).
   int MenuBarWidth() const;
+  // Shows the window.  Once the window system has put its frame (title bar, borders) around
+  // it, a frame that stands out of its screen's work area is brought within it, once: the
+  // placement restored fits the screen, the title bar added to it may not.
   void Show();
   void Close();
 

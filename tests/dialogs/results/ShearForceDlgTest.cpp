@@ -179,6 +179,27 @@ TEST_F(ShearForceDlgTest, TypedFactorIsHeldToItsMethodsRange) {
   }
 }
 
+// A factor is never negative: a '-' typed into the α cell is refused at once with the factor's
+// range, as every other field refuses it, and the cell keeps its number.
+TEST_F(ShearForceDlgTest, AMinusTypedIntoTheFactorIsRefusedWithItsRange) {
+  CalculateShear(1, 3);
+  cndC.ShearMethod = 0;
+  cndC.IncreaseMethod = 0;
+  boxes->Clear();
+  RunDialog<CShearForceDlg>(RunShearStressCommand, [&](CShearForceDlg& d) {
+    CCellGridEx* g = d.Grid();
+    ASSERT_EQ(g->Controller().GetCurrentCell(), (GridCell{2, 3}));
+    const std::string shown = g->Model().CellText(2, 3);
+    d.TypeText("-");
+    DispatchPostedMessages();
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].text, "割増し係数（α）を1.00 ～ 2.00 の範囲で入力してください。 ");
+    d.PressKey(kKeyTab);
+    EXPECT_EQ(g->Model().CellText(2, 3), shown);
+    d.PressButton(kIdCancel);
+  });
+}
+
 TEST_F(ShearForceDlgTest, OpeningAndClosingUnchangedStoresNothing) {
   CalculateShear(1, 3);
   // Factors with more decimals than the grid shows: they must survive opening and OK.

@@ -281,6 +281,59 @@ TEST_F(LongCondDlgTest, CountsKeepTypedRowsAndAskBeforeHidingThem) {
   }
 }
 
+// The arrows of a count take no focus.  A click on one gives the keyboard to the count's grid
+// at the cell it paints as current, so digits typed next go there: with the keyboard in the
+// block's Kv (50000), ▲ of the cover points and "7" make the new point's x 7 and leave Kv as
+// it was (the keys used to stay in the block grid: Kv became 500007).  Right after opening,
+// ▲ and "9" likewise leave the block length alone.
+TEST_F(LongCondDlgTest, AClickOnACountArrowGivesTheKeyboardToTheCountsGrid) {
+  LongData.BlockKv[0] = 50000.0;
+  LongData.CoverPointCount = 0;
+  RunDialog<CLongCondDlg>(RunLongCondCommand, [](CLongCondDlg& d) {
+    d.BlockGrid().Select(2, 0, 1);  // the user is in Kv
+    ClickSpinArrow(d, IdcLongCoverSpin, true);
+    EXPECT_EQ(d.ItemText(IdcLongCoverCount), "1");
+    EXPECT_EQ(d.FocusItem(), IdcLongCoverGrid);
+    d.TypeText("7");
+    d.PressKey(kKeyTab);
+    d.TypeText("1.5");
+    d.PressKey(kKeyTab);
+    d.PressButton(kIdOk);
+    EXPECT_TRUE(d.HasEnded());
+  });
+  EXPECT_DOUBLE_EQ(LongData.BlockKv[0], 50000.0);
+  EXPECT_EQ(LongData.CoverPointCount, 1);
+  EXPECT_DOUBLE_EQ(LongData.CoverX[0], 7.0);
+  EXPECT_DOUBLE_EQ(LongData.CoverY[0], 1.5);
+
+  LongData.CoverPointCount = 0;
+  RunDialog<CLongCondDlg>(RunLongCondCommand, [](CLongCondDlg& d) {
+    ClickSpinArrow(d, IdcLongCoverSpin, true);
+    d.TypeText("9");
+    d.PressKey(kKeyTab);
+    d.PressButton(kIdOk);
+  });
+  EXPECT_DOUBLE_EQ(LongData.BlockLength[0], 10.0);
+  EXPECT_DOUBLE_EQ(LongData.CoverX[0], 9.0);
+
+  // The piles' arrows give the keyboard to the pile grid; ▼ to no cover point leaves it in
+  // the count edit, the grid being disabled.
+  UsePiles({{1.0, 5000.0}, {9.0, 5000.0}});
+  boxes->Answer("はい");  // the point typed above goes
+  RunDialog<CLongCondDlg>(RunLongCondCommand, [](CLongCondDlg& d) {
+    d.ClickTab(IdcLongCondTab, 1);
+    d.SetFocusItem(IdcLongPileCount);
+    ClickSpinArrow(d, IdcLongPileSpin, true);
+    EXPECT_EQ(d.PileGrid().Applied(), 3);
+    EXPECT_EQ(d.FocusItem(), IdcLongPileGrid);
+    d.ClickTab(IdcLongCondTab, 0);
+    ClickSpinArrow(d, IdcLongCoverSpin, false);
+    EXPECT_EQ(d.ItemText(IdcLongCoverCount), "0");
+    EXPECT_EQ(d.FocusItem(), IdcLongCoverCount);
+    d.PressButton(kIdCancel);
+  });
+}
+
 TEST_F(LongCondDlgTest, CoverFigureShowsTheProfileAsTyped) {
   RunDialog<CLongCondDlg>(RunLongCondCommand, [](CLongCondDlg& d) {
     EXPECT_TRUE(d.IsItemEnabled(IdcLongCoverFigure));

@@ -46,8 +46,9 @@ TEST_F(LongLoadDlgTest, TheCountKeepsTypedLoadsAndAsksBeforeDroppingOne) {
   RunDialog<CLongLoadDlg>(RunLongLoadCommand, [this](CLongLoadDlg& d) {
     EnterLoads(d, {{"5.0", "0.0", "10.0", "0.0"}});
     LongCountGrid& g = d.LoadGrid();
-    d.ClickSpin(IdcLoadSpin, +1);
+    ClickSpinArrow(d, IdcLoadSpin, true);
     EXPECT_EQ(d.ItemText(IdcLoadCount), "2");
+    EXPECT_EQ(d.FocusItem(), IdcLoadGrid);  // the keyboard follows to the grid's current cell
     EXPECT_EQ(g.Applied(), 2);
     EXPECT_EQ(g.Grid().Model().CellText(1, g.FirstRow()), "5.0");
     ExpectTypedLowerCountKeptOnOk(d, d, IdcLoadCount, "0", "任意荷重 No.1～No.2 のデータが削除されますがよろしいですか？", "2");

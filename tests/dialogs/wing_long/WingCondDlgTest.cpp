@@ -164,6 +164,24 @@ TEST_F(WingCondDlgTest, ChangedCheckCountsClearTheirSectionsAndTheUsedRebar) {
   }
 }
 
+// The arrows of the check-position count step it and give the keyboard to the count edit,
+// which shows the new count, whatever field had it; ↑ and ↓ in the edit step it too.
+TEST_F(WingCondDlgTest, TheCheckCountArrowsStepTheCountAndTakeTheKeyboardToIt) {
+  WingCond[0].ArbPosCount = 1;
+  RunWith(0, [](CWingCondDlg& d) {
+    d.SetFocusItem(IdcWingAlpha1);
+    ClickSpinArrow(d, IdcWingArbSpin, true);
+    EXPECT_EQ(d.ItemText(IdcWingArbCount), "2");
+    EXPECT_EQ(d.FocusItem(), IdcWingArbCount);
+    d.PressKey(kKeyUp);
+    d.PressKey(kKeyUp);  // the range ends at 3
+    EXPECT_EQ(d.ItemText(IdcWingArbCount), "3");
+    d.PressButton(kIdOk);
+    EXPECT_TRUE(d.HasEnded());
+  });
+  EXPECT_EQ(WingCond[0].ArbPosCount, 3);
+}
+
 TEST_F(WingCondDlgTest, NexcoResetAndNextCommand) {
   UseWingStandard(StandardNexco);
   WingCond[0].SoilPhi = 35.0;

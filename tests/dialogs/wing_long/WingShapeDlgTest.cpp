@@ -170,37 +170,55 @@ TEST_F(WingShapeDlgTest, ScalingShowsTheWorkingShapesOfCheckedWings) {
   EXPECT_DOUBLE_EQ(DimWing[1].Dim[WingLa], 3.0);
 }
 
-// ｽｹｰﾘﾝｸﾞ with every wing switched off (the new project's state) asks first, as OK does;
-// with no wing to draw it says so instead of opening an empty window.
-TEST_F(WingShapeDlgTest, ScalingWithEveryWingOffAsksAndNeverOpensAnEmptyFigure) {
+// ｽｹｰﾘﾝｸﾞ draws the wings whose dimensions are used: with every wing switched off (the new
+// project's state) one message names the switch that draws a wing, and no window opens.
+TEST_F(WingShapeDlgTest, ScalingWithEveryWingOffNamesTheSwitchAndOpensNoFigure) {
   int shown = 0;
-  for (int answer : {kAnswerNo, kAnswerYes}) {
-    boxes->Clear();
-    boxes->Answer(answer);
-    SetModalHook([&](Dialog& dlg) {
-      if (dynamic_cast<CWingScalingDlg*>(&dlg)) ++shown;
-      if (auto* d = dynamic_cast<CWingShapeDlg*>(&dlg)) {
-        for (int w = 0; w < kWingCount; ++w) {
-          d->ClickTab(IdcShapeTab, w);
-          d->SetItemCheck(IdcShapeUse, 0);
-        }
-        d->ClickItem(IdcShapeScaling);
-        d->PressButton(kIdCancel);
+  SetModalHook([&](Dialog& dlg) {
+    if (dynamic_cast<CWingScalingDlg*>(&dlg)) ++shown;
+    if (auto* d = dynamic_cast<CWingShapeDlg*>(&dlg)) {
+      for (int w = 0; w < kWingCount; ++w) {
+        d->ClickTab(IdcShapeTab, w);
+        d->SetItemCheck(IdcShapeUse, 0);
       }
-      return kIdCancel;
-    });
-    RunWingShapeCommand(host, 0);
-    SetModalHook({});
-    ASSERT_FALSE(boxes->Shown().empty()) << answer;
-    EXPECT_EQ(boxes->Shown().front().caption, "入力データ確認") << answer;
-    if (answer == kAnswerYes) {
-      ASSERT_EQ(boxes->Shown().size(), 2u);
-      EXPECT_NE(boxes->Shown().back().text.find("スケーリング図に描くウィングがありません"), std::string::npos);
-    } else {
-      EXPECT_EQ(boxes->Shown().size(), 1u);
+      d->ClickItem(IdcShapeScaling);
+      d->PressButton(kIdCancel);
     }
-  }
+    return kIdCancel;
+  });
+  RunWingShapeCommand(host, 0);
+  SetModalHook({});
+  ASSERT_EQ(boxes->Shown().size(), 1u);
+  EXPECT_EQ(boxes->Shown()[0].caption, "ｽｹｰﾘﾝｸﾞ");
+  EXPECT_NE(boxes->Shown()[0].text.find("「寸法を計算に使用する」にチェックマークを付けてください"), std::string::npos);
   EXPECT_EQ(shown, 0);
+}
+
+// A wing made before the box was entered (the new project's wings) starts from the box as it
+// stands: its box height is the box's total height (0.3 + 2.0 + 0.3 m), not 0 in red; Cancel
+// stores nothing, OK of the wing typed on stores it.  A box height entered stays.
+TEST_F(WingShapeDlgTest, AWingMadeBeforeTheBoxStartsFromTheBoxHeight) {
+  ASSERT_DOUBLE_EQ(DimWing[0].Dim[WingHb], 0.0);
+  Run(0, [](CWingShapeDlg& d) {
+    EXPECT_EQ(d.Grid().Model().CellText(2, 1), "2.600");
+    d.PressButton(kIdCancel);
+  });
+  EXPECT_DOUBLE_EQ(DimWing[0].Dim[WingHb], 0.0);
+  Run(0, [](CWingShapeDlg& d) {
+    for (const auto& [row, text] : {std::pair{2, "1.000"}, {3, "0.500"}, {6, "3.000"}, {7, "1.000"}, {8, "0.400"},
+                                    {9, "0.100"}})
+      TypeRow(d, row, text);
+    d.SetItemCheck(IdcShapeUse, 1);
+    d.PressButton(kIdOk);
+    EXPECT_TRUE(d.HasEnded());
+  });
+  EXPECT_DOUBLE_EQ(DimWing[0].Dim[WingHb], 2.6);
+  EXPECT_DOUBLE_EQ(DimWing[0].Dim[WingH1], 1.0);
+  DimWing[1].Dim[WingHb] = 1.8;
+  Run(1, [](CWingShapeDlg& d) {
+    EXPECT_EQ(d.Grid().Model().CellText(2, 1), "1.800");
+    d.PressButton(kIdCancel);
+  });
 }
 
 TEST_F(WingShapeDlgTest, AllWingsOffAsksFirstAndNoKeepsTheDialogOpen) {

@@ -27,6 +27,7 @@
 namespace vek::test {
 
 struct FileDialogRow {
+  std::string size;  // CP932
   std::string type;  // CP932
   std::string date;  // CP932
 };
@@ -48,13 +49,13 @@ inline std::map<std::string, FileDialogRow> FileDialogRows(QFileDialog& dialog, 
     const auto text = [&](int column) {
       return FromQString(model->index(r, column, view->rootIndex()).data().toString());
     };
-    rows[text(0)] = {text(2), text(3)};
+    rows[text(0)] = {text(1), text(2), text(3)};
   }
   return rows;
 }
 
-// The dialog lists a folder "data" as フォルダー and a project "box.dvs" as "Box データ
-// (SI単位系)" with its date in Japanese, and is at least 820 pixels wide.  The dialog's filter
+// The dialog lists a folder "data" as フォルダー without a size and a project "box.dvs" of one
+// byte as "1 KB" (not Qt's "1 bytes") and "Box データ (SI単位系)" with its date in Japanese, and is at least 820 pixels wide.  The dialog's filter
 // must show ".dvs" files.
 inline void ExpectListingInTheProgramsWords(QFileDialog& dialog) {
   EXPECT_GE(dialog.width(), 820);
@@ -68,6 +69,8 @@ inline void ExpectListingInTheProgramsWords(QFileDialog& dialog) {
   ASSERT_EQ(rows.count("box.dvs"), 1u);
   EXPECT_EQ(rows.at("data").type, "フォルダー");
   EXPECT_EQ(rows.at("box.dvs").type, "Box データ (SI単位系)");
+  EXPECT_EQ(rows.at("data").size, "");
+  EXPECT_EQ(rows.at("box.dvs").size, "1 KB");
   const QDateTime modified = QFileInfo(dir.filePath(QStringLiteral("box.dvs"))).lastModified();
   EXPECT_EQ(rows.at("box.dvs").date,
             FromQString(QLocale(QLocale::Japanese, QLocale::Japan).toString(modified, QLocale::ShortFormat)));

@@ -80,6 +80,22 @@ TEST_F(FrameWindowTest, StatusPanesAndPlacement) {
   EXPECT_TRUE(f.IsNormalState());
 }
 
+// A placement is kept within a work area: moved in where it stands out, cut to the area where
+// it is larger, left as it is where it fits.
+TEST_F(FrameWindowTest, APlacementIsKeptWithinTheWorkArea) {
+  const Rect area{0, 0, 1280, 800};
+  const struct {
+    Rect placement, kept;
+  } cases[] = {
+      {{288, 250, 1312, 950}, {256, 100, 1280, 800}},  // saved on a larger screen
+      {{-300, 20, 724, 720}, {0, 20, 1024, 720}},      // beyond the left edge
+      {{10, 10, 1610, 1210}, {0, 0, 1280, 800}},       // larger than the area
+      {{40, 50, 740, 570}, {40, 50, 740, 570}},        // fits
+  };
+  for (const auto& c : cases) EXPECT_EQ(KeepWithinArea(c.placement, area), c.kept);
+  EXPECT_EQ(KeepWithinArea({1300, 900, 2300, 1600}, {1280, 24, 2560, 1024}), (Rect{1300, 324, 2300, 1024}));
+}
+
 TEST_F(FrameWindowTest, CloseCanBeRefused) {
   ProbeFrame f;
   f.Create("x", kMenu);

@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+#include <QToolButton>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -32,6 +34,16 @@ inline void StartGuiForTests() {
     });
   }
   EnsureApplication();
+}
+
+// A click on the up (or down) arrow of spin id as the mouse gives it: the arrows take no
+// focus, so the keyboard stays where it was unless the spin's handler moves it.
+inline void ClickSpinArrow(Dialog& dlg, int id, bool up) {
+  QWidget* spin = dlg.ItemWidget(id);
+  ASSERT_NE(spin, nullptr);
+  const auto arrows = spin->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
+  ASSERT_EQ(arrows.size(), 2);
+  arrows[up ? 0 : 1]->click();
 }
 
 class GuiTest : public ::testing::Test {

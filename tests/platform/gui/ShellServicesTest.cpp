@@ -67,6 +67,17 @@ TEST_F(ShellServicesTest, FileTypesAreNamedInTheProgramsWords) {
   for (const Case& c : cases) EXPECT_EQ(FileTypeName(filter, c.name, c.folder), c.type) << c.name;
 }
 
+// The サイズ column in whole kilobytes rounded up, grouped by three digits, as the desktop
+// lists files (Qt writes "4.88 KiB" and "1 bytes").
+TEST_F(ShellServicesTest, FileSizesAreWholeKilobytes) {
+  const struct {
+    long long bytes;
+    const char* text;
+  } cases[] = {{0, "0 KB"}, {1, "1 KB"}, {1024, "1 KB"}, {1025, "2 KB"}, {5000, "5 KB"},
+               {1500000, "1,465 KB"}, {1073741824LL, "1,048,576 KB"}};
+  for (const auto& c : cases) EXPECT_EQ(FileSizeText(c.bytes), c.text) << c.bytes;
+}
+
 // Every file dialog of the program lists folders and the program's files in its own words
 // and dates in Japanese (Qt writes them in the system's locale: "15 Dec 2026" under C), and
 // opens wide enough for the columns beside whole names.
