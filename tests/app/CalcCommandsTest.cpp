@@ -177,13 +177,14 @@ TEST_F(CalcCommandsTest, FailedCheckFromTheMenuOpensTheDialogAfterTheMessage) {
   EXPECT_EQ(ResultFlags.BoxResultsValid, 0);
 }
 
-// A designed left approach slab (5.0 m on a 0.6 m seat, 0.4 m thick) with every value but its
-// bars.
+// A designed left approach slab (5.0 m on a 0.6 m seat, 0.4 m thick, covers 70 mm) with every
+// value but its bars.
 void DesignLeftSlabWithoutBars() {
   DesignCond.ApproachSlabOn = 1;
   InitApproachSlab(ApproachSlab[0], kApproachSlabReset);
   ApproachSlabRecord& a = ApproachSlab[0];
   a.L0 = 5.0, a.SeatLen = 0.6, a.SlabThick = 0.4, a.SeatH1 = 0.3, a.LiveKind = 1;
+  a.BarCover[0] = a.BarCover[1] = 70.0;
   ApproachSlab[1].Present = 0;
 }
 
