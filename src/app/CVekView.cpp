@@ -80,7 +80,8 @@ CVekView::CVekView(std::function<void(int)> post) : tree_(new QTreeWidget), post
   branches_[BranchBox] = item(root_, "ﾎﾞｯｸｽ", -1);
   const int boxLeaves[] = {LeafSlabReaction, LeafGroundReaction, LeafBearing,  LeafPileReaction,
                            LeafShearForce,   LeafBendForce,      LeafShearStress, LeafStirrup,
-                           LeafBendStress,   LeafMaxRebar,       LeafMinRebar,  LeafUplift};
+                           LeafBendStress,   LeafMaxRebar,       LeafMinRebar,  LeafUplift,
+                           LeafApproachSlab};
   for (int l : boxLeaves) leaves_[l] = item(branches_[BranchBox], LeafText(l), l);
   branches_[BranchWing] = item(root_, "ｳｨﾝｸﾞ", -1);
   for (int l = LeafWingNormal; l <= LeafWingCorner; ++l)

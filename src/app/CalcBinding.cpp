@@ -12,6 +12,7 @@
 #include "calc/CalcDriver.h"
 #include "calc/loads/LiveLoadReactionResults.h"
 #include "calc/longitudinal/Longitudinal.h"
+#include "model/ApproachSlab.h"
 
 namespace vek {
 
@@ -47,6 +48,13 @@ void ShearValues(int block, int index, ShearPositionValues& v) {
 
 double UpliftSafety() { return UpliftResult.SafetyFactor; }
 
+void ApproachSlabStressesOf(int side, ApproachSlabStresses& v) {
+  v = ApproachSlabStresses{};
+  if (side < 0 || side >= kApproachSlabSides) return;
+  const ApproachSlabResultRecord& r = ApproachSlabResult[side];
+  v = {r.ConcreteStress, r.SteelStress, r.StressNotComputable};
+}
+
 }  // namespace
 
 void InstallCalculationHooks() {
@@ -73,6 +81,7 @@ void InstallCalculationHooks() {
   access.wingCornerNoBars = &WingCornerNoBars;
   access.wingSideWallNotCarried = &WingSideWallNotCarried;
   access.upliftSafety = &UpliftSafety;
+  access.approachSlab = &ApproachSlabStressesOf;
   SetCalcResultAccess(access);
 }
 

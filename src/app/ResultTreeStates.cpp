@@ -39,6 +39,7 @@ const LeafInfo kLeaves[kResultLeafCount] = {
     {"最大鉄筋量", kCmdMaxRebar},
     {"最小鉄筋量", kCmdMinRebar},
     {"浮き上がり", kCmdUplift},
+    {"踏掛版", kCmdUsedRebarSlab},
     {"常時", kCmdWingResultNormal},
     {"風・衝突荷重", kCmdWingResultWind},
     {"任意荷重", kCmdWingResultArb},
@@ -74,6 +75,10 @@ void BoxLeaves(ResultTreeState& s) {
         Passed(g_access.upliftSafety && g_access.upliftSafety() < AllowStress.Fsa);
   if (DesignCond.MaxRebarCheck > 0) leaf[LeafMaxRebar] = Passed(IsMaxRebarOk() == 0);
   if (DesignCond.MinRebarCheck > 0) leaf[LeafMinRebar] = Passed(IsMinRebarOk() == 0);
+  // The slabs are checked with the box; their leaf opens the dialog of their bars, which
+  // shows their stresses.
+  if (HasApproachSlabDesign())
+    leaf[LeafApproachSlab] = Passed(g_access.approachSlab && HasApproachSlabNg(g_access.approachSlab));
 }
 
 // The sections of wing w fail in case kind, or the culvert side wall at its root does in

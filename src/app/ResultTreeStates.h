@@ -1,7 +1,7 @@
 // The state of every leaf of the results tree, worked out from the result flags and the
 // result predicates without any window: 0 no result (not calculated, or the check does not
-// apply), 1 the check failed, 2 the check passed.  The reaction, bearing, shear, uplift and
-// longitudinal values belong to the calculation; it hands them over through
+// apply), 1 the check failed, 2 the check passed.  The reaction, bearing, shear, uplift,
+// approach-slab and longitudinal values belong to the calculation; it hands them over through
 // SetCalcResultAccess.  Until it does, those checks cannot be asked and count as passed.
 #pragma once
 
@@ -24,6 +24,7 @@ enum ResultLeaf : int {
   LeafMaxRebar,       // "最大鉄筋量"
   LeafMinRebar,       // "最小鉄筋量"
   LeafUplift,         // "浮き上がり"
+  LeafApproachSlab,   // "踏掛版": the stresses of the designed approach slabs
   LeafWingNormal,     // "常時" (with the culvert side wall's normal case at the wing roots)
   LeafWingWind,       // "風・衝突荷重" (with the side wall's other-load case of such wings)
   LeafWingArbitrary,  // "任意荷重" (the same under the arbitrary load)
@@ -46,6 +47,7 @@ struct CalcResultAccess {
   WingCornerNoBarsFn wingCornerNoBars = nullptr;
   WingSideWallNotCarriedFn wingSideWallNotCarried = nullptr;  // side-wall cases the bars cannot carry
   double (*upliftSafety)() = nullptr;          // safety factor against uplift
+  ApproachSlabStressFn approachSlab = nullptr; // stresses of the approach slabs
 };
 void SetCalcResultAccess(const CalcResultAccess& access);
 const CalcResultAccess& GetCalcResultAccess();

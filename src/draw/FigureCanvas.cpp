@@ -142,7 +142,19 @@ CFigureCanvas::NotedBox CFigureCanvas::BoxAt(FigurePoint p, int w, int h, int ve
 // A text may touch a line or another text along an edge, not cross it.  Two texts that run
 // the same way on one line keep half a character height apart along it, so neighbouring
 // numbers never read as one ("300" beside "3000").
+Rect CFigureCanvas::PlacedTextsSince(std::size_t count) const {
+  Rect r{};
+  for (std::size_t i = count; i < texts_.size(); ++i) {
+    const NotedBox& t = texts_[i];
+    if (i == count) r = {t.x0, t.y0, t.x1, t.y1};
+    r = {std::min(r.left, t.x0), std::min(r.top, t.y0), std::max(r.right, t.x1), std::max(r.bottom, t.y1)};
+  }
+  return r;
+}
+
 bool CFigureCanvas::IsClearOfTexts(const NotedBox& b) const {
+  if (bounds_ && (b.x0 < bounds_->left || b.y0 < bounds_->top || b.x1 > bounds_->right || b.y1 > bounds_->bottom))
+    return false;
   const int gap = fonts_.GetHalfHeight(0);
   for (const NotedBox& t : texts_) {
     const int overlapX = std::min(b.x1, t.x1) - std::max(b.x0, t.x0);
@@ -164,8 +176,18 @@ bool CFigureCanvas::IsClear(const NotedBox& b) const {
   return IsClearOfTexts(b);
 }
 
+int CFigureCanvas::TextRoom() const { return std::max(2, fonts_.GetHalfHeight(0) / 4); }
+
+bool CFigureCanvas::IsClearWithRoomAlong(NotedBox b) const {
+  // IsClear lets a line touch the box's edge: one pixel more keeps the room whole.
+  const int room = TextRoom() + 1;
+  if (b.vertical) b.y0 -= room, b.y1 += room;
+  else b.x0 -= room, b.x1 += room;
+  return IsClear(b);
+}
+
 FigurePoint CFigureCanvas::PlaceDimensionText(DeviceContext& dc, const PendingText& t, int preferEnd,
-                                              bool outsideFirst) {
+                                              TextOrder order) {
   const int g = fonts_.GetHalfHeight(0);
   const int across = (t.flags & 0xF0) == 0x20 ? 0x20 : 0x10, other = across == 0x10 ? 0x20 : 0x10;
   const int keep = t.flags & ~0xFFF;
@@ -178,17 +200,29 @@ FigurePoint CFigureCanvas::PlaceDimensionText(DeviceContext& dc, const PendingTe
   // own spot moved a text height and a gap at a time away from the measured points (up for a
   // line above them, down below, left and right beside them), still level with its own
   // interval; last beyond the ends on the other side.  A text set outside first tries beyond
-  // its preferred end before its own spot.
+  // its preferred end before its own spot; a text inside a chain tries the other side and the
+  // rows further out before the ends.
   const Candidate own{t.flags, 0, 0};
-  const Candidate out = beyond(first, across);
-  const Candidate candidates[8] = {outsideFirst ? out : own,
-                                   outsideFirst ? own : out,
-                                   beyond(-first, across),
-                                   {(t.flags & ~0xF0) | other, 0, 0},
-                                   {t.flags, 0, 1},
-                                   {t.flags, 0, 2},
-                                   beyond(first, other),
-                                   beyond(-first, other)};
+  const Candidate out = beyond(first, across), back = beyond(-first, across);
+  const Candidate otherSide{(t.flags & ~0xF0) | other, 0, 0};
+  const Candidate row1{t.flags, 0, 1}, row2{t.flags, 0, 2};
+  Candidate candidates[8] = {own, out, back, otherSide, row1, row2, beyond(first, other), beyond(-first, other)};
+  if (order == TextOrder::ChainEndOutside) candidates[0] = out, candidates[1] = own;
+  if (order == TextOrder::InsideChain) {
+    candidates[1] = otherSide, candidates[2] = row1, candidates[3] = row2;
+    candidates[4] = out, candidates[5] = back;
+  }
+  // Beyond an end where the chain goes on, the text stands over the neighbour's interval and
+  // reads as the neighbour's: either end of a text inside the chain, the inner end of one at
+  // an end of the chain.
+  auto overNeighbour = [&](const Candidate& c) {
+    switch (order) {
+      case TextOrder::InsideChain: return c.extend != 0;
+      case TextOrder::ChainEnd:
+      case TextOrder::ChainEndOutside: return c.extend == -first;
+      default: return false;
+    }
+  };
   const int orientation = t.flags & 0xF000;
   const int ox = orientation == 0x2000 ? -1 : orientation == 0x4000 ? 1 : 0;
   const int oy = orientation == 0x0000 ? -1 : orientation == 0x1000 ? 1 : 0;
@@ -200,18 +234,22 @@ FigurePoint CFigureCanvas::PlaceDimensionText(DeviceContext& dc, const PendingTe
     at.y += oy * c.rows * step;
     return at;
   };
-  // The first clear candidate; else the first clear of every text other than the own spot
-  // (a line through a text reads better than two texts over each other); else the own spot.
+  // The first spot clear with room along the text, else the first merely clear (touching a
+  // line), first among the spots over the text's own interval or beyond the chain's ends,
+  // then among those over a neighbour's interval; else the first clear of every text other
+  // than the own spot (a line through a text reads better than two texts over each other);
+  // else the own spot.
   FigurePoint chosen = place(own);
   int extend = 0;
   bool found = false;
-  for (int pass = 0; pass < 2 && !found; ++pass) {
+  for (int pass = 0; pass < 5 && !found; ++pass) {
     for (const Candidate& c : candidates) {
       const bool isOwn = c.extend == 0 && c.rows == 0 && c.flags == t.flags;
-      if (pass == 1 && isOwn) continue;
+      if (pass == 4 ? isOwn : (pass >= 2) != overNeighbour(c)) continue;
       const FigurePoint at = place(c);
       const NotedBox box = BoxAt(at, t.w, t.h, t.vertical);
-      if (pass == 0 ? !IsClear(box) : !IsClearOfTexts(box)) continue;
+      const bool clear = pass == 4 ? IsClearOfTexts(box) : pass % 2 == 0 ? IsClearWithRoomAlong(box) : IsClear(box);
+      if (!clear) continue;
       chosen = at;
       extend = c.extend;
       found = true;
@@ -414,7 +452,7 @@ Point CFigureCanvas::DrawDimension(DeviceContext& dc, int flags, int lineOffset,
   dc.Line(p1, p4);
   FigurePoint box = segment.PlaceLabel(w, h, flags);
   if (outsideAllowed != 0)
-    box = PlaceDimensionText(dc, {text, p1, p4, w, h, flags, vertical}, +1, false);
+    box = PlaceDimensionText(dc, {text, p1, p4, w, h, flags, vertical}, +1, TextOrder::Single);
   else
     texts_.push_back(BoxAt(box, w, h, vertical));
   NoteLine(p1, p4);
@@ -479,8 +517,8 @@ Point CFigureCanvas::DrawDimensionChain(DeviceContext& dc, int flags, int lineOf
   for (std::size_t i = 0; i < n; ++i) {
     const PendingText& t = pending_[i];
     CLabelSegment segment(t.p1.x, t.p1.y, t.p4.x, t.p4.y, g, t.vertical);
-    if (!fits(t) || !IsClear(BoxAt(segment.PlaceLabel(t.w, t.h, t.flags), t.w, t.h, t.vertical))) continue;
-    at[i] = PlaceDimensionText(dc, t, +1, false);
+    if (!fits(t) || !IsClearWithRoomAlong(BoxAt(segment.PlaceLabel(t.w, t.h, t.flags), t.w, t.h, t.vertical))) continue;
+    at[i] = PlaceDimensionText(dc, t, +1, TextOrder::Single);
     done[i] = true;
   }
   // The chain's end intervals before the ones inside.
@@ -489,7 +527,11 @@ Point CFigureCanvas::DrawDimensionChain(DeviceContext& dc, int flags, int lineOf
       const bool atEnd = n > 1 && (i == 0 || i == n - 1);
       if (done[i] || atEnd != ends) continue;
       const int preferEnd = atEnd ? outward(pending_[i], pending_[i == 0 ? 1 : n - 2]) : +1;
-      at[i] = PlaceDimensionText(dc, pending_[i], preferEnd, atEnd && !fits(pending_[i]));
+      const TextOrder order = n < 2           ? TextOrder::Single
+                              : !atEnd          ? TextOrder::InsideChain
+                              : fits(pending_[i]) ? TextOrder::ChainEnd
+                                                  : TextOrder::ChainEndOutside;
+      at[i] = PlaceDimensionText(dc, pending_[i], preferEnd, order);
       done[i] = true;
     }
   }

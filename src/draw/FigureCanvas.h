@@ -95,15 +95,25 @@ class CFigureCanvas {
 
   // Dimension texts keep clear of what the canvas has drawn (the dimensions' lines and
   // texts, half a character height from any text) and of the lines noted here (the figure
-  // itself: outline, cells, slabs).  A text whose own spot is taken goes to the first clear
-  // one of: beyond the end of its dimension line (the line runs on under it), beyond its
-  // start, the other side of the line, rows further out level with its own interval, beyond
-  // the ends on the other side; where none is clear, the first of them clear of every text,
-  // else its own spot.  A
-  // chain places its texts once all its lines are drawn: first those that fit their interval
-  // and whose own spot is clear; a text longer than its interval at an end of the chain tries
-  // outside the chain, away from its neighbour, first.
+  // itself: outline, cells, slabs); along their writing direction they keep a few pixels
+  // (TextRoom) from any line, so a text never touches the extension lines of its interval.
+  // A text whose own spot is taken goes to the first clear one of: beyond the end of its
+  // dimension line (the line runs on under it), beyond its start, the other side of the line,
+  // rows further out level with its own interval, beyond the ends on the other side; where
+  // none is clear, the first of them clear of every text, else its own spot.  A chain places
+  // its texts once all its lines are drawn: first those that fit their interval and whose own
+  // spot is clear; a text longer than its interval at an end of the chain tries outside the
+  // chain, away from its neighbour, first; one inside the chain stays level with its own
+  // interval (the other side of the line, rows further out) before it tries the ends, which
+  // lie over its neighbours' intervals.
   void NoteLine(Point a, Point b);
+  // Dimension texts and labels at clear spots stay inside r, the area the figure is painted
+  // in: a spot reaching out of it is not clear (the edge would cut its text).
+  void SetTextBounds(const Rect& r) { bounds_ = r; }
+  // The number of texts placed so far, and the rectangle round the texts placed since that
+  // count ({} when none).
+  std::size_t PlacedTextCount() const { return texts_.size(); }
+  Rect PlacedTextsSince(std::size_t count) const;
   // Forgets what was drawn and noted, for a canvas used for a second painting.
   void ForgetDrawn();
   // One spot of a label: the point and alignment of DrawLabel.
@@ -149,10 +159,18 @@ class CFigureCanvas {
   bool IsClearOfTexts(const NotedBox& box) const;
   // IsClear of the box grown by the room.
   bool IsClearWithRoom(NotedBox box, LabelRoom room) const;
-  // Where a dimension text goes (see NoteLine); draws the line run on under it when needed
-  // and notes its box.  preferEnd: +1 beyond the end first, -1 beyond the start first;
-  // outsideFirst: beyond that end before the own spot.
-  FigurePoint PlaceDimensionText(DeviceContext& dc, const PendingText& t, int preferEnd, bool outsideFirst);
+  // Where a dimension text stands, for the order of the spots it tries (see NoteLine): a
+  // dimension of its own (or the first pass of a chain); at an end of a chain, fitting its
+  // interval or longer than it (outside the chain first); inside a chain.
+  enum class TextOrder { Single, ChainEnd, ChainEndOutside, InsideChain };
+  // Where a dimension text goes; draws the line run on under it when needed and notes its
+  // box.  preferEnd: +1 beyond the end first, -1 beyond the start first.
+  FigurePoint PlaceDimensionText(DeviceContext& dc, const PendingText& t, int preferEnd, TextOrder order);
+  // The room a dimension text keeps along its writing direction from lines (the extension
+  // lines of its interval) on a clear spot, so that it never touches them.
+  int TextRoom() const;
+  // IsClear of the box grown by TextRoom at both ends along its writing direction.
+  bool IsClearWithRoomAlong(NotedBox box) const;
 
   enum class TextMode { Normal, Italic, Superscript, Subscript };
   int DrawTextPiece(DeviceContext& dc, int x, int y, const char* piece, int length, TextMode mode, int draw);
@@ -167,6 +185,7 @@ class CFigureCanvas {
   std::vector<NotedLine> lines_;
   std::vector<NotedBox> texts_;
   std::vector<PendingText> pending_;  // the chain being drawn
+  std::optional<Rect> bounds_;
   int chainIndex_ = 0;
   int previousLabelEdge_ = 0;
   int staggerToggle_ = 0;

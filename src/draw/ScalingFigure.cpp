@@ -42,7 +42,6 @@ struct Painter {
     const Point bottomLeft = figure.GetOutlinePoint(1), bottomRight = figure.GetOutlinePoint(2);
     double width = 0;
     for (int i = 3; i <= 9; ++i) width += d[i];
-    Single(0x1010, Y(25), X(1), Mm(width), bottomLeft, bottomRight);
     Single(0x4010, Y(25), X(1), Mm(d[0] + d[1] + d[2]), p, bottomRight);
     canvas.ResetChain();
     const int last = cells - 1;
@@ -67,8 +66,16 @@ struct Painter {
     points[n++] = bottomRight;
     const char* widthTexts[7];
     for (int i = 0; i < n - 1; ++i) widthTexts[i] = texts[i].c_str();
+    const std::size_t before = canvas.PlacedTextCount();
     canvas.DrawDimensionChain(dc, mark | 0x1010, Y(15), X(1), X(1), widthTexts, points, n, {0, 0});
     canvas.ResetChain();
+    // The overall width below the chain: a wall's text too long for its interval stands below
+    // the chain's line, over its own wall, and the overall width then keeps its text a row
+    // further down, clear of it.
+    const Rect chain = canvas.PlacedTextsSince(before);
+    const int g = canvas.Fonts().GetHalfHeight(0), h = dc.TextExtent("0").cy;
+    const int overall = std::max(Y(25), chain.bottom + g / 2 + h + g + 1 - bottomLeft.y);
+    Single(0x1010, overall, X(1), Mm(width), bottomLeft, bottomRight);
   }
 
   // A haunch type with both legs: the leg along the wall and the leg along the slab.
@@ -162,6 +169,7 @@ void Paint(DeviceContext& dc, const Rect& area, const double* dims, const double
   CFigureCanvas canvas(fonts);
   const Pen oldPen = dc.SelectPen({PenStyle::Solid, std::max(1, canvas.MmToPixelsX(0.2)), 0});
   const Font oldFont = dc.SelectFont(GetNormalFont(fonts));
+  canvas.SetTextBounds(area);
   const FigureFrameFit fit = LayOutBoxFigure(canvas, area, dims, approach, centre);
   if (fit.scale > 0) draw(canvas, fit);
   dc.SelectFont(oldFont);

@@ -113,10 +113,18 @@ void DrawWingShapeFigure(DeviceContext& dc, int left, int top, int right, int bo
   CFigureFonts fonts;
   if (CreateFigureFonts(fonts, dc, 94, CFigureFonts::kGothicFace, 74, 156, 1.4) != 1) return;
   CFigureCanvas canvas(fonts);
+  canvas.SetTextBounds({left, top, right, bottom});
   const Pen oldPen = dc.SelectPen({PenStyle::Solid, std::max(1, canvas.MmToPixelsX(0.2)), 0});
   const Font oldFont = dc.SelectFont(GetNormalFont(fonts));
   const int m20x = canvas.MmToPixelsX(20), m20y = canvas.MmToPixelsY(20);
-  Rect f{left + m20x, top + canvas.MmToPixelsY(5), right - m20x, bottom - m20y};
+  // Above the wing: room for a height text turned upward and set beyond the top end of its
+  // chain (its interval too short for it), so the area's edge does not cut it.
+  int above = canvas.MmToPixelsY(5);
+  for (int k : {1, 3}) {
+    const std::string text = Mm(w[k]);
+    above = std::max(above, canvas.DrawPlainText(dc, 0, 0, text.c_str(), 0, 1) + fonts.GetHalfHeight(0) + 2);
+  }
+  Rect f{left + m20x, top + above, right - m20x, bottom - m20y};
   const double length = (w[5] + w[6]) * 1000;
   const double height = std::max(w[1] + w[2] + w[4], w[0] + w[3]) * 1000;
   const double sx = length > 0 ? (f.Width() - m20x) / length : HUGE_VAL;

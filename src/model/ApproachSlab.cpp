@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "model/DesignCond.h"
+#include "model/RebarTable.h"
 
 namespace vek {
 
@@ -38,6 +39,12 @@ void InitApproachSlab(ApproachSlabRecord& rec, int mode) {
   rec.LiveKind = 0;
   rec.Impact = 0.3;
   SetAllowables(rec);
+}
+
+double ApproachSlabBarArea(double diameter, double pitch) {
+  const int d = static_cast<int>(diameter);
+  if (d <= 0 || RebarSizeAt(RebarSizeIndex(d)) != d || !(pitch >= 1e-5)) return 0.0;
+  return RebarNominalArea(d) * 1000.0 / pitch;
 }
 
 }  // namespace vek

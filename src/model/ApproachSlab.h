@@ -42,4 +42,9 @@ constexpr int kApproachSlabAllowables = 3;  // only SigCa and SigSa for the unit
 // unit system of DesignCond (SI / conventional).  Any other mode leaves rec unchanged.
 void InitApproachSlab(ApproachSlabRecord& rec, int mode);
 
+// The bars per metre width (cm2) of one face of a slab: diameter (mm) at a spacing (mm).  The
+// slab bars are always given by spacing, whatever bar input the box uses.  A diameter that is
+// no bar size (0 included) or a spacing below 1e-5 holds no bars.
+double ApproachSlabBarArea(double diameter, double pitch);
+
 }  // namespace vek

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/ApproachSlab.h"
 #include "model/CheckMethod.h"
 #include "model/DesignCond.h"
 #include "model/LoadInput.h"
@@ -334,6 +335,39 @@ int HasWingArbitraryLoad(int i) {
     if (IsNonZero(WingSection[i].ArbMoment[j]) || IsNonZero(WingSection[i].ArbShear[j])) return 1;
   }
   return 0;
+}
+
+int IsApproachSlabDesigned(int side) {
+  if (side < 0 || side >= kApproachSlabSides || DesignCond.ApproachSlabOn != 1) return 0;
+  return ApproachSlab[side].Present == 1 && ApproachSlab[side].DesignSlab == 1 ? 1 : 0;
+}
+
+int HasApproachSlabDesign() {
+  for (int side = 0; side < kApproachSlabSides; ++side)
+    if (IsApproachSlabDesigned(side)) return 1;
+  return 0;
+}
+
+int ApproachSlabVerdict(int side, const ApproachSlabStresses& v) {
+  if (side < 0 || side >= kApproachSlabSides) return CheckNotApplied;
+  const ApproachSlabRecord& a = ApproachSlab[side];
+  if (v.NotComputable) return CheckFails;
+  return v.Concrete > a.SigCa || v.Steel > a.SigSa ? CheckFails : CheckPasses;
+}
+
+int HasApproachSlabNg(ApproachSlabStressFn stresses) {
+  if (!stresses) return 0;
+  for (int side = 0; side < kApproachSlabSides; ++side) {
+    if (!IsApproachSlabDesigned(side)) continue;
+    ApproachSlabStresses v;
+    stresses(side, v);
+    if (IsCheckVerdictNg(ApproachSlabVerdict(side, v))) return 1;
+  }
+  return 0;
+}
+
+const char* ApproachSlabNoStressText(double lowerDiameter, double lowerPitch) {
+  return ApproachSlabBarArea(lowerDiameter, lowerPitch) > 1e-10 ? kStressNotComputableText : kNoTensionBarsText;
 }
 
 int HasReactionNg(ReactionPressureFn pressure) {

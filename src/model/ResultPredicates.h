@@ -200,6 +200,33 @@ int HasWingRebarUsed(int i);
 // under the NEXCO body standard) is non-zero by IsNonZero.
 int HasWingArbitraryLoad(int i);
 
+// --- Approach slabs (side 0 left, 1 right; any other side gives 0) ------------------------
+
+// The slab of side is designed with the box: approach slabs on (DesignCond.ApproachSlabOn 1),
+// the slab present and its design chosen (ApproachSlab Present 1, DesignSlab 1).
+int IsApproachSlabDesigned(int side);
+// Some slab is designed (IsApproachSlabDesigned).
+int HasApproachSlabDesign();
+// The stresses the design of one slab found, at mid-span (N/mm^2 or kgf/cm^2).
+struct ApproachSlabStresses {
+  double Concrete = 0.0;  // σc at the upper face
+  double Steel = 0.0;     // σs of the lower bars
+  int NotComputable = 0;  // 1: no stresses could be computed (without lower bars, none can)
+};
+// The stresses of the slab of side as the calculation stored them.
+using ApproachSlabStressFn = void (*)(int side, ApproachSlabStresses& v);
+// The verdict of the slab of side, as the results tree, the slab's bar dialog and the report
+// judge it: CheckFails where its stresses could not be computed, or σc is above SigCa or σs
+// above SigSa of ApproachSlab[side] (a stress equal to its allowable passes); else
+// CheckPasses.  CheckNotApplied for a side outside 0..1.
+int ApproachSlabVerdict(int side, const ApproachSlabStresses& v);
+// Some designed slab fails (ApproachSlabVerdict); 0 without stresses to ask.
+int HasApproachSlabNg(ApproachSlabStressFn stresses);
+// What a slab's stress cells show where its stresses could not be computed:
+// kNoTensionBarsText when its lower face (the tension face) holds no bars of that diameter
+// and spacing (ApproachSlabBarArea), else kStressNotComputableText.
+const char* ApproachSlabNoStressText(double lowerDiameter, double lowerPitch);
+
 // --- Results held by the calculation --------------------------------------------------------
 
 // Contact pressure of earth-pressure case j (0..1) and combination c at side 0 or 1 (qL, qR

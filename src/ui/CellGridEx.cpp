@@ -589,7 +589,10 @@ void CCellGridEx::paintEvent(QPaintEvent*) {
   QPainter p(this);
   QImage client = RenderClient();
   p.drawImage(Frame(), Frame(), client);
-  QRect outer = rect().adjusted(0, 0, -1, -1);
+  // The edge on the window's outermost pixels (QRect's right and bottom are the last ones):
+  // the grid paints opaquely, so a pixel it leaves keeps whatever lay there before (a strip
+  // of a closed drop-down list under the grid).
+  const QRect outer = rect();
   if (staticEdge_) {
     p.setPen(palette().color(QPalette::Dark));
     p.drawLine(outer.topLeft(), outer.topRight());
@@ -599,7 +602,7 @@ void CCellGridEx::paintEvent(QPaintEvent*) {
     p.drawLine(outer.topRight(), outer.bottomRight());
   } else {
     p.setPen(Qt::black);
-    p.drawRect(outer);
+    p.drawRect(outer.adjusted(0, 0, -1, -1));  // a stroked rectangle is a pixel wider and taller
   }
   // The corner between two scroll bars.
   if (layout_->HorizontalBar() && layout_->VerticalBar())

@@ -274,6 +274,8 @@ TEST_F(BarlessVariantsTest, NoTreeLeafOfABarDependentCheckIsGreen) {
       EXPECT_EQ(tree.leaves[LeafWingWind], LeafFailed);
       EXPECT_EQ(tree.leaves[LeafWingCorner], LeafFailed);
     }
+    // A designed approach slab without its bars has no stresses: it fails too.
+    EXPECT_EQ(tree.leaves[LeafApproachSlab], HasApproachSlabDesign() ? LeafFailed : LeafNoResult);
   }
 }
 

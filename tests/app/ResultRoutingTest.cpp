@@ -11,6 +11,7 @@
 #include "app/ResultTreeStates.h"
 #include "dialogs/results/ResultCommands.h"
 #include "dialogs/results/ResultDlg.h"
+#include "model/ApproachSlab.h"
 #include "model/CheckMethod.h"
 #include "model/DesignCond.h"
 #include "model/LoadInput.h"
@@ -100,6 +101,8 @@ TEST_F(ResultRoutingTest, EveryResultLeafOpensItsDialogFromTheTreeAndTheMenu) {
   DesignCond.MaxRebarCheck = DesignCond.MinRebarCheck = 1;
   DesignCond.UpliftCheck = 1;
   WaterLevel.WaterOutHeight = 1.0;
+  DesignCond.ApproachSlabOn = 1;
+  ApproachSlab[0].Present = 1;
   struct Case {
     int leaf, command, support;
     const char* title;
@@ -112,7 +115,8 @@ TEST_F(ResultRoutingTest, EveryResultLeafOpensItsDialogFromTheTreeAndTheMenu) {
                         Case{LeafStirrup, kCmdStirrup, 0, "ｽﾀｰﾗｯﾌﾟ"},
                         Case{LeafMaxRebar, kCmdMaxRebar, 0, "最大鉄筋量"},
                         Case{LeafMinRebar, kCmdMinRebar, 0, "最小鉄筋量"},
-                        Case{LeafUplift, kCmdUplift, 0, "浮き上がり"}}) {
+                        Case{LeafUplift, kCmdUplift, 0, "浮き上がり"},
+                        Case{LeafApproachSlab, kCmdUsedRebarSlab, 0, "踏掛版の使用鉄筋"}}) {
     DesignCond.SupportType = c.support;
     opened.clear();
     frame.View().DoubleClickLeaf(c.leaf);

@@ -6,10 +6,12 @@
 #include "app/CalcBinding.h"
 #include "app/CalcCommands.h"
 #include "app/file/ProjectFile.h"
+#include "calc/loads/LiveLoadReactionResults.h"
 #include "calc/wing/WingResults.h"
 #include "calc/wing/WingSideWall.h"
 #include "app/CVekView.h"
 #include "app/CommandIds.h"
+#include "model/ApproachSlab.h"
 #include "model/LoadInput.h"
 #include "model/LongData.h"
 #include "model/MaterialRecords.h"
@@ -171,6 +173,48 @@ TEST_F(ResultTreeTest, UpliftAgainstTheAllowableSafetyFactor) {
   }
 }
 
+// The designed approach slab has its leaf among the box results, judged by the stresses the
+// calculation stored against the slab's own allowables (σca 7, σsa 180): the slab the report
+// prints as NG (σc 8.094, σs 256.3) is red, not green.  Without a designed slab, or before a
+// calculation, the leaf shows no result.
+TEST_F(ResultTreeTest, ApproachSlabLeafShowsTheSlabsVerdict) {
+  InstallCalculationHooks();
+  DesignCond.ApproachSlabOn = 1;
+  for (ApproachSlabRecord& a : ApproachSlab) {
+    a.Present = 1, a.DesignSlab = 1, a.SigCa = 7.0, a.SigSa = 180.0;
+  }
+  ApproachSlab[1].Present = 0;
+  struct Case {
+    int valid, on, design;
+    double concrete, steel;
+    int notComputable;
+    int image;
+  } cases[] = {
+      {1, 1, 1, 5.2, 150.0, 0, LeafPassed},
+      {1, 1, 1, 7.0, 180.0, 0, LeafPassed},   // equal passes
+      {1, 1, 1, 8.094, 256.3, 0, LeafFailed},
+      {1, 1, 1, 5.2, 180.1, 0, LeafFailed},
+      {1, 1, 1, 0.0, 0.0, 1, LeafFailed},     // no stresses: no lower bars
+      {1, 1, 0, 8.094, 256.3, 0, LeafNoResult},  // not designed
+      {1, 0, 1, 8.094, 256.3, 0, LeafNoResult},  // approach slabs off
+      {0, 1, 1, 8.094, 256.3, 0, LeafNoResult},  // not calculated
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.concrete * 1000 + c.steel + c.valid * 1e6 + c.on * 1e7 + c.design * 1e8);
+    ResultFlags.BoxResultsValid = c.valid;
+    DesignCond.ApproachSlabOn = c.on;
+    ApproachSlab[0].DesignSlab = c.design;
+    ApproachSlabResult[0].ConcreteStress = c.concrete;
+    ApproachSlabResult[0].SteelStress = c.steel;
+    ApproachSlabResult[0].StressNotComputable = c.notComputable;
+    ApproachSlabResult[1] = {};
+    ApproachSlabResult[1].StressNotComputable = 1;  // the absent right slab is not judged
+    view_->RefreshResultTree();
+    EXPECT_EQ(view_->LeafImage(LeafApproachSlab), c.image);
+  }
+  SetCalcResultAccess({});
+}
+
 TEST_F(ResultTreeTest, WingAndLongitudinalLeaves) {
   DimWing[1].Dim[0] = 3.0;
   LongData.BlockLength[0] = 12.0;
@@ -245,7 +289,7 @@ TEST_F(ResultTreeTest, DoubleClickPostsTheResultCommand) {
       {LeafStirrup, 32788},       {LeafBendStress, 32811},     {LeafWingNormal, 32838},
       {LeafWingWind, 32782},      {LeafWingArbitrary, 32839},  {LeafWingCorner, 32783},
       {LeafLongitudinal, 32803},  {LeafBearing, 32852},        {LeafUplift, 32854},
-      {LeafMinRebar, 32853},      {LeafMaxRebar, 32855},
+      {LeafMinRebar, 32853},      {LeafMaxRebar, 32855},       {LeafApproachSlab, 32846},
   };
   for (const auto& r : rows) {
     posted_.clear();

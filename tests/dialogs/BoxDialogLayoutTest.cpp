@@ -94,7 +94,7 @@ std::vector<DialogCase> Cases() {
          for (int w = 0; w < kWingCount; ++w) {
            DimWing[w] = DimWingRecord{};
            double* d = DimWing[w].Dim;
-           d[WingHb] = 3.6, d[WingH1] = 1.2, d[WingH2] = 1.4, d[WingH3] = 0.5, d[WingH4] = 0.8;
+           d[WingHb] = 3.6, d[WingH1] = 1.2, d[WingH2] = 1.4, d[WingH3] = 0.3, d[WingH4] = 0.8;
            d[WingLa] = 4.0 + w, d[WingLb] = 1.5, d[WingCoverBack] = 0.1;
          }
        }, [](const BoxDialogHost& h) { return RunWingScalingCommand(h, 1); }},

@@ -169,6 +169,21 @@ TEST_F(FigureScreenshotTest, ScalingWithOneApproachSlab) {
   });
 }
 
+// Two cells of 3000 and 2500 between 450 side walls and a 400 middle wall, 400 / 2500 / 450
+// high, with an approach slab on the left, at the size of the scaling window: the middle
+// wall's 400 stands over its own wall, below the chain's line.
+TEST_F(FigureScreenshotTest, ScalingWithANarrowMiddleWall) {
+  const double dims[kDimCount] = {0.4, 2.5, 0.45, 3.0, 2.5, 0.0, 0.45, 0.45, 0.4, 0.0,
+                                  0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2};
+  const double approach[10] = {5.0, 0.4, 0.4, 0.3, 0.2, 0, 0, 0, 0, 0};
+  Save("scaling-2-cells-left-slab.png", [&](DeviceContext& dc, const Rect& r) {
+    DrawScalingFigure(dc, r.left, r.top, r.right, r.bottom, dims, approach, 0, 0, 1);
+  }, 600, 335);
+  Save("scaling-2-cells.png", [&](DeviceContext& dc, const Rect& r) {
+    DrawScalingFigure(dc, r.left, r.top, r.right, r.bottom, dims, nullptr, 0, 0, 1);
+  }, 600, 335);
+}
+
 // The check-position window's figures of one to three cells, with and without haunches, at
 // the window's own size: every number on a clear spot.
 TEST_F(FigureScreenshotTest, CheckPositionNumbers) {

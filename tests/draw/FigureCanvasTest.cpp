@@ -158,9 +158,13 @@ TEST_F(FigureCanvasTest, ChainWithAShortFirstInterval) {
                                                "100,102-100,113", "100,110-110,110", "110,102-110,113",
                                                // interval 1: arrows inside, no first extension line
                                                "110,110-115,109", "110,110-115,111", "200,110-195,109",
-                                               "200,110-195,111", "110,110-200,110", "200,102-200,113"}));
-  // Labels above the line: (105 - 6, 110 - 14) and (155 - 6, 96).
-  EXPECT_EQ(WithPrefix("TextOut("), (std::vector<std::string>{"TextOut(99,96,10)", "TextOut(149,96,90)"}));
+                                               "200,110-195,111", "110,110-200,110", "200,102-200,113",
+                                               // the line run on under the first text
+                                               "100,110-82,110"}));
+  // Labels above the line.  "10" (12 wide) would stand on both extension lines of its 10
+  // long interval: it goes beyond the chain's start, away from its neighbour, with its gap
+  // (100 - 12 - 6, 110 - 14); "90" at (155 - 6, 96).
+  EXPECT_EQ(WithPrefix("TextOut("), (std::vector<std::string>{"TextOut(82,96,10)", "TextOut(149,96,90)"}));
 }
 
 // A short middle interval loses its marks; with filled arrows the interval after it gets a

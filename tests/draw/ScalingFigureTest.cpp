@@ -109,6 +109,18 @@ TEST_F(ScalingFigureTest, LabelsStandClear) {
   }
 }
 
+// The figure of cells cells as the scaling painter lays it out in the area.
+CBoxApproachFigure LaidOutFigure(const Rect& area, const double* dims, const double* approach, int cells) {
+  RecordingDC measure;
+  CFigureFonts fonts;
+  EXPECT_EQ(CreateFigureFonts(fonts, measure, 94, CFigureFonts::kGothicFace, 74, 156, 1.4), 1);
+  CFigureCanvas canvas(fonts);
+  const FigureFrameFit fit = LayOutBoxFigure(canvas, area, dims, approach, 1);
+  CBoxApproachFigure f;
+  f.SetUpApproach(fit.frame.left, fit.frame.top, fit.frame.right, fit.frame.bottom, cells, fit.scale, dims, approach);
+  return f;
+}
+
 // One interval of a dimension chain: its text and where it runs along the chain's line.
 struct Interval {
   std::string text;
@@ -155,13 +167,7 @@ TEST_F(ScalingFigureTest, NeighbouringTextsStayApartAndByTheirOwnIntervals) {
   for (const std::string& f : CheckScreenLabels(dc)) ADD_FAILURE() << f;
 
   // The figure as the painter lays it out.
-  RecordingDC measure;
-  CFigureFonts fonts;
-  ASSERT_EQ(CreateFigureFonts(fonts, measure, 94, CFigureFonts::kGothicFace, 74, 156, 1.4), 1);
-  CFigureCanvas canvas(fonts);
-  const FigureFrameFit fit = LayOutBoxFigure(canvas, area, dims, approach, 1);
-  CBoxApproachFigure f;
-  f.SetUpApproach(fit.frame.left, fit.frame.top, fit.frame.right, fit.frame.bottom, 3, fit.scale, dims, approach);
+  const CBoxApproachFigure f = LaidOutFigure(area, dims, approach, 3);
   const std::vector<ScreenText> texts = ReadScreenDrawing(dc).texts;
   const Point bottomLeft = f.GetOutlinePoint(1), bottomRight = f.GetOutlinePoint(2);
   std::vector<Interval> width{{"400", bottomLeft.x, f.GetCavityPoint(2).x}};
@@ -175,6 +181,48 @@ TEST_F(ScalingFigureTest, NeighbouringTextsStayApartAndByTheirOwnIntervals) {
   const Point low = f.GetCorbelOutlinePoint(3), under = f.GetCorbelOutlinePoint(4);
   const std::vector<Interval> heights{{"400", c0.y, c1.y}, {"300", c1.y, low.y}, {"200", low.y, under.y}};
   ExpectTextsByTheirIntervals(texts, true, heights, area.left, std::min(c0.x, c1.x));
+}
+
+// Two cells of 3000 and 2500 between 450 side walls and a 400 middle wall, with an approach
+// slab on the left and without, at narrow and wide sizes of the scaling window: each text of
+// the width chain stands over its own interval (the middle wall's 400 too narrow for its
+// interval stands below the chain's line, not beside the neighbouring 3000), no text below
+// the box touches a line ahead of it (the extension lines of its interval), none runs into
+// another, and every text lies inside the window.
+TEST_F(ScalingFigureTest, NarrowWallsKeepTheirTextsOverTheirOwnIntervals) {
+  DesignCond.CellCount = 2;
+  const double dims[18] = {0.4, 2.5, 0.45, 3.0, 2.5, 0.0, 0.45, 0.45, 0.4, 0.0,
+                           0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2};
+  const double approach[10] = {5.0, 0.4, 0.4, 0.3, 0.2, 0, 0, 0, 0, 0};
+  for (const double* slabs : {static_cast<const double*>(nullptr), approach}) {
+    for (int width : {500, 600, 800, 1000}) {
+      SCOPED_TRACE(std::string(slabs ? "with the slab, width " : "box alone, width ") + std::to_string(width));
+      const Rect area{0, 0, width, 335};
+      RecordingDC dc;
+      DrawScalingFigure(dc, area.left, area.top, area.right, area.bottom, dims, slabs, 0, 0, 1);
+      for (const std::string& f : CheckScreenLabels(dc)) ADD_FAILURE() << f;
+      for (const std::string& f : CheckTextsApart(dc, 3)) ADD_FAILURE() << f;
+      for (const std::string& f : CheckTextsInside(dc, area.left, area.top, area.right, area.bottom)) ADD_FAILURE() << f;
+
+      const CBoxApproachFigure f = LaidOutFigure(area, dims, slabs, 2);
+      const Point bottomLeft = f.GetOutlinePoint(1), bottomRight = f.GetOutlinePoint(2);
+      const std::vector<Interval> chain{{"450", bottomLeft.x, f.GetCavityPoint(2).x},
+                                        {"3000", f.GetCavityPoint(2).x, f.GetCavityPoint(5).x},
+                                        {"400", f.GetCavityPoint(5).x, f.GetCavityPoint(10).x},
+                                        {"2500", f.GetCavityPoint(10).x, f.GetCavityPoint(13).x},
+                                        {"450", f.GetCavityPoint(13).x, bottomRight.x}};
+      const std::vector<ScreenText> texts = ReadScreenDrawing(dc).texts;
+      ExpectTextsByTheirIntervals(texts, false, chain, bottomLeft.y, area.bottom);
+      for (const std::string& f : CheckTextsKeepRoomAlong(dc, 2, bottomLeft.y)) ADD_FAILURE() << f;
+      // The wall's text stands over the wall itself: its middle within the wall's interval.
+      for (const ScreenText& t : texts) {
+        if (t.text != "400" || t.vertical || t.y0 < bottomLeft.y) continue;
+        const int middle = (t.x0 + t.x1) / 2;
+        EXPECT_GE(middle, f.GetCavityPoint(5).x);
+        EXPECT_LE(middle, f.GetCavityPoint(10).x);
+      }
+    }
+  }
 }
 
 }  // namespace

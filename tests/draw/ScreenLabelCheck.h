@@ -162,4 +162,31 @@ inline std::vector<std::string> CheckTextsApart(const RecordingDC& dc, int gap) 
   return findings;
 }
 
+// Texts below the height `below` (y downward) that touch a line ahead of them: a line
+// entering the text's box grown by `room` pixels at both ends along its writing direction
+// (the extension lines of its interval).  One finding per text: "text touches line: a".
+inline std::vector<std::string> CheckTextsKeepRoomAlong(const RecordingDC& dc, int room, int below) {
+  const ScreenDrawing drawing = ReadScreenDrawing(dc);
+  std::vector<std::string> findings;
+  for (const ScreenText& t : drawing.texts) {
+    if (t.y0 < below) continue;
+    const int ax = t.vertical ? 0 : room, ay = t.vertical ? room : 0;
+    for (const ScreenLine& s : drawing.lines) {
+      if (!ScreenSegmentEntersBox(s, t.x0 - ax + 1, t.y0 - ay + 1, t.x1 + ax - 1, t.y1 + ay - 1)) continue;
+      findings.push_back("text touches line: " + t.text);
+      break;
+    }
+  }
+  return findings;
+}
+
+// Texts reaching out of the area (left, top, right, bottom): the edge of the picture would
+// cut them.  One finding per text: "text outside: a".
+inline std::vector<std::string> CheckTextsInside(const RecordingDC& dc, int left, int top, int right, int bottom) {
+  std::vector<std::string> findings;
+  for (const ScreenText& t : ReadScreenDrawing(dc).texts)
+    if (t.x0 < left || t.y0 < top || t.x1 > right || t.y1 > bottom) findings.push_back("text outside: " + t.text);
+  return findings;
+}
+
 }  // namespace vek::test

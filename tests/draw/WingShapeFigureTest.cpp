@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "draw/BoxFigureTestSupport.h"
+#include "draw/ScreenLabelCheck.h"
 #include "platform/core/RecordingDC.h"
 
 namespace vek::test {
@@ -87,6 +88,25 @@ TEST(WingShapeFigure, PaintedDimensions) {
   std::vector<std::string> t = DrawnTexts(dc);
   std::sort(t.begin(), t.end());
   EXPECT_EQ(t, (std::vector<std::string>{"0", "2000", "2500", "3000", "500"}));
+}
+
+// A wing whose top edge rises 300 above the box top: the 300 is too long for its interval
+// and stands beyond the chain's top end; the figure keeps room for it above the wing, so no
+// text reaches out of the area (the edge cut the last digit, "30"), and none stands on a line
+// or on another text.  Every orientation, narrow and wide.
+TEST(WingShapeFigure, AShortTopIntervalKeepsItsTextInsideTheArea) {
+  const double wing[7] = {3.35, 1.2, 1.4, 0.3, 0.8, 4.0, 1.5};
+  for (int index = 0; index < 4; ++index) {
+    for (const Size size : {Size{580, 320}, Size{800, 320}, Size{580, 500}, Size{580, 200}, Size{400, 150}}) {
+      SCOPED_TRACE(std::to_string(index) + ": " + std::to_string(size.cx) + " x " + std::to_string(size.cy));
+      RecordingDC dc;
+      DrawWingShapeFigure(dc, 0, 0, size.cx, size.cy, wing, index, 0);
+      std::vector<std::string> t = DrawnTexts(dc);
+      EXPECT_EQ(std::count(t.begin(), t.end(), "300"), 1);
+      for (const std::string& f : CheckTextsInside(dc, 0, 0, size.cx, size.cy)) ADD_FAILURE() << f;
+      for (const std::string& f : CheckScreenLabels(dc)) ADD_FAILURE() << f;
+    }
+  }
 }
 
 }  // namespace

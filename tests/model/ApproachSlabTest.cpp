@@ -4,6 +4,7 @@
 
 #include "model/ApproachSlab.h"
 #include "model/DesignCond.h"
+#include "model/RebarArrange.h"
 
 using namespace vek;
 
@@ -68,4 +69,22 @@ TEST_F(ApproachSlabTest, AllowablesModeKeepsTheRest) {
   ApproachSlabRecord before = rec;
   InitApproachSlab(rec, 1);
   EXPECT_EQ(std::memcmp(&before, &rec, sizeof rec), 0);
+}
+
+// The slab bars are always given by spacing: D13 at 125 mm is 8 bars of 1.267 cm2 per metre,
+// D16 at 200 mm 5 bars of 1.986 cm2, whatever bar input the box uses; an empty choice, a size
+// that is no bar and a spacing of 0 hold no bars.
+TEST_F(ApproachSlabTest, BarAreaPerMetreBySpacing) {
+  for (int method : {0, 1}) {
+    SCOPED_TRACE(method);
+    RebarArrange.InputMethod = method;
+    EXPECT_NEAR(ApproachSlabBarArea(13, 125), 8 * 1.267, 1e-9);
+    EXPECT_NEAR(ApproachSlabBarArea(16, 200), 5 * 1.986, 1e-9);
+    EXPECT_EQ(ApproachSlabBarArea(0, 0), 0.0);
+    EXPECT_EQ(ApproachSlabBarArea(0, 125), 0.0);
+    EXPECT_EQ(ApproachSlabBarArea(14, 125), 0.0);
+    EXPECT_EQ(ApproachSlabBarArea(13, 0), 0.0);
+    EXPECT_EQ(ApproachSlabBarArea(13, -125), 0.0);
+  }
+  RebarArrange.InputMethod = 0;
 }

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "model/ApproachSlab.h"
 #include "model/CheckMethod.h"
 #include "model/DesignCond.h"
 #include "model/LoadInput.h"
@@ -22,6 +23,8 @@ int gSatisfied[2][kCombinationMax];
 ShearPositionValues gShear[2][kEndSections];
 double gLong[2][2];  // [0] concrete, [1] steel; two checks
 
+ApproachSlabStresses gSlab[2];
+void SlabStresses(int side, ApproachSlabStresses& v) { v = gSlab[side]; }
 double Pressure(int j, int c, int side) { return gPressure[j][c][side]; }
 int Satisfied(int j, int c) { return gSatisfied[j][c]; }
 void Shear(int block, int index, ShearPositionValues& v) { v = gShear[block][index]; }
@@ -455,6 +458,58 @@ TEST_F(ResultPredicatesTest, LongitudinalStresses) {
   EXPECT_EQ(HasLongCheckNg(LongStresses), 1);
   LongData.BlockCount = 0;
   EXPECT_EQ(HasLongCheckNg(LongStresses), 0);
+}
+
+// The approach slab against its own allowables (σca 7, σsa 180): a stress equal to its
+// allowable passes, one above fails, and a slab whose stresses could not be computed fails.
+TEST_F(ResultPredicatesTest, ApproachSlabVerdict) {
+  struct Case {
+    ApproachSlabStresses v;
+    int verdict;
+  };
+  const Case cases[] = {
+      {{7.0, 180.0, 0}, CheckPasses},   {{7.001, 150.0, 0}, CheckFails}, {{5.0, 180.01, 0}, CheckFails},
+      {{8.094, 256.3, 0}, CheckFails},  {{0.0, 0.0, 1}, CheckFails},     {{0.0, 0.0, 0}, CheckPasses},
+  };
+  for (int side : {0, 1}) {
+    ApproachSlab[side].SigCa = 7.0;
+    ApproachSlab[side].SigSa = 180.0;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.v.Concrete * 1000 + c.v.Steel + c.v.NotComputable);
+      EXPECT_EQ(ApproachSlabVerdict(side, c.v), c.verdict);
+    }
+  }
+  EXPECT_EQ(ApproachSlabVerdict(2, {9.0, 0.0, 0}), CheckNotApplied);
+  EXPECT_STREQ(ApproachSlabNoStressText(0, 0), "鉄筋なし");
+  EXPECT_STREQ(ApproachSlabNoStressText(16, 0), "鉄筋なし");
+  EXPECT_STREQ(ApproachSlabNoStressText(16, 125), "計算不能");
+}
+
+// Only a designed slab is judged: approach slabs on, the slab present and its design chosen.
+TEST_F(ResultPredicatesTest, OnlyDesignedApproachSlabsAreJudged) {
+  for (ApproachSlabRecord& a : ApproachSlab) a.SigCa = 7.0, a.SigSa = 180.0;
+  gSlab[0] = {5.0, 150.0, 0};
+  gSlab[1] = {8.094, 256.3, 0};  // fails
+  struct Case {
+    int on, present1, design1, designed, ng;
+  };
+  for (const Case& c : {Case{1, 1, 1, 1, 1}, Case{0, 1, 1, 0, 0}, Case{1, 0, 1, 1, 0}, Case{1, 1, 0, 1, 0}}) {
+    SCOPED_TRACE(c.on * 100 + c.present1 * 10 + c.design1);
+    DesignCond.ApproachSlabOn = c.on;
+    ApproachSlab[0].Present = ApproachSlab[0].DesignSlab = 1;
+    ApproachSlab[1].Present = c.present1;
+    ApproachSlab[1].DesignSlab = c.design1;
+    EXPECT_EQ(IsApproachSlabDesigned(1), c.on && c.present1 && c.design1 ? 1 : 0);
+    EXPECT_EQ(HasApproachSlabDesign(), c.designed);
+    EXPECT_EQ(HasApproachSlabNg(SlabStresses), c.ng);
+  }
+  DesignCond.ApproachSlabOn = 1;
+  EXPECT_EQ(HasApproachSlabNg(nullptr), 0);
+  EXPECT_EQ(IsApproachSlabDesigned(-1), 0);
+  EXPECT_EQ(IsApproachSlabDesigned(2), 0);
+  gSlab[0] = {0.0, 0.0, 1};  // the left slab without stresses fails too
+  ApproachSlab[1].DesignSlab = 0;
+  EXPECT_EQ(HasApproachSlabNg(SlabStresses), 1);
 }
 
 }  // namespace

@@ -695,6 +695,25 @@ TEST_F(GridWindowTest, GridTakesThePlaceholdersPlaceAndFollowsIt) {
   EXPECT_FALSE(grid->Layout().VerticalBar());
 }
 
+// The grid paints opaquely, so it must paint every pixel of its window, the edge's last row
+// and column included: one it leaves keeps what lay there before (a drop-down list that
+// reached over the grid left a dotted strip of itself along the grid's bottom edge).  With
+// and without the placeholder's edge, with and without scroll bars.
+TEST_F(GridWindowTest, TheGridPaintsEveryPixelOfItsWindow) {
+  for (const QSize size : {QSize(400, 200), QSize(120, 60)}) {
+    host().MoveItem(kHostGridId, 10, 40, size.width(), size.height());
+    host().Show();
+    QImage image(grid->size(), QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    grid->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    int left = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixel(x, y) == qRgb(255, 0, 0)) ++left;
+    EXPECT_EQ(left, 0) << size.width() << " x " << size.height();
+  }
+}
+
 TEST_F(GridWindowTest, MessageParametersKeepFullInts) {
   EXPECT_EQ(GridParamLow(GridParam(-1, 70000)), -1);
   EXPECT_EQ(GridParamHigh(GridParam(-1, 70000)), 70000);

@@ -217,22 +217,8 @@ int ApproachSlabWheelReactions(int i) {
   return result;
 }
 
-namespace {
-
-// Bars per metre (cm2) of one face of a slab: diameter (mm) at a spacing (mm). A diameter that
-// is no bar size (0 included) holds no bars.
-double SlabBarArea(double diameter, double pitch) {
-  const int d = static_cast<int>(diameter);
-  if (d <= 0 || RebarSizeAt(RebarSizeIndex(d)) != d) return 0.0;
-  return RebarNominalArea(d) * SafeDivide(1000.0, pitch);
-}
-
-}  // namespace
-
-void DesignApproachSlab(int i) {
-  const ApproachSlabRecord& s = ApproachSlab[i];
-  ApproachSlabResultRecord& out = ApproachSlabResult[i];
-  const double L = GenLoad[i].Span;
+ApproachSlabResultRecord ApproachSlabDesign(const ApproachSlabRecord& s, double L) {
+  ApproachSlabResultRecord out{};
   const EarthPressureRecord& ep = EarthPressure;
   const double* gamma = MatUnitWeight.Gamma;
 
@@ -253,13 +239,11 @@ void DesignApproachSlab(int i) {
   out.SpanFactor = beta;
 
   // Bars per metre (cm2); the input is always a spacing.
-  const double lower = SlabBarArea(s.BarDia[1], s.BarPitch[1]);
-  const double upper = SlabBarArea(s.BarDia[0], s.BarPitch[0]);
-  out.ConcreteStress = out.SteelStress = 0.0;
-  out.StressNotComputable = 0;
+  const double lower = ApproachSlabBarArea(s.BarDia[1], s.BarPitch[1]);
+  const double upper = ApproachSlabBarArea(s.BarDia[0], s.BarPitch[0]);
   if (lower < 1e-10) {
     out.StressNotComputable = 1;
-    return;
+    return out;
   }
   const double areasC[1] = {upper}, coversC[1] = {s.BarCover[0] / 10.0};
   const double areasT[1] = {lower}, coversT[1] = {s.BarCover[1] / 10.0};
@@ -269,12 +253,15 @@ void DesignApproachSlab(int i) {
                         areasC, coversC, 1, areasT, coversT, cndC.FullCompressionBars == 1 ? 1 : 2, 0,
                         res, 0) != kSectionOk) {
     out.StressNotComputable = 1;
-    return;
+    return out;
   }
   const double scale = DesignCond.UnitSystem == UnitsSI ? 0.01 : 1.0;  // N/cm2 -> N/mm2
   out.ConcreteStress = res.ConcreteStress * scale;
   out.SteelStress = res.SteelStress * scale;
+  return out;
 }
+
+void DesignApproachSlab(int i) { ApproachSlabResult[i] = ApproachSlabDesign(ApproachSlab[i], GenLoad[i].Span); }
 
 int GenerateApproachSlabLoads() {
   if (DesignCond.ApproachSlabOn != 1) return 0;

@@ -9,6 +9,9 @@
 // (LiveLoadReactionResults.h).  Lengths m; forces kN or tf per metre of culvert.
 #pragma once
 
+#include "calc/loads/LiveLoadReactionResults.h"
+#include "model/ApproachSlab.h"
+
 namespace vek {
 
 // Does nothing unless DesignCond.ApproachSlabOn is 1; otherwise, for each side with Present
@@ -25,8 +28,13 @@ int ApproachSlabSurchargeReaction(int i);
 int ApproachSlabWheelReactions(int i);
 // Simple-beam check of the slab of span L per metre width: moments Md (dead load), Ml (a
 // T-load wheel spread along the span, times the span factor beta), stresses of the lower-face
-// bars in tension with the box's modular ratio (AllowStress.N).
+// bars in tension with the box's modular ratio (AllowStress.N).  Into ApproachSlabResult[i],
+// over the span GenLoad[i].Span the run found.
 void DesignApproachSlab(int i);
+// The same check of slab s over span L, with the earth cover, unit weights and modular ratio
+// of the current input: what DesignApproachSlab stores, for bars not yet stored (the slab's
+// bar dialog shows the stresses of the bars chosen in it).
+ApproachSlabResultRecord ApproachSlabDesign(const ApproachSlabRecord& s, double L);
 
 // Seat-end reaction of a simple beam of span L under intensity p on a stretch of length len
 // whose near end lies a0 from the seat end: ((L - a0) - len/2) / L x p x len; 0 when L <= 0.

@@ -17,12 +17,14 @@
 #include "dialogs/results/UsedRebarDlg.h"
 #include "calc/CalcDriver.h"
 #include "calc/design/Anchorage.h"
+#include "calc/loads/ApproachSlabLoads.h"
 #include "model/ApproachSlab.h"
 #include "model/DocumentCore.h"
 #include "model/InputChecks.h"
 #include "model/LoadInput.h"
 #include "model/ModelQueries.h"
 #include "model/ResultFlags.h"
+#include "model/ResultPredicates.h"
 #include "platform/gui/MessageBox.h"
 
 namespace vek {
@@ -152,6 +154,13 @@ int RunSlabRebar(const BoxDialogHost& host, int prev, int next) {
     }
   // The bars are project data: a change must not be lost on closing without saving.
   if (changed && host.doc) host.doc->NotifyDataChanged(1);
+  // The stored check of a designed slab is that of its stored bars: the results tree and the
+  // report judge the bars the dialog showed.
+  if (changed && ResultFlags.BoxResultsValid) {
+    for (int side = 0; side < 2; ++side)
+      if (IsApproachSlabDesigned(side)) DesignApproachSlab(side);
+    if (host.doc) host.doc->RefreshViews();
+  }
   return end;
 }
 

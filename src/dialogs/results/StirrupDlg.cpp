@@ -16,21 +16,22 @@ namespace vek {
 namespace {
 
 constexpr ControlTemplate kStirrupControls[] = {
-    {IdcResultGrid, ControlKind::Frame, "", kStyleBorder, 7, 7, 420, 191},
-    {kIdOk, ControlKind::DefaultButton, "OK", 0, 214, 201, 50, 14},
-    {IdcResultCheckPos, ControlKind::PushButton, "照査位置(&P)", kStyleDisabled, 269, 201, 50, 14},
-    {IdcResultPrev, ControlKind::PushButton, "前(&<)", 0, 322, 201, 50, 14},
-    {IdcResultNext, ControlKind::PushButton, "次(&>)", 0, 377, 201, 50, 14},
+    {IdcResultGrid, ControlKind::Frame, "", kStyleBorder, 7, 7, 460, 191},
+    {kIdOk, ControlKind::DefaultButton, "OK", 0, 254, 201, 50, 14},
+    {IdcResultCheckPos, ControlKind::PushButton, "照査位置(&P)", kStyleDisabled, 309, 201, 50, 14},
+    {IdcResultPrev, ControlKind::PushButton, "前(&<)", 0, 362, 201, 50, 14},
+    {IdcResultNext, ControlKind::PushButton, "次(&>)", 0, 417, 201, 50, 14},
 };
-constexpr DialogTemplate kStirrupTemplate = {"ｽﾀｰﾗｯﾌﾟ", 434, 222, "ＭＳ ゴシック", 9, kDialogResizable, kStirrupControls};
+constexpr DialogTemplate kStirrupTemplate = {"ｽﾀｰﾗｯﾌﾟ", 474, 222, "ＭＳ ゴシック", 9, kDialogResizable, kStirrupControls};
 
-// Columns: tau and its two allowables, then the stirrup areas of the four spacings.
+// Columns: tau and its two allowables, the stirrup areas of the four spacings, the verdict.
 enum StirrupColumn {
   StirrupColTau = 2,
   StirrupColTauConcrete,
   StirrupColTauUpper,
   StirrupColArea,
-  StirrupColumns = StirrupColArea + kStirrupSpacings
+  StirrupColVerdict = StirrupColArea + kStirrupSpacings,
+  StirrupColumns
 };
 
 }  // namespace
@@ -51,14 +52,15 @@ void CStirrupDlg::OnInitDialog() {
 void CStirrupDlg::Fill() {
   const int rows = RowCount();
   const bool si = units_ == 0;
-  CellGridModel& m = CreateResultGrid(*this, *Grid(), StirrupColumns, rows + 3, 3, {10, 10, 12, 14, 12, 10, 10, 10, 10});
+  CellGridModel& m = CreateResultGrid(*this, *Grid(), StirrupColumns, rows + 3, 3, {10, 10, 12, 14, 12, 10, 10, 10, 10, 8});
   // Up to tau_a1 alpha the concrete carries the shear alone; beyond it the stirrups take the
   // rest, up to tau_a2.
   const ShearStressHeaders tau = ShearStressColumnHeaders(si);
   const char* headers[StirrupColumns] = {"部材名称", "照査位置", tau.tau, tau.concrete, tau.upper};
+  headers[StirrupColVerdict] = "判定";
   const char* area = si ? "8.1f" : "8.3f";
-  ShearGridFrame(m, variant_, cells_, headers, {"", "", "8.3f", "8.3f", "8.3f", area, area, area, area});
-  const int last = StirrupColumns - 1;
+  ShearGridFrame(m, variant_, cells_, headers, {"", "", "8.3f", "8.3f", "8.3f", area, area, area, area, "s"});
+  const int last = StirrupColVerdict - 1;
   m.MergeCells(StirrupColArea, 0, last, 0);
   m.SetCellText(StirrupColArea, 0, si ? "ｽﾀｰﾗｯﾌﾟの断面積Ａ_w(mm^2)" : "ｽﾀｰﾗｯﾌﾟの断面積Ａ_w(cm^2)");
   m.MergeCells(StirrupColArea, 1, last, 1);
@@ -86,9 +88,12 @@ void CStirrupDlg::Fill() {
         m.SetCellText(StirrupColArea + j, r, kNoTensionBarsText);
       }
     }
-    // Red where the shear check fails (the results tree's verdict): not where the stirrups
-    // shown carry the shear beyond the concrete's share.
-    if (IsShearVerdictNg(ShearPositionVerdict(ShearValuesAt(b, s), s)))
+    // The verdict of the results tree and the shear-stress dialog; red where the shear check
+    // fails, not where the stirrups shown carry the shear beyond the concrete's share.
+    const int verdict = ShearPositionVerdict(ShearValuesAt(b, s), s);
+    m.SetCellAlign(StirrupColVerdict, r, kAlignCenter);
+    m.SetCellText(StirrupColVerdict, r, ShearVerdictText(verdict));
+    if (IsShearVerdictNg(verdict))
       for (int c = StirrupColTau; c < StirrupColumns; ++c) MarkFailing(m, c, r);
   }
 }

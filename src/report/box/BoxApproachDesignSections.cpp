@@ -7,7 +7,6 @@
 #include "model/ApproachSlab.h"
 #include "model/DesignCond.h"
 #include "model/MaterialRecords.h"
-#include "model/RebarTable.h"
 #include "model/ResultPredicates.h"
 #include "model/SupportRecords.h"
 #include "model/Tolerance.h"
@@ -23,15 +22,12 @@ namespace {
 
 std::string F3(double x) { return CRleafFile::F3(x); }
 
-}  // namespace
-
-int ApproachSlabStressOk(int side) {
-  const int s = side == 1 ? 1 : 0;
-  const ApproachSlabResultRecord& r = ApproachSlabResult[s];
-  const ApproachSlabRecord& a = ApproachSlab[s];
-  if (r.StressNotComputable) return 0;
-  return r.ConcreteStress <= a.SigCa && r.SteelStress <= a.SigSa ? 1 : 0;
+ApproachSlabStresses StoredStresses(int side) {
+  const ApproachSlabResultRecord& r = ApproachSlabResult[side];
+  return {r.ConcreteStress, r.SteelStress, r.StressNotComputable};
 }
+
+}  // namespace
 
 void BoxSection94(ReportSectionCall& call) {
   CRleafFile& f = call.W;
@@ -125,8 +121,8 @@ void BoxSection95(ReportSectionCall& call) {
   // Without tension bars no stress state exists: the table says so, and why, instead of
   // printing 0.
   const bool none = r.StressNotComputable != 0;
-  const bool noBars = none && !(RebarArea(botDia, botPitch) > 1e-10);
-  const char* marker = noBars ? kNoTensionBarsText : kStressNotComputableText;
+  const char* marker = ApproachSlabNoStressText(a.BarDia[1], a.BarPitch[1]);
+  const bool noBars = none && marker == std::string(kNoTensionBarsText);
   const Row rows[17] = {
       {"曲げモーメント", "Ｍ", u ? "tf･m/m" : "kN･m/m", num(r.DesignMoment)},
       {"部材幅", "ｂ", "m", num(1.0)},
@@ -136,15 +132,15 @@ void BoxSection95(ReportSectionCall& call) {
       {"下面側かぶり", "ｄ", "m", num(bottom)},
       {"　　　　　　　　径", "", "mm", "D" + CRleafFile::F0(topDia)},
       {"上面側使用鉄筋　間隔", "", "mm", "@" + CRleafFile::F0(topPitch)},
-      {"　　　　　　　　鉄筋量", "Ａ@_{s}", "cm@^{2}", num(RebarArea(topDia, topPitch))},
+      {"　　　　　　　　鉄筋量", "Ａ@_{s}", "cm@^{2}", num(ApproachSlabBarArea(a.BarDia[0], a.BarPitch[0]))},
       {"　　　　　　　　径", "", "mm", "D" + CRleafFile::F0(botDia)},
       {"下面側使用鉄筋　間隔", "", "mm", "@" + CRleafFile::F0(botPitch)},
-      {"　　　　　　　　鉄筋量", "Ａ@_{s}", "cm@^{2}", num(RebarArea(botDia, botPitch))},
+      {"　　　　　　　　鉄筋量", "Ａ@_{s}", "cm@^{2}", num(ApproachSlabBarArea(a.BarDia[1], a.BarPitch[1]))},
       {"実応力度", "σ@_{c}", stress, none ? marker : num(r.ConcreteStress)},
       {"", "σ@_{s}", stress, none ? marker : num(r.SteelStress)},
       {"許容応力度", "σ@_{ca}", stress, num(a.SigCa)},
       {"", "σ@_{sa}", stress, num(a.SigSa)},
-      {"判定", "", "", ApproachSlabStressOk(s) ? "OK" : "NG"},
+      {"判定", "", "", CheckVerdictText(ApproachSlabVerdict(s, StoredStresses(s)))},
   };
   for (int k = 0; k < 17; ++k) {
     const int row = 1 + k;

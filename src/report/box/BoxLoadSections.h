@@ -52,9 +52,6 @@ int IsWheelAtSlabSeatTip(int L, int j);
 // Chapter 18, the approach-slab design (Arg1 the slab, Arg2 the number designed before).
 void BoxSection94(ReportSectionCall& call);  // design moment
 void BoxSection95(ReportSectionCall& call);  // stress check table
-// 1 when the approach slab of side (0 left, 1 right) has stresses within its allowables; 0
-// when one is above, or when they could not be computed (the table's "判定").
-int ApproachSlabStressOk(int side);
 
 // Chapter 7, the internal water (Arg1 the water case, Arg2 the number of cases printed before).
 void BoxSection26(ReportSectionCall& call);

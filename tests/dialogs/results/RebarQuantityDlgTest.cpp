@@ -70,8 +70,8 @@ TEST_F(RebarQuantityDlgTest, StirrupsShowTheShearRecordAndTheFourSpacings) {
     RunDialog<CStirrupDlg>(RunStirrupCommand, [&](CStirrupDlg& d) {
       CCellGridEx* g = d.Grid();
       ASSERT_EQ(g->Model().GetRowCount(), 36 + 3);
-      ASSERT_EQ(g->Model().GetColCount(), 9);
-      // tau, tau_a1 alpha and tau_a2, then the areas of the four spacings.
+      ASSERT_EQ(g->Model().GetColCount(), 10);
+      // tau, tau_a1 alpha and tau_a2, the areas of the four spacings, then the verdict.
       const char* stress = units == 0 ? "(N/mm^2)" : "(kgf/cm^2)";
       EXPECT_EQ(Cell(g, 2, 0), std::string("せん断応力度\nτ\n") + stress);
       EXPECT_EQ(Cell(g, 3, 0), std::string("許容応力度\nτa1･α\n") + stress);
@@ -80,6 +80,7 @@ TEST_F(RebarQuantityDlgTest, StirrupsShowTheShearRecordAndTheFourSpacings) {
       const char* spacings[2][4] = {{" 125", " 150", " 250", " 300"}, {" 12.5", " 15.0", " 25.0", " 30.0"}};
       for (int j = 0; j < 4; ++j) EXPECT_EQ(Cell(g, 5 + j, 2), spacings[units][j]);
       EXPECT_EQ(Cell(g, 5, 0), units == 0 ? "ｽﾀｰﾗｯﾌﾟの断面積Ａ_w(mm^2)" : "ｽﾀｰﾗｯﾌﾟの断面積Ａ_w(cm^2)");
+      EXPECT_EQ(Cell(g, 9, 0), "判定");
       for (int i = 0; i < 36; ++i) {
         const int p = ShearPosAt(k, i);
         const ShearBlock& b = ShearResult.Block[p >= 20];
@@ -87,7 +88,10 @@ TEST_F(RebarQuantityDlgTest, StirrupsShowTheShearRecordAndTheFourSpacings) {
         EXPECT_EQ(Cell(g, 3, i + 3), "0.500") << i;
         EXPECT_EQ(Cell(g, 4, i + 3), "1.600") << i;
         for (int j = 0; j < 4; ++j) EXPECT_EQ(Cell(g, 5 + j, i + 3), Num(b.StirrupArea[p % 20][j], units == 0 ? 1 : 3));
-        for (int c = 2; c < 9; ++c) EXPECT_EQ(IsRed(g, c, i + 3), i == 2) << i << " col " << c;
+        // At tau_a1 alpha the concrete carries it; above, the stirrups are designed for it; above
+        // tau_a2 nothing carries it.
+        EXPECT_EQ(Cell(g, 9, i + 3), i == 1 ? "要補強" : i == 2 ? "NG" : "OK") << i;
+        for (int c = 2; c < 10; ++c) EXPECT_EQ(IsRed(g, c, i + 3), i == 2) << i << " col " << c;
       }
     });
   }

@@ -2,22 +2,37 @@
 // records on OK, 前 and 次, Cancel keeps them, and the bar list offers spacings whatever bar
 // input the box uses, so that what is shown is what is stored.
 #include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "../LayoutCheck.h"
 #include "ResultTestSupport.h"
 #include "dialogs/box/RebarRegistryDlg.h"
 #include "dialogs/results/ResultCommands.h"
 #include "dialogs/results/SlabRebarDlg.h"
+#include "calc/loads/LiveLoadReactionResults.h"
 #include "model/ApproachSlab.h"
+#include "model/CheckMethod.h"
+#include "model/DesignCond.h"
+#include "model/MaterialRecords.h"
+#include "model/ResultFlags.h"
+#include "model/ResultPredicates.h"
+#include "model/SupportRecords.h"
 #include "model/RebarArrange.h"
 #include "model/RebarRegistry.h"
 #include "ui/CellGridController.h"
 #include "ui/CellGridLayout.h"
 #include "ui/CellGridModel.h"
+#include "ui/DropListWnd.h"
 
 namespace vek::test {
 namespace {
@@ -294,6 +309,180 @@ TEST_F(SlabRebarDlgTest, AClickOnACoverCellEditsIt) {
       EXPECT_EQ(grid.Controller().List().mode, kListClosed) << row;
       EXPECT_EQ(grid.Controller().GetCurrentCell(), (GridCell{3, row}));
       EXPECT_TRUE(grid.Controller().Editor().visible) << row;
+    }
+  });
+}
+
+// The stresses of a singly reinforced slab strip 1 m wide by the cracked-section formulas:
+// p = As / (b d), k = sqrt((n p)^2 + 2 n p) - n p, j = 1 - k / 3, σs = M / (As j d),
+// σc = 2 M / (k j b d^2); M in kN m, As in cm2, d in cm, stresses in N/mm2.
+struct HandStresses {
+  double concrete, steel;
+};
+HandStresses SinglyReinforced(double M, double As, double d, double n) {
+  const double b = 100.0, np = n * As / (b * d);
+  const double k = std::sqrt(np * np + 2.0 * np) - np, j = 1.0 - k / 3.0;
+  const double Mncm = M * 1e5;
+  return {2.0 * Mncm / (k * j * b * d * d) / 100.0, Mncm / (As * j * d) / 100.0};
+}
+
+// A designed left slab after a calculation: 0.3 m thick under a 10 kN/m2 surcharge on a
+// 4.0 m span (no cover, no live load), so M = (24.5 x 0.3 + 10) x 4.0^2 / 8 = 34.7 kN m/m,
+// its lower bars 50 mm from the underside (d = 25 cm), no upper bars, n = 15.  The dialog
+// shows beside the bars the check the report prints: with D13 at 250 (As 5.068 cm2)
+// σs = 295.3 > 180 fails, red, NG; choosing D16 at 125 (15.888 cm2) gives σs = 99.0 and OK
+// at once; OK stores the bars and their check, so the results tree turns from red to green.
+class SlabCheckTest : public SlabRebarDlgTest {
+ protected:
+  void SetUp() override {
+    SlabRebarDlgTest::SetUp();
+    DesignCond.UnitSystem = UnitsSI;
+    DesignCond.ApproachSlabOn = 1;
+    ApproachSlabRecord& a = ApproachSlab[0];
+    a.Present = 1, a.DesignSlab = 1, a.SlabThick = 0.3, a.Surcharge = 10.0, a.LiveKind = 0;
+    a.SigCa = 7.0, a.SigSa = 180.0;
+    a.BarDia[0] = a.BarPitch[0] = 0.0;
+    a.BarDia[1] = 13.0, a.BarPitch[1] = 250.0;
+    a.BarCover[0] = 50.0, a.BarCover[1] = 50.0;
+    ApproachSlab[1].Present = 0;
+    EarthPressure.PavementThick = EarthPressure.FillThick = 0.0;
+    MatUnitWeight.Gamma[3] = 24.5;
+    AllowStress.N = 15.0;
+    GenLoad[0].Span = 4.0;
+    ResultFlags.BoxResultsValid = 1;
+  }
+  // The check cells of the left slab: moment, σc, σs, σca, σsa, verdict.
+  static std::vector<std::string> CheckCells(CSlabRebarDlg& d) {
+    std::vector<std::string> cells;
+    for (int c = SlabColMoment; c < SlabColumns; ++c) cells.push_back(Cell(d, c, CSlabRebarDlg::SideRow(0)));
+    return cells;
+  }
+  static bool Red(CSlabRebarDlg& d, int col) {
+    return d.Grid().Model().GetCellTextColor(col, CSlabRebarDlg::SideRow(0)) == GridRgb(255, 0, 0);
+  }
+};
+
+TEST_F(SlabCheckTest, TheDialogShowsTheStressesOfTheBarsShownAndTheirVerdict) {
+  const double M = (24.5 * 0.3 + 10.0) * 4.0 * 4.0 / 8.0;
+  const HandStresses thin = SinglyReinforced(M, 4 * 1.267, 25.0, 15.0);
+  const HandStresses thick = SinglyReinforced(M, 8 * 1.986, 25.0, 15.0);
+  ASSERT_NEAR(thin.steel, 295.3, 0.1);  // the hand values this fixture stands on
+  ASSERT_NEAR(thick.steel, 99.0, 0.1);
+  RunDialog<CSlabRebarDlg>(RunSlabRebarCommand, [&](CSlabRebarDlg& d) {
+    EXPECT_EQ(Cell(d, SlabColConcrete, 1), "σ_c");
+    EXPECT_EQ(Cell(d, SlabColSteelAllowable, 1), "σ_s_a");
+    EXPECT_EQ(Cell(d, SlabColVerdict, 0), "判定");
+    EXPECT_EQ(Cell(d, SlabColArea, 3), "5.068");
+    const std::vector<std::string> failing = CheckCells(d);
+    ASSERT_EQ(failing.size(), 6u);
+    EXPECT_EQ(failing[0], "34.700");
+    EXPECT_NEAR(std::atof(failing[1].c_str()), thin.concrete, 0.0015);
+    EXPECT_NEAR(std::atof(failing[2].c_str()), thin.steel, 0.0015);
+    EXPECT_EQ(failing[3], "7.000");
+    EXPECT_EQ(failing[4], "180.000");
+    EXPECT_EQ(failing[5], "NG");
+    EXPECT_FALSE(Red(d, SlabColConcrete));
+    EXPECT_TRUE(Red(d, SlabColSteel));
+    EXPECT_TRUE(Red(d, SlabColVerdict));
+    // The right side has no slab: no check.
+    EXPECT_EQ(Cell(d, SlabColVerdict, CSlabRebarDlg::SideRow(1)), "");
+
+    // D16 at 125 chosen for the lower face: checked again at once.
+    const int lower = CSlabRebarDlg::SideRow(0) + 1;
+    d.Grid().Model().SetCellText(SlabColBars, lower, "16@125");
+    d.PostMessage(UM_GRIDLISTCHANGED, IdcResultGrid, GridParam(SlabColBars, lower));
+    DispatchPostedMessages();
+    const std::vector<std::string> passing = CheckCells(d);
+    EXPECT_EQ(Cell(d, SlabColArea, lower), "15.888");
+    EXPECT_NEAR(std::atof(passing[1].c_str()), thick.concrete, 0.0015);
+    EXPECT_NEAR(std::atof(passing[2].c_str()), thick.steel, 0.0015);
+    EXPECT_EQ(passing[5], "OK");
+    EXPECT_FALSE(Red(d, SlabColSteel));
+    EXPECT_FALSE(Red(d, SlabColVerdict));
+    d.PressButton(kIdOk);
+  });
+  // OK stores the bars and the check of the bars stored: the tree and the report judge them.
+  EXPECT_EQ(ApproachSlab[0].BarDia[1], 16.0);
+  EXPECT_EQ(ApproachSlab[0].BarPitch[1], 125.0);
+  EXPECT_NEAR(ApproachSlabResult[0].SteelStress, thick.steel, 1e-6);
+  EXPECT_NEAR(ApproachSlabResult[0].ConcreteStress, thick.concrete, 1e-6);
+  EXPECT_EQ(ApproachSlabResult[0].StressNotComputable, 0);
+}
+
+// Without lower bars the slab has no stresses: its stress cells say why and it fails; a slab
+// that is not designed, and any slab before a calculation, shows no check ("―").
+TEST_F(SlabCheckTest, NoStressesWithoutLowerBarsAndNoCheckWithoutResults) {
+  ApproachSlab[0].BarDia[1] = ApproachSlab[0].BarPitch[1] = 0.0;
+  RunDialog<CSlabRebarDlg>(RunSlabRebarCommand, [&](CSlabRebarDlg& d) {
+    const std::vector<std::string> cells = CheckCells(d);
+    EXPECT_EQ(cells[1], "鉄筋なし");
+    EXPECT_EQ(cells[2], "鉄筋なし");
+    EXPECT_EQ(cells[5], "NG");
+    EXPECT_TRUE(Red(d, SlabColVerdict));
+    EXPECT_FALSE(d.IsItemVisible(IdcSlabRebarNote));
+  });
+  for (int state = 0; state < 2; ++state) {
+    ResultFlags.BoxResultsValid = state == 0 ? 0 : 1;
+    ApproachSlab[0].DesignSlab = state == 0 ? 1 : 0;
+    RunDialog<CSlabRebarDlg>(RunSlabRebarCommand, [&](CSlabRebarDlg& d) {
+      for (const std::string& cell : CheckCells(d)) EXPECT_EQ(cell, "―") << state;
+      // Before a calculation the dialog says when the check is shown.
+      EXPECT_EQ(d.IsItemVisible(IdcSlabRebarNote), state == 0) << state;
+    });
+  }
+}
+
+// The dialog with the failing slab checked: every control inside, none over another, every
+// text fitting its cell; saved for the documentation when VEK_SCREENSHOTS names a folder.
+TEST_F(SlabCheckTest, FailingSlabPictureAndLayout) {
+  const char* folder = std::getenv("VEK_SCREENSHOTS");
+  RunDialog<CSlabRebarDlg>(RunSlabRebarCommand, [&](CSlabRebarDlg& d) {
+    d.ShowWindow(true);
+    DispatchPostedMessages();
+    for (const std::string& fault : CheckDialogLayout(d)) ADD_FAILURE() << fault;
+    if (folder && *folder) {
+      QDir().mkpath(QString(folder) + "/dialogs");
+      EXPECT_TRUE(d.Widget()->grab().save(QString(folder) + "/dialogs/approach-slab-rebar-check.png"));
+    }
+  });
+}
+
+// A bar list that closes leaves nothing of itself on the screen: from the grid's own bottom
+// edge down, the dialog shows what it showed before the list opened (a dotted strip of the
+// list stayed along the grid's bottom edge, which the grid did not paint again).
+TEST_F(SlabRebarDlgTest, AClosedListLeavesNothingOnTheDialog) {
+  RunDialog<CSlabRebarDlg>(RunSlabRebarCommand, [&](CSlabRebarDlg& d) {
+    d.ShowWindow(true);
+    DispatchPostedMessages();
+    CCellGridEx& grid = d.Grid();
+    QWidget* window = d.Widget();
+    auto below = [&] {
+      for (int i = 0; i < 5; ++i) QApplication::processEvents();
+      const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+      const int edge = grid.mapTo(window, QPoint(0, grid.height() - 1)).y();
+      return shown.copy(QRect(0, edge, window->width(), window->height() - edge));
+    };
+    const QImage before = below();
+    const CellGridLayout& layout = grid.Layout();
+    for (int row = 2; row <= 5; ++row) {
+      SCOPED_TRACE(row);
+      // A click on the bar cell opens its list; the next item is chosen with the keys.
+      const QPointF at(layout.ColX(SlabColBars) + 7, layout.RowY(row) + 5);
+      QMouseEvent press(QEvent::MouseButtonPress, at, grid.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(&grid, &press);
+      QMouseEvent release(QEvent::MouseButtonRelease, at, grid.mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(&grid, &release);
+      DispatchPostedMessages();
+      ASSERT_NE(grid.DropList(), nullptr);
+      QApplication::processEvents();
+      QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+      QApplication::sendEvent(&grid, &down);
+      QApplication::processEvents();
+      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QApplication::sendEvent(&grid, &enter);
+      DispatchPostedMessages();
+      EXPECT_EQ(grid.DropList(), nullptr);
+      EXPECT_TRUE(below() == before);
     }
   });
 }

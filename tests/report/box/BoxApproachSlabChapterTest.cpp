@@ -10,6 +10,7 @@
 
 #include "calc/loads/LiveLoadReactionResults.h"
 #include "model/ApproachSlab.h"
+#include "model/RebarArrange.h"
 #include "report/box/BoxReportTestSupport.h"
 #include "report/box/FormulaCheck.h"
 
@@ -46,6 +47,16 @@ int CheckEquations(const std::vector<std::string>& bodies) {
     ++checked;
   }
   return checked;
+}
+
+// The right slab alone, designed, with D16 at 250 mm on both faces under 70 mm covers.
+void AddDesignedRightSlab() {
+  ApproachSlabRecord& slab = AddApproachSlab(1);
+  ApproachSlab[0].Present = 0;
+  slab.DesignSlab = 1;
+  slab.BarDia[0] = slab.BarDia[1] = 16;
+  slab.BarPitch[0] = slab.BarPitch[1] = 250;
+  slab.BarCover[0] = slab.BarCover[1] = 70;
 }
 
 TEST_F(BoxApproachSlabChapter, OnlyTheSlabThatExistsAndFormulasAddUp) {
@@ -111,12 +122,7 @@ namespace {
 // terms; the heading belongs to the first designed slab, whichever side it is.
 TEST_F(BoxApproachSlabChapter, DesignMomentFollowsThePrintedTerms) {
   SetLoadedBox({1, 0, 0});
-  ApproachSlabRecord& slab = AddApproachSlab(1);
-  ApproachSlab[0].Present = 0;
-  slab.DesignSlab = 1;
-  slab.BarDia[0] = slab.BarDia[1] = 16;
-  slab.BarPitch[0] = slab.BarPitch[1] = 250;
-  slab.BarCover[0] = slab.BarCover[1] = 70;
+  AddDesignedRightSlab();
   ASSERT_TRUE(RunBox());
   const auto lines = WriteCodes({94, 95}, 1, 0);
   ExpectNoBadNumbers(lines, "approach design");
@@ -186,6 +192,21 @@ TEST_F(BoxApproachSlabChapter, SlabWithoutBarsOrAboveItsAllowablesFails) {
   EXPECT_EQ(charts[0][17][3], "NG");
   slab.SigSa = ApproachSlabResult[0].SteelStress;
   EXPECT_EQ(Charts(WriteCodes({95}, 0, 0))[0][17][3], "OK");
+}
+
+// The slab bars are given by spacing whatever bar input the box uses: under the number-of-bars
+// input D16 at 250 still holds 4 bars of 1.986 cm2 per metre (not 250 bars), as the slab's
+// stresses were worked out with.
+TEST_F(BoxApproachSlabChapter, SlabBarAreaIsPerSpacingUnderTheBarCountInput) {
+  SetLoadedBox({1, 0, 0});
+  RebarArrange.InputMethod = 1;
+  AddDesignedRightSlab();
+  ASSERT_TRUE(RunBox());
+  const auto charts = Charts(WriteCodes({95}, 1, 0));
+  ASSERT_EQ(charts.size(), 1u);
+  EXPECT_EQ(charts[0][9][3], CRleafFile::Fmt("%.3lf", 1.986 * 4.0));
+  EXPECT_EQ(charts[0][12][3], CRleafFile::Fmt("%.3lf", 1.986 * 4.0));
+  RebarArrange.InputMethod = 0;
 }
 
 }  // namespace
