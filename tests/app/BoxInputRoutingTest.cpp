@@ -51,6 +51,7 @@ TEST_F(BoxInputRoutingTest, TheBarsOfADesignedApproachSlabFollowTheApproachSlabs
   ApproachSlabRecord& a = ApproachSlab[0];
   a.L0 = 5.0, a.SeatLen = 0.6, a.SlabThick = 0.4, a.SeatH1 = 0.3, a.LiveKind = 1;
   a.BarDia[1] = 16, a.BarPitch[1] = 250;
+  a.BarCover[0] = a.BarCover[1] = 70.0;  // the bar dialog stores only covers it accepts
   ApproachSlab[1].Present = 0;
   CMainFrame frame;
   frame.Build(false);
