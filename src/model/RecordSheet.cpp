@@ -38,37 +38,41 @@ bool RecordSheetPairStart(int k) {
 }
 
 RecordSheetChoice RecordSheetGoverning(int k, bool span) {
-  // A record whose stresses could not be computed fails: it governs before any other.
-  auto failed = [](const CheckSection& r) { return IsStressNotComputable(r) != 0; };
+  // The candidates in the order that wins a tie: a span's inner face first, a member end's
+  // outer faces first (section k before k + 1 of a pair).
+  RecordSheetChoice c[4];
+  int n = 0;
   if (span) {
     k = std::clamp(k, 0, kSpanSections - 1);
-    const CheckSection& in = CheckSpanIn[k];
-    const CheckSection& out = CheckSpanOut[k];
-    if (failed(out) && !failed(in)) return {&out, 0, k};
-    if (!failed(in) && !(in.ConcreteStress > 0.0) && out.ConcreteStress > 0.0)
-      return {&out, 0, k};
-    return {&in, 1, k};
+    c[n++] = {&CheckSpanIn[k], 1, k};
+    c[n++] = {&CheckSpanOut[k], 0, k};
+  } else {
+    k = std::clamp(k, 0, kEndSections - 1);
+    const bool pair = RecordSheetPairStart(k) && k + 1 < kEndSections;
+    c[n++] = {&CheckCornerOut[k], 0, k};
+    if (pair) c[n++] = {&CheckCornerOut[k + 1], 0, k + 1};
+    c[n++] = {&CheckCornerIn[k], 1, k};
+    if (pair) c[n++] = {&CheckCornerIn[k + 1], 1, k + 1};
   }
-  k = std::clamp(k, 0, kEndSections - 1);
-  if (RecordSheetPairStart(k)) {
-    const CheckSection* out = CheckCornerOut;
-    const CheckSection* in = CheckCornerIn;
-    for (int s : {k, k + 1})
-      if (failed(out[s])) return {&out[s], 0, s};
-    for (int s : {k, k + 1})
-      if (failed(in[s])) return {&in[s], 1, s};
-    if (out[k].ConcreteStress > 0.0 || out[k + 1].ConcreteStress > 0.0) {
-      const int s = out[k + 1].SteelStress > out[k].SteelStress ? k + 1 : k;
-      return {&out[s], 0, s};
-    }
-    const int s = in[k + 1].SteelStress > in[k].SteelStress ? k + 1 : k;
-    return {&in[s], 1, s};
+  // A record that fails without stresses to compare (they could not be computed, or no bars
+  // that can be placed pass) governs first, outer before inner.
+  for (int face : {0, 1})
+    for (int i = 0; i < n; ++i)
+      if (c[i].Face == face && (IsStressNotComputable(*c[i].Record) || HasNoArrangement(*c[i].Record)))
+        return c[i];
+  // Of the records with stresses, the one nearest its allowables (or furthest beyond them).
+  const auto ratio = [](const CheckSection& r) {
+    const double rc = r.AllowConcreteStress > 0.0 ? r.ConcreteStress / r.AllowConcreteStress : 0.0;
+    const double rs = r.AllowSteelStress > 0.0 ? r.SteelStress / r.AllowSteelStress : 0.0;
+    return std::max(rc, rs);
+  };
+  int best = -1;
+  for (int i = 0; i < n; ++i) {
+    const CheckSection& r = *c[i].Record;
+    if (!(r.ConcreteStress > 0.0) && !(r.SteelStress > 0.0)) continue;
+    if (best < 0 || ratio(*c[i].Record) > ratio(*c[best].Record)) best = i;
   }
-  if (failed(CheckCornerOut[k])) return {&CheckCornerOut[k], 0, k};
-  if (failed(CheckCornerIn[k]) ||
-      (!(CheckCornerOut[k].ConcreteStress > 0.0) && CheckCornerIn[k].ConcreteStress > 0.0))
-    return {&CheckCornerIn[k], 1, k};
-  return {&CheckCornerOut[k], 0, k};
+  return c[best < 0 ? 0 : best];
 }
 
 void CopyMinRebar(RecordSheetStressRecord& data) {

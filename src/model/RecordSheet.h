@@ -76,16 +76,18 @@ extern RecordSheetStressRecord RecordSheetStress;
 void ClearRecordSheet();
 
 // The check record that governs a design position of the record sheet: member-end section k
-// (span false) or mid-span section k (span true), for the current cell count.
-//   - member end: the outer-face record, or the inner-face one when only it has compression
-//     (ConcreteStress above 0); the two ends beside a middle wall (2/3, 12/13 with two cells,
-//     also 4/5 and 14/15 with three) are one position: of the outer records when either has
-//     compression, else of the inner ones, the one with the larger steel stress (the first on
-//     a tie);
-//   - span: the inner-face record, or the outer-face one when only it has compression (a
-//     middle span of the bottom slab of three cells, in tension on its outer face);
-//   - before all these rules, a record whose stresses could not be computed
-//     (IsStressNotComputable) governs: outer before inner, k before k + 1.
+// (span false) or mid-span section k (span true), for the current cell count.  The candidates
+// are both faces of the section; the two ends beside a middle wall (2/3, 12/13 with two cells,
+// also 4/5 and 14/15 with three) are one position of four records.
+//   - a record that fails without stresses to compare governs first (its stresses could not
+//     be computed, IsStressNotComputable, or the automatic design could not arrange it,
+//     HasNoArrangement): outer before inner, k before k + 1;
+//   - else, of the records with stresses (ConcreteStress or SteelStress above 0), the one with the largest
+//     ratio of stress to allowable (the larger of sigma_c / sigma_ca and sigma_s / sigma_sa):
+//     the face that governs the position, whichever it is (a middle span of the bottom slab of
+//     three cells is in tension on its outer face);
+//   - ties, and positions without stresses, go to the outer face (k before k + 1) at member
+//     ends and to the inner face at spans.
 // Face: 0 outer, 1 inner; Section: the section of the record (k, or k + 1 of a pair).
 struct RecordSheetChoice {
   const CheckSection* Record;

@@ -190,9 +190,13 @@ TEST_F(RecordSheetReportTest, ConditionTexts) {
   EXPECT_EQ(w.file.writer.GetCell(5, 15).Text, "Ｃ＝ 25 kN/m@^{2}");
 }
 
-// The governing record of a position and its face.
+// The governing record of a position and its face: the one nearest its allowables (or furthest
+// beyond them), whichever face it is on.
 TEST_F(RecordSheetReportTest, GoverningRecordOfAPosition) {
   DesignCond.CellCount = 2;
+  for (CheckSection* a : {CheckCornerOut, CheckCornerIn, CheckSpanOut, CheckSpanIn})
+    for (int i = 0; i < (a == CheckSpanOut || a == CheckSpanIn ? kSpanSections : kEndSections); ++i)
+      a[i].AllowConcreteStress = 7.0, a[i].AllowSteelStress = 180.0;
   // A middle-wall pair with equal steel stresses shows its first section.
   CheckCornerOut[2].ConcreteStress = 3.0, CheckCornerOut[2].SteelStress = 100.0;
   CheckCornerOut[3].ConcreteStress = 3.0, CheckCornerOut[3].SteelStress = 100.0;
@@ -227,6 +231,21 @@ TEST_F(RecordSheetReportTest, GoverningRecordOfAPosition) {
     EXPECT_EQ(RecordSheetGoverning(0, true).Record, &CheckSpanOut[0]);
     EXPECT_EQ(RecordSheetGoverning(0, true).Face, 0);
   }
+  // Both faces with stresses: the one that governs, not the one of the face's habit.  Three
+  // cells, the bottom slab's middle span: inner sigma_s 6.2, outer 86.8 (of 180).
+  DesignCond.CellCount = 3;
+  CheckSpanIn[5].ConcreteStress = 0.3, CheckSpanIn[5].SteelStress = 6.2;
+  CheckSpanOut[5].ConcreteStress = 2.1, CheckSpanOut[5].SteelStress = 86.8;
+  EXPECT_EQ(RecordSheetGoverning(5, true).Record, &CheckSpanOut[5]);
+  CheckSpanIn[5].SteelStress = 90.0;
+  EXPECT_EQ(RecordSheetGoverning(5, true).Record, &CheckSpanIn[5]);
+  // A member end whose inner face is nearer its allowables than its outer face.
+  CheckCornerOut[1].ConcreteStress = 1.0, CheckCornerOut[1].SteelStress = 50.0;
+  CheckCornerIn[1].ConcreteStress = 2.0, CheckCornerIn[1].SteelStress = 120.0;
+  EXPECT_EQ(RecordSheetGoverning(1, false).Record, &CheckCornerIn[1]);
+  // A face the automatic design could not arrange governs before any stress.
+  CheckCornerOut[1].Status = kStatusNoArrangement;
+  EXPECT_EQ(RecordSheetGoverning(1, false).Record, &CheckCornerOut[1]);
 }
 
 // Three cells: the middle span of the bottom slab bends its outer face into tension; the sheet
