@@ -70,7 +70,13 @@ RecordSheetChoice RecordSheetGoverning(int k, bool span) {
   for (int i = 0; i < n; ++i) {
     const CheckSection& r = *c[i].Record;
     if (!(r.ConcreteStress > 0.0) && !(r.SteelStress > 0.0)) continue;
-    if (best < 0 || ratio(*c[i].Record) > ratio(*c[best].Record)) best = i;
+    if (best < 0) {
+      best = i;
+      continue;
+    }
+    const CheckSection& b = *c[best].Record;
+    const double ri = ratio(r), rb = ratio(b);
+    if (ri > rb || (ri == rb && r.SteelStress > b.SteelStress)) best = i;
   }
   return c[best < 0 ? 0 : best];
 }

@@ -86,8 +86,8 @@ void ClearRecordSheet();
 //     ratio of stress to allowable (the larger of sigma_c / sigma_ca and sigma_s / sigma_sa):
 //     the face that governs the position, whichever it is (a middle span of the bottom slab of
 //     three cells is in tension on its outer face);
-//   - ties, and positions without stresses, go to the outer face (k before k + 1) at member
-//     ends and to the inner face at spans.
+//   - on equal ratios the larger steel stress; then, and at positions without stresses, the
+//     outer face (k before k + 1) at member ends and the inner face at spans.
 // Face: 0 outer, 1 inner; Section: the section of the record (k, or k + 1 of a pair).
 struct RecordSheetChoice {
   const CheckSection* Record;
