@@ -59,19 +59,6 @@ int ReportUnavailable() {
   return 0;
 }
 
-// The values derived before every box calculation: the approach-slab weights, the vertical
-// earth-pressure and impact coefficients when computed, the wheel line loads and the top and
-// mean widths of the silo trenches (never taken as a file stored them).
-void DeriveBoxInput() {
-  for (int side = 0; side < 2; ++side) DeriveSiloWidths(SiloPressure, side);
-  if (DesignCond.ApproachSlabOn == 1)
-    for (ApproachSlabRecord& slab : ApproachSlab)
-      slab.SlabWeight = MatUnitWeight.Gamma[3] * slab.SlabThick;
-  if (EarthPressure.VertCoefMethod == 0) EarthPressure.VertCoef = VerticalEarthPressureFactor();
-  if (EarthPressure.ImpactMethod == 0) EarthPressure.Impact = ImpactFactor();
-  UpdateLiveLoadWheels();
-}
-
 }  // namespace
 
 void SetBoxCalculationHook(CalculationHook hook) { g_boxHook = std::move(hook); }
@@ -84,7 +71,7 @@ const char* CalculationUnavailableText() {
 }
 
 int ValidateBoxInput(CalcCommandHost& host) {
-  DeriveBoxInput();
+  DeriveBoxCalcInput();
   CalcInputFault fault;
   if (!CheckBoxCalcInput(fault)) return Report(host, fault.message, fault.field, fault.command);
   host.SetErrorFocus(-1);

@@ -224,6 +224,12 @@ struct CalcInputFault {
 // with the editors' range texts and captions; after them the remaining allowable stresses.
 int CheckBoxCalcInput(CalcInputFault& fault);
 
+// The values derived before every box calculation, ahead of CheckBoxCalcInput: the
+// approach-slab weights, the vertical earth-pressure and impact coefficients when computed,
+// the wheel line loads and the top and mean widths of the silo trenches (never taken as a file
+// stored them).
+void DeriveBoxCalcInput();
+
 // The bar diameters of the box's used-rebar records, which a calculation that keeps the user's
 // bars takes as they stand: every diameter of the existing end and mid-span sections (and of
 // the corner diagonals where the bending check takes them) is 0 or a size of the bar table.

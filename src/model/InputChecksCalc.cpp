@@ -3,7 +3,9 @@
 // the editor in which the value is entered.
 #include <algorithm>
 
+#include "model/ApproachSlab.h"
 #include "model/CheckMethod.h"
+#include "model/DesignCoefficients.h"
 #include "model/DesignCond.h"
 #include "model/EditorCommands.h"
 #include "model/InputChecks.h"
@@ -408,6 +410,16 @@ int CheckBoxDivisorsForCalc(CalcInputFault& fault) {
 }
 
 }  // namespace
+
+void DeriveBoxCalcInput() {
+  for (int side = 0; side < 2; ++side) DeriveSiloWidths(SiloPressure, side);
+  if (DesignCond.ApproachSlabOn == 1)
+    for (ApproachSlabRecord& slab : ApproachSlab)
+      slab.SlabWeight = MatUnitWeight.Gamma[3] * slab.SlabThick;
+  if (EarthPressure.VertCoefMethod == 0) EarthPressure.VertCoef = VerticalEarthPressureFactor();
+  if (EarthPressure.ImpactMethod == 0) EarthPressure.Impact = ImpactFactor();
+  UpdateLiveLoadWheels();
+}
 
 int CheckBoxCalcInput(CalcInputFault& fault) {
   fault = CalcInputFault();

@@ -103,6 +103,12 @@ double EndBendHeight(int s, double& extra) {
   return EndThickness(s) * 100.0;
 }
 
+void StoreAllowables(CheckSection& r, const BendAllowables& a) {
+  r.AllowConcreteStress = a.Concrete;
+  r.AllowSteelStress = a.Steel;
+  r.AllowSteelCompression = a.SteelCompression;
+}
+
 // The check of one record: its stresses and findings into the record.
 void CheckOne(const CheckRecordSet& rs, BendRef ref) {
   double oc[2], ic[2];
@@ -240,10 +246,7 @@ void CheckBendStressesFor(const CheckRecordSet& rs) {
       const BendRef ref{BendKind::End, s, outer};
       if (BendFaceLoaded(rs, ref)) CheckOne(rs, ref);
       CheckSection& r = BendRecordOf(rs, ref);
-      const BendAllowables a = BendAllowablesOf(ref);
-      r.AllowConcreteStress = a.Concrete;
-      r.AllowSteelStress = a.Steel;
-      r.AllowSteelCompression = a.SteelCompression;
+      StoreAllowables(r, BendAllowablesOf(ref));
 
       // Corner diagonal after the slab's outer end sections 0, 1, 10, 11, whatever the sign
       // of its moment; it takes the end section's allowables.
@@ -251,20 +254,13 @@ void CheckBendStressesFor(const CheckRecordSet& rs) {
       if (!outer || k < 0 || cndC.BendPosType != 1) continue;
       const BendRef diagonal{BendKind::Diagonal, k, true};
       CheckOne(rs, diagonal);
-      CheckSection& d = rs.Extra[k];
-      d.AllowConcreteStress = r.AllowConcreteStress;
-      d.AllowSteelStress = r.AllowSteelStress;
-      d.AllowSteelCompression = r.AllowSteelCompression;
+      StoreAllowables(rs.Extra[k], BendAllowablesOf(ref));
     }
     for (int i = 0; i < kSpanSections; ++i) {
       if (!SpanSectionExists(i)) continue;
       const BendRef ref{BendKind::Span, i, outer};
       if (BendFaceLoaded(rs, ref)) CheckOne(rs, ref);
-      CheckSection& r = BendRecordOf(rs, ref);
-      const BendAllowables a = BendAllowablesOf(ref);
-      r.AllowConcreteStress = a.Concrete;
-      r.AllowSteelStress = a.Steel;
-      r.AllowSteelCompression = a.SteelCompression;
+      StoreAllowables(BendRecordOf(rs, ref), BendAllowablesOf(ref));
     }
   }
   MarkUnreinforcedMembers(rs);

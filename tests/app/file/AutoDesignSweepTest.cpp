@@ -123,16 +123,11 @@ void ChangeToH21() {
   DesignCond.MaxRebarCheck = 1;
 }
 
-// The values the calculation command derives before its input checks.
+// The values the calculation command derives before its input checks; the wheel loads follow
+// the changed shape, as the shape editor regenerates them.
 void DeriveInput() {
-  for (int side = 0; side < 2; ++side) DeriveSiloWidths(SiloPressure, side);
-  if (DesignCond.ApproachSlabOn == 1)
-    for (ApproachSlabRecord& slab : ApproachSlab)
-      slab.SlabWeight = MatUnitWeight.Gamma[3] * slab.SlabThick;
-  if (EarthPressure.VertCoefMethod == 0) EarthPressure.VertCoef = VerticalEarthPressureFactor();
-  if (EarthPressure.ImpactMethod == 0) EarthPressure.Impact = ImpactFactor();
   if (LoadCase.RegenOnShapeChange) RegenerateTLoadWheels(1);
-  UpdateLiveLoadWheels();
+  DeriveBoxCalcInput();
 }
 
 struct DesignOutcome {
