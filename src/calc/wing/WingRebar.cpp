@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/design/RebarAutoArrange.h"
 #include "calc/design/SectionStress.h"
 #include "calc/design/ShearStress.h"
 #include "calc/wing/WingResults.h"
@@ -75,18 +76,30 @@ int ChooseWingBar(double required, int& dia, int& spacing) {
     first = RebarSizeIndex(RebarArrange.AutoDia);
     s = static_cast<int>(RebarArrange.AutoPitch);
   }
+  // Only bars that can be placed: where none fits, the largest of them, whose stresses then
+  // show the section short.
+  int largestDia = 0, largestSpacing = 0;
+  double largest = 0.0;
   for (; s > 0; s -= 25) {
     const int c = RebarArrange.InputMethod == 0 ? s : static_cast<int>(SafeDivide(1000.0, s));
     for (int k = first; k < kRebarSizes; ++k) {
-      if (RebarArea(RebarSizeAt(k), c) > required) {
-        dia = RebarSizeAt(k);
+      const int d = RebarSizeAt(k);
+      if (!IsPlaceableLayer(d, c, 0, 0)) continue;
+      const double area = RebarArea(d, c);
+      if (area > required) {
+        dia = d;
         spacing = WingStoredSpacing(s);
         return 0;
       }
+      if (area > largest) {
+        largest = area;
+        largestDia = d;
+        largestSpacing = WingStoredSpacing(s);
+      }
     }
   }
-  dia = 0;
-  spacing = 0;
+  dia = largestDia;
+  spacing = largestSpacing;
   return -2;
 }
 

@@ -21,8 +21,10 @@ int WingStoredSpacing(int s);
 
 // Bar for a required area (cm^2 per m): from D13 at 125 mm (or the given diameter and
 // spacing of RebarArrange when "指定する" is on), the spacing falling by 25 mm, the first
-// diameter up to D51 whose area exceeds the requirement.  Returns 0 (|required| < 1e-10: dia
-// and spacing untouched; or chosen), -2 when nothing fits (dia = spacing = 0).
+// diameter up to D51 whose area exceeds the requirement, of the bars that can be placed
+// (IsPlaceableLayer: clear distance at least 20 mm, the diameter and 4/3 of the aggregate).
+// Returns 0 (|required| < 1e-10: dia and spacing untouched; or chosen), -2 when nothing fits:
+// then the placeable bar of largest area (dia = spacing = 0 when there is none).
 int ChooseWingBar(double required, int& dia, int& spacing);
 
 // Chooses the tension-face bars of one record from its RequiredArea; moment < 0 is the front

@@ -105,15 +105,22 @@ TEST_F(WingTest, NoWingLeavesZeroResults) {
   EXPECT_EQ(WingForceResult[0][0].M, 0.0);
 }
 
-// A required area that no bar meets leaves the section without bars and flags it, so the
-// report shows a failure instead of zero stresses.  The largest bar tried, D51 at 25 mm,
-// gives 20.27 * 40 = 810.8 cm^2, short of 900.
+// A required area that no bar that can be placed meets: the section keeps the largest such
+// bar, whose stresses show the failure.  D51 at 125 mm gives 20.27 * 8 = 162.16 cm^2; D51 at
+// 100 mm would stand 49 mm apart, less than its diameter, and at 25 mm (810.8 cm^2) no bar of
+// the table stands clear.  A section left without bars is flagged, so the report shows a
+// failure instead of zero stresses.
 TEST_F(WingTest, NoBarFitsIsFlagged) {
   GuidelineWings();
   int dia = 13, spacing = 125;
   EXPECT_EQ(ChooseWingBar(900.0, dia, spacing), -2);
-  EXPECT_EQ(dia, 0);
-  EXPECT_EQ(spacing, 0);
+  EXPECT_EQ(dia, 51);
+  EXPECT_EQ(spacing, 125);
+  // 170 cm^2: D51 at 100 mm (202.7) would meet it but stands 49 mm apart; D41 at 75 mm
+  // (178.7) stands 34 mm apart, less than 41: nothing that can be placed meets it.
+  EXPECT_EQ(ChooseWingBar(170.0, dia, spacing), -2);
+  EXPECT_EQ(dia, 51);
+  EXPECT_EQ(spacing, 125);
   EXPECT_EQ(ChooseWingBar(0.0, dia, spacing), 0);  // nothing to do, nothing written
   WingRebarUsed[1][0].BarDia1 = 0;
   WingRebarUsed[1][0].BarPitch1 = 0;
