@@ -62,9 +62,12 @@ enum SweepOption : int {
   SweepClearCover,  // "かぶりを純かぶりとみなして応力照査する"
   SweepAllCases,    // "全ケース照査" of the bending check
   SweepH21MinMax,   // H21 with the minimum- (road bridge code) and maximum-rebar checks
+  SweepBarCount,    // "鉄筋本数で指定": bars per metre
+  SweepGivenBars,   // the automatic arrangement "指定する": D19 at 150 mm
   SweepOptionCount,
 };
-const char* const kSweepOptionNames[] = {"as stored", "clear cover", "all cases", "H21 min/max"};
+const char* const kSweepOptionNames[] = {"as stored", "clear cover", "all cases", "H21 min/max",
+                                         "bars per metre", "given D19@150"};
 
 struct SweepCase {
   int Sample;
@@ -152,6 +155,12 @@ DesignOutcome DesignAndAudit(const SweepCase& c) {
   ChangeCover(c.Fill);
   if (c.Option == SweepClearCover) RebarArrange.ClearCover = 1;
   if (c.Option == SweepAllCases) optD.BendAllCases = 1;
+  if (c.Option == SweepBarCount) RebarArrange.InputMethod = 1;
+  if (c.Option == SweepGivenBars) {
+    RebarArrange.AutoSpec = 1;
+    RebarArrange.AutoDia = 19;
+    RebarArrange.AutoPitch = 150.0;
+  }
   DeriveInput();
   CalcInputFault fault;
   if (!CheckBoxCalcInput(fault)) {
@@ -211,7 +220,8 @@ TEST(AutoDesignSweep, RepresentativeDesignsShowNoFinding) {
 
 // One design named by VEK_AUDIT_CASE="sample,cover,walls,option" (sample 0 one cell, 1 two
 // cells, 2 three cells; cover and wall change in m; option 0 as stored, 1 clear cover, 2 all
-// cases, 3 H21 min/max), e.g. VEK_AUDIT_CASE=0,9.85,-0.05,0: prints its findings.
+// cases, 3 H21 min/max, 4 bars per metre, 5 given D19@150), e.g. VEK_AUDIT_CASE=0,9.85,-0.05,0:
+// prints its findings.
 TEST(AutoDesignSweep, OneNamedDesign) {
   const char* text = std::getenv("VEK_AUDIT_CASE");
   if (!text) GTEST_SKIP() << "VEK_AUDIT_CASE names the design";
@@ -283,7 +293,6 @@ TEST(AutoDesignSweep, SamplesOverFillsWallsAndOptions) {
   std::vector<std::string> refusals;
   for (int s = 0; s < 3; ++s) {
     for (int o = 0; o < SweepOptionCount; ++o) {
-      if (o == SweepH21MinMax && s != 2) continue;
       const std::string label = std::string(kSweepSamples[s].Name) + " / " + kSweepOptionNames[o];
       Tally& t = tallies[label];
       for (double w : walls) {
