@@ -59,8 +59,9 @@ int CalculateBox(CalcCommandHost& host, int mode);
 // kUnarrangedFacesText.
 void TellUnarrangedFaces();
 inline constexpr char kUnarrangedFacesText[] =
-    "自動配筋で鉄筋を配置できない照査位置があります（断面不足）。\n"
-    "配置できる引張鉄筋（鉄筋のあき、釣合鉄筋量以下）では応力度を満足しません。"
+    "自動配筋で鉄筋を配置できない照査位置があります。\n"
+    "断面不足：配置できる引張鉄筋（鉄筋のあき、\n"
+    "釣合鉄筋量以下）では応力度を満足しません。\n"
     "圧縮鉄筋を配置するか、断面を大きくしてください。";
 int CalculateWings(CalcCommandHost& host, int mode);
 int CalculateLongitudinal(CalcCommandHost& host);
