@@ -232,7 +232,8 @@ TEST(AutoDesignSweep, OneNamedDesign) {
       << text;
   const DesignOutcome d = DesignAndAudit(c);
   ASSERT_TRUE(d.Calculated) << d.Refusal;
-  std::printf("%s\n%s", CaseText(c).c_str(), Findings(d.Audit).c_str());
+  std::printf("%s, %d records marked short of section\n%s", CaseText(c).c_str(), d.Audit.Marked,
+              Findings(d.Audit).c_str());
   OutputSettingsRecord output{};
   ResetProjectRecords(ResetSettings{}, output);
 }
