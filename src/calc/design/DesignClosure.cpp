@@ -114,10 +114,6 @@ void WriteGroup(const BarGroup& g, const BarChoice& b) {
   g.Records[0]->AutoArea = Layer1RebarArea(*g.Records[0]);
 }
 
-bool GroupHolds(const BarGroup& g, const CheckSection* r) {
-  return std::find(g.Records, g.Records + g.Count, r) != g.Records + g.Count;
-}
-
 // The checks of one round on the main records.
 void RunChecks(bool first) {
   CheckBendStresses();
@@ -128,16 +124,26 @@ void RunChecks(bool first) {
   CheckMinRebar();
 }
 
-// The minimum-rebar position (primary, other) fails under the method in force.
-bool MinRebarFails(const CheckSection& primary, const CheckSection& other) {
+// The minimum-rebar check, where it is made, fails at the position of the record (both faces
+// of an end or mid-span section are one position; a diagonal has none).
+bool MinRebarFailsAt(const CheckSection& r) {
   const int method = DesignCond.MinRebarCheck;
-  if (method != 1 && method != 2) return false;
-  return IsMinRebarPositionOk(primary, other, method) == 0;
+  BendRef ref{};
+  if ((method != 1 && method != 2) || !RefOf(&r, ref)) return false;
+  const int i = ref.Index;
+  switch (ref.Kind) {
+    case BendKind::End: return IsMinRebarPositionOk(CheckCornerOut[i], CheckCornerIn[i], method) == 0;
+    case BendKind::Span: return IsMinRebarPositionOk(CheckSpanIn[i], CheckSpanOut[i], method) == 0;
+    default: return false;
+  }
 }
 
-// What group g must exceed to pass: the largest layer-1 need of its failing records; its own
-// area when only a rule without a need (the minimum rebar) fails; -1 when nothing fails;
-// infinity when some check cannot pass at any area.
+// The record fails a check: bending, or the minimum rebar of its position.
+bool RecordFails(const CheckSection& r) { return BendRecordNg(r) || MinRebarFailsAt(r); }
+
+// What group g must exceed to pass: the largest layer-1 need of its records that fail the
+// bending check; its own area where only a rule without a need (the minimum rebar) fails; -1
+// when nothing fails; infinity when some check cannot pass at any area.
 double GroupThreshold(const BarGroup& g) {
   const CheckRecordSet rs = MainCheckRecords();
   const double current = Layer1RebarArea(*g.Records[0]);
@@ -145,34 +151,15 @@ double GroupThreshold(const BarGroup& g) {
   for (int k = 0; k < g.Count; ++k) {
     const CheckSection& r = *g.Records[k];
     BendRef ref{};
-    if (!RefOf(&r, ref) || !BendRecordNg(r)) continue;
-    const FaceNeed n = BendCheckNeed(rs, ref, Layer1RebarArea(r));
-    const double need = n.Checked ? n.Area - Layer2RebarArea(r) : current;
-    threshold = std::max({threshold, current, need});
-  }
-  const auto minRebar = [&](const CheckSection& primary, const CheckSection& other) {
-    if ((GroupHolds(g, &primary) || GroupHolds(g, &other)) && MinRebarFails(primary, other))
+    if (BendRecordNg(r) && RefOf(&r, ref)) {
+      const FaceNeed n = BendCheckNeed(rs, ref, Layer1RebarArea(r));
+      const double need = n.Checked ? n.Area - Layer2RebarArea(r) : current;
+      threshold = std::max({threshold, current, need});
+    } else if (MinRebarFailsAt(r)) {
       threshold = std::max(threshold, current);
-  };
-  for (int s = 0; s < kEndSections; ++s)
-    if (EndSectionExists(s)) minRebar(CheckCornerOut[s], CheckCornerIn[s]);
-  for (int i = 0; i < kSpanSections; ++i)
-    if (SpanSectionExists(i)) minRebar(CheckSpanIn[i], CheckSpanOut[i]);
+    }
+  }
   return threshold;
-}
-
-// The record fails a check: bending, or a minimum-rebar position of its section.
-bool RecordFails(const CheckSection* r) {
-  if (BendRecordNg(*r)) return true;
-  for (int s = 0; s < kEndSections; ++s) {
-    if (!EndSectionExists(s) || (r != &CheckCornerOut[s] && r != &CheckCornerIn[s])) continue;
-    if (MinRebarFails(CheckCornerOut[s], CheckCornerIn[s])) return true;
-  }
-  for (int i = 0; i < kSpanSections; ++i) {
-    if (!SpanSectionExists(i) || (r != &CheckSpanIn[i] && r != &CheckSpanOut[i])) continue;
-    if (MinRebarFails(CheckSpanIn[i], CheckSpanOut[i])) return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -325,7 +312,7 @@ int CloseDesignOnChecks() {
     const BarGroup& g = groups[n];
     bool any = false;
     for (int k = 0; k < g.Count; ++k) {
-      if (!RecordFails(g.Records[k])) continue;
+      if (!RecordFails(*g.Records[k])) continue;
       g.Records[k]->Status |= kStatusNoArrangement;
       any = true;
     }

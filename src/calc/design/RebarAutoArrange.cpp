@@ -160,29 +160,14 @@ void ForEachBarChoice(int firstDiameter, int spacing, BarChoiceVisit visit, void
   WalkTable(firstDiameter, spacing, [&](const BarChoice& b) { return visit(b, context); });
 }
 
-bool NextBarChoice(int firstDiameter, int spacing, double above, double cap, BarChoice& out,
-                   BarChoice* largest) {
-  bool found = false;
-  BarChoice best{};
-  WalkTable(firstDiameter, spacing, [&](const BarChoice& b) {
-    if (b.Area > cap) return false;
-    if (b.Area > best.Area) best = b;
-    if (b.Area > above) {
-      out = b;
-      found = true;
-      return true;
-    }
-    return false;
-  });
-  if (!found && largest) *largest = best;
-  return found;
-}
-
 int ChooseBarsForArea(double required, int firstDiameter, int spacing, int diameters[2],
-                      int counts[2], double cap) {
+                      int counts[2]) {
   if (!(required > 0.0)) return 0;
+  BarGroup g{};
+  g.FirstDiameter = firstDiameter;
+  g.Spacing = spacing;
   BarChoice b{}, largest{};
-  if (NextBarChoice(firstDiameter, spacing, required, cap, b, &largest)) {
+  if (NextGroupChoice(g, required, nullptr, b, largest)) {
     WriteChoice(b, diameters, counts);
     return 1;
   }

@@ -10,8 +10,6 @@
 // least 20 mm, the larger diameter and 4/3 of the largest aggregate size.
 #pragma once
 
-#include <limits>
-
 #include "model/RebarArrange.h"
 
 namespace vek {
@@ -47,20 +45,13 @@ struct BarChoice {
 using BarChoiceVisit = bool (*)(const BarChoice& choice, void* context);
 void ForEachBarChoice(int firstDiameter, int spacing, BarChoiceVisit visit, void* context);
 
-// The first arrangement of the table that starts at firstDiameter and spacing whose area
-// strictly exceeds `above` and does not exceed `cap` (cm^2 per metre).  False when there is
-// none; then `largest` (when not null) receives the arrangement of largest area within the
-// cap, or an empty choice when no arrangement of the table lies within it.
-bool NextBarChoice(int firstDiameter, int spacing, double above, double cap, BarChoice& out,
-                   BarChoice* largest = nullptr);
-
 // Writes into diameters[0..1] / counts[0..1] (spacing mm or bars per metre) the first
-// arrangement of the table whose area strictly exceeds `required` (cm^2 per metre) and does not
-// exceed `cap`.  Returns 1 when found; 0 with nothing written when required <= 0; -1 when no
-// arrangement of the table fits: then the arrangement of largest area within the cap is
-// written (both sets cleared when there is none) and warning 50 is recorded.
+// arrangement of the table that starts at firstDiameter and spacing whose area strictly
+// exceeds `required` (cm^2 per metre).  Returns 1 when found; 0 with nothing written when
+// required <= 0; -1 when no arrangement of the table fits: then the arrangement of largest
+// area is written (both sets cleared when the table is empty) and warning 50 is recorded.
 int ChooseBarsForArea(double required, int firstDiameter, int spacing, int diameters[2],
-                      int counts[2], double cap = std::numeric_limits<double>::infinity());
+                      int counts[2]);
 
 // Copies the two diameters and spacings-or-counts of layer 1.
 void CopyLayer1Bars(const CheckSection& from, CheckSection& to);

@@ -351,7 +351,7 @@ TEST(AutoDesignSweep, SamplesOverFillsWallsAndOptions) {
   std::fflush(stdout);
   OutputSettingsRecord output{};
   ResetProjectRecords(ResetSettings{}, output);
-  EXPECT_EQ(total.Designs + total.Refused, 3 * 3 * 24 * 3 + 3 * 24);
+  EXPECT_EQ(total.Designs + total.Refused, 3 * 3 * 24 * SweepOptionCount);
   EXPECT_EQ(total.Refused, 0);
   for (int k = 0; k < AuditCategoryCount; ++k) EXPECT_EQ(total.Count[k], 0) << AuditCategoryName(k);
   EXPECT_EQ(total.Disagreements, 0);

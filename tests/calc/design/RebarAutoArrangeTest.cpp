@@ -77,13 +77,18 @@ TEST_F(RebarAutoArrangeTest, CapCountsAndNothingToChoose) {
   // Nothing required: nothing written.
   EXPECT_EQ(ChooseBarsForArea(0.0, 13, 125, dia, cnt), 0);
   EXPECT_EQ(dia[0], 7);
-  // A cap of 15.5: D16 at 125 (15.888) passes it; at 95 mm D13 gives 13.337 < 15, D16
-  // 20.905 > 15.5; at 65 mm D13 gives 19.49 > 15.5: none.  The largest within the cap is
+  // A cap of 15.5 on a group: D16 at 125 (15.888) passes it; at 95 mm D13 gives 13.337 < 15,
+  // D16 20.905 > 15.5; at 65 mm D13 gives 19.49 > 15.5: none.  The largest within the cap is
   // D13 at 95.
-  EXPECT_EQ(ChooseBarsForArea(15.0, 13, 125, dia, cnt, 15.5), -1);
-  EXPECT_EQ(dia[0], 13);
-  EXPECT_EQ(cnt[0], 95);
-  EXPECT_EQ(dia[1], 0);
+  BarGroup g{};
+  g.FirstDiameter = 13;
+  g.Spacing = 125;
+  BarChoice b{}, largest{};
+  EXPECT_FALSE(NextGroupChoice(g, 15.0, [](const BarGroup&, const BarChoice&) { return 15.5; }, b, largest));
+  EXPECT_EQ(largest.Dia[0], 13);
+  EXPECT_EQ(largest.Pitch[0], 95);
+  EXPECT_EQ(largest.Dia[1], 0);
+  EXPECT_NEAR(largest.Area, 1.267 * 1000.0 / 95.0, 1e-9);
   // Number-of-bars input: 125 mm -> 8 bars, 250 mm -> 4 bars.
   RebarArrange.InputMethod = 1;
   EXPECT_EQ(ChooseBarsForArea(5.0, 13, 125, dia, cnt), 1);
