@@ -375,6 +375,24 @@ TEST_F(Viewer, PdfExportStartsWithTheReportsName) {
   EXPECT_EQ(asked[0].initialPath, std::string(VEK_TEST_DATA "/viewer/sample.pdf"));
 }
 
+// A 24-bit bitmap header of 70 bytes that claims side x side pixels and holds none of them.
+std::string BitmapHeader(int side) {
+  std::string b(70, '\0');
+  auto le32 = [&b](std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<char>(v >> (8 * i) & 0xFF);
+  };
+  b[0] = 'B';
+  b[1] = 'M';
+  le32(2, 54 + 3u * side * side);
+  le32(10, 54);
+  le32(14, 40);
+  le32(18, static_cast<std::uint32_t>(side));
+  le32(22, static_cast<std::uint32_t>(side));
+  b[26] = 1;
+  b[28] = 24;
+  return b;
+}
+
 #ifdef VEKVIEW_PROGRAM
 int RunProgram(const QStringList& args) {
   QProcess p;
@@ -442,24 +460,6 @@ TEST_F(Viewer, FiguresThatAreNoReadableFileGiveTheMissingFigureBox) {
   if (text.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
   for (const char* name : {"pipe.dxf", "zero.bmp", "huge.bmp"}) EXPECT_TRUE(text.contains(name)) << name;
 }
-// A 24-bit bitmap header of 70 bytes that claims side x side pixels and holds none of them.
-std::string BitmapHeader(int side) {
-  std::string b(70, '\0');
-  auto le32 = [&b](std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<char>(v >> (8 * i) & 0xFF);
-  };
-  b[0] = 'B';
-  b[1] = 'M';
-  le32(2, 54 + 3u * side * side);
-  le32(10, 54);
-  le32(14, 40);
-  le32(18, static_cast<std::uint32_t>(side));
-  le32(22, static_cast<std::uint32_t>(side));
-  b[26] = 1;
-  b[28] = 24;
-  return b;
-}
-
 // Runs the program; its exit status (-1 when it did not end normally) and standard error.
 int RunProgram(const QStringList& args, QString& errors) {
   QProcess p;
@@ -604,6 +604,31 @@ TEST_F(Viewer, FiguresBeyondTheTotalAreLeftOutWithANotice) {
   const QImage shot = w.grab().toImage();
   EXPECT_FALSE(shot.isNull());
   if (const char* dir = std::getenv("VEK_SCREENSHOTS")) shot.save(QString::fromUtf8(dir) + "/vekview-figures-left-out.png");
+}
+
+// The window says so too when pictures are left out by what they take decoded: five headers
+// claiming 5600 x 5600 pixels beside a report of two small pictures.
+TEST_F(Viewer, TheWindowNamesThePicturesLeftOutByTheirDecodedSize) {
+  test::TestFolder work;
+  std::string markup = "１．図\r\n@Grap=pic.bmp;Width=4\r\n";
+  for (int i = 0; i < 5; ++i) {
+    const std::string name = "big" + std::to_string(i) + ".bmp";
+    ASSERT_TRUE(WriteFile(work.file(name), BitmapHeader(5600)));
+    markup += "@Grap=" + name + ";Width=4\r\n";
+  }
+  markup += "@Grap=pic2.bmp;Width=4\r\n";
+  ASSERT_TRUE(CopyFile(VEK_TEST_DATA "/viewer/pic.bmp", work.file("pic.bmp")));
+  ASSERT_TRUE(CopyFile(VEK_TEST_DATA "/viewer/pic.bmp", work.file("pic2.bmp")));
+  ASSERT_TRUE(WriteFile(work.file("report.out"), markup));
+  ViewerWindow w;
+  w.resize(900, 700);
+  w.show();
+  ASSERT_TRUE(w.OpenReport(work.file("report.out")));
+  EXPECT_EQ(w.StatusText(), ToQString("図のファイルの合計が読み込める大きさ（64 MB）を超えるため、5 個の図を表示していません。"));
+  QCoreApplication::processEvents();
+  const QImage shot = w.grab().toImage();
+  EXPECT_FALSE(shot.isNull());
+  if (const char* dir = std::getenv("VEK_SCREENSHOTS")) shot.save(QString::fromUtf8(dir) + "/vekview-pictures-left-out.png");
 }
 
 TEST_F(Viewer, WindowShowsContentsFindsTextAndReportsTheMalformedLineOnce) {
