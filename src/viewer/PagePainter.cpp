@@ -1,11 +1,14 @@
 #include "viewer/PagePainter.h"
 
+#include <QBuffer>
 #include <QGlyphRun>
+#include <QImageReader>
 #include <QPainterPath>
 #include <QPen>
 #include <QVector>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/core/Encoding.h"
 #include "platform/gui/QtBridge.h"
@@ -215,8 +218,19 @@ void PagePainter::DrawFigure(QPainter& p, const vek::view::DrawItem& d) {
     auto it = images_.find(key);
     if (it == images_.end()) {
       QImage img;
-      if (const std::string* bytes = figures_.Bytes(d.text))
-        img.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), static_cast<int>(bytes->size()));
+      if (const std::string* bytes = figures_.Bytes(d.text)) {
+        const QByteArray data = QByteArray::fromRawData(bytes->data(), static_cast<qsizetype>(bytes->size()));
+        QBuffer buffer;
+        buffer.setData(data);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        // The size from the picture's header, nothing decoded yet: a picture is decoded only
+        // while the decoded pictures of the document stay within their total.
+        const QSize size = reader.size();
+        if (size.isValid() && figures_.AdmitPicture(d.text, static_cast<std::uint64_t>(size.width()),
+                                                    static_cast<std::uint64_t>(size.height())))
+          img = reader.read();
+      }
       it = images_.insert(key, img);
     }
     if (it->isNull()) {

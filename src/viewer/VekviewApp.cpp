@@ -35,9 +35,11 @@ int WritePdfAndExit(int argc, char** argv, const ViewerCommand& cmd) {
   if (!report.doc.problem.empty())
     Complain("markup: " + report.doc.problem + " (" + std::to_string(report.doc.problemCount) + ")");
   const ReportLayout layout = LayoutReport(report.doc, ViewerMetrics(), report.figures);
-  if (const std::string notice = report.figures.LeftOutNotice(); !notice.empty()) Complain(notice);
   std::string reason;
-  if (!WritePdf(layout, report.figures, cmd.pdf, report.title, &reason)) {
+  const bool written = WritePdf(layout, report.figures, cmd.pdf, report.title, &reason);
+  // After the painting, which may leave out a picture its header shows too large to decode.
+  if (const std::string notice = report.figures.LeftOutNotice(); !notice.empty()) Complain(notice);
+  if (!written) {
     Complain("\"" + cmd.pdf + "\" を書き込めません。" + reason + "。");
     return kExitNotWritten;
   }

@@ -3,6 +3,7 @@
 // the bitmap header.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include <fcntl.h>
@@ -226,6 +227,153 @@ TEST(Figures, TheFiguresBesideAReportAreBoundedInTotal) {
   EXPECT_EQ(program.Bytes("big2.dxf"), nullptr);
   EXPECT_NE(program.Bytes("a.bmp"), nullptr);
   EXPECT_EQ(program.LeftOutNotice(), "図のファイルの合計が読み込める大きさ（64 MB）を超えるため、1 個の図を表示していません。");
+}
+
+// The first 70 bytes of a 24-bit Windows bitmap of width x height pixels: a header that claims
+// its size, with none of the pixels.
+std::string BitmapHeader(int width, int height) {
+  std::string b(70, '\0');
+  auto le32 = [&b](std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<char>(v >> (8 * i) & 0xFF);
+  };
+  b[0] = 'B';
+  b[1] = 'M';
+  le32(2, 54 + 3u * width * height);  // the size the file claims
+  le32(10, 54);
+  le32(14, 40);
+  le32(18, static_cast<std::uint32_t>(width));
+  le32(22, static_cast<std::uint32_t>(height));
+  b[26] = 1;
+  b[28] = 24;
+  return b;
+}
+
+// The pictures of a document are bounded by what they take decoded (4 bytes a pixel, 64 MiB
+// in all), as the figure files are by their bytes: twenty headers of 70 bytes that claim 5600
+// x 5600 pixels (formerly 2.5 GB once decoded for a PDF), bundled in a viewer document or
+// beside a report, are missing figures with the notice, found by their headers alone; the
+// small pictures of a report beside them are shown.
+TEST(Figures, PicturesAreBoundedByWhatTheyTakeDecoded) {
+  test::TestFolder root;
+  std::string small;
+  ASSERT_TRUE(ReadFile(VEK_TEST_DATA "/viewer/pic.bmp", small));
+  struct Case {
+    const char* what;
+    bool bundled;
+    int count, side;
+    int shown;  // of the count, in the order asked
+  } const cases[] = {
+      {"5600 x 5600 bundled", true, 20, 5600, 0},
+      {"5600 x 5600 beside the report", false, 40, 5600, 0},
+      // 4,000,000 bytes each: sixteen fit into 64 MiB, the seventeenth would not.
+      {"1000 x 1000 beside the report", false, 20, 1000, 16},
+      {"4096 x 4096: exactly the total", true, 2, 4096, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FigureStore store;
+    store.SetFolder(root.path());
+    for (int i = 0; i < c.count; ++i) {
+      const std::string name = "big" + std::to_string(i) + ".bmp";
+      if (c.bundled) {
+        store.AddBundled(name, BitmapHeader(c.side, c.side));
+      } else {
+        ASSERT_TRUE(WriteFile(root.file(name), BitmapHeader(c.side, c.side)));
+      }
+    }
+    if (c.bundled) {
+      store.AddBundled("pic.bmp", small);
+    } else {
+      ASSERT_TRUE(WriteFile(root.file("pic.bmp"), small));
+    }
+    for (int i = 0; i < c.count; ++i) {
+      const std::string name = "big" + std::to_string(i) + ".bmp";
+      double w = 0, h = 0;
+      EXPECT_EQ(store.Size(name, w, h), i < c.shown) << name;
+      EXPECT_EQ(store.Bytes(name) != nullptr, i < c.shown) << name;
+    }
+    // The report's own picture still fits, unless the total is taken to the byte.
+    double w = 0, h = 0;
+    EXPECT_EQ(store.Size("pic.bmp", w, h), c.side != 4096);
+    const int leftOut = c.count - c.shown + (c.side == 4096 ? 1 : 0);
+    const std::string notice = "図のファイルの合計が読み込める大きさ（64 MB）を超えるため、" +
+                               std::to_string(leftOut) + " 個の図を表示していません。";
+    EXPECT_EQ(store.LeftOutNotice(), notice);
+    // A figure asked for again is not counted again.
+    EXPECT_EQ(store.Bytes("big0.bmp") != nullptr, c.shown > 0);
+    EXPECT_EQ(store.Size("big" + std::to_string(c.count - 1) + ".bmp", w, h), c.shown == c.count);
+    EXPECT_EQ(store.LeftOutNotice(), notice);
+  }
+
+  // The painter asks before it decodes a picture the store cannot size from its header: the
+  // first size asked is counted, a larger one counts the difference, a smaller one nothing.
+  FigureStore store(kMaxFigureTotalBytes, 1000);
+  store.AddBundled("a.png", "PNG");
+  store.AddBundled("b.png", "PNG");
+  EXPECT_TRUE(store.AdmitPicture("a.png", 10, 10));  // 400 bytes
+  EXPECT_TRUE(store.AdmitPicture("a.png", 10, 10));
+  EXPECT_TRUE(store.AdmitPicture("a.png", 5, 5));
+  EXPECT_TRUE(store.AdmitPicture("b.png", 10, 15));  // 600: 1000 in all
+  EXPECT_EQ(store.LeftOutNotice(), "");
+  EXPECT_FALSE(store.AdmitPicture("a.png", 11, 10));  // 440: past the total
+  EXPECT_EQ(store.Bytes("a.png"), nullptr);           // left out from now on
+  EXPECT_FALSE(store.AdmitPicture("a.png", 1, 1));
+  EXPECT_TRUE(store.AdmitPicture("b.png", 20, 10));    // 800: the room a.png gave back
+  EXPECT_FALSE(store.AdmitPicture("missing.png", 1, 1));
+  EXPECT_FALSE(store.AdmitPicture("b.png", std::uint64_t{1} << 40, std::uint64_t{1} << 40));  // no overflow
+  EXPECT_EQ(store.LeftOutNotice(), "図のファイルの合計が読み込める大きさ（1 MB）を超えるため、2 個の図を表示していません。");
+}
+
+// A figure name that is a link leading out of the report's folder is not read, nor is a file
+// in a linked folder outside it (formerly the target's bytes were shown and bundled); a link
+// to a file inside the folder is read, and so are the figures of a report whose folder is
+// itself reached through a link.
+TEST(Figures, ALinkThatLeadsOutOfTheReportsFolderIsNotRead) {
+  test::TestFolder root;
+  const std::string fs = ToFsPath(root.path());
+  const std::string report = root.file("report/");
+  ASSERT_TRUE(MakeFolder(report + "BMP"));
+  ASSERT_TRUE(MakeFolder(root.file("elsewhere")));
+  ASSERT_TRUE(WriteFile(root.file("secret.dxf"), "SECRET"));
+  ASSERT_TRUE(WriteFile(root.file("elsewhere/x.bmp"), "ELSEWHERE"));
+  ASSERT_TRUE(WriteFile(report + "real.dxf", "REAL"));
+  ASSERT_TRUE(WriteFile(report + "BMP/pic.bmp", "PIC"));
+  const std::string in = fs + "report/";
+  ASSERT_EQ(::symlink("../secret.dxf", (in + "relative.dxf").c_str()), 0);
+  ASSERT_EQ(::symlink((fs + "secret.dxf").c_str(), (in + "absolute.dxf").c_str()), 0);
+  ASSERT_EQ(::symlink("relative.dxf", (in + "chain.dxf").c_str()), 0);  // a link to a link out
+  ASSERT_EQ(::symlink((fs + "elsewhere").c_str(), (in + "OUT").c_str()), 0);
+  ASSERT_EQ(::symlink("/etc/passwd", (in + "passwd.dxf").c_str()), 0);
+  ASSERT_EQ(::symlink((in + "real.dxf").c_str(), (in + "inside.dxf").c_str()), 0);
+  ASSERT_EQ(::symlink("../real.dxf", (in + "BMP/up.dxf").c_str()), 0);  // out of BMP, still inside
+  ASSERT_EQ(::symlink((fs + "report").c_str(), (fs + "linked-report").c_str()), 0);
+  struct Case {
+    const char* name;
+    const char* bytes;  // nullptr: not read
+  } const cases[] = {
+      {"relative.dxf", nullptr}, {"absolute.dxf", nullptr}, {"chain.dxf", nullptr},
+      {"OUT/x.bmp", nullptr},    {"passwd.dxf", nullptr},   {"../secret.dxf", nullptr},
+      {"inside.dxf", "REAL"},    {"BMP/up.dxf", "REAL"},    {"BMP/pic.bmp", "PIC"},
+  };
+  for (const std::string& folder : {report, root.file("linked-report/")}) {
+    FigureStore store;
+    store.SetFolder(folder);
+    for (const Case& c : cases) {
+      const std::string* bytes = store.Bytes(c.name);
+      if (c.bytes == nullptr) {
+        EXPECT_EQ(bytes, nullptr) << folder << c.name;
+        double w = 0, h = 0;
+        EXPECT_FALSE(store.Size(c.name, w, h)) << c.name;
+      } else {
+        ASSERT_NE(bytes, nullptr) << folder << c.name;
+        EXPECT_EQ(*bytes, c.bytes) << c.name;
+      }
+    }
+    for (const auto& [name, bytes] : store.Loaded()) {
+      EXPECT_EQ(bytes.find("SECRET"), std::string::npos) << name;
+      EXPECT_EQ(bytes.find("ELSEWHERE"), std::string::npos) << name;
+    }
+  }
 }
 
 // A name with folders is taken by its last folder and file name inside the report's folder,

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QAction>
 #include <QLineEdit>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <cstdio>
 #include <regex>
 #include <string>
@@ -37,6 +39,7 @@
 #include "platform/gui/FileDialogs.h"
 #include "platform/gui/QtBridge.h"
 #include "report/ReportRun.h"
+#include "viewer/PagePainter.h"
 #include "viewer/PdfExport.h"
 #include "viewer/QtTextMetrics.h"
 #include "viewer/ViewerWindow.h"
@@ -372,6 +375,24 @@ TEST_F(Viewer, PdfExportStartsWithTheReportsName) {
   EXPECT_EQ(asked[0].initialPath, std::string(VEK_TEST_DATA "/viewer/sample.pdf"));
 }
 
+// A 24-bit bitmap header of 70 bytes that claims side x side pixels and holds none of them.
+std::string BitmapHeader(int side) {
+  std::string b(70, '\0');
+  auto le32 = [&b](std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<char>(v >> (8 * i) & 0xFF);
+  };
+  b[0] = 'B';
+  b[1] = 'M';
+  le32(2, 54 + 3u * side * side);
+  le32(10, 54);
+  le32(14, 40);
+  le32(18, static_cast<std::uint32_t>(side));
+  le32(22, static_cast<std::uint32_t>(side));
+  b[26] = 1;
+  b[28] = 24;
+  return b;
+}
+
 #ifdef VEKVIEW_PROGRAM
 int RunProgram(const QStringList& args) {
   QProcess p;
@@ -439,7 +460,123 @@ TEST_F(Viewer, FiguresThatAreNoReadableFileGiveTheMissingFigureBox) {
   if (text.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
   for (const char* name : {"pipe.dxf", "zero.bmp", "huge.bmp"}) EXPECT_TRUE(text.contains(name)) << name;
 }
+// Runs the program; its exit status (-1 when it did not end normally) and standard error.
+int RunProgram(const QStringList& args, QString& errors) {
+  QProcess p;
+  p.start(QStringLiteral(VEKVIEW_PROGRAM), args);
+  if (!p.waitForFinished(120000)) return -1;
+  errors = QString::fromUtf8(p.readAllStandardError());
+  return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+// Pictures whose headers claim more pixels than the decoded pictures of a document may take
+// (64 MiB) are missing figures with the notice, and `--pdf` writes the rest: twenty headers of
+// 70 bytes claiming 5600 x 5600 pixels in a viewer document of 3 KB (formerly 2.5 GB decoded),
+// forty beside a report (formerly 4.9 GB).
+TEST_F(Viewer, PicturesPastTheDecodedTotalAreLeftOutWithANotice) {
+  test::TestFolder work;
+  const auto fs = [](const std::string& p) { return QString::fromStdString(ToFsPath(p)); };
+  RlbContents doc;
+  doc.markupName = "report.out";
+  doc.markup = "１．図\r\n";
+  std::string beside = doc.markup;
+  for (int i = 0; i < 40; ++i) {
+    const std::string name = "big" + std::to_string(i) + ".bmp";
+    const std::string line = "@Grap=" + name + ";Width=6\r\n";
+    if (i < 20) {
+      doc.markup += line;
+      doc.figures.emplace_back(name, BitmapHeader(5600));
+    }
+    beside += line;
+    ASSERT_TRUE(WriteFile(work.file(name), BitmapHeader(5600)));
+  }
+  ASSERT_LT(WriteRlbBytes(doc).size(), 3000u);
+  ASSERT_TRUE(WriteFile(work.file("bundled.rlb"), WriteRlbBytes(doc)));
+  ASSERT_TRUE(WriteFile(work.file("report.out"), beside));
+  struct Case {
+    const char* document;
+    int leftOut;
+  } const cases[] = {{"bundled.rlb", 20}, {"report.out", 40}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.document);
+    const std::string pdf = work.file("pictures.pdf");
+    QString errors;
+    ASSERT_EQ(RunProgram({"--pdf", fs(pdf), fs(work.file(c.document))}, errors), 0) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(ToQString("図のファイルの合計が読み込める大きさ（64 MB）を超えるため、" +
+                                          std::to_string(c.leftOut) + " 個の図を表示していません。")))
+        << errors.toStdString();
+    const QString text = ExtractText(pdf);
+    if (text.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_TRUE(text.contains(QStringLiteral("big0.bmp")));  // the missing-figure box
+  }
+}
+
+// A figure that is a link leading out of the report's folder is neither shown nor bundled by
+// the assembly (formerly the target's bytes went into the document passed on); a figure beside
+// the report is.
+TEST_F(Viewer, AFigureThatLinksOutOfTheReportsFolderIsNeitherShownNorBundled) {
+  test::TestFolder root;
+  const auto fs = [](const std::string& p) { return QString::fromStdString(ToFsPath(p)); };
+  ASSERT_TRUE(MakeFolder(root.file("work")));
+  ASSERT_TRUE(CopyFile(VEK_TEST_DATA "/viewer/box1.dxf", root.file("secret.dxf")));
+  ASSERT_TRUE(CopyFile(VEK_TEST_DATA "/viewer/pic.bmp", root.file("work/pic.bmp")));
+  ASSERT_EQ(::symlink("../secret.dxf", ToFsPath(root.file("work/box1.dxf")).c_str()), 0);
+  ASSERT_TRUE(WriteFile(root.file("work/report.out"), "@Grap=box1.dxf;Width=6\r\n@Grap=pic.bmp;Width=6\r\n"));
+  const std::string target = root.file("report.rlb");
+  ASSERT_EQ(RunProgram({"a", fs(target), fs(root.file("work/report.out")), fs(root.file("work/*.dxf")),
+                        fs(root.file("work/*.bmp"))}),
+            0);
+  std::string bytes;
+  ASSERT_TRUE(ReadFile(target, bytes));
+  RlbContents bundled;
+  ASSERT_TRUE(ReadRlbBytes(bytes, bundled));
+  ASSERT_EQ(bundled.figures.size(), 1u);
+  EXPECT_EQ(bundled.figures[0].first, "pic.bmp");
+  for (const std::string& document : {root.file("work/report.out"), target}) {
+    const std::string pdf = root.file("linked.pdf");
+    ASSERT_EQ(RunProgram({"--pdf", fs(pdf), fs(document)}), 0);
+    const QString text = ExtractText(pdf);
+    if (text.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_TRUE(text.contains(QStringLiteral("box1.dxf"))) << document;  // the missing-figure box
+    EXPECT_FALSE(text.contains(QStringLiteral("3500"))) << document;     // the drawing's own text
+  }
+}
 #endif
+
+// The painter reads a picture's size from its header and decodes it only while the decoded
+// pictures stay within their total: past it, the figure's box shows the missing figure and the
+// notice counts it.  A picture of 300 x 300 (360,000 bytes decoded) is painted red within a
+// total of 1 MiB and is a missing figure within one of 100,000 bytes.
+TEST_F(Viewer, ThePainterDecodesNoPicturePastTheDecodedTotal) {
+  QImage red(300, 300, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(red.save(&buffer, "PNG"));
+  Page page;
+  page.width = 200;
+  page.height = 200;
+  DrawItem figure;
+  figure.kind = ItemKind::Figure;
+  figure.text = "red.png";
+  figure.x = figure.y = 20;
+  figure.w = figure.h = 150;
+  page.items.push_back(figure);
+  for (const std::size_t total : {std::size_t{1} << 20, std::size_t{100000}}) {
+    SCOPED_TRACE(total);
+    FigureStore store(kMaxFigureTotalBytes, total);
+    store.AddBundled("red.png", png.toStdString());
+    QImage shot(200, 200, QImage::Format_RGB32);
+    {
+      QPainter p(&shot);
+      PagePainter(store).Paint(p, page);
+    }
+    const bool fits = total > 360000;
+    EXPECT_EQ(shot.pixelColor(95, 95) == QColor(Qt::red), fits);
+    EXPECT_EQ(store.LeftOutNotice().empty(), fits) << Cp932ToUtf8(store.LeftOutNotice());
+  }
+}
 
 // Figures beside a report beyond the total a viewer document holds (64 MiB) are missing
 // figures, and the status bar says so with the limit (formerly every drawing named was read,
@@ -467,6 +604,31 @@ TEST_F(Viewer, FiguresBeyondTheTotalAreLeftOutWithANotice) {
   const QImage shot = w.grab().toImage();
   EXPECT_FALSE(shot.isNull());
   if (const char* dir = std::getenv("VEK_SCREENSHOTS")) shot.save(QString::fromUtf8(dir) + "/vekview-figures-left-out.png");
+}
+
+// The window says so too when pictures are left out by what they take decoded: five headers
+// claiming 5600 x 5600 pixels beside a report of two small pictures.
+TEST_F(Viewer, TheWindowNamesThePicturesLeftOutByTheirDecodedSize) {
+  test::TestFolder work;
+  std::string markup = "１．図\r\n@Grap=pic.bmp;Width=4\r\n";
+  for (int i = 0; i < 5; ++i) {
+    const std::string name = "big" + std::to_string(i) + ".bmp";
+    ASSERT_TRUE(WriteFile(work.file(name), BitmapHeader(5600)));
+    markup += "@Grap=" + name + ";Width=4\r\n";
+  }
+  markup += "@Grap=pic2.bmp;Width=4\r\n";
+  ASSERT_TRUE(CopyFile(VEK_TEST_DATA "/viewer/pic.bmp", work.file("pic.bmp")));
+  ASSERT_TRUE(CopyFile(VEK_TEST_DATA "/viewer/pic.bmp", work.file("pic2.bmp")));
+  ASSERT_TRUE(WriteFile(work.file("report.out"), markup));
+  ViewerWindow w;
+  w.resize(900, 700);
+  w.show();
+  ASSERT_TRUE(w.OpenReport(work.file("report.out")));
+  EXPECT_EQ(w.StatusText(), ToQString("図のファイルの合計が読み込める大きさ（64 MB）を超えるため、5 個の図を表示していません。"));
+  QCoreApplication::processEvents();
+  const QImage shot = w.grab().toImage();
+  EXPECT_FALSE(shot.isNull());
+  if (const char* dir = std::getenv("VEK_SCREENSHOTS")) shot.save(QString::fromUtf8(dir) + "/vekview-pictures-left-out.png");
 }
 
 TEST_F(Viewer, WindowShowsContentsFindsTextAndReportsTheMalformedLineOnce) {

@@ -72,9 +72,9 @@ ProjectFileResult OpenProject(std::string_view path, const ResetSettings& settin
 // Saves every record and output to path (CP932) in format version 29 through WriteFileSafely
 // (platform/core/SafeFiles.h): a failed save (a full disk, a read-only file or folder, a kill
 // midway) leaves any existing file untouched and Message names the cause; a path that is a
-// link saves into the file it names; the temporary "<path>.saving" is made exclusively, a
+// link saves into the file it names; the temporary "<path>.vek-saving" is made exclusively, a
 // leftover of a killed save is removed, never read, and a file of that name the program did
-// not make (the user's own) is kept: the save then takes another temporary name.  After a
+// not make (a link, a folder) is kept: the save then takes another temporary name.  After a
 // successful save with WriteLinkage of optD at 1 the CAD linkage files are written beside it;
 // their failure does not fail the save but fills Notice.
 ProjectFileResult SaveProject(std::string_view path, const OutputSettingsRecord& output);

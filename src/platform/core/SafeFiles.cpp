@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <ctime>
 #include <utility>
@@ -20,7 +21,11 @@ namespace vek {
 
 namespace {
 
-constexpr char kTempSuffix[] = ".saving";
+// The ending of every temporary file's name: the writer's mark, which the file carries from
+// the moment it is made to the rename that takes the name away, on every file system.
+constexpr char kTempSuffix[] = ".vek-saving";
+// The ending earlier versions gave their temporary files, marked by the sticky bit.
+constexpr char kEarlierTempSuffix[] = ".saving";
 constexpr int kMaxLinkHops = 40;             // as the kernel's own limit for a path
 constexpr std::size_t kWriteChunk = 1 << 20;  // bytes per write call
 // The longest file name the file systems in use take (NAME_MAX of ext4, xfs, btrfs, tmpfs).
@@ -68,17 +73,31 @@ std::uint64_t NameHash(std::string_view name) {
   return h;
 }
 
+// Tells a test's hook which system call comes next.
+void Before(const char* call) {
+  if (Hooks().before) Hooks().before(call);
+}
+
 int CreateTemp(int folderFd, const char* name, unsigned mode) {
+  Before("openat");
   if (Hooks().create) return Hooks().create(folderFd, name, mode);
   return ::openat(folderFd, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
 }
 
 int SyncFile(int fd) {
+  Before("fsync");
   if (Hooks().sync) return Hooks().sync(fd);
   return ::fsync(fd);
 }
 
+int ChangeMode(int fd, mode_t mode) {
+  Before("fchmod");
+  if (Hooks().chmod) return Hooks().chmod(fd, mode);
+  return ::fchmod(fd, mode);
+}
+
 int RenameInFolder(int folderFd, const char* from, const char* to) {
+  Before("renameat");
   if (Hooks().rename) return Hooks().rename(folderFd, from, to);
   return ::renameat(folderFd, from, folderFd, to);
 }
@@ -89,8 +108,10 @@ int FollowLinks(std::string& path) {
   for (int hop = 0; hop < kMaxLinkHops; ++hop) {
     struct stat st {};
     // A name that cannot be examined is taken as it stands; opening its folder says why.
+    Before("lstat");
     if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return 0;
     char buffer[PATH_MAX];
+    Before("readlink");
     const ssize_t n = ::readlink(path.c_str(), buffer, sizeof buffer);
     if (n < 0) return errno;
     if (static_cast<std::size_t>(n) >= sizeof buffer) return ENAMETOOLONG;
@@ -113,60 +134,70 @@ bool SameFile(const struct stat& a, const struct stat& b) {
 // True when name in folderFd is still the file open as fd.
 bool NameIsFile(int folderFd, const char* name, int fd) {
   struct stat byName {}, byFd {};
+  Before("fstatat");
   return ::fstatat(folderFd, name, &byName, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(fd, &byFd) == 0 &&
          SameFile(byName, byFd);
 }
 
-// True when st is what this writer leaves under a temporary name: a regular file of this
-// user with one link that carries the sticky bit (set when the file is made and kept until
-// just before the rename).  A user's own file of such a name lacks the bit.
-bool CarriesWriterMark(const struct stat& st) {
-  return S_ISREG(st.st_mode) && (st.st_mode & S_ISVTX) != 0 && st.st_uid == ::geteuid() && st.st_nlink == 1;
+bool EndsWith(std::string_view name, std::string_view ending) {
+  return name.size() > ending.size() && name.substr(name.size() - ending.size()) == ending;
 }
 
-// Removes what a writer that is gone left under name: a file with this writer's mark that
+// True when the file st under name is what a writer leaves: a regular file of this user with
+// one link under a temporary name of this writer ("*.vek-saving"), or under one of an earlier
+// version ("*.saving") with the sticky bit those gave their files.  A user's own file of the
+// earlier form lacks the bit; the present form is the program's alone.
+bool IsWritersFile(std::string_view name, const struct stat& st) {
+  if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink != 1) return false;
+  return EndsWith(name, kTempSuffix) || (EndsWith(name, kEarlierTempSuffix) && (st.st_mode & S_ISVTX) != 0);
+}
+
+// Removes what a writer that is gone left under name: a writer's file (IsWritersFile) that
 // nobody holds locked.  Returns 0 when the name is free (removed, or absent), EBUSY when a
-// running writer holds the file, EEXIST when the file is not this writer's (a user's file, a
+// running writer holds the file, EEXIST when the file is not a writer's (a user's file, a
 // link, a folder, ...), which is never removed, or the error that kept the file from being
 // examined.
 int RemoveOwnLeftover(int folderFd, const char* name) {
   struct stat st {};
+  Before("fstatat");
   if (::fstatat(folderFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT ? 0 : errno;
-  if (!CarriesWriterMark(st)) return EEXIST;
+  if (!IsWritersFile(name, st)) return EEXIST;
+  Before("openat");
   const int fd = ::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return errno == ENOENT ? 0 : errno;
   int result = 0;
   struct stat opened {};
+  Before("fstat");
   if (::fstat(fd, &opened) != 0 || !SameFile(st, opened)) {
     result = EEXIST;  // replaced meanwhile: not the file examined
-  } else if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+  } else if (Before("flock"), ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    // Held by a running writer.  A file system without locks says nothing of the kind: the
+    // file is taken for a leftover, and a writer that still held it finds its name gone
+    // before its rename and fails without touching the target.
     result = EBUSY;
-  } else if (NameIsFile(folderFd, name, fd) && ::unlinkat(folderFd, name, 0) != 0 && errno != ENOENT) {
+  } else if (NameIsFile(folderFd, name, fd) && (Before("unlinkat"), ::unlinkat(folderFd, name, 0) != 0) &&
+             errno != ENOENT) {
     result = errno;
   }
+  Before("close");
   ::close(fd);
   return result;
 }
 
-// True when name has the form of a temporary file of this writer: "<name>.saving".
-bool IsTempName(std::string_view name) {
-  const std::string_view suffix(kTempSuffix);
-  return name.size() > suffix.size() && name.substr(name.size() - suffix.size()) == suffix;
-}
-
-// Removes from the open folder the temporary files that killed writers left there: regular
-// files of this user with the temporary name's form and the sticky bit the writer gives them,
-// one link, unchanged for kLeftoverAge seconds and held by no writer.  Returns the number
-// removed.
+// Removes from the open folder the temporary files that killed writers left there: writers'
+// files (IsWritersFile) unchanged for kLeftoverAge seconds and held by no writer.  Returns the
+// number removed.
 int RemoveLeftovers(int folderFd, std::time_t now) {
   int removed = 0;
+  Before("getdents");
   for (const std::string& name : NamesInFolder(folderFd)) {
-    if (!IsTempName(name)) continue;
+    if (!EndsWith(name, kEarlierTempSuffix) && !EndsWith(name, kTempSuffix)) continue;
     struct stat st {};
+    Before("fstatat");
     if (::fstatat(folderFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (!CarriesWriterMark(st) || st.st_mtime > now - kLeftoverAge) continue;
+    if (!IsWritersFile(name, st) || st.st_mtime > now - kLeftoverAge) continue;
     if (RemoveOwnLeftover(folderFd, name.c_str()) == 0 &&
-        ::fstatat(folderFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        (Before("fstatat"), ::fstatat(folderFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0))
       ++removed;
   }
   return removed;
@@ -178,10 +209,17 @@ class TempFile {
  public:
   ~TempFile() {
     if (fd_ >= 0) {
-      if (!renamed_ && NameIsFile(folderFd_, name_.c_str(), fd_)) ::unlinkat(folderFd_, name_.c_str(), 0);
+      if (!renamed_ && NameIsFile(folderFd_, name_.c_str(), fd_)) {
+        Before("unlinkat");
+        ::unlinkat(folderFd_, name_.c_str(), 0);
+      }
+      Before("close");
       ::close(fd_);
     }
-    if (folderFd_ >= 0) ::close(folderFd_);
+    if (folderFd_ >= 0) {
+      Before("close");
+      ::close(folderFd_);
+    }
   }
   int folderFd_ = -1;
   int fd_ = -1;
@@ -199,7 +237,7 @@ SafeWriteResult Fail(SafeWriteStep step, int error) {
 }  // namespace
 
 std::string SafeWriteTempName(std::string_view fileName, int attempt) {
-  // "<name>.saving", then "<name>.1.saving", "<name>.2.saving", ...
+  // "<name>.vek-saving", then "<name>.1.vek-saving", "<name>.2.vek-saving", ...
   std::string tail = attempt > 0 ? "." + std::to_string(attempt) : std::string();
   tail += kTempSuffix;
   if (fileName.size() + tail.size() <= kMaxNameBytes) return std::string(fileName) + tail;
@@ -252,6 +290,7 @@ SafeWriteResult WriteFileSafely(std::string_view cp932Path, std::string_view byt
   if (name.empty() || name == "." || name == "..") return Fail(SafeWriteStep::Target, EISDIR);
 
   TempFile temp;
+  Before("open");
   temp.folderFd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (temp.folderFd_ < 0) return Fail(SafeWriteStep::Folder, errno);
 
@@ -261,12 +300,14 @@ SafeWriteResult WriteFileSafely(std::string_view cp932Path, std::string_view byt
   uid_t owner = 0;
   gid_t group = 0;
   struct stat st {};
+  Before("fstatat");
   if (::fstatat(temp.folderFd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
     if (S_ISDIR(st.st_mode)) return Fail(SafeWriteStep::Target, EISDIR);
     if (S_ISLNK(st.st_mode)) return Fail(SafeWriteStep::Target, ELOOP);  // changed meanwhile
     if (!S_ISREG(st.st_mode)) return Fail(SafeWriteStep::Target, EINVAL);
     // The superuser may write any file, so the mode bits are asked as well as the system.
     if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return Fail(SafeWriteStep::Target, EACCES);
+    Before("faccessat");
     if (::faccessat(temp.folderFd_, name.c_str(), W_OK, AT_EACCESS) != 0)
       return Fail(SafeWriteStep::Target, errno);
     keepMode = true;
@@ -277,19 +318,20 @@ SafeWriteResult WriteFileSafely(std::string_view cp932Path, std::string_view byt
     return Fail(SafeWriteStep::Target, errno);
   }
 
-  // The temporary file, made by this writer alone.  It is made with no more rights than the
-  // target gives (a new file: those of any new file), so nobody who may not read the target
-  // can open it while the bytes go in, and with the sticky bit, which a user's own file does
-  // not carry: a file of a temporary name with it is this writer's (CarriesWriterMark).  A
-  // name that is taken is freed only when the file under it is a leftover of a killed writer;
-  // a file the program did not make (a user's own "<name>.saving", a link) stays, and the
-  // next name is tried.
+  // The temporary file, made by this writer alone under a name that marks it as the writer's
+  // (SafeWriteTempName) from the moment it exists until the rename takes that name away: a
+  // mark every file system keeps, also one without permission bits (FAT, exFAT), and one no
+  // kill can separate from the file.  It is made with no more rights than the target gives (a
+  // new file: those of any new file), so nobody who may not read the target can open it
+  // while the bytes go in.  A name that is taken is freed only when the file under it is a
+  // leftover of a killed writer; anything else (a link, a folder, another user's file) stays,
+  // and the next name is tried.
   const mode_t createMode = keepMode ? (mode & 0700) : 0666;
   bool busy = false;
   for (int attempt = 0; attempt < kTempNameTries && temp.fd_ < 0 && !busy; ++attempt) {
     temp.name_ = SafeWriteTempName(name, attempt);
     for (int again = 0; again < 3; ++again) {
-      temp.fd_ = CreateTemp(temp.folderFd_, temp.name_.c_str(), createMode | S_ISVTX);
+      temp.fd_ = CreateTemp(temp.folderFd_, temp.name_.c_str(), createMode);
       if (temp.fd_ >= 0) break;
       if (errno != EEXIST) return Fail(SafeWriteStep::Temp, errno);
       const int err = RemoveOwnLeftover(temp.folderFd_, temp.name_.c_str());
@@ -299,32 +341,36 @@ SafeWriteResult WriteFileSafely(std::string_view cp932Path, std::string_view byt
   }
   if (temp.fd_ < 0) return Fail(SafeWriteStep::Temp, busy ? EBUSY : EEXIST);
   // Held until the rename: a writer that finds this file under the name knows it is alive.
+  Before("flock");
   ::flock(temp.fd_, LOCK_EX | LOCK_NB);
   // The new file keeps the owner where the system lets this process give it (the superuser
   // saving another user's file); it takes the target's permission bits (a new file those it
   // was made with) once its bytes are in and flushed.
   mode_t finalMode = mode;
   if (keepMode) {
+    Before("fchown");
     if (::fchown(temp.fd_, owner, group) != 0) {
       // Not permitted: the file belongs to this user, as any file it creates.
     }
   } else {
     struct stat made {};
+    Before("fstat");
     finalMode = ::fstat(temp.fd_, &made) == 0 ? (made.st_mode & 0777) : 0644;
   }
-  // The mark again after the change of owner, which may clear mode bits.
-  ::fchmod(temp.fd_, (keepMode ? (mode & 0700) : finalMode) | S_ISVTX);
 
-  if (const int err = WriteAllBytes(temp.fd_, bytes, Hooks().write, kWriteChunk); err != 0)
+  const WriteCall write = [](int fd, const void* data, std::size_t size) -> long {
+    Before("write");
+    return Hooks().write ? Hooks().write(fd, data, size) : ::write(fd, data, size);
+  };
+  if (const int err = WriteAllBytes(temp.fd_, bytes, write, kWriteChunk); err != 0)
     return Fail(SafeWriteStep::Write, err);
   // A run's working files are made again by every run: they need no flush.
   const bool working = IsWorkingFolder(temp.folderFd_);
   if (!working && SyncFile(temp.fd_) != 0) return Fail(SafeWriteStep::Write, errno);
-  // The mark goes only now, with the flush done, just before the rename: a program killed at
-  // any step before leaves a file that the next write recognises and removes.  Should a
-  // crash lose this change after the rename, the file keeps the bits it was made with: no
-  // more than the target's owner had, plus the mark.
-  ::fchmod(temp.fd_, finalMode);
+  // The target's permission bits only now, with the bytes in and flushed.  Should a crash lose
+  // this change after the rename, the file keeps the bits it was made with: no more than the
+  // target's owner had.
+  ChangeMode(temp.fd_, finalMode);
 
   // Another writer may have taken the name since (it found the file unlocked in the moment
   // between its creation and the lock): then the file under the name is not this one.
@@ -335,7 +381,7 @@ SafeWriteResult WriteFileSafely(std::string_view cp932Path, std::string_view byt
   if (working) return SafeWriteResult{};
   // The new name is made durable too; a file system that cannot sync a folder has its own
   // ordering, so a failure here is not the write's.
-  ::fsync(temp.folderFd_);
+  SyncFile(temp.folderFd_);
   // What killed writers left beside other files of this folder goes now.
   RemoveLeftovers(temp.folderFd_, std::time(nullptr));
   return SafeWriteResult{};
@@ -372,12 +418,10 @@ std::string SafeWriteResult::Reason() const {
   return FileErrorText(Error);
 }
 
-LimitedRead ReadFileLimited(std::string_view cp932Path, std::size_t maxBytes, std::string& bytes) {
-  bytes.clear();
-  if (cp932Path.empty()) return LimitedRead::Missing;
-  // O_NONBLOCK: opening a pipe without a writer returns at once instead of waiting.
-  const int fd = ::open(ToFsPath(cp932Path).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return LimitedRead::Missing;
+namespace {
+
+// Reads the open file fd whole into bytes when it is a regular file of at most maxBytes.
+LimitedRead ReadOpenFile(int fd, std::size_t maxBytes, std::string& bytes) {
   struct stat st {};
   LimitedRead result = LimitedRead::Ok;
   if (::fstat(fd, &st) != 0) {
@@ -410,8 +454,58 @@ LimitedRead ReadFileLimited(std::string_view cp932Path, std::size_t maxBytes, st
     }
     bytes.resize(got);
   }
-  ::close(fd);
   if (result != LimitedRead::Ok) bytes.clear();
+  return result;
+}
+
+// O_NONBLOCK: opening a pipe without a writer returns at once instead of waiting.
+constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+// The real path of a file-system path (every link resolved); empty when it cannot be had.
+std::string RealPath(const std::string& path) {
+  char buffer[PATH_MAX];
+  return ::realpath(path.c_str(), buffer) ? std::string(buffer) : std::string();
+}
+
+// True when the real path real lies inside the real folder path folder.
+bool InsideFolder(std::string_view real, std::string_view folder) {
+  if (folder == "/") return real.size() > 1 && real.front() == '/';
+  return real.size() > folder.size() + 1 && real.substr(0, folder.size()) == folder && real[folder.size()] == '/';
+}
+
+}  // namespace
+
+LimitedRead ReadFileLimited(std::string_view cp932Path, std::size_t maxBytes, std::string& bytes) {
+  bytes.clear();
+  if (cp932Path.empty()) return LimitedRead::Missing;
+  const int fd = ::open(ToFsPath(cp932Path).c_str(), kReadFlags);
+  if (fd < 0) return LimitedRead::Missing;
+  const LimitedRead result = ReadOpenFile(fd, maxBytes, bytes);
+  ::close(fd);
+  return result;
+}
+
+LimitedRead ReadFileLimitedInFolder(std::string_view cp932Folder, std::string_view cp932Path, std::size_t maxBytes,
+                                    std::string& bytes) {
+  bytes.clear();
+  if (cp932Path.empty() || cp932Folder.empty()) return LimitedRead::Missing;
+  const std::string folder = RealPath(ToFsPath(cp932Folder));
+  const std::string real = RealPath(ToFsPath(cp932Path));
+  if (folder.empty() || real.empty()) return LimitedRead::Missing;
+  // Where the links lead out of the folder, nothing is opened: not even a device.
+  if (!InsideFolder(real, folder)) return LimitedRead::Outside;
+  const int fd = ::open(real.c_str(), kReadFlags);
+  if (fd < 0) return LimitedRead::Missing;
+  // The file opened is the one the system names for the descriptor: still inside the folder,
+  // whatever was swapped in on the way since the path was resolved.
+  char opened[PATH_MAX];
+  const std::string proc = "/proc/self/fd/" + std::to_string(fd);
+  const ssize_t n = ::readlink(proc.c_str(), opened, sizeof opened);
+  LimitedRead result = LimitedRead::Outside;
+  if (n < 0 || static_cast<std::size_t>(n) >= sizeof opened ||
+      InsideFolder(std::string_view(opened, static_cast<std::size_t>(n)), folder))
+    result = ReadOpenFile(fd, maxBytes, bytes);  // (without /proc the resolved path holds)
+  ::close(fd);
   return result;
 }
 

@@ -12,24 +12,27 @@
 //   2. An existing target must be a regular file that may be written (a read-only file is
 //      refused, as the user protected it); it gives its permission bits (and, where the
 //      system allows, its owner) to the new file.
-//   3. The temporary file "<target name>.saving" (SafeWriteTempName: a name too long for that
-//      is cut and given a hash of the whole name) is created exclusively (O_CREAT | O_EXCL), so
-//      no link planted under that name is followed, and with no more permission bits than the
-//      target's owner has: a private file is never readable by others while it is written.
-//      It is made with the sticky bit, which marks it as this writer's, and keeps it until
-//      just before the rename, so a program killed at any step up to the end of the flush
-//      leaves a file that carries the mark.  A marked file under the name that no running writer holds locked
-//      (the writer holds its own temporary file locked until the rename) is a leftover and is
-//      removed; a marked file that is held means another save of the same file is under way,
-//      and the write fails.  Anything else under the name (a user's own file, a link, a
-//      folder) is not the program's and is never removed: the write takes the next name,
-//      "<target name>.1.saving", ".2.saving", ...
+//   3. The temporary file "<target name>.vek-saving" (SafeWriteTempName: a name too long for
+//      that is cut and given a hash of the whole name) is created exclusively (O_CREAT |
+//      O_EXCL), so no link planted under that name is followed, and with no more permission
+//      bits than the target's owner has: a private file is never readable by others while it
+//      is written.  Its name is the writer's mark: the file carries it from the moment it
+//      exists until the rename takes it away, on every file system (FAT and exFAT keep no
+//      permission bits), so whatever a program killed at any step leaves is recognised as the
+//      writer's.  A file of this user under such a name, with one link, that no running
+//      writer holds locked (the writer holds its own temporary file locked until the rename)
+//      is a leftover and is removed; one that is held means another save of the same file is
+//      under way, and the write fails.  Anything else under the name (a link, a folder,
+//      another user's file) is never removed: the write takes the next name,
+//      "<target name>.1.vek-saving", ".2.vek-saving", ...  A user's own file named as earlier
+//      versions named their temporary files ("<target name>.saving") is no concern of the
+//      write; their leftovers, which carry the sticky bit, go as in step 5.
 //   4. write, fsync, the target's permission bits, rename over the target, fsync of the
 //      folder.  Any failure before the rename removes the temporary file and leaves the target
 //      untouched.
 //   5. After the rename, the temporary files that killed writers left beside other files of
-//      the folder (this user's, marked by the sticky bit, unchanged for ten minutes, held by
-//      nobody) are removed.
+//      the folder (this user's, under a marked name, unchanged for ten minutes, held by
+//      nobody; of earlier versions "*.saving" with the sticky bit) are removed.
 // The new file is a new inode: a hard link to the previous file keeps the previous bytes.
 // In a folder registered with SafeWriteWorkingFolder (a report run's working files, made again
 // by every run) steps 4 and 5 leave out the flushes and the search for leftovers.
@@ -67,16 +70,16 @@ struct SafeWriteResult {
 SafeWriteResult WriteFileSafely(std::string_view cp932Path, std::string_view bytes);
 
 // The name of the temporary file WriteFileSafely tries for a target file name (a file-system
-// name) at attempt 0, 1, 2, ...: "<name>.saving", "<name>.1.saving", "<name>.2.saving", ...;
+// name) at attempt 0, 1, 2, ...: "<name>.vek-saving", "<name>.1.vek-saving", ...;
 // when that would be longer than 255 bytes, the name cut at a character boundary followed by
 // "~", 16 hex digits of a hash of the whole name and the same ending.
 std::string SafeWriteTempName(std::string_view fileName, int attempt = 0);
 
 // Removes the temporary files killed writers left in folder (a CP932 program path), as a
-// write does after its rename: regular files of this user named "*.saving" that carry the
-// sticky bit the writer gives them, with one link, unchanged for ten minutes and held by no
-// running writer.  A user's own file of such a name (no sticky bit) stays.  Returns the
-// number removed.
+// write does after its rename: regular files of this user named "*.vek-saving" (or
+// "*.saving" with the sticky bit, left by earlier versions), with one link, unchanged for ten
+// minutes and held by no running writer.  A user's own "*.saving" (no sticky bit) stays.
+// Returns the number removed.
 int RemoveSafeWriteLeftovers(std::string_view cp932Folder);
 
 // While an object lives, WriteFileSafely writes the files of folder (a run's private working
@@ -110,10 +113,16 @@ struct SafeWriteHooks {
   std::function<int(int folderFd, const char* name, unsigned mode)> create;
   // write(fd, data, size) of the temporary file's bytes (called until all are written).
   std::function<long(int fd, const void* data, std::size_t size)> write;
-  // fsync(fd) of the temporary file.
+  // fsync(fd) of the temporary file, and of its folder after the rename.
   std::function<int(int fd)> sync;
   // renameat(folder, from, folder, to).
   std::function<int(int folderFd, const char* from, const char* to)> rename;
+  // fchmod(fd, mode) of the temporary file (a file system without permission bits, such as
+  // FAT or exFAT, keeps none of what it is given).
+  std::function<int(int fd, unsigned mode)> chmod;
+  // Called before every system call a write makes, with the call's name ("openat", "write",
+  // "fsync", "fchmod", "renameat", ...): a test may stop the process at any of them.
+  std::function<void(const char* call)> before;
 };
 // Sets the hooks for the writes that follow; SetSafeWriteHooks({}) restores the system calls.
 void SetSafeWriteHooks(SafeWriteHooks hooks);
@@ -125,6 +134,7 @@ enum class LimitedRead {
   NotRegular,  // a folder, a pipe, a device (also through a link)
   TooLarge,    // larger than the limit
   Failed,      // a read error
+  Outside,     // ReadFileLimitedInFolder: the file lies outside the folder (a link leads out)
 };
 
 // Reads the whole file at path into bytes when it is a regular file of at most maxBytes
@@ -132,5 +142,13 @@ enum class LimitedRead {
 // and size are taken from the opened file, so a link to a device or a pipe is refused and
 // never read.  bytes is left empty unless the result is Ok.
 LimitedRead ReadFileLimited(std::string_view cp932Path, std::size_t maxBytes, std::string& bytes);
+
+// ReadFileLimited of a file that must lie inside folder (both CP932 paths): the file's real
+// path, every link on the way resolved, must be inside the folder's real path, or the file is
+// Outside and not even opened.  A link inside the folder to another file inside it is read; a
+// link (or a linked subfolder) that leads out of it is not.  The file opened is checked
+// again by what the system says it is, so a link swapped in meanwhile is not read either.
+LimitedRead ReadFileLimitedInFolder(std::string_view cp932Folder, std::string_view cp932Path, std::size_t maxBytes,
+                                    std::string& bytes);
 
 }  // namespace vek

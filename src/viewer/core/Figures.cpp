@@ -99,7 +99,45 @@ bool FigureStore::Resolve(std::string_view name, std::string& path) const {
   return true;
 }
 
+bool FigureStore::Admit(Entry& e, std::uint64_t width, std::uint64_t height) {
+  if (!e.present) return false;
+  // Each side at most the total: the product cannot overflow.
+  const bool fits = width <= pictureBudget_ && height <= pictureBudget_ && width * height <= pictureBudget_ / 4 &&
+                    pictures_ - e.pictureBytes + width * height * 4 <= pictureBudget_;
+  if (fits) {
+    if (width * height * 4 > e.pictureBytes) {
+      pictures_ += width * height * 4 - e.pictureBytes;
+      e.pictureBytes = width * height * 4;
+    }
+    return true;
+  }
+  // Left out: a missing figure from now on, its bytes given back.
+  pictures_ -= e.pictureBytes;
+  e.pictureBytes = 0;
+  e.present = false;
+  std::string().swap(e.bytes);
+  e.drawing.reset();
+  ++picturesLeftOut_;
+  return false;
+}
+
+bool FigureStore::AdmitPicture(std::string_view name, std::uint64_t width, std::uint64_t height) {
+  return Admit(Find(name), width, height);
+}
+
 FigureStore::Entry& FigureStore::Find(std::string_view name) {
+  Entry& e = Lookup(name);
+  // A bitmap is counted with the pixels its header gives before anyone decodes it, so a
+  // picture past the total is a missing figure for the layout as for the painter.
+  if (e.present && !e.pictureChecked) {
+    e.pictureChecked = true;
+    double w = 0, h = 0;
+    if (BitmapSize(e.bytes, w, h)) Admit(e, static_cast<std::uint64_t>(w), static_cast<std::uint64_t>(h));
+  }
+  return e;
+}
+
+FigureStore::Entry& FigureStore::Lookup(std::string_view name) {
   const std::string key = Upper(name);
   auto it = entries_.find(key);
   if (it != entries_.end()) return it->second;
@@ -114,11 +152,12 @@ FigureStore::Entry& FigureStore::Find(std::string_view name) {
   std::string path;
   // Only a regular file within the size limits is read: a pipe, a device behind a link, a
   // huge picture or one more drawing beyond the total gives the missing-figure box at once
-  // instead of waiting or filling memory.
+  // instead of waiting or filling memory.  A link that leads out of the report's folder is
+  // not followed: a report shows (and a viewer document bundles) only what is beside it.
   if (Resolve(name, path)) {
     const std::size_t room = budget_ > read_ ? budget_ - read_ : 0;
     const std::size_t limit = std::min(kMaxFigureBytes, room);
-    const LimitedRead read = ReadFileLimited(path, limit, e.bytes);
+    const LimitedRead read = ReadFileLimitedInFolder(folder_, path, limit, e.bytes);
     e.present = read == LimitedRead::Ok;
     if (e.present) read_ += e.bytes.size();
     if (read == LimitedRead::TooLarge && limit < kMaxFigureBytes) ++leftOut_;
@@ -168,11 +207,13 @@ std::vector<std::pair<std::string, std::string>> FigureStore::Loaded() const {
 }
 
 std::string FigureStore::LeftOutNotice() const {
-  if (leftOut_ == 0) return {};
-  // The limit in MB, rounded up (a limit below 1 MB reads 1 MB).
-  const std::size_t mb = (budget_ + (1u << 20) - 1) >> 20;
+  if (leftOut_ == 0 && picturesLeftOut_ == 0) return {};
+  // The limit in MB, rounded up (a limit below 1 MB reads 1 MB): the figure files' total where
+  // figures were left out by it, else the decoded pictures' (the program's two are equal).
+  const std::size_t limit = leftOut_ > 0 ? budget_ : pictureBudget_;
+  const std::size_t mb = (limit + (1u << 20) - 1) >> 20;
   return "図のファイルの合計が読み込める大きさ（" + std::to_string(mb) + " MB）を超えるため、" +
-         std::to_string(leftOut_) + " 個の図を表示していません。";
+         std::to_string(leftOut_ + picturesLeftOut_) + " 個の図を表示していません。";
 }
 
 }  // namespace vek::view

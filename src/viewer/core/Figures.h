@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,37 +21,53 @@ constexpr std::size_t kMaxFigureBytes = 64u << 20;
 // a viewer document may hold (kMaxDocumentBytes), markup and figures.  The largest whole report
 // has 6 MB of figures; a drawing takes about four times its file's size once read.
 constexpr std::size_t kMaxFigureTotalBytes = 64u << 20;
+// The most memory the pictures of a document take once decoded (width x height x 4 bytes), all
+// its pictures together, bundled in a viewer document or beside a report: as much as the figure
+// files.  A picture's size is read from its header before it is decoded, so a header of a few
+// bytes that claims thousands of pixels square is refused, never decoded.  All the pictures
+// the program ships count 7 MB together.
+constexpr std::size_t kMaxPictureTotalBytes = 64u << 20;
 
 class FigureStore {
  public:
   // totalBytes: the most bytes read from figure files (bundled figures are bounded by their
-  // document and do not count).
-  explicit FigureStore(std::size_t totalBytes = kMaxFigureTotalBytes) : budget_(totalBytes) {}
+  // document and do not count); pictureBytes: the most the pictures take decoded, bundled or
+  // read.
+  explicit FigureStore(std::size_t totalBytes = kMaxFigureTotalBytes,
+                       std::size_t pictureBytes = kMaxPictureTotalBytes)
+      : budget_(totalBytes), pictureBudget_(pictureBytes) {}
   // Figures are looked up in folder (CP932 path); bundled figures come first.
   void SetFolder(std::string folder) { folder_ = std::move(folder); }
   void AddBundled(std::string name, std::string bytes);
 
   // The file's bytes, or nullptr when it is missing, no regular file (a folder, a pipe, a
   // device, also behind a link), larger than kMaxFigureBytes, or larger than what is left of
-  // the total of figure bytes (then it is counted in LeftOutNotice).  A bare name is the file beside the
-  // report; a name with folders ("/run/BMP/x.bmp", "bmp/x.bmp") is taken by its last folder
-  // and its file name inside the report's folder ("BMP/x.bmp" beside the report), or is the
-  // bundled figure of that file name.  Nothing outside the report's folder is read: names
-  // with a ".." part, a backslash or a wildcard are refused.  Folder and file names that
-  // differ from the ones on disk only in ASCII case are found too.
+  // the total of figure bytes, or a bitmap whose pixels would pass what is left of the total
+  // of decoded pictures (these two are counted in LeftOutNotice).  A bare name is the file
+  // beside the report; a name with folders ("/run/BMP/x.bmp", "bmp/x.bmp") is taken by its
+  // last folder and its file name inside the report's folder ("BMP/x.bmp" beside the report),
+  // or is the bundled figure of that file name.  Nothing outside the report's folder is read:
+  // names with a ".." part, a backslash or a wildcard are refused, and so is a file whose
+  // real path leaves the folder (a link, or a linked folder, that leads out of it).  Folder
+  // and file names that differ from the ones on disk only in ASCII case are found too.
   const std::string* Bytes(std::string_view name);
   // The drawing of a DXF figure; nullptr when the file is missing or is no drawing.
   std::shared_ptr<const DxfDrawing> Drawing(std::string_view name);
   // Natural width and height of a figure (drawing units or pixels); false when missing or
   // unreadable.
   bool Size(std::string_view name, double& w, double& h);
+  // Whether the picture of a figure may be decoded at width x height pixels (as its header
+  // says, before anything is decoded): true while the decoded pictures of the document stay
+  // within the total.  A figure is counted once, at the largest size asked; one that would
+  // pass the total is left out (a missing figure from then on, counted in LeftOutNotice).
+  bool AdmitPicture(std::string_view name, std::uint64_t width, std::uint64_t height);
 
   // File names (without folders) of every figure read or bundled so far, each once, with
   // their bytes (for a viewer document).
   std::vector<std::pair<std::string, std::string>> Loaded() const;
 
-  // The message for the user when figures were left out as the total of figure bytes was
-  // reached (CP932, naming the limit and how many); empty when none was.
+  // The message for the user when figures were left out as the total of figure bytes or of
+  // decoded pictures was reached (CP932, naming the limit and how many); empty when none was.
   std::string LeftOutNotice() const;
 
  private:
@@ -61,8 +78,14 @@ class FigureStore {
     std::string bytes;
     std::shared_ptr<const DxfDrawing> drawing;
     bool drawingRead = false;
+    bool pictureChecked = false;     // its bitmap header, if any, was counted
+    std::uint64_t pictureBytes = 0;  // what its picture takes decoded, counted in pictures_
   };
+  // The entry of a name, its file read when first asked for; Find also counts its picture.
+  Entry& Lookup(std::string_view name);
   Entry& Find(std::string_view name);
+  // Counts a picture of width x height pixels for e; false (e left out) past the total.
+  bool Admit(Entry& e, std::uint64_t width, std::uint64_t height);
   // The path of the file a name leads to inside folder_; false when the name is refused.
   bool Resolve(std::string_view name, std::string& path) const;
 
@@ -71,6 +94,9 @@ class FigureStore {
   std::size_t budget_;    // the most bytes read from figure files
   std::size_t read_ = 0;  // bytes read from figure files so far
   int leftOut_ = 0;       // figures not read as the budget was reached
+  std::size_t pictureBudget_;   // the most bytes the decoded pictures take
+  std::uint64_t pictures_ = 0;  // bytes of the pictures admitted so far
+  int picturesLeftOut_ = 0;     // pictures left out as that budget was reached
 };
 
 // True when bytes look like a Windows bitmap; w and h its size in pixels.

@@ -168,8 +168,10 @@ bool AssembleRlb(std::string_view target, std::string_view markup, const std::ve
       const std::string key = Upper(name);
       if (!wanted.count(key) || taken.count(key)) continue;
       std::string data;
-      if (ReadFileLimited(JoinPath(folder.empty() ? "." : folder, name), kMaxFigureBytes, data) != LimitedRead::Ok)
-        continue;
+      // A link that leads out of the pattern's folder is not followed: its target's bytes
+      // would go with the document to whoever it is passed on to.
+      const std::string from = folder.empty() ? "." : folder;
+      if (ReadFileLimitedInFolder(from, JoinPath(from, name), kMaxFigureBytes, data) != LimitedRead::Ok) continue;
       // Figures beyond what one document may hold are not gathered first and refused after.
       total += data.size();
       if (total > kMaxDocumentBytes) {

@@ -59,7 +59,8 @@ bool LoadReport(std::string_view path, LoadedReport& out, std::string& error);
 // and every file matching one of the wildcard paths `figurePatterns` (a folder and a file
 // pattern such as "/x/CmnDxf/*.dxf"; empty items are skipped), so the document needs
 // nothing beside it.  The markup is stored whole; figures it does not name are left out, and
-// so are those that are no regular file or larger than kMaxFigureBytes.  The document is
+// so are those that are no regular file, larger than kMaxFigureBytes, or outside the pattern's
+// folder (a link that leads out of it).  The document is
 // written through the safe writer, so an older one is replaced whole or kept.  False with
 // error filled (naming the cause) when the markup cannot be read (also when it is beyond the
 // markup limits) or the document not written (also when it would be above kMaxDocumentBytes).

@@ -431,19 +431,19 @@ TEST_F(ProjectFileFixture, SaveReplacesTheOldFileOnlyWhenComplete) {
   ASSERT_TRUE(ReadFile(path, now));
   EXPECT_TRUE(now == old);
 
-  // The user's own file and folder of the temporary file's name stay as they are; the save
-  // goes through another temporary file.
+  // The user's own file of the name earlier versions gave the temporary file, and a folder of
+  // the temporary file's name, stay as they are; the save goes through another temporary file.
   ASSERT_TRUE(WriteFile(path + ".saving", "the user's notes"));
-  ASSERT_TRUE(MakeFolder(path + ".1.saving"));
+  ASSERT_TRUE(MakeFolder(Path(SafeWriteTempName("project.dvs"))));
   ASSERT_TRUE(SaveProject(path, output_).Ok());
   ASSERT_TRUE(ReadFile(path, now));
   EXPECT_TRUE(now == WriteProjectBytes(output_));
   ASSERT_TRUE(ReadFile(path + ".saving", now));
   EXPECT_EQ(now, "the user's notes");
-  EXPECT_TRUE(FolderExists(path + ".1.saving"));
-  EXPECT_FALSE(FileExists(path + ".2.saving"));
+  EXPECT_TRUE(FolderExists(Path(SafeWriteTempName("project.dvs"))));
+  EXPECT_FALSE(FileExists(Path(SafeWriteTempName("project.dvs", 1))));
   RemoveFile(path + ".saving");
-  RemoveFolder(path + ".1.saving");
+  RemoveFolder(Path(SafeWriteTempName("project.dvs")));
 }
 
 TEST_F(ProjectFileFixture, SaveIntoAnUnwritableFolderKeepsTheOldFile) {
@@ -550,7 +550,7 @@ TEST_F(ProjectFileFixture, EveryFailedSaveKeepsTheOldProjectAndNamesTheCause) {
     std::string now;
     ASSERT_TRUE(ReadFile(path, now));
     EXPECT_TRUE(now == old);
-    EXPECT_FALSE(FileExists(path + ".saving"));
+    EXPECT_FALSE(FileExists(Path(SafeWriteTempName("project.dvs"))));
   }
 }
 
@@ -558,7 +558,7 @@ TEST_F(ProjectFileFixture, ALinkPlantedAtTheTemporaryNameIsNotWrittenThrough) {
   const std::string victim = Path("victim.txt");
   ASSERT_TRUE(WriteFile(victim, "another file"));
   const std::string path = Path("project.dvs");
-  ASSERT_EQ(::symlink(ToFsPath(victim).c_str(), ToFsPath(path + ".saving").c_str()), 0);
+  ASSERT_EQ(::symlink(ToFsPath(victim).c_str(), ToFsPath(Path(SafeWriteTempName("project.dvs"))).c_str()), 0);
   ASSERT_TRUE(SaveProject(path, output_).Ok());
   std::string bytes;
   ASSERT_TRUE(ReadFile(victim, bytes));
@@ -567,7 +567,7 @@ TEST_F(ProjectFileFixture, ALinkPlantedAtTheTemporaryNameIsNotWrittenThrough) {
   EXPECT_TRUE(bytes == WriteProjectBytes(output_));
   // The link is not the program's: it stays, still leading to the file it named.
   struct stat st {};
-  ASSERT_EQ(::lstat(ToFsPath(path + ".saving").c_str(), &st), 0);
+  ASSERT_EQ(::lstat(ToFsPath(Path(SafeWriteTempName("project.dvs"))).c_str(), &st), 0);
   EXPECT_TRUE(S_ISLNK(st.st_mode));
 }
 
@@ -591,17 +591,16 @@ TEST_F(ProjectFileFixture, ALeftoverOfAKilledSaveIsClearedAndNeverOpened) {
   const std::string path = Path("project.dvs");
   CopyToBuffer(DesignCond.Title, kTitleSize, "kept");
   ASSERT_TRUE(SaveProject(path, output_).Ok());
-  // A save killed midway left half of another project under the temporary name, with the
-  // writer's mark (the sticky bit) on it.
+  // A save killed midway left half of another project under the temporary name.
   const std::string other = WriteProjectBytes(output_);
-  ASSERT_TRUE(WriteFile(path + ".saving", other.substr(0, other.size() / 2)));
-  ASSERT_EQ(::chmod(ToFsPath(path + ".saving").c_str(), 01600), 0);
+  const std::string leftover = Path(SafeWriteTempName("project.dvs"));
+  ASSERT_TRUE(WriteFile(leftover, other.substr(0, other.size() / 2)));
   ResetProjectRecords(settings_, output_);
   ASSERT_TRUE(OpenProject(path, settings_, output_).Ok());
   EXPECT_STREQ(DesignCond.Title, "kept");
   CopyToBuffer(DesignCond.Title, kTitleSize, "saved again");
   ASSERT_TRUE(SaveProject(path, output_).Ok());
-  EXPECT_FALSE(FileExists(path + ".saving"));
+  EXPECT_FALSE(FileExists(leftover));
   ResetProjectRecords(settings_, output_);
   ASSERT_TRUE(OpenProject(path, settings_, output_).Ok());
   EXPECT_STREQ(DesignCond.Title, "saved again");

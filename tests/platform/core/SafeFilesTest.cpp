@@ -8,6 +8,8 @@
 #include <csignal>
 #include <ctime>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -193,36 +195,45 @@ TEST_F(SafeFilesTest, ALinkPlantedUnderTheTemporaryNameIsNeverFollowed) {
   const std::string victim = Path("victim.txt");
   ASSERT_TRUE(WriteFile(victim, "someone else's file"));
   const std::string path = Path("project.dvs");
+  const std::string temp = Path(SafeWriteTempName("project.dvs"));
   ASSERT_TRUE(WriteFile(path, "old"));
-  ASSERT_EQ(::symlink((fsRoot_ + "/victim.txt").c_str(), ToFsPath(path + ".saving").c_str()), 0);
+  ASSERT_EQ(::symlink((fsRoot_ + "/victim.txt").c_str(), ToFsPath(temp).c_str()), 0);
   ASSERT_TRUE(WriteFileSafely(path, "new").Ok());
   EXPECT_EQ(Bytes(victim), "someone else's file");
   EXPECT_EQ(Bytes(path), "new");
   // The link is not the program's: it stays as it was, and the write took another name.
-  EXPECT_TRUE(IsLink(path + ".saving"));
-  EXPECT_EQ(ListFolder(root_, "*"), (std::vector<std::string>{"project.dvs", "project.dvs.saving", "victim.txt"}));
+  EXPECT_TRUE(IsLink(temp));
+  EXPECT_EQ(ListFolder(root_, "*"),
+            (std::vector<std::string>{"project.dvs", "project.dvs.vek-saving", "victim.txt"}));
 }
 
 // A file under the temporary name is removed only when the program made it: a leftover of a
-// killed save carries the writer's mark (the sticky bit) and is held by nobody.  A user's own
-// file of that name is kept byte for byte, and the save takes the next temporary name.
+// killed save is a file of the writer's own name form, whatever its permission bits, held by
+// nobody.  A user's own file named as earlier versions named their temporary files is kept
+// byte for byte, whatever its permission bits; a folder under the temporary name stays, and
+// the save takes the next temporary name.
 TEST_F(SafeFilesTest, OnlyALeftoverOfAKilledWriterIsRemovedNeverAUsersFile) {
   const std::string path = Path("project.dvs");
+  const std::string temp = Path(SafeWriteTempName("project.dvs"));
   ASSERT_TRUE(WriteFile(path, "old"));
-  ASSERT_TRUE(WriteFile(path + ".saving", "half a proj"));
-  ASSERT_EQ(::chmod(ToFsPath(path + ".saving").c_str(), 01600), 0);
-  ASSERT_TRUE(WriteFileSafely(path, "new").Ok());
-  EXPECT_EQ(Bytes(path), "new");
-  EXPECT_FALSE(FileExists(path + ".saving"));
+  for (const mode_t mode : {0600, 0755, 01600}) {
+    ASSERT_TRUE(WriteFile(temp, "half a proj"));
+    ASSERT_EQ(::chmod(ToFsPath(temp).c_str(), mode), 0);
+    ASSERT_TRUE(WriteFileSafely(path, "new").Ok());
+    EXPECT_EQ(Bytes(path), "new");
+    EXPECT_FALSE(FileExists(temp)) << mode;
+  }
 
-  // The user's own files of the temporary names stay, whatever their permission bits.
+  // The user's own files of the earlier temporary names stay, whatever their permission bits.
   ASSERT_TRUE(WriteFile(path + ".saving", "my notes"));
   ASSERT_TRUE(WriteFile(path + ".1.saving", "more notes"));
   ASSERT_EQ(::chmod(ToFsPath(path + ".1.saving").c_str(), 0600), 0);
+  ASSERT_TRUE(MakeFolder(temp));
   ASSERT_TRUE(WriteFileSafely(path, "newer").Ok());
   EXPECT_EQ(Bytes(path), "newer");
   EXPECT_EQ(Bytes(path + ".saving"), "my notes");
   EXPECT_EQ(Bytes(path + ".1.saving"), "more notes");
+  EXPECT_TRUE(FolderExists(temp));
   EXPECT_EQ(ListFolder(root_, "*"),
             (std::vector<std::string>{"project.dvs", "project.dvs.1.saving", "project.dvs.saving"}));
   // Nor does the folder's sweep take them, however old.
@@ -230,25 +241,24 @@ TEST_F(SafeFilesTest, OnlyALeftoverOfAKilledWriterIsRemovedNeverAUsersFile) {
   ASSERT_EQ(::utimensat(AT_FDCWD, ToFsPath(path + ".saving").c_str(), hourAgo, 0), 0);
   EXPECT_EQ(RemoveSafeWriteLeftovers(root_), 0);
   EXPECT_EQ(Bytes(path + ".saving"), "my notes");
-  ASSERT_TRUE(RemoveFile(path + ".saving") && RemoveFile(path + ".1.saving"));
+  ASSERT_TRUE(RemoveFile(path + ".saving") && RemoveFile(path + ".1.saving") && RemoveFolder(temp));
 
-  // A writer still running holds its marked temporary file locked: it is left alone and this
-  // write says that another one is under way.
-  ASSERT_TRUE(WriteFile(path + ".saving", "being written"));
-  ASSERT_EQ(::chmod(ToFsPath(path + ".saving").c_str(), 01600), 0);
-  const int held = ::open(ToFsPath(path + ".saving").c_str(), O_RDONLY | O_CLOEXEC);
+  // A writer still running holds its temporary file locked: it is left alone and this write
+  // says that another one is under way.
+  ASSERT_TRUE(WriteFile(temp, "being written"));
+  const int held = ::open(ToFsPath(temp).c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_GE(held, 0);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
   const SafeWriteResult r = WriteFileSafely(path, "newest");
   EXPECT_EQ(r.Error, EBUSY);
   EXPECT_EQ(Bytes(path), "newer");
-  EXPECT_EQ(Bytes(path + ".saving"), "being written");
+  EXPECT_EQ(Bytes(temp), "being written");
   ::close(held);
 }
 
 // A real kill: a child process writes and is killed by SIGKILL at a point of the write; the
-// target keeps its previous bytes.  What the killed writer left carries the writer's mark at
-// every step up to the end of the flush, so the folder's sweep removes it once it is old; the
+// target keeps its previous bytes.  What the killed writer left carries the writer's mark (its
+// name) at every step up to the rename, so the folder's sweep removes it once it is old; the
 // next write of the same file succeeds.
 TEST_F(SafeFilesTest, AProcessKilledAtAnyPointLeavesThePreviousFile) {
   const std::string path = Path("killed.dvs");
@@ -258,13 +268,9 @@ TEST_F(SafeFilesTest, AProcessKilledAtAnyPointLeavesThePreviousFile) {
   struct Row {
     At at;
     std::size_t after;  // At::Write: bytes written before the kill
-    // The leftover carries the mark.  A kill at the rename itself comes after the final
-    // permission bits, which are set just before it (two system calls apart in a real run).
-    bool marked;
   };
-  const Row rows[] = {{At::Create, 0, true},   {At::Write, 0, true}, {At::Write, 1, true},
-                      {At::Write, 1500, true}, {At::Write, 2999, true}, {At::Sync, 0, true},
-                      {At::Rename, 0, false}};
+  const Row rows[] = {{At::Create, 0}, {At::Write, 0},    {At::Write, 1}, {At::Write, 1500},
+                      {At::Write, 2999}, {At::Sync, 0}, {At::Rename, 0}};
   for (const Row& row : rows) {
     SCOPED_TRACE(static_cast<int>(row.at) * 10000 + static_cast<int>(row.after));
     ASSERT_TRUE(WriteFile(path, old));
@@ -306,25 +312,99 @@ TEST_F(SafeFilesTest, AProcessKilledAtAnyPointLeavesThePreviousFile) {
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), SIGKILL);
     EXPECT_EQ(Bytes(path), old);
-    const std::string leftover = path + ".saving";
+    const std::string leftover = Path(SafeWriteTempName("killed.dvs"));
     struct stat st {};
     ASSERT_EQ(::lstat(ToFsPath(leftover).c_str(), &st), 0);
-    EXPECT_EQ((st.st_mode & S_ISVTX) != 0, row.marked);
-    if (row.marked) {
-      // Young, it stays for the sweep (a writer may just have made it); ten minutes old, it
-      // goes.
-      EXPECT_EQ(RemoveSafeWriteLeftovers(root_), 0);
-      const struct timespec hourAgo[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
-      ASSERT_EQ(::utimensat(AT_FDCWD, ToFsPath(leftover).c_str(), hourAgo, 0), 0);
-      EXPECT_EQ(RemoveSafeWriteLeftovers(root_), 1);
-      EXPECT_FALSE(FileExists(leftover));
-    }
+    // Young, it stays for the sweep (a writer may just have made it); ten minutes old, it goes.
+    EXPECT_EQ(RemoveSafeWriteLeftovers(root_), 0);
+    const struct timespec hourAgo[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, ToFsPath(leftover).c_str(), hourAgo, 0), 0);
+    EXPECT_EQ(RemoveSafeWriteLeftovers(root_), 1);
+    EXPECT_FALSE(FileExists(leftover));
     ASSERT_TRUE(WriteFileSafely(path, content).Ok());
     EXPECT_EQ(Bytes(path), content);
-    EXPECT_EQ(FileExists(leftover), !row.marked);
-    RemoveFile(leftover);
   }
   EXPECT_EQ(ListFolder(root_, "*"), std::vector<std::string>{"killed.dvs"});
+}
+
+// A kill at every system call of a save, one run for each: the target is the previous file or
+// the new one, whole; the user's own files beside it stay byte for byte; whatever else the
+// killed save left is the program's and goes, at once at the next save of the same file, and
+// once it is old at a save of another file of the folder.  The same on a file system that
+// keeps no permission bits (FAT, exFAT: every file shows the mount's mode and a change of
+// mode does nothing), where a leftover can carry no mark in its mode.
+TEST_F(SafeFilesTest, AKillAtAnySystemCallOfASaveLeavesNothingTheNextSaveTripsOn) {
+  const std::string path = Path("p.dvs");
+  const std::string old = "previous project bytes";
+  const std::string content = NewContent();
+  // The user's own files, named as temporary files are or were.
+  const std::vector<std::pair<std::string, std::string>> users = {
+      {"p.dvs.saving", "my notes"}, {"p.dvs.1.saving", "more notes"}, {"q.dvs", "another project"}};
+  const struct timespec hourAgo[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+  for (const bool modeBits : {true, false}) {
+    SafeWriteHooks fat;
+    fat.sync = [](int) { return 0; };  // what is on the disk after a kill needs no flush
+    if (!modeBits) {
+      fat.create = [](int folderFd, const char* name, unsigned) {
+        return ::openat(folderFd, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0755);
+      };
+      fat.chmod = [](int, unsigned) { return 0; };
+    }
+    int kills = 0;
+    for (int at = 0;; ++at) {
+      SCOPED_TRACE(std::string(modeBits ? "with" : "without") + " permission bits, killed at call " +
+                   std::to_string(at));
+      ASSERT_TRUE(WriteFile(path, old));
+      for (const auto& [name, bytes] : users) ASSERT_TRUE(WriteFile(Path(name), bytes));
+      const pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        SafeWriteHooks h = fat;
+        h.before = [calls = 0, at](const char*) mutable {
+          if (calls++ == at) ::kill(::getpid(), SIGKILL);
+        };
+        SetSafeWriteHooks(h);
+        ::_exit(WriteFileSafely(path, content).Ok() ? 0 : 1);
+      }
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      const std::string now = Bytes(path);
+      EXPECT_TRUE(now == old || now == content) << now.size();
+      if (WIFEXITED(status)) {
+        // The save ran through: every call of it has been a point of a kill.
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_EQ(now, content);
+        break;
+      }
+      ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+      ++kills;
+      // What the killed save left beside the files, made old.
+      for (const std::string& name : ListFolder(root_, "*")) {
+        if (name == "p.dvs") continue;
+        bool mine = false;
+        for (const auto& u : users) mine = mine || u.first == name;
+        if (!mine) {
+          ASSERT_EQ(::utimensat(AT_FDCWD, ToFsPath(Path(name)).c_str(), hourAgo, 0), 0);
+        }
+      }
+      {
+        test::ScopedWriteHooks hooks(fat);
+        // A save of another file of the folder clears it, once it is old...
+        ASSERT_TRUE(WriteFileSafely(Path("r.dvs"), "the next project").Ok());
+        EXPECT_EQ(ListFolder(root_, "*"), (std::vector<std::string>{"p.dvs", "p.dvs.1.saving", "p.dvs.saving",
+                                                                     "q.dvs", "r.dvs"}));
+        ASSERT_TRUE(RemoveFile(Path("r.dvs")));
+        // ... and the next save of the same file succeeds and leaves nothing beside it.
+        ASSERT_TRUE(WriteFileSafely(path, "saved again").Ok());
+      }
+      EXPECT_EQ(Bytes(path), "saved again");
+      EXPECT_EQ(ListFolder(root_, "*"),
+                (std::vector<std::string>{"p.dvs", "p.dvs.1.saving", "p.dvs.saving", "q.dvs"}));
+      for (const auto& [name, bytes] : users) EXPECT_EQ(Bytes(Path(name)), bytes) << name;
+      if (::testing::Test::HasFailure()) break;  // one call's failures are enough to read
+    }
+    EXPECT_GT(kills, 10);
+  }
 }
 
 // Another user must not read a private project at any moment of its save: the temporary file
@@ -357,8 +437,7 @@ TEST_F(SafeFilesTest, APrivateFileIsNeverOpenToOthersWhileItIsSaved) {
       test::ScopedWriteHooks hooks(h);
       ASSERT_TRUE(WriteFileSafely(path, NewContent()).Ok());
     }
-    // Made with the writer's mark, which the finished file no longer carries.
-    EXPECT_EQ(created, row.atCreate | S_ISVTX);
+    EXPECT_EQ(created, row.atCreate);
     struct stat st {};
     ASSERT_EQ(::stat(ToFsPath(path).c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, row.target != 0 ? row.target : 0644u);
@@ -381,32 +460,34 @@ TEST_F(SafeFilesTest, ANameOfTheLongestLegalLengthSaves) {
   ASSERT_TRUE(WriteFileSafely(longest, "second").Ok());
   EXPECT_EQ(Bytes(longest), "second");
   EXPECT_EQ(ListFolder(root_, "*"), std::vector<std::string>{kana});
-  // A file of the user's under it stays; the next long temporary name is taken.
-  ASSERT_EQ(::close(::open((fsRoot_ + "/" + temp).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600)), 0);
+  // A folder under it stays; the next long temporary name is taken.
+  ASSERT_EQ(::mkdir((fsRoot_ + "/" + temp).c_str(), 0700), 0);
   ASSERT_TRUE(WriteFileSafely(longest, "third").Ok());
   EXPECT_EQ(Bytes(longest), "third");
-  EXPECT_EQ(ListFolder(root_, "*").size(), 2u);
-  EXPECT_TRUE(FileExists(Path(FromFsPath(temp))));
-  ::unlink((fsRoot_ + "/" + temp).c_str());
+  EXPECT_EQ(ListFolder(root_, "*"), std::vector<std::string>{kana});
+  EXPECT_TRUE(FolderExists(Path(FromFsPath(temp))));
+  ::rmdir((fsRoot_ + "/" + temp).c_str());
 
   struct Row {
     std::string name;
     std::size_t size;  // of the temporary name
   };
   const std::string a250(250, 'a');
-  const Row rows[] = {{"box.dvs", 14}, {std::string(248, 'a'), 255}, {a250 + "b", 255}, {a250 + "c", 255}};
+  const Row rows[] = {{"box.dvs", 18}, {std::string(244, 'a'), 255}, {std::string(245, 'a'), 255},
+                      {a250 + "b", 255}, {a250 + "c", 255}};
   for (const Row& row : rows) {
     const std::string t = SafeWriteTempName(row.name);
     EXPECT_LE(t.size(), 255u);
     EXPECT_EQ(t.size(), row.size) << row.name.size();
-    EXPECT_EQ(t.substr(t.size() - 7), ".saving");
+    EXPECT_EQ(t.substr(t.size() - 11), ".vek-saving");
   }
-  EXPECT_EQ(SafeWriteTempName("box.dvs"), "box.dvs.saving");
-  EXPECT_EQ(SafeWriteTempName("box.dvs", 12), "box.dvs.12.saving");
+  EXPECT_EQ(SafeWriteTempName("box.dvs"), "box.dvs.vek-saving");
+  EXPECT_EQ(SafeWriteTempName("box.dvs", 12), "box.dvs.12.vek-saving");
   for (int attempt : {1, 99}) {
     const std::string t = SafeWriteTempName(std::string(250, 'a'), attempt);
     EXPECT_EQ(t.size(), 255u) << attempt;
-    EXPECT_EQ(t.substr(t.size() - 7 - std::to_string(attempt).size() - 1), "." + std::to_string(attempt) + ".saving");
+    EXPECT_EQ(t.substr(t.size() - 11 - std::to_string(attempt).size() - 1),
+              "." + std::to_string(attempt) + ".vek-saving");
   }
   EXPECT_NE(SafeWriteTempName(a250 + "b"), SafeWriteTempName(a250 + "c"));
   // The cut never splits a character of a UTF-8 name.
@@ -415,47 +496,51 @@ TEST_F(SafeFilesTest, ANameOfTheLongestLegalLengthSaves) {
 }
 
 // A save clears what killed saves left beside other files of its folder, once they have not
-// changed for ten minutes; a live writer's file, a young one, a link and the user's own
-// files (also one named like a temporary file) stay.  The program does the same for its own folder at start.
+// changed for ten minutes (also the sticky-marked "*.saving" of earlier versions); a live
+// writer's file, a young one, a link and the user's own files (also one named as earlier
+// versions named their temporary files) stay.  The program does the same for its own folder
+// at start.
 TEST_F(SafeFilesTest, LeftoversOfKilledSavesGoAtTheNextSaveInTheirFolder) {
   const std::string victim = Path("victim.txt");
   ASSERT_TRUE(WriteFile(victim, "someone else's file"));
   ASSERT_TRUE(WriteFile(Path("notes.txt"), "mine"));
-  // A leftover as the writer leaves it: the sticky bit marks it as the writer's; a user's
-  // own file of the same form (mine) lacks it.
-  auto leftover = [this](const std::string& name, bool old, bool mine = false) {
+  // A leftover as a writer leaves it: "*.vek-saving" (any mode), or "*.saving" with the sticky
+  // bit of an earlier version; a user's own "*.saving" (0644) lacks the bit.
+  auto leftover = [this](const std::string& name, bool old, mode_t mode = 0600) {
     ASSERT_TRUE(WriteFile(Path(name), "half a project"));
-    ASSERT_EQ(::chmod(ToFsPath(Path(name)).c_str(), mine ? 0644 : 01600), 0);
+    ASSERT_EQ(::chmod(ToFsPath(Path(name)).c_str(), mode), 0);
     if (old) {
       const struct timespec hourAgo[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
       ASSERT_EQ(::utimensat(AT_FDCWD, ToFsPath(Path(name)).c_str(), hourAgo, 0), 0);
     }
   };
-  leftover("other.dvs.saving", true);
-  leftover("newfile.dvs.saving", true);  // a killed save of a file never made
-  leftover("young.dvs.saving", false);
-  leftover("held.dvs.saving", true);
-  leftover("budget.saving", true, true);
-  const int held = ::open(ToFsPath(Path("held.dvs.saving")).c_str(), O_RDONLY | O_CLOEXEC);
+  leftover("other.dvs.vek-saving", true);
+  leftover("newfile.dvs.vek-saving", true, 0755);  // a killed save of a file never made
+  leftover("earlier.dvs.saving", true, 01600);     // a killed save of an earlier version
+  leftover("young.dvs.vek-saving", false);
+  leftover("held.dvs.vek-saving", true);
+  leftover("budget.saving", true, 0644);
+  const int held = ::open(ToFsPath(Path("held.dvs.vek-saving")).c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_GE(held, 0);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
-  ASSERT_EQ(::symlink((fsRoot_ + "/victim.txt").c_str(), (fsRoot_ + "/link.dvs.saving").c_str()), 0);
+  ASSERT_EQ(::symlink((fsRoot_ + "/victim.txt").c_str(), (fsRoot_ + "/link.dvs.vek-saving").c_str()), 0);
   ASSERT_TRUE(WriteFile(Path("other.dvs"), "the user's project"));
 
   ASSERT_TRUE(WriteFileSafely(Path("project.dvs"), "saved").Ok());
-  EXPECT_EQ(ListFolder(root_, "*"), (std::vector<std::string>{"budget.saving", "held.dvs.saving", "link.dvs.saving",
-                                                               "notes.txt", "other.dvs", "project.dvs",
-                                                               "victim.txt", "young.dvs.saving"}));
-  EXPECT_TRUE(IsLink(Path("link.dvs.saving")));
+  EXPECT_EQ(ListFolder(root_, "*"),
+            (std::vector<std::string>{"budget.saving", "held.dvs.vek-saving", "link.dvs.vek-saving", "notes.txt",
+                                      "other.dvs", "project.dvs", "victim.txt", "young.dvs.vek-saving"}));
+  EXPECT_TRUE(IsLink(Path("link.dvs.vek-saving")));
   EXPECT_EQ(Bytes(victim), "someone else's file");
   EXPECT_EQ(Bytes(Path("other.dvs")), "the user's project");
+  EXPECT_EQ(Bytes(Path("budget.saving")), "half a project");
   ::close(held);
 
   // At start: the program folder's leftovers, by the same rules.
-  leftover("registry.def.saving", true);
+  leftover("registry.def.vek-saving", true);
   EXPECT_EQ(RemoveSafeWriteLeftovers(root_), 2);  // and the one no longer held
-  EXPECT_FALSE(FileExists(Path("registry.def.saving")));
-  EXPECT_TRUE(FileExists(Path("young.dvs.saving")));
+  EXPECT_FALSE(FileExists(Path("registry.def.vek-saving")));
+  EXPECT_TRUE(FileExists(Path("young.dvs.vek-saving")));
   EXPECT_TRUE(FileExists(Path("budget.saving")));
 }
 
@@ -476,12 +561,12 @@ TEST_F(SafeFilesTest, AWorkingFolderIsWrittenWithoutFlushes) {
     ASSERT_TRUE(WriteFileSafely(Path("QPLwork/figure.dxf"), "figure 2").Ok());
     EXPECT_EQ(syncs, 0);
     ASSERT_TRUE(WriteFileSafely(Path("kept.dxf"), "drawing").Ok());
-    EXPECT_EQ(syncs, 1);
+    EXPECT_EQ(syncs, 2);  // the file, then its folder
   }
   EXPECT_EQ(Bytes(Path("QPLwork/figure.dxf")), "figure 2");
   EXPECT_EQ(ListFolder(Path("QPLwork"), "*"), std::vector<std::string>{"figure.dxf"});
   ASSERT_TRUE(WriteFileSafely(Path("QPLwork/figure.dxf"), "figure 3").Ok());
-  EXPECT_EQ(syncs, 2);
+  EXPECT_EQ(syncs, 4);
 }
 
 TEST_F(SafeFilesTest, TheCauseTextsNameTheCommonCauses) {
@@ -534,4 +619,45 @@ TEST_F(SafeFilesTest, LimitedReadingTakesOnlyRegularFilesWithinTheLimit) {
   ASSERT_EQ(::ftruncate(fd, 3LL << 30), 0);
   ::close(fd);
   EXPECT_EQ(ReadFileLimited(huge, 64u << 20, bytes), LimitedRead::TooLarge);
+}
+
+// Reading inside a folder: a file whose real path leaves the folder (a link, a link to a link,
+// a linked subfolder, a link to a device) is Outside and not opened; a link that stays inside
+// is read, also when the folder itself is reached through a link.
+TEST_F(SafeFilesTest, ReadingInsideAFolderFollowsNoLinkOutOfIt) {
+  ASSERT_TRUE(MakeFolder(Path("report/sub")));
+  ASSERT_TRUE(MakeFolder(Path("elsewhere")));
+  ASSERT_TRUE(WriteFile(Path("secret.txt"), "SECRET"));
+  ASSERT_TRUE(WriteFile(Path("elsewhere/x.bmp"), "ELSEWHERE"));
+  ASSERT_TRUE(WriteFile(Path("report/fig.dxf"), "FIG"));
+  const std::string in = fsRoot_ + "/report/";
+  ASSERT_EQ(::symlink("../secret.txt", (in + "out.dxf").c_str()), 0);
+  ASSERT_EQ(::symlink("out.dxf", (in + "chain.dxf").c_str()), 0);
+  ASSERT_EQ(::symlink((fsRoot_ + "/elsewhere").c_str(), (in + "linked").c_str()), 0);
+  ASSERT_EQ(::symlink("/dev/zero", (in + "zero.bmp").c_str()), 0);
+  ASSERT_EQ(::symlink("../fig.dxf", (in + "sub/up.dxf").c_str()), 0);
+  ASSERT_EQ(::symlink((fsRoot_ + "/report").c_str(), (fsRoot_ + "/via-link").c_str()), 0);
+  struct Row {
+    const char* name;
+    LimitedRead result;
+    const char* bytes;
+  } const rows[] = {
+      {"fig.dxf", LimitedRead::Ok, "FIG"},          {"sub/up.dxf", LimitedRead::Ok, "FIG"},
+      {"out.dxf", LimitedRead::Outside, ""},        {"chain.dxf", LimitedRead::Outside, ""},
+      {"linked/x.bmp", LimitedRead::Outside, ""},   {"zero.bmp", LimitedRead::Outside, ""},
+      {"../secret.txt", LimitedRead::Outside, ""},  {"absent.dxf", LimitedRead::Missing, ""},
+      {"sub", LimitedRead::NotRegular, ""},
+  };
+  for (const char* folder : {"report", "via-link", "report/"}) {
+    for (const Row& row : rows) {
+      std::string bytes = "stale";
+      EXPECT_EQ(ReadFileLimitedInFolder(Path(folder), Path(folder) + "/" + row.name, 100, bytes), row.result)
+          << folder << " " << row.name;
+      EXPECT_EQ(bytes, row.bytes) << folder << " " << row.name;
+    }
+  }
+  std::string bytes;
+  EXPECT_EQ(ReadFileLimitedInFolder(Path("report"), Path("report/fig.dxf"), 2, bytes), LimitedRead::TooLarge);
+  // The folder itself is no file inside it.
+  EXPECT_EQ(ReadFileLimitedInFolder(Path("report"), Path("report"), 100, bytes), LimitedRead::Outside);
 }
