@@ -200,7 +200,10 @@ void SetConditionValues(CRleafFile& W) {
   W.SetCell(8, 14, Text("φ＝ %d °", c.GroundPhi), AlignCenter);
   W.SetCell(5, 15, c.GroundC == 0 ? std::string("Ｃ＝ ― kN/m@^{2}") : Text("Ｃ＝ %d kN/m@^{2}", c.GroundC),
             AlignCenter);
-  W.SetCell(8, 15, Text("Ｑ＝ %d kN/m@^{2}", c.GroundQ), AlignCenter);
+  // No ground bears at 0: an allowable bearing of 0 is one not given (a pile foundation, no
+  // bearing check), a dash as for the cohesion.
+  W.SetCell(8, 15, c.GroundQ == 0 ? std::string("Ｑ＝ ― kN/m@^{2}") : Text("Ｑ＝ %d kN/m@^{2}", c.GroundQ),
+            AlignCenter);
   W.SetCell(5, 16,
             Conventional() ? Text("　設計基準強度　σck＝ %.0lf kgf/cm@^{2}", AllowStress.Sck)
                            : Text("　設計基準強度　σck＝ %.0lf N/mm@^{2}", AllowStress.Sck),

@@ -194,7 +194,8 @@ TEST_F(RecordSheetReportTest, ConditionTexts) {
 // A box on six piles whose sheet conditions were never set (the dialog never opened): sheet 1
 // prints what the project says, as the dialog's reset takes it (杭＊ chosen and the other
 // forms struck, the ground's γ, φ, c and allowable bearing, the block length), not a direct
-// foundation with zero ground values; a pile diameter not given prints a dash, not "φ 0".
+// foundation with zero ground values; a pile diameter or a bearing capacity not given (0)
+// prints a dash, not "φ 0" or "Ｑ＝ 0".
 // Once the user sets the conditions, the sheet prints them.
 TEST_F(RecordSheetReportTest, ConditionsNeverSetPrintWhatTheProjectSays) {
   DesignCond.SupportType = 2;
@@ -234,6 +235,7 @@ TEST_F(RecordSheetReportTest, ConditionsNeverSetPrintWhatTheProjectSays) {
   EXPECT_EQ(W.GetCell(5, 12).Text, "{@StrikeOut=single; 直接 }・ 置換 ・{@StrikeOut=single; 杭＊ }");
   EXPECT_EQ(W.GetCell(8, 12).Text, "PHC φ 600");
   EXPECT_EQ(W.GetCell(5, 14).Text, "　γ＝ 0 kN/m@^{3}");
+  EXPECT_EQ(W.GetCell(8, 15).Text, "Ｑ＝ ― kN/m@^{2}");  // no bearing given: a dash, not 0
 }
 
 // The governing record of a position and its face: the one nearest its allowables (or furthest
