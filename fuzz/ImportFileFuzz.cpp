@@ -2,14 +2,18 @@
 // once, every section chosen, in the new layout when it starts with "Ver" and the old one
 // otherwise, mirrored or not by its length; the records are reset only after an input was
 // accepted (a refused one changes nothing, which is checked).  No input may crash the reader,
-// and a refused input must leave every record as it was and say why.
+// a refused input must leave every record as it was and say why, and an accepted one must
+// leave records the project file would store and read again (CheckRecordBounds).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
 
+#include <string>
+
 #include "exchange/ExchangeFile.h"
+#include "model/RecordBounds.h"
 #include "model/ResetInput.h"
 
 namespace {
@@ -39,6 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool newLayout = bytes.substr(0, 3) == "Ver";
   if (file.ImportText(bytes, newLayout ? "fuzz.p2d" : "fuzz.pzd") != 0) {
     changed = true;
+    std::string item;
+    if (!vek::CheckRecordBounds(item)) std::abort();  // a project that would not open again
   } else {
     if (!fresh->Matches()) std::abort();            // a refusal changed a record
     if (file.ErrorMessage().empty()) std::abort();  // a refusal says why

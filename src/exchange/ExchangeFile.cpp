@@ -11,6 +11,7 @@
 
 #include "exchange/TextLines.h"
 #include "model/InputChecks.h"
+#include "model/RecordBounds.h"
 #include "model/CheckMethod.h"
 #include "model/DesignCond.h"
 #include "model/ForceTable.h"
@@ -21,6 +22,7 @@
 #include "model/RebarArrange.h"
 #include "model/SupportRecords.h"
 #include "model/WingRecords.h"
+#include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/SafeFiles.h"
@@ -46,6 +48,14 @@ namespace {
 
 constexpr const char* kWriteMessage = "以下のファイルが作成できませんでした。　\n";
 constexpr const char* kReadMessage = "以下のファイルが読み込めませんでした。　\n";
+constexpr const char* kImportFailed = "ﾃﾞｰﾀのｲﾝﾎﾟｰﾄができませんでした。　\n";
+// A file in which no line is the heading of a section the import knows, and why that may be.
+constexpr const char* kNoSection = "に取り込めるﾃﾞｰﾀの見出しがありません。";
+constexpr const char* kNoSectionCrOnly = "行末が CR だけのファイルです。行末を CR LF か LF にしてください。";
+constexpr const char* kNoSectionUtf8 = "文字コードが UTF-8 のファイルです。シフトJIS で保存したファイルを指定してください。";
+constexpr const char* kNoSectionOther = "Pranto からｴｸｽﾎﾟｰﾄしたﾌｧｲﾙを指定してください。";
+// A file whose sections are all among those not chosen for the import.
+constexpr const char* kNoChosenSection = "に選択した取り込みﾃﾞｰﾀがありません。";
 
 // True when the last three characters of path equal ext without regard to ASCII case.
 bool EndsWithNoCase(std::string_view path, const char* ext) {
@@ -63,6 +73,45 @@ std::string_view Bare(const char* name) {
   std::string_view s(name);
   if (!s.empty() && s.back() == '\n') s.remove_suffix(1);
   return s;
+}
+
+// A heading line without the blanks after it (half-width and full-width spaces, tabs, a stray
+// CR): an editor that leaves a blank after a section name does not make it another name.  The
+// line is walked by CP932 characters, so the second byte of a double-byte character is never
+// taken for a blank.
+std::string_view Heading(std::string_view line) {
+  std::size_t end = 0;
+  for (std::size_t i = 0; i < line.size();) {
+    const unsigned char c = static_cast<unsigned char>(line[i]);
+    if (IsLeadByte(c) && i + 1 < line.size()) {
+      const bool blank = c == 0x81 && static_cast<unsigned char>(line[i + 1]) == 0x40;  // "　"
+      i += 2;
+      if (!blank) end = i;
+    } else {
+      ++i;
+      if (c != ' ' && c != '\t' && c != '\r') end = i;
+    }
+  }
+  return line.substr(0, end);
+}
+
+// The UTF-8 byte-order mark an editor may put before the first line.
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+// True when bytes hold a character beyond ASCII and are well-formed UTF-8 throughout: the
+// file was saved as UTF-8, whose Japanese headings are not the CP932 ones.
+bool LooksLikeUtf8(std::string_view bytes) {
+  bool wide = false;
+  for (std::size_t i = 0; i < bytes.size();) {
+    const unsigned char c = static_cast<unsigned char>(bytes[i]);
+    const int more = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
+    if (more < 0 || (more == 1 && c < 0xC2) || i + more >= bytes.size()) return false;
+    for (int k = 1; k <= more; ++k)
+      if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
+    wide = wide || more > 0;
+    i += 1 + more;
+  }
+  return wide;
 }
 
 // ---- Export ------------------------------------------------------------------------------
@@ -458,8 +507,9 @@ class Importer {
   [[noreturn]] void Refuse(std::string reason) { throw ImportRefusal{in_.LineNo(), std::move(reason)}; }
   // Pranto side of a side heading: 0 short, 1 long, -1 another line.
   static int SideOf(std::string_view line) {
-    if (line == "短辺側") return 0;
-    if (line == "長辺側") return 1;
+    const std::string_view h = Heading(line);
+    if (h == "短辺側") return 0;
+    if (h == "長辺側") return 1;
     return -1;
   }
   // The wing side (0 left, 1 right) fed by Pranto side p.
@@ -685,7 +735,7 @@ class Importer {
 
   void CornerBars() {
     for (int k = 0; k < 2; ++k) {
-      const std::string& heading = Line();
+      const std::string_view heading = Heading(Line());
       CheckSection* records = heading == "外側引張"   ? s_.CornerOut
                               : heading == "内側引張" ? s_.CornerIn
                                                       : nullptr;
@@ -715,9 +765,9 @@ class Importer {
   }
 
   void WingBars() {
-    if (Line() != "背面側") Refuse("見出し「背面側」がありません。");
+    if (Heading(Line()) != "背面側") Refuse("見出し「背面側」がありません。");
     WingBarBlocks(false);
-    if (Line() != "前面側") Refuse("見出し「前面側」がありません。");
+    if (Heading(Line()) != "前面側") Refuse("見出し「前面側」がありません。");
     WingBarBlocks(true);
     for (int w = 0; w < 2; ++w)
       for (int k = 0; k < kWingSectionMax; ++k) {
@@ -725,10 +775,10 @@ class Importer {
         s_.UsedAdd[w + 2][k] = s_.UsedAdd[w][k];
       }
     for (int k = 0; k < 2; ++k) {
-      const std::string& heading = Line();
+      const std::string_view heading = Heading(Line());
       const std::string_view prefix = "隅角部";
-      if (heading.compare(0, prefix.size(), prefix) != 0) continue;
-      const int p = SideOf(std::string_view(heading).substr(prefix.size()));
+      if (heading.substr(0, prefix.size()) != prefix) continue;
+      const int p = SideOf(heading.substr(prefix.size()));
       if (p < 0) continue;
       WingCornerRebar& c = s_.CornerUsed[WingSideOf(p)];
       Values({{&c.CornerBarDia[0], nullptr}, {&c.CornerBarPitch[0], nullptr}, {&c.CornerBarDia[1], nullptr},
@@ -774,10 +824,10 @@ class Importer {
   }
 
   void Forces(int t) {
-    if (Line() == "FrameO") FramePoints(t);
-    if (Line() == "MForce") EndBlocks(s_.Frame.ImportMForce, t);
-    if (Line() == "SForce") EndBlocks(s_.Frame.ImportSForce, t);
-    if (Line() == "MForceS") EndBlocks(s_.Frame.ImportMForceS, t);
+    if (Heading(Line()) == "FrameO") FramePoints(t);
+    if (Heading(Line()) == "MForce") EndBlocks(s_.Frame.ImportMForce, t);
+    if (Heading(Line()) == "SForce") EndBlocks(s_.Frame.ImportSForce, t);
+    if (Heading(Line()) == "MForceS") EndBlocks(s_.Frame.ImportMForceS, t);
   }
 
   LineReader& in_;
@@ -844,6 +894,10 @@ int CExchangeFile::ImportFile(std::string_view path) {
 int CExchangeFile::ImportText(std::string_view bytes, std::string_view path) {
   m_error.clear();
   m_newLayout = EndsWithNoCase(path, "p2d") ? 1 : 0;
+  const std::string failed = kImportFailed + std::string(path);
+  // A byte-order mark before the first line is no part of it.
+  const bool bom = bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom;
+  if (bom) bytes.remove_prefix(kUtf8Bom.size());
   LineReader in(bytes);
   std::string line;
   if (m_newLayout && in.Next(line) && line.compare(0, 1, "<") != 0)
@@ -851,25 +905,44 @@ int CExchangeFile::ImportText(std::string_view bytes, std::string_view path) {
   auto stage = std::make_unique<ImportStage>();
   ForEachRecord(*stage, [](auto& staged, const auto& record) { CopyRecord(staged, record); });
   bool anyLine = false;
+  bool anySection = false;  // a line is the heading of a section the import knows
+  bool anyChosen = false;   // ... of a section chosen for the import
   try {
     Importer importer(in, *stage, *this);
     while (in.Next(line)) {
       anyLine = true;
+      const std::string_view heading = Heading(line);
       for (int item = 0; item < kImportItemCount; ++item) {
-        if (line != Bare(ImportSectionNames[item])) continue;
+        if (heading != Bare(ImportSectionNames[item])) continue;
         m_message = kReadMessage;
-        if (m_items && m_items[item]) importer.Section(item);
+        anySection = true;
+        if (m_items && m_items[item]) {
+          anyChosen = true;
+          importer.Section(item);
+        }
         break;
       }
     }
   } catch (const ImportRefusal& refusal) {
     char where[64];
     std::snprintf(where, sizeof where, "\n%d 行目：", refusal.line);
-    m_error = "ﾃﾞｰﾀのｲﾝﾎﾟｰﾄができませんでした。　\n" + std::string(path) + where + refusal.reason;
+    m_error = failed + where + refusal.reason;
     return 0;
   }
   if (!anyLine) {
-    m_error = "ﾃﾞｰﾀのｲﾝﾎﾟｰﾄができませんでした。　\n" + std::string(path) + "にﾃﾞｰﾀがありません。";
+    m_error = failed + "にﾃﾞｰﾀがありません。";
+    return 0;
+  }
+  // A file that holds nothing to import is refused, saying why, instead of reporting success
+  // with nothing imported.
+  if (!anySection) {
+    const bool crOnly = bytes.find('\r') != std::string_view::npos && bytes.find('\n') == std::string_view::npos;
+    const char* why = crOnly ? kNoSectionCrOnly : (bom || LooksLikeUtf8(bytes)) ? kNoSectionUtf8 : kNoSectionOther;
+    m_error = failed + kNoSection + "\n" + why;
+    return 0;
+  }
+  if (!anyChosen) {
+    m_error = failed + kNoChosenSection;
     return 0;
   }
   // The imported values go through the range checks of their editors: they are stored, checked
@@ -886,12 +959,19 @@ int CExchangeFile::ImportText(std::string_view bytes, std::string_view path) {
   changed.AllowStress = differs(stage->Allow, before->Allow);
   changed.WingAllow = differs(stage->WingAllowS, before->WingAllowS);
   changed.WingCond = differs(stage->WCond, before->WCond) || differs(stage->Slope, before->Slope);
+  changed.WingLiveLoad = differs(stage->WingLive, before->WingLive);
   ForEachRecord(*stage, [](const auto& staged, auto& record) { CopyRecord(record, staged); });
   CalcInputFault fault;
   if (!CheckImportedInput(changed, fault)) {
     ForEachRecord(*before, [](const auto& saved, auto& record) { CopyRecord(record, saved); });
-    m_error = "ﾃﾞｰﾀのｲﾝﾎﾟｰﾄができませんでした。　\n" + std::string(path) + "\n" +
-              (fault.field.empty() ? std::string() : "［" + fault.field + "］") + fault.message;
+    m_error = failed + "\n" + (fault.field.empty() ? std::string() : "［" + fault.field + "］") + fault.message;
+    return 0;
+  }
+  // Nor may an import leave what the project file would refuse: the project it gives must save
+  // and open again.
+  if (std::string item; !CheckRecordBounds(item)) {
+    ForEachRecord(*before, [](const auto& saved, auto& record) { CopyRecord(record, saved); });
+    m_error = failed + "\n" + RecordBoundsText(item);
     return 0;
   }
   return 1;

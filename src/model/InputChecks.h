@@ -259,12 +259,14 @@ struct ImportedRecords {
   bool AllowStress = false;    // AllowStress
   bool WingAllow = false;      // WingAllow
   bool WingCond = false;       // WingCond or WingSlope
+  bool WingLiveLoad = false;   // WingLiveLoad
 };
 
 // The range checks of the editors over the records an import has just written (already in the
 // global records): the section dimensions, the unit weights, the earth-pressure data and the
 // allowable stresses of the box, the allowable stresses and the design conditions of every
-// existing wing, then every value of the box input for a value that is not a number.  (The
+// existing wing, the wing live load where the wing calculation takes it (NEXCO, an existing
+// wing with live load), then every value of the box input for a value that is not a number.  (The
 // dimensions of a wing are not held here: its box height and haunch cover come from the box
 // and the box's bars, which an import need not carry; the wing calculation's check holds them.)
 // Returns 1 when every imported value lies where its editor would accept it, else 0 with fault

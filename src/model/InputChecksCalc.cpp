@@ -603,6 +603,9 @@ int CheckImportedRanges(const ImportedRecords& changed, CalcInputFault& fault) {
     if (changed.WingCond && (CheckWingConditions(WingCond[w], message, field, nexco ? 1 : 0) ||
                              (nexco && CheckWingSlope(WingSlope[w], message, field))))
       return FailJoined(fault, kCmdWingCond, message, field);
+    if (changed.WingLiveLoad && nexco && WingCond[w].LiveLoadOn != 0 &&
+        CheckWingLiveLoad(WingLiveLoad, message, field))
+      return FailJoined(fault, kCmdWingCond, message, field);
   }
   fault.wing = -1;
   return CheckFiniteForCalc(fault);

@@ -1,10 +1,16 @@
 #include "model/RecordSheet.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <type_traits>
 
+#include "model/LongData.h"
+#include "model/MaterialRecords.h"
+#include "model/ModelQueries.h"
+#include "model/ResultFlags.h"
 #include "model/ResultPredicates.h"
+#include "model/SupportRecords.h"
 
 namespace vek {
 
@@ -28,7 +34,52 @@ namespace {
 
 int Cells() { return std::clamp(DesignCond.CellCount, 1, 3); }
 
+// x truncated toward zero; a value that is no number gives 0 and one beyond the int range
+// stops at its edge.
+int Truncated(double x) {
+  if (std::isnan(x)) return 0;
+  return static_cast<int>(std::clamp(x, -2147483647.0, 2147483647.0));
+}
+
+// A force-based value of the design data (kN or tf) in the record sheet's kN, truncated.
+int SheetKn(double x) {
+  constexpr double kGravity = 9.80665;  // kN per tf
+  return Truncated(DesignCond.UnitSystem == UnitsConventional ? x * kGravity : x);
+}
+
 }  // namespace
+
+bool IsRecordSheetCondUnset(const RecordSheetCondRecord& r) {
+  const int ints[] = {r.UseClass,     r.ProductClass, r.StdDesign,   r.Divisions,   r.NonSkid,
+                      r.FoundationForm, r.PileDia,    r.GroundGamma, r.GroundPhi,   r.GroundC,
+                      r.GroundQ,      r.RebarGrade,   r.Skew[0][0],  r.Skew[0][1],  r.Skew[0][2],
+                      r.Skew[1][0],   r.Skew[1][1],   r.Skew[1][2]};
+  for (int v : ints)
+    if (v != 0) return false;
+  for (double v : {r.TotalLength, r.Gradient, r.InnerSoil})
+    if (v != 0.0) return false;
+  for (const char* t : {r.UseText, r.StdDesignNo, r.PileType, r.SoilType, r.NValue})
+    if (t[0] != '\0') return false;
+  return true;
+}
+
+RecordSheetCondRecord RecordSheetCondFromProject(double computedQa) {
+  RecordSheetCondRecord r{};
+  if (ResultFlags.LongitudinalResultsValid == 1) r.TotalLength = LongData.BlockLength[0];
+  r.FoundationForm = GetSupportType() == 2 ? 2 : 0;
+  r.GroundGamma = SheetKn(MatUnitWeight.Gamma[1]);
+  r.GroundPhi = Truncated(EarthPressure.Phi);
+  r.GroundC = SheetKn(DirectFound.Cohesion);
+  if (DirectFound.BearingCheck == 1)
+    r.GroundQ = SheetKn(DirectFound.Qa);
+  else if (DirectFound.BearingCheck == 2 && ResultFlags.BoxResultsValid == 1)
+    r.GroundQ = SheetKn(computedQa);
+  return r;
+}
+
+RecordSheetCondRecord RecordSheetCondInEffect(double computedQa) {
+  return IsRecordSheetCondUnset(RecordSheetCond) ? RecordSheetCondFromProject(computedQa) : RecordSheetCond;
+}
 
 bool RecordSheetPairStart(int k) {
   const int cells = Cells();

@@ -4,7 +4,9 @@
 // general items, 21 bytes (20 of text) for the short texts.  Lengths in m, unit weights
 // kN/m³, cohesion and bearing capacity kN/m², angles in degrees, rebar areas in cm².
 //
-// The records have no defaults: a new document zero-fills them (ClearRecordSheet).
+// The records have no defaults: a new document zero-fills them (ClearRecordSheet).  Until the
+// user sets the design conditions, the sheet takes them from the design data
+// (RecordSheetCondInEffect).
 #pragma once
 
 #include "model/DesignCond.h"
@@ -74,6 +76,32 @@ extern RecordSheetStressRecord RecordSheetStress;
 
 // Zero-fills the four record-sheet records (the reset of a new document).
 void ClearRecordSheet();
+
+// True when rec holds nothing the user entered: every number 0 and every text empty, as a new
+// document, a project file without the sheet's data and a project whose sheet's conditions
+// were never edited hold it.  Such a record stands for "not set yet": the sheet is then
+// written, and its dialog opens, with the conditions the design data give
+// (RecordSheetCondInEffect).
+bool IsRecordSheetCondUnset(const RecordSheetCondRecord& rec);
+
+// The design conditions of the record sheet as the design data give them, the reset of the
+// dialog "一覧表（設計条件）": every field 0 or empty but
+//   - TotalLength: the first block length of the longitudinal data when the longitudinal
+//     results are valid;
+//   - FoundationForm: 2 (杭＊) on a pile foundation (support type 2), else 0 (直接);
+//   - GroundGamma: the unit weight of the soil above the groundwater (MatUnitWeight);
+//   - GroundPhi: the shear-resistance angle of the soil (EarthPressure), degrees;
+//   - GroundC: the cohesion of the bearing ground (DirectFound);
+//   - GroundQ: the allowable bearing capacity, entered (bearing choice 1) or computedQa, that of
+//     the last calculation's first earth-pressure case and load case (choice 2, read only when
+//     the box results are valid); else 0.
+// The record holds kN/m³ and kN/m² whatever the unit system: values of a conventional design
+// (tf) are converted at standard gravity.  Every value is truncated toward zero.
+RecordSheetCondRecord RecordSheetCondFromProject(double computedQa);
+
+// The design conditions the sheet shows: RecordSheetCond once the user has set it, else
+// RecordSheetCondFromProject(computedQa).
+RecordSheetCondRecord RecordSheetCondInEffect(double computedQa);
 
 // The check record that governs a design position of the record sheet: member-end section k
 // (span false) or mid-span section k (span true), for the current cell count.  The candidates

@@ -17,6 +17,7 @@
 #include "model/MaterialRecords.h"
 #include "model/RebarArrange.h"
 #include "model/RecordSheet.h"
+#include "model/SupportRecords.h"
 #include "ui/CellGridModel.h"
 
 namespace vek::test {
@@ -194,6 +195,48 @@ TEST_F(RecordSheetDlgTest, ConditionResetTakesTheDesignData) {
     EXPECT_EQ(RecordSheetCond.GroundPhi, 30);
     EXPECT_EQ(RecordSheetCond.GroundQ, c.q);
   }
+}
+
+// Conditions never set open as the sheet prints them, what the design data give: a box on
+// piles opens with 杭＊, the ground's γ, φ, c and allowable bearing and the block length
+// (formerly 直接 and zeros).  OK then stores them and, as nothing was changed, marks nothing;
+// conditions the user set open as set.
+TEST_F(RecordSheetDlgTest, ConditionsNeverSetOpenWithTheDesignData) {
+  DesignCond.SupportType = 2;
+  ResultFlags.LongitudinalResultsValid = 1;
+  LongData.BlockLength[0] = 12.5;
+  MatUnitWeight.Gamma[1] = 19.0;
+  EarthPressure.Phi = 30.0;
+  DirectFound.Cohesion = 10.0;
+  DirectFound.BearingCheck = 1;
+  DirectFound.Qa = 250.0;
+  observer.modified = 0;
+  RunDialog<CRecordSheetCondDlg>(RunRecordSheetCondCommand, [](CRecordSheetCondDlg& d) {
+    EXPECT_EQ(d.CurrentItem(IdcSheetFoundation), 2);
+    EXPECT_EQ(d.ItemText(IdcSheetGroundGamma), "19");
+    EXPECT_EQ(d.ItemText(IdcSheetGroundPhi), "30");
+    EXPECT_EQ(d.ItemText(IdcSheetGroundC), "10");
+    EXPECT_EQ(d.ItemText(IdcSheetGroundQ), "250");
+    EXPECT_EQ(d.ItemText(IdcSheetTotalLength), "12.500");
+    EXPECT_EQ(d.ItemText(IdcSheetPileDia), "0");
+    d.PressButton(kIdOk);
+  });
+  EXPECT_EQ(RecordSheetCond.FoundationForm, 2);
+  EXPECT_EQ(RecordSheetCond.GroundGamma, 19);
+  EXPECT_EQ(RecordSheetCond.GroundQ, 250);
+  EXPECT_EQ(observer.modified, 0);
+  // Set conditions open as they are.
+  ClearRecordSheet();
+  RecordSheetCond.UseClass = 1;
+  RecordSheetCond.GroundGamma = 21;
+  RunDialog<CRecordSheetCondDlg>(RunRecordSheetCondCommand, [](CRecordSheetCondDlg& d) {
+    EXPECT_EQ(d.CurrentItem(IdcSheetFoundation), 0);
+    EXPECT_EQ(d.CurrentItem(IdcSheetUse), 1);
+    EXPECT_EQ(d.ItemText(IdcSheetGroundGamma), "21");
+    EXPECT_EQ(d.ItemText(IdcSheetGroundQ), "0");
+    d.PressButton(kIdCancel);
+  });
+  EXPECT_EQ(RecordSheetCond.GroundGamma, 21);
 }
 
 // The minimum-reinforcement copy: refused without results or without the check; with them

@@ -198,8 +198,8 @@ TEST_F(ExchangeFileTest, ImportReadsSectionsAcceptsLfAndSkipsWhatItMustSkip) {
   EXPECT_EQ(AllowStress.SigSaLapM[0], 160.0);
   EXPECT_EQ(WingAllow.Value[WingSigmaSaWind], 180.0);
   EXPECT_NE(MatUnitWeight.Gamma[1], 19.0);  // its lines were skipped
-  // A name with a trailing blank or a ">" is no section; a deselected section is skipped.
-  ASSERT_EQ(Import("b.pzd", Join({"単位体積重量 ", "1", "2", ">単位体積重量", "3", "4", "剛域寸法",
+  // A name with more after it or a ">" is no section; a deselected section is skipped.
+  ASSERT_EQ(Import("b.pzd", Join({"単位体積重量2", "1", "2", ">単位体積重量", "3", "4", "剛域寸法",
                                   "9", "9", "9", "9", "9", "9", "9", "9", "単位体積重量", "19", "24.5"})),
             1);
   EXPECT_EQ(MatUnitWeight.Gamma[1], 19.0);
@@ -450,6 +450,85 @@ TEST_F(ExchangeFileTest, EveryValueIsReadWholeOrTheFileIsRefused) {
   // A whole number written with decimals is that whole number.
   ASSERT_EQ(Import("whole.pzd", Join(cornerBars("16.0"))), 1) << message_;
   EXPECT_EQ(CheckCornerOut[0].BarDia[0], 16);
+}
+
+// A heading is the section name whatever an editor put before the first line or after a name:
+// a UTF-8 byte-order mark, blanks (half-width, full-width, a tab) after it.  Each such file
+// imports as the clean one; formerly the marked or blank-ended heading was skipped in silence
+// and its values left as they were.
+TEST_F(ExchangeFileTest, AByteOrderMarkAndTrailingBlanksAreTheCleanHeading) {
+  const std::vector<std::string> weights{"単位体積重量", "19", "24.5"};
+  const std::vector<std::string> wingBars =
+      std::vector<std::string>{"ｳｨﾝｸﾞ配筋", "背面側 "} + Repeat(8, "-") + std::vector<std::string>{"前面側\t"} +
+      Repeat(8, "-") + std::vector<std::string>{"隅角部短辺側　", "16,250,13,125", "-"};
+  struct Case {
+    const char* what;
+    std::string text;
+  } const cases[] = {
+      {"a byte-order mark", "\xEF\xBB\xBF" + Join(weights + wingBars)},
+      {"a trailing blank", Join(std::vector<std::string>{"単位体積重量 ", "19", "24.5"} + wingBars)},
+      {"trailing blanks and a tab", Join(std::vector<std::string>{"単位体積重量 \t ", "19", "24.5"} + wingBars)},
+      {"a trailing full-width blank", Join(std::vector<std::string>{"単位体積重量　", "19", "24.5"} + wingBars)},
+      {"a mark and a blank, LF ends", "\xEF\xBB\xBF" + Join(std::vector<std::string>{"単位体積重量 "} +
+                                                             std::vector<std::string>{"19", "24.5"} + wingBars, "\n")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MatUnitWeight.Gamma[1] = 18.0;
+    MatUnitWeight.Gamma[3] = 24.0;
+    WingCornerRebarUsed[1] = WingCornerRebar{};
+    ASSERT_EQ(Import("marked.pzd", c.text), 1) << message_;
+    EXPECT_EQ(MatUnitWeight.Gamma[1], 19.0);
+    EXPECT_EQ(MatUnitWeight.Gamma[3], 24.5);
+    EXPECT_EQ(WingCornerRebarUsed[1].CornerBarDia[0], 16);  // the short side feeds the right wings
+    EXPECT_EQ(WingCornerRebarUsed[1].CornerBarPitch[1], 125);
+  }
+  // The new layout: the mark stands before the version line, the first heading follows it.
+  MatUnitWeight.Gamma[1] = 18.0;
+  ASSERT_EQ(Import("marked.p2d", "\xEF\xBB\xBF" + Join(std::vector<std::string>{"Ver 1", "単位体積重量 ", "19", "24.5"})), 1)
+      << message_;
+  EXPECT_EQ(MatUnitWeight.Gamma[1], 19.0);
+}
+
+// A file in which no line is a heading the import knows is refused, saying why, and changes
+// nothing: formerly it reported "終了しました" with nothing imported.  The message tells a file
+// saved as UTF-8 and one with CR-only line ends from others; a file whose known sections are
+// all unchosen is refused too.
+TEST_F(ExchangeFileTest, AFileWithoutAKnownSectionIsRefusedSayingSo) {
+  const std::string cp932 = Join({"単位体積重量", "19", "24.5"});
+  const std::string noSection = "に取り込めるﾃﾞｰﾀの見出しがありません。\n";
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string why;
+  } const cases[] = {
+      {"converted to UTF-8", Cp932ToUtf8(cp932), "文字コードが UTF-8 のファイルです。シフトJIS で保存したファイルを指定してください。"},
+      {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + Cp932ToUtf8(cp932),
+       "文字コードが UTF-8 のファイルです。シフトJIS で保存したファイルを指定してください。"},
+      {"CR-only line ends", Join({"単位体積重量", "19", "24.5"}, "\r"),
+       "行末が CR だけのファイルです。行末を CR LF か LF にしてください。"},
+      {"another file", Join({"[section]", "value=1"}), "Pranto からｴｸｽﾎﾟｰﾄしたﾌｧｲﾙを指定してください。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MatUnitWeight.Gamma[1] = 18.0;
+    const MatUnitWeightRecord weight0 = MatUnitWeight;
+    EXPECT_EQ(Import("none.pzd", c.text), 0);
+    EXPECT_EQ(std::memcmp(&weight0, &MatUnitWeight, sizeof weight0), 0);
+    EXPECT_EQ(message_, "ﾃﾞｰﾀのｲﾝﾎﾟｰﾄができませんでした。　\n" + Path("none.pzd") + noSection + c.why)
+        << Cp932ToUtf8(message_);
+  }
+  // Known sections, none of them chosen.
+  std::fill(std::begin(importItems_), std::end(importItems_), 0);
+  importItems_[6] = 1;
+  EXPECT_EQ(Import("unchosen.pzd", cp932), 0);
+  EXPECT_EQ(MatUnitWeight.Gamma[1], 18.0);
+  EXPECT_EQ(message_, "ﾃﾞｰﾀのｲﾝﾎﾟｰﾄができませんでした。　\n" + Path("unchosen.pzd") + "に選択した取り込みﾃﾞｰﾀがありません。")
+      << Cp932ToUtf8(message_);
+  // The same file with its section chosen imports.
+  importItems_[8] = 1;
+  EXPECT_EQ(Import("unchosen.pzd", cp932), 1) << message_;
+  EXPECT_EQ(MatUnitWeight.Gamma[1], 19.0);
 }
 
 TEST_F(ExchangeFileTest, MissingOrEmptyFilesAreNotImported) {

@@ -3,8 +3,16 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <functional>
+#include <vector>
 
+#include "model/DesignCond.h"
+#include "model/LongData.h"
+#include "model/MaterialRecords.h"
 #include "model/RecordSheet.h"
+#include "model/ResetInput.h"
+#include "model/ResultFlags.h"
+#include "model/SupportRecords.h"
 #include "platform/core/Encoding.h"
 
 using namespace vek;
@@ -55,4 +63,80 @@ TEST(RecordSheet, ClearZeroFillsEveryRecord) {
   EXPECT_TRUE(AllZero(&RecordSheetCond, sizeof RecordSheetCond));
   EXPECT_TRUE(AllZero(&RecordSheetWallDim, sizeof RecordSheetWallDim));
   EXPECT_TRUE(AllZero(&RecordSheetStress, sizeof RecordSheetStress));
+}
+
+// The design conditions of the sheet until the user sets them: what the design data give, as
+// the dialog's reset fills them.  Any field the user set makes the record the user's own.
+TEST(RecordSheet, ConditionsNotSetComeFromTheDesignData) {
+  ResetAllInput(2);
+  ClearRecordSheet();
+  ResultFlags = ResultFlagsRecord{};
+  EXPECT_TRUE(IsRecordSheetCondUnset(RecordSheetCond));
+  // A box on piles with longitudinal results; the bearing capacity entered (choice 1).
+  DesignCond.UnitSystem = UnitsSI;
+  DesignCond.SupportType = 2;
+  ResultFlags.LongitudinalResultsValid = 1;
+  LongData.BlockLength[0] = 14.25;
+  MatUnitWeight.Gamma[1] = 18.9;
+  EarthPressure.Phi = 35.0;
+  DirectFound.Cohesion = 12.5;
+  DirectFound.BearingCheck = 1;
+  DirectFound.Qa = 300.0;
+  RecordSheetCondRecord c = RecordSheetCondInEffect(0.0);
+  EXPECT_EQ(c.FoundationForm, 2);  // 杭＊
+  EXPECT_DOUBLE_EQ(c.TotalLength, 14.25);
+  EXPECT_EQ(c.GroundGamma, 18);  // 18.9 truncated
+  EXPECT_EQ(c.GroundPhi, 35);
+  EXPECT_EQ(c.GroundC, 12);
+  EXPECT_EQ(c.GroundQ, 300);
+  EXPECT_EQ(c.PileDia, 0);
+  EXPECT_EQ(c.UseClass, 0);
+  // Qa of the static formula: that of the calculation, only with valid box results.
+  DirectFound.BearingCheck = 2;
+  EXPECT_EQ(RecordSheetCondInEffect(412.7).GroundQ, 0);
+  ResultFlags.BoxResultsValid = 1;
+  EXPECT_EQ(RecordSheetCondInEffect(412.7).GroundQ, 412);
+  // Without longitudinal results no length; a direct foundation or ground springs is 直接.
+  ResultFlags.LongitudinalResultsValid = 0;
+  for (int support : {0, 1}) {
+    DesignCond.SupportType = support;
+    c = RecordSheetCondInEffect(0.0);
+    EXPECT_EQ(c.FoundationForm, 0);
+    EXPECT_EQ(c.TotalLength, 0.0);
+  }
+  // Conventional units: tf values in the sheet's kN at 9.80665 kN/tf, truncated:
+  // 1.8 tf/m³ = 17.65 kN/m³, 1.2 tf/m² = 11.77 kN/m², Qa 30 tf = 294.2 kN.
+  DesignCond.UnitSystem = UnitsConventional;
+  MatUnitWeight.Gamma[1] = 1.8;
+  DirectFound.Cohesion = 1.2;
+  DirectFound.BearingCheck = 1;
+  DirectFound.Qa = 30.0;
+  c = RecordSheetCondInEffect(0.0);
+  EXPECT_EQ(c.GroundGamma, 17);
+  EXPECT_EQ(c.GroundC, 11);
+  EXPECT_EQ(c.GroundQ, 294);
+  EXPECT_EQ(c.GroundPhi, 35);  // degrees in both
+  // One field the user set, of any kind, makes the record the user's: it is shown as it is.
+  const auto set = std::vector<std::function<void(RecordSheetCondRecord&)>>{
+      [](RecordSheetCondRecord& r) { r.UseClass = 1; },
+      [](RecordSheetCondRecord& r) { r.Skew[1][2] = 5; },
+      [](RecordSheetCondRecord& r) { r.InnerSoil = 0.5; },
+      [](RecordSheetCondRecord& r) { std::strcpy(r.NValue, "30"); },
+      [](RecordSheetCondRecord& r) { r.RebarGrade = 1; },
+  };
+  for (const auto& f : set) {
+    ClearRecordSheet();
+    f(RecordSheetCond);
+    EXPECT_FALSE(IsRecordSheetCondUnset(RecordSheetCond));
+    c = RecordSheetCondInEffect(0.0);
+    EXPECT_EQ(c.GroundGamma, 0);  // not the 17 of the design data
+    EXPECT_EQ(c.UseClass, RecordSheetCond.UseClass);
+    EXPECT_EQ(c.Skew[1][2], RecordSheetCond.Skew[1][2]);
+    EXPECT_EQ(c.InnerSoil, RecordSheetCond.InnerSoil);
+    EXPECT_STREQ(c.NValue, RecordSheetCond.NValue);
+    EXPECT_EQ(c.RebarGrade, RecordSheetCond.RebarGrade);
+  }
+  ResetAllInput(2);
+  ClearRecordSheet();
+  ResultFlags = ResultFlagsRecord{};
 }

@@ -22,6 +22,7 @@
 #include "model/LongData.h"
 #include "model/MaterialRecords.h"
 #include "model/RebarArrange.h"
+#include "model/RecordBounds.h"
 #include "model/RecordSheet.h"
 #include "model/ResultFlags.h"
 #include "model/SupportRecords.h"
@@ -265,21 +266,6 @@ void SerializePartA(ProjectArchive& ar, int v) {
 
 // Wings stored by files of the version: all four from version 11, wings 0 and 1 before.
 int StoredWings(int v) { return v >= 11 ? kWingCount : 2; }
-
-// Covers of the box in mm: finite and within 0 .. 10 m.  The wing defaults convert them to
-// whole millimetres, which a value out of that range cannot be.
-bool CoversInBounds() {
-  const RebarArrangeRecord& ra = RebarArrange;
-  auto ok = [](const double* c, int n) {
-    for (int i = 0; i < n; ++i) {
-      if (!(c[i] >= 0.0 && c[i] <= 10000.0)) return false;
-    }
-    return true;
-  };
-  return ok(&ra.CoverEnd[0][0], 2 * kEndSections) && ok(&ra.CoverSpan[0][0], 2 * kSpanSections) &&
-         ok(&ra.Cover2End[0][0], 2 * kEndSections) &&
-         ok(&ra.Cover2Span[0][0], 2 * kSpanSections) && ok(&ra.CoverHaunch, 1);
-}
 
 // Returns false (loading only) when the covers read so far cannot give wing defaults.
 bool SerializePartB(ProjectArchive& ar, int v) {
@@ -662,8 +648,6 @@ void SerializeDesignCondPrefix(ProjectArchive& ar, int v) {
   }
 }
 
-bool InRange(int x, int lo, int hi) { return x >= lo && x <= hi; }
-
 // The longitudinal analysis reads its foundation from LongData; the design conditions hold the
 // project's choice.  Every open path leaves the two equal, whether the file stored the copy
 // (version 8 and later), derived it (versions 2 to 7) or lacks it (version 1, ".dvc"), so
@@ -671,24 +655,6 @@ bool InRange(int x, int lo, int hi) { return x >= lo && x <= hi; }
 void AlignLongFoundation() {
   if (LongData.Foundation != DesignCond.LongFoundation) LongData.Foundation = DesignCond.LongFoundation;
 }
-
-// The prefix values the rest of the reader indexes by (the cover conversion by the cell count,
-// the wing defaults by the standards).
-bool CheckDesignCondBounds(std::string& item) {
-  const DesignCondRecord& dc = DesignCond;
-  if (!InRange(dc.CellCount, 1, 3)) item = "セル数";
-  else if (!InRange(dc.BodyStandard, 0, kDesignStandardCount - 1)) item = "設計基準";
-  else if (!InRange(dc.WingStandard, 0, kDesignStandardCount - 1)) item = "ウィングの設計基準";
-  else if (!InRange(dc.SupportType, 0, 2)) item = "支持条件";
-  else if (!InRange(dc.UnitSystem, 0, 1)) item = "単位系";
-  else if (!InRange(dc.LongFoundation, 1, 2)) item = "縦方向の基礎形式";
-  else return true;
-  return false;
-}
-
-// A valid member code of an arbitrary dead load: a member group, a corner joint or a moment
-// on a member group.
-bool IsArbMemberCode(int m) { return InRange(m, 0, 5) || InRange(m, 11, 14) || InRange(m, 20, 25); }
 
 std::string FileMessage(std::string_view path, std::string_view reason) {
   std::string m = "「";
@@ -714,41 +680,6 @@ std::string FolderOf(std::string_view path) {
 }
 
 }  // namespace
-
-bool CheckRecordBounds(const OutputSettingsRecord& output, std::string& item) {
-  if (!CheckDesignCondBounds(item)) return false;
-  if (!InRange(SupportSpring.PileCount, 0, kMaxPiles)) { item = "杭本数"; return false; }
-  if (!InRange(optD.TLoadKind, 0, kTLoadKinds - 1)) { item = "Ｔ荷重の種類"; return false; }
-  if (!InRange(LoadCase.CaseCount, 1, kLoadCaseMax)) { item = "荷重ケース数"; return false; }
-  for (int c = 0; c < LoadCase.CaseCount; ++c) {
-    if (!IsNonZero(LoadCase.Factor[c])) { item = "割増し係数"; return false; }
-  }
-  for (const LiveLoadRecord& ll : LiveLoad) {
-    if (!InRange(ll.WheelCount, 0, kWheelRowMax)) { item = "輪荷重数"; return false; }
-  }
-  for (const ArbDeadLoadRecord& arb : ArbDeadLoad) {
-    if (!InRange(arb.Count, 0, kArbDeadLoadMax)) { item = "任意死荷重数"; return false; }
-    for (int j = 0; j < arb.Count; ++j) {
-      if (!IsArbMemberCode(arb.Member[j])) { item = "任意死荷重の作用部材"; return false; }
-      if (!InRange(arb.Direction[j], 0, 5)) { item = "任意死荷重の作用方向"; return false; }
-    }
-  }
-  for (const WingCondRecord& wc : WingCond) {
-    if (!InRange(wc.ArbPosCount, 0, 3)) { item = "任意照査位置数"; return false; }
-  }
-  const LongDataRecord& ld = LongData;
-  if (!InRange(ld.BlockCount, 0, kLongBlockMax)) { item = "ブロック数"; return false; }
-  if (!InRange(ld.CoverPointCount, 0, kLongCoverPointMax)) { item = "土被りデータ数"; return false; }
-  if (!InRange(ld.PileCount, 0, kLongPileMax)) { item = "杭本数（縦方向）"; return false; }
-  if (!InRange(ld.ArbLoadCount, 0, kLongArbLoadMax)) { item = "任意荷重数"; return false; }
-  for (int count : ld.BarCount[0]) {
-    if (!InRange(count, 0, kLongBarCountMax)) { item = "鉄筋本数（縦方向）"; return false; }
-  }
-  if (!InRange(WingLiveLoad.VehicleCount, 0, kWingVehicleCountMax)) { item = "横断方向併列台数"; return false; }
-  if (!InRange(output.PrintKind, 0, 8)) { item = "印刷の種類"; return false; }
-  if (!CoversInBounds()) { item = "かぶり"; return false; }
-  return true;
-}
 
 std::string WriteProjectBytes(const OutputSettingsRecord& output) {
   std::string bytes;
@@ -915,6 +846,13 @@ ProjectFileResult SaveProject(std::string_view path, const OutputSettingsRecord&
     result.Message = FileMessage(path, reason);
     return result;
   };
+  // What the reader would refuse is not written: a saved project always opens again.
+  if (std::string item; !CheckRecordBounds(output, item)) {
+    result.Status = ProjectFileStatus::ValueOutOfRange;
+    result.Message = FileMessage(path, RecordBoundsText(item) + "保存できませんでした。" +
+                                           "入力画面で値を確認してください。保存先のファイルは変更されていません。");
+    return result;
+  }
   // Written beside the target, synced and renamed over it: the old project stays whole until
   // the new one is complete on disk.  A file the user made read-only is not replaced behind
   // the user's back.

@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "model/DocumentCore.h"
+#include "model/RecordBounds.h"
 #include "app/file/ProjectReset.h"
 
 namespace vek {
@@ -69,6 +70,9 @@ bool IsLegacyProjectPath(std::string_view path);
 ProjectFileResult OpenProject(std::string_view path, const ResetSettings& settings,
                               OutputSettingsRecord& output);
 
+// Records that break a bound of CheckRecordBounds (model/RecordBounds.h), which OpenProject
+// would refuse, are never saved: SaveProject then returns ValueOutOfRange, leaves the file
+// untouched and its Message names the field.
 // Saves every record and output to path (CP932) in format version 29 through WriteFileSafely
 // (platform/core/SafeFiles.h): a failed save (a full disk, a read-only file or folder, a kill
 // midway) leaves any existing file untouched and Message names the cause; a path that is a
@@ -95,12 +99,5 @@ ProjectFileStatus ReadProjectBytes(std::string_view data, int allowedUnitSystems
 // the file and, where the value belongs to a field of the box input, the field; empty when
 // every value read is a number.  nonFiniteRead is the count ReadProjectBytes gave.
 std::string NonFiniteNotice(std::string_view path, int nonFiniteRead);
-
-// Checks every count, index and code of the records that other code indexes by: cell count,
-// standards, support type, unit system, foundation, pile, load-case, wheel, load and position
-// counts, the factors of the load cases in use, the arbitrary-load codes, the counts of the
-// longitudinal record and the covers (finite, 0 to 10000 mm).  Returns true when all lie in bounds; otherwise false with the
-// Japanese name of the first offending item in item.
-bool CheckRecordBounds(const OutputSettingsRecord& output, std::string& item);
 
 }  // namespace vek

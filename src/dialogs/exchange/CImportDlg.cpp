@@ -6,6 +6,7 @@
 #include "exchange/ExchangeFile.h"
 #include "exchange/ImportPreparation.h"
 #include "model/DocumentCore.h"
+#include "model/RecordBounds.h"
 #include "model/ResultFlags.h"
 #include "platform/gui/FileDialogs.h"
 #include "platform/gui/MessageBox.h"
@@ -146,6 +147,12 @@ void CImportDlg::OnOK() {
     return;
   }
   if (nexco) SetUpImportedLoadCases();
+  // The project the import gives must save and open again, load cases included.
+  if (std::string item; !CheckRecordBounds(item)) {
+    before.Restore();
+    ShowMessageBox("ｲﾝﾎﾟｰﾄできませんでした　\n\n" + RecordBoundsText(item), kCaption, kBoxOk | kBoxIconWarning, this);
+    return;
+  }
   // The imported data change the box, the wing walls and the block length: no result of the
   // old data stays valid.
   if (doc_) {

@@ -9,14 +9,11 @@
 
 #include "calc/design/BearingCheck.h"
 #include "model/DocumentCore.h"
-#include "model/LongData.h"
-#include "model/MaterialRecords.h"
 #include "model/ModelQueries.h"
 #include "model/ResultFlags.h"
 #include "platform/core/NumberText.h"
 #include "platform/gui/MessageBox.h"
 #include "model/StringTable.h"
-#include "model/SupportRecords.h"
 #include "platform/core/Encoding.h"
 #include "ui/CellGridController.h"
 #include "ui/CellGridLayout.h"
@@ -430,16 +427,7 @@ int CRecordSheetCondDlg::ValidateInput() {
 }
 
 void CRecordSheetCondDlg::OnReset() {
-  m_data = RecordSheetCondRecord{};
-  if (ResultFlags.LongitudinalResultsValid == 1) m_data.TotalLength = LongData.BlockLength[0];
-  m_data.FoundationForm = GetSupportType() == 2 ? 2 : 0;
-  m_data.GroundGamma = static_cast<int>(MatUnitWeight.Gamma[1]);
-  m_data.GroundPhi = static_cast<int>(EarthPressure.Phi);
-  m_data.GroundC = static_cast<int>(DirectFound.Cohesion);
-  if (DirectFound.BearingCheck == 1)
-    m_data.GroundQ = static_cast<int>(DirectFound.Qa);
-  else if (DirectFound.BearingCheck == 2 && ResultFlags.BoxResultsValid == 1)
-    m_data.GroundQ = static_cast<int>(BearingResult[0][0].AllowableBearing);
+  m_data = RecordSheetCondFromProject(BearingResult[0][0].AllowableBearing);
   ShowValues();
 }
 
@@ -672,7 +660,12 @@ int RunRecordSheetGeneralCommand(const BoxDialogHost& host) {
 
 int RunRecordSheetCondCommand(const BoxDialogHost& host) {
   CRecordSheetCondDlg dlg(host);
-  return RunSheetDialog(dlg, RecordSheetCond);
+  // Conditions the user has not set yet open as the design data give them, as the sheet
+  // prints them.
+  dlg.m_data = RecordSheetCondInEffect(BearingResult[0][0].AllowableBearing);
+  const int result = dlg.RunModal();
+  if (result == kIdOk) RecordSheetCond = dlg.m_data;
+  return result;
 }
 
 int RunRecordSheetWallDimCommand(const BoxDialogHost& host) {

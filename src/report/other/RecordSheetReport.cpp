@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/design/BearingCheck.h"
 #include "calc/design/ShearCheck.h"
 #include "calc/wing/WingResults.h"
 #include "model/DesignCond.h"
@@ -139,7 +140,8 @@ void SetConditionRules(CRleafFile& W) {
 }
 
 void SetConditionValues(CRleafFile& W) {
-  const RecordSheetCondRecord& c = RecordSheetCond;
+  // Until the user sets the sheet's conditions, those the design data give.
+  const RecordSheetCondRecord c = RecordSheetCondInEffect(BearingResult[0][0].AllowableBearing);
   switch (c.UseClass) {
     case 0: W.SetCell(5, 0, "  道路  ・ " + Struck("水路") + " ・ " + Struck("その他"), AlignLeft, 6); break;
     case 1: W.SetCell(5, 0, " " + Struck("道路") + " ・  水路  ・ " + Struck("その他"), AlignLeft, 6); break;
@@ -189,14 +191,19 @@ void SetConditionValues(CRleafFile& W) {
     case 2: W.SetCell(5, 12, Struck("直接") + "・" + Struck("置換") + "・ 杭＊ ", AlignCenter); break;
     default: break;
   }
-  W.SetCell(8, 12, User(c.PileType) + Text(" φ %d", c.PileDia), AlignCenter);
+  // A pile diameter of 0 is one not given: a dash, as for the cohesion, not a pile of φ 0.
+  W.SetCell(8, 12, User(c.PileType) + (c.PileDia == 0 ? std::string(" φ ―") : Text(" φ %d", c.PileDia)),
+            AlignCenter);
   W.SetCell(5, 13, User(c.SoilType), AlignCenter);
   W.SetCell(8, 13, "Ｎ＝ " + User(c.NValue), AlignCenter);
   W.SetCell(5, 14, Text("　γ＝ %d kN/m@^{3}", c.GroundGamma), AlignCenter);
   W.SetCell(8, 14, Text("φ＝ %d °", c.GroundPhi), AlignCenter);
   W.SetCell(5, 15, c.GroundC == 0 ? std::string("Ｃ＝ ― kN/m@^{2}") : Text("Ｃ＝ %d kN/m@^{2}", c.GroundC),
             AlignCenter);
-  W.SetCell(8, 15, Text("Ｑ＝ %d kN/m@^{2}", c.GroundQ), AlignCenter);
+  // No ground bears at 0: an allowable bearing of 0 is one not given (a pile foundation, no
+  // bearing check), a dash as for the cohesion.
+  W.SetCell(8, 15, c.GroundQ == 0 ? std::string("Ｑ＝ ― kN/m@^{2}") : Text("Ｑ＝ %d kN/m@^{2}", c.GroundQ),
+            AlignCenter);
   W.SetCell(5, 16,
             Conventional() ? Text("　設計基準強度　σck＝ %.0lf kgf/cm@^{2}", AllowStress.Sck)
                            : Text("　設計基準強度　σck＝ %.0lf N/mm@^{2}", AllowStress.Sck),

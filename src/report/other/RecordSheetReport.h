@@ -4,7 +4,8 @@
 // the root of each wing wall.  WriteRecordSheet (ReportDispatch.h) writes the page line and
 // calls the sections in order; the sections read the record-sheet records, the design input
 // and the stored check results, and compute nothing but the choice of the governing record of
-// each position.
+// each position.  Design conditions the user has not set are those the design data give
+// (RecordSheetCondInEffect, model/RecordSheet.h), as the conditions dialog opens with them.
 //
 // Units: the values taken from the design data are printed with the unit texts of the
 // project's unit system (kN, kN･m, N/mm² or tf, tf･m, kgf/cm²); the record-sheet records

@@ -12,6 +12,7 @@
 #include "calc/wing/WingResults.h"
 #include "model/CheckMethod.h"
 #include "model/DesignCond.h"
+#include "model/LongData.h"
 #include "model/MaterialRecords.h"
 #include "model/RebarArrange.h"
 #include "model/RecordSheet.h"
@@ -188,6 +189,53 @@ TEST_F(RecordSheetReportTest, ConditionTexts) {
   Written w;
   Write(w, 2);
   EXPECT_EQ(w.file.writer.GetCell(5, 15).Text, "Ｃ＝ 25 kN/m@^{2}");
+}
+
+// A box on six piles whose sheet conditions were never set (the dialog never opened): sheet 1
+// prints what the project says, as the dialog's reset takes it (杭＊ chosen and the other
+// forms struck, the ground's γ, φ, c and allowable bearing, the block length), not a direct
+// foundation with zero ground values; a pile diameter or a bearing capacity not given (0)
+// prints a dash, not "φ 0" or "Ｑ＝ 0".
+// Once the user sets the conditions, the sheet prints them.
+TEST_F(RecordSheetReportTest, ConditionsNeverSetPrintWhatTheProjectSays) {
+  DesignCond.SupportType = 2;
+  SupportSpring.PileCount = 6;
+  ResultFlags.LongitudinalResultsValid = 1;
+  LongData.BlockLength[0] = 12.0;
+  MatUnitWeight.Gamma[1] = 19.0;
+  EarthPressure.Phi = 30.0;
+  DirectFound.Cohesion = 10.0;
+  DirectFound.BearingCheck = 1;
+  DirectFound.Qa = 250.0;
+  const std::string pile = "{@StrikeOut=single; 直接 }・{@StrikeOut=single; 置換 }・ 杭＊ ";
+  {
+    Written w;
+    Write(w, 2);
+    const CRleafFile& W = w.file.writer;
+    EXPECT_EQ(W.GetCell(5, 12).Text, pile);
+    EXPECT_EQ(W.GetCell(8, 12).Text, " φ ―");
+    EXPECT_EQ(W.GetCell(5, 14).Text, "　γ＝ 19 kN/m@^{3}");
+    EXPECT_EQ(W.GetCell(8, 14).Text, "φ＝ 30 °");
+    EXPECT_EQ(W.GetCell(5, 15).Text, "Ｃ＝ 10 kN/m@^{2}");
+    EXPECT_EQ(W.GetCell(8, 15).Text, "Ｑ＝ 250 kN/m@^{2}");
+    EXPECT_EQ(W.GetCell(5, 7).Text, "Ｌ＝ 12.000 m");
+  }
+  const std::string s = Sheet();
+  EXPECT_TRUE(Has(s, pile));
+  EXPECT_FALSE(Has(s, " 直接 ・"));
+  EXPECT_FALSE(Has(s, "φ 0"));
+  EXPECT_TRUE(IsRecordSheetCondUnset(RecordSheetCond));  // writing the sheet stores nothing
+  // The user's own conditions print as set, a pile diameter among them.
+  RecordSheetCond.FoundationForm = 1;
+  RecordSheetCond.PileDia = 600;
+  std::strcpy(RecordSheetCond.PileType, "PHC");
+  Written w;
+  Write(w, 2);
+  const CRleafFile& W = w.file.writer;
+  EXPECT_EQ(W.GetCell(5, 12).Text, "{@StrikeOut=single; 直接 }・ 置換 ・{@StrikeOut=single; 杭＊ }");
+  EXPECT_EQ(W.GetCell(8, 12).Text, "PHC φ 600");
+  EXPECT_EQ(W.GetCell(5, 14).Text, "　γ＝ 0 kN/m@^{3}");
+  EXPECT_EQ(W.GetCell(8, 15).Text, "Ｑ＝ ― kN/m@^{2}");  // no bearing given: a dash, not 0
 }
 
 // The governing record of a position and its face: the one nearest its allowables (or furthest
