@@ -21,6 +21,7 @@
 #include "model/Numeric.h"
 #include "model/RebarArrange.h"
 #include "model/RebarTable.h"
+#include "model/ResultPredicates.h"
 #include "model/SectionVocabulary.h"
 #include "platform/core/Encoding.h"
 #include "platform/gui/Application.h"
