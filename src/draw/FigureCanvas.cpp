@@ -424,6 +424,10 @@ Point CFigureCanvas::DrawDimension(DeviceContext& dc, int flags, int lineOffset,
   CLabelSegment segment(p1.x, p1.y, p4.x, p4.y, g, vertical);
   int outside = geometry.GetLength() < w && outsideAllowed != 0 ? 1 : 0;
   Point leader[2] = {};  // the line a text at an end stands on, noted after the text
+  // Where the text's own spot is taken, it goes beyond the line's end first, or, for a text
+  // the outside rule hangs from the end (0x802), beyond its start: on along its own way, away
+  // from what the rule keeps it from (a haunch's wall).
+  int preferEnd = +1;
 
   switch (flags & 0xF00) {
     case 0x000:
@@ -432,9 +436,9 @@ Point CFigureCanvas::DrawDimension(DeviceContext& dc, int flags, int lineOffset,
         const bool endSide = orientation == 0x0000 || orientation == 0x4000;
         if (flags & 0x100000) {
           if (startSide) flags |= 0x104;
-          if (endSide) flags |= 0x802;
+          if (endSide) flags |= 0x802, preferEnd = -1;
         } else if (flags & 0x200000) {
-          if (startSide) flags |= 0x802;
+          if (startSide) flags |= 0x802, preferEnd = -1;
           if (endSide) flags |= 0x104;
         }
       }
@@ -463,7 +467,7 @@ Point CFigureCanvas::DrawDimension(DeviceContext& dc, int flags, int lineOffset,
   dc.Line(p1, p4);
   FigurePoint box = segment.PlaceLabel(w, h, flags);
   if (outsideAllowed != 0)
-    box = PlaceDimensionText(dc, {text, p1, p4, w, h, flags, vertical}, +1, TextOrder::Single);
+    box = PlaceDimensionText(dc, {text, p1, p4, w, h, flags, vertical}, preferEnd, TextOrder::Single);
   else
     texts_.push_back(BoxAt(box, w, h, vertical));
   NoteLine(p1, p4);

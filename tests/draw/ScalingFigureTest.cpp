@@ -279,9 +279,9 @@ TEST_F(ScalingFigureTest, SlabThicknessesStandWithinTheirIntervals) {
   }
 }
 
-// The haunch legs of the scaling figure with approach slabs, at the window's size, where the
-// legs are a few pixels long: each leg's text stands inside its cell, clear of the cell's
-// lines (not touching a wall), by its own haunch, not down at mid-height.
+// The haunch legs of the scaling figure, with approach slabs and without, at the window's
+// size, where the legs are a few pixels long: each leg's text stands inside its cell, clear of
+// the cell's lines (neither on nor touching a wall), by its own haunch, not down at mid-height.
 TEST_F(ScalingFigureTest, HaunchTextsStandByTheirHaunchesClearOfTheWalls) {
   const struct {
     int cells;
@@ -290,12 +290,13 @@ TEST_F(ScalingFigureTest, HaunchTextsStandByTheirHaunchesClearOfTheWalls) {
       {1, {0.45, 2.5, 0.55, 3.0, 0, 0, 0.45, 0.45, 0, 0, 0.15, 0.15, 0.15, 0.15, 0, 0, 0, 0}},
       {2, {0.4, 2.5, 0.5, 3.0, 3.0, 0, 0.4, 0.4, 0.3, 0, 0.15, 0.15, 0.15, 0.15, 0.15, 0.15, 0.15, 0.15}},
   };
-  const double approach[10] = {5.0, 0.4, 0.4, 0.3, 0.2, 5.0, 0.4, 0.4, 0.3, 0.2};
+  const double slabs[10] = {5.0, 0.4, 0.4, 0.3, 0.2, 5.0, 0.4, 0.4, 0.3, 0.2};
   for (const auto& c : cases) {
     DesignCond.CellCount = c.cells;
+    for (const double* approach : {static_cast<const double*>(slabs), static_cast<const double*>(nullptr)})
     for (const Rect& area : {Rect{0, 0, 615, 335}, Rect{0, 0, 800, 420}}) {
-      SCOPED_TRACE(std::to_string(c.cells) + " cells in " + std::to_string(area.right) + " x " +
-                   std::to_string(area.bottom));
+      SCOPED_TRACE(std::to_string(c.cells) + " cells" + (approach ? " with slabs" : "") + " in " +
+                   std::to_string(area.right) + " x " + std::to_string(area.bottom));
       RecordingDC dc;
       DrawScalingFigure(dc, area.left, area.top, area.right, area.bottom, c.dims.data(), approach, 0, 0, 1);
       const CBoxApproachFigure f = LaidOutFigure(area, c.dims.data(), approach, c.cells);
