@@ -23,6 +23,7 @@
 #include "model/RebarTable.h"
 #include "model/ResultPredicates.h"
 #include "model/SectionVocabulary.h"
+#include "model/SupportRecords.h"
 #include "platform/core/Encoding.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/QtBridge.h"
@@ -393,6 +394,29 @@ TEST_F(UsedRebarDlgTest, NeighboursAndLayout) {
   }
   DesignCond.SupportType = 1;
   RunDialog<CUsedRebarDlg>(RunUsedRebarCornerCommand, [&](CUsedRebarDlg& d) { EXPECT_FALSE(d.IsItemEnabled(IdcUsedPrev)); });
+
+  // A design no bars make pass (a cell 3.0 m wide with 0.25 m members under 10 m of fill):
+  // its failing faces red, those whose bars cover their required area too.
+  Calculate(1, 0);
+  for (int k : {0, 2, 6, 7}) DimBox.Dim[k] = 0.25;
+  DimBox.Dim[1] = 2.5;
+  DimBox.Dim[3] = 3.0;
+  UpdateAxisSpans(DimBox, 1);
+  EarthPressure.FillThick = 10.0;
+  EarthPressure.CoverDepth = EarthPressure.PavementThick + EarthPressure.FillThick;
+  ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk);
+  ResultFlags.BoxResultsValid = 1;
+  ResultFlags.StressCheckPending = 0;
+  RunDialog<CUsedRebarDlg>(RunUsedRebarCornerCommand, [&](CUsedRebarDlg& d) {
+    int red = 0;
+    for (int i = 0; i < d.PositionCount(); ++i)
+      for (int col : {2, 5}) red += d.Grid().Model().GetCellTextColor(col, 5 + 2 * i) == GridRgb(255, 0, 0);
+    EXPECT_GT(red, 0);
+    for (const std::string& fault : CheckDialogLayout(d)) ADD_FAILURE() << "short design: " << fault;
+    if (!dir.empty()) {
+      EXPECT_TRUE(d.Widget()->grab().save(QString::fromStdString(dir + "/used-rebar-corner-section-short.png")));
+    }
+  });
 }
 
 // The window title names the sections shown: corners or spans.
