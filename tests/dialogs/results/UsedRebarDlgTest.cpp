@@ -152,9 +152,9 @@ TEST_F(UsedRebarDlgTest, EveryPositionShowsItsRecords) {
 TEST_F(UsedRebarDlgTest, AFaceThatFailsItsCheckIsRedThoughItsAreaCovers) {
   const GridColor red = GridRgb(255, 0, 0), blue = GridRgb(0, 0, 255);
   for (int mode : {0, 1}) {
+    Calculate(1, 0);
     for (int pending : {0, 1}) {
       SCOPED_TRACE("mode " + std::to_string(mode) + " pending " + std::to_string(pending));
-      Calculate(1, 0);
       ResultFlags.StressCheckPending = pending;
       // The first face with bars (inner faces first: an inner choice changes only its own
       // position): its area covers a required area 1 cm^2 below it, yet it fails its check.
@@ -174,6 +174,7 @@ TEST_F(UsedRebarDlgTest, AFaceThatFailsItsCheckIsRedThoughItsAreaCovers) {
         rec->Status |= kStatusNoArrangement;
       else
         rec->SteelStress = rec->AllowSteelStress + 0.1;
+      ASSERT_EQ(IsBendFaceNg(*rec), 1);
       const int row = 4 + 2 * i, barCol = face == 0 ? 3 : 6, areaCol = face == 0 ? 2 : 5;
       boxes->Clear();
       RunDialog<CUsedRebarDlg>(mode == 0 ? RunUsedRebarCornerCommand : RunUsedRebarSpanCommand, [&](CUsedRebarDlg& d) {
