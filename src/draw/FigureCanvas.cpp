@@ -219,6 +219,7 @@ FigurePoint CFigureCanvas::PlaceDimensionText(DeviceContext& dc, const PendingTe
     switch (order) {
       case TextOrder::InsideChain: return c.extend != 0;
       case TextOrder::ChainEnd:
+      case TextOrder::ChainEndWithin:
       case TextOrder::ChainEndOutside: return c.extend == -first;
       default: return false;
     }
@@ -234,21 +235,31 @@ FigurePoint CFigureCanvas::PlaceDimensionText(DeviceContext& dc, const PendingTe
     at.y += oy * c.rows * step;
     return at;
   };
-  // The first spot clear with room along the text, else the first merely clear (touching a
-  // line), first among the spots over the text's own interval or beyond the chain's ends,
-  // then among those over a neighbour's interval; else the first clear of every text other
-  // than the own spot (a line through a text reads better than two texts over each other);
-  // else the own spot.
+  // The spots in tiers: over the text's own interval or beyond the chain's ends, then over a
+  // neighbour's interval.  A vertical chain's end text no longer than its interval
+  // (ChainEndWithin) stays level with its interval (its own spot, the other side of the line,
+  // rows further out), touching the interval's extension lines if it must, before it goes
+  // beyond the chain's end.
+  const bool within = order == TextOrder::ChainEndWithin;
+  auto tier = [&](const Candidate& c) {
+    if (overNeighbour(c)) return within ? 2 : 1;
+    return within && c.extend != 0 ? 1 : 0;
+  };
+  const int tiers = within ? 3 : 2;
+  // Tier by tier, the first spot clear with room along the text, else the first merely clear
+  // (touching a line); else the first clear of every text other than the own spot (a line
+  // through a text reads better than two texts over each other); else the own spot.
   FigurePoint chosen = place(own);
   int extend = 0;
   bool found = false;
-  for (int pass = 0; pass < 5 && !found; ++pass) {
+  const int last = 2 * tiers;
+  for (int pass = 0; pass <= last && !found; ++pass) {
     for (const Candidate& c : candidates) {
       const bool isOwn = c.extend == 0 && c.rows == 0 && c.flags == t.flags;
-      if (pass == 4 ? isOwn : (pass >= 2) != overNeighbour(c)) continue;
+      if (pass == last ? isOwn : tier(c) != pass / 2) continue;
       const FigurePoint at = place(c);
       const NotedBox box = BoxAt(at, t.w, t.h, t.vertical);
-      const bool clear = pass == 4 ? IsClearOfTexts(box) : pass % 2 == 0 ? IsClearWithRoomAlong(box) : IsClear(box);
+      const bool clear = pass == last ? IsClearOfTexts(box) : pass % 2 == 0 ? IsClearWithRoomAlong(box) : IsClear(box);
       if (!clear) continue;
       chosen = at;
       extend = c.extend;
@@ -413,6 +424,10 @@ Point CFigureCanvas::DrawDimension(DeviceContext& dc, int flags, int lineOffset,
   CLabelSegment segment(p1.x, p1.y, p4.x, p4.y, g, vertical);
   int outside = geometry.GetLength() < w && outsideAllowed != 0 ? 1 : 0;
   Point leader[2] = {};  // the line a text at an end stands on, noted after the text
+  // Where the text's own spot is taken, it goes beyond the line's end first, or, for a text
+  // the outside rule hangs from the end (0x802), beyond its start: on along its own way, away
+  // from what the rule keeps it from (a haunch's wall).
+  int preferEnd = +1;
 
   switch (flags & 0xF00) {
     case 0x000:
@@ -421,9 +436,9 @@ Point CFigureCanvas::DrawDimension(DeviceContext& dc, int flags, int lineOffset,
         const bool endSide = orientation == 0x0000 || orientation == 0x4000;
         if (flags & 0x100000) {
           if (startSide) flags |= 0x104;
-          if (endSide) flags |= 0x802;
+          if (endSide) flags |= 0x802, preferEnd = -1;
         } else if (flags & 0x200000) {
-          if (startSide) flags |= 0x802;
+          if (startSide) flags |= 0x802, preferEnd = -1;
           if (endSide) flags |= 0x104;
         }
       }
@@ -452,7 +467,7 @@ Point CFigureCanvas::DrawDimension(DeviceContext& dc, int flags, int lineOffset,
   dc.Line(p1, p4);
   FigurePoint box = segment.PlaceLabel(w, h, flags);
   if (outsideAllowed != 0)
-    box = PlaceDimensionText(dc, {text, p1, p4, w, h, flags, vertical}, +1, TextOrder::Single);
+    box = PlaceDimensionText(dc, {text, p1, p4, w, h, flags, vertical}, preferEnd, TextOrder::Single);
   else
     texts_.push_back(BoxAt(box, w, h, vertical));
   NoteLine(p1, p4);
@@ -506,6 +521,14 @@ Point CFigureCanvas::DrawDimensionChain(DeviceContext& dc, int flags, int lineOf
   auto fits = [g](const PendingText& t) {
     return t.w <= std::max(std::abs(t.p4.x - t.p1.x), std::abs(t.p4.y - t.p1.y)) + g / 2;
   };
+  // A text of a vertical chain (the thicknesses beside a box) that stands within its
+  // interval, between its extension lines, stays level with it: beyond the chain's lower end
+  // lie the width chains below the figure, beyond its upper end what stands above it, and a
+  // text there reads as theirs.  A horizontal chain's end text set beyond its end stays on the
+  // chain's own line, which runs on under it.
+  auto within = [](const PendingText& t) {
+    return t.vertical && t.w <= std::max(std::abs(t.p4.x - t.p1.x), std::abs(t.p4.y - t.p1.y));
+  };
   // +1 where beyond the line's end (right of a horizontal line, above a vertical one) lies
   // away from the neighbouring interval.
   auto outward = [](const PendingText& t, const PendingText& neighbour) {
@@ -527,10 +550,11 @@ Point CFigureCanvas::DrawDimensionChain(DeviceContext& dc, int flags, int lineOf
       const bool atEnd = n > 1 && (i == 0 || i == n - 1);
       if (done[i] || atEnd != ends) continue;
       const int preferEnd = atEnd ? outward(pending_[i], pending_[i == 0 ? 1 : n - 2]) : +1;
-      const TextOrder order = n < 2           ? TextOrder::Single
-                              : !atEnd          ? TextOrder::InsideChain
-                              : fits(pending_[i]) ? TextOrder::ChainEnd
-                                                  : TextOrder::ChainEndOutside;
+      const TextOrder order = n < 2                 ? TextOrder::Single
+                              : !atEnd                ? TextOrder::InsideChain
+                              : within(pending_[i])   ? TextOrder::ChainEndWithin
+                              : fits(pending_[i])     ? TextOrder::ChainEnd
+                                                      : TextOrder::ChainEndOutside;
       at[i] = PlaceDimensionText(dc, pending_[i], preferEnd, order);
       done[i] = true;
     }

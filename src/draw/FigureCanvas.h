@@ -103,9 +103,11 @@ class CFigureCanvas {
   // none is clear, the first of them clear of every text, else its own spot.  A chain places
   // its texts once all its lines are drawn: first those that fit their interval and whose own
   // spot is clear; a text longer than its interval at an end of the chain tries outside the
-  // chain, away from its neighbour, first; one inside the chain stays level with its own
-  // interval (the other side of the line, rows further out) before it tries the ends, which
-  // lie over its neighbours' intervals.
+  // chain, away from its neighbour, first; one of a vertical chain no longer than its
+  // interval at an end stays level with it (its own spot, the other side, rows further out),
+  // touching the interval's extension lines if it must, before it goes beyond the chain's end;
+  // one inside the chain stays level with its own interval (the other side of the line, rows
+  // further out) before it tries the ends, which lie over its neighbours' intervals.
   void NoteLine(Point a, Point b);
   // Dimension texts and labels at clear spots stay inside r, the area the figure is painted
   // in: a spot reaching out of it is not clear (the edge would cut its text).
@@ -160,9 +162,10 @@ class CFigureCanvas {
   // IsClear of the box grown by the room.
   bool IsClearWithRoom(NotedBox box, LabelRoom room) const;
   // Where a dimension text stands, for the order of the spots it tries (see NoteLine): a
-  // dimension of its own (or the first pass of a chain); at an end of a chain, fitting its
-  // interval or longer than it (outside the chain first); inside a chain.
-  enum class TextOrder { Single, ChainEnd, ChainEndOutside, InsideChain };
+  // dimension of its own (or the first pass of a chain); at an end of a chain, in a vertical
+  // chain no longer than its interval (level with it first), fitting its interval (reaching a
+  // little past its ends) or longer than it (outside the chain first); inside a chain.
+  enum class TextOrder { Single, ChainEndWithin, ChainEnd, ChainEndOutside, InsideChain };
   // Where a dimension text goes; draws the line run on under it when needed and notes its
   // box.  preferEnd: +1 beyond the end first, -1 beyond the start first.
   FigurePoint PlaceDimensionText(DeviceContext& dc, const PendingText& t, int preferEnd, TextOrder order);

@@ -78,7 +78,7 @@ struct Painter {
     Single(0x1010, overall, X(1), Mm(width), bottomLeft, bottomRight);
   }
 
-  // A haunch type with both legs: the leg along the wall and the leg along the slab.
+  // A haunch type with both legs: the leg along the slab and the leg along the wall.
   void Haunches() {
     const BackgroundMode old = dc.SetBackgroundMode(BackgroundMode::Transparent);
     const int cells = figure.GetCellCount();
@@ -90,13 +90,23 @@ struct Painter {
         {14, 15, 1, 0, 1, 0x104020, 0x101020},
         {16, 17, cells - 2, 4, 5, 0x102010, 0x100010},
     };
-    for (int h = 0; h < 4; ++h) {
+    // The haunches at the top slab first, then those at the bottom slab.
+    for (int h : {0, 2, 1, 3}) {
       const Haunch& k = haunches[h];
       if (h >= 2 && cells < 2) continue;
       if (NonZeroPairState(d[k.wallLeg], d[k.slabLeg]) != 1) continue;
       const Point a = figure.GetCavityPoint(8 * k.cell + k.a), b = figure.GetCavityPoint(8 * k.cell + k.b);
-      Single(k.wallFlags, X(4), X(1), Mm(d[k.wallLeg]), a, b);
+      // The leg along the slab first: a text too long for its leg stands beside the haunch,
+      // away from the wall.  Then the leg along the wall, its line clear beyond that text, so
+      // that its own text finds room by the haunch too instead of down the wall.
+      const std::size_t before = canvas.PlacedTextCount();
       Single(k.slabFlags, Y(4), Y(1), Mm(d[k.slabLeg]), a, b);
+      const Rect slabText = canvas.PlacedTextsSince(before);
+      const bool wallLeft = (k.wallFlags & 0xF000) == 0x4000;  // the leg's line right of the haunch
+      const int g = canvas.Fonts().GetHalfHeight(0);
+      const int reach = wallLeft ? slabText.right - std::max(a.x, b.x) : std::min(a.x, b.x) - slabText.left;
+      const int offset = std::clamp(reach + g, X(4), X(4) + slabText.Width() + 2 * g);
+      Single(k.wallFlags, offset, X(1), Mm(d[k.wallLeg]), a, b);
     }
     dc.SetBackgroundMode(old);
   }

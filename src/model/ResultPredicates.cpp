@@ -9,6 +9,7 @@
 #include "model/LongData.h"
 #include "model/MaterialRecords.h"
 #include "model/ModelQueries.h"
+#include "model/Numeric.h"
 #include "model/RebarTable.h"
 #include "model/SectionVocabulary.h"
 #include "model/Tolerance.h"
@@ -33,13 +34,6 @@ bool SecondEarthCaseCounts() {
 }
 
 
-// A stress above its allowable, or stresses the bending check could not compute (missing
-// tension bars included).
-bool StressNg(const CheckSection& r) {
-  return r.ConcreteStress > r.AllowConcreteStress || r.SteelStress > r.AllowSteelStress ||
-         IsStressNotComputable(r) != 0 || HasNoArrangement(r) != 0;
-}
-
 bool HasBars(const CheckSection& r) { return r.BarDia[0] != 0 || r.BarDia[1] != 0; }
 
 template <int N>
@@ -62,9 +56,21 @@ int HasNoTensionBars(const CheckSection& r) { return (r.Status & kStatusNoTensio
 
 int HasNoArrangement(const CheckSection& r) { return (r.Status & kStatusNoArrangement) != 0 ? 1 : 0; }
 
+int IsBendFaceNg(const CheckSection& r) {
+  return r.ConcreteStress > r.AllowConcreteStress || r.SteelStress > r.AllowSteelStress ||
+                 IsStressNotComputable(r) != 0 || HasNoArrangement(r) != 0
+             ? 1
+             : 0;
+}
+
+int IsUsedAreaShort(double required, double used, const CheckSection* checked) {
+  if (CompareTol(RoundTo(required, 2), RoundTo(used, 2)) >= 1) return 1;
+  return checked != nullptr && IsBendFaceNg(*checked) ? 1 : 0;
+}
+
 int IsSectionInsufficient(const CheckSection& r) {
   if (HasNoArrangement(r)) return 1;
-  return (r.Status & kStatusNeedsCompressionBars) != 0 && StressNg(r) ? 1 : 0;
+  return (r.Status & kStatusNeedsCompressionBars) != 0 && IsBendFaceNg(r) ? 1 : 0;
 }
 
 const char* StressNotComputableText(const CheckSection& r) {
@@ -170,11 +176,11 @@ int HasBendStressNg() {
     const int p = BendPosAt(i);
     if (p >= kExtraPositionFirst) {
       const int x = p - kExtraPositionFirst;
-      if (x < kExtraPositions && StressNg(CheckExtra[x])) return 1;
+      if (x < kExtraPositions && IsBendFaceNg(CheckExtra[x])) return 1;
     } else if (p >= kEndSections) {
       const int s = p - kEndSections;
-      if (s < kSpanSections && (StressNg(CheckSpanOut[s]) || StressNg(CheckSpanIn[s]))) return 1;
-    } else if (p >= 0 && (StressNg(CheckCornerOut[p]) || StressNg(CheckCornerIn[p]))) {
+      if (s < kSpanSections && (IsBendFaceNg(CheckSpanOut[s]) || IsBendFaceNg(CheckSpanIn[s]))) return 1;
+    } else if (p >= 0 && (IsBendFaceNg(CheckCornerOut[p]) || IsBendFaceNg(CheckCornerIn[p]))) {
       return 1;
     }
   }

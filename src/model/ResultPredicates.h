@@ -58,11 +58,22 @@ int MaxRebarHasBars(const CheckSection& rec);
 // 1 when DesignCond.MaxRebarCheck is not 1, or every end-section and mid-span position passes
 // IsMaxRebarRecordOk on its MaxRebarPositionRecord.
 int IsMaxRebarOk();
+// 1 when one face of a bending check position (the record of that face) fails its bending
+// check: a concrete or rebar stress above its allowable, stresses the check could not compute
+// (IsStressNotComputable), or a face the automatic design could not arrange
+// (HasNoArrangement).  Every place that marks a box face as failing asks this: the results
+// tree, 曲げ応力度, the used-rebar dialogs (IsUsedAreaShort) and the report.  The verdict
+// stands for the bars the check was made with.
+int IsBendFaceNg(const CheckSection& rec);
 // Some bending check position (BendPosAt; the four diagonal positions only when
-// cndC.BendPosType is 1) has a concrete or rebar stress above its allowable, stresses the
-// bending check could not compute (IsStressNotComputable), or a face the automatic design
-// could not arrange (HasNoArrangement), on either face.
+// cndC.BendPosType is 1) has a failing face (IsBendFaceNg).
 int HasBendStressNg();
+// The used-rebar dialogs' verdict on one face (1: red, short; 0: blue): its used area falls
+// below its required area, both rounded to 2 decimals, by 0.001 cm^2 or more (CompareTol),
+// or the face fails its bending check (IsBendFaceNg of checked).  checked is the face's record
+// as the last check left it, given only while that check stands for the bars shown (results
+// valid, no stress check pending, the same bars); null otherwise, when the areas alone speak.
+int IsUsedAreaShort(double required, double used, const CheckSection* checked);
 // 1 when the automatic design found no arrangement of the bar table that can be placed and
 // stays within the balanced area and passes the face's checks (kStatusNoArrangement): the face
 // fails, whatever its stresses.

@@ -418,6 +418,9 @@ ReportRunResult RunReportOutput(DocumentCore& doc, const std::string& projectPat
   }
   CopyMatchingFiles(programFolder + "CmnDxf/*.dxf", result.Folder);
   CopyMatchingFiles(programFolder + "rleaf.ini", result.Folder);
+  // The viewer shows the report from this folder; the note tells it where the project is
+  // (its PDF goes there).  A note that cannot be written costs only that proposal.
+  if (!projectPath.empty()) NoteReportProject(result.Folder, projectPath);
   result.Completed = true;
   return result;
 }

@@ -70,7 +70,7 @@ std::string MissingSectionsMessage(const std::vector<MissingSection>& missing);
 // with the title "ボックスカルバートの設計", the project path as data file and the data title
 // of the design conditions, then copies programFolder + "CmnDxf/*.dxf" and programFolder +
 // "rleaf.ini" beside it; with the record sheet also its pictures, as the summary-table run
-// does.  programFolder ends with '/'.  Stops with a message (Completed false) when the folder
+// does, and the note that names the project (NoteReportProject).  programFolder ends with '/'.  Stops with a message (Completed false) when the folder
 // cannot be made, a chapter file or the join cannot be created or written (the message names
 // the file and the cause, e.g. a full disk) or a list outgrows the table.
 ReportRunResult RunReportOutput(DocumentCore& doc, const std::string& projectPath,

@@ -1,6 +1,8 @@
 #include "viewer/VekviewApp.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -74,7 +76,10 @@ int RunVekview(int argc, char** argv) {
   // Report work folders whose viewer ended without letting go (a crash).
   RemoveStaleReportWorkFolders(ReportTempBase(), std::time(nullptr));
   ViewerWindow window;
-  window.resize(1000, 800);
+  // On the screen's work area, however small the screen: the page counter and the end of the
+  // page list stay in sight.
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  window.PlaceOn(screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768));
   window.show();
   if (!cmd.document.empty()) window.OpenReport(cmd.document);
   return app.exec();

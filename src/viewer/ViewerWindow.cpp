@@ -17,17 +17,21 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <unistd.h>
 
 #include <algorithm>
 
+#include "platform/core/Files.h"
 #include "platform/core/ReportWorkFolders.h"
 #include "platform/gui/FileDialogs.h"
+#include "platform/gui/FrameWindow.h"
 #include "platform/gui/QtBridge.h"
 #include "viewer/PagePainter.h"
 #include "viewer/PdfExport.h"
@@ -50,15 +54,25 @@ QString PlainText(const std::string& markup) {
 
 }  // namespace
 
-std::string DefaultPdfPath(std::string_view reportPath, std::string_view homeFolder) {
+std::string DefaultPdfPath(std::string_view reportPath, std::string_view homeFolder,
+                           std::string_view preferredFolder) {
   // '/' and '.' are never the second byte of a CP932 character.
   const std::size_t slash = reportPath.rfind('/');
   std::string folder(slash == std::string_view::npos ? std::string_view() : reportPath.substr(0, slash + 1));
   std::string name(slash == std::string_view::npos ? reportPath : reportPath.substr(slash + 1));
   const std::size_t dot = name.rfind('.');
   if (dot != std::string::npos && dot > 0) name.erase(dot);
-  if (folder.empty() || !ReportWorkFolderOf(reportPath).empty()) folder = std::string(homeFolder);
+  if (!preferredFolder.empty())
+    folder = std::string(preferredFolder);
+  else if (folder.empty() || !ReportWorkFolderOf(reportPath).empty())
+    folder = std::string(homeFolder);
   return JoinPath(folder, name + ".pdf");
+}
+
+QRect ViewerPlacement(const QRect& workArea) {
+  const int width = std::min(1000, workArea.width()), height = std::min(800, workArea.height());
+  return QRect(workArea.left() + (workArea.width() - width) / 2, workArea.top() + (workArea.height() - height) / 2,
+               width, height);
 }
 
 void UseProgramFileChooser(QPrintDialog& dialog) {
@@ -377,6 +391,9 @@ bool ViewerWindow::ExportPdf(std::string_view path) {
   if (!report_) return false;
   std::string reason;
   const bool ok = WritePdf(layout_, report_->figures, path, report_->title, &reason);
+  // '/' is never the second byte of a CP932 character.
+  if (const std::size_t slash = path.rfind('/'); ok && slash != std::string_view::npos)
+    lastPdfFolder_ = std::string(path.substr(0, slash + 1));
   statusBar()->showMessage(ToQString(ok ? "PDFを書き出しました: " + std::string(path)
                                         : "PDFを書き込めません: " + std::string(path) + "（" + reason + "）"));
   return ok;
@@ -390,7 +407,45 @@ void ViewerWindow::onOpen() {
 }
 
 std::string ViewerWindow::PdfStartPath() const {
-  return report_ ? DefaultPdfPath(reportPath_, PathFromQString(QDir::homePath())) : std::string();
+  if (!report_) return {};
+  std::string preferred;
+  if (!lastPdfFolder_.empty() && FolderExists(lastPdfFolder_)) {
+    preferred = lastPdfFolder_;
+  } else if (const std::string project = ReportProjectOf(reportPath_); !project.empty()) {
+    const std::size_t slash = project.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : project.substr(0, slash + 1);
+    if (!folder.empty() && FolderExists(folder)) preferred = folder;
+  }
+  return DefaultPdfPath(reportPath_, PathFromQString(QDir::homePath()), preferred);
+}
+
+void ViewerWindow::PlaceOn(const QRect& workArea) {
+  const QRect r = ViewerPlacement(workArea);
+  // A window's position is its frame's: the title bar starts on the area, not above it.
+  move(r.topLeft());
+  resize(r.size());
+  placing_ = true;
+}
+
+bool ViewerWindow::event(QEvent* e) {
+  // The frame comes with the window system's answers to the showing (moves and resizes): it
+  // is looked at once they are handled.
+  if (placing_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Show))
+    QTimer::singleShot(0, this, [this] { KeepFrameOnScreen(); });
+  return QMainWindow::event(e);
+}
+
+void ViewerWindow::KeepFrameOnScreen() {
+  if (!placing_ || !isVisible() || isMaximized() || isFullScreen()) return;
+  const QRect frame = frameGeometry(), inner = geometry();
+  if (frame == inner) return;  // no frame seen yet (or none: no window manager)
+  placing_ = false;
+  const QScreen* on = screen();
+  if (!on) return;
+  const Rect fitted = KeepWithinArea(FromQRect(frame), FromQRect(on->availableGeometry()));
+  if (fitted == FromQRect(frame)) return;
+  resize(inner.width() - (frame.width() - fitted.Width()), inner.height() - (frame.height() - fitted.Height()));
+  move(fitted.left, fitted.top);  // a window's position is its frame's
 }
 
 void ViewerWindow::onExportPdf() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QRect>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -24,9 +25,15 @@ namespace vek::view {
 class PagePainter;
 
 // The PDF a report is exported to unless the user names another: the report's name with
-// ".pdf", in the report's folder; for a report shown from a report run's work folder, which
+// ".pdf", in preferredFolder when one is given (the folder of the last PDF, or the project's);
+// else in the report's folder; for a report shown from a report run's work folder, which
 // goes when the viewer ends, in homeFolder instead.  Paths are CP932.
-std::string DefaultPdfPath(std::string_view reportPath, std::string_view homeFolder);
+std::string DefaultPdfPath(std::string_view reportPath, std::string_view homeFolder,
+                           std::string_view preferredFolder = {});
+
+// The window's placement on a screen whose work area (available geometry) is given: 1000 x
+// 800 pixels as far as the area holds them, centred on the area.
+QRect ViewerPlacement(const QRect& workArea);
 
 // Makes the "…" of Qt's print dialog (the file printed into) open the program's file dialog,
 // the one of 開く and PDF出力, in place of Qt's own chooser; the chosen file goes into the
@@ -97,9 +104,18 @@ class ViewerWindow : public QMainWindow {
   // there is none.
   bool FindNext(const QString& text);
   int FoundPage() const { return findPage_; }
+  // Writes the PDF; the folder of a PDF written is the one PDF出力 proposes next.
   bool ExportPdf(std::string_view path);
-  // The file PDF出力 offers first (DefaultPdfPath of the report shown; "" without one).
+  // The file PDF出力 offers first (DefaultPdfPath of the report shown; "" without one): in the
+  // folder of the last PDF written from this window, else in the folder of the project the
+  // report was written from (ReportProjectOf), where each still exists.
   std::string PdfStartPath() const;
+  // Places the window on a screen's work area before it is shown (ViewerPlacement); once
+  // shown, its frame (title bar and borders) is kept within the area too.
+  void PlaceOn(const QRect& workArea);
+
+ protected:
+  bool event(QEvent* e) override;
 
  private slots:
   void onOpen();
@@ -116,6 +132,9 @@ class ViewerWindow : public QMainWindow {
   // Lets go of the report work folder of the report shown (removing it), if it holds one.
   void ReleaseWorkFolder();
   void UpdatePageCounter();
+  // Brings the frame within its screen's work area once the window system has put it around
+  // the window.
+  void KeepFrameOnScreen();
 
   std::unique_ptr<LoadedReport> report_;
   std::string reportPath_;  // the file of the report shown (CP932)
@@ -128,6 +147,8 @@ class ViewerWindow : public QMainWindow {
   QLabel* pageLabel_ = nullptr;
   int findPage_ = 0;
   int findItem_ = -1;
+  std::string lastPdfFolder_;  // the folder of the last PDF written (CP932, ending with '/')
+  bool placing_ = false;      // shown by PlaceOn, its frame not yet seen
   std::string workFolder_;  // the report run's work folder the report shown lives in, held
 };
 

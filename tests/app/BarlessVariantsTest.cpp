@@ -285,9 +285,9 @@ TEST_F(BarlessVariantsTest, EveryVerdictCellOfTheResultDialogsIsRed) {
     SCOPED_TRACE(s.file);
     OpenBarless(s);
     int seen = 0;
-    // Bending: the stresses and their allowables, columns 9 to 12.
+    // Bending: the stresses, columns 9 and 10 (the allowables beside them are no verdict).
     WithGrids<CBendStressDlg>([&] { return RunBendStressCommand(host); }, [&](const CellGridModel& m) {
-      seen += ExpectValuesRed(m, [](int c, int r) { return r > 1 && c >= 9 && c <= 12; }, "bending");
+      seen += ExpectValuesRed(m, [](int c, int r) { return r > 1 && c >= 9 && c <= 10; }, "bending");
     });
     // Maximum and minimum bars: every value of a row is its verdict's colour.
     for (auto run : {RunMaxRebarCommand, RunMinRebarCommand}) {

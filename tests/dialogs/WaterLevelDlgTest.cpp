@@ -15,6 +15,7 @@
 #include "model/InputChecks.h"
 #include "model/LoadInput.h"
 #include "model/ModelQueries.h"
+#include "platform/core/Files.h"
 
 namespace vek::test {
 namespace {
@@ -86,6 +87,21 @@ TEST_F(WaterLevelDlgTest, OuterLevelRangeToleranceAndInvalidation) {
       EXPECT_EQ(boxes->Shown().back().caption, "外水位");
     }
   }
+}
+
+// The external water level is drawn around a box of the project's own cells, one picture per
+// cell count, each a file of its own.
+TEST_F(WaterLevelDlgTest, OuterPictureShowsTheProjectsCells) {
+  const int pictures[] = {130, 131, 132};
+  for (int cells = 1; cells <= 3; ++cells) {
+    EnterSampleBoxOfCells(cells);
+    RunDialog<COuterWaterDlg>(RunOuterWaterCommand, [&](COuterWaterDlg& d) {
+      EXPECT_EQ(d.PictureId(), pictures[cells - 1]) << cells;
+    });
+    EXPECT_TRUE(FileExists(CMetafileStatic::PicturePath(pictures[cells - 1]))) << cells;
+  }
+  EXPECT_EQ(OuterWaterPictureId(0), 130);
+  EXPECT_EQ(OuterWaterPictureId(4), 132);
 }
 
 TEST_F(WaterLevelDlgTest, OuterLimitAtOrBelowZeroAcceptsOnlyZero) {
@@ -208,6 +224,9 @@ TEST_F(WaterLevelDlgTest, ChainCancelAndLayout) {
     }
   };
   RunDialog<COuterWaterDlg>(RunOuterWaterCommand, [&](COuterWaterDlg& d) { check(d, "outer-water"); });
+  EnterSampleBoxOfCells(2);
+  RunDialog<COuterWaterDlg>(RunOuterWaterCommand, [&](COuterWaterDlg& d) { check(d, "outer-water-2"); });
+  EnterSampleBox();
   for (int cells = 1; cells <= 3; ++cells) {
     DesignCond.CellCount = cells;
     RunDialog<CInnerWaterDlg>(RunInnerWaterCommand,

@@ -225,5 +225,123 @@ TEST_F(ScalingFigureTest, NarrowWallsKeepTheirTextsOverTheirOwnIntervals) {
   }
 }
 
+// The slab thicknesses of the chain beside the box stand level with their own intervals,
+// between the interval's extension lines, wherever they fit there: the bottom slab's text not
+// below the box, where the width chains are (one to three cells, the box alone, at the size of
+// the scaling window and larger).
+TEST_F(ScalingFigureTest, SlabThicknessesStandWithinTheirIntervals) {
+  const struct {
+    int cells;
+    std::vector<double> dims;
+  } boxes[] = {
+      {1, {0.3, 2.0, 0.3, 2.0, 0, 0, 0.3, 0.3, 0, 0, 0.2, 0.2, 0.2, 0.2, 0, 0, 0, 0}},
+      {2, {0.4, 2.5, 0.5, 3.0, 3.0, 0, 0.4, 0.4, 0.3, 0, 0.15, 0.15, 0.15, 0.15, 0.15, 0.15, 0.15, 0.15}},
+      {3, {0.45, 2.0, 0.5, 2.5, 2.5, 2.5, 0.45, 0.45, 0.3, 0.3, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2}},
+  };
+  struct Case {
+    int cells;
+    std::vector<double> dims;
+    Rect area;
+  };
+  // Window heights from the smallest to a large one: the slabs' intervals grow past their
+  // texts' lengths, with and without room beside them.
+  std::vector<Case> cases;
+  for (const auto& b : boxes)
+    for (int height = 250; height <= 600; height += 25) cases.push_back({b.cells, b.dims, {0, 0, 900, height}});
+  for (const auto& c : cases) {
+    DesignCond.CellCount = c.cells;
+    SCOPED_TRACE(std::to_string(c.cells) + " cells in " + std::to_string(c.area.right) + " x " +
+                 std::to_string(c.area.bottom));
+    RecordingDC dc;
+    DrawScalingFigure(dc, c.area.left, c.area.top, c.area.right, c.area.bottom, c.dims.data(), nullptr, 0, 0, 1);
+    for (const std::string& f : CheckScreenLabels(dc)) ADD_FAILURE() << f;
+    const CBoxApproachFigure f = LaidOutFigure(c.area, c.dims.data(), nullptr, c.cells);
+    const int last = c.cells - 1;
+    const Point top = f.GetOutlinePoint(3), bottom = f.GetOutlinePoint(2);
+    const Interval slabs[2] = {{CFigureCanvas::FormatWhole(c.dims[0] * 1000), top.y, f.GetCavityPoint(8 * last + 7).y},
+                               {CFigureCanvas::FormatWhole(c.dims[2] * 1000), f.GetCavityPoint(8 * last + 4).y, bottom.y}};
+    // The top slab's text is the topmost of its value beside the box, the bottom slab's the
+    // lowest of its value.
+    const std::vector<ScreenText> texts = ReadScreenDrawing(dc).texts;
+    for (int k = 0; k < 2; ++k) {
+      const Interval& slab = slabs[k];
+      const ScreenText* mine = nullptr;
+      for (const ScreenText& t : texts) {
+        if (!t.vertical || t.text != slab.text || t.x0 < bottom.x) continue;
+        if (!mine || (k == 0 ? t.y0 < mine->y0 : t.y0 > mine->y0)) mine = &t;
+      }
+      ASSERT_NE(mine, nullptr) << slab.text;
+      // A text no longer than its interval stands between the interval's ends.
+      if (mine->y1 - mine->y0 > slab.to - slab.from) continue;
+      EXPECT_GE(mine->y0, slab.from) << slab.text << (k == 0 ? " top" : " bottom");
+      EXPECT_LE(mine->y1, slab.to) << slab.text << (k == 0 ? " top" : " bottom");
+    }
+  }
+}
+
+// The haunch legs of the scaling figure, with approach slabs and without, at the window's
+// size, where the legs are a few pixels long: each leg's text stands inside its cell, clear of
+// the cell's lines (neither on nor touching a wall), by its own haunch, not down at mid-height.
+TEST_F(ScalingFigureTest, HaunchTextsStandByTheirHaunchesClearOfTheWalls) {
+  const struct {
+    int cells;
+    std::vector<double> dims;
+  } cases[] = {
+      {1, {0.45, 2.5, 0.55, 3.0, 0, 0, 0.45, 0.45, 0, 0, 0.15, 0.15, 0.15, 0.15, 0, 0, 0, 0}},
+      {2, {0.4, 2.5, 0.5, 3.0, 3.0, 0, 0.4, 0.4, 0.3, 0, 0.15, 0.15, 0.15, 0.15, 0.15, 0.15, 0.15, 0.15}},
+  };
+  const double slabs[10] = {5.0, 0.4, 0.4, 0.3, 0.2, 5.0, 0.4, 0.4, 0.3, 0.2};
+  for (const auto& c : cases) {
+    DesignCond.CellCount = c.cells;
+    for (const double* approach : {static_cast<const double*>(slabs), static_cast<const double*>(nullptr)})
+    for (const Rect& area : {Rect{0, 0, 615, 335}, Rect{0, 0, 800, 420}}) {
+      SCOPED_TRACE(std::to_string(c.cells) + " cells" + (approach ? " with slabs" : "") + " in " +
+                   std::to_string(area.right) + " x " + std::to_string(area.bottom));
+      RecordingDC dc;
+      DrawScalingFigure(dc, area.left, area.top, area.right, area.bottom, c.dims.data(), approach, 0, 0, 1);
+      const CBoxApproachFigure f = LaidOutFigure(area, c.dims.data(), approach, c.cells);
+      const ScreenDrawing drawing = ReadScreenDrawing(dc);
+      int seen = 0;
+      for (const ScreenText& t : drawing.texts) {
+        if (t.text != "150") continue;
+        // The cell that holds the text's middle.
+        const int mx = (t.x0 + t.x1) / 2, my = (t.y0 + t.y1) / 2;
+        int cell = -1;
+        Rect cavity{};
+        for (int k = 0; k < c.cells && cell < 0; ++k) {
+          const Rect r{f.GetCavityPoint(8 * k + 1).x, f.GetCavityPoint(8 * k).y, f.GetCavityPoint(8 * k + 4).x,
+                       f.GetCavityPoint(8 * k + 5).y};
+          Rect box{r.left, r.top, r.right, r.bottom};
+          for (int i = 0; i < 8; ++i) {
+            const Point p = f.GetCavityPoint(8 * k + i);
+            box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x), std::max(box.bottom, p.y)};
+          }
+          if (mx > box.left && mx < box.right && my > box.top && my < box.bottom) cell = k, cavity = box;
+        }
+        ASSERT_GE(cell, 0) << "a haunch text outside every cell at " << mx << "," << my;
+        ++seen;
+        // Inside the cell, a pixel clear of its walls and slabs.
+        EXPECT_GT(t.x0, cavity.left) << "touches the left wall";
+        EXPECT_LT(t.x1, cavity.right) << "touches the right wall";
+        EXPECT_GT(t.y0, cavity.top) << "touches the top slab";
+        EXPECT_LT(t.y1, cavity.bottom) << "touches the bottom slab";
+        // By its haunch: the cell's top-left haunch (cavity points 0, 1) or its bottom-right
+        // one (4, 5) lies within two and a half text lengths of the text.
+        auto distance = [&](Point p) {
+          const int dx = p.x < t.x0 ? t.x0 - p.x : p.x > t.x1 ? p.x - t.x1 : 0;
+          const int dy = p.y < t.y0 ? t.y0 - p.y : p.y > t.y1 ? p.y - t.y1 : 0;
+          return std::max(dx, dy);
+        };
+        int nearest = 1 << 30;
+        for (int i : {0, 1, 4, 5}) nearest = std::min(nearest, distance(f.GetCavityPoint(8 * cell + i)));
+        const int length = std::max(t.x1 - t.x0, t.y1 - t.y0);
+        EXPECT_LE(2 * nearest, 5 * length) << "away from its haunch at " << mx << "," << my;
+      }
+      EXPECT_EQ(seen, c.cells == 1 ? 4 : 8);
+      for (const std::string& f2 : CheckScreenLabels(dc)) ADD_FAILURE() << f2;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vek::test

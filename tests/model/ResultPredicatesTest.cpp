@@ -178,6 +178,47 @@ TEST_F(ResultPredicatesTest, BendStressOnEitherFaceAndDiagonalsOnlyWhenChosen) {
   EXPECT_EQ(HasBendStressNg(), 0);
 }
 
+// One verdict on a face for every place that marks it: each reason alone fails it, a stress
+// equal to its allowable passes.  The used-rebar dialogs add the area: red where the used
+// area falls 0.001 cm^2 or more below the required one (after rounding both to 2 decimals),
+// or where the face fails its check while that check stands for the bars shown.
+TEST_F(ResultPredicatesTest, OneVerdictOnAFaceForEveryPlaceThatMarksIt) {
+  CheckSection passing{};
+  passing.ConcreteStress = passing.AllowConcreteStress = 7.0;
+  passing.SteelStress = passing.AllowSteelStress = 160.0;
+  const struct {
+    const char* name;
+    void (*set)(CheckSection&);
+    int ng;
+  } faces[] = {
+      {"at the allowables", [](CheckSection&) {}, 0},
+      {"sigma_c above", [](CheckSection& r) { r.ConcreteStress = 7.01; }, 1},
+      {"sigma_s above", [](CheckSection& r) { r.SteelStress = 160.01; }, 1},
+      {"not computable", [](CheckSection& r) { r.Status |= kStatusStressNotComputable; }, 1},
+      {"no arrangement (断面不足)", [](CheckSection& r) { r.Status |= kStatusNoArrangement; }, 1},
+      // Compression bars needed but the stresses hold: the bars as they stand pass.
+      {"compression bars, stresses within", [](CheckSection& r) { r.Status |= kStatusNeedsCompressionBars; }, 0},
+  };
+  for (const auto& f : faces) {
+    CheckSection r = passing;
+    f.set(r);
+    EXPECT_EQ(IsBendFaceNg(r), f.ng) << f.name;
+    // Used areas that cover the required one: the check decides while it stands.
+    EXPECT_EQ(IsUsedAreaShort(10.0, 12.0, &r), f.ng) << f.name;
+    EXPECT_EQ(IsUsedAreaShort(10.0, 12.0, nullptr), 0) << f.name;
+    // A used area short of the required one is red whatever the check says.
+    EXPECT_EQ(IsUsedAreaShort(10.0, 9.99, &r), 1) << f.name;
+  }
+  // The areas are compared at 2 decimals: 9.996 rounds to 10.00 and covers 10.00, 9.994 to
+  // 9.99 does not; a required 10.004 reads 10.00, 10.006 reads 10.01.
+  const struct {
+    double required, used;
+    int shortArea;
+  } areas[] = {{10.0, 10.0, 0}, {10.0, 9.996, 0}, {10.0, 9.994, 1}, {10.004, 10.0, 0}, {10.006, 10.0, 1}, {0.0, 0.0, 0}};
+  for (const auto& a : areas)
+    EXPECT_EQ(IsUsedAreaShort(a.required, a.used, nullptr), a.shortArea) << a.required << " " << a.used;
+}
+
 TEST_F(ResultPredicatesTest, UsedRebarOfBoxAndWings) {
   EXPECT_EQ(HasBoxRebarUsed(), 0);
   CheckExtra[3].BarDia[1] = 13;

@@ -169,6 +169,8 @@ TEST_F(ReportRunTest, ChaptersAreJoinedBehindCoverAndContents) {
   }
   EXPECT_EQ(FileLines(result.JoinedReport), want);
   EXPECT_TRUE(host.messages.empty());
+  // The viewer learns from the run's folder where the project lives.
+  EXPECT_EQ(ReportProjectOf(result.JoinedReport), "/data/my.box.v2.dvs");
 }
 
 TEST_F(ReportRunTest, PartsInOrderWithTheirNamesAndCodes) {

@@ -355,11 +355,12 @@ TEST_F(Viewer, ThePrintDialogsFileButtonOpensTheProgramsFileDialog) {
 }
 
 // PDF出力 starts with the report's name, beside the report; a name without a folder starts
-// in the home folder.
+// in the home folder; a folder preferred (the last PDF's, the project's) comes first.
 TEST_F(Viewer, PdfExportStartsWithTheReportsName) {
   EXPECT_EQ(DefaultPdfPath("/data/work/culvert.out", "/home/u"), "/data/work/culvert.pdf");
   EXPECT_EQ(DefaultPdfPath("/data/box.v2.rlb", "/home/u"), "/data/box.v2.pdf");
   EXPECT_EQ(DefaultPdfPath("culvert.out", "/home/u/"), "/home/u/culvert.pdf");
+  EXPECT_EQ(DefaultPdfPath("/data/work/culvert.out", "/home/u", "/projects/"), "/projects/culvert.pdf");
   ViewerWindow w;
   ASSERT_TRUE(w.OpenReport(kSample));
   std::vector<FileDialogRequest> asked;
@@ -391,6 +392,30 @@ std::string BitmapHeader(int side) {
   b[26] = 1;
   b[28] = 24;
   return b;
+}
+
+// The window keeps to the work area of its screen: 1000 x 800 where the area holds it,
+// else the whole width or height of the area (a 1024 x 768 screen), centred; what it must
+// show (the page list, the page counter) asks no more room than such an area.
+TEST_F(Viewer, TheWindowFitsTheWorkAreaOfItsScreen) {
+  const struct {
+    QRect area, placed;
+  } cases[] = {
+      {QRect(0, 0, 1024, 768), QRect(12, 0, 1000, 768)},
+      {QRect(0, 0, 1024, 740), QRect(12, 0, 1000, 740)},  // a panel of 28 pixels
+      {QRect(0, 0, 800, 600), QRect(0, 0, 800, 600)},
+      {QRect(1920, 24, 1920, 1056), QRect(2380, 152, 1000, 800)},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ViewerPlacement(c.area), c.placed);
+    ViewerWindow w;
+    ASSERT_TRUE(w.OpenReport(kSample));
+    w.PlaceOn(c.area);
+    EXPECT_TRUE(c.area.contains(w.geometry())) << w.geometry().width() << " x " << w.geometry().height();
+    const QSize least = w.minimumSizeHint().expandedTo(w.minimumSize());
+    EXPECT_LE(least.width(), 800);
+    EXPECT_LE(least.height(), 600);
+  }
 }
 
 #ifdef VEKVIEW_PROGRAM

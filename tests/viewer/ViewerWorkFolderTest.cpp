@@ -33,11 +33,15 @@ class ViewerWorkFolder : public ::testing::Test {
     temp_ = tmp_->path();
   }
   void TearDown() override { tmp_.reset(); }
-  // A run's folder as the report run leaves it: made private, marked, the report, sealed.
-  std::string Run(bool seal = true) {
+  // A run's folder as the report run leaves it: made private, marked, the report (with the
+  // note of its project, when given), sealed.
+  std::string Run(bool seal = true, const std::string& project = {}) {
     const std::string folder = tmp_->MakeRunFolder();
     EXPECT_TRUE(MarkReportWorkFolder(folder));
     EXPECT_TRUE(CopyFile(kSample, JoinPath(folder, "sample.out")));
+    if (!project.empty()) {
+      EXPECT_TRUE(NoteReportProject(folder, project));
+    }
     if (seal) {
       EXPECT_TRUE(SealReportWorkFolder(folder));
     }
@@ -60,6 +64,41 @@ TEST_F(ViewerWorkFolder, APdfOfARunsReportStartsInTheHomeFolder) {
   ViewerWindow w;
   ASSERT_TRUE(w.OpenReport(JoinPath(folder, "sample.out")));
   EXPECT_EQ(w.PdfStartPath(), JoinPath(PathFromQString(QDir::homePath()), "sample.pdf"));
+}
+
+// PDF出力 of a report the program wrote proposes the folder of the project it was written
+// from (the run notes it among its files), while that folder exists; once a PDF is written,
+// the folder it went to.  The noted folder still goes with the window.
+TEST_F(ViewerWorkFolder, APdfOfARunsReportStartsInTheProjectsFolder) {
+  const std::string projects = JoinPath(ProgramFolder(), "projects/");
+  ASSERT_TRUE(MakeFolder(projects));
+  const std::string home = PathFromQString(QDir::homePath());
+  const struct {
+    std::string project, start;
+  } cases[] = {
+      {projects + "box1.dvs", projects + "sample.pdf"},
+      {JoinPath(ProgramFolder(), "moved-away/box1.dvs"), JoinPath(home, "sample.pdf")},
+  };
+  for (const auto& c : cases) {
+    const std::string folder = Run(true, c.project);
+    EXPECT_EQ(ReportProjectOf(JoinPath(folder, "sample.out")), c.project);
+    {
+      ViewerWindow w;
+      ASSERT_TRUE(w.OpenReport(JoinPath(folder, "sample.out")));
+      EXPECT_EQ(w.PdfStartPath(), c.start);
+    }
+    EXPECT_FALSE(FolderExists(folder));
+  }
+  // The folder last used for a PDF comes first.
+  const std::string folder = Run(true, projects + "box1.dvs");
+  ViewerWindow w;
+  ASSERT_TRUE(w.OpenReport(JoinPath(folder, "sample.out")));
+  const std::string elsewhere = JoinPath(ProgramFolder(), "pdfs/");
+  ASSERT_TRUE(MakeFolder(elsewhere));
+  ASSERT_TRUE(w.ExportPdf(elsewhere + "first.pdf"));
+  EXPECT_EQ(w.PdfStartPath(), elsewhere + "sample.pdf");
+  // A note is read only from a run's folder.
+  EXPECT_EQ(ReportProjectOf(kSample), "");
 }
 
 // A report shown from a report run's work folder keeps the folder while it is shown; the

@@ -86,6 +86,8 @@ int InnerWaterEditId(int k, int c) { return kCellFirstId[c] + k; }
 
 // ---- External water level ----------------------------------------------------------------
 
+int OuterWaterPictureId(int cells) { return 129 + (cells < 1 ? 1 : cells > 3 ? 3 : cells); }
+
 COuterWaterDlg::COuterWaterDlg(const BoxDialogHost& host) : CBoxInputDlg(kOuterTemplate, host, {IdcOuterPrev, IdcOuterNext, 0}) {}
 
 int COuterWaterDlg::PrevCommand() { return boxcmd::kLoadCase; }
@@ -97,7 +99,8 @@ void COuterWaterDlg::OnInitDialog() {
   SetHint(IdcOuterWater, FormatString(62505, 0.0, Max()));
   ShowValues();
   picture_.Attach(*this, IdcWaterPicture);
-  picture_.LoadMetafile("METAFILE", 130);
+  // The box of the project's cells: pictures 130, 131 and 132 for one, two and three cells.
+  picture_.LoadMetafile("METAFILE", OuterWaterPictureId(GetCellCount()));
   SetFocusItem(IdcOuterWater);
 }
 

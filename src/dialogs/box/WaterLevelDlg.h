@@ -32,6 +32,8 @@ enum WaterLevelIds : int {
 
 // The id of the height edit of internal-water case k (0..2) in cell c (0..2).
 int InnerWaterEditId(int k, int c);
+// The picture of the external water level for a box of `cells` cells (1..3; others bounded).
+int OuterWaterPictureId(int cells);
 
 class COuterWaterDlg : public CBoxInputDlg {
  public:
@@ -42,6 +44,8 @@ class COuterWaterDlg : public CBoxInputDlg {
   double m_dataAtInit = 0.0;
 
   int SaveAndClose(int endCode) override;
+  // The picture shown (OuterWaterPictureId of the project's cells once shown).
+  int PictureId() const { return picture_.PictureId(); }
 
  protected:
   void OnInitDialog() override;

@@ -71,7 +71,8 @@ void CBendStressSheet::Fill() {
     m.SetCellText(c, 0, whole[c]);
   }
   m.MergeCells(8, 0, 8, 3);
-  m.SetCellText(8, 0, "中立軸");
+  // The depth is held in cm in either unit system, as the report prints it.
+  m.SetCellText(8, 0, "中立軸\nｘ\n(cm)");
   m.MergeCells(4, 0, 7, 2);
   m.SetCellText(4, 0, RebarArrange.InputMethod == 1 ? "使用鉄筋\n径(mm),本数\n鉄筋量(cm^2)"
                                                      : "使用鉄筋\n径,間隔(mm)\n鉄筋量(cm^2)");
@@ -147,12 +148,15 @@ void CBendStressSheet::Fill() {
           m.SetCellFormat(v.col, r, v.format);
           m.SetCellDouble(v.col, r, v.value);
         }
+        // Red marks what fails, and only that: a stress above its allowable, the stresses
+        // that could not be computed, the section short.  The allowables are never red.
         if (notComputable) {
           m.SetCellText(8, r, "―");
           m.SetCellAlign(8, r, kAlignCenter);
           m.MergeCells(9, r, 10, r);
           m.SetCellText(9, r, StressNotComputableText(rec));
           m.SetCellAlign(9, r, kAlignCenter);
+          MarkFailing(m, 9, r);
         }
         const bool insufficient = IsSectionInsufficient(rec) != 0;
         if (insufficient && !notComputable) {
@@ -161,9 +165,8 @@ void CBendStressSheet::Fill() {
           m.SetCellAlign(8, r, kAlignCenter);
           MarkFailing(m, 8, r);
         }
-        if (notComputable || insufficient || rec.ConcreteStress > rec.AllowConcreteStress ||
-            rec.SteelStress > rec.AllowSteelStress)
-          for (int col = 9; col <= 12; ++col) MarkFailing(m, col, r);
+        if (!notComputable && rec.ConcreteStress > rec.AllowConcreteStress) MarkFailing(m, 9, r);
+        if (!notComputable && rec.SteelStress > rec.AllowSteelStress) MarkFailing(m, 10, r);
       }
     }
     m.MergeCells(0, firstRow, 0, row - 1);

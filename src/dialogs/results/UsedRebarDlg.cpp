@@ -13,6 +13,7 @@
 #include "model/Numeric.h"
 #include "model/RebarTable.h"
 #include "model/ResultFlags.h"
+#include "model/ResultPredicates.h"
 #include "model/SectionVocabulary.h"
 #include "model/StringTable.h"
 #include "model/Tolerance.h"
@@ -65,6 +66,15 @@ std::string CellText(const CellGridModel& m, int col, int row) {
   std::string text;
   m.GetCellText(col, row, text);
   return text;
+}
+
+// Both records hold the same bars, both layers.
+bool SameBars(const CheckSection& a, const CheckSection& b) {
+  for (int j = 0; j < 2; ++j)
+    if (a.BarDia[j] != b.BarDia[j] || a.BarPitch[j] != b.BarPitch[j] || a.BarDia2[j] != b.BarDia2[j] ||
+        a.BarPitch2[j] != b.BarPitch2[j])
+      return false;
+  return true;
 }
 
 }  // namespace
@@ -123,6 +133,19 @@ CheckSection& CUsedRebarDlg::Inner(int i) {
   return s >= 30 ? m_data.extraIn[s - 30] : m_data.cornerIn[s];
 }
 
+const CheckSection* CUsedRebarDlg::CheckedRecord(int i, int face, const CheckSection& bars) const {
+  // The diagonal's inner bars have no check of their own.
+  if (!checksStand_ || i < 0 || i >= positions_ || (face == 1 && IsDiagonal(i))) return nullptr;
+  const CheckSection* rec;
+  if (mode_ == 1) {
+    rec = face == 0 ? &start_.spanOut[SpanSlotAt(i)] : &start_.spanIn[SpanSlotAt(i)];
+  } else {
+    const int s = RebarPosAt(variant_, i);
+    rec = s >= 30 ? &start_.extra[s - 30] : face == 0 ? &start_.cornerOut[s] : &start_.cornerIn[s];
+  }
+  return SameBars(*rec, bars) ? rec : nullptr;
+}
+
 void CUsedRebarDlg::OnInitDialog() {
   CBaseDlg::OnInitDialog();
   SetResultDialogIcon(*this);
@@ -135,6 +158,9 @@ void CUsedRebarDlg::OnInitDialog() {
   registry_.Attach(*this, IdcUsedRegistry);
   bars_.Load(RebarRegistryFileName(RebarArrange.InputMethod), RebarArrange.InputMethod);
   start_ = m_data;
+  // The records' verdicts stand for the bars they hold only while the check of those bars
+  // is the last one made.
+  checksStand_ = ResultFlags.BoxResultsValid != 0 && ResultFlags.StressCheckPending == 0;
   if (mode_ == 0 && GetSupportType() == 1) Dialog::EnableItem(IdcUsedPrev, false);
   if (mode_ == 1) Widget()->setWindowTitle(ToQString("支間部の使用鉄筋"));
   if (checkType_ != 1) checkType_ = 0;
@@ -225,8 +251,9 @@ void CUsedRebarDlg::BuildGrid() {
   grid_->Refresh();
 }
 
-void CUsedRebarDlg::ColourArea(int areaCol, int row, double required, double used, bool diagonal) {
-  const bool covers = diagonal || CompareTol(RoundTo(required, 2), RoundTo(used, 2)) < 1;
+void CUsedRebarDlg::ColourArea(int areaCol, int row, double required, double used, bool diagonal,
+                              const CheckSection* checked) {
+  const bool covers = diagonal || IsUsedAreaShort(required, used, checked) == 0;
   grid_->Model().SetCellTextColor(areaCol, row, covers ? kBlue : kRed);
 }
 
@@ -268,7 +295,7 @@ void CUsedRebarDlg::FillPosition(int i) {
     }
     const double used = RoundTo(SumBarSetAreas(rec), 2);
     m.SetCellDouble(a, r + 1, used);
-    ColourArea(a, r + 1, rec.RequiredArea, used, noRequired);
+    ColourArea(a, r + 1, rec.RequiredArea, used, noRequired, CheckedRecord(i, f, rec));
   }
 }
 
@@ -301,7 +328,8 @@ void CUsedRebarDlg::UpdateArea(int row, int firstBarCol, int areaCol) {
   const double used = RoundTo(SumBarSetAreas(scratch), 2);
   m.SetCellDouble(areaCol, row + 1, used);
   const std::string required = CellText(m, areaCol, row);
-  ColourArea(areaCol, row + 1, std::atof(required.c_str()), used, required == "------");
+  ColourArea(areaCol, row + 1, std::atof(required.c_str()), used, required == "------",
+             CheckedRecord((row - 4) / 2, areaCol == 2 ? 0 : 1, scratch));
 }
 
 void CUsedRebarDlg::OnBarChosen(int col, int row) {
@@ -357,10 +385,16 @@ void CUsedRebarDlg::OnAutoArrangement() {
 int CUsedRebarDlg::SaveAndClose() {
   for (int i = 0; i < positions_; ++i) ReadPosition(i, Outer(i), Inner(i));
   const CellGridModel& m = grid_->Model();
+  // The question speaks of areas: it is asked where a used area falls below its required
+  // area, not where bars that cover it fail their check (those stay red all the same).
   bool short_ = false;
   for (int i = 0; i < positions_; ++i)
-    for (int c : {2, 5})
-      if (m.GetCellTextColor(c, 5 + 2 * i) == kRed) short_ = true;
+    for (int c : {2, 5}) {
+      const std::string required = CellText(m, c, 4 + 2 * i);
+      if (m.GetCellTextColor(c, 5 + 2 * i) == kRed && required != "------" &&
+          IsUsedAreaShort(std::atof(required.c_str()), std::atof(CellText(m, c, 5 + 2 * i).c_str()), nullptr))
+        short_ = true;
+    }
   if (short_ && ShowMessageBox("使用鉄筋量が、必要鉄筋量を下回っています。よろしいですか？", "鉄筋量",
                                kBoxIconWarning | kBoxYesNo, this) != kAnswerYes)
     return 0;

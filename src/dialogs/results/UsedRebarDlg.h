@@ -72,7 +72,12 @@ class CUsedRebarDlg : public CBaseDlg {
   void FillPosition(int i);
   void ReadPosition(int i, CheckSection& out, CheckSection& in) const;
   void UpdateArea(int row, int firstBarCol, int areaCol);
-  void ColourArea(int areaCol, int row, double required, double used, bool diagonal);
+  // The record of face (0 outer, 1 inner) at position i as the last check left it, while
+  // that check stands for bars (the same bars); null otherwise.
+  const CheckSection* CheckedRecord(int i, int face, const CheckSection& bars) const;
+  // Red where the face's bars fall short (IsUsedAreaShort), blue where they do not; a
+  // diagonal's inner face is always blue.
+  void ColourArea(int areaCol, int row, double required, double used, bool diagonal, const CheckSection* checked);
   void OnBarChosen(int col, int row);
   void OnAutoArrangement();
 
@@ -84,6 +89,7 @@ class CUsedRebarDlg : public CBaseDlg {
   int positions_ = 0;
   int outcome_ = 0;
   int listId_ = 0;
+  bool checksStand_ = false;  // the records' stresses are those of the bars they hold
   UsedRebarRecords start_{};
   CRebarRegistryFile bars_;
   std::unique_ptr<CCellGridEx> grid_;

@@ -22,14 +22,16 @@ namespace {
 constexpr ControlTemplate kLongRebarControls[] = {
     {IdcLongRebarTab, ControlKind::TabControl, "", 0, 7, 2, 230, 20},
     {IdcLongRebarGrid, ControlKind::Frame, "", kStyleBorder, 7, 22, 230, 78},
-    {IdcLongRebarPrev, ControlKind::PushButton, "前(&<)", 0, 7, 106, 40, 14},
-    {IdcLongRebarNext, ControlKind::PushButton, "次(&>)", kStyleDisabled, 50, 106, 40, 14},
-    {IdcLongRebarReset, ControlKind::PushButton, "ﾘｾｯﾄ(&R)", 0, 93, 106, 42, 14},
-    {kIdOk, ControlKind::DefaultButton, "OK", 0, 153, 106, 40, 14},
-    {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 197, 106, 40, 14},
+    // 本数 counts the bars of a face over the whole cross-section, not per metre.
+    {IdcLongRebarCountNote, ControlKind::Label, kLongBarCountNote, 0, 7, 101, 230, 11},
+    {IdcLongRebarPrev, ControlKind::PushButton, "前(&<)", 0, 7, 116, 40, 14},
+    {IdcLongRebarNext, ControlKind::PushButton, "次(&>)", kStyleDisabled, 50, 116, 40, 14},
+    {IdcLongRebarReset, ControlKind::PushButton, "ﾘｾｯﾄ(&R)", 0, 93, 116, 42, 14},
+    {kIdOk, ControlKind::DefaultButton, "OK", 0, 153, 116, 40, 14},
+    {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 197, 116, 40, 14},
 };
 
-constexpr DialogTemplate kLongRebarTemplate = {"鉄筋データ", 244, 138, "ＭＳ Ｐゴシック", 9, 0, kLongRebarControls};
+constexpr DialogTemplate kLongRebarTemplate = {"鉄筋データ", 244, 148, "ＭＳ Ｐゴシック", 9, 0, kLongRebarControls};
 
 const char* const kFaces[kLongBarFaces] = {"頂版外側", "頂版内側", "底版外側", "底版内側"};
 const char* const kFaceHints[kLongBarFaces] = {"(頂版\"外側表面\"からのかぶり量)", "(頂版\"内側表面\"からのかぶり量)",

@@ -18,7 +18,11 @@ enum LongRebarIds : int {
   IdcLongRebarReset = 1014,
   IdcLongRebarPrev = 1016,
   IdcLongRebarNext = 1017,
+  IdcLongRebarCountNote = 1018,
 };
+
+// The note under the grid: what 本数 counts.
+inline constexpr char kLongBarCountNote[] = "※本数は横断面方向（ボックス全幅）の鉄筋の全本数";
 
 class CLongRebarDlg : public CBoxInputDlg {
  public:

@@ -355,6 +355,22 @@ int RemoveStaleReportWorkFolders(std::string_view tempFolder, std::time_t now) {
   return removed;
 }
 
+bool NoteReportProject(std::string_view folder, std::string_view projectPath) {
+  return WriteFile(JoinPath(folder, kReportWorkProjectNote), std::string(projectPath) + "\n");
+}
+
+std::string ReportProjectOf(std::string_view filePath) {
+  const std::string folder = ReportWorkFolderOf(filePath);
+  if (folder.empty()) return {};
+  std::string text;
+  const std::string note = JoinPath(folder, kReportWorkProjectNote);
+  // A path, never more: a note too large, or of more than one line, is no note of a run.
+  if (!FileExists(note) || !ReadFile(note, text) || text.size() > 4096) return {};
+  if (!text.empty() && text.back() == '\n') text.pop_back();
+  if (text.empty() || text.find_first_of(std::string_view("\n\r\0", 3)) != std::string::npos) return {};
+  return text;
+}
+
 std::string ReportTempBase() {
   const char* env = std::getenv("TMPDIR");
   std::string base = (env && *env) ? FromFsPath(env) : std::string("/tmp");

@@ -66,4 +66,15 @@ int RemoveStaleReportWorkFolders(std::string_view tempFolder, std::time_t now);
 // The temporary folder the report runs use: $TMPDIR, else "/tmp", ending with '/'.
 std::string ReportTempBase();
 
+// A note among a run's output that names the project file the report was written from, so
+// that the viewer, which shows the report from the work folder, knows where the project
+// lives (PDF出力 proposes the project's folder).  One line: the project's CP932 path.
+inline constexpr char kReportWorkProjectNote[] = "project.txt";
+// Writes the note into folder (the run does so before it seals the folder); false when it
+// cannot be written.
+bool NoteReportProject(std::string_view folder, std::string_view projectPath);
+// The project file noted in the report work folder that holds filePath (a report shown from
+// it); "" when the file's folder is no work folder or holds no readable note.
+std::string ReportProjectOf(std::string_view filePath);
+
 }  // namespace vek

@@ -89,10 +89,18 @@ TEST_F(ResultDialogsTest, BendStressShowsEveryPositionOfTheRecords) {
             EXPECT_EQ(Cell(g, 10, row), Num(rec.SteelStress, 1)) << k;
             EXPECT_EQ(Cell(g, 11, row), Num(rec.AllowConcreteStress, 1)) << k;
             EXPECT_EQ(Cell(g, 12, row), Num(rec.AllowSteelStress, 1)) << k;
-            const bool fails = rec.ConcreteStress > rec.AllowConcreteStress ||
-                               rec.SteelStress > rec.AllowSteelStress || insufficient;
-            for (int col = 9; col <= 12; ++col) EXPECT_EQ(IsRed(g, col, row), fails) << k << " col " << col;
+            // Red marks only the values that fail: each stress above its own allowable, and
+            // the section short; the allowables are never red.
+            EXPECT_EQ(IsRed(g, 9, row), rec.ConcreteStress > rec.AllowConcreteStress) << k;
+            EXPECT_EQ(IsRed(g, 10, row), rec.SteelStress > rec.AllowSteelStress) << k;
+            EXPECT_EQ(IsRed(g, 8, row), insufficient) << k;
+            EXPECT_FALSE(IsRed(g, 11, row)) << k;
+            EXPECT_FALSE(IsRed(g, 12, row)) << k;
             EXPECT_FALSE(IsRed(g, 2, row));
+            // The row reads as failing exactly where the face fails its check.
+            bool anyRed = false;
+            for (int col = 2; col <= 12; ++col) anyRed = anyRed || IsRed(g, col, row);
+            EXPECT_EQ(anyRed, IsBendFaceNg(rec) != 0) << k;
           } else {
             EXPECT_EQ(Cell(g, 2, row), "");
             // The diagonal's inner bars are the separate bar sets.
@@ -112,7 +120,12 @@ TEST_F(ResultDialogsTest, BendStressShowsEveryPositionOfTheRecords) {
         }
       }
       EXPECT_FALSE(IsRed(g, 9, 4));  // equal to the allowables
-      EXPECT_TRUE(IsRed(g, 9, 4 + 3 + 2));  // σs above σsa turns σc red as well
+      EXPECT_FALSE(IsRed(g, 10, 4));
+      // σs above σsa: σs red, σc of 0.1 and both allowables not.
+      EXPECT_TRUE(IsRed(g, 10, 4 + 3 + 2));
+      EXPECT_FALSE(IsRed(g, 9, 4 + 3 + 2));
+      EXPECT_FALSE(IsRed(g, 11, 4 + 3 + 2));
+      EXPECT_FALSE(IsRed(g, 12, 4 + 3 + 2));
       // A member page continues the numbering of the whole list: the bottom slab.
       d.Tab().SetCurSel(2);
       CCellGridEx* bottom = d.Page(2).Grid();
@@ -123,8 +136,8 @@ TEST_F(ResultDialogsTest, BendStressShowsEveryPositionOfTheRecords) {
   }
 }
 
-// A record whose stresses could not be computed reads so across σc and σs, in red with its
-// allowables, and shows no neutral axis: never a 0 that would pass.
+// A record whose stresses could not be computed reads so across σc and σs, in red (its
+// allowables not), and shows no neutral axis: never a 0 that would pass.
 TEST_F(ResultDialogsTest, BendStressShowsStressesThatCouldNotBeComputed) {
   Calculate(1, 0, 0);
   const int s0 = BendPosAt(0);
@@ -136,7 +149,9 @@ TEST_F(ResultDialogsTest, BendStressShowsStressesThatCouldNotBeComputed) {
     const int row = 4 + 2;  // position 1, inner face
     EXPECT_EQ(Cell(g, 9, row), "計算不能");
     EXPECT_EQ(Cell(g, 8, row), "―");
-    for (int col = 9; col <= 12; ++col) EXPECT_TRUE(IsRed(g, col, row)) << col;
+    EXPECT_TRUE(IsRed(g, 9, row));
+    EXPECT_FALSE(IsRed(g, 11, row));
+    EXPECT_FALSE(IsRed(g, 12, row));
     EXPECT_EQ(Cell(g, 11, row), Num(CheckCornerIn[s0].AllowConcreteStress, 1));
     // The outer face of the same position keeps its numbers.
     EXPECT_EQ(Cell(g, 9, 4), Num(CheckCornerOut[s0].ConcreteStress, 1));
@@ -146,6 +161,21 @@ TEST_F(ResultDialogsTest, BendStressShowsStressesThatCouldNotBeComputed) {
           QString::fromStdString(std::string(folder) + "/dialogs/bending-stress-not-computable.png")));
     }
   });
+}
+
+// The neutral axis carries its unit, cm in either unit system as the report prints it, beside
+// the moment's and the stresses' units of the system.
+TEST_F(ResultDialogsTest, BendStressNeutralAxisHeaderNamesItsUnit) {
+  Calculate(1, 0, 0);
+  for (int units : {0, 1}) {
+    DesignCond.UnitSystem = units;
+    RunDialog<CBendStressDlg>(RunBendStressCommand, [&](CBendStressDlg& d) {
+      CCellGridEx* g = d.Page(0).Grid();
+      ASSERT_NE(g, nullptr);
+      EXPECT_EQ(Cell(g, 8, 0), "中立軸\nｘ\n(cm)") << units;
+      EXPECT_EQ(Cell(g, 2, 0), units == 0 ? "ﾓｰﾒﾝﾄ\nＭ\n(kN･m)" : "ﾓｰﾒﾝﾄ\nＭ\n(tf･m)") << units;
+    });
+  }
 }
 
 // The header's multi-line texts (使用鉄筋 over three rows, 部材名称 and 照査位置 written

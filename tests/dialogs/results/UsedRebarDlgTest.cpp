@@ -21,7 +21,9 @@
 #include "model/Numeric.h"
 #include "model/RebarArrange.h"
 #include "model/RebarTable.h"
+#include "model/ResultPredicates.h"
 #include "model/SectionVocabulary.h"
+#include "model/SupportRecords.h"
 #include "platform/core/Encoding.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/QtBridge.h"
@@ -131,12 +133,68 @@ TEST_F(UsedRebarDlgTest, EveryPositionShowsItsRecords) {
           char usedText[32];
           std::snprintf(usedText, sizeof usedText, "%.2f", used);
           EXPECT_EQ(Cell(d, a, r + 1), usedText) << i;
-          const bool covers = noRequired || RoundTo(used, 2) >= RoundTo(rec.RequiredArea, 2) - 0.0005;
+          // Blue where the bars cover the required area and pass their check.
+          const bool covers = noRequired || (RoundTo(used, 2) >= RoundTo(rec.RequiredArea, 2) - 0.0005 &&
+                                             IsBendFaceNg(rec) == 0);
           EXPECT_EQ(d.Grid().Model().GetCellTextColor(a, r + 1), covers ? GridRgb(0, 0, 255) : GridRgb(255, 0, 0)) << i;
         }
       }
       EXPECT_EQ(d.Grid().Model().GetCellTextColor(2, 5), GridRgb(255, 0, 0));
     });
+  }
+}
+
+// A face whose bars cover its required area but fail their check (the design found no
+// arrangement that passes, or a stress above its allowable) is red, as the results tree and
+// 曲げ応力度 mark it, as long as it holds the bars that check was made with; other bars are
+// judged by their area until the check is made again, and so are all bars while the stress
+// check is pending.  Its area being enough, OK asks nothing about areas.
+TEST_F(UsedRebarDlgTest, AFaceThatFailsItsCheckIsRedThoughItsAreaCovers) {
+  const GridColor red = GridRgb(255, 0, 0), blue = GridRgb(0, 0, 255);
+  for (int mode : {0, 1}) {
+    Calculate(1, 0);
+    for (int pending : {0, 1}) {
+      SCOPED_TRACE("mode " + std::to_string(mode) + " pending " + std::to_string(pending));
+      ResultFlags.StressCheckPending = pending;
+      // The first face with bars (inner faces first: an inner choice changes only its own
+      // position): its area covers a required area 1 cm^2 below it, yet it fails its check.
+      int i = -1, face = 1;
+      CheckSection* rec = nullptr;
+      const int count = mode == 0 ? RebarPosCount(RebarListVariant(1, 0)) : SpanSlotCount();
+      for (int f : {1, 0})
+        for (int k = 0; k < count && !rec; ++k) {
+          const int s = mode == 0 ? RebarPosAt(RebarListVariant(1, 0), k) : SpanSlotAt(k);
+          CheckSection& r = mode == 0 ? (f == 0 ? CheckCornerOut[s] : CheckCornerIn[s])
+                                      : (f == 0 ? CheckSpanOut[s] : CheckSpanIn[s]);
+          if (SumBarSetAreas(r) > 1.0) rec = &r, i = k, face = f;
+        }
+      ASSERT_NE(rec, nullptr);
+      rec->RequiredArea = SumBarSetAreas(*rec) - 1.0;
+      if (mode == 0)
+        rec->Status |= kStatusNoArrangement;
+      else
+        rec->SteelStress = rec->AllowSteelStress + 0.1;
+      ASSERT_EQ(IsBendFaceNg(*rec), 1);
+      const int row = 4 + 2 * i, barCol = face == 0 ? 3 : 6, areaCol = face == 0 ? 2 : 5;
+      boxes->Clear();
+      RunDialog<CUsedRebarDlg>(mode == 0 ? RunUsedRebarCornerCommand : RunUsedRebarSpanCommand, [&](CUsedRebarDlg& d) {
+        EXPECT_EQ(d.Grid().Model().GetCellTextColor(areaCol, row + 1), pending ? blue : red);
+        // Other bars: the area alone speaks (the largest bar covers it).
+        const std::string checked = Cell(d, barCol, row);
+        const int list = d.Grid().Model().GetCellListId(barCol, row);
+        const std::vector<std::string> items = d.Grid().Model().GetListItems(list);
+        d.Grid().Controller().SelectListItem(barCol, row, static_cast<int>(items.size()) - 1);
+        DispatchPostedMessages();
+        ASSERT_NE(Cell(d, barCol, row), checked);
+        EXPECT_EQ(d.Grid().Model().GetCellTextColor(areaCol, row + 1), blue);
+        // The checked bars again (as the list puts them in the cell): red again.
+        d.Grid().Model().SetCellText(barCol, row, checked);
+        d.SendMessage(UM_GRIDLISTSELECT, 0, GridParam(barCol, row));
+        EXPECT_EQ(d.Grid().Model().GetCellTextColor(areaCol, row + 1), pending ? blue : red);
+        EXPECT_EQ(d.SaveAndClose(), 1);
+      });
+      EXPECT_TRUE(boxes->Shown().empty());
+    }
   }
 }
 
@@ -337,6 +395,29 @@ TEST_F(UsedRebarDlgTest, NeighboursAndLayout) {
   }
   DesignCond.SupportType = 1;
   RunDialog<CUsedRebarDlg>(RunUsedRebarCornerCommand, [&](CUsedRebarDlg& d) { EXPECT_FALSE(d.IsItemEnabled(IdcUsedPrev)); });
+
+  // A design no bars make pass (a cell 3.0 m wide with 0.25 m members under 10 m of fill):
+  // its failing faces red, those whose bars cover their required area too.
+  Calculate(1, 0);
+  for (int k : {0, 2, 6, 7}) DimBox.Dim[k] = 0.25;
+  DimBox.Dim[1] = 2.5;
+  DimBox.Dim[3] = 3.0;
+  UpdateAxisSpans(DimBox, 1);
+  EarthPressure.FillThick = 10.0;
+  EarthPressure.CoverDepth = EarthPressure.PavementThick + EarthPressure.FillThick;
+  ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk);
+  ResultFlags.BoxResultsValid = 1;
+  ResultFlags.StressCheckPending = 0;
+  RunDialog<CUsedRebarDlg>(RunUsedRebarCornerCommand, [&](CUsedRebarDlg& d) {
+    int red = 0;
+    for (int i = 0; i < d.PositionCount(); ++i)
+      for (int col : {2, 5}) red += d.Grid().Model().GetCellTextColor(col, 5 + 2 * i) == GridRgb(255, 0, 0);
+    EXPECT_GT(red, 0);
+    for (const std::string& fault : CheckDialogLayout(d)) ADD_FAILURE() << "short design: " << fault;
+    if (!dir.empty()) {
+      EXPECT_TRUE(d.Widget()->grab().save(QString::fromStdString(dir + "/used-rebar-corner-section-short.png")));
+    }
+  });
 }
 
 // The window title names the sections shown: corners or spans.

@@ -64,6 +64,20 @@ TEST_F(LongRebarDlgTest, CoversAndCountsAreCheckedAgainstTheSlabs) {
   }
 }
 
+// 本数 is the number of bars of a face over the whole cross-section: the dialog says so from
+// the start under its grid, and the count cell's hint in the same words.
+TEST_F(LongRebarDlgTest, TheCountIsSaidToBeAllBarsAcrossTheSection) {
+  RunDialog<CLongRebarDlg>(RunLongRebarCommand, [](CLongRebarDlg& d) {
+    EXPECT_EQ(d.ItemText(IdcLongRebarCountNote), "※本数は横断面方向（ボックス全幅）の鉄筋の全本数");
+    const Rect note = d.ItemRect(IdcLongRebarCountNote), grid = d.ItemRect(IdcLongRebarGrid);
+    EXPECT_GE(note.top, grid.bottom);
+    EXPECT_LT(note.bottom, d.ItemRect(kIdOk).top);
+    d.SetFocusItem(IdcLongRebarGrid);
+    d.Grid().Controller().GoToCell(2, kRow);
+    EXPECT_EQ(d.HintText(), "横断面方向の鉄筋の全本数を 1 ～ 100 本の範囲で入力してください。");
+  });
+}
+
 TEST_F(LongRebarDlgTest, WithoutBoxDimensionsAnyCoverFromThirtyPasses) {
   DimBox.Dim[0] = DimBox.Dim[2] = 0.0;
   RunDialog<CLongRebarDlg>(RunLongRebarCommand, [](CLongRebarDlg& d) {
