@@ -117,57 +117,41 @@ void OfferAxialCaseForce(CheckSection& record, double N, int code, int member) {
   SetAxialCaseForce(record, N, code, member);
 }
 
-// The axial pass of one load combination's forces t (code as above) for the faces on one side
-// (outer: tension on the outer face, M < 0): at every check position where the combination's
-// own moment puts the face in tension, its axial force there is offered to the record.  The
-// positions are those of the moment pass: the end sections' check positions, the corner
-// diagonals (type 1), and the mid-span point the moment envelope chose (spanPoint, -1 where
-// the envelope gave the face none).
-void AxialCasePass(const ForceTable& t, int code, bool outer, const double pos[kEndSections],
-                   const CheckRecordSet& rs, const int spanPoint[kSpanSections]) {
-  CheckSection* ends = outer ? rs.CornerOut : rs.CornerIn;
-  CheckSection* spans = outer ? rs.SpanOut : rs.SpanIn;
-  const auto faceSign = [outer](double M) { return outer ? M < 0.0 : M > 0.0; };
-  for (int s = 0; s < kEndSections; ++s) {
-    if (!EndSectionExists(s)) continue;
-    const int m = EndGroup(s);
-    const int p = EndSectionPointIndex(s);
-    const int n = MemberPointCount(m);
-    const double a = std::max(0.0, pos[s] - DimBox.MomentShift[s]);
-    const int dir = EndSectionDirection[s];
-    int j = 0;
-    const double M = ValueAtDistance(MemberPoints[m].Position, t.Moment[m], n, p, dir, a, j);
-    if (faceSign(M))
-      OfferAxialCaseForce(ends[s], ValueAtDistance(MemberPoints[m].Position, t.Axial[m], n, p, dir, a, j),
-                          code, m);
-    int k = -1;
-    if (s == 0) k = 0;
-    else if (s == 1) k = 1;
-    else if (s == 10) k = 2;
-    else if (s == 11) k = 3;
-    if (!outer || k < 0 || cndC.BendPosType != 1 || !(t.Moment[m][p] < 0.0)) continue;
-    const int wall = (k == 0 || k == 2) ? GroupLeftWall : GroupRightWall;
-    const int wn = MemberPointCount(wall);
-    const int wp = (k < 2) ? std::max(0, wn - 1) : 0;
-    const double L = (k < 2) ? pos[k == 0 ? 6 : 8] : -pos[k == 2 ? 7 : 9];
-    const double V = std::fabs(t.Axial[wall][wp]) +
-                     SafeDivide(WallSelfWeightLineLoad(wall) * DimBox.Dim[1], DimBox.AxisSpan[3]) * L;
-    const double theta = std::atan(std::fabs(SafeDivide(pos[s], L)));
-    const double Ns = t.Axial[m][p];
-    const double Nd = HasHaunchAt(s) ? (Ns + V) * 0.7071067 : Ns * std::cos(theta) + V * std::sin(theta);
-    OfferAxialCaseForce(rs.Extra[k], Nd, code, m);
+// Where a check position lies on its member's diagrams, found once for all combinations: the
+// point below it and the fraction of the step to the next point (the point numbers themselves
+// read by ValueAtDistance, so that the place is the one the moment pass reads).
+struct DiagramPlace {
+  int Member = -1;  // -1: the section does not exist or lies beyond its member
+  int Point = 0;
+  double Fraction = 0.0;
+  double ValueOf(const double* values) const {
+    return Fraction > 0.0 ? values[Point] + (values[Point + 1] - values[Point]) * Fraction : values[Point];
   }
-  for (int i = 0; i < kSpanSections; ++i) {
-    const int j = spanPoint[i];
-    if (j < 0 || !SpanSectionExists(i)) continue;
-    const int m = SpanGroup(i);
-    if (faceSign(t.Moment[m][j])) OfferAxialCaseForce(spans[i], t.Axial[m][j], code, m);
-  }
+};
+
+DiagramPlace PlaceOfEndSection(int s, const double pos[kEndSections]) {
+  DiagramPlace place;
+  if (!EndSectionExists(s)) return place;
+  const int m = EndGroup(s);
+  const int n = MemberPointCount(m);
+  double numbers[kMemberPointMax];
+  for (int q = 0; q < n; ++q) numbers[q] = q + 1.0;  // 0 stays "beyond the member"
+  int j = 0;
+  const double a = std::max(0.0, pos[s] - DimBox.MomentShift[s]);
+  const double at = ValueAtDistance(MemberPoints[m].Position, numbers, n, EndSectionPointIndex(s),
+                                    EndSectionDirection[s], a, j) - 1.0;
+  if (at < 0.0) return place;
+  place.Member = m;
+  place.Point = std::min(static_cast<int>(std::floor(at)), n - 1);
+  place.Fraction = place.Point + 1 < n ? at - place.Point : 0.0;
+  return place;
 }
 
 // The axial pair (AxialCaseForce, AxialCaseNumber) of every main record: among the load
-// combinations and earth-pressure cases that put the record's face in tension at its check
-// position, the one of the largest axial compression as it acts.  Records no combination
+// combinations and earth-pressure cases whose own moment puts the record's face in tension at
+// its check position, the one of the largest axial compression as it acts.  The positions are
+// those of the moment pass: the end sections' check positions, the corner diagonals (type 1),
+// and the mid-span point the moment envelope chose for the face.  Records no combination
 // offers to are left empty (AxialCaseNumber 0).
 void MaxRebarAxialPass(const double pos[kEndSections], const CheckRecordSet& rs) {
   const auto clear = [](CheckSection& r) {
@@ -183,26 +167,74 @@ void MaxRebarAxialPass(const double pos[kEndSections], const CheckRecordSet& rs)
     clear(rs.SpanIn[i]);
   }
   for (int k = 0; k < kExtraPositions; ++k) clear(rs.Extra[k]);
-  for (int side = 0; side < 2; ++side) {
-    const bool outer = side == 0;
-    const ForceTable& envelope = outer ? EnvMomentMin : EnvMomentMax;
-    int spanPoint[kSpanSections];
+
+  DiagramPlace ends[kEndSections];
+  for (int s = 0; s < kEndSections; ++s) ends[s] = PlaceOfEndSection(s, pos);
+  // Mid-span points of the outer ([0]) and inner ([1]) faces, -1 where the envelope gave none.
+  int spanPoint[2][kSpanSections];
+  for (int side = 0; side < 2; ++side)
     for (int i = 0; i < kSpanSections; ++i) {
-      spanPoint[i] = -1;
+      spanPoint[side][i] = -1;
       if (!SpanSectionExists(i)) continue;
       const int m = SpanGroup(i);
       int first = 0, last = 0;
       SpanPointRange(i, first, last);
       int j = first;
       const double* x = MemberPoints[m].Position;
-      const double M = outer ? FindLocalMinimum(x, envelope.Moment[m], first, last, j)
-                             : FindLocalMaximum(x, envelope.Moment[m], first, last, j);
-      if (outer ? M < 0.0 : M > 0.0) spanPoint[i] = j;
+      const double M = side == 0 ? FindLocalMinimum(x, EnvMomentMin.Moment[m], first, last, j)
+                                 : FindLocalMaximum(x, EnvMomentMax.Moment[m], first, last, j);
+      if (side == 0 ? M < 0.0 : M > 0.0) spanPoint[side][i] = j;
     }
-    for (int e = 0; e < CheckEarthCaseCount(); ++e)
-      for (int c = 0; c < CheckLoadCaseCount(); ++c)
-        AxialCasePass(CaseForce[e][c], e * 100 + c, outer, pos, rs, spanPoint);
+  // The corner diagonals (type 1): slab section, its point, the wall and its point, the lever.
+  struct Diagonal {
+    int Section, Point, Wall, WallPoint;
+    double Length, Theta;
+  } diagonals[kExtraPositions];
+  static const int kDiagonalSection[kExtraPositions] = {0, 1, 10, 11};
+  const bool withDiagonals = cndC.BendPosType == 1;
+  for (int k = 0; withDiagonals && k < kExtraPositions; ++k) {
+    Diagonal& d = diagonals[k];
+    d.Section = kDiagonalSection[k];
+    d.Point = EndSectionPointIndex(d.Section);
+    d.Wall = (k == 0 || k == 2) ? GroupLeftWall : GroupRightWall;
+    d.WallPoint = k < 2 ? std::max(0, MemberPointCount(d.Wall) - 1) : 0;
+    d.Length = k < 2 ? pos[k == 0 ? 6 : 8] : -pos[k == 2 ? 7 : 9];
+    d.Theta = std::atan(std::fabs(SafeDivide(pos[d.Section], d.Length)));
   }
+
+  for (int e = 0; e < CheckEarthCaseCount(); ++e)
+    for (int c = 0; c < CheckLoadCaseCount(); ++c) {
+      const ForceTable& t = CaseForce[e][c];
+      const int code = e * 100 + c;
+      for (int s = 0; s < kEndSections; ++s) {
+        const DiagramPlace& place = ends[s];
+        if (place.Member < 0) continue;
+        const double M = place.ValueOf(t.Moment[place.Member]);
+        if (M < 0.0 || M > 0.0)
+          OfferAxialCaseForce(M < 0.0 ? rs.CornerOut[s] : rs.CornerIn[s], place.ValueOf(t.Axial[place.Member]),
+                              code, place.Member);
+      }
+      for (int k = 0; withDiagonals && k < kExtraPositions; ++k) {
+        const Diagonal& d = diagonals[k];
+        if (!EndSectionExists(d.Section)) continue;
+        const int m = EndGroup(d.Section);
+        if (!(t.Moment[m][d.Point] < 0.0)) continue;
+        const double V = std::fabs(t.Axial[d.Wall][d.WallPoint]) +
+                         SafeDivide(WallSelfWeightLineLoad(d.Wall) * DimBox.Dim[1], DimBox.AxisSpan[3]) * d.Length;
+        const double Ns = t.Axial[m][d.Point];
+        const double Nd = HasHaunchAt(d.Section) ? (Ns + V) * 0.7071067
+                                                 : Ns * std::cos(d.Theta) + V * std::sin(d.Theta);
+        OfferAxialCaseForce(rs.Extra[k], Nd, code, m);
+      }
+      for (int i = 0; i < kSpanSections; ++i)
+        for (int side = 0; side < 2; ++side) {
+          const int j = spanPoint[side][i];
+          if (j < 0) continue;
+          const int m = SpanGroup(i);
+          if (side == 0 ? t.Moment[m][j] < 0.0 : t.Moment[m][j] > 0.0)
+            OfferAxialCaseForce(side == 0 ? rs.SpanOut[i] : rs.SpanIn[i], t.Axial[m][j], code, m);
+        }
+    }
 }
 
 }  // namespace
