@@ -114,7 +114,9 @@ int ChooseLightestWingBar(int& dia, int& spacing, Grade grade) {
   const int n = WingBarTable(table);
   int order[kWingTableMax];
   for (int k = 0; k < n; ++k) order[k] = k;
-  std::stable_sort(order, order + n, [&](int a, int b) { return table[a].Area < table[b].Area; });
+  std::sort(order, order + n, [&](int a, int b) {
+    return table[a].Area < table[b].Area || (table[a].Area == table[b].Area && a < b);
+  });
   int bendingOnly = -1, largest = -1;
   for (int k = 0; k < n; ++k) {
     const int t = order[k];
