@@ -30,6 +30,7 @@
 #include "calc/loads/TemperatureLoads.h"
 #include "model/CheckMethod.h"
 #include "model/DesignCond.h"
+#include "model/InputChecks.h"
 #include "model/ForceTable.h"
 #include "model/LoadInput.h"
 #include "model/LongData.h"
@@ -217,6 +218,81 @@ TEST_F(CalcDriverTest, SymmetricTwoCellBoxGivesMirroredForces) {
       EXPECT_NEAR(t.Axial[GroupLeftWall][top] + t.Axial[GroupRightWall][top] + t.Axial[GroupMiddleWall1][top],
                   w * Ba, 1e-6 * w * Ba);
       EXPECT_NEAR(t.Shear[GroupTopSlab][0], t.Axial[GroupLeftWall][top], 1e-6 * w * Ba);
+    }
+  }
+}
+
+// Piles typed a fraction of a millimetre beside a wall axis (the side walls' axes at 0.25 and
+// 9.25 m, the middle wall's at 4.75 m from the left outer face) stand on the wall's node: the
+// frame is the one with the piles on the axes, and the run gives its forces.  "frame.in"
+// carries coordinates to the millimetre, so a node 0.3 mm beside the wall's was written as
+// the same point and the member between them had no length (code 911).  The box is the
+// symmetric two-cell box above; with the piles on the axes it is loaded and supported
+// symmetrically, so mirrored piles carry the same vertical force, and together they carry the
+// whole weight: fill 18 x 9.0, both slabs 24.5 x 0.4 x 9.5 each, three walls 24.5 x 0.5 x 3.0.
+TEST_F(CalcDriverTest, APileBesideAWallAxisStandsOnTheWallsNode) {
+  const double onAxes[5] = {0.25, 1.0, 4.75, 8.5, 9.25};
+  const double beside[2][5] = {{0.2502, 1.0, 4.7503, 8.5, 9.2496}, {0.2509, 1.0, 4.7491, 8.5, 9.2491}};
+  const double weight = 18.0 * 9.0 + 2.0 * 24.5 * 0.4 * 9.5 + 3.0 * 24.5 * 0.5 * 3.0;
+  for (int rigid : {0, 1}) {
+    ForceTable reference{};
+    MemberPointsRecord points[kMemberGroupCount];
+    for (int run = 0; run < 3; ++run) {
+      SCOPED_TRACE(testing::Message() << "rigid " << rigid << " run " << run);
+      Reset();
+      OneCellBox();
+      DesignCond.CellCount = 2;
+      DesignCond.RigidZone = rigid;
+      for (double& r : DimBox.DimRigid) r = 0.2;
+      DimBox.Dim[4] = 4.0;
+      DimBox.Dim[8] = 0.5;
+      UpdateAxisSpans(DimBox, 2);
+      MatUnitWeight.Gamma[1] = 18.0;
+      EarthPressure.FillThick = EarthPressure.CoverDepth = 1.0;
+      EarthPressure.VertCoef = 1.0;
+      EarthPressure.VertCoefMethod = 1;
+      EarthPressure.Ko[0] = EarthPressure.Ko[1] = 0.5;
+      optD.SlabReactionWidth = 0;
+      DesignCond.SupportType = 2;
+      SupportSpring.PileCount = 5;
+      for (int i = 0; i < 5; ++i) {
+        SupportSpring.PileX[i] = run == 0 ? onAxes[i] : beside[run - 1][i];
+        SupportSpring.PileKv[i] = 1e5;
+        SupportSpring.PileKh[i] = 1e4;
+      }
+      // The input checks take these piles: they are distinct and within the wall axes.
+      int row = -1, sorted = 0;
+      std::string message, field;
+      EXPECT_EQ(CheckPiles(SupportSpring, row, sorted, message, field, 1, nullptr), 0) << message;
+      ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk) << CalcFailureMessage();
+      const ForceTable& t = CaseForce[0][0];
+      double vertical = 0.0, horizontal = 0.0;
+      for (int i = 0; i < 5; ++i) {
+        vertical += t.SpringForceB[i];
+        horizontal += t.SpringForceA[i];
+      }
+      EXPECT_NEAR(std::fabs(vertical), weight, 1e-6 * weight);
+      EXPECT_NEAR(horizontal, 0.0, 1e-6 * weight);
+      if (run == 0) {
+        for (int i = 0; i < 2; ++i) EXPECT_NEAR(t.SpringForceB[i], t.SpringForceB[4 - i], 1e-6 * weight) << i;
+        reference = t;
+        std::memcpy(points, MemberPoints, sizeof points);
+        continue;
+      }
+      const double tol = 1e-6 * weight;
+      for (int i = 0; i < 5; ++i) {
+        EXPECT_NEAR(t.SpringForceA[i], reference.SpringForceA[i], tol) << "pile " << i;
+        EXPECT_NEAR(t.SpringForceB[i], reference.SpringForceB[i], tol) << "pile " << i;
+      }
+      for (int g = 0; g < kMemberGroupCount; ++g) {
+        ASSERT_EQ(MemberPoints[g].Count, points[g].Count) << g;
+        for (int p = 0; p < points[g].Count; ++p) {
+          ASSERT_NEAR(MemberPoints[g].Position[p], points[g].Position[p], 1e-9) << g << " " << p;
+          EXPECT_NEAR(t.Moment[g][p], reference.Moment[g][p], tol) << g << " " << p;
+          EXPECT_NEAR(t.Shear[g][p], reference.Shear[g][p], tol) << g << " " << p;
+          EXPECT_NEAR(t.Axial[g][p], reference.Axial[g][p], tol) << g << " " << p;
+        }
+      }
     }
   }
 }

@@ -77,6 +77,11 @@ double Thickness(int dim) { return DimBox.Dim[dim]; }
 
 double R(int s) { return DimBox.DimRigid[s]; }
 
+// Nodes of the frame closer than this (m) are one node: "frame.in" carries coordinates to the
+// millimetre, so two nodes less than a millimetre apart could be written as one point, and the
+// member between them would have no length.
+constexpr double kNodeMerge = 0.001;
+
 int PileCountBounded() {
   int n = SupportSpring.PileCount;
   return n < 0 ? 0 : (n > kMaxPiles ? kMaxPiles : n);
@@ -130,19 +135,28 @@ void PlaceNodes(int cells, int rigid) {
   row(n, 0.0, 10, 11, 12);
 }
 
-// Adds the bottom-row nodes of the support-spring points and sorts the bottom row by x.
+// Adds the bottom-row nodes of the support-spring points and sorts the bottom row by x.  A
+// spring point closer than kNodeMerge to a node of the bottom row (a wall foot, a rigid-zone
+// end, an earlier spring point) stands on that node: SpringPointX[i] takes the node's x, so
+// the spring, its anchor and the member points all use the one node.
 int AddSpringNodes(int firstBottom) {
   FrameModelRecord& f = FrameModel;
   const double rightX = f.NodeX[f.NodeCount - 1];
   for (int i = 0; i < PileCountBounded(); ++i) {
-    const double x = SupportSpring.PileX[i] - DimBox.Dim[kL] / 2.0;
+    double x = SupportSpring.PileX[i] - DimBox.Dim[kL] / 2.0;
     if (x < -1e-10 || x > rightX + 1e-10) return FrameModelInvalid;
-    bool present = false;
+    int nearest = -1;
     for (int n = firstBottom; n < f.NodeCount; ++n)
-      if (std::fabs(f.NodeX[n] - x) < 1e-10) present = true;
-    if (present) continue;
-    if (f.NodeCount >= FrameNodeMax) return FrameModelInvalid;
-    SetNode(f.NodeCount++, x, 0.0);
+      if (std::fabs(f.NodeX[n] - x) < kNodeMerge &&
+          (nearest < 0 || std::fabs(f.NodeX[n] - x) < std::fabs(f.NodeX[nearest] - x)))
+        nearest = n;
+    if (nearest >= 0) {
+      x = f.NodeX[nearest];
+    } else {
+      if (f.NodeCount >= FrameNodeMax) return FrameModelInvalid;
+      SetNode(f.NodeCount++, x, 0.0);
+    }
+    SpringPointX[i] = x;
   }
   SortDoubles(f.NodeX + firstBottom, f.NodeCount - firstBottom, 1);
   return FrameModelOk;
@@ -243,7 +257,7 @@ int PlaceSupports() {
       for (int i = 0; i < PileCountBounded(); ++i) {
         if (std::fabs(SupportSpring.PileKh[i]) > 1e-6) horizontal = true;
         if (std::fabs(SupportSpring.PileKv[i]) < 1e-6) {
-          const int n = FindFrameNode(SupportSpring.PileX[i] - DimBox.Dim[kL] / 2.0, 0.0);
+          const int n = FindFrameNode(SpringPointX[i], 0.0);
           if (n < 0) return FrameModelInvalid;
           SetRoller(n, 0.0);
         }

@@ -55,11 +55,17 @@ extern FrameModelRecord FrameModel;
 // x of the bottom-slab rigid-zone ends, left to right, two per cell (rigid zones only).
 extern double BottomRigidEndX[6];
 // x of each support-spring point (its distance from the outer left face minus half the left
-// wall thickness); filled by ClearCalcData.
+// wall thickness); filled by ClearCalcData, and set by BuildFrameModel to the x of the node
+// the spring stands on (a point closer than a millimetre to another node of the bottom row
+// stands on that node).
 extern double SpringPointX[kMaxPiles];
 
 // Builds FrameModel (all but CornerNode) and BottomRigidEndX from DesignCond, DimBox,
-// SupportSpring and FrameEdit; expects FrameModel cleared and SpringPointX filled.
+// SupportSpring and FrameEdit; expects FrameModel cleared.  Under support springs every
+// spring point adds a bottom-row node unless a node of the row (a wall foot, a rigid-zone end,
+// an earlier spring point) lies closer than a millimetre: then the spring stands on that node
+// and SpringPointX takes its x, so no member shorter than the millimetre that "frame.in"
+// carries is ever made.
 // Supports on the bottom-left and bottom-right node, the chosen one by FrameEdit.HorzRestraint:
 // direct foundation a pin and a vertical roller; ground springs a horizontal roller on the
 // chosen node; support springs a vertical roller under every spring of no vertical constant

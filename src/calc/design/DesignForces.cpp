@@ -37,11 +37,10 @@ double WallSelfWeightLineLoad(int wallGroup) {
   return DimBox.Dim[wallGroup == GroupLeftWall ? 6 : 7] * MatUnitWeight.Gamma[3];
 }
 
-// One pass over the end sections, diagonals and spans with one table: moments (axial = false)
-// store the design forces, the axial pass the axial pair.
-// code < 0 takes each point's case code from the table; spanEnvelope (case passes) locates a
+// One pass over the end sections, diagonals and spans with one table, storing the design
+// forces.  code < 0 takes each point's case code from the table; spanEnvelope (case passes) locates a
 // span's point on the envelope when the case's own turning value has the wrong sign.
-void ForcePass(const ForceTable& t, bool outer, bool axial, const double pos[kEndSections],
+void ForcePass(const ForceTable& t, bool outer, const double pos[kEndSections],
                const CheckRecordSet& rs, int code, const ForceTable* spanEnvelope) {
   CheckSection* ends = outer ? rs.CornerOut : rs.CornerIn;
   CheckSection* spans = outer ? rs.SpanOut : rs.SpanIn;
@@ -58,12 +57,7 @@ void ForcePass(const ForceTable& t, bool outer, bool axial, const double pos[kEn
     const double M = ValueAtDistance(MemberPoints[m].Position, t.Moment[m], n, p, dir, a, j);
     int jn = 0;
     const double N = ValueAtDistance(MemberPoints[m].Position, t.Axial[m], n, p, dir, a, jn);
-    if (faceSign(M)) {
-      if (axial)
-        SetAxialCaseForce(ends[s], N, caseAt(m, p + j), m);
-      else
-        SetDesignForces(ends[s], M, t.Shear[m][p], N, caseAt(m, p + j), m);
-    }
+    if (faceSign(M)) SetDesignForces(ends[s], M, t.Shear[m][p], N, caseAt(m, p + j), m);
     // Corner diagonals after the slab's outer end sections.
     int k = -1;
     if (s == 0) k = 0;
@@ -82,10 +76,7 @@ void ForcePass(const ForceTable& t, bool outer, bool axial, const double pos[kEn
     const double Ns = t.Axial[m][p];
     const double Nd = HasHaunchAt(s) ? (Ns + V) * 0.7071067
                                      : Ns * std::cos(theta) + V * std::sin(theta);
-    if (axial)
-      SetAxialCaseForce(rs.Extra[k], Nd, caseAt(m, p), m);
-    else
-      SetDesignForces(rs.Extra[k], t.Moment[m][p], 0.0, Nd, caseAt(m, p), m);
+    SetDesignForces(rs.Extra[k], t.Moment[m][p], 0.0, Nd, caseAt(m, p), m);
   }
   for (int i = 0; i < kSpanSections; ++i) {
     if (!SpanSectionExists(i)) continue;
@@ -107,11 +98,143 @@ void ForcePass(const ForceTable& t, bool outer, bool axial, const double pos[kEn
       continue;
     }
     if (!faceSign(M)) continue;
-    if (axial)
-      SetAxialCaseForce(spans[i], t.Axial[m][j], caseAt(m, j), m);
-    else
-      SetDesignForces(spans[i], M, t.Shear[m][j], t.Axial[m][j], caseAt(m, j), m);
+    SetDesignForces(spans[i], M, t.Shear[m][j], t.Axial[m][j], caseAt(m, j), m);
   }
+}
+
+// Offers the axial force N (kN or tf, compression positive) of load combination `code`
+// (earth case * 100 + combination index) to the axial pair of a record: the pair keeps the
+// largest compression as it acts, the stored force times the combination's allowable increase
+// factor (the stored forces of the allowable-stress checks are divided by it; the balanced
+// area is a strength limit and takes the force itself).  The pair stores the combination's
+// own (divided) force, as MaxRebarAxialForce expects.  A record whose pair is still empty
+// (AxialCaseNumber 0) takes the first offer.
+void OfferAxialCaseForce(CheckSection& record, double N, int code, int member) {
+  const double acting = (AxialConsidered(member) ? N : 0.0) * CaseIncreaseFactor(code + 1);
+  if (record.AxialCaseNumber != 0 &&
+      !(acting > record.AxialCaseForce * CaseIncreaseFactor(record.AxialCaseNumber)))
+    return;
+  SetAxialCaseForce(record, N, code, member);
+}
+
+// Where a check position lies on its member's diagrams, found once for all combinations: the
+// point below it and the fraction of the step to the next point (the point numbers themselves
+// read by ValueAtDistance, so that the place is the one the moment pass reads).
+struct DiagramPlace {
+  int Member = -1;  // -1: the section does not exist or lies beyond its member
+  int Point = 0;
+  double Fraction = 0.0;
+  double ValueOf(const double* values) const {
+    return Fraction > 0.0 ? values[Point] + (values[Point + 1] - values[Point]) * Fraction : values[Point];
+  }
+};
+
+DiagramPlace PlaceOfEndSection(int s, const double pos[kEndSections]) {
+  DiagramPlace place;
+  if (!EndSectionExists(s)) return place;
+  const int m = EndGroup(s);
+  const int n = MemberPointCount(m);
+  double numbers[kMemberPointMax];
+  for (int q = 0; q < n; ++q) numbers[q] = q + 1.0;  // 0 stays "beyond the member"
+  int j = 0;
+  const double a = std::max(0.0, pos[s] - DimBox.MomentShift[s]);
+  const double at = ValueAtDistance(MemberPoints[m].Position, numbers, n, EndSectionPointIndex(s),
+                                    EndSectionDirection[s], a, j) - 1.0;
+  if (at < 0.0) return place;
+  place.Member = m;
+  place.Point = std::min(static_cast<int>(std::floor(at)), n - 1);
+  place.Fraction = place.Point + 1 < n ? at - place.Point : 0.0;
+  return place;
+}
+
+// The axial pair (AxialCaseForce, AxialCaseNumber) of every main record: among the load
+// combinations and earth-pressure cases whose own moment puts the record's face in tension at
+// its check position, the one of the largest axial compression as it acts.  The positions are
+// those of the moment pass: the end sections' check positions, the corner diagonals (type 1),
+// and the mid-span point the moment envelope chose for the face.  Records no combination
+// offers to are left empty (AxialCaseNumber 0).
+void MaxRebarAxialPass(const double pos[kEndSections], const CheckRecordSet& rs) {
+  const auto clear = [](CheckSection& r) {
+    r.AxialCaseForce = 0.0;
+    r.AxialCaseNumber = 0;
+  };
+  for (int s = 0; s < kEndSections; ++s) {
+    clear(rs.CornerOut[s]);
+    clear(rs.CornerIn[s]);
+  }
+  for (int i = 0; i < kSpanSections; ++i) {
+    clear(rs.SpanOut[i]);
+    clear(rs.SpanIn[i]);
+  }
+  for (int k = 0; k < kExtraPositions; ++k) clear(rs.Extra[k]);
+
+  DiagramPlace ends[kEndSections];
+  for (int s = 0; s < kEndSections; ++s) ends[s] = PlaceOfEndSection(s, pos);
+  // Mid-span points of the outer ([0]) and inner ([1]) faces, -1 where the envelope gave none.
+  int spanPoint[2][kSpanSections];
+  for (int side = 0; side < 2; ++side)
+    for (int i = 0; i < kSpanSections; ++i) {
+      spanPoint[side][i] = -1;
+      if (!SpanSectionExists(i)) continue;
+      const int m = SpanGroup(i);
+      int first = 0, last = 0;
+      SpanPointRange(i, first, last);
+      int j = first;
+      const double* x = MemberPoints[m].Position;
+      const double M = side == 0 ? FindLocalMinimum(x, EnvMomentMin.Moment[m], first, last, j)
+                                 : FindLocalMaximum(x, EnvMomentMax.Moment[m], first, last, j);
+      if (side == 0 ? M < 0.0 : M > 0.0) spanPoint[side][i] = j;
+    }
+  // The corner diagonals (type 1): slab section, its point, the wall and its point, the lever.
+  struct Diagonal {
+    int Section, Point, Wall, WallPoint;
+    double Length, Theta;
+  } diagonals[kExtraPositions];
+  static const int kDiagonalSection[kExtraPositions] = {0, 1, 10, 11};
+  const bool withDiagonals = cndC.BendPosType == 1;
+  for (int k = 0; withDiagonals && k < kExtraPositions; ++k) {
+    Diagonal& d = diagonals[k];
+    d.Section = kDiagonalSection[k];
+    d.Point = EndSectionPointIndex(d.Section);
+    d.Wall = (k == 0 || k == 2) ? GroupLeftWall : GroupRightWall;
+    d.WallPoint = k < 2 ? std::max(0, MemberPointCount(d.Wall) - 1) : 0;
+    d.Length = k < 2 ? pos[k == 0 ? 6 : 8] : -pos[k == 2 ? 7 : 9];
+    d.Theta = std::atan(std::fabs(SafeDivide(pos[d.Section], d.Length)));
+  }
+
+  for (int e = 0; e < CheckEarthCaseCount(); ++e)
+    for (int c = 0; c < CheckLoadCaseCount(); ++c) {
+      const ForceTable& t = CaseForce[e][c];
+      const int code = e * 100 + c;
+      for (int s = 0; s < kEndSections; ++s) {
+        const DiagramPlace& place = ends[s];
+        if (place.Member < 0) continue;
+        const double M = place.ValueOf(t.Moment[place.Member]);
+        if (M < 0.0 || M > 0.0)
+          OfferAxialCaseForce(M < 0.0 ? rs.CornerOut[s] : rs.CornerIn[s], place.ValueOf(t.Axial[place.Member]),
+                              code, place.Member);
+      }
+      for (int k = 0; withDiagonals && k < kExtraPositions; ++k) {
+        const Diagonal& d = diagonals[k];
+        if (!EndSectionExists(d.Section)) continue;
+        const int m = EndGroup(d.Section);
+        if (!(t.Moment[m][d.Point] < 0.0)) continue;
+        const double V = std::fabs(t.Axial[d.Wall][d.WallPoint]) +
+                         SafeDivide(WallSelfWeightLineLoad(d.Wall) * DimBox.Dim[1], DimBox.AxisSpan[3]) * d.Length;
+        const double Ns = t.Axial[m][d.Point];
+        const double Nd = HasHaunchAt(d.Section) ? (Ns + V) * 0.7071067
+                                                 : Ns * std::cos(d.Theta) + V * std::sin(d.Theta);
+        OfferAxialCaseForce(rs.Extra[k], Nd, code, m);
+      }
+      for (int i = 0; i < kSpanSections; ++i)
+        for (int side = 0; side < 2; ++side) {
+          const int j = spanPoint[side][i];
+          if (j < 0) continue;
+          const int m = SpanGroup(i);
+          if (side == 0 ? t.Moment[m][j] < 0.0 : t.Moment[m][j] > 0.0)
+            OfferAxialCaseForce(side == 0 ? rs.SpanOut[i] : rs.SpanIn[i], t.Axial[m][j], code, m);
+        }
+    }
 }
 
 }  // namespace
@@ -212,13 +335,13 @@ void ComputeDesignSectionForces() {
   double pos[kEndSections];
   BendCheckPositions(pos);
   const CheckRecordSet rs = MainCheckRecords();
-  ForcePass(EnvMomentMin, true, false, pos, rs, -1, nullptr);
-  ForcePass(EnvMomentMax, false, false, pos, rs, -1, nullptr);
-  ForcePass(EnvAxialMaxA, true, true, pos, rs, -1, nullptr);
-  ForcePass(EnvAxialMaxB, false, true, pos, rs, -1, nullptr);
-  // Where the case of the extreme axial force leaves the face in compression, that case does
-  // not check the face: the maximum-rebar check takes the axial force of the case it checks,
-  // the design case (an axial force of 0 would overstate the balanced area).
+  ForcePass(EnvMomentMin, true, pos, rs, -1, nullptr);
+  ForcePass(EnvMomentMax, false, pos, rs, -1, nullptr);
+  MaxRebarAxialPass(pos, rs);
+  // Where no combination puts the face in tension at its check position (the envelope's
+  // moment there mixes the cases of neighbouring points), the maximum-rebar check takes the
+  // axial force of the case it checks, the design case (an axial force of 0 would overstate
+  // the balanced area).
   const auto fallBack = [](CheckSection& r) {
     if (r.AxialCaseNumber == 0 && r.DesignCase > 0) {
       r.AxialCaseForce = r.DesignAxialForce;
@@ -239,8 +362,8 @@ void ComputeDesignSectionForces() {
 void CaseMomentPass(const ForceTable& caseTable, int code, const CheckRecordSet& rs) {
   double pos[kEndSections];
   BendCheckPositions(pos);
-  ForcePass(caseTable, true, false, pos, rs, code, &EnvMomentMin);
-  ForcePass(caseTable, false, false, pos, rs, code, &EnvMomentMax);
+  ForcePass(caseTable, true, pos, rs, code, &EnvMomentMin);
+  ForcePass(caseTable, false, pos, rs, code, &EnvMomentMax);
 }
 
 int CornerSectionGeometry(int corner, double& length, double& height, double& depth,

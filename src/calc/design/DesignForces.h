@@ -6,8 +6,9 @@
 // Faces: CheckCornerOut / CheckSpanOut hold tension on the outer face (negative moments, read
 // from EnvMomentMin), CheckCornerIn / CheckSpanIn tension on the inner face (positive
 // moments, EnvMomentMax).  A record is written only when the moment found has the sign of its
-// face.  The axial pair (AxialCaseForce, AxialCaseNumber) comes from EnvAxialMaxA (outer
-// faces) and EnvAxialMaxB (inner faces), the axial-force envelopes of the frame analysis.
+// face.  The axial pair (AxialCaseForce, AxialCaseNumber) of the maximum-rebar check comes from
+// the load combinations themselves (CaseForce): of those that put the face in tension at the
+// record's check position, the largest axial compression as it acts.
 //
 // Units: moments kN*m or tf*m, forces kN or tf (as in the envelopes); check positions m.
 // Design cases are stored 1-based: envelope code + 1 (earth case * 100 + case + 1).
@@ -20,10 +21,14 @@
 namespace vek {
 
 // Fills the design forces of every existing check record from the envelopes.  Needs
-// MemberPoints and the envelopes of the frame analysis; builds CheckPointMap itself.  The
-// axial pair of the maximum-rebar check (AxialCaseForce, AxialCaseNumber) comes from the
-// extreme axial-force envelope where that case puts the face in tension, else from the design
-// case of the record.
+// MemberPoints, the envelopes and the combined forces CaseForce of the frame analysis; builds
+// CheckPointMap itself.  The axial pair of the maximum-rebar check (AxialCaseForce,
+// AxialCaseNumber): among the combinations and earth-pressure cases whose own moment puts the
+// face in tension at the record's check position (the mid-span point the envelope chose), the
+// one whose axial force times its allowable increase factor is the largest (compression
+// positive); the pair holds that combination's stored force, divided by the factor as every
+// stored force is, and its case number.  A record that no combination puts in tension there
+// takes its design case's force.
 void ComputeDesignSectionForces();
 
 // The moment pass of ComputeDesignSectionForces on the forces of one load combination

@@ -118,6 +118,10 @@ void MaxRebarAtSection(CheckSection& r, const CheckSection& other, double dC) {
 
 }  // namespace
 
+double MinRebarAxialForce(const CheckSection& r) {
+  return r.DesignAxialForce * CaseIncreaseFactor(r.DesignCase);
+}
+
 double MaxRebarAxialForce(const CheckSection& r) {
   return r.AxialCaseForce * CaseIncreaseFactor(r.AxialCaseNumber);
 }

@@ -16,15 +16,22 @@ void CheckMinRebar();
 void MinRebarMethod1();
 void MinRebarMethod2();
 
+// Axial force (kN or tf, compression positive) of the minimum-rebar check of a record (first
+// method): the design case's force as it acts, DesignAxialForce times the case's allowable
+// increase factor, as the ultimate and cracking moments take it.
+double MinRebarAxialForce(const CheckSection& r);
+
 // Maximum reinforcement (DesignCond.MaxRebarCheck == 1): each face's tension bars against the
 // balanced area Asb of the section under its axial force, the opposite face's bars taken as
 // compression bars at their depth from the compressed face.
 void CheckMaxRebar();
 void CheckMaxRebarAll();
 
-// Axial force (kN or tf, compression positive) of the maximum-rebar check of a record: its
-// AxialCaseForce with the case's allowable increase factor taken back out (the stored forces
-// of the allowable-stress checks are divided by it).
+// Axial force (kN or tf, compression positive) of the maximum-rebar check of a record: the
+// largest compression as it acts among the combinations that put its face in tension
+// (ComputeDesignSectionForces), i.e. its AxialCaseForce with the case's allowable increase
+// factor taken back out (the stored forces of the allowable-stress checks are divided by it).
+// The automatic design bounds its bars by the balanced area under this force too.
 double MaxRebarAxialForce(const CheckSection& r);
 // Balanced area (cm^2 per metre) of a section 1 m wide under N (kN or tf, compression
 // positive, as MaxRebarAxialForce gives it) with tension depth d and compression bars AsC

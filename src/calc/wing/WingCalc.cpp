@@ -19,6 +19,9 @@ namespace {
 void ClearStresses(WingRebarSection& rec) {
   rec.ConcreteStress = rec.SteelStress = rec.ShearStress = 0.0;
   rec.RequiredArea = rec.NeutralAxis = 0.0;
+  // The shear factors belong to the run that sets them: a run whose standard applies none must
+  // not judge tau by the factors of an earlier one.
+  rec.Ce = rec.Cpt = 0.0;
 }
 
 void ScaleStresses(WingRebarSection& rec, double g) {
@@ -63,19 +66,14 @@ void RechooseWingBars(int code) {
   const int nexco = IsNexcoWingMethod();
   switch (c) {
     case kWingRechooseNormal:
-      for (int j = 0; j < kWingSectionMax; ++j)
-        ChooseWingRecordBars(WingRebarUsed[w][j], WingForceResult[w][j].M, nexco);
+      for (int j = 0; j < kWingSectionMax; ++j) ChooseWingSectionBars(w, j, 0);
       break;
     case kWingRechooseAdditional:
-      for (int j = 0; j < kWingSectionMax; ++j)
-        ChooseWingRecordBars(WingRebarUsedAdd[w][j], WingForceResult[w][j].MAdd, nexco);
+      for (int j = 0; j < kWingSectionMax; ++j) ChooseWingSectionBars(w, j, 1);
       break;
     case kWingRechooseCorner:
-      if (nexco || WingCond[w].CornerCheck != 0) {
-        WingCornerRebar& corner = WingCornerRebarUsed[w];
-        for (int k = 0; k < 2; ++k)
-          ChooseWingBar(corner.RequiredArea[k], corner.CornerBarDia[k], corner.CornerBarPitch[k]);
-      }
+      if (nexco || WingCond[w].CornerCheck != 0)
+        for (int k = 0; k < 2; ++k) ChooseWingCornerBars(w, k);
       break;
     default:
       break;

@@ -1,5 +1,6 @@
 #include "calc/wing/WingRebar.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calc/design/RebarAutoArrange.h"
@@ -11,6 +12,7 @@
 #include "model/Numeric.h"
 #include "model/RebarArrange.h"
 #include "model/RebarTable.h"
+#include "model/ResultPredicates.h"
 
 namespace vek {
 
@@ -61,6 +63,135 @@ int CheckRecord(WingRebarSection& rec, double M, double S, const WingSectionData
   return missing;
 }
 
+// Verdicts of a trial arrangement, best last.
+enum WingBarGrade : int {
+  kWingBarFails = 0,        // a bending stress above its allowable
+  kWingBarBendingOnly = 1,  // the bending stresses pass, the shear stress does not
+  kWingBarPasses = 2,       // every stress of the section's check passes
+};
+
+// One arrangement of the wing bar table: diameter (mm), the spacing as stored (mm, or bars
+// per metre under the number-of-bars input) and its area (cm^2 per m).
+struct WingTableBar {
+  int Dia;
+  int Spacing;
+  double Area;
+};
+// Spacings from at most 999 mm down in steps of 25 mm, every diameter of the bar table.
+constexpr int kWingTableMax = kRebarSizes * 41;
+
+// The wing walls' bar table in the order it was walked: spacings from the first (125 mm, or
+// the given spacing of "指定する") down in steps of 25 mm, at each spacing the diameters from
+// the first (D13, or the given one) up to D51; only the arrangements that can be placed
+// (IsPlaceableLayer).  Returns the count written to out.
+int WingBarTable(WingTableBar (&out)[kWingTableMax]) {
+  int first = RebarSizeIndex(13);
+  int s = 125;
+  if (RebarArrange.AutoSpec != 0) {
+    first = RebarSizeIndex(RebarArrange.AutoDia);
+    s = static_cast<int>(RebarArrange.AutoPitch);
+  }
+  int n = 0;
+  for (; s > 0 && n < kWingTableMax; s -= 25) {
+    const int c = RebarArrange.InputMethod == 0 ? s : static_cast<int>(SafeDivide(1000.0, s));
+    for (int k = std::max(first, 0); k < kRebarSizes && n < kWingTableMax; ++k) {
+      const int d = RebarSizeAt(k);
+      if (!IsPlaceableLayer(d, c, 0, 0)) continue;
+      out[n++] = {d, WingStoredSpacing(s), RebarArea(d, c)};
+    }
+  }
+  return n;
+}
+
+// The lightest arrangement of the table (least area; of equal areas the first walked) that
+// grade passes (kWingBarPasses) goes into dia and spacing, and 0 is returned.  Where none
+// passes, -2, with the lightest whose bending stresses pass (the shear stress fails whatever
+// the bars), else the arrangement of largest area, whose stresses then show the section short
+// (dia = spacing = 0 when no arrangement can be placed).
+template <class Grade>
+int ChooseLightestWingBar(int& dia, int& spacing, Grade grade) {
+  WingTableBar table[kWingTableMax];
+  const int n = WingBarTable(table);
+  int order[kWingTableMax];
+  for (int k = 0; k < n; ++k) order[k] = k;
+  std::sort(order, order + n, [&](int a, int b) {
+    return table[a].Area < table[b].Area || (table[a].Area == table[b].Area && a < b);
+  });
+  int bendingOnly = -1, largest = -1;
+  for (int k = 0; k < n; ++k) {
+    const int t = order[k];
+    const int verdict = grade(table[t]);
+    if (verdict == kWingBarPasses) {
+      dia = table[t].Dia;
+      spacing = table[t].Spacing;
+      return 0;
+    }
+    if (verdict == kWingBarBendingOnly && bendingOnly < 0) bendingOnly = t;
+    if (largest < 0 || table[t].Area > table[largest].Area) largest = t;
+  }
+  const int kept = bendingOnly >= 0 ? bendingOnly : largest;
+  dia = kept >= 0 ? table[kept].Dia : 0;
+  spacing = kept >= 0 ? table[kept].Spacing : 0;
+  return -2;
+}
+
+// The bars of a record once its tension-face bar is chosen: the face a negative moment puts in
+// tension is the front face under NEXCO; NEXCO records carry D16 at 300 mm on the other face.
+void PlaceWingRecordBars(WingRebarSection& rec, double moment, int nexco, int dia, int spacing) {
+  if (nexco && moment < 0.0 && std::fabs(rec.RequiredArea) >= 1e-10) {
+    rec.BarDia2 = dia;
+    rec.BarPitch2 = spacing;
+    rec.BarDia1 = 16;
+    rec.BarPitch1 = WingStoredSpacing(300);
+    return;
+  }
+  rec.BarDia1 = dia;
+  rec.BarPitch1 = spacing;
+  if (nexco) {
+    rec.BarDia2 = 16;
+    rec.BarPitch2 = WingStoredSpacing(300);
+  }
+}
+
+// The verdict's stresses are in N/mm^2 in SI (the calculation's N/cm^2 times 0.01, as the driver
+// turns them after the run), in kgf/cm^2 otherwise.
+double VerdictScale() { return GetUnitSystem() == UnitsSI ? 0.01 : 1.0; }
+
+// What the check of one wing section record holds its bars to: the forces of its case, the
+// section, the stress routine of the wing method and the allowables of the verdict
+// (WingSectionAllowables of the case kind: 0 normal, 1 wind or collision, 2 arbitrary load).
+struct SectionTrial {
+  double M, S;
+  WingSectionData Section;
+  int Nexco, ShearFactors;
+  double SigmaCa, SigmaSa, TauA;
+};
+
+SectionTrial SectionTrialOf(int i, int additional, double M, double S, int nexco) {
+  SectionTrial t{};
+  t.M = M;
+  t.S = S;
+  t.Section = SectionData(i, nexco);
+  t.Nexco = nexco;
+  t.ShearFactors = nexco || GetDesignStandard(1) == StandardH21 ? 1 : 0;
+  const int kind = !additional ? 0 : nexco && (WingCond[i].OtherLoad == 1 || WingCond[i].OtherLoad == 3) ? 1 : 2;
+  WingSectionAllowables(i, kind, t.SigmaCa, t.SigmaSa, t.TauA);
+  return t;
+}
+
+// The section's check with one arrangement of the table on its face in tension (the other
+// face as the automatic design leaves it), judged as the results tree judges the record.
+int GradeSectionBars(const SectionTrial& t, const WingRebarSection& rec, const WingTableBar& bar) {
+  WingRebarSection r = rec;
+  r.Ce = r.Cpt = 0.0;
+  PlaceWingRecordBars(r, t.M, t.Nexco, bar.Dia, bar.Spacing);
+  CheckRecord(r, t.M, t.S, t.Section, t.Nexco, t.ShearFactors);
+  const double g = VerdictScale();
+  if (r.ConcreteStress * g > t.SigmaCa || r.SteelStress * g > t.SigmaSa) return kWingBarFails;
+  const double tauA = r.Ce > 1e-5 ? t.TauA * r.Ce * r.Cpt : t.TauA;
+  return r.ShearStress * g > tauA ? kWingBarBendingOnly : kWingBarPasses;
+}
+
 }  // namespace
 
 int WingStoredSpacing(int s) {
@@ -70,52 +201,59 @@ int WingStoredSpacing(int s) {
 
 int ChooseWingBar(double required, int& dia, int& spacing) {
   if (std::fabs(required) < 1e-10) return 0;
-  int first = RebarSizeIndex(13);
-  int s = 125;
-  if (RebarArrange.AutoSpec != 0) {
-    first = RebarSizeIndex(RebarArrange.AutoDia);
-    s = static_cast<int>(RebarArrange.AutoPitch);
-  }
-  // Only bars that can be placed: where none fits, the largest of them, whose stresses then
-  // show the section short.
-  int largestDia = 0, largestSpacing = 0;
-  double largest = 0.0;
-  for (; s > 0; s -= 25) {
-    const int c = RebarArrange.InputMethod == 0 ? s : static_cast<int>(SafeDivide(1000.0, s));
-    for (int k = first; k < kRebarSizes; ++k) {
-      const int d = RebarSizeAt(k);
-      if (!IsPlaceableLayer(d, c, 0, 0)) continue;
-      const double area = RebarArea(d, c);
-      if (area > required) {
-        dia = d;
-        spacing = WingStoredSpacing(s);
-        return 0;
-      }
-      if (area > largest) {
-        largest = area;
-        largestDia = d;
-        largestSpacing = WingStoredSpacing(s);
-      }
-    }
-  }
-  dia = largestDia;
-  spacing = largestSpacing;
-  return -2;
+  return ChooseLightestWingBar(dia, spacing, [required](const WingTableBar& bar) {
+    return bar.Area > required ? kWingBarPasses : kWingBarFails;
+  });
 }
 
 void ChooseWingRecordBars(WingRebarSection& rec, double moment, int nexco) {
   // Without a requirement nothing is chosen and the back-face bars stay as they are.
-  if (nexco && moment < 0.0 && std::fabs(rec.RequiredArea) >= 1e-10) {
-    ChooseWingBar(rec.RequiredArea, rec.BarDia2, rec.BarPitch2);
-    rec.BarDia1 = 16;
-    rec.BarPitch1 = WingStoredSpacing(300);
+  if (std::fabs(rec.RequiredArea) < 1e-10) {
+    if (nexco) PlaceWingRecordBars(rec, moment, nexco, rec.BarDia1, rec.BarPitch1);
     return;
   }
-  ChooseWingBar(rec.RequiredArea, rec.BarDia1, rec.BarPitch1);
-  if (nexco) {
-    rec.BarDia2 = 16;
-    rec.BarPitch2 = WingStoredSpacing(300);
+  int dia = 0, spacing = 0;
+  ChooseWingBar(rec.RequiredArea, dia, spacing);
+  PlaceWingRecordBars(rec, moment, nexco, dia, spacing);
+}
+
+void ChooseWingSectionBars(int i, int j, int additional) {
+  if (i < 0 || i >= kWingCount || j < 0 || j >= kWingSectionMax) return;
+  WingRebarSection& rec = additional ? WingRebarUsedAdd[i][j] : WingRebarUsed[i][j];
+  const int nexco = IsNexcoWingMethod();
+  const WingForceRecord& f = WingForceResult[i][j];
+  const double M = additional ? f.MAdd : f.M;
+  if (std::fabs(rec.RequiredArea) < 1e-10) {
+    if (nexco) PlaceWingRecordBars(rec, M, nexco, rec.BarDia1, rec.BarPitch1);
+    return;
   }
+  const SectionTrial trial = SectionTrialOf(i, additional, M, additional ? f.SAdd : f.S, nexco);
+  int dia = 0, spacing = 0;
+  ChooseLightestWingBar(dia, spacing, [&](const WingTableBar& bar) { return GradeSectionBars(trial, rec, bar); });
+  PlaceWingRecordBars(rec, M, nexco, dia, spacing);
+}
+
+void ChooseWingCornerBars(int i, int k) {
+  if (i < 0 || i >= kWingCount || k < 0 || k > 1) return;
+  WingCornerRebar& corner = WingCornerRebarUsed[i];
+  if (std::fabs(corner.RequiredArea[k]) < 1e-10) return;
+  // The corner's stresses are computed under the NEXCO method with the corner check only;
+  // elsewhere its bar meets the bare requirement.
+  if (!IsNexcoWingMethod() || WingCond[i].CornerCheck == 0) {
+    ChooseWingBar(corner.RequiredArea[k], corner.CornerBarDia[k], corner.CornerBarPitch[k]);
+    return;
+  }
+  const WingSectionData s = SectionData(i, 1);
+  const double dc = DimWing[i].Dim[WingHaunchCover] * 100.0;
+  double sigmaCa = 0.0, sigmaSa = 0.0;
+  WingCaseAllowables(i, k, sigmaCa, sigmaSa);
+  const double g = VerdictScale();
+  ChooseLightestWingBar(corner.CornerBarDia[k], corner.CornerBarPitch[k], [&](const WingTableBar& bar) {
+    double sc = 0.0, ss = 0.0, x = 0.0;
+    DoubleRebarBendingStress(std::fabs(corner.Moment[k]), 0, bar.Area, 0, dc, s.n, 100.0,
+                             corner.Height * 100.0, sc, ss, x);
+    return sc * g > sigmaCa || ss * g > sigmaSa ? kWingBarFails : kWingBarPasses;
+  });
 }
 
 void ComputeWingRequiredRebar() {
@@ -167,14 +305,11 @@ void ChooseWingBarsAll() {
   for (int i = 0; i < kWingCount; ++i) {
     if (!WingExists(i)) continue;
     for (int j = 0; j < kWingSectionMax; ++j) {
-      ChooseWingRecordBars(WingRebarUsed[i][j], WingForceResult[i][j].M, nexco);
-      ChooseWingRecordBars(WingRebarUsedAdd[i][j], WingForceResult[i][j].MAdd, nexco);
+      ChooseWingSectionBars(i, j, 0);
+      ChooseWingSectionBars(i, j, 1);
     }
-    if (nexco || WingCond[i].CornerCheck != 0) {
-      WingCornerRebar& corner = WingCornerRebarUsed[i];
-      for (int k = 0; k < 2; ++k)
-        ChooseWingBar(corner.RequiredArea[k], corner.CornerBarDia[k], corner.CornerBarPitch[k]);
-    }
+    if (nexco || WingCond[i].CornerCheck != 0)
+      for (int k = 0; k < 2; ++k) ChooseWingCornerBars(i, k);
   }
 }
 

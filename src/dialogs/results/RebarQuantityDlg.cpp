@@ -26,22 +26,22 @@ constexpr ControlTemplate kMaxControls[] = {
 constexpr DialogTemplate kMaxTemplate = {"最大鉄筋量", 260, 253, "ＭＳ Ｐゴシック", 9, 0, kMaxControls};
 
 constexpr ControlTemplate kMinControls[] = {
-    {IdcResultTab, ControlKind::TabControl, "", 0, 7, 7, 356, 220},
-    {kIdOk, ControlKind::DefaultButton, "OK", 0, 148, 232, 50, 14},
-    {IdcResultCheckPos, ControlKind::PushButton, "照査位置(&P)", kStyleDisabled, 203, 232, 50, 14},
-    {IdcResultPrev, ControlKind::PushButton, "前(&<)", 0, 258, 232, 50, 14},
-    {IdcResultNext, ControlKind::PushButton, "次(&>)", 0, 313, 232, 50, 14},
+    {IdcResultTab, ControlKind::TabControl, "", 0, 7, 7, 406, 220},
+    {kIdOk, ControlKind::DefaultButton, "OK", 0, 198, 232, 50, 14},
+    {IdcResultCheckPos, ControlKind::PushButton, "照査位置(&P)", kStyleDisabled, 253, 232, 50, 14},
+    {IdcResultPrev, ControlKind::PushButton, "前(&<)", 0, 308, 232, 50, 14},
+    {IdcResultNext, ControlKind::PushButton, "次(&>)", 0, 363, 232, 50, 14},
 };
-constexpr DialogTemplate kMinTemplate = {"最小鉄筋量", 370, 253, "ＭＳ ゴシック", 9, kDialogResizable, kMinControls};
+constexpr DialogTemplate kMinTemplate = {"最小鉄筋量", 420, 253, "ＭＳ ゴシック", 9, kDialogResizable, kMinControls};
 
 constexpr ControlTemplate kMaxPageControls[] = {
     {IdcResultGrid, ControlKind::Frame, "", kStyleBorder, 5, 5, 232, 192},
 };
 constexpr DialogTemplate kMaxPageTemplate = {"全体", 242, 202, "ＭＳ Ｐゴシック", 9, kDialogChild, kMaxPageControls};
 constexpr ControlTemplate kMinPageControls[] = {
-    {IdcResultGrid, ControlKind::Frame, "", kStyleBorder, 5, 5, 342, 192},
+    {IdcResultGrid, ControlKind::Frame, "", kStyleBorder, 5, 5, 392, 192},
 };
-constexpr DialogTemplate kMinPageTemplate = {"全体", 352, 202, "ＭＳ ゴシック", 9, kDialogChild, kMinPageControls};
+constexpr DialogTemplate kMinPageTemplate = {"全体", 402, 202, "ＭＳ ゴシック", 9, kDialogChild, kMinPageControls};
 
 // The primary record of a member-end (outer face) or mid-span (inner face) position and its
 // partner on the other face.
@@ -71,18 +71,22 @@ void CRebarQuantitySheet::Fill() {
 
   const bool maximum = kind_ == RebarQuantity::Maximum;
   const bool second = !maximum && method_ == 2;
-  const int cols = maximum ? 5 : second ? 4 : 8;
+  const int cols = maximum ? 5 : second ? 4 : 9;
   CellGridModel& m = maximum  ? CreateGrid(cols, 4 + positions_, 4, {7, 5, 11, 11, 11})
                      : second ? CreateGrid(cols, 4 + positions_, 4, {7, 5, 11, 11})
-                              : CreateGrid(cols, 4 + positions_, 4, {7, 5, 11, 11, 10, 10, 10, 11});
+                              : CreateGrid(cols, 4 + positions_, 4, {7, 5, 10, 11, 11, 10, 10, 10, 11});
   const std::string u = units_ == 0 ? "(kN･m)" : "(tf･m)";
   std::vector<std::string> headers = {"部材\n名称", "照査\n位置"};
   if (maximum) {
-    headers.insert(headers.end(), {"軸力\n(kN)", "引張側使用\n鉄筋量\n(mm^2)", "釣合\n鉄筋量\n(mm^2)"});
+    // The force in the design's unit, as the report's table prints it.
+    headers.insert(headers.end(), {std::string("軸力\n") + (units_ == 0 ? "(kN)" : "(tf)"),
+                                   "引張側使用\n鉄筋量\n(mm^2)", "釣合\n鉄筋量\n(mm^2)"});
   } else if (second) {
     headers.insert(headers.end(), {"引張側使用\n鉄筋量\nＡ_s\n(mm^2)", "最小鉄筋量\n\nＡ_s'\n(mm^2)"});
   } else {
-    headers.insert(headers.end(), {"最大抵抗\n曲げﾓｰﾒﾝﾄ\nＭ_u\n" + u, "ひびわれ\n曲げﾓｰﾒﾝﾄ\nＭ_c\n" + u, "\n\n1.7Ｍ\n" + u,
+    // The first method's axial force is the one its ultimate and cracking moments took.
+    headers.insert(headers.end(), {std::string("軸力\n\nＮ\n") + (units_ == 0 ? "(kN)" : "(tf)"),
+                                   "最大抵抗\n曲げﾓｰﾒﾝﾄ\nＭ_u\n" + u, "ひびわれ\n曲げﾓｰﾒﾝﾄ\nＭ_c\n" + u, "\n\n1.7Ｍ\n" + u,
                                    "\n0.008\n*Ａ1'\n(mm^2)", "全使用\n鉄筋量\nＡ_s'\n(mm^2)", "引張側使用\n鉄筋量\nＡ_s\n(mm^2)"});
   }
   for (int c = 0; c < cols; ++c) {
@@ -158,8 +162,10 @@ void CRebarQuantitySheet::FillMinimum(CellGridModel& m, int row, int k) {
     int col;
     const char* format;
     double value;
-  } values[] = {{2, "9.3f", shown.UltimateMoment}, {3, "9.3f", shown.CrackingMoment}, {4, "9.3f", shown.FactoredMoment},
-                {5, "7.1f", shown.AxialMinArea},   {6, "7.1f", shown.CheckedArea},    {7, "7.1f", shown.TensionUsedArea}};
+  } values[] = {{2, "9.3f", MinRebarAxialForce(shown)}, {3, "9.3f", shown.UltimateMoment},
+                {4, "9.3f", shown.CrackingMoment},      {5, "9.3f", shown.FactoredMoment},
+                {6, "7.1f", shown.AxialMinArea},        {7, "7.1f", shown.CheckedArea},
+                {8, "7.1f", shown.TensionUsedArea}};
   for (const auto& v : values) {
     m.SetCellFormat(v.col, row, v.format);
     m.SetCellDouble(v.col, row, v.value);

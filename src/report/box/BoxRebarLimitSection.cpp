@@ -116,8 +116,8 @@ void WriteMaximumPart(CRleafFile& w, int margin) {
       const CheckSection& r = MaxRebarPositionRecord(primary, *other);
       const int row = i + kHeaderRows;
       if (IsMaxRebarChecked(r)) {
-        // The check takes the stored axial force back up by its case's allowable increase
-        // factor; the table shows the force the check used.
+        // The force the check used: the largest compression as it acts among the cases that
+        // put the face in tension (MaxRebarAxialForce).
         w.SetCell(2, row, CRleafFile::Fmt("%6.3lf", MaxRebarAxialForce(r)), AlignRight);
         w.SetCell(3, row, CRleafFile::Fmt("%5.1lf", r.MaxRebarUsedArea), AlignRight);
         w.SetCell(4, row, CRleafFile::Fmt("%5.1lf", r.MaxRebarBalancedArea), AlignRight);
@@ -170,7 +170,8 @@ void WriteMinimumPart(CRleafFile& w, int margin, int method) {
       if (method == 1) {
         const double alpha = CaseIncreaseFactor(shown.DesignCase);
         w.SetCell(2, row, CRleafFile::Fmt("%6.3lf", shown.DesignMoment * alpha), AlignRight);
-        w.SetCell(3, row, CRleafFile::Fmt("%6.3lf", shown.DesignAxialForce * alpha), AlignRight);
+        // The force the check used, as for the maximum check (MinRebarAxialForce).
+        w.SetCell(3, row, CRleafFile::Fmt("%6.3lf", MinRebarAxialForce(shown)), AlignRight);
         w.SetCell(4, row, CRleafFile::Fmt("%6.3lf", shown.UltimateMoment), AlignRight);
         w.SetCell(5, row, CRleafFile::Fmt("%6.3lf", shown.CrackingMoment), AlignRight);
         w.SetCell(6, row, CRleafFile::Fmt("%6.3lf", shown.FactoredMoment), AlignRight);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "calc/design/BendingCheck.h"
 #include "calc/design/CheckSupport.h"
 #include "calc/design/DesignForces.h"
 #include "calc/design/CheckTestFixture.h"
+#include "calc/design/MinMaxRebarCheck.h"
+#include "calc/forces/Envelopes.h"
 
 namespace vek {
 namespace {
@@ -47,9 +50,76 @@ TEST_F(DesignForcesTest, EndSectionForcesInterpolatedAtTheCheckPosition) {
   EXPECT_DOUBLE_EQ(CheckCornerOut[1].DesignShear, 60.0 - 15.0 * 8);
   // Inner face at section 0: M = -40 + 0.4 * 20 = -32 < 0 has the wrong sign: not written.
   EXPECT_EQ(CheckCornerIn[0].DesignCase, 0);
-  // Axial pair of the outer face from the axial envelope: N = 100, case 7 + 1.
-  EXPECT_DOUBLE_EQ(CheckCornerOut[0].AxialCaseForce, 100.0);
-  EXPECT_EQ(CheckCornerOut[0].AxialCaseNumber, 8);
+  // No load combination is given, so none puts the face in tension: the axial pair of the
+  // maximum-rebar check is the design case's, N = 18, case 104.
+  EXPECT_NEAR(CheckCornerOut[0].AxialCaseForce, 18.0, 1e-12);
+  EXPECT_EQ(CheckCornerOut[0].AxialCaseNumber, 104);
+}
+
+// The axial force of the maximum-rebar check: among the combinations whose own moment puts the
+// face in tension at the check position, the largest compression as it acts (the stored force
+// times the combination's allowable increase factor).  Four combinations of the top slab,
+// stored forces (divided by their factors) constant along the slab:
+//   0: factor 1.00, M = the outer diagram below (outer tension everywhere), N = 80 -> acts 80;
+//   1: factor 1.50, the same M, N = 60 -> acts 90;
+//   2: factor 1.00, M = the inner diagram (inner tension everywhere), N = 120 -> acts 120;
+//   3: factor 1.25, half the inner M, N = 100 -> acts 125.
+// Outer face at end section 0: combinations 0 and 1 put it in tension; 90 (combination 1,
+// stored 60) governs, though 120 is the largest stored force and 80 the design case's.
+// Inner face at mid-span (point 4): combinations 2 and 3; 125 (combination 3, stored 100)
+// governs, though the largest stored force is 120.
+// Balanced area of that inner face by hand (slab 500 mm, bars D25 x 4 = 2026.8 mm^2 at 50 mm,
+// D13 x 4 = 506.8 mm^2 at the outer face; sigma_ck 24, sigma_y 345, Es 200 kN/mm^2):
+// ey = 345 / 200000 = 0.001725, xb = 450 * 0.0035 / 0.005225 = 301.435 mm, the compression
+// bars strain 0.0035 (301.435 - 50) / 301.435 = 0.00292 > ey: they yield;
+// Asb = (0.68 * 24 * 1000 * 301.435 + 506.8 * 345 - 125000) / 345 = 14403.69 mm^2
+// (under 120 kN it would be 14418.18).
+TEST_F(DesignForcesTest, MaxRebarAxialForceIsTheLargestCompressionOfTheTensionCases) {
+  const double outerM[9] = {-50, -30, -10, -2, -1, -2, -10, -30, -50};
+  const double innerM[9] = {2, 5, 8, 10, 12, 10, 8, 5, 2};
+  const double factor[4] = {1.0, 1.5, 1.0, 1.25};
+  const double stored[4] = {80.0, 60.0, 120.0, 100.0};
+  LoadCase.CaseCount = 4;
+  for (int c = 0; c < 4; ++c) {
+    LoadCase.Factor[c] = factor[c];
+    ForceTable& t = CaseForce[0][c];
+    for (int k = 0; k < 9; ++k) {
+      t.Moment[0][k] = c < 2 ? outerM[k] : c == 2 ? innerM[k] : 0.5 * innerM[k];
+      t.Axial[0][k] = stored[c];
+      t.Shear[0][k] = 0.0;
+      t.CaseCode[0][k] = c;
+    }
+  }
+  EnvelopeSectionForces();
+  ComputeDesignSectionForces();
+  const CheckSection& end = CheckCornerOut[0];
+  EXPECT_EQ(end.DesignCase, 1);
+  EXPECT_EQ(end.AxialCaseNumber, 2);
+  EXPECT_DOUBLE_EQ(end.AxialCaseForce, 60.0);
+  EXPECT_DOUBLE_EQ(MaxRebarAxialForce(end), 90.0);
+  const CheckSection& span = CheckSpanIn[0];
+  EXPECT_EQ(span.DesignCase, 3);
+  EXPECT_EQ(span.AxialCaseNumber, 4);
+  EXPECT_DOUBLE_EQ(MaxRebarAxialForce(span), 125.0);
+  // The inner face at end section 0 (M = 2 + 0.4 * 3 > 0 in combinations 2 and 3): 125 too.
+  EXPECT_DOUBLE_EQ(MaxRebarAxialForce(CheckCornerIn[0]), 125.0);
+
+  // The check itself with the bars of the slab.
+  AllowStress.N = 15;
+  AllowStress.SigCa = 8;
+  AllowStress.SigSa = AllowStress.SigSaComp = 180;
+  AllowStress.Sck = 24;
+  AllowStress.SigSy = 345;
+  AllowStress.Es = 200;
+  RebarArrange.InputMethod = 1;
+  RebarArrange.CoverSpan[0][0] = RebarArrange.CoverSpan[1][0] = 50;
+  CheckSpanIn[0].BarDia[0] = 25, CheckSpanIn[0].BarPitch[0] = 4;
+  CheckSpanOut[0].BarDia[0] = 13, CheckSpanOut[0].BarPitch[0] = 4;
+  CheckBendStresses();
+  DesignCond.MaxRebarCheck = 1;
+  CheckMaxRebar();
+  EXPECT_NEAR(CheckSpanIn[0].TensionDepth, 450.0, 1e-9);
+  EXPECT_NEAR(CheckSpanIn[0].MaxRebarBalancedArea, 14403.69, 0.01);
 }
 
 TEST_F(DesignForcesTest, SpanTakesTheTurningPointOfTheEnvelope) {

@@ -19,21 +19,24 @@ namespace {
 }  // namespace
 
 // Mode 0 chooses the bars: the root needs 17.906 cm^2 (steel criterion, b = 100, d = 40,
-// n = 15, sigma_sa = 18000 N/cm^2; the concrete needs only 6.18), so D13 and D16 at 125 mm
-// (10.14, 15.89) are too small and D19 at 125 (22.92) is taken.  Its stresses by the cracked
-// singly reinforced section: x = 13.499 cm, sigma_s = M / (As (d - x/3)) = 142.316 N/mm^2,
-// sigma_c = 2M / (b x (d - x/3)) = 4.8328 N/mm^2; tau = S / (b d) = 0.16783 N/mm^2.
+// n = 15, sigma_sa = 18000 N/cm^2; the concrete needs only 6.18).  By the cracked singly
+// reinforced section (b x^2 / 2 = n As (d - x), sigma_s = M / (As (d - x/3))) the lighter
+// arrangements of the table fail the steel: D13 at 125 and 100 mm (10.14, 12.67 cm^2:
+// sigma_s 310.5, 250.6 N/mm^2), D16 at 125 (15.89: 201.7); the lightest that passes is D16 at
+// 100 (19.86 cm^2), not D19 at 125 (22.92), the first that a walk of the spacings meets.  Its
+// stresses: x = 12.7434 cm, sigma_s = 163.086 N/mm^2, sigma_c = 2M / (b x (d - x/3)) =
+// 5.08324 N/mm^2; tau = S / (b d) = 0.16783 N/mm^2.
 TEST_F(WingTest, FullRunChoosesBarsAndChecksThemWithTheWingsModularRatio) {
   GuidelineWings();
   EXPECT_EQ(RunWingCalculation(0), 0);
   for (int i = 0; i < kWingCount; ++i) {
     const WingRebarSection& r = WingRebarUsed[i][0];
     EXPECT_NEAR(r.RequiredArea, 17.906, 1e-3) << i;
-    EXPECT_EQ(r.BarDia1, 19);
-    EXPECT_EQ(r.BarPitch1, 125);
-    EXPECT_NEAR(r.NeutralAxis, 13.4989, 1e-4);
-    EXPECT_NEAR(r.SteelStress, 142.3155, 1e-3);
-    EXPECT_NEAR(r.ConcreteStress, 4.83278, 1e-4);
+    EXPECT_EQ(r.BarDia1, 16);
+    EXPECT_EQ(r.BarPitch1, 100);
+    EXPECT_NEAR(r.NeutralAxis, 12.7434, 1e-4);
+    EXPECT_NEAR(r.SteelStress, 163.0864, 1e-3);
+    EXPECT_NEAR(r.ConcreteStress, 5.08324, 1e-4);
     EXPECT_NEAR(r.ShearStress, 0.167827, 1e-6);
   }
   EXPECT_EQ(WingCond[0].ArbPosCount, 0);  // the user's count is untouched
@@ -58,8 +61,11 @@ TEST_F(WingTest, ModeOneKeepsTheUsersBars) {
 }
 
 // A partial code w * 100 + c re-chooses one group of one wing from the last required areas
-// and recomputes nothing; 105 and 400 do nothing.  The additional case has the allowables
-// raised by beta = 1.5 (sigma_sa 27000 N/cm^2): it needs 11.72 cm^2, D16 at 125 (15.89).
+// and recomputes nothing; 105 and 400 do nothing.  The normal case takes D16 at 100 mm (as in
+// the full run above); the additional case has the allowables raised by beta = 1.5 (sigma_sa
+// 27000 N/cm^2): it needs 11.72 cm^2, and D13 at 100 (12.67) is the lightest of the table
+// above it (D13 at 125, 10.14, falls short).  The guideline corner has no stresses of its
+// own: its bar meets its bare requirement.
 TEST_F(WingTest, PartialCodesReChooseOneGroupOfOneWing) {
   GuidelineWings();
   RunWingCalculation(0);
@@ -78,8 +84,8 @@ TEST_F(WingTest, PartialCodesReChooseOneGroupOfOneWing) {
       RunWingCalculation(w * 100 + c);
       for (int i = 0; i < kWingCount; ++i) {
         const bool mine = i == w;
-        EXPECT_EQ(WingRebarUsed[i][0].BarDia1, mine && c == 2 ? 19 : 0) << w << c << i;
-        EXPECT_EQ(WingRebarUsedAdd[i][0].BarDia1, mine && c == 3 ? 16 : 0) << w << c << i;
+        EXPECT_EQ(WingRebarUsed[i][0].BarDia1, mine && c == 2 ? 16 : 0) << w << c << i;
+        EXPECT_EQ(WingRebarUsedAdd[i][0].BarDia1, mine && c == 3 ? 13 : 0) << w << c << i;
         EXPECT_EQ(WingCornerRebarUsed[i].CornerBarDia[0], mine && c == 4 ? 13 : 0) << w << c << i;
       }
       EXPECT_EQ(WingRebarUsed[0][0].SteelStress, stress);  // nothing recomputed
@@ -130,15 +136,16 @@ TEST_F(WingTest, NoBarFitsIsFlagged) {
   EXPECT_EQ(WingRebarUsed[1][0].SteelStress, 0.0);
 }
 
-// Number-of-bars input: 125 mm is stored as 8 bars per metre, 300 mm as 3.
+// Number-of-bars input: 125 mm is stored as 8 bars per metre, 300 mm as 3, 100 mm as 10; 17.906
+// cm^2 takes ten D16 (19.86), the lightest of the table above it.
 TEST_F(WingTest, StoredSpacingUnderTheNumberOfBarsMethod) {
   RebarArrange.InputMethod = 1;
   EXPECT_EQ(WingStoredSpacing(125), 8);
   EXPECT_EQ(WingStoredSpacing(300), 3);
   int dia = 0, count = 0;
   ChooseWingBar(17.906, dia, count);
-  EXPECT_EQ(dia, 19);
-  EXPECT_EQ(count, 8);
+  EXPECT_EQ(dia, 16);
+  EXPECT_EQ(count, 10);
   RebarArrange.InputMethod = 0;
   EXPECT_EQ(WingStoredSpacing(300), 300);
 }
@@ -147,7 +154,8 @@ TEST_F(WingTest, StoredSpacingUnderTheNumberOfBarsMethod) {
 // 1800 kgf/cm^2): every force is a tenth of the SI one (h0 = q/gamma unchanged), the section
 // values are in kgf and cm, and nothing is scaled at the end.  Root: Md = 40.529167 tf*m
 // (Simpson over the outline), M = 11.579762 tf*m/m; required 17.906 cm^2 (as in SI, the
-// ratio M / sigma_sa is the same), D19 at 125; sigma_s = 1423.155, sigma_c = 48.3278,
+// ratio M / sigma_sa is the same); the given first bar (指定する) D19 at 125 mm, the lightest of
+// its table that passes; sigma_s = 1423.155, sigma_c = 48.3278,
 // tau = S / (b d) = 6.713095 * 1000 / (100 * 40) = 1.678274 kgf/cm^2.
 // Anchorage: every other D19 (11.46 cm^2), steel governs: x = 10.13321 cm, sigma_c = 40.714,
 // MR = (b x sigma_c/2 (h/2 - x/3) + sigma_sa As (h/2 - d')) 1e-5 = 7.554440 tf*m/m.  The
@@ -165,6 +173,9 @@ TEST_F(WingTest, GuidelineRunInConventionalUnits) {
     WingCond[i].Surcharge = 1.0;
   }
   RebarArrange.AnchorLen[RebarSizeIndex(19)] = 600.0;
+  RebarArrange.AutoSpec = 1;
+  RebarArrange.AutoDia = 19;
+  RebarArrange.AutoPitch = 125.0;
   RunWingCalculation(0);
   for (int i = 0; i < kWingCount; ++i) {
     EXPECT_NEAR(WingForceResult[i][0].Md, 40.529167, 1e-5) << i;
@@ -204,12 +215,15 @@ TEST_F(WingTest, SectionsSeenByEachMethod) {
 }
 
 // Only the guideline standard of H21 corrects the allowable shear stress: with D19 at 125
-// (22.92 cm^2) and d = 0.40 m, Ce = 1.4 - 0.4 * 0.1/0.7 = 1.342857 and, with
+// (22.92 cm^2, the given first bar of the automatic design) and d = 0.40 m, Ce = 1.4 - 0.4 * 0.1/0.7 = 1.342857 and, with
 // pt = 22.92 / (0.40 * 100) = 0.573 %, Cpt = 1.2 + 0.3 * 0.073/0.5 = 1.2438.  The other
 // guideline standards leave both 0.
 TEST_F(WingTest, ShearCorrectionOnlyUnderH21) {
   GuidelineWings();
   DesignCond.WingStandard = StandardH21;
+  RebarArrange.AutoSpec = 1;
+  RebarArrange.AutoDia = 19;
+  RebarArrange.AutoPitch = 125.0;
   RunWingCalculation(0);
   EXPECT_NEAR(WingRebarUsed[0][0].Ce, 1.342857, 1e-6);
   EXPECT_NEAR(WingRebarUsed[0][0].Cpt, 1.2438, 1e-6);

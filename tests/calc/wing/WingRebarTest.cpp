@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "calc/wing/WingTestFixture.h"
@@ -112,4 +113,166 @@ TEST_F(WingTest, NexcoSectionsTakeTheFaceInTension) {
   EXPECT_NEAR(front.ShearStress, 4.761905, 1e-6);
   EXPECT_NEAR(front.Ce, 1.331429, 1e-6);
   EXPECT_NEAR(front.Cpt, 0.815238, 1e-6);
+}
+
+namespace {
+
+// Nominal areas (cm^2) of the deformed bars D13 .. D51.
+struct NominalBar {
+  int Dia;
+  double Area;
+};
+constexpr NominalBar kNominalBars[] = {{13, 1.267}, {16, 1.986}, {19, 2.865}, {22, 3.871},
+                                       {25, 5.067}, {29, 6.424}, {32, 7.942}, {35, 9.566},
+                                       {38, 11.40}, {41, 13.40}, {51, 20.27}};
+
+// Stresses (N/mm^2) of a cracked section 100 cm wide under M (kN*m per m): tension bars As at
+// depth d, the bars of the other face AsC at depth dC (cm, from the compressed face), both n
+// times, no concrete in tension.  The neutral axis x balances the forces,
+// b x^2 / 2 + n AsC (x - dC) = n As (d - x) (found by bisection); moments about the tension
+// bars give the concrete stress, sigma_c (b x / 2 (d - x/3) + n AsC (x - dC) / x (d - dC)) = M,
+// and sigma_s = n sigma_c (d - x) / x.
+struct CrackedStresses {
+  double SigmaC, SigmaS;
+};
+CrackedStresses Cracked(double M, double As, double d, double AsC, double dC, double n) {
+  const double b = 100.0;
+  double lo = 0.0, hi = d;
+  for (int i = 0; i < 200; ++i) {
+    const double x = 0.5 * (lo + hi);
+    const double excess = b * x * x / 2.0 + n * AsC * (x - dC) - n * As * (d - x);
+    (excess > 0.0 ? hi : lo) = x;
+  }
+  const double x = 0.5 * (lo + hi);
+  const double lever = b * x / 2.0 * (d - x / 3.0) + n * AsC * (x - dC) / x * (d - dC);
+  const double sigmaC = M * 1e5 / lever / 100.0;  // N*cm / cm^3 -> N/cm^2 -> N/mm^2
+  return {sigmaC, n * sigmaC * (d - x) / x};
+}
+
+}  // namespace
+
+// The automatic bar of a wing section is the lightest placeable arrangement of its table
+// (spacings 125, 100, 75, 50 and 25 mm; D13 to D51; clear distance at least 20 mm, the
+// diameter and 4/3 of 25 mm) that passes the section's own check: under NEXCO the front bars,
+// D16 at 300 mm (6.62 cm^2), count where the check counts them.  n 15, sigma_ca 10, sigma_sa
+// 180 N/mm^2, b = 100 cm.  Each row checks by the cracked section above that the bar passes
+// and every lighter arrangement of the table fails, and that the section's stresses are those.
+// A walk of the spacings first took what "old" names: any requirement of the tension-bars-only
+// formula between 107.2 and 162.2 cm^2 became D51 at 125 mm.
+//   a: T 0.25, D' 0.10 (d 15), D 0.05, M 63.451: the formula asks 114.8 cm^2 (old D51@125,
+//      162.2); D35@125 (76.53) with the front bars: sigma_c 9.945, sigma_s 72.20;
+//   b: T 0.25, D' 0.10, D 0.08, M 64.05: formula 123.5 (old D51@125); D32@75 (105.89):
+//      sigma_c 9.971 / 10;
+//   c: T 0.25, D' 0.10, D 0.10, M 27.7: formula 11.75 (old D16@125, 15.89); D13@125 (10.136):
+//      sigma_s 178.00 / 180 (the front bars lie below the neutral axis, x = 5.96 cm, and take
+//      tension with the back bars);
+//   d: row a with the moment reversed and the covers swapped: the front face in tension gets
+//      D35@125, the back face D16@300;
+//   e: a guideline wing (one bar set), T 0.50, D' 0.10, M 115.7976: 17.906 cm^2 (old
+//      D19@125, 22.92); D16@100 (19.86): sigma_s 163.09, sigma_c 5.083;
+//   f: the NEXCO corner, singly reinforced, height 0.60, cover 0.10, M 100: 12.056 cm^2 (old
+//      D16@125); D13@100 (12.67): sigma_s 171.60, sigma_c 3.619.
+TEST_F(WingTest, AutomaticBarIsTheLightestOfTheTableThatPassesItsCheck) {
+  struct Row {
+    const char* name;
+    int standard;
+    double T, coverBack, coverFront, M;
+    bool corner;
+    int dia, spacing;
+    double sigmaC, sigmaS;
+  };
+  const Row rows[] = {
+      {"a", StandardNexco, 0.25, 0.10, 0.05, 63.451, false, 35, 125, 9.94544, 72.2017},
+      {"b", StandardNexco, 0.25, 0.10, 0.08, 64.05, false, 32, 75, 9.97076, 54.3481},
+      {"c", StandardNexco, 0.25, 0.10, 0.10, 27.7, false, 13, 125, 7.82256, 178.0037},
+      {"d", StandardNexco, 0.25, 0.05, 0.10, -63.451, false, 35, 125, 9.94544, 72.2017},
+      {"e", StandardH11, 0.50, 0.10, 0.10, 115.7976, false, 16, 100, 5.08324, 163.0864},
+      {"f", StandardNexco, 0.50, 0.10, 0.10, 100.0, true, 13, 100, 3.61885, 171.5991},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Reset();
+    DesignCond.WingStandard = row.standard;
+    DesignCond.UnitSystem = UnitsSI;
+    RebarArrange.InputMethod = 0;
+    RebarArrange.AutoSpec = 0;
+    double* v = WingAllow.Value;
+    v[WingSigmaCa] = 10.0, v[WingModularRatio] = 15.0, v[WingTauA] = 0.36;
+    v[WingSigmaSa] = v[WingSigmaSaAnchor] = v[WingSigmaSaWind] = 180.0;
+    double* d = DimWing[0].Dim;
+    d[WingH1] = d[WingHb] = 3.0, d[WingLb] = 5.0, d[WingT] = row.T;
+    d[WingCoverBack] = row.coverBack, d[WingCoverFront] = row.coverFront, d[WingHaunchCover] = 0.1;
+    const bool nexco = row.standard == StandardNexco;
+    const double h = row.T * 100.0;
+    double depth = 0.0, frontDepth = 0.0, front = 0.0;
+    if (row.corner) {
+      WingCond[0].CornerCheck = 1;
+      WingCornerRebarUsed[0].Height = 0.6;
+      WingCornerRebarUsed[0].Moment[0] = row.M;
+      depth = 60.0 - 10.0;
+    } else {
+      WingForceResult[0][0].M = row.M;
+      // The face in tension is the back face (cover D') for a positive moment, else the front.
+      depth = h - (row.M > 0.0 ? row.coverBack : row.coverFront) * 100.0;
+      frontDepth = (row.M > 0.0 ? row.coverFront : row.coverBack) * 100.0;
+      front = nexco ? 1.986 * 1000.0 / 300.0 : 0.0;
+    }
+    ComputeWingRequiredRebar();
+    ChooseWingBarsAll();
+    int dia = 0, spacing = 0;
+    const WingRebarSection& rec = WingRebarUsed[0][0];
+    if (row.corner) {
+      dia = WingCornerRebarUsed[0].CornerBarDia[0], spacing = WingCornerRebarUsed[0].CornerBarPitch[0];
+    } else if (nexco && row.M < 0.0) {
+      dia = rec.BarDia2, spacing = rec.BarPitch2;
+      EXPECT_EQ(rec.BarDia1, 16);
+      EXPECT_EQ(rec.BarPitch1, 300);
+    } else {
+      dia = rec.BarDia1, spacing = rec.BarPitch1;
+      if (nexco) {
+        EXPECT_EQ(rec.BarDia2, 16);
+      }
+    }
+    EXPECT_EQ(dia, row.dia);
+    EXPECT_EQ(spacing, row.spacing);
+
+    // The expected bar passes, every lighter arrangement of the table fails.
+    const auto area = [](int dia, int s) {
+      for (const NominalBar& b : kNominalBars)
+        if (b.Dia == dia) return b.Area * 1000.0 / s;
+      return 0.0;
+    };
+    const auto passes = [&](double As) {
+      const CrackedStresses c = Cracked(std::fabs(row.M), As, depth, front, frontDepth, 15.0);
+      return c.SigmaC <= 10.0 && c.SigmaS <= 180.0;
+    };
+    const double chosen = area(row.dia, row.spacing);
+    const CrackedStresses c = Cracked(std::fabs(row.M), chosen, depth, front, frontDepth, 15.0);
+    EXPECT_NEAR(c.SigmaC, row.sigmaC, 1e-4);
+    EXPECT_NEAR(c.SigmaS, row.sigmaS, 1e-3);
+    EXPECT_TRUE(passes(chosen));
+    for (int s = 125; s > 0; s -= 25)
+      for (const NominalBar& b : kNominalBars) {
+        const bool placeable = s - b.Dia >= std::max({20.0, static_cast<double>(b.Dia), 100.0 / 3.0});
+        const double As = b.Area * 1000.0 / s;
+        if (placeable && As < chosen - 1e-9) {
+          EXPECT_FALSE(passes(As)) << "D" << b.Dia << "@" << s;
+        }
+      }
+
+    // The stress step computes the stresses of the chosen bars (N/cm^2 before the driver's
+    // conversion).
+    if (row.corner) {
+      NexcoWingStresses();
+      EXPECT_NEAR(WingCornerRebarUsed[0].ConcreteStress[0] * 0.01, row.sigmaC, 1e-4);
+      EXPECT_NEAR(WingCornerRebarUsed[0].SteelStress[0] * 0.01, row.sigmaS, 1e-3);
+    } else {
+      if (nexco)
+        NexcoWingStresses();
+      else
+        GuidelineWingStresses();
+      EXPECT_NEAR(rec.ConcreteStress * 0.01, row.sigmaC, 1e-4);
+      EXPECT_NEAR(rec.SteelStress * 0.01, row.sigmaS, 1e-3);
+    }
+  }
 }

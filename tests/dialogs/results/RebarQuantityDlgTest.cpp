@@ -178,17 +178,22 @@ TEST_F(RebarQuantityDlgTest, MinimumRebarShowsTheColumnsOfItsMethod) {
   set(p1, 50.0, 10.0, 5.0, 100.0, 900.0, 499.9);
   // Position 3: Mu < Mc and 1.7 M > Mc fails.
   set(p2, 20.0, 30.0, 30.5, 100.0, 900.0, 800.0);
+  // The axial force the check used: the shown record's design force times its case's increase
+  // factor, 40 kN x 1.25 = 50 kN (the partner's block at position 1).
+  LoadCase.Factor[1] = 1.25;
+  q0.DesignAxialForce = 40.0;
+  q0.DesignCase = 2;
   RunDialog<CRebarQuantityDlg>(RunMinRebarCommand, [&](CRebarQuantityDlg& d) {
     CCellGridEx* g = d.Page(0).Grid();
-    ASSERT_EQ(g->Model().GetColCount(), 8);
-    const char* row0[] = {"20.000", "30.000", "30.000", "100.0", "900.0", "800.0"};
-    for (int c = 2; c < 8; ++c) {
+    ASSERT_EQ(g->Model().GetColCount(), 9);
+    EXPECT_EQ(Cell(g, 2, 0), "軸力\n\nＮ\n(kN)");
+    const char* row0[] = {"50.000", "20.000", "30.000", "30.000", "100.0", "900.0", "800.0"};
+    for (int c = 2; c < 9; ++c) {
       EXPECT_EQ(Cell(g, c, 4), row0[c - 2]) << c;
       EXPECT_FALSE(IsRed(g, c, 4));
       EXPECT_TRUE(IsRed(g, c, 5));
       EXPECT_TRUE(IsRed(g, c, 6));
     }
-    EXPECT_EQ(Cell(g, 2, 3 + 1), "20.000");
   });
   // Second method: As equal to the minimum passes; a zero minimum takes the partner's.
   DesignCond.MinRebarCheck = 2;
