@@ -207,7 +207,8 @@ int RunFrameAnalysis(const std::string& input, const std::string& output) {
   if (r == 0 && DesignCond.SupportType == 0) r = ComputeBaseReactions();
   if (r != 0) return r;
 
-  std::FILE* f = OpenFile(input, "wb");
+  // A new file at every run, not the old one truncated and rewritten (OpenNewFile).
+  std::FILE* f = OpenNewFile(input);
   if (f == nullptr) return CalcInputNotWritten;
   r = WriteFrameModel(f);
   if (r == 0) WriteFrameLoadCases(f);

@@ -3,6 +3,8 @@
 // generators laid, failures that stop the run, and the adjustments undone in every case.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -522,6 +524,43 @@ TEST_F(CalcDriverTest, EachModeKeepsTheOtherResults) {
   ASSERT_EQ(RunBoxCalculation(CalcFullUserRebar), CalcOk) << CalcFailureMessage();
   EXPECT_EQ(LongResult.PointCount, 50);
   EXPECT_NEAR(LongResult.Area, 7.0, 1e-12);
+}
+
+// The work files are new files at every run, never the old ones truncated and written again
+// (which ext4 flushes to the disk when they are closed): hard links to the files of a run keep
+// their bytes through the next box run and the next longitudinal run.
+TEST_F(CalcDriverTest, EveryRunWritesItsWorkFilesAsNewFiles) {
+  OneCellBox();
+  LongData.Foundation = 1;
+  LongData.BlockLength[0] = 10.0;
+  LongData.BlockKv[0] = 5e4;
+  LongData.CoverPointCount = 0;
+  LongData.ArbLoadOn = 0;
+  const std::string names[2] = {"frame.in", "frame.out"};
+  for (int mode : {CalcFullAutoRebar, CalcLongitudinal}) {
+    SCOPED_TRACE(mode);
+    ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk) << CalcFailureMessage();
+    std::string kept[2];
+    for (int k = 0; k < 2; ++k) {
+      const std::string path = JoinPath(WorkFolder(), names[k]), link = path + ".kept";
+      ASSERT_TRUE(ReadFile(path, kept[k]));
+      RemoveFile(link);
+      std::filesystem::create_hard_link(ToFsPath(path), ToFsPath(link));
+    }
+    DimBox.Dim[0] = 0.45;  // another top slab: other numbers in both files
+    ASSERT_EQ(RunBoxCalculation(mode), CalcOk) << CalcFailureMessage();
+    for (int k = 0; k < 2; ++k) {
+      const std::string path = JoinPath(WorkFolder(), names[k]), link = path + ".kept";
+      std::string now, linked;
+      ASSERT_TRUE(ReadFile(path, now));
+      ASSERT_TRUE(ReadFile(link, linked));
+      EXPECT_NE(now, kept[k]) << names[k];
+      EXPECT_EQ(linked, kept[k]) << names[k];
+      EXPECT_EQ(std::filesystem::hard_link_count(ToFsPath(path)), 1u) << names[k];
+      RemoveFile(link);
+    }
+    DimBox.Dim[0] = 0.4;
+  }
 }
 
 // A run that stops in the frame analysis has cleared the check sections; the bars the project

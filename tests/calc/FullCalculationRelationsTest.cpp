@@ -480,9 +480,9 @@ struct CaseReactions {
 std::vector<CaseReactions> ReadReactions() {
   std::vector<CaseReactions> out;
   const std::string input = JoinPath(WorkFolder(), "frame.in"), output = JoinPath(WorkFolder(), "frame.out");
-  std::FILE* in = OpenFile(input, "rb");
-  EXPECT_NE(in, nullptr);
-  if (!in) return out;
+  std::string inputText;
+  EXPECT_TRUE(ReadFile(input, inputText));
+  FrameInputText in(inputText);
   EXPECT_EQ(ReadFrameModel(in), 0);
   FrameSolverData& s = SolverData();
   std::string text;
@@ -521,7 +521,6 @@ std::vector<CaseReactions> ReadReactions() {
       }
     out.push_back(cr);
   }
-  std::fclose(in);
   return out;
 }
 

@@ -21,7 +21,7 @@ void Finish(std::FILE* f, const NumberLine& line) {
 
 // " %25.15e" for each of the n values.
 void LongReals(NumberLine& line, const double* values, int n) {
-  for (int k = 0; k < n; ++k) line.Text(" ").Exp(values[k], 25, 15);
+  for (int k = 0; k < n; ++k) line.Char(' ').Exp(values[k], 25, 15);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cassert>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "calc/box/FrameModel.h"
 #include "calc/box/LoadTables.h"
 #include "calc/box/MemberLoads.h"
+#include "calc/solver/NumberFields.h"
 #include "calc/solver/WinklerBeam.h"
 #include "model/DesignCond.h"
 #include "model/ForceTable.h"
@@ -214,6 +216,7 @@ bool ParseRealNumber(const char*& p, double& v) {
   const char* q = p;
   while (*q == ' ' || *q == '\t' || *q == '\r' || *q == '\n') ++q;
   const char* start = q;
+  auto separator = [](char c) { return c == '\0' || c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
   const bool negative = *q == '-';
   if (*q == '-' || *q == '+') ++q;
   unsigned long long mantissa = 0;
@@ -252,6 +255,18 @@ bool ParseRealNumber(const char*& p, double& v) {
     v = scale < 0 ? m / kPow10[-scale] : m * kPow10[scale];
     if (negative) v = -v;
     p = q;
+    return true;
+  }
+  // from_chars rounds correctly as strtod does: a number it takes whole up to the next
+  // separator is the number strtod takes there, with the same value.  Anything else (a sign
+  // "+", hex, inf, nan, a range error, a word that goes on) is left to strtod itself.
+  const char* token = start;
+  while (!separator(*token)) ++token;
+  double x = 0.0;
+  const auto r = std::from_chars(start, token, x);
+  if (r.ec == std::errc() && r.ptr == token && token != start && std::isfinite(x)) {
+    v = x;
+    p = token;
     return true;
   }
   char* end = nullptr;
@@ -389,12 +404,23 @@ int ReadFrameResults(std::string_view path) {
   // The whole file is read at once and parsed in place: scanning "frame.out" number by number
   // through the stream costs more than the rest of the evaluation.
   static std::string text;
-  text.clear();
   if (!ReadFile(path, text)) return SectionForcesNotOpened;
   const char* p = text.c_str();
   // A number outside int is no member or case number of ours ("4294967295" must not turn
   // into the end marker -1).
   auto nextInt = [&p](int& v) {
+    // The solver's plain "[-]digits" of up to nine digits as strtol reads them, without it.
+    const char* q = p;
+    while (*q == ' ' || *q == '\t' || *q == '\r' || *q == '\n') ++q;
+    const bool negative = *q == '-';
+    const char* const digits = negative ? q + 1 : q;
+    int plain = 0;
+    for (q = digits; q - digits < 9 && *q >= '0' && *q <= '9'; ++q) plain = 10 * plain + (*q - '0');
+    if (q != digits && !(*q >= '0' && *q <= '9')) {
+      v = negative ? -plain : plain;
+      p = q;
+      return true;
+    }
     char* end = nullptr;
     errno = 0;
     const long x = std::strtol(p, &end, 10);
@@ -403,7 +429,19 @@ int ReadFrameResults(std::string_view path) {
     p = end;
     return true;
   };
-  auto nextDouble = [&p](double& v) { return ParseRealNumber(p, v); };
+  // The solver's "%.15e" fields read in one pass (NumberFields.h), with the value
+  // ParseRealNumber gives them; every other number through ParseRealNumber.
+  const char* const end = text.data() + text.size();
+  auto nextDouble = [&p, end](double& v) {
+    while (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n') ++p;
+    const int n = ParseFifteenDigitExp(p, static_cast<std::size_t>(end - p), v);
+    const char after = n > 0 ? p[n] : 'x';
+    if (n > 0 && (after == '\0' || after == ' ' || after == '\t' || after == '\r' || after == '\n')) {
+      p += n;
+      return true;
+    }
+    return ParseRealNumber(p, v);
+  };
   const int members = FrameModel.MemberCount < 0 ? 0
                       : (FrameModel.MemberCount > FrameMemberMax ? FrameMemberMax : FrameModel.MemberCount);
   const int springs = SpringMemberCount();

@@ -261,7 +261,7 @@ int CollectLongitudinalMemberLoads(double x0, double x1, LongLoadPiece* out, int
 }
 
 int WriteLongitudinalModel(std::string_view inputPath) {
-  std::FILE* f = OpenFile(inputPath, "wb");
+  std::FILE* f = OpenNewFile(inputPath);  // replaced, not rewritten in place (Files.h)
   if (f == nullptr) return LongInputNotWritten;
   const LongModelRecord& m = LongModel;
   const bool piles = LongData.Foundation == 2;

@@ -1,7 +1,9 @@
 #include "calc/solver/FrameSolver.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -337,9 +339,40 @@ void MultiplyInverseByLoads(int n) {
   // Rows beyond n stay as the caller zeroed them (+0.0, as their all-zero sums give).
 }
 
-// The solve proper over open files; the caller opens and closes them.
-int RunSolve(std::FILE* in, std::FILE* out, std::FILE* echo, std::string_view inputPath) {
+// The order n of the leading n x n block of GlobalStiffnessMatrix and ConstrainedMatrix that
+// the solves since the last clearing may have written.  Every write into the two matrices
+// goes to a row and a column below 3 x NodeCount of its solve: the assembly at the members'
+// dofs (the reader keeps node numbers within the model), the supports, the turning of
+// inclined rollers and the inversion work inside the block, and the copies between the two
+// matrices move whole rows below that order, whose further columns stay as cleared.
+int g_matrixOrderWritten = 0;
+
+// Brings the solver's storage back to all zeros, as at the start of the program, without
+// writing the whole 1 MiB: the two matrices are zeroed in the block that was written since
+// the last clearing (g_matrixOrderWritten, and whatever a caller of RotateRollerDofs reached
+// under the current node count), every other field in full.
+void ClearSolverData() {
+  FrameSolverData& s = g_solver;
+  int n = std::max(g_matrixOrderWritten, 3 * s.NodeCount);
+  n = std::clamp(n, 0, Stride);
+  for (double* matrix : {s.GlobalStiffnessMatrix, s.ConstrainedMatrix})
+    for (int row = 0; row < n; ++row) FillDoubles(matrix + row * Stride, 0.0, n);
+  g_matrixOrderWritten = 0;
+  // The fields before, between and after the two matrices.
+  char* const base = reinterpret_cast<char*>(&s);
+  const size_t g = offsetof(FrameSolverData, GlobalStiffnessMatrix);
+  const size_t c = offsetof(FrameSolverData, ConstrainedMatrix);
+  static_assert(offsetof(FrameSolverData, GlobalStiffnessMatrix) < offsetof(FrameSolverData, ConstrainedMatrix));
+  std::memset(base, 0, g);
+  std::memset(base + g + sizeof s.GlobalStiffnessMatrix, 0, c - g - sizeof s.GlobalStiffnessMatrix);
+  std::memset(base + c + sizeof s.ConstrainedMatrix, 0, sizeof s - c - sizeof s.ConstrainedMatrix);
+}
+
+// The solve proper over the input text and open files; the caller reads the input and opens
+// and closes the files.
+int RunSolve(FrameInputText& in, std::FILE* out, std::FILE* echo, std::string_view inputPath) {
   if (int r = ReadFrameModel(in); r != 0) return r;
+  g_matrixOrderWritten = std::max(g_matrixOrderWritten, 3 * g_solver.NodeCount);
   ComputeMemberGeometry();
   EchoFrameModel(echo, std::string(inputPath).c_str());
   int n = 3 * g_solver.NodeCount;
@@ -374,42 +407,47 @@ int RunSolve(std::FILE* in, std::FILE* out, std::FILE* echo, std::string_view in
   }
 }
 
-// Stream buffers of the solver's files: 64 KiB moves a box's files in a few system calls
-// instead of one per 4 KiB.  One solve runs at a time.
+// Stream buffers of the solver's output files: 64 KiB moves a box's "frame.out" in a few
+// system calls instead of one per 4 KiB.  One solve runs at a time.
 constexpr size_t FileBufferSize = 1 << 16;
-char g_inputBuffer[FileBufferSize];
 char g_outputBuffer[FileBufferSize];
 char g_echoBuffer[FileBufferSize];
 
-std::FILE* OpenBuffered(std::string_view path, const char* mode, char* buffer) {
-  std::FILE* f = OpenFile(path, mode);
+// The output files are made new at every solve, not truncated and rewritten (OpenNewFile).
+std::FILE* CreateBuffered(std::string_view path, char* buffer) {
+  std::FILE* f = OpenNewFile(path);
   if (f != nullptr) std::setvbuf(f, buffer, _IOFBF, FileBufferSize);
   return f;
 }
 
+// The whole text of "frame.in"; kept between solves so that its buffer is allocated once.
+std::string g_inputText;
+
 }  // namespace
 
 int SolveFrame(std::string_view inputPath, std::string_view outputPath, int echo) {
-  std::memset(&g_solver, 0, sizeof g_solver);
-  std::FILE* in = OpenBuffered(inputPath, "rb", g_inputBuffer);
-  std::FILE* out = OpenBuffered(outputPath, "wb", g_outputBuffer);
+  ClearSolverData();
+  const bool inputRead = ReadFile(inputPath, g_inputText);
+  std::FILE* out = CreateBuffered(outputPath, g_outputBuffer);
   std::FILE* err = nullptr;
   std::FILE* echoFile = nullptr;
   if (echo != 0) {
     // The echo files go beside the output (the process's work folder), never into
     // whatever the current directory happens to be.
     std::string_view folder = outputPath.substr(0, outputPath.find_last_of('/') + 1);
-    err = OpenFile(std::string(folder) + "ERR.DAT", "wb");
-    echoFile = OpenBuffered(std::string(folder) + "ECHO.DAT", "wb", g_echoBuffer);
+    err = OpenNewFile(std::string(folder) + "ERR.DAT");
+    echoFile = CreateBuffered(std::string(folder) + "ECHO.DAT", g_echoBuffer);
   }
   int result;
-  if (in == nullptr)
+  if (!inputRead) {
     result = SolverInputNotOpened;
-  else if (out == nullptr)
+  } else if (out == nullptr) {
     result = SolverOutputNotOpened;
-  else
+  } else {
+    FrameInputText in(g_inputText);
     result = RunSolve(in, out, echoFile, inputPath);
-  for (std::FILE* f : {in, out, err, echoFile})
+  }
+  for (std::FILE* f : {out, err, echoFile})
     if (f != nullptr) std::fclose(f);
   return result;
 }

@@ -5,6 +5,8 @@
 // wrote them while the formatting costs a fraction of it.
 #pragma once
 
+#include <cassert>
+#include <cstddef>
 #include <cstdio>
 #include <string_view>
 
@@ -24,6 +26,12 @@ class NumberLine {
   NumberLine& Fixed(double value, int width, int precision);
   // The text as it stands.
   NumberLine& Text(std::string_view text);
+  // One character (a blank between fields).
+  NumberLine& Char(char c) {
+    assert(size_ < Capacity);
+    if (size_ < Capacity) buffer_[size_++] = c;
+    return *this;
+  }
   // "%*s": the text right-aligned in width.
   NumberLine& Padded(std::string_view text, int width);
 
@@ -36,6 +44,17 @@ class NumberLine {
   char buffer_[Capacity];
   int size_ = 0;
 };
+
+// The reverse of "%.15e" for the solver's files: reads a number at p in exactly the form that
+// conversion prints, [-]d.ddddddddddddddde(+|-)dd (21 or 22 bytes, all within the available
+// bytes from p), sets value and returns its length; the caller decides whether the byte after
+// it ends the field.  Returns 0, leaving value alone, for any other form and for a value
+// outside Clinger's fast path (a 16-digit integer M above 2^53, or a decimal exponent
+// q = e - 15 outside -22..22 for M > 0): within it M * 10^q (or M / 10^-q) is one correctly
+// rounded operation on two exact operands, the value strtod gives for the same text.  Other
+// numbers take the general parse.  Any of the first 22 bytes (at most `available`) may be
+// read, eight at a time.
+int ParseFifteenDigitExp(const char* p, std::size_t available, double& value);
 
 // Lines gathered into one block and handed to fwrite a block at a time, so a file of many
 // short lines costs a few large writes.  Write to the file only through the block while it

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "calc/solver/FrameSolverData.h"
 #include "calc/solver/NumberFields.h"
@@ -22,9 +23,9 @@ FrameSolverData g_storage;
 // Free-format fields.  Each reads one white-space separated word of at most 63 bytes (as
 // fscanf's "%63s" does: a longer word is cut and its rest is the next word) and accepts it
 // only when the whole word is a number of the wanted kind (ints within int range, finite
-// reals).  The words are read byte by byte from the stdio buffer; the common plain numbers
-// are converted directly and everything else goes through strtol and strtod as before, so
-// every word is accepted or refused, and valued, exactly as those functions do.
+// reals).  The words are taken in place from the text; the common plain numbers are
+// converted directly and everything else goes through strtol and strtod, so every word is
+// accepted or refused, and valued, exactly as those functions do.
 constexpr int WordCapacity = 64;
 
 // The white space of fscanf: the current locale's isspace, asked only for the bytes whose
@@ -39,42 +40,72 @@ constexpr auto ByteClasses = [] {
   return classes;
 }();
 
-bool IsSpace(int c) {
-  const ByteClass k = ByteClasses[static_cast<unsigned char>(c)];
+bool IsSpace(char byte) {
+  const auto c = static_cast<unsigned char>(byte);
+  const ByteClass k = ByteClasses[c];
   return k == Blank || (k == AskLocale && std::isspace(c) != 0);
 }
 
-// Returns the length of the word (1..63), or 0 at the end of the file.  The white space that
-// ends a word is consumed (fscanf puts it back; the next word skips it either way).
-int ReadWord(std::FILE* in, char (&word)[WordCapacity]) {
-  int c;
-  do {
-    c = getc_unlocked(in);
-  } while (c != EOF && IsSpace(c));
-  int n = 0;
-  while (c != EOF && !IsSpace(c)) {
-    word[n++] = static_cast<char>(c);
-    if (n == WordCapacity - 1) break;
-    c = getc_unlocked(in);
-  }
-  word[n] = '\0';
-  return n;
+// Points word at the next word of the text and returns its length (1..63), or 0 at the end
+// of the text.  The word is not NUL-terminated: it lies in the text (a NUL byte inside the
+// text is a byte of a word, as getc gave it).
+int ReadWord(FrameInputText& in, const char*& word) {
+  const char* p = in.Next;
+  const char* const end = in.End;
+  while (p != end && IsSpace(*p)) ++p;
+  word = p;
+  const char* const limit = end - p > WordCapacity - 1 ? p + (WordCapacity - 1) : end;
+  while (p != limit && !IsSpace(*p)) ++p;
+  in.Next = p;
+  return static_cast<int>(p - word);
 }
 
-bool ReadInt(std::FILE* in, int& value) {
-  char word[WordCapacity];
-  const int n = ReadWord(in, word);
+// The word as a NUL-terminated string for strtol and strtod.
+void CopyWord(const char* w, int n, char (&word)[WordCapacity]) {
+  std::memcpy(word, w, static_cast<size_t>(n));
+  word[n] = '\0';
+}
+
+void SkipSpace(FrameInputText& in) {
+  while (in.Next != in.End && IsSpace(*in.Next)) ++in.Next;
+}
+
+// True when a word that runs up to p ends there: at the end of the text or at a blank.
+bool WordEndsAt(const FrameInputText& in, const char* p) {
+  return p == in.End || ByteClasses[static_cast<unsigned char>(*p)] == Blank;
+}
+
+bool ReadInt(FrameInputText& in, int& value) {
+  SkipSpace(in);
+  // Plain "[-]digits" of up to nine digits ended by a blank, read in one pass: that is the
+  // whole word, and it cannot leave int range.
+  {
+    const char* const p = in.Next;
+    const char* const digits = p != in.End && *p == '-' ? p + 1 : p;
+    const char* q = digits;
+    int v = 0;
+    for (; q != in.End && q - digits < 9 && *q >= '0' && *q <= '9'; ++q) v = 10 * v + (*q - '0');
+    if (q != digits && WordEndsAt(in, q)) {
+      value = digits != p ? -v : v;
+      in.Next = q;
+      return true;
+    }
+  }
+  const char* w = nullptr;
+  const int n = ReadWord(in, w);
   if (n == 0) return false;
   // Plain "[-]digits" of up to nine digits cannot leave int range.
-  const int sign = word[0] == '-' ? 1 : 0;
+  const int sign = w[0] == '-' ? 1 : 0;
   if (n - sign >= 1 && n - sign <= 9) {
     int v = 0, k = sign;
-    for (; k < n && word[k] >= '0' && word[k] <= '9'; ++k) v = 10 * v + (word[k] - '0');
+    for (; k < n && w[k] >= '0' && w[k] <= '9'; ++k) v = 10 * v + (w[k] - '0');
     if (k == n) {
       value = sign ? -v : v;
       return true;
     }
   }
+  char word[WordCapacity];
+  CopyWord(w, n, word);
   char* end = nullptr;
   errno = 0;
   long v = std::strtol(word, &end, 10);
@@ -131,19 +162,30 @@ bool PlainReal(const char* w, int n, double& value) {
   return true;
 }
 
-bool ReadReal(std::FILE* in, double& value) {
-  char word[WordCapacity];
-  const int n = ReadWord(in, word);
+bool ReadReal(FrameInputText& in, double& value) {
+  SkipSpace(in);
+  // The form of every load value the program writes ("%.15e"), read in one pass when it is
+  // the whole word; its value is the one PlainReal gives the same word.
+  double v = 0.0;
+  const auto available = static_cast<std::size_t>(in.End - in.Next);
+  if (const int n = ParseFifteenDigitExp(in.Next, available, v); n > 0 && WordEndsAt(in, in.Next + n)) {
+    value = v;
+    in.Next += n;
+    return true;
+  }
+  const char* w = nullptr;
+  const int n = ReadWord(in, w);
   if (n == 0) return false;
-  if (PlainReal(word, n, value)) return true;
+  if (PlainReal(w, n, value)) return true;
   // from_chars and strtod both round correctly; a word that from_chars takes whole as a
   // finite number is one that strtod takes whole, with the same value.
-  double v = 0.0;
-  const auto r = std::from_chars(word, word + n, v);
-  if (r.ec == std::errc() && r.ptr == word + n && std::isfinite(v)) {
+  const auto r = std::from_chars(w, w + n, v);
+  if (r.ec == std::errc() && r.ptr == w + n && std::isfinite(v)) {
     value = v;
     return true;
   }
+  char word[WordCapacity];
+  CopyWord(w, n, word);
   char* end = nullptr;
   v = std::strtod(word, &end);
   if (end == word || *end != '\0' || !std::isfinite(v)) return false;
@@ -151,7 +193,7 @@ bool ReadReal(std::FILE* in, double& value) {
   return true;
 }
 
-bool ReadReals(std::FILE* in, double* values, int n) {
+bool ReadReals(FrameInputText& in, double* values, int n) {
   for (int i = 0; i < n; ++i)
     if (!ReadReal(in, values[i])) return false;
   return true;
@@ -168,7 +210,7 @@ const char* ConnectionLabel(int code) {
   return code >= 0 && code <= 5 ? labels[code] : "???";
 }
 
-int ReadNode(std::FILE* in, int position, SolverNode& node) {
+int ReadNode(FrameInputText& in, int position, SolverNode& node) {
   int number = 0;
   if (!ReadInt(in, number) || number != position) return SolverModelInvalid;
   if (!ReadInt(in, node.Support) || node.Support < SupportFree || node.Support > SupportSpringAnchor)
@@ -183,7 +225,7 @@ int ReadNode(std::FILE* in, int position, SolverNode& node) {
   return 0;
 }
 
-int ReadMember(std::FILE* in, int position, int nodeCount, SolverMember& member) {
+int ReadMember(FrameInputText& in, int position, int nodeCount, SolverMember& member) {
   int number = 0;
   if (!ReadInt(in, number) || number != position) return SolverModelInvalid;
   if (!ReadInt(in, member.Node1) || !ReadInt(in, member.Node2) || !ReadInt(in, member.Connection))
@@ -203,7 +245,7 @@ int ReadMember(std::FILE* in, int position, int nodeCount, SolverMember& member)
 
 FrameSolverData& SolverData() { return g_storage; }
 
-int ReadFrameModel(std::FILE* in) {
+int ReadFrameModel(FrameInputText& in) {
   FrameSolverData& s = SolverData();
   int nodeCount = 0, memberCount = 0, ignored = 0;
   if (!ReadInt(in, nodeCount) || !ReadInt(in, memberCount) || !ReadInt(in, ignored))
@@ -231,12 +273,12 @@ int ReadFrameModel(std::FILE* in) {
   return 0;
 }
 
-int ReadFrameLoadCase(std::FILE* in) {
+int ReadFrameLoadCase(FrameInputText& in) {
   FrameSolverData& s = SolverData();
   for (auto& row : s.MemberFixedEndTable)
     for (double& v : row) v = 0.0;
 
-  char word[WordCapacity];
+  const char* word = nullptr;
   int caseNumber = 0, jointLines = 0, memberLines = 0;
   if (!ReadWord(in, word) || !ReadInt(in, caseNumber)) return 0;
   if (caseNumber == -1) return -1;
@@ -278,7 +320,7 @@ void WriteMemberEndForces(std::FILE* out, int memberIndex, const double forces[6
     line.Text(" 0.0 0.0 0.0 0.0\r\n").Write(out);
     return;
   }
-  for (int k = 0; k < 6; ++k) line.Text(" ").Exp(forces[k], 25, 15);
+  for (int k = 0; k < 6; ++k) line.Char(' ').Exp(forces[k], 25, 15);
   line.Text("\r\n").Write(out);
 }
 

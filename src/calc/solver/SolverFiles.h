@@ -1,9 +1,10 @@
 // The solver's text files: the model and load cases of "frame.in", the member end forces
 // of "frame.out" and the diagnostic file "ECHO.DAT".
 //
-// "frame.in" is read with free-format scanning (fields separated by white space, line ends
-// without meaning).  Node and member numbers in "frame.in" count from 1; member indexes in
-// "frame.out" count from 0.  Lines written here end with CR LF.
+// "frame.in" is read whole into memory and parsed in place with free-format scanning (fields
+// separated by white space, line ends without meaning).  Node and member numbers in
+// "frame.in" count from 1; member indexes in "frame.out" count from 0.  Lines written here
+// end with CR LF.
 //
 // frame.in, model part:  node count, member count, 1
 //   per node:   number, NodeSupportCode, x, y, roller direction sine [, kx, ky for SPG]
@@ -16,8 +17,19 @@
 #pragma once
 
 #include <cstdio>
+#include <string_view>
 
 namespace vek {
+
+// The text of "frame.in", held whole in memory, and the position of the next byte to read.
+// The readers take their fields from it as fscanf would from the file: a field is a word of
+// up to 63 bytes between white space (a longer word is cut and its rest is the next word).
+struct FrameInputText {
+  const char* Next = nullptr;  // the next byte to read
+  const char* End = nullptr;   // one past the last byte
+  FrameInputText() = default;
+  explicit FrameInputText(std::string_view text) : Next(text.data()), End(text.data() + text.size()) {}
+};
 
 // Reads the model part into SolverData().  Returns 0, or SolverModelInvalid when a count
 // lies outside 1..80, a node or member line is not numbered by its position, a member names
@@ -25,7 +37,7 @@ namespace vek {
 // elastic foundation does not run in the global +x direction, a support or connection code
 // is unknown, a roller direction lies outside -1..1, a number is not finite
 // or the file ends early.
-int ReadFrameModel(std::FILE* in);
+int ReadFrameModel(FrameInputText& in);
 
 // Reads one load case: clears the fixed-end table, sets the joint loads into
 // JointLoadVector (which the caller has zeroed) and the member loads into the table; a later
@@ -33,7 +45,7 @@ int ReadFrameModel(std::FILE* in);
 // read (from the header, then from each load line), -1 at the end marker, or 0 when the load
 // part is malformed: unreadable, a case number of 0 or below other than the end marker, a
 // negative line count, a node or member outside the model, or a number that is not finite.
-int ReadFrameLoadCase(std::FILE* in);
+int ReadFrameLoadCase(FrameInputText& in);
 
 // Writes one member line of "frame.out": "%4d" and six " %25.15e", or for a spring member
 // " %13.5e %13.5e 0.0 0.0 0.0 0.0" with the forces of the spring on its structure node,

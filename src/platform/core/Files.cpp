@@ -26,6 +26,15 @@ std::FILE* OpenFile(std::string_view cp932Path, const char* mode) {
   return std::fopen(ToFsPath(cp932Path).c_str(), mode);
 }
 
+std::FILE* OpenNewFile(std::string_view cp932Path) {
+  if (cp932Path.empty()) return nullptr;
+  const std::string name = ToFsPath(cp932Path);
+  // A missing file is what we want; any other failure (a folder under the name, a folder
+  // that may not be written) leaves fopen to truncate the file or to fail as before.
+  ::unlink(name.c_str());
+  return std::fopen(name.c_str(), "wb");
+}
+
 void WriteLine(std::FILE* f, std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), f);
   std::fwrite("\r\n", 1, 2, f);
@@ -155,10 +164,19 @@ std::vector<std::string> ListSubfolders(std::string_view folder, std::string_vie
 bool ReadFile(std::string_view cp932Path, std::string& bytes) {
   std::FILE* f = OpenFile(cp932Path, "rb");
   if (!f) return false;
-  bytes.clear();
+  // A regular file is read straight into the string in one piece (the solver's work files
+  // are read at every calculation); whatever follows its size at the open, or a file of no
+  // known size, comes in blocks.
+  struct stat st {};
+  std::size_t size = 0;
+  if (::fstat(::fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+    size = static_cast<std::size_t>(st.st_size);
+  bytes.resize(size);
+  std::size_t n = size > 0 ? std::fread(bytes.data(), 1, size, f) : 0;
+  bytes.resize(n);
   char buffer[65536];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
+  if (n == size)
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
   bool ok = !std::ferror(f);
   std::fclose(f);
   return ok;

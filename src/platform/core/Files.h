@@ -19,6 +19,14 @@ std::string FromFsPath(std::string_view fsPath);
 // Returns nullptr when the file cannot be opened.
 std::FILE* OpenFile(std::string_view cp932Path, const char* mode);
 
+// Opens a new, empty file at a program path for writing (binary), for work files made again
+// by every run: a file already there is removed first, not truncated.  ext4 flushes a file
+// that was truncated and written again to the disk when it is closed (its guard for programs
+// that replace a file's contents without fsync), so rewriting a work file in place makes
+// every run wait for the disk; a new file goes to the disk later like any other.  A hard link
+// to the old file keeps the old bytes.  Returns nullptr when the file cannot be created.
+std::FILE* OpenNewFile(std::string_view cp932Path);
+
 // Writes text followed by CR LF, the line end of every text file the program writes.
 void WriteLine(std::FILE* f, std::string_view text);
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "calc/solver/SolverTestSupport.h"
 #include "calc/solver/SolverFiles.h"
@@ -383,4 +385,36 @@ TEST_F(FrameSolverTest, MemberMatricesOnHandCases) {
   EXPECT_EQ((std::vector<double>(k, k + 9)), (std::vector<double>{1, 0, 0, 0, 1.125, 0, 0, 0, 0}));
   EXPECT_EQ(MemberStiffness(k, 1, 2, 0.00005, 3, ConnectionFixFix), SolverZeroLengthMember);
   EXPECT_EQ((std::vector<double>(k, k + 9)), (std::vector<double>(9, 0.0)));
+}
+
+// Every solve starts from storage as cleared as at the start of the program, whatever solved
+// before it.  A small frame solved after a large one (80 nodes: an inclined roller, an
+// unconnected node whose dofs are held, a zero-stiffness rotation of a pin-ended bar) leaves
+// the solver's whole storage byte for byte as the same small frame solved from zeroed
+// storage, and writes the same "frame.out".
+TEST_F(FrameSolverTest, NothingOfAnEarlierLargerSolveRemains) {
+  const std::string small = Header(2, 1) + Node(1, 1, 0, 0) + Node(2, 3, 4, 0, 1.0) +
+                            Member(1, 1, 2, 0, E, A, 0.01) + CaseHeader(1, 1, 0) +
+                            JointLoadLine(1, 2, 0, -1, 0.5) + EndMarker();
+  std::string large = Header(80, 78);
+  for (int n = 1; n <= 80; ++n) {
+    const int support = n == 1 ? 1 : (n == 79 ? 3 : 0);
+    large += Node(n, support, 0.5 * (n - 1), n % 2 == 0 ? 0.1 : 0.0, n == 79 ? 0.6 : 0.0);
+  }
+  for (int m = 1; m <= 78; ++m) large += Member(m, m, m + 1, m == 78 ? 3 : 0, E, A, 0.01);
+  large += CaseHeader(1, 2, 0) + JointLoadLine(1, 40, 1, -2, 3) + JointLoadLine(1, 79, 0.5, 0, 0);
+  large += CaseHeader(2, 1, 0) + JointLoadLine(2, 20, 0, -1, 0) + EndMarker();
+
+  std::memset(&SolverData(), 0, sizeof(FrameSolverData));
+  const SolverRun first = Solve(small, 1);
+  ASSERT_EQ(first.Result, SolverOk);
+  const std::vector<unsigned char> before(reinterpret_cast<const unsigned char*>(&SolverData()),
+                                          reinterpret_cast<const unsigned char*>(&SolverData() + 1));
+  const SolverRun big = Solve(large, 78);
+  ASSERT_EQ(big.Result, SolverOk);
+  ASSERT_EQ(big.Cases.size(), 2u);
+  EXPECT_GE(SolverData().HeldDofCount, 4);  // node 80's three dofs and the roller node's rotation
+  const SolverRun again = Solve(small, 1);
+  EXPECT_EQ(again.Output, first.Output);
+  EXPECT_EQ(std::memcmp(before.data(), &SolverData(), before.size()), 0);
 }

@@ -2,8 +2,13 @@
 // formats of "frame.out" and the result codes of a run.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 
+#include "calc/solver/SolverFiles.h"
 #include "calc/solver/SolverTestSupport.h"
 
 using namespace vek;
@@ -251,4 +256,101 @@ TEST_F(SolverFilesTest, EchoFilesBesideTheOutputNotInTheCurrentDirectory) {
       "   1   0.00000e+00   0.00000e+00   0.00000e+00\r\n";
   EXPECT_EQ(echo.substr(0, model.size()), model);
   RemoveFolder(folder);
+}
+
+namespace {
+
+// The fields of a text as fscanf's "%63s" reads them from a file: the reference for the
+// in-memory reader.
+std::vector<std::string> FscanfWords(const std::string& text) {
+  std::vector<std::string> words;
+  std::FILE* f = fmemopen(const_cast<char*>(text.data()), text.size(), "rb");
+  if (f == nullptr) return words;
+  char word[64];
+  while (std::fscanf(f, "%63s", word) == 1) words.push_back(word);
+  std::fclose(f);
+  return words;
+}
+
+// A whole word that strtol takes within int range, or strtod as a finite number.
+bool WholeInt(const std::string& w, long& v) {
+  char* end = nullptr;
+  errno = 0;
+  v = std::strtol(w.c_str(), &end, 10);
+  return end != w.c_str() && *end == '\0' && errno == 0 && v >= INT_MIN && v <= INT_MAX;
+}
+bool WholeReal(const std::string& w, double& v) {
+  char* end = nullptr;
+  v = std::strtod(w.c_str(), &end);
+  return end != w.c_str() && *end == '\0' && std::isfinite(v);
+}
+
+}  // namespace
+
+// "frame.in" is read whole and parsed in place; its fields are the words fscanf's "%63s"
+// reads from the file (white space of any kind between them, a longer word cut after 63
+// bytes), each taken only when strtol or strtod takes it whole.  A two-node model with the
+// spelling under test as node 2's x, E of the member or the header's third field, between
+// separators of every kind: read alike, or refused alike.
+TEST_F(SolverFilesTest, FieldsAreTheWordsFscanfReadsAndStrtodTakesWhole) {
+  const std::vector<std::string> reals = {
+      "6", "6.5", "+6.5", "-6.5", "6e0", "6.500000000000000e+00", "-6.500000000000000e+00",
+      "9.007199254740993e+15", "1.000000000000000e-08", "6.500000000000000e+00x", "6.5e", "0x1.8p2",
+      ".5", "5.", "inf", "nan", "1e400", "1e-400", "4.9e-324", "-0", "6,5", "\x82\x55",
+      std::string(60, '0') + "6.5"};  // the last: 63 bytes, one word
+  const std::vector<std::string> ints = {"1", "+1", "-0", "0001", "0000000001", "2147483647",
+                                         "2147483648", "-2147483649", "0x1", "1.0", "1e0", ""};
+  const std::vector<std::string> separators = {" ", "\t", "\r\n", "\n", "\v", "\f", "  \r\n\t "};
+  auto check = [&](const std::string& x, const std::string& e, const std::string& third, const std::string& sep) {
+    const std::vector<std::string> fields = {"2", "1", third, "1", "1", "0", "0", "0", "2", "1", x, "0", "0",
+                                             "1", "1", "2", "0", e, "0.5", "0.01"};
+    std::string text;
+    for (const std::string& f : fields) text += f + sep;
+    text += EndMarker();
+    // Reference: the words, then the model's fixed layout of 20 fields.
+    const std::vector<std::string> words = FscanfWords(text);
+    bool valid = words.size() == 24;  // the 20 fields and the end marker's four
+    double xRead = 0.0, eRead = 0.0;
+    for (size_t i = 0; valid && i < 20; ++i) {
+      long n = 0;
+      double r = 0.0;
+      const bool real = i == 5 || i == 6 || i == 7 || i == 10 || i == 11 || i == 12 || i >= 17;
+      valid = real ? WholeReal(words[i], r) : WholeInt(words[i], n);
+      if (i == 10) xRead = r;
+      if (i == 17) eRead = r;
+    }
+    // The in-memory reader.
+    FrameInputText in(text);
+    const int result = ReadFrameModel(in);
+    const std::string what = "x '" + x + "' E '" + e + "' third '" + third + "' separator " +
+                             std::to_string(static_cast<int>(sep[0]));
+    if (!valid) {
+      EXPECT_EQ(result, SolverModelInvalid) << what;
+      return;
+    }
+    ASSERT_EQ(result, 0) << what;
+    const double gotX = SolverData().Nodes[1].X, gotE = SolverData().Members[0].E;
+    EXPECT_EQ(std::memcmp(&gotX, &xRead, sizeof gotX), 0) << what << " " << gotX;
+    EXPECT_EQ(std::memcmp(&gotE, &eRead, sizeof gotE), 0) << what << " " << gotE;
+    EXPECT_EQ(ReadFrameLoadCase(in), -1) << what;  // the end marker follows
+  };
+  for (const std::string& sep : separators) {
+    for (const std::string& x : reals) check(x, "2.5e7", "1", sep);
+    for (const std::string& e : reals) check("6", e, "1", sep);
+    for (const std::string& third : ints) check("6", "2.5e7", third, sep);
+  }
+  // A word of 64 bytes is cut after 63 and its rest is the next field.  As node 2's x it
+  // moves every later field on by one, and the member line starts with the "0" of node 2's
+  // direction: refused.  As E, "0...06." is E, the "5" left over is A and "0.5" is I.
+  const std::string cut = std::string(61, '0') + "6.5";
+  const std::string tail = "1 1 2 0 2.5e7 0.5 0.01\n" + EndMarker();
+  const std::string shifted = "2 1 1\n1 1 0 0 0\n2 1 " + cut + " 0 0\n" + tail;
+  FrameInputText x(shifted);
+  EXPECT_EQ(ReadFrameModel(x), SolverModelInvalid);
+  const std::string text = "2 1 1\n1 1 0 0 0\n2 1 6 0 0\n1 1 2 0 " + cut + " 0.5 0.01\n" + EndMarker();
+  FrameInputText e(text);
+  ASSERT_EQ(ReadFrameModel(e), 0);
+  EXPECT_EQ(SolverData().Members[0].E, 6.0);
+  EXPECT_EQ(SolverData().Members[0].A, 5.0);
+  EXPECT_EQ(SolverData().Members[0].I, 0.5);
 }

@@ -90,6 +90,54 @@ TEST_F(FilesTest, TextLinesEndWithCrLfAndReadersAcceptBoth) {
   EXPECT_EQ(lines, (std::vector<std::string>{"一行目", "", "lf only", "last"}));
 }
 
+// A work file made again by every run is a new file at its path, not the old one truncated:
+// a hard link to the old file keeps the old bytes, the path holds exactly the new ones.
+TEST_F(FilesTest, OpenNewFileReplacesTheFileAtItsPath) {
+  const std::string path = JoinPath(root_, "frame.in"), link = JoinPath(root_, "前回.in");
+  ASSERT_TRUE(WriteFile(path, "the old, longer contents"));
+  std::filesystem::create_hard_link(ToFsPath(path), ToFsPath(link));
+  std::FILE* f = OpenNewFile(path);
+  ASSERT_NE(f, nullptr);
+  std::fputs("new", f);
+  ASSERT_EQ(std::fclose(f), 0);
+  std::string bytes;
+  ASSERT_TRUE(ReadFile(path, bytes));
+  EXPECT_EQ(bytes, "new");
+  ASSERT_TRUE(ReadFile(link, bytes));
+  EXPECT_EQ(bytes, "the old, longer contents");
+  EXPECT_EQ(std::filesystem::hard_link_count(ToFsPath(path)), 1u);
+  // A missing file is made; a missing folder or an empty path gives no file.
+  ASSERT_TRUE(RemoveFile(path));
+  f = OpenNewFile(path);
+  ASSERT_NE(f, nullptr);
+  std::fclose(f);
+  EXPECT_TRUE(FileExists(path));
+  EXPECT_EQ(OpenNewFile(JoinPath(root_, "無い/frame.in")), nullptr);
+  EXPECT_EQ(OpenNewFile(""), nullptr);
+}
+
+// ReadFile gives exactly the file's bytes whatever the string held before: a file of several
+// blocks with NUL bytes, then a shorter one and an empty one into the same string, and a file
+// whose size the system does not know beforehand.
+TEST_F(FilesTest, ReadFileGivesExactlyTheFilesBytes) {
+  const std::string path = JoinPath(root_, "frame.out");
+  std::string big(200003, '\0');
+  for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i % 7 == 0 ? 0 : 'a' + i % 26);
+  std::string bytes = "held before";
+  ASSERT_TRUE(WriteFile(path, big));
+  ASSERT_TRUE(ReadFile(path, bytes));
+  EXPECT_EQ(bytes, big);
+  ASSERT_TRUE(WriteFile(path, "short"));
+  ASSERT_TRUE(ReadFile(path, bytes));
+  EXPECT_EQ(bytes, "short");
+  ASSERT_TRUE(WriteFile(path, ""));
+  ASSERT_TRUE(ReadFile(path, bytes));
+  EXPECT_EQ(bytes, "");
+  ASSERT_TRUE(ReadFile("/proc/self/stat", bytes));  // size 0 in its metadata
+  EXPECT_NE(bytes.find(')'), std::string::npos);
+  EXPECT_FALSE(ReadFile(JoinPath(root_, "無い"), bytes));
+}
+
 TEST_F(FilesTest, ListFolderWithWildcard) {
   for (const char* name : {"tekkin.def1", "TEKKIN.DEF2", "vek75.def", "momentmax.dat"}) {
     ASSERT_TRUE(WriteFile(JoinPath(root_, name), "x"));
