@@ -128,6 +128,7 @@ void CDeadLoadSheet::OnInitDialog() {
 
   grid_ = std::make_unique<CCellGridEx>();
   grid_->CreateFromItem(*this, IdcDeadGrid, kColumns, kFirstRow + kArbDeadLoadMax, 1, kFirstRow);
+  spin_->entries = {grid_.get(), kFirstRow, 1, false, [this] { return applied_; }};
   CellGridModel& m = grid_->Model();
   m.SetGridColor(1, GridRgb(0, 0, 0));
   const int h = m.GetFontHeight();

@@ -157,6 +157,7 @@ void CLiveLoadSheet::ShowValues() {
     m_data.AutoFlag = autoFlag;
   }
   BuildGrid();
+  spin_->entries = {grid_.get(), kLiveFirstRow, 1, false, [this] { return applied_; }};
   gridClick_ = std::make_unique<CDisabledGridClick>(*grid_, [this](GridCell cell) { return OnDisabledGridClick(cell); });
   gridClick_->Attach(*this, IdcLiveGrid);
   ApplyCount();

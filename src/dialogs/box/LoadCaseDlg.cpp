@@ -108,6 +108,8 @@ void CLoadCaseDlg::OnInitDialog() {
   spin_.onStep = [this](int n) { return ChangeCount(n); };
   spin_.keysTo = IdcCaseGrid;
   BuildGrid();
+  // The cases are the grid's columns from 1 on, each entered from its first row of marks.
+  spin_.entries = {grid_.get(), 1, 1, true, [this] { return applied_; }};
   ShowValues();
   m_dataAtInit = m_data;
   gridRoom_ = GetItemRect(IdcCaseGrid);

@@ -82,6 +82,7 @@ void CSupportSpringDlg::OnInitDialog() {
   strip_ = std::make_unique<Strip>(*this);
   strip_->Attach(*this, IdcPileStrip);
   BuildGrid();
+  spin_->entries = {grid_.get(), kFirstPileRow, 1, false, [this] { return applied_; }};
   gridClick_ = std::make_unique<CDisabledGridClick>(*grid_, [this](GridCell cell) { return OnDisabledGridClick(cell); });
   gridClick_->Attach(*this, IdcPileGrid);
   ShowValues();

@@ -124,6 +124,7 @@ void CLongCondDlg::OnInitDialog() {
   cover_.Create(*this, IdcLongCoverGrid, 2, kLongCoverPointMax,
                 {{"X\nm", 9, "+7.3lf", 0.0, 150.0}, {"Y\nm", 9, "+7.3lf", 0.0, 150.0}}, 2,
                 [this](int e, int c) -> double& { return c == 1 ? m_data.CoverX[e] : m_data.CoverY[e]; });
+  coverSpin_->entries = cover_.SpinEntries();
   AddTab(IdcLongCondTab, "設計条件");
   if (piles_) {
     AddTab(IdcLongCondTab, "杭データ");
@@ -137,6 +138,7 @@ void CLongCondDlg::OnInitDialog() {
                   {conv ? "バネ定数\nKv\ntf/m" : "バネ定数\nKv\nkN/m", 13, conv ? "+7.1lf" : "+8.1lf", 0.1,
                    PileSpringMax(units_)}},
                  2, [this](int e, int c) -> double& { return c == 1 ? m_data.PileX[e] : m_data.PileKv[e]; });
+    pileSpin_->entries = pile_.SpinEntries();
     strip_ = std::make_unique<Strip>(*this);
     strip_->Attach(*this, IdcLongPileStrip);
   }

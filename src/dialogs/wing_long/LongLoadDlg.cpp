@@ -67,6 +67,7 @@ void CLongLoadDlg::OnInitDialog() {
                  double* const cols[] = {m_data.ArbLa, m_data.ArbLb, m_data.ArbWa, m_data.ArbWb};
                  return cols[c - 1][e];
                });
+  spin_->entries = grid_.SpinEntries();
   ShowValues();
   SetFocusItem(IdcLoadCount);
 }
