@@ -646,4 +646,16 @@ int CDeadLoadDlg::SaveAndClose(int endCode) {
   return 1;
 }
 
+void CDeadLoadSheet::FocusLoad(int col, int load) {
+  SelectCell(col >= 1 && col < kColumns ? col : 1, kFirstRow + std::clamp(load, 0, kArbDeadLoadMax - 1));
+}
+
+// A refused load: its set's page, its cell.
+void CDeadLoadDlg::FocusField(const FieldFocus& f) {
+  if (f.item != IdcDeadGrid || f.page < 0 || f.page >= kDeadLoadSets) return CBoxInputDlg::FocusField(f);
+  if (tab_.GetCurSel() != f.page) tab_.SetCurSel(f.page);
+  CDeadLoadSheet* sheet = CurrentSheet();
+  if (sheet) sheet->FocusLoad(f.col, f.row);
+}
+
 }  // namespace vek

@@ -558,4 +558,12 @@ int CLoadCaseDlg::SaveAndClose(int endCode) {
   return 1;
 }
 
+// A refused factor: the case's cell of the factor row.
+void CLoadCaseDlg::FocusField(const FieldFocus& f) {
+  if (f.item == IdcCaseGrid && f.col >= 1 && f.row >= 1)
+    SelectCell(f.col, f.row);
+  else
+    CBoxInputDlg::FocusField(f);
+}
+
 }  // namespace vek

@@ -461,4 +461,12 @@ void CSupportSpringDlg::DrawStrip(DeviceContext& dc, const Rect& client) {
   }
 }
 
+// A refused pile: its cell (the count is focused as a plain control).
+void CSupportSpringDlg::FocusField(const FieldFocus& f) {
+  if (f.item == IdcPileGrid && f.row >= 0)
+    SelectCell(f.col >= 1 && f.col <= 3 ? f.col : 1, std::clamp(f.row, 0, kMaxPiles - 1));
+  else
+    CBoxInputDlg::FocusField(f);
+}
+
 }  // namespace vek

@@ -489,4 +489,19 @@ void CLongCondDlg::DrawStrip(DeviceContext& dc, const Rect& client) {
   }
 }
 
+// A refused block, cover point or pile: its page, then its cell (or the pile count).
+void CLongCondDlg::FocusField(const FieldFocus& f) {
+  const bool pilePage = piles_ && (f.item == IdcLongPileGrid || f.item == IdcLongPileCount);
+  ShowPage(pilePage ? 1 : 0);
+  const int col = std::max(f.col, 1);
+  if (f.item == IdcLongBlockGrid && f.row >= 0)
+    block_.Select(col, f.row, m_data.BlockCount);
+  else if (f.item == IdcLongCoverGrid && f.row >= 0)
+    cover_.Select(col, f.row, m_data.CoverPointCount);
+  else if (pilePage && f.item == IdcLongPileGrid && f.row >= 0)
+    pile_.Select(col, f.row, m_data.PileCount);
+  else
+    CBoxInputDlg::FocusField(f);
+}
+
 }  // namespace vek

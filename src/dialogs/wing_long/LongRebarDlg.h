@@ -37,6 +37,7 @@ class CLongRebarDlg : public CBoxInputDlg {
   int PrevCommand() override;
   void OnReset() override;
   void ShowValues() override;
+  void FocusField(const FieldFocus& f) override;
 
  private:
   void ReadControls();
