@@ -190,6 +190,7 @@ TEST_F(RefusalFocusTest, TheDialogOfABoxRefusalOpensOnTheFieldItNames) {
          ApproachSlab[0].Present = ApproachSlab[1].Present = 0;
        },
        calc, IdcSlabShapeGrid, kSlabShapeCol[0], 1},
+      {"踏掛版長さ 0", [] { DesignLeftSlab(), ApproachSlab[0].L0 = 0.0; }, calc, IdcSlabShapeGrid, kSlabShapeCol[0], 2},
       {"踏掛版の活荷重なし", [] { DesignLeftSlab(), ApproachSlab[0].LiveKind = 0; }, calc, IdcSlabCondGrid,
        kSlabCondCol[0], 6},
       {"左側踏掛版の下面側使用鉄筋なし", [] { DesignLeftSlab(), ApproachSlab[0].BarDia[1] = 0, ApproachSlab[0].BarPitch[1] = 0; },
