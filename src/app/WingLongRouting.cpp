@@ -13,7 +13,10 @@ namespace vek {
 namespace {
 
 // The host of the dialog of command: a refused calculation may name the field it opens on.
+// The wing a refusal named serves the dialog it opened (its handler reads it first) and no
+// other: a dialog opened later from the menu opens as it always does.
 BoxDialogHost HostOf(CMainFrame& frame, int command) {
+  frame.ClearErrorFocus();
   BoxDialogHost host;
   host.doc = &frame.Document().Core();
   host.postCommand = [&frame](int id) { frame.PostCommand(id); };
