@@ -38,6 +38,11 @@ void InstallBoxInputCommands() {
         frame.PostCommand(command);
       };
       host.hasPath = !frame.Document().PathName().empty();
+      host.focus = TakeRefusedField(id);
+      host.postRefused = [&frame](int command, const FieldFocus& focus) {
+        NoteRefusedField(command, focus);
+        frame.PostCommand(command);
+      };
       if (run(host) == kIdOk && resume && !*neighbour) frame.PostCommand(resume);
     });
   }

@@ -35,15 +35,30 @@ struct Resume {
   int dialog = 0, calculation = 0;
 };
 Resume g_resume;
+// The field the last refusal named, for the dialog of its command.
+struct RefusedField {
+  int dialog = 0;
+  FieldFocus focus;
+};
+RefusedField g_refusedField;
 
-// Shows the fault's message (its field name as caption) and posts its command; returns 0.
+// Shows the fault's message (its field name as caption) and posts its command, whose dialog
+// then opens with the keyboard on the field focus names; returns 0.
 int Report(CalcCommandHost& host, const std::string& message, const std::string& field,
-           int command) {
+           int command, const FieldFocus& focus = {}) {
   ShowMessageBox(message, field, kBoxOk);
   g_refusedFor = command;
+  g_refusedField = {command, focus};
   host.PostCommand(command);
   return 0;
 }
+
+int Report(CalcCommandHost& host, const CalcInputFault& fault) {
+  return Report(host, fault.message, fault.field, fault.command, fault.focus);
+}
+
+// The focus of a cell of a longitudinal editor's table (or a control of its pile page).
+FieldFocus LongCell(int item, int row, int col, int page = -1) { return FieldFocus{item, page, row, col}; }
 
 int CalculationCommandOf(int mode) {
   switch (mode) {
@@ -73,7 +88,7 @@ const char* CalculationUnavailableText() {
 int ValidateBoxInput(CalcCommandHost& host) {
   DeriveBoxCalcInput();
   CalcInputFault fault;
-  if (!CheckBoxCalcInput(fault)) return Report(host, fault.message, fault.field, fault.command);
+  if (!CheckBoxCalcInput(fault)) return Report(host, fault);
   host.SetErrorFocus(-1);
   return 1;
 }
@@ -82,7 +97,7 @@ int ValidateWingInput(CalcCommandHost& host) {
   CalcInputFault fault;
   if (!CheckWingCalcInput(fault)) {
     host.SetErrorFocus(fault.wing);
-    return Report(host, fault.message, fault.field, fault.command);
+    return Report(host, fault);
   }
   host.SetErrorFocus(-1);
   return 1;
@@ -96,25 +111,28 @@ int ValidateLongInput(CalcCommandHost& host) {
   for (int b = 0; b < blocks; ++b) total += LongData.BlockLength[b];
 
   if (!IsNonZero(DimBox.Dim[0]))
-    return Report(host, "ボックス断面形状を入力してください。", {}, kCmdDimBox);
-  if (!IsNonZero(total)) return Report(host, "ブロック長を入力してください。", {}, kCmdLongCond);
+    return Report(host, "ボックス断面形状を入力してください。", {}, kCmdDimBox, LongCell(editor::kFieldDimGrid, 1, -1));
+  if (!IsNonZero(total))
+    return Report(host, "ブロック長を入力してください。", {}, kCmdLongCond, LongCell(editor::kFieldLongBlockGrid, 0, 1));
   if (DesignCond.LongFoundation == 2) {
     if (LongData.PileCount < 2)
-      return Report(host, "杭本数を２本以上に設定してください。", {}, kCmdLongCond);
+      return Report(host, "杭本数を２本以上に設定してください。", {}, kCmdLongCond,
+                    LongCell(editor::kFieldLongPileCount, -1, -1, editor::kFieldLongPilePage));
     if (!InRangeTol(LongData.PileX[0], 0.1, total - 0.1))
       return Report(host, "杭の設置位置を縦方向全長に収まるように入力してください。", {},
-                    kCmdLongCond);
+                    kCmdLongCond, LongCell(editor::kFieldLongPileGrid, 0, 1, editor::kFieldLongPilePage));
     // Every pile needs its spring: a pile without one leaves the beam on fewer supports than
     // entered, down to a mechanism the solve cannot tell from a result.
     const int piles = std::min(LongData.PileCount, kLongPileMax);
     for (int i = 0; i < piles; ++i)
       if (!(LongData.PileKv[i] > 0.0) || !IsNonZero(LongData.PileKv[i]))
-        return Report(host, "杭のバネ定数を入力してください。", {}, kCmdLongCond);
+        return Report(host, "杭のバネ定数を入力してください。", {}, kCmdLongCond,
+                      LongCell(editor::kFieldLongPileGrid, i, 2, editor::kFieldLongPilePage));
   } else if (!(LongData.BlockKv[0] > 0.0) || !IsNonZero(LongData.BlockKv[0])) {
     // On ground springs without a subgrade modulus the beam has no support at all: the solve
     // would return rounding noise for a free body.  (The conditions dialog asks for it, but a
     // block entered on piles keeps none when the foundation changes to springs.)
-    return Report(host, "地盤反力係数を入力してください。", {}, kCmdLongCond);
+    return Report(host, "地盤反力係数を入力してください。", {}, kCmdLongCond, LongCell(editor::kFieldLongBlockGrid, 0, 2));
   }
   // The entries of the conditions editor against its ranges, with its texts: the block
   // lengths, the subgrade modulus on ground springs, the pile positions and springs, and the
@@ -123,24 +141,29 @@ int ValidateLongInput(CalcCommandHost& host) {
   for (int b = 0; b < blocks; ++b) {
     const FieldLimit& len = limits::kLongBlockLength;
     if (!InRangeTol(LongData.BlockLength[b], len.Lo(u), len.Hi(u)))
-      return Report(host, "ブロック長を範囲内で入力してください。", "ブロック長", kCmdLongCond);
+      return Report(host, "ブロック長を範囲内で入力してください。", "ブロック長", kCmdLongCond,
+                    LongCell(editor::kFieldLongBlockGrid, b, 1));
     const FieldLimit& kv = limits::kLongBlockKv;
     if (DesignCond.LongFoundation != 2 && !InRangeTol(LongData.BlockKv[b], kv.Lo(u), kv.Hi(u)))
-      return Report(host, "地盤反力係数を範囲内で入力してください。", "地盤反力係数", kCmdLongCond);
+      return Report(host, "地盤反力係数を範囲内で入力してください。", "地盤反力係数", kCmdLongCond,
+                    LongCell(editor::kFieldLongBlockGrid, b, 2));
   }
   const int coverPoints = std::clamp(LongData.CoverPointCount, 0, kLongCoverPointMax);
   for (int k = 0; k < coverPoints; ++k) {
     if (!InRangeTol(LongData.CoverX[k], 0.0, total) || !std::isfinite(LongData.CoverY[k]))
-      return Report(host, "土被り座標がボックスの全長を越えています。", "土被り座標", kCmdLongCond);
+      return Report(host, "土被り座標がボックスの全長を越えています。", "土被り座標", kCmdLongCond,
+                    LongCell(editor::kFieldLongCoverGrid, k, std::isfinite(LongData.CoverY[k]) ? 1 : 2));
   }
   if (DesignCond.LongFoundation == 2) {
     const int piles = std::clamp(LongData.PileCount, 0, kLongPileMax);
     const FieldLimit& kv = limits::kLongPileKv;
     for (int i = 0; i < piles; ++i) {
       if (!InRangeTol(LongData.PileX[i], 0.1, total))
-        return Report(host, "杭の設置位置が設置範囲内に収まりません。", "杭データ", kCmdLongCond);
+        return Report(host, "杭の設置位置が設置範囲内に収まりません。", "杭データ", kCmdLongCond,
+                      LongCell(editor::kFieldLongPileGrid, i, 1, editor::kFieldLongPilePage));
       if (!InRangeTol(LongData.PileKv[i], kv.Lo(u), kv.Hi(u)))
-        return Report(host, "杭のバネ定数を範囲内で入力してください。", "杭データ", kCmdLongCond);
+        return Report(host, "杭のバネ定数を範囲内で入力してください。", "杭データ", kCmdLongCond,
+                      LongCell(editor::kFieldLongPileGrid, i, 2, editor::kFieldLongPilePage));
     }
   }
   int loads = LongData.ArbLoadCount;
@@ -149,33 +172,37 @@ int ValidateLongInput(CalcCommandHost& host) {
   for (int i = 0; i < loads; ++i)
     if (LongData.ArbLa[i] > total || LongData.ArbLa[i] + LongData.ArbLb[i] > total)
       return Report(host, "任意荷重の載荷位置を縦方向全長に収まるように入力してください。", {},
-                    kCmdLongLoad);
+                    kCmdLongLoad, LongCell(editor::kFieldLongLoadGrid, i, LongData.ArbLa[i] > total ? 1 : 2));
   // Every load against the ranges of the load editor, with its texts.
   if (LongData.ArbLoadOn == 1) {
     for (int i = 0; i < loads; ++i) {
       std::string message, field;
-      if (CheckLongLoads(LongData, i, message, field)) return Report(host, message, field, kCmdLongLoad);
+      if (const int col = CheckLongLoads(LongData, i, message, field))
+        return Report(host, message, field, kCmdLongLoad, LongCell(editor::kFieldLongLoadGrid, i, col));
     }
   }
   if (LongData.ArbLoadCount != 0 && LongData.ArbLoadOn == 1 && !IsNonZero(LongData.ArbWa[0]))
-    return Report(host, "任意荷重の荷重強度を入力してください。", {}, kCmdLongLoad);
+    return Report(host, "任意荷重の荷重強度を入力してください。", {}, kCmdLongLoad, LongCell(editor::kFieldLongLoadGrid, 0, 3));
 
   // Faces 頂版外側, 頂版内側, 底版外側, 底版内側 of the (single) block.
   for (int face = 0; face < kLongBarFaces; ++face) {
     const double thickMm = (face < 2 ? DimBox.Dim[0] : DimBox.Dim[2]) * 1000.0;
     if (LongData.BarCover[0][face] > thickMm)
       return Report(host, "鉄筋のかぶり量を各部材厚を超えない範囲で入力してください。", {},
-                    kCmdLongRebar);
+                    kCmdLongRebar, LongCell(editor::kFieldLongRebarGrid, face, 3));
     // A face with bars is held to the rebar editor's range: a bar of the table, a cover from
     // 30 mm and a bar count from 1 (a face without bars gets the defaults below).
     const double dia = LongData.BarDia[0][face];
     if (!std::isfinite(dia) || (IsNonZero(dia) && !IsRebarSizeValue(dia)))
-      return Report(host, "鉄筋の直径を鉄筋径の表（D6～D51）から選んでください。", "直径", kCmdLongRebar);
+      return Report(host, "鉄筋の直径を鉄筋径の表（D6～D51）から選んでください。", "直径", kCmdLongRebar,
+                    LongCell(editor::kFieldLongRebarGrid, face, 1));
     if (IsNonZero(LongData.BarDia[0][face])) {
       if (!InRangeTol(LongData.BarCover[0][face], limits::kLongBarCoverMin, thickMm))
-        return Report(host, "鉄筋のかぶり量を再設定してください。", {}, kCmdLongRebar);
+        return Report(host, "鉄筋のかぶり量を再設定してください。", {}, kCmdLongRebar,
+                      LongCell(editor::kFieldLongRebarGrid, face, 3));
       if (LongData.BarCount[0][face] < 1 || LongData.BarCount[0][face] > kLongBarCountMax)
-        return Report(host, "鉄筋の本数を再設定してください。", {}, kCmdLongRebar);
+        return Report(host, "鉄筋の本数を再設定してください。", {}, kCmdLongRebar,
+                      LongCell(editor::kFieldLongRebarGrid, face, 2));
     }
     if (!IsNonZero(LongData.BarDia[0][face])) {
       LongData.BarDia[0][face] = 6;
@@ -212,6 +239,14 @@ static int RunCalculation(CalcCommandHost& host, const CalculationHook& hook, in
   return 1;
 }
 
+void NoteRefusedField(int dialog, const FieldFocus& focus) { g_refusedField = {dialog, focus}; }
+
+FieldFocus TakeRefusedField(int dialog) {
+  const FieldFocus focus = g_refusedField.dialog == dialog ? g_refusedField.focus : FieldFocus();
+  g_refusedField = {};
+  return focus;
+}
+
 int TakeCalculationAfter(int dialog) {
   const int calculation = g_resume.dialog == dialog ? g_resume.calculation : 0;
   g_resume = {};
@@ -221,6 +256,7 @@ int TakeCalculationAfter(int dialog) {
 int CalculateBox(CalcCommandHost& host, int mode) {
   g_resume = {};
   g_refusedFor = 0;
+  g_refusedField = {};
   if (!ValidateBoxInput(host)) {
     // The approach slabs' bars are asked for by the first calculation of a design with a
     // designed slab; once they are entered the calculation goes on without a second 計算.
@@ -230,7 +266,7 @@ int CalculateBox(CalcCommandHost& host, int mode) {
   // These modes calculate the user's bars as they stand: each must be a bar of the table.
   if (mode == CalcFullUserRebar || mode == CalcStressesOnly) {
     CalcInputFault fault;
-    if (!CheckUsedRebarSizes(fault)) return Report(host, fault.message, fault.field, fault.command);
+    if (!CheckUsedRebarSizes(fault)) return Report(host, fault);
   }
   const int ok = RunCalculation(host, g_boxHook, mode, ResultFlags.BoxResultsValid,
                                 &ResultFlags.StressCheckPending);
@@ -254,7 +290,7 @@ int CalculateWings(CalcCommandHost& host, int mode) {
     CalcInputFault fault;
     if (!CheckWingUsedRebarSizes(fault)) {
       host.SetErrorFocus(fault.wing);
-      return Report(host, fault.message, fault.field, fault.command);
+      return Report(host, fault);
     }
   }
   return RunCalculation(host, g_wingHook, mode, ResultFlags.WingResultsValid);

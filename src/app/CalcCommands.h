@@ -9,6 +9,7 @@
 #include <string>
 
 #include "calc/CalcDriver.h"
+#include "model/EditorFields.h"
 
 namespace vek {
 
@@ -49,6 +50,15 @@ int ValidateLongInput(CalcCommandHost& host);
 // that was asked for goes on.  The command to post after dialog command `dialog` ended (0:
 // none); the note is taken by the call, whatever the dialog, so it serves that one dialog only.
 int TakeCalculationAfter(int dialog);
+
+// A refusal that names a field opens the dialog of its command with the keyboard on that
+// field.  The field for dialog command `dialog` (none named: an empty focus); like the note
+// above, taken by the call whatever the dialog, so a dialog opened later from the menu opens
+// as it always does.
+FieldFocus TakeRefusedField(int dialog);
+// Notes the field for the dialog of command `dialog` that a refusal outside the calculation
+// commands posts (a dialog refusing what another dialog holds).
+void NoteRefusedField(int dialog, const FieldFocus& focus);
 
 // The commands.  Each returns 1 when the calculation ran and its result flag was set.  The box
 // modes that keep the user's bars (CalcFullUserRebar, CalcStressesOnly) also refuse a bar

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "model/ApproachSlab.h"
+#include "model/EditorFields.h"
 #include "model/LoadInput.h"
 #include "model/LongData.h"
 #include "model/RebarArrange.h"
@@ -55,6 +56,9 @@ int CheckCheckPositions(const double pos[kEndSections], int& row, std::string& m
 // and column 0 outer layer 1, 1 outer layer 2, 2 inner layer 1, 3 inner layer 2.
 int CheckRebarCovers(const RebarArrangeRecord& rec, int& row, int& column, std::string& message,
                      std::string& field);
+// The cell of the rebar-arrangement editor that CheckRebarCovers' fault (code, row, column)
+// names.
+FieldFocus RebarCoverField(int code, int row, int column);
 
 // The highest external water level the box allows: up to the underside of the thicker
 // approach slab present, else up to the surface (the box height plus its cover).
@@ -129,8 +133,10 @@ int CheckSectionDims(const double dim[kDimCount], int cellCount, int& row, std::
                      std::string& field);
 
 // The first input value of the box records that is not a number (NaN or infinite): 1 with the
-// name of its field and the menu command of its editor, or 0 when every value is finite.
-int FindNonFiniteInput(std::string& field, int& command);
+// name of its field, the menu command of its editor and, when focus is given, where the editor
+// shows the value (none named where it is not shown by one field), or 0 when every value is
+// finite.
+int FindNonFiniteInput(std::string& field, int& command, FieldFocus* focus = nullptr);
 
 // ==== Wing walls =============================================================================
 
@@ -198,12 +204,15 @@ int CheckDirectFoundation(const DirectFoundRecord& rec, std::string& message, st
 
 // The first fault found before a calculation: the text to show (the general error text and
 // the check's message joined where the program shows both), the name of the field at fault,
-// the menu command of the editor to open, and for the wing walls the wing to show (-1 none).
+// the menu command of the editor to open, for the wing walls the wing to show (-1 none), and
+// where the editor puts the keyboard: on the field the message names (none named: the editor
+// opens as from its menu).
 struct CalcInputFault {
   std::string message;
   std::string field;
   int command = 0;
   int wing = -1;
+  FieldFocus focus;
 };
 
 // The input checks of a box calculation over the global records, in order: the section

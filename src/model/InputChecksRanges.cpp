@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "model/ApproachSlab.h"
@@ -15,6 +16,7 @@
 #include "model/InputLimits.h"
 #include "model/LoadInput.h"
 #include "model/MaterialRecords.h"
+#include "model/ModelQueries.h"
 #include "model/RebarArrange.h"
 #include "model/StringTable.h"
 #include "model/SupportRecords.h"
@@ -112,94 +114,149 @@ int CheckSectionDims(const double dim[kDimCount], int cellCount, int& row, std::
 
 namespace {
 
+// Where value i of a group stands in its editor.
+using FieldOf = std::function<FieldFocus(int i)>;
+
 // One group of input values: its name as the user knows it, where the values are and how many
-// of them there are, and the menu command of the editor that holds them.
+// of them there are, the menu command of the editor that holds them and where the editor shows
+// each (none: the editor opens as from its menu).
 struct ValueGroup {
   const char* name;
   const double* values;
   int count;
   int command;
+  FieldOf at;
 };
 
 template <std::size_t N>
-ValueGroup Group(const char* name, const double (&values)[N], int command) {
-  return {name, values, static_cast<int>(N), command};
+ValueGroup Group(const char* name, const double (&values)[N], int command, FieldOf at = {}) {
+  return {name, values, static_cast<int>(N), command, std::move(at)};
 }
-ValueGroup Group(const char* name, const double& value, int command) { return {name, &value, 1, command}; }
+ValueGroup Group(const char* name, const double& value, int command, FieldOf at = {}) {
+  return {name, &value, 1, command, std::move(at)};
+}
+
+// A value edited in control item.
+FieldOf Control(int item) {
+  return [item](int) { return FieldFocus{item, -1, -1, -1}; };
+}
+// Values i of a table: cell (row i, column col), on page (-1: as the editor opens).
+FieldOf Column(int item, int col, int page = -1) {
+  return [item, col, page](int i) { return FieldFocus{item, page, i, col}; };
+}
+// Values i of a table edited one row per value: cell (row, column i + first).
+FieldOf Row(int item, int row, int first) {
+  return [item, row, first](int i) { return FieldFocus{item, -1, row, i + first}; };
+}
+// Values i each in a control of its own, from first on.
+FieldOf Controls(int first) {
+  return [first](int i) { return FieldFocus{first + i, -1, -1, -1}; };
+}
 
 }  // namespace
 
-int FindNonFiniteInput(std::string& field, int& command) {
+int FindNonFiniteInput(std::string& field, int& command, FieldFocus* focus) {
+  // Where the editors show the values that are not one per control.
+  const int cells = std::clamp(GetCellCount(), 1, 3);
+  const FieldOf DimensionRow = [cells](int i) {
+    const std::vector<int>& rows = SectionDimRows(cells);
+    const auto it = std::find(rows.begin(), rows.end(), i);
+    return it == rows.end() ? FieldFocus() : FieldFocus{kFieldDimGrid, -1, static_cast<int>(it - rows.begin()) + 1, -1};
+  };
+  const FieldOf EarthKo = [](int i) {
+    const int ids[4] = {kFieldEarthKoLeft1, kFieldEarthKoRight1, kFieldEarthKoLeft2, kFieldEarthKoRight2};
+    return FieldFocus{ids[std::clamp(i, 0, 3)], -1, -1, -1};
+  };
+  // Case k's inner water of cell i: the edits 1083 + k, 1087 + k, 1094 + k of cells 1 to 3.
+  const auto InnerWaterOf = [](int k) -> FieldOf {
+    return [k](int i) {
+      const int first[3] = {kFieldInnerCell1, kFieldInnerCell2, kFieldInnerCell3};
+      return FieldFocus{first[std::clamp(i, 0, 2)] + k, -1, -1, -1};
+    };
+  };
+  // The silo trench's item of side i.
+  const auto SiloItem = [](int item) -> FieldOf {
+    return [item](int side) { return FieldFocus{kFieldSiloGrid, -1, item, side}; };
+  };
+  const auto OnPage = [](int item, int page) -> FieldOf {
+    return [item, page](int) { return FieldFocus{item, page, -1, -1}; };
+  };
+  // Item of side's approach slab, as CheckApproachSlab numbers the editor's fields.
+  const auto SlabItem = [](int side, int item) -> FieldOf {
+    const int control = item < 10 ? kFieldSlabShapeGrid : item <= 17 ? kFieldSlabCondGrid
+                        : item == 18 ? kFieldSlabSigCa : kFieldSlabSigSa;
+    return [control, side, item](int) { return FieldFocus{control, -1, item, side}; };
+  };
   const EarthPressureRecord& e = EarthPressure;
   const AllowStressRecord& a = AllowStress;
   const DirectFoundRecord& df = DirectFound;
   const SiloPressureRecord& sp = SiloPressure;
   std::vector<ValueGroup> groups = {
-      Group("寸法", DimBox.Dim, kCmdDimBox),
+      Group("寸法", DimBox.Dim, kCmdDimBox, DimensionRow),
       Group("剛域長", DimBox.DimRigid, kCmdDimBox),
       Group("モーメントシフト量", DimBox.MomentShift, kCmdCheckMethod),
-      Group("舗装厚", e.PavementThick, kCmdEarthPressure),
-      Group("盛土厚", e.FillThick, kCmdEarthPressure),
-      Group("土かぶり厚", e.CoverDepth, kCmdEarthPressure),
-      Group("鉛直土圧係数", e.VertCoef, kCmdEarthPressure),
-      Group("衝撃係数", e.Impact, kCmdEarthPressure),
-      Group("雪荷重", e.Surcharge[0], kCmdEarthPressure),
-      Group("群集荷重", e.Surcharge[1], kCmdEarthPressure),
-      Group("その他の荷重", e.Surcharge[2], kCmdEarthPressure),
-      Group("水平土圧係数", e.Ko, kCmdEarthPressure),
-      Group("土のせん断抵抗角", e.Phi, kCmdEarthPressure),
+      Group("舗装厚", e.PavementThick, kCmdEarthPressure, Control(kFieldEarthPavement)),
+      Group("盛土厚", e.FillThick, kCmdEarthPressure, Control(kFieldEarthFill)),
+      Group("土かぶり厚", e.CoverDepth, kCmdEarthPressure, Control(kFieldEarthCover)),
+      Group("鉛直土圧係数", e.VertCoef, kCmdEarthPressure, Control(kFieldEarthVertCoef)),
+      Group("衝撃係数", e.Impact, kCmdEarthPressure, Control(kFieldEarthImpact)),
+      Group("雪荷重", e.Surcharge[0], kCmdEarthPressure, Control(kFieldEarthSnow)),
+      Group("群集荷重", e.Surcharge[1], kCmdEarthPressure, Control(kFieldEarthCrowd)),
+      Group("その他の荷重", e.Surcharge[2], kCmdEarthPressure, Control(kFieldEarthOther)),
+      Group("水平土圧係数", e.Ko, kCmdEarthPressure, EarthKo),
+      Group("土のせん断抵抗角", e.Phi, kCmdEarthPressure, Control(kFieldEarthPhi)),
       Group("主働土圧係数", e.Ka, kCmdEarthPressure),
-      Group("舗装部", MatUnitWeight.Gamma[0], kCmdUnitWeight),
-      Group("土(地下水位以上)", MatUnitWeight.Gamma[1], kCmdUnitWeight),
-      Group("土(地下水位以下)", MatUnitWeight.Gamma[2], kCmdUnitWeight),
-      Group("鉄筋ｺﾝｸﾘｰﾄ", MatUnitWeight.Gamma[3], kCmdUnitWeight),
-      Group("水", MatUnitWeight.Gamma[4], kCmdUnitWeight),
-      Group("許容応力度", a.Sck, kCmdAllowStress),
-      Group("許容曲げ圧縮応力度(一般部)", a.SigCa, kCmdAllowStress),
-      Group("許容曲げ圧縮応力度(隅角部)", a.SigCaHaunch, kCmdAllowStress),
-      Group("許容曲げ圧縮応力度(隅角部)", a.SigCaNoHaunch, kCmdAllowStress),
-      Group("許容せん断応力度(コンクのみ)", a.TauA1, kCmdAllowStress),
-      Group("許容せん断応力度(協同)", a.TauA2, kCmdAllowStress),
-      Group("ヤング係数", a.Ec, kCmdAllowStress),
-      Group("ヤング係数比", a.N, kCmdAllowStress),
-      Group("許容曲げ引張応力度", a.SigSa, kCmdAllowStress),
-      Group("許容曲げ引張応力度", a.SigSaM, kCmdAllowStress),
-      Group("許容曲げ引張応力度(重ね継手及び定着長)", a.SigSaLap, kCmdAllowStress),
-      Group("許容曲げ引張応力度(重ね継手及び定着長)", a.SigSaLapM, kCmdAllowStress),
-      Group("許容圧縮応力度", a.SigSaComp, kCmdAllowStress),
-      Group("許容圧縮応力度", a.SigSaCompM, kCmdAllowStress),
-      Group("許容軸圧縮応力度", a.SigCaAxial, kCmdAllowStress),
-      Group("許容付着応力度", a.TauOa, kCmdAllowStress),
-      Group("割増し係数", a.LapFactor, kCmdAllowStress),
-      Group("降伏点強度", a.SigSy, kCmdAllowStress),
-      Group("ヤング係数（鉄筋）", a.Es, kCmdAllowStress),
-      Group("許容安全率", a.Fsa, kCmdAllowStress),
-      Group("割増係数", LoadCase.Factor, kCmdLoadCase),
-      Group("外水位", WaterLevel.WaterOutHeight, kCmdOuterWater),
-      Group("ｹｰｽ1WH1", WaterLevel.InnerWater[0], kCmdInnerWater),
-      Group("ｹｰｽ2WH1", WaterLevel.InnerWater[1], kCmdInnerWater),
-      Group("ｹｰｽ3WH1", WaterLevel.InnerWater[2], kCmdInnerWater),
-      Group("Ｋv", SupportSpring.GroundKv, kCmdGroundSprings),
-      Group("距離", SupportSpring.PileX, kCmdSupportSprings),
-      Group("水平バネ定数", SupportSpring.PileKh, kCmdSupportSprings),
-      Group("鉛直バネ定数", SupportSpring.PileKv, kCmdSupportSprings),
-      Group("支持条件（直接基礎）", df.Qa, kCmdDirectFound),
-      Group("支持条件（直接基礎）", df.SafetyN, kCmdDirectFound),
-      Group("支持条件（直接基礎）", df.DfPrime, kCmdDirectFound),
-      Group("支持条件（直接基礎）", df.Cohesion, kCmdDirectFound),
-      Group("支持条件（直接基礎）", df.GammaT, kCmdDirectFound),
-      Group("支持条件（直接基礎）", df.GammaSat, kCmdDirectFound),
-      Group("支持条件（直接基礎）", df.Df, kCmdDirectFound),
-      Group("支持条件（直接基礎）", df.Gamma2Dry, kCmdDirectFound),
-      Group("支持条件（直接基礎）", df.Gamma2Wet, kCmdDirectFound),
-      Group("ｻｲﾛ土圧", sp.Pitch, kCmdSiloPressure),
-      Group("ｻｲﾛ土圧", sp.BottomWidth, kCmdSiloPressure),
-      Group("ｻｲﾛ土圧", sp.Slope, kCmdSiloPressure),
-      Group("ｻｲﾛ土圧", sp.TrenchHeight, kCmdSiloPressure),
-      Group("温度変化", TempLoad.TempChange[0], kCmdTempLoad),
-      Group("温度変化", TempLoad.TempChange[1], kCmdTempLoad),
-      Group("温度変化", TempLoad.Shrinkage, kCmdTempLoad),
-      Group("線熱膨張係数", TempLoad.Alpha, kCmdTempLoad),
+      Group("舗装部", MatUnitWeight.Gamma[0], kCmdUnitWeight, Control(kFieldUnitWeightFirst)),
+      Group("土(地下水位以上)", MatUnitWeight.Gamma[1], kCmdUnitWeight, Control(kFieldUnitWeightFirst + 1)),
+      Group("土(地下水位以下)", MatUnitWeight.Gamma[2], kCmdUnitWeight, Control(kFieldUnitWeightFirst + 2)),
+      Group("鉄筋ｺﾝｸﾘｰﾄ", MatUnitWeight.Gamma[3], kCmdUnitWeight, Control(kFieldUnitWeightFirst + 3)),
+      Group("水", MatUnitWeight.Gamma[4], kCmdUnitWeight, Control(kFieldUnitWeightFirst + 4)),
+      Group("許容応力度", a.Sck, kCmdAllowStress, Control(kFieldStressSck)),
+      Group("許容曲げ圧縮応力度(一般部)", a.SigCa, kCmdAllowStress, Control(kFieldStressSigCa)),
+      Group("許容曲げ圧縮応力度(隅角部)", a.SigCaHaunch, kCmdAllowStress, Control(kFieldStressSigCaHaunch)),
+      Group("許容曲げ圧縮応力度(隅角部)", a.SigCaNoHaunch, kCmdAllowStress, Control(kFieldStressSigCaNoHaunch)),
+      Group("許容せん断応力度(コンクのみ)", a.TauA1, kCmdAllowStress, Control(kFieldStressTauA1)),
+      Group("許容せん断応力度(協同)", a.TauA2, kCmdAllowStress, Control(kFieldStressTauA2)),
+      Group("ヤング係数", a.Ec, kCmdAllowStress, Control(kFieldStressEc)),
+      Group("ヤング係数比", a.N, kCmdAllowStress, Control(kFieldStressN)),
+      Group("許容曲げ引張応力度", a.SigSa, kCmdAllowStress, Control(kFieldStressSigSa)),
+      Group("許容曲げ引張応力度", a.SigSaM, kCmdAllowStress, Control(kFieldStressPerMemberSet)),
+      Group("許容曲げ引張応力度(重ね継手及び定着長)", a.SigSaLap, kCmdAllowStress, Control(kFieldStressSigSaLap)),
+      Group("許容曲げ引張応力度(重ね継手及び定着長)", a.SigSaLapM, kCmdAllowStress, Control(kFieldStressPerMemberSet)),
+      Group("許容圧縮応力度", a.SigSaComp, kCmdAllowStress, Control(kFieldStressSigSaComp)),
+      Group("許容圧縮応力度", a.SigSaCompM, kCmdAllowStress, Control(kFieldStressPerMemberSet)),
+      Group("許容軸圧縮応力度", a.SigCaAxial, kCmdAllowStress, Control(kFieldStressSigCaAxial)),
+      Group("許容付着応力度", a.TauOa, kCmdAllowStress, Control(kFieldStressTauOa)),
+      Group("割増し係数", a.LapFactor, kCmdAllowStress, Control(kFieldStressLapFactor)),
+      Group("降伏点強度", a.SigSy, kCmdAllowStress, Control(kFieldStressSigSy)),
+      Group("ヤング係数（鉄筋）", a.Es, kCmdAllowStress, Control(kFieldStressEs)),
+      Group("許容安全率", a.Fsa, kCmdAllowStress, Control(kFieldStressFsa)),
+      Group("割増係数", LoadCase.Factor, kCmdLoadCase, Row(kFieldCaseGrid, kFieldCaseFactorRow, 1)),
+      Group("外水位", WaterLevel.WaterOutHeight, kCmdOuterWater, Control(kFieldOuterWater)),
+      Group("ｹｰｽ1WH1", WaterLevel.InnerWater[0], kCmdInnerWater, InnerWaterOf(0)),
+      Group("ｹｰｽ2WH1", WaterLevel.InnerWater[1], kCmdInnerWater, InnerWaterOf(1)),
+      Group("ｹｰｽ3WH1", WaterLevel.InnerWater[2], kCmdInnerWater, InnerWaterOf(2)),
+      Group("Ｋv", SupportSpring.GroundKv, kCmdGroundSprings, Controls(kFieldGroundSpringFirst)),
+      Group("距離", SupportSpring.PileX, kCmdSupportSprings, Column(kFieldPileGrid, 1)),
+      Group("水平バネ定数", SupportSpring.PileKh, kCmdSupportSprings, Column(kFieldPileGrid, 3)),
+      Group("鉛直バネ定数", SupportSpring.PileKv, kCmdSupportSprings, Column(kFieldPileGrid, 2)),
+      Group("支持条件（直接基礎）", df.Qa, kCmdDirectFound, Control(kFieldFoundQa)),
+      Group("支持条件（直接基礎）", df.SafetyN, kCmdDirectFound, Control(kFieldFoundSafety)),
+      Group("支持条件（直接基礎）", df.DfPrime, kCmdDirectFound, Control(kFieldFoundDfPrime)),
+      Group("支持条件（直接基礎）", df.Cohesion, kCmdDirectFound, Control(kFieldFoundCohesion)),
+      Group("支持条件（直接基礎）", df.GammaT, kCmdDirectFound, Control(kFieldFoundGammaT)),
+      Group("支持条件（直接基礎）", df.GammaSat, kCmdDirectFound, Control(kFieldFoundGammaSat)),
+      Group("支持条件（直接基礎）", df.Df, kCmdDirectFound, Control(kFieldFoundDf)),
+      Group("支持条件（直接基礎）", df.Gamma2Dry, kCmdDirectFound, Control(kFieldFoundGamma2Dry)),
+      Group("支持条件（直接基礎）", df.Gamma2Wet, kCmdDirectFound, Control(kFieldFoundGamma2Wet)),
+      Group("ｻｲﾛ土圧", sp.Pitch, kCmdSiloPressure, Control(kFieldSiloPitch)),
+      Group("ｻｲﾛ土圧", sp.BottomWidth, kCmdSiloPressure, SiloItem(1)),
+      Group("ｻｲﾛ土圧", sp.Slope, kCmdSiloPressure, SiloItem(2)),
+      Group("ｻｲﾛ土圧", sp.TrenchHeight, kCmdSiloPressure, SiloItem(3)),
+      Group("温度変化", TempLoad.TempChange[0], kCmdTempLoad, Column(kFieldTempGrid, 1)),
+      Group("温度変化", TempLoad.TempChange[1], kCmdTempLoad, Column(kFieldTempGrid, 2)),
+      Group("温度変化", TempLoad.Shrinkage, kCmdTempLoad, Column(kFieldTempGrid, 3)),
+      Group("線熱膨張係数", TempLoad.Alpha, kCmdTempLoad, Control(kFieldTempAlpha)),
       Group("隅角部主鉄筋かぶり量１段目", RebarArrange.CoverEnd[0], kCmdRebarArrange),
       Group("隅角部主鉄筋かぶり量１段目", RebarArrange.CoverEnd[1], kCmdRebarArrange),
       Group("隅角部主鉄筋かぶり量２段目", RebarArrange.Cover2End[0], kCmdRebarArrange),
@@ -209,50 +266,61 @@ int FindNonFiniteInput(std::string& field, int& command) {
       Group("支間部主鉄筋かぶり量２段目", RebarArrange.Cover2Span[0], kCmdRebarArrange),
       Group("支間部主鉄筋かぶり量２段目", RebarArrange.Cover2Span[1], kCmdRebarArrange),
       Group("ハンチ筋かぶり量", RebarArrange.CoverHaunch, kCmdRebarArrange),
-      Group("定着長", RebarArrange.AnchorLen, kCmdRebarArrange),
-      Group("最小曲げ半径", RebarArrange.BendRadius, kCmdRebarArrange),
-      Group("鉄筋間隔", RebarArrange.AutoPitch, kCmdRebarArrange),
-      Group("照査位置", cndC.BendPos, kCmdCheckMethod),
+      Group("定着長", RebarArrange.AnchorLen, kCmdRebarArrange, Column(kFieldArrBarGrid, 0)),
+      Group("最小曲げ半径", RebarArrange.BendRadius, kCmdRebarArrange, Column(kFieldArrBarGrid, 1)),
+      Group("鉄筋間隔", RebarArrange.AutoPitch, kCmdRebarArrange, Control(kFieldArrAutoPitch)),
+      Group("照査位置", cndC.BendPos, kCmdCheckMethod, Control(kFieldCmBendPos)),
       Group("鉄筋比(Ａs'/Ａs)", cndC.RatioM, kCmdCheckMethod),
-      Group("照査位置", cndC.ShearPos, kCmdCheckMethod),
-      Group("スターラップ間隔", StirrupCond.StirrupPitch, kCmdCheckMethod),
-      Group("断面二次ﾓｰﾒﾝﾄ", FrameEdit.MidWall1I, kCmdFrameEdit),
-      Group("断面二次ﾓｰﾒﾝﾄ", FrameEdit.MidWall2I, kCmdFrameEdit),
-      Group("断面積", FrameEdit.MidWall1A, kCmdFrameEdit),
-      Group("断面積", FrameEdit.MidWall2A, kCmdFrameEdit),
+      Group("照査位置", cndC.ShearPos, kCmdCheckMethod, Control(kFieldCmShearPos)),
+      Group("スターラップ間隔", StirrupCond.StirrupPitch, kCmdCheckMethod, Control(kFieldCmStirrupPitch)),
+      Group("断面二次ﾓｰﾒﾝﾄ", FrameEdit.MidWall1I, kCmdFrameEdit, Row(kFieldFrameGrid, 0, 2)),
+      Group("断面二次ﾓｰﾒﾝﾄ", FrameEdit.MidWall2I, kCmdFrameEdit, Row(kFieldFrameGrid, 1, 2)),
+      Group("断面積", FrameEdit.MidWall1A, kCmdFrameEdit, Row(kFieldFrameGrid, 0, 1)),
+      Group("断面積", FrameEdit.MidWall2A, kCmdFrameEdit, Row(kFieldFrameGrid, 1, 1)),
   };
-  for (const LiveLoadRecord& ll : LiveLoad) {
-    groups.push_back(Group("鉛直方向", ll.SurchargeV, kCmdLiveLoad));
-    groups.push_back(Group("水平方向", ll.SurchargeH, kCmdLiveLoad));
-    groups.push_back(Group("位置", ll.WheelX, kCmdLiveLoad));
-    groups.push_back(Group("荷重強度", ll.WheelP, kCmdLiveLoad));
-    groups.push_back(Group("接地幅", ll.WheelWidth, kCmdLiveLoad));
-    groups.push_back(Group("分布角度", ll.WheelAngle, kCmdLiveLoad));
+  for (int k = 0; k < kLiveLoadCaseCount; ++k) {
+    const LiveLoadRecord& ll = LiveLoad[k];
+    groups.push_back(Group("鉛直方向", ll.SurchargeV, kCmdLiveLoad, OnPage(kFieldLiveVert, k)));
+    groups.push_back(Group("水平方向", ll.SurchargeH, kCmdLiveLoad, OnPage(kFieldLiveHorz, k)));
+    groups.push_back(Group("位置", ll.WheelX, kCmdLiveLoad, Column(kFieldLiveGrid, 1, k)));
+    groups.push_back(Group("荷重強度", ll.WheelP, kCmdLiveLoad, Column(kFieldLiveGrid, 4, k)));
+    groups.push_back(Group("接地幅", ll.WheelWidth, kCmdLiveLoad, Column(kFieldLiveGrid, 5, k)));
+    groups.push_back(Group("分布角度", ll.WheelAngle, kCmdLiveLoad, Column(kFieldLiveGrid, 6, k)));
   }
-  for (const ArbDeadLoadRecord& arb : ArbDeadLoad) {
-    groups.push_back(Group("距離", arb.La, kCmdArbDeadLoad));
-    groups.push_back(Group("載荷幅", arb.Lb, kCmdArbDeadLoad));
-    groups.push_back(Group("荷重強度", arb.Wa, kCmdArbDeadLoad));
-    groups.push_back(Group("荷重強度", arb.Wb, kCmdArbDeadLoad));
+  for (int k = 0; k < kArbDeadLoadCaseCount; ++k) {
+    const ArbDeadLoadRecord& arb = ArbDeadLoad[k];
+    groups.push_back(Group("距離", arb.La, kCmdArbDeadLoad, Column(kFieldDeadGrid, 3, k)));
+    groups.push_back(Group("載荷幅", arb.Lb, kCmdArbDeadLoad, Column(kFieldDeadGrid, 4, k)));
+    groups.push_back(Group("荷重強度", arb.Wa, kCmdArbDeadLoad, Column(kFieldDeadGrid, 5, k)));
+    groups.push_back(Group("荷重強度", arb.Wb, kCmdArbDeadLoad, Column(kFieldDeadGrid, 6, k)));
   }
-  for (const ApproachSlabRecord& slab : ApproachSlab) {
-    for (const double* v : {&slab.L0, &slab.SeatLen, &slab.SlabThick, &slab.SeatH1, &slab.SeatH2})
-      groups.push_back(Group("踏掛版形状", *v, kCmdApproachSlab));
-    for (const double* v : {&slab.Impact, &slab.Surcharge, &slab.SigCa, &slab.SigSa})
-      groups.push_back(Group("踏掛版設計条件", *v, kCmdApproachSlab));
-    groups.push_back(Group("踏掛版の使用鉄筋", slab.BarDia, kCmdSlabRebarInput));
-    groups.push_back(Group("踏掛版の使用鉄筋", slab.BarPitch, kCmdSlabRebarInput));
-    groups.push_back(Group("踏掛版の使用鉄筋", slab.BarCover, kCmdSlabRebarInput));
+  for (int side = 0; side < kApproachSlabSides; ++side) {
+    const ApproachSlabRecord& slab = ApproachSlab[side];
+    // The editor's items: 1..5 the shape, 16 the impact, 17 the surcharge, 18 σca, 19 σsa.
+    const double* shape[5] = {&slab.L0, &slab.SeatLen, &slab.SlabThick, &slab.SeatH1, &slab.SeatH2};
+    for (int k = 0; k < 5; ++k) groups.push_back(Group("踏掛版形状", *shape[k], kCmdApproachSlab, SlabItem(side, 1 + k)));
+    const double* cond[4] = {&slab.Impact, &slab.Surcharge, &slab.SigCa, &slab.SigSa};
+    for (int k = 0; k < 4; ++k)
+      groups.push_back(Group("踏掛版設計条件", *cond[k], kCmdApproachSlab, SlabItem(side, 16 + k)));
+    // The bar table: row 2 x side + face; the bars in column 0, the cover in column 1.
+    auto bars = [side](int col) {
+      return [side, col](int face) { return FieldFocus{kFieldSlabBarGrid, -1, 2 * side + face, col}; };
+    };
+    groups.push_back(Group("踏掛版の使用鉄筋", slab.BarDia, kCmdSlabRebarInput, bars(0)));
+    groups.push_back(Group("踏掛版の使用鉄筋", slab.BarPitch, kCmdSlabRebarInput, bars(0)));
+    groups.push_back(Group("踏掛版の使用鉄筋", slab.BarCover, kCmdSlabRebarInput, bars(1)));
   }
-  groups.push_back(Group("底版反力", optD.SlabReactionPct, kCmdDesignOption));
-  groups.push_back(Group("隅角部", optD.CornerRatio, kCmdDesignOption));
-  groups.push_back(Group("等分布荷重となる厚さ", optD.UniformCoverDepth, kCmdDesignOption));
-  groups.push_back(Group("衝撃係数を無視する厚さ", optD.NoImpactCoverDepth, kCmdDesignOption));
+  groups.push_back(Group("底版反力", optD.SlabReactionPct, kCmdDesignOption, Control(kFieldOptSlabReactionPct)));
+  groups.push_back(Group("隅角部", optD.CornerRatio, kCmdDesignOption, Control(kFieldOptCornerRatio)));
+  groups.push_back(Group("等分布荷重となる厚さ", optD.UniformCoverDepth, kCmdDesignOption, Control(kFieldOptUniformCover)));
+  groups.push_back(
+      Group("衝撃係数を無視する厚さ", optD.NoImpactCoverDepth, kCmdDesignOption, Control(kFieldOptNoImpactCover)));
   for (const ValueGroup& g : groups) {
     for (int i = 0; i < g.count; ++i) {
       if (!std::isfinite(g.values[i])) {
         field = g.name;
         command = g.command;
+        if (focus) *focus = g.at ? g.at(i) : FieldFocus();
         return 1;
       }
     }

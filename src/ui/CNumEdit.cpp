@@ -9,6 +9,8 @@
 #include "model/InputLimits.h"
 #include "platform/core/NumberText.h"
 #include "platform/gui/MessageBox.h"
+#include "ui/CellGridController.h"
+#include "ui/CellGridEx.h"
 #include "ui/UiMessages.h"
 
 namespace vek {
@@ -410,13 +412,39 @@ bool CNumSpin::Step(int delta) {
   const std::string shown = dialog_->ItemText(edit->GetDlgCtrlID());
   const bool empty = shown.find_first_not_of(' ') == std::string::npos;
   const int next = empty ? lo : std::clamp(std::atoi(shown.c_str()) + delta, lo, hi);
+  const bool counted = entries.grid && entries.shown;
+  const int before = counted ? entries.shown() : 0;
   if (onStep) {
     if (!onStep(next)) return false;
   } else {
     edit->SetIntValue(next, 1);
   }
   dialog_->SetSpinPosition(id_, next);
+  if (counted) FollowCount(before, entries.shown());
   return true;
+}
+
+void CNumSpin::FollowCount(int before, int after) {
+  CCellGridEx& grid = *entries.grid;
+  CellGridController& k = grid.Controller();
+  const GridCell cur = k.GetCurrentCell();
+  // (entry, input) of the current cell, whichever way the entries run.
+  const int curEntry = (entries.byColumn ? cur.col : cur.row) - entries.first;
+  const int curInput = entries.byColumn ? cur.row : cur.col;
+  int entry = -1, input = entries.input;
+  if (after > before) {
+    entry = std::max(before, 0);
+  } else if (after < before && after > 0 && curEntry >= after) {
+    entry = after - 1;
+    input = std::max(curInput, entries.input);
+  }
+  if (entry < 0) return;
+  const int first = entries.first + entry;
+  if (entries.byColumn)
+    k.GoToCell(first, input);
+  else
+    k.GoToCell(input, first);
+  grid.Refresh();
 }
 
 bool CNumSpin::OnSpin(int position, int delta) {

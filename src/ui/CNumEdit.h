@@ -21,6 +21,7 @@
 namespace vek {
 
 class CNumSpin;
+class CCellGridEx;
 
 class CNumEdit : public ControlHandler {
  public:
@@ -112,10 +113,28 @@ class CNumEdit : public ControlHandler {
 // therefore gives the keyboard to the control named by keysTo (the grid whose rows the count
 // gives, at its current cell), or to the count edit while that control is disabled (a count
 // of 0) or hidden, or when none is named.  A step by ↑ or ↓ leaves the keyboard in the edit.
+//
+// Where the count gives the entries of a grid (entries set), a step also moves that grid's
+// current cell, so that what is typed next lands in the entry the user means: a step that adds
+// entries makes the first input cell of the first new entry current; one that removes the
+// entry holding the current cell makes the same cell of the last remaining entry current.
+// Every counted grid follows this one rule, whether its count came by a click or by ↑ and ↓.
 class CNumSpin : public ControlHandler {
  public:
+  // The entries a count gives in a grid: entry i (0-based) is grid row first + i, or grid
+  // column first + i when byColumn is set; its first input cell is in column input (row input
+  // when byColumn).  shown gives the number of entries the grid shows.
+  struct CountedEntries {
+    CCellGridEx* grid = nullptr;
+    int first = 0;
+    int input = 1;
+    bool byColumn = false;
+    std::function<int()> shown;
+  };
+
   std::function<bool(int value)> onStep;
   int keysTo = 0;
+  CountedEntries entries;
   bool OnSpin(int position, int delta) override;
   // One step by ↑ (+1) or ↓ (-1) in the count edit.
   void StepByKey(int delta);
@@ -124,6 +143,8 @@ class CNumSpin : public ControlHandler {
   CNumEdit* CountEdit() const;
   // The step; true when the new value was shown (and applied).
   bool Step(int delta);
+  // Moves the counted grid's current cell after its count went from before to after entries.
+  void FollowCount(int before, int after);
 };
 
 }  // namespace vek

@@ -407,7 +407,10 @@ void CCellGridEx::focusInEvent(QFocusEvent* e) {
   }
   if (syncing_ || !model_->IsCreated()) return;
   GridFocusEntry entry;
-  entry.tab = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason;
+  // A dialog being shown hands its focus widget a focus-in of the Tab reason before its
+  // window holds the focus: that is no Tab of the user's, and the current cell the dialog
+  // chose (the cell a refused value stands in, say) must stay, not give way to the first cell.
+  entry.tab = (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason) && hasFocus();
   Qt::KeyboardModifiers m = QApplication::keyboardModifiers();
   entry.shift = e->reason() == Qt::BacktabFocusReason || (m & Qt::ShiftModifier);
   entry.ctrl = (m & Qt::ControlModifier) != 0;

@@ -82,5 +82,23 @@ TEST_F(WingLongRoutingTest, TheConditionsOpenOnTheRequestedWingOnce) {
   EXPECT_EQ(opened.back(), "カルバートウィングの許容応力度");
 }
 
+// The wing a refusal named is taken by the dialog the refusal opened, whichever it is: the
+// conditions opened afterwards from the menu open on wing 0, not on the wing named before.
+TEST_F(WingLongRoutingTest, AWingARefusalNamedServesOnlyTheDialogItOpened) {
+  CMainFrame frame;
+  frame.Build(false);
+  InstallWingLongCommands();
+  std::vector<int> tabs;
+  SetModalHook([&](Dialog& d) {
+    if (auto* dlg = dynamic_cast<CWingCondDlg*>(&d)) tabs.push_back(dlg->CurrentWing());
+    return kIdCancel;
+  });
+  frame.SetErrorFocus(2);
+  frame.InvokeCommand(kCmdWingAllow);  // the dialog a refusal of the wings' bars or stresses opens
+  frame.InvokeCommand(kCmdWingCond);
+  SetModalHook({});
+  EXPECT_EQ(tabs, std::vector<int>{0});
+}
+
 }  // namespace
 }  // namespace vek::test

@@ -390,6 +390,18 @@ TEST_F(GridWindowTest, TabIntoTheGridLandsOnTheFirstOrLastOpenCell) {
   EXPECT_EQ(Log(), "Enter(1,1) Leave(1,1) Enter(3,3)");
 }
 
+// A dialog shown with the keyboard given to its grid beforehand (a dialog opened on a refused
+// value does so) keeps the cell it made current: the focus-in of the Tab reason that a dialog
+// hands its focus widget as it shows is no Tab of the user's, which would go to the first cell.
+TEST_F(GridWindowTest, ADialogShownWithTheKeyboardInItsGridKeepsItsCurrentCell) {
+  grid->Controller().GoToCell(3, 3);
+  host().Focus(kHostGridId);
+  host().Show();
+  GridHostDialog::Dispatch();
+  EXPECT_EQ(host().FocusId(), kHostGridId);
+  EXPECT_EQ(grid->Controller().GetCurrentCell(), (GridCell{3, 3}));
+}
+
 // A read-only grid is no Tab stop: Tab and Shift+Tab pass over it, whether or not the
 // dialog refreshed the grid after making it read-only.
 TEST_F(GridWindowTest, TabPassesOverAReadOnlyGrid) {

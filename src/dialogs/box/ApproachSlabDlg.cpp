@@ -315,12 +315,7 @@ int CApproachSlabDlg::ValidateInput() {
     std::string message, caption;
     if (CheckApproachSlab(m_data[s], item, message, caption) == 0) continue;
     ShowMessageBox(message, caption, kBoxIconWarning, this);
-    if (item < 10)
-      SelectCell(*shape_, IdcSlabShapeGrid, kSlabShapeCol[s], item + 1);
-    else if (item >= 15 && item <= 17)
-      SelectCell(*cond_, IdcSlabCondGrid, kSlabCondCol[s], item - 9);  // live load, impact, surcharge
-    else
-      SetFocusItem(item == 18 ? IdcSlabSigCa : IdcSlabSigSa);
+    SelectItem(s, item);
     return 0;
   }
   return 1;
@@ -444,6 +439,28 @@ std::intptr_t CApproachSlabDlg::OnMessage(unsigned msg, std::uintptr_t wParam, s
     return 0;
   }
   return CBoxInputDlg::OnMessage(msg, wParam, lParam);
+}
+
+// Item of side's slab: 0 "設置" and 1..5 the shape in the shape table, 10..17 the conditions
+// (11 the moment position, 15 the live load, 16 the impact, 17 the surcharge) in the condition
+// table, 18 σca, 19 σsa.
+void CApproachSlabDlg::SelectItem(int side, int item) {
+  const int s = std::clamp(side, 0, 1);
+  if (item < 10)
+    SelectCell(*shape_, IdcSlabShapeGrid, kSlabShapeCol[s], std::max(item, 0) + 1);
+  else if (item <= 17)
+    SelectCell(*cond_, IdcSlabCondGrid, kSlabCondCol[s], item - 9);
+  else
+    SetFocusItem(item == 18 ? IdcSlabSigCa : IdcSlabSigSa);
+}
+
+// A refused slab value: the item the check named, on its side.
+void CApproachSlabDlg::FocusField(const FieldFocus& f) {
+  if (f.row >= 0 && (f.item == IdcSlabShapeGrid || f.item == IdcSlabCondGrid || f.item == IdcSlabSigCa ||
+                     f.item == IdcSlabSigSa))
+    SelectItem(f.col, f.row);
+  else
+    CBoxInputDlg::FocusField(f);
 }
 
 }  // namespace vek

@@ -58,6 +58,7 @@ class CApproachSlabDlg : public CBoxInputDlg {
   int NextCommand() override;
   void OnReset() override;
   void ShowValues() override;
+  void FocusField(const FieldFocus& f) override;
 
  private:
   void BuildShapeGrid();
@@ -67,6 +68,7 @@ class CApproachSlabDlg : public CBoxInputDlg {
   void ReadControls();
   int ValidateInput();
   void SelectCell(CCellGridEx& grid, int id, int col, int row);
+  void SelectItem(int side, int item);
   void CopySide(int from, int to);
   void ShowScaling();
 

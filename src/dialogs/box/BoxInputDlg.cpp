@@ -115,6 +115,16 @@ void CBoxInputDlg::OnInitDialog() {
   if (buttons_.next && !NextCommand()) Dialog::EnableItem(buttons_.next, false);
 }
 
+void CBoxInputDlg::OnInitDone() {
+  // Opened by a refused calculation: the keyboard goes to the field the message named, once
+  // the dialog has shown its values and placed its own first focus.
+  if (host_.focus.Named()) FocusField(host_.focus);
+}
+
+void CBoxInputDlg::FocusField(const FieldFocus& f) {
+  if (HasItem(f.item) && IsItemEnabled(f.item) && IsItemVisible(f.item)) SetFocusItem(f.item);
+}
+
 void CBoxInputDlg::OnCommand(int id, int code) {
   if (code == kNotifyClicked && id != 0) {
     if (id == buttons_.prev && PrevCommand()) {

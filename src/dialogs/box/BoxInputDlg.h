@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "model/EditorFields.h"
 #include "ui/CFormulaStatic.h"
 #include "ui/CHintControl.h"
 #include "ui/CNumEdit.h"
@@ -34,6 +35,10 @@ struct BoxDialogHost {
   int allowedUnits = 2;                   // unit systems of the application: 0 SI, 1 conv., 2 both
   bool hasPath = false;                   // the project has a file (it was saved or opened)
   std::string defaultsFolder;             // folder of the defaults files ("": the program folder)
+  FieldFocus focus;                       // the field a refused calculation names (none: as ever)
+  // Posts the menu command of the dialog that holds a refused value, which then opens on the
+  // field focus names (none given: postCommand alone).
+  std::function<void(int command, const FieldFocus& focus)> postRefused;
 };
 
 // Height in dialog units of the dropped lists of the drop-down list controls (the closed
@@ -86,6 +91,7 @@ class CBoxInputDlg : public CStatusDlg {
 
  protected:
   void OnInitDialog() override;
+  void OnInitDone() override;
   void OnCommand(int id, int code) override;
   void OnOK() override { SaveAndClose(kIdOk); }
 
@@ -94,6 +100,10 @@ class CBoxInputDlg : public CStatusDlg {
   virtual int NextCommand() { return 0; }
   // ﾘｾｯﾄ.
   virtual void OnReset() {}
+  // Puts the keyboard on the field a refused calculation named when it opened this dialog
+  // (Host().focus, applied once the dialog is shown): the base focuses the control f.item
+  // when the dialog has it; a dialog with pages or tables shows f's page and cell.
+  virtual void FocusField(const FieldFocus& f);
   // Fills the controls from the record copy.
   virtual void ShowValues() = 0;
 

@@ -128,6 +128,7 @@ void CDeadLoadSheet::OnInitDialog() {
 
   grid_ = std::make_unique<CCellGridEx>();
   grid_->CreateFromItem(*this, IdcDeadGrid, kColumns, kFirstRow + kArbDeadLoadMax, 1, kFirstRow);
+  spin_->entries = {grid_.get(), kFirstRow, 1, false, [this] { return applied_; }};
   CellGridModel& m = grid_->Model();
   m.SetGridColor(1, GridRgb(0, 0, 0));
   const int h = m.GetFontHeight();
@@ -643,6 +644,18 @@ int CDeadLoadDlg::SaveAndClose(int endCode) {
   figure_.reset();
   EndDialog(endCode);
   return 1;
+}
+
+void CDeadLoadSheet::FocusLoad(int col, int load) {
+  SelectCell(col >= 1 && col < kColumns ? col : 1, kFirstRow + std::clamp(load, 0, kArbDeadLoadMax - 1));
+}
+
+// A refused load: its set's page, its cell.
+void CDeadLoadDlg::FocusField(const FieldFocus& f) {
+  if (f.item != IdcDeadGrid || f.page < 0 || f.page >= kDeadLoadSets) return CBoxInputDlg::FocusField(f);
+  if (tab_.GetCurSel() != f.page) tab_.SetCurSel(f.page);
+  CDeadLoadSheet* sheet = CurrentSheet();
+  if (sheet) sheet->FocusLoad(f.col, f.row);
 }
 
 }  // namespace vek

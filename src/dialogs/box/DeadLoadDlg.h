@@ -67,6 +67,8 @@ class CDeadLoadSheet : public CSheetDlg {
   bool ChangeCount(int n);
   void DeleteRows();
   void InsertRows();
+  // The keyboard to column col (CheckDeadLoads' code) of load (0-based).
+  void FocusLoad(int col, int load);
 
  protected:
   void OnInitDialog() override;
@@ -136,6 +138,7 @@ class CDeadLoadDlg : public CBoxInputDlg {
   int PrevCommand() override;
   int NextCommand() override;
   void ShowValues() override {}
+  void FocusField(const FieldFocus& f) override;
 
  private:
   int initialTab_;

@@ -1,5 +1,6 @@
 #include "dialogs/box/DesignOptionDlg.h"
 
+#include <algorithm>
 #include <string>
 
 #include "dialogs/box/BoxCommands.h"
@@ -624,6 +625,19 @@ void CDesignOptionDlg::OnSaveDefaults() {
   std::string reason;
   if (!WriteDefaultsFile(doc->Defaults.Tables, Host().defaultsFolder, &reason))
     Warn(std::string(kDefaultsFileName) + " を書き込めませんでした。\n" + reason + "。", "", 0);
+}
+
+// A refused option: the page whose template holds the field comes to the front.
+void CDesignOptionDlg::FocusField(const FieldFocus& f) {
+  for (COptionSheet* page : {static_cast<COptionSheet*>(&liveLoad_), static_cast<COptionSheet*>(&other_)}) {
+    const auto& controls = page->Template().controls;
+    if (std::none_of(controls.begin(), controls.end(), [&](const ControlTemplate& c) { return c.id == f.item; }))
+      continue;
+    tab_.SetCurSel(page->PageIndex());
+    page->SetFocusItem(f.item);
+    return;
+  }
+  CBoxInputDlg::FocusField(f);
 }
 
 }  // namespace vek

@@ -192,6 +192,7 @@ class CDesignOptionDlg : public CBoxInputDlg {
   int PrevCommand() override;
   void OnReset() override;
   void ShowValues() override {}
+  void FocusField(const FieldFocus& f) override;
 
  private:
   void ReadPages();

@@ -132,4 +132,12 @@ int CFrameDataDlg::SaveAndClose(int endCode) {
   return 1;
 }
 
+// A refused middle-wall value: its cell (col 1 area, 2 second moment; row the wall).
+void CFrameDataDlg::FocusField(const FieldFocus& f) {
+  if (f.item != IdcFrameGrid || f.col < 1 || f.row < 0) return CBoxInputDlg::FocusField(f);
+  SetFocusItem(IdcFrameGrid);
+  grid_->Controller().GoToCell(f.col, 2 + f.row);
+  grid_->Refresh();
+}
+
 }  // namespace vek

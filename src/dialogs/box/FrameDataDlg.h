@@ -39,6 +39,7 @@ class CFrameDataDlg : public CBoxInputDlg {
   void OnInitDialog() override;
   std::intptr_t OnMessage(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) override;
   void ShowValues() override;
+  void FocusField(const FieldFocus& f) override;
 
  private:
   int cells_;

@@ -157,6 +157,7 @@ void CLiveLoadSheet::ShowValues() {
     m_data.AutoFlag = autoFlag;
   }
   BuildGrid();
+  spin_->entries = {grid_.get(), kLiveFirstRow, 1, false, [this] { return applied_; }};
   gridClick_ = std::make_unique<CDisabledGridClick>(*grid_, [this](GridCell cell) { return OnDisabledGridClick(cell); });
   gridClick_->Attach(*this, IdcLiveGrid);
   ApplyCount();
@@ -670,6 +671,22 @@ int CLiveLoadDlg::SaveAndClose(int endCode) {
   }
   EndDialog(endCode);
   return 1;
+}
+
+void CLiveLoadSheet::FocusWheel(int col, int i) {
+  SelectCell(col >= 1 && col < kLiveLoadCols ? col : 1, kLiveFirstRow + std::clamp(i, 0, kWheelRowMax - 1));
+}
+
+// A refused live load: its case's page, then its surcharge or its wheel's cell.
+void CLiveLoadDlg::FocusField(const FieldFocus& f) {
+  if (f.page < 0 || f.page >= kLiveLoadCaseCount) return CBoxInputDlg::FocusField(f);
+  if (tab_.GetCurSel() != f.page) tab_.SetCurSel(f.page);
+  CLiveLoadSheet* page = CurrentPage();
+  if (!page || !page->IsCreated()) return;
+  if (f.item == IdcLiveGrid)
+    page->FocusWheel(f.col, f.row);
+  else if (page->HasItem(f.item))
+    page->SetFocusItem(f.item);
 }
 
 }  // namespace vek

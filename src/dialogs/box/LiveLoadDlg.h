@@ -80,6 +80,8 @@ class CLiveLoadSheet : public CSheetDlg {
   // Applies wheel count n (0..10) after asking, when it is lower, whether the wheel loads it
   // hides may go; false when the user keeps them (the edit then shows the applied count).
   bool ChangeCount(int n);
+  // The keyboard to column col (CheckWheelLoads' code) of wheel row i (0-based).
+  void FocusWheel(int col, int i);
 
  protected:
   void OnInitDialog() override;
@@ -152,6 +154,7 @@ class CLiveLoadDlg : public CBoxInputDlg {
   int PrevCommand() override;
   int NextCommand() override;
   void ShowValues() override {}
+  void FocusField(const FieldFocus& f) override;
 
  private:
   CLiveLoadSheet* CurrentPage();

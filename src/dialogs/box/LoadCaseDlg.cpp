@@ -108,6 +108,8 @@ void CLoadCaseDlg::OnInitDialog() {
   spin_.onStep = [this](int n) { return ChangeCount(n); };
   spin_.keysTo = IdcCaseGrid;
   BuildGrid();
+  // The cases are the grid's columns from 1 on, each entered from its first row of marks.
+  spin_.entries = {grid_.get(), 1, 1, true, [this] { return applied_; }};
   ShowValues();
   m_dataAtInit = m_data;
   gridRoom_ = GetItemRect(IdcCaseGrid);
@@ -554,6 +556,14 @@ int CLoadCaseDlg::SaveAndClose(int endCode) {
   else if (modified) MarkModified();
   EndDialog(endCode);
   return 1;
+}
+
+// A refused factor: the case's cell of the factor row.
+void CLoadCaseDlg::FocusField(const FieldFocus& f) {
+  if (f.item == IdcCaseGrid && f.col >= 1 && f.row >= 1)
+    SelectCell(f.col, f.row);
+  else
+    CBoxInputDlg::FocusField(f);
 }
 
 }  // namespace vek

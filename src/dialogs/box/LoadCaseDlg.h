@@ -51,6 +51,7 @@ class CLoadCaseDlg : public CBoxInputDlg {
   std::intptr_t OnMessage(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) override;
   int NextCommand() override;
   void ShowValues() override;
+  void FocusField(const FieldFocus& f) override;
   void OnSize(int width, int height) override;
 
  private:

@@ -428,4 +428,16 @@ std::intptr_t CRebarArrangeDlg::OnMessage(unsigned msg, std::uintptr_t wParam, s
   return CBoxInputDlg::OnMessage(msg, wParam, lParam);
 }
 
+// A refused cover, anchorage length or bend radius: its cell, as the dialog's own check shows it.
+void CRebarArrangeDlg::FocusField(const FieldFocus& f) {
+  if (f.item == IdcArrCornerGrid)
+    SelectCell(*corner_, IdcArrCornerGrid, f.col + 2, f.row + kArrFirstRow);
+  else if (f.item == IdcArrSpanGrid)
+    SelectCell(*span_, IdcArrSpanGrid, f.col + 2, f.row + kArrFirstRow);
+  else if (f.item == IdcArrBarGrid)
+    SelectCell(*bars_, IdcArrBarGrid, f.col + 1, f.row + kArrBarFirstRow);
+  else
+    CBoxInputDlg::FocusField(f);
+}
+
 }  // namespace vek

@@ -66,6 +66,7 @@ class CRebarArrangeDlg : public CBoxInputDlg {
   int NextCommand() override;
   void OnReset() override;
   void ShowValues() override;
+  void FocusField(const FieldFocus& f) override;
 
  private:
   void BuildCoverGrid(CCellGridEx& grid, int id, int dataRows);

@@ -339,4 +339,12 @@ int CSectionDimDlg::SaveAndClose(int endCode) {
   return 1;
 }
 
+// A refused dimension: its row of the table.
+void CSectionDimDlg::FocusField(const FieldFocus& f) {
+  if (f.item == IdcDimGrid && f.row >= 1)
+    SelectRow(f.row);
+  else
+    CBoxInputDlg::FocusField(f);
+}
+
 }  // namespace vek

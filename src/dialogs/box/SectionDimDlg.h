@@ -70,6 +70,7 @@ class CSectionDimDlg : public CBoxInputDlg {
   int NextCommand() override;
   void OnReset() override;
   void ShowValues() override;
+  void FocusField(const FieldFocus& f) override;
 
  private:
   // The scaling figure of the dimensions as they stand in the grid.

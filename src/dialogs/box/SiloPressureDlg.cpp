@@ -240,4 +240,12 @@ int CSiloPressureDlg::SaveAndClose(int endCode) {
   return 1;
 }
 
+// A refused trench value: its side's column, its item's row.
+void CSiloPressureDlg::FocusField(const FieldFocus& f) {
+  if (f.item == IdcSiloGrid && f.row >= 1 && f.col >= 0)
+    SelectCell(3 + f.col, 1 + f.row);
+  else
+    CBoxInputDlg::FocusField(f);
+}
+
 }  // namespace vek

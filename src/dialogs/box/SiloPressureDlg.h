@@ -43,6 +43,7 @@ class CSiloPressureDlg : public CBoxInputDlg {
   int NextCommand() override;
   void OnReset() override;
   void ShowValues() override;
+  void FocusField(const FieldFocus& f) override;
 
  private:
   void BuildGrid();

@@ -82,6 +82,7 @@ void CSupportSpringDlg::OnInitDialog() {
   strip_ = std::make_unique<Strip>(*this);
   strip_->Attach(*this, IdcPileStrip);
   BuildGrid();
+  spin_->entries = {grid_.get(), kFirstPileRow, 1, false, [this] { return applied_; }};
   gridClick_ = std::make_unique<CDisabledGridClick>(*grid_, [this](GridCell cell) { return OnDisabledGridClick(cell); });
   gridClick_->Attach(*this, IdcPileGrid);
   ShowValues();
@@ -458,6 +459,14 @@ void CSupportSpringDlg::DrawStrip(DeviceContext& dc, const Rect& client) {
     dc.SelectBrush(Brush{BrushStyle::Solid, c});
     dc.Ellipse({X(px) - radius, r.bottom - radius, X(px) + radius, r.bottom + radius});
   }
+}
+
+// A refused pile: its cell (the count is focused as a plain control).
+void CSupportSpringDlg::FocusField(const FieldFocus& f) {
+  if (f.item == IdcPileGrid && f.row >= 0)
+    SelectCell(f.col >= 1 && f.col <= 3 ? f.col : 1, std::clamp(f.row, 0, kMaxPiles - 1));
+  else
+    CBoxInputDlg::FocusField(f);
 }
 
 }  // namespace vek

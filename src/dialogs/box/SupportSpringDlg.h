@@ -47,6 +47,7 @@ class CSupportSpringDlg : public CBoxInputDlg {
   int PrevCommand() override;
   int NextCommand() override;
   void ShowValues() override;
+  void FocusField(const FieldFocus& f) override;
 
  private:
   class Strip;

@@ -159,4 +159,12 @@ int CTemperatureDlg::SaveAndClose(int endCode) {
   return 1;
 }
 
+// A refused temperature: the member's cell of the rise, the fall or the shrinkage.
+void CTemperatureDlg::FocusField(const FieldFocus& f) {
+  if (f.item == IdcTempGrid && f.col >= 1 && f.row >= 0)
+    SelectCell(f.col, f.row + 1);
+  else
+    CBoxInputDlg::FocusField(f);
+}
+
 }  // namespace vek

@@ -38,6 +38,7 @@ class CTemperatureDlg : public CBoxInputDlg {
   int PrevCommand() override;
   void OnReset() override;
   void ShowValues() override;
+  void FocusField(const FieldFocus& f) override;
 
  private:
   int Members() const { return cells_ + 3; }

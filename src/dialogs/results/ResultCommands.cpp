@@ -203,10 +203,14 @@ int RunUsedRebar(const BoxDialogHost& host, int mode) {
   if (dlg.Outcome() == 2) {
     int row = 0, column = 0;
     std::string message, field;
-    if (CheckRebarCovers(RebarArrange, row, column, message, field) != 0) {
+    if (const int code = CheckRebarCovers(RebarArrange, row, column, message, field)) {
       ResultFlags.StressCheckPending = 1;
       ShowMessageBox("鉄筋かぶりデータに関して、データが不正です。データを確認して下さい。");
-      if (host.postCommand) host.postCommand(boxcmd::kRebarArrange);
+      // The arrangement opens on the cover refused.
+      if (host.postRefused)
+        host.postRefused(boxcmd::kRebarArrange, RebarCoverField(code, row, column));
+      else if (host.postCommand)
+        host.postCommand(boxcmd::kRebarArrange);
       return end;
     }
     // The stresses are calculated for the bars as they stand: a diameter outside the bar table

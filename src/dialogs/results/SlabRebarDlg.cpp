@@ -159,8 +159,14 @@ void CSlabRebarDlg::OnInitDialog() {
     SetItemText(IdcSlabRebarNote, "応力度の照査は計算後に表示します。");
     ShowItem(IdcSlabRebarNote, 1);
   }
-  // The first bar cell of a side with its slab becomes current.
-  if (m_used[0] != m_used[1]) grid_->Controller().GoToCell(SlabColBars, m_used[0] ? 2 : 4);
+  // The first bar cell of a side with its slab becomes current; opened by a refused
+  // calculation, the cell of the bars or the cover its message names (row: 2 x side + face,
+  // col 0 the bars, 1 the cover).
+  const FieldFocus& f = host_.focus;
+  if (f.Named() && f.row >= 0 && f.row < 4 && RowUsed(f.row))
+    grid_->Controller().GoToCell(f.col == 1 ? SlabColCover : SlabColBars, 2 + f.row);
+  else if (m_used[0] != m_used[1])
+    grid_->Controller().GoToCell(SlabColBars, m_used[0] ? 2 : 4);
   SetFocusItem(IdcResultGrid);
 }
 

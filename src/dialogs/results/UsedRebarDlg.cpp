@@ -170,6 +170,18 @@ void CUsedRebarDlg::OnInitDialog() {
   const Rect r = GetItemRect(IdcUsedGrid);
   const GridSize fit = grid_->Layout().FitExtent(r.Width(), r.Height());
   MoveItem(IdcUsedGrid, Rect{r.left, r.top, r.left + fit.width, r.top + fit.height});
+  // Opened by a refused calculation: the bar its message names (row: the section's slot, the
+  // end section, 30 + k for diagonal k or the span section; col: 4 x face + 2 x layer + set).
+  const FieldFocus& f = host_.focus;
+  if (f.Named() && f.row >= 0 && f.col >= 0 && f.col < 8) {
+    for (int i = 0; i < positions_; ++i) {
+      if ((mode_ == 1 ? SpanSlotAt(i) : RebarPosAt(variant_, i)) != f.row) continue;
+      grid_->Controller().GoToCell(3 + 3 * (f.col / 4) + f.col % 2, 4 + 2 * i + (f.col % 4) / 2);
+      grid_->Refresh();
+      SetFocusItem(IdcUsedGrid);
+      break;
+    }
+  }
 }
 
 void CUsedRebarDlg::RegisterBarList() {

@@ -124,6 +124,7 @@ void CLongCondDlg::OnInitDialog() {
   cover_.Create(*this, IdcLongCoverGrid, 2, kLongCoverPointMax,
                 {{"X\nm", 9, "+7.3lf", 0.0, 150.0}, {"Y\nm", 9, "+7.3lf", 0.0, 150.0}}, 2,
                 [this](int e, int c) -> double& { return c == 1 ? m_data.CoverX[e] : m_data.CoverY[e]; });
+  coverSpin_->entries = cover_.SpinEntries();
   AddTab(IdcLongCondTab, "設計条件");
   if (piles_) {
     AddTab(IdcLongCondTab, "杭データ");
@@ -137,6 +138,7 @@ void CLongCondDlg::OnInitDialog() {
                   {conv ? "バネ定数\nKv\ntf/m" : "バネ定数\nKv\nkN/m", 13, conv ? "+7.1lf" : "+8.1lf", 0.1,
                    PileSpringMax(units_)}},
                  2, [this](int e, int c) -> double& { return c == 1 ? m_data.PileX[e] : m_data.PileKv[e]; });
+    pileSpin_->entries = pile_.SpinEntries();
     strip_ = std::make_unique<Strip>(*this);
     strip_->Attach(*this, IdcLongPileStrip);
   }
@@ -485,6 +487,21 @@ void CLongCondDlg::DrawStrip(DeviceContext& dc, const Rect& client) {
     dc.SelectBrush(Brush{BrushStyle::Solid, c});
     dc.Ellipse({px - radius, r.bottom - radius, px + radius, r.bottom + radius});
   }
+}
+
+// A refused block, cover point or pile: its page, then its cell (or the pile count).
+void CLongCondDlg::FocusField(const FieldFocus& f) {
+  const bool pilePage = piles_ && (f.item == IdcLongPileGrid || f.item == IdcLongPileCount);
+  ShowPage(pilePage ? 1 : 0);
+  const int col = std::max(f.col, 1);
+  if (f.item == IdcLongBlockGrid && f.row >= 0)
+    block_.Select(col, f.row, m_data.BlockCount);
+  else if (f.item == IdcLongCoverGrid && f.row >= 0)
+    cover_.Select(col, f.row, m_data.CoverPointCount);
+  else if (pilePage && f.item == IdcLongPileGrid && f.row >= 0)
+    pile_.Select(col, f.row, m_data.PileCount);
+  else
+    CBoxInputDlg::FocusField(f);
 }
 
 }  // namespace vek

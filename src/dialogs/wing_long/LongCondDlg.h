@@ -70,6 +70,7 @@ class CLongCondDlg : public CBoxInputDlg {
   std::intptr_t OnMessage(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) override;
   int NextCommand() override;
   void ShowValues() override;
+  void FocusField(const FieldFocus& f) override;
 
  private:
   class Strip;

@@ -138,6 +138,10 @@ int LongCountGrid::CurrentEntry() const {
   return row >= headerRows_ ? row - headerRows_ : -1;
 }
 
+CNumSpin::CountedEntries LongCountGrid::SpinEntries() {
+  return {grid_.get(), headerRows_, 1, false, [this] { return applied_; }};
+}
+
 bool LongCountGrid::SelectedBlock(int count, int& first, int& size) const {
   const GridCell cur = grid_->Controller().GetCurrentCell();
   const GridRect sel = grid_->Controller().GetSelection();

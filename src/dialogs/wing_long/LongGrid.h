@@ -13,11 +13,10 @@
 #include <vector>
 
 #include "platform/gui/Dialog.h"
+#include "ui/CNumEdit.h"
 #include "ui/CellGridEx.h"
 
 namespace vek {
-
-class CNumEdit;
 
 struct LongGridColumn {
   const char* header;  // '\n' between the lines, merged over the header rows
@@ -64,6 +63,9 @@ class LongCountGrid {
   void Select(int col, int entry, int n);
   // The entry of the current row (-1 in the header).
   int CurrentEntry() const;
+  // The rows as the count spin of the grid moves its current cell: one row per entry, input
+  // from the first data column.
+  CNumSpin::CountedEntries SpinEntries();
   // The first entry and the number of entries of the selection, cut to count; false when the
   // selection starts in the header.
   bool SelectedBlock(int count, int& first, int& size) const;

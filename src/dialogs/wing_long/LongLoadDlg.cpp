@@ -67,6 +67,7 @@ void CLongLoadDlg::OnInitDialog() {
                  double* const cols[] = {m_data.ArbLa, m_data.ArbLb, m_data.ArbWa, m_data.ArbWb};
                  return cols[c - 1][e];
                });
+  spin_->entries = grid_.SpinEntries();
   ShowValues();
   SetFocusItem(IdcLoadCount);
 }
@@ -229,6 +230,14 @@ std::intptr_t CLongLoadDlg::OnMessage(unsigned msg, std::uintptr_t wParam, std::
     return 0;
   }
   return CBoxInputDlg::OnMessage(msg, wParam, lParam);
+}
+
+// A refused load: its cell (col: CheckLongLoads' code).
+void CLongLoadDlg::FocusField(const FieldFocus& f) {
+  if (f.item == IdcLoadGrid && f.row >= 0 && m_data.ArbLoadCount > 0)
+    grid_.Select(std::max(f.col, 1), std::min(f.row, m_data.ArbLoadCount - 1), m_data.ArbLoadCount);
+  else
+    CBoxInputDlg::FocusField(f);
 }
 
 }  // namespace vek

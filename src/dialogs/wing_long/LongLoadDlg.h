@@ -44,6 +44,7 @@ class CLongLoadDlg : public CBoxInputDlg {
   int PrevCommand() override;
   int NextCommand() override;
   void ShowValues() override;
+  void FocusField(const FieldFocus& f) override;
 
  private:
   void ReadControls();

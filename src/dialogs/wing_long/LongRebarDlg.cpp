@@ -201,4 +201,12 @@ std::intptr_t CLongRebarDlg::OnMessage(unsigned msg, std::uintptr_t wParam, std:
   return CBoxInputDlg::OnMessage(msg, wParam, lParam);
 }
 
+// A refused bar of the first block: its face's cell (col 1 diameter, 2 count, 3 cover).
+void CLongRebarDlg::FocusField(const FieldFocus& f) {
+  if (f.item != IdcLongRebarGrid || f.row < 0 || f.row >= kLongBarFaces) return CBoxInputDlg::FocusField(f);
+  SetFocusItem(IdcLongRebarGrid);
+  grid_->Controller().GoToCell(std::clamp(f.col, 1, 3), kFirstRow + f.row);
+  grid_->Refresh();
+}
+
 }  // namespace vek

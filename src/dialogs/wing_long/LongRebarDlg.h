@@ -41,6 +41,7 @@ class CLongRebarDlg : public CBoxInputDlg {
   int PrevCommand() override;
   void OnReset() override;
   void ShowValues() override;
+  void FocusField(const FieldFocus& f) override;
 
  private:
   void ReadControls();

@@ -489,4 +489,17 @@ int CWingCondDlg::SaveAndClose(int endCode) {
   return 1;
 }
 
+// A refused condition of the wing shown, or a value of the embankment or live-load page: that
+// page, then the control or the wing's embankment cell.
+void CWingCondDlg::FocusField(const FieldFocus& f) {
+  if (nexco_ && (f.page == kWingSlopeTab || f.page == kWingLiveTab)) SelectPage(f.page);
+  if (nexco_ && f.page == kWingSlopeTab && f.item == IdcWingSlopeGrid && f.row >= 0) {
+    SetFocusItem(IdcWingSlopeGrid);
+    slopeGrid_->Controller().GoToCell(std::clamp(f.col, 1, 3), std::clamp(f.row, 0, kWingCount - 1) + 1);
+    slopeGrid_->Refresh();
+    return;
+  }
+  CBoxInputDlg::FocusField(f);
+}
+
 }  // namespace vek

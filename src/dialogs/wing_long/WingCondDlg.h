@@ -97,6 +97,7 @@ class CWingCondDlg : public CBoxInputDlg {
   int NextCommand() override;
   void OnReset() override;
   void ShowValues() override;
+  void FocusField(const FieldFocus& f) override;
 
  private:
   void ReadControls();

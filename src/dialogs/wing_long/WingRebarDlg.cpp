@@ -245,4 +245,11 @@ int CWingRebarDlg::SaveAndClose(int endCode) {
   return 1;
 }
 
+// A refused bar: the page of its wing (f.page), then its control.
+void CWingRebarDlg::FocusField(const FieldFocus& f) {
+  const int tab = f.page >= 0 ? TabOfWing(f.page) : -1;
+  if (tab >= 0) SelectTab(tab);
+  CBoxInputDlg::FocusField(f);
+}
+
 }  // namespace vek

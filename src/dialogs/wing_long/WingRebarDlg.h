@@ -67,6 +67,7 @@ class CWingRebarDlg : public CBoxInputDlg {
   int PrevCommand() override;
   void OnReset() override;
   void ShowValues() override;
+  void FocusField(const FieldFocus& f) override;
 
  private:
   void ReadControls();

@@ -254,4 +254,12 @@ std::intptr_t CWingSectionDlg::OnMessage(unsigned msg, std::uintptr_t wParam, st
   return CBoxInputDlg::OnMessage(msg, wParam, lParam);
 }
 
+// A refused check section of the wing shown: its cell (col: CheckWingSections' code).
+void CWingSectionDlg::FocusField(const FieldFocus& f) {
+  if (f.item != IdcSectionGrid || current_ < 0 || f.col < 1 || f.row < 0) return CBoxInputDlg::FocusField(f);
+  SetFocusItem(IdcSectionGrid);
+  grid_->Controller().GoToCell(f.col, kFirstRow + std::clamp(f.row, 0, RowCount(current_) - 1));
+  grid_->Refresh();
+}
+
 }  // namespace vek

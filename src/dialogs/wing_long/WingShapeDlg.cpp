@@ -394,4 +394,12 @@ int CWingShapeDlg::SaveAndClose(int endCode) {
   return 1;
 }
 
+// A refused dimension of the wing shown: its row of the table.
+void CWingShapeDlg::FocusField(const FieldFocus& f) {
+  if (f.item == IdcShapeGrid && f.row >= 0)
+    SelectRow(f.row + 1);
+  else
+    CBoxInputDlg::FocusField(f);
+}
+
 }  // namespace vek

@@ -74,6 +74,7 @@ class CWingShapeDlg : public CBoxInputDlg {
   int NextCommand() override;
   void OnReset() override;
   void ShowValues() override;
+  void FocusField(const FieldFocus& f) override;
 
  private:
   void BuildGrid();

@@ -457,4 +457,15 @@ std::intptr_t CWingUsedRebarDlg::OnMessage(unsigned msg, std::uintptr_t wParam, 
   return CBoxInputDlg::OnMessage(msg, wParam, lParam);
 }
 
+// A refused bar: the page of its wing (f.page), the row of its section (f.row, the record's
+// index) current, the keyboard in its face's bar.
+void CWingUsedRebarDlg::FocusField(const FieldFocus& f) {
+  const int tab = f.page >= 0 ? TabOfWing(f.page) : -1;
+  if (tab >= 0) SelectTab(tab);
+  if (current_ >= 0 && f.row >= 0)
+    for (int r = 0; r < RowCount(current_); ++r)
+      if ((mode_ == 3 ? r : SectionOfRow(current_, r)) == f.row) SelectRow(r);
+  CBoxInputDlg::FocusField(f);
+}
+
 }  // namespace vek

@@ -61,6 +61,7 @@ class CWingUsedRebarDlg : public CBoxInputDlg {
   void OnCommand(int id, int code) override;
   std::intptr_t OnMessage(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) override;
   void ShowValues() override;
+  void FocusField(const FieldFocus& f) override;
 
  private:
   bool HasFront() const;

@@ -341,6 +341,7 @@ void Dialog::Create() {
   }
   BuildControls();
   OnInitDialog();
+  OnInitDone();
 }
 
 void Dialog::BuildControls() {

@@ -355,6 +355,9 @@ class Dialog {
  protected:
   // Called once the controls exist.  The base does nothing.
   virtual void OnInitDialog() {}
+  // Called after OnInitDialog has returned (the most derived one, so after everything it set
+  // up).  The base does nothing.
+  virtual void OnInitDone() {}
   // Every sent or posted message.  The base hands kMsgCommand to OnCommand and returns 0.
   virtual std::intptr_t OnMessage(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam);
   // A command from a control.  The base ends the dialog for kIdOk and kIdCancel through

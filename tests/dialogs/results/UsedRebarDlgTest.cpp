@@ -9,14 +9,19 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ResultTestSupport.h"
 #include "../LayoutCheck.h"
 #include "calc/CalcDriver.h"
+#include "dialogs/box/BoxCommands.h"
+#include "dialogs/box/RebarArrangeDlg.h"
 #include "dialogs/box/RebarRegistryDlg.h"
 #include "dialogs/results/ResultCommands.h"
 #include "dialogs/results/UsedRebarDlg.h"
 #include "model/CheckMethod.h"
+#include "model/InputChecks.h"
 #include "model/ModelQueries.h"
 #include "model/Numeric.h"
 #include "model/RebarArrange.h"
@@ -266,6 +271,39 @@ TEST_F(UsedRebarDlgTest, OkCommitsAndMarksOrRerunsTheStressCheck) {
       EXPECT_NE(CheckCornerOut[0].SteelStress, steelBefore);  // rerun with the new bars
     }
   }
+}
+
+// New bars whose stresses are calculated at once over a cover the arrangement refuses (5 mm):
+// the calculation is refused and the arrangement is posted with that cover as its field, so it
+// opens with the keyboard there.
+TEST_F(UsedRebarDlgTest, ARecheckRefusedForACoverPostsTheArrangementOnThatCover) {
+  Calculate(1, 0);
+  ResultFlags.StressCheckPending = 0;
+  RebarArrange.CoverEnd[0][0] = 5;
+  int row = 0, column = 0;
+  std::string message, field;
+  const int code = CheckRebarCovers(RebarArrange, row, column, message, field);
+  ASSERT_EQ(code, 3);
+  std::vector<std::pair<int, FieldFocus>> refused;
+  host.postRefused = [&](int command, const FieldFocus& focus) { refused.emplace_back(command, focus); };
+  boxes->Clear();
+  boxes->Answer("はい");
+  SetModalHook([&](Dialog& d) {
+    auto* dlg = dynamic_cast<CUsedRebarDlg*>(&d);
+    dlg->Grid().Controller().SelectListItem(3, 4, 13);
+    DispatchPostedMessages();
+    EXPECT_EQ(dlg->SaveAndClose(), 1);
+    return kIdOk;
+  });
+  EXPECT_EQ(RunUsedRebarCornerCommand(host), kIdOk);
+  SetModalHook({});
+  EXPECT_EQ(boxes->LastText(), "鉄筋かぶりデータに関して、データが不正です。データを確認して下さい。");
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_EQ(refused[0].first, boxcmd::kRebarArrange);
+  EXPECT_EQ(refused[0].second.item, IdcArrCornerGrid);
+  EXPECT_EQ(refused[0].second.row, row);
+  EXPECT_EQ(refused[0].second.col, column);
+  EXPECT_EQ(ResultFlags.StressCheckPending, 1);
 }
 
 // A bar outside the bar table that a project file brought (D-13) stays in the records; the
