@@ -41,6 +41,7 @@ endfunction()
 # programs and the libraries marked UNITY (those whose files share no such name) take part.
 # -DVEK_UNITY_BUILD=OFF compiles every file alone.
 set(VEK_UNITY_SKIP
+  tests/app/RefusalFocusTest.cpp
   tests/calc/box/MemberLoadsTest.cpp
   tests/draw/BoxFigureTest.cpp
   tests/draw/FigureFontsTest.cpp

@@ -157,9 +157,15 @@ class RefusalFocusTest : public ShellTest {
           return kIdCancel;
         }
         const GridCell cur = grid->Controller().GetCurrentCell();
-        if (c.col >= 0) EXPECT_EQ(cur.col, c.col);
-        if (c.row >= 0) EXPECT_EQ(cur.row, c.row);
-        if (c.cellText) EXPECT_EQ(Trimmed(grid->Model().CellText(cur.col, cur.row)), c.cellText);
+        if (c.col >= 0) {
+          EXPECT_EQ(cur.col, c.col);
+        }
+        if (c.row >= 0) {
+          EXPECT_EQ(cur.row, c.row);
+        }
+        if (c.cellText) {
+          EXPECT_EQ(Trimmed(grid->Model().CellText(cur.col, cur.row)), c.cellText);
+        }
       }
       return kIdCancel;
     });
