@@ -303,15 +303,27 @@ bool MinRebarFailsAt(const CheckSection& r) {
 // The record fails a check: bending, or the minimum rebar of its position.
 bool RecordFails(const CheckSection& r) { return BendRecordNg(r) || MinRebarFailsAt(r); }
 
-// A face of the group fails a check, or holds more than its balanced area allows (the
-// combination that governs may have changed since its bars were chosen).
+// The face holds more than its balanced area allows (the combination that governs may have
+// changed since its bars were chosen, or nothing of its table fits).
+bool AboveCap(const CheckSection& r) {
+  BendRef ref{};
+  return RefOf(&r, ref) && FaceLoaded(ref) && Layer1RebarArea(r) > FaceCap(ref) + 1e-9;
+}
+
+// The face, or the other face of its section, lies above its balanced area: the section's
+// maximum-rebar position fails (both faces of an end or mid-span section are one position,
+// as for the minimum rebar).
+bool PositionAboveCap(const CheckSection& r) {
+  BendRef ref{};
+  if (AboveCap(r)) return true;
+  if (!RefOf(&r, ref) || ref.Kind == BendKind::Diagonal) return false;
+  return AboveCap(BendRecordOf(MainCheckRecords(), BendRef{ref.Kind, ref.Index, !ref.Outer}));
+}
+
+// A face of the group fails a check or lies above its balanced area.
 bool GroupFails(const BarGroup& g) {
-  for (int k = 0; k < g.Count; ++k) {
-    const CheckSection& r = *g.Records[k];
-    if (RecordFails(r)) return true;
-    BendRef ref{};
-    if (RefOf(&r, ref) && FaceLoaded(ref) && Layer1RebarArea(r) > FaceCap(ref) + 1e-9) return true;
-  }
+  for (int k = 0; k < g.Count; ++k)
+    if (RecordFails(*g.Records[k]) || AboveCap(*g.Records[k])) return true;
   return false;
 }
 
@@ -870,15 +882,15 @@ int CloseDesignOnChecks() {
   // The printed need of every face with the bars chosen (after the last checks, which under
   // the all-combination check copy a combination's record into each main record).
   ComputeCheckedRequiredRebar();
-  // Whatever still fails has no arrangement that passes: each failing face of such a choice
-  // is marked, once per choice with a warning.
+  // Whatever still fails, or lies above its balanced area, has no arrangement that passes
+  // within it: each such face of the choice is marked, once per choice with a warning.
   const int count = ListBarGroups(groups);
   int marked = 0;
   for (int n = 0; n < count; ++n) {
     const BarGroup& g = groups[n];
     bool any = false;
     for (int k = 0; k < g.Count; ++k) {
-      if (!RecordFails(*g.Records[k])) continue;
+      if (!RecordFails(*g.Records[k]) && !PositionAboveCap(*g.Records[k])) continue;
       g.Records[k]->Status |= kStatusNoArrangement;
       any = true;
     }

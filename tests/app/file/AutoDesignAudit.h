@@ -17,13 +17,17 @@
 //     within every face's balanced area;
 //   - MarkedBare: a face marked short of section without bars;
 //   - OverDesign: shared bars of 1.5 times or more the area of an arrangement of the design's
-//     table that passes every check of every face they serve;
+//     table that passes every check of every face they serve (the faces whose tension bars they
+//     are, and the other faces of their sections, whose compression bars they are and which
+//     pass and lie within their balanced areas with them);
 //   - RequiredNotBound: a face whose check fails with its printed required area in place of
 //     its bars (under the all-combination check, in any combination).
 // The shared choices, the bar table and the first bar of each choice are the program's
 // documented rules, written out here; so are the minimum-rebar rules the candidates are held to.
 // The formulas are worked out here from first principles (equilibrium of the section, the
-// strain compatibility of the balanced state); the audit calls no routine of calc/design.
+// strain compatibility of the balanced state, the rectangular block of the ultimate moment);
+// the audit calls no routine of calc/design (it reads the records of the all-combination
+// check, CaseCheck*, as it reads the main ones).
 // What the user sees is judged by the model's result predicates (model/ResultPredicates.h).
 #pragma once
 
