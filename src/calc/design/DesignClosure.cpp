@@ -310,16 +310,6 @@ bool AboveCap(const CheckSection& r) {
   return RefOf(&r, ref) && FaceLoaded(ref) && Layer1RebarArea(r) > FaceCap(ref) + 1e-9;
 }
 
-// The face, or the other face of its section, lies above its balanced area: the section's
-// maximum-rebar position fails (both faces of an end or mid-span section are one position,
-// as for the minimum rebar).
-bool PositionAboveCap(const CheckSection& r) {
-  BendRef ref{};
-  if (AboveCap(r)) return true;
-  if (!RefOf(&r, ref) || ref.Kind == BendKind::Diagonal) return false;
-  return AboveCap(BendRecordOf(MainCheckRecords(), BendRef{ref.Kind, ref.Index, !ref.Outer}));
-}
-
 // A face of the group fails a check or lies above its balanced area.
 bool GroupFails(const BarGroup& g) {
   for (int k = 0; k < g.Count; ++k)
@@ -883,14 +873,28 @@ int CloseDesignOnChecks() {
   // the all-combination check copy a combination's record into each main record).
   ComputeCheckedRequiredRebar();
   // Whatever still fails, or lies above its balanced area, has no arrangement that passes
-  // within it: each such face of the choice is marked, once per choice with a warning.
+  // within it: each such face of the choice is marked, once per choice with a warning.  A face
+  // above its balanced area fails the maximum-rebar check of its position, which both faces
+  // of an end or mid-span section share (as they share the minimum rebar's).
   const int count = ListBarGroups(groups);
+  bool above[kNeedSlots] = {};
+  for (int n = 0; n < count; ++n)
+    for (int k = 0; k < groups[n].Count; ++k) {
+      BendRef ref{};
+      if (RefOf(groups[n].Records[k], ref)) above[NeedSlot(ref)] = AboveCap(*groups[n].Records[k]);
+    }
+  const auto positionAbove = [&](const CheckSection& r) {
+    BendRef ref{};
+    if (!RefOf(&r, ref)) return false;
+    if (above[NeedSlot(ref)]) return true;
+    return ref.Kind != BendKind::Diagonal && above[NeedSlot(BendRef{ref.Kind, ref.Index, !ref.Outer})];
+  };
   int marked = 0;
   for (int n = 0; n < count; ++n) {
     const BarGroup& g = groups[n];
     bool any = false;
     for (int k = 0; k < g.Count; ++k) {
-      if (!RecordFails(*g.Records[k]) && !PositionAboveCap(*g.Records[k])) continue;
+      if (!RecordFails(*g.Records[k]) && !positionAbove(*g.Records[k])) continue;
       g.Records[k]->Status |= kStatusNoArrangement;
       any = true;
     }

@@ -378,8 +378,10 @@ class Auditor {
     sec.TensionLayer = b.As > 1e-12 ? 0 : -1;
     if (b.As > 1e-12) sec.Layers.push_back({b.As, b.d});
     if (b.AsC > 0.0) sec.Layers.push_back({b.AsC, b.dC});
-    const AuditStresses q =
-        SectionStresses(sec, std::fabs(r.DesignMoment) * 1e5, r.DesignAxialForce * 1e3);
+    // The check is made on the forces as printed, to three decimals (small forces in tf and
+    // tf*m lose a few per cent to it).
+    const AuditStresses q = SectionStresses(sec, std::fabs(std::round(r.DesignMoment * 1000.0)) * 100.0,
+                                            std::round(r.DesignAxialForce * 1000.0));
     if (!q.Ok) {
       ++result_.SkipReason[AuditSkipUnsolved];
       ++result_.StressSkipped;

@@ -171,6 +171,29 @@ TEST_F(DesignClosureTest, NoArrangementPassesTheFaceIsMarkedAndStaysBuildable) {
   EXPECT_EQ(HasBendStressNg(), 1);
 }
 
+// A face whose balanced area the axial force has brought below every arrangement of its table
+// is not left bare: the other face takes compression bars that make room.  The top slab's
+// span under M = 100 kN*m and N = 4600 kN: d = 45 cm, xb = 30.1435 cm, the block
+// 0.68 * 24 * 1000 * 301.435 = 4,919,426 N, so without compression bars Asb = (4,919,426 -
+// 4,600,000) / 345 = 926 mm^2 = 9.259 cm^2, below D13 at 125 mm (10.136).  Bars on the outer
+// face at 5 cm yield in compression (200000 * 0.0035 * 25.14 / 30.14 = 584 > 345 N/mm^2) and
+// raise it by their own area: the outer face's lightest, D13 at 125, gives 19.394.  No area
+// passes (N / A alone is 4.6e6 / (5000 + 15 * 29.53) = 8.45 > 8 N/mm^2), so the inner face
+// keeps the largest arrangement within 19.394, D16 at 125 (15.888; D13 at 65 gives 19.492),
+// and is marked.
+TEST_F(DesignClosureTest, AFaceShortOfSectionKeepsBarsWithinItsBalancedArea) {
+  LoadTopSpan(100.0, 4600.0);
+  ComputeRequiredRebar();
+  EXPECT_GE(CloseDesignOnChecks(), 1);
+  EXPECT_EQ(CheckSpanOut[0].BarDia[0], 13);
+  EXPECT_EQ(CheckSpanOut[0].BarPitch[0], 125);
+  EXPECT_EQ(TopSpan().BarDia[0], 16);
+  EXPECT_EQ(TopSpan().BarPitch[0], 125);
+  EXPECT_TRUE(TopSpan().Status & kStatusNoArrangement);
+  EXPECT_NEAR(BendBalancedArea(MainCheckRecords(), BendRef{BendKind::Span, 0, false}), 9.2587 + 10.136,
+              0.001);
+}
+
 // The concrete criterion's area grows without bound as the neutral axis nears the bars
 // (h = 40 cm, N = 719.9 kN: 396 cm^2 at M = 150, 22,064 at 160.28); beyond the balanced area
 // the tension bars no longer help and the face needs compression bars.
