@@ -229,15 +229,16 @@ void RunMemberChecks(int mode) {
   ClearShearResults();
   ComputeDesignSectionForces();
   ComputeRequiredRebar();
-  CloseDesignOnChecks();  // leaves the bending checks of the automatic bars in the records
+  // Leaves the bending checks and the required areas of the automatic bars in the records.
+  CloseDesignOnChecks();
   SaveAutoRebar();
   if (mode == CalcFullUserRebar) {
     RestoreUserRebar(0);
     MarkAutoDesignShortfalls();
     CheckBendStresses();
     if (optD.BendAllCases) CheckBendAllCombinations();
+    ComputeCheckedRequiredRebar();
   }
-  ComputeCheckedRequiredRebar();
   CheckMinRebar();
   CheckMaxRebar();
   CheckShearStresses();

@@ -227,6 +227,10 @@ int BendRecordNg(const CheckSection& r) {
 
 void CheckBendStresses() { CheckBendStressesFor(MainCheckRecords()); }
 
+void CheckBendFace(const CheckRecordSet& rs, BendRef ref) {
+  if (BendFaceLoaded(rs, ref)) CheckOne(rs, ref);
+}
+
 void CheckBendStressesFor(const CheckRecordSet& rs) {
   // The findings of an earlier run go; a record whose moment has the other sign keeps none.
   constexpr int kFindings = kStatusStressNotComputable | kStatusNoTensionBars;

@@ -67,6 +67,10 @@ bool BendStressesPass(const SectionStressResult& q, const BendAllowables& a);
 void CheckBendStresses();
 // The same rules on the records of rs.
 void CheckBendStressesFor(const CheckRecordSet& rs);
+// The stresses of one face of rs as CheckBendStressesFor stores them, where its moment has
+// the face's sign (a diagonal whatever its sign); the allowables and the marks of a member
+// without any bar stay as they are.
+void CheckBendFace(const CheckRecordSet& rs, BendRef ref);
 
 // 1 when the record fails the bending check: a stress above its allowable, or stresses that
 // could not be computed for a section that carries a design moment.

@@ -163,12 +163,17 @@ void ForEachBarChoice(int firstDiameter, int spacing, BarChoiceVisit visit, void
 int ChooseBarsForArea(double required, int firstDiameter, int spacing, int diameters[2],
                       int counts[2]) {
   if (!(required > 0.0)) return 0;
-  BarGroup g{};
-  g.FirstDiameter = firstDiameter;
-  g.Spacing = spacing;
-  BarChoice b{}, largest{};
-  if (NextGroupChoice(g, required, nullptr, b, largest)) {
-    WriteChoice(b, diameters, counts);
+  BarChoice found{}, largest{};
+  bool ok = false;
+  WalkTable(firstDiameter, spacing, [&](const BarChoice& b) {
+    if (b.Area > largest.Area) largest = b;
+    if (!(b.Area > required)) return false;
+    found = b;
+    ok = true;
+    return true;
+  });
+  if (ok) {
+    WriteChoice(found, diameters, counts);
     return 1;
   }
   AddCalcWarning(kWarningNoBarArrangement);
@@ -194,34 +199,49 @@ int ListBarGroups(BarGroup groups[kBarGroupMax]) {
 
 bool NextGroupChoice(const BarGroup& group, double above, BarGroupCap cap, BarChoice& out,
                      BarChoice& largest) {
-  struct Walk {
-    const BarGroup* Group;
-    BarGroupCap Cap;
-    double Above;
-    bool Found;
-    BarChoice Out;
-    BarChoice Largest;
-    bool Within(const BarChoice& b) const { return !Cap || b.Area <= Cap(*Group, b); }
-  } walk{&group, cap, above, false, {}, {}};
-  ForEachBarChoice(group.FirstDiameter, group.Spacing, [](const BarChoice& b, void* c) {
-    Walk& w = *static_cast<Walk*>(c);
-    if (!(b.Area > w.Above) || !w.Within(b)) return false;
-    w.Out = b;
-    w.Found = true;
-    return true;
-  }, &walk);
+  const auto within = [&](const BarChoice& b) { return !cap || b.Area <= cap(group, b); };
+  // By area, so the first that qualifies is the lightest; the cap (a balanced area worked
+  // out for the candidate) is asked only of those.
+  const BarTable kept = GroupTableByArea(group);
+  const std::vector<BarChoice>& table = *kept;
   largest = BarChoice{};
-  if (walk.Found) {
-    out = walk.Out;
+  for (const BarChoice& b : table) {
+    if (!(b.Area > above) || !within(b)) continue;
+    out = b;
     return true;
   }
-  ForEachBarChoice(group.FirstDiameter, group.Spacing, [](const BarChoice& b, void* c) {
-    Walk& w = *static_cast<Walk*>(c);
-    if (b.Area > w.Largest.Area && w.Within(b)) w.Largest = b;
-    return false;
-  }, &walk);
-  largest = walk.Largest;
+  for (auto b = table.rbegin(); b != table.rend(); ++b) {
+    if (!within(*b)) continue;
+    // Of equal areas the first in the table's order.
+    largest = *b;
+    while (b + 1 != table.rend() && (b + 1)->Area == largest.Area && within(*(b + 1))) largest = *++b;
+    break;
+  }
   return false;
+}
+
+BarTable GroupTableByArea(const BarGroup& group) {
+  struct Kept {
+    int Diameter, Spacing, Method;
+    BarTable Table;
+  };
+  static std::vector<Kept> kept;
+  const int method = RebarArrange.InputMethod;
+  for (const Kept& k : kept)
+    if (k.Diameter == group.FirstDiameter && k.Spacing == group.Spacing && k.Method == method)
+      return k.Table;
+  auto table = std::make_shared<std::vector<BarChoice>>();
+  WalkTable(group.FirstDiameter, group.Spacing, [&](const BarChoice& b) {
+    table->push_back(b);
+    return false;
+  });
+  std::stable_sort(table->begin(), table->end(),
+                   [](const BarChoice& a, const BarChoice& b) { return a.Area < b.Area; });
+  // A few starts serve a design; the oldest goes when more are asked for.
+  constexpr std::size_t kKept = 16;
+  if (kept.size() >= kKept) kept.erase(kept.begin());
+  kept.push_back({group.FirstDiameter, group.Spacing, method, table});
+  return table;
 }
 
 int ArrangeRebarAutomatically(BarGroupCap cap) {

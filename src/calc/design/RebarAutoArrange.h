@@ -7,8 +7,14 @@
 // then D51 with a second set of each diameter from the first upward.  Only arrangements whose
 // bars can be placed belong to the table: the clear distance between neighbouring bars of the
 // layer (two sets at one spacing alternate, so their bars stand half a spacing apart) is at
-// least 20 mm, the larger diameter and 4/3 of the largest aggregate size.
+// least 20 mm, the larger diameter and 4/3 of the largest aggregate size.  The design takes
+// the lightest arrangement of the table (the least area as placed; of equal areas the first
+// in the table's order), not the first in the table's order: D16 at 95 mm (20.9 cm^2/m) rather
+// than D19 at 125 mm (22.9) for a requirement of 20.
 #pragma once
+
+#include <memory>
+#include <vector>
 
 #include "model/RebarArrange.h"
 
@@ -46,8 +52,8 @@ using BarChoiceVisit = bool (*)(const BarChoice& choice, void* context);
 void ForEachBarChoice(int firstDiameter, int spacing, BarChoiceVisit visit, void* context);
 
 // Writes into diameters[0..1] / counts[0..1] (spacing mm or bars per metre) the first
-// arrangement of the table that starts at firstDiameter and spacing whose area strictly
-// exceeds `required` (cm^2 per metre).  Returns 1 when found; 0 with nothing written when
+// arrangement in the order of the table that starts at firstDiameter and spacing whose area
+// strictly exceeds `required` (cm^2 per metre).  Returns 1 when found; 0 with nothing written when
 // required <= 0; -1 when no arrangement of the table fits: then the arrangement of largest
 // area is written (both sets cleared when the table is empty) and warning 50 is recorded.
 int ChooseBarsForArea(double required, int firstDiameter, int spacing, int diameters[2],
@@ -81,11 +87,18 @@ int ListBarGroups(BarGroup groups[kBarGroupMax]);
 // diameter may move the bars); infinity for no limit.
 using BarGroupCap = double (*)(const BarGroup& group, const BarChoice& candidate);
 
-// The first arrangement of the group's table whose area strictly exceeds `above` and lies
-// within cap(group, arrangement) (no cap when null).  False when there is none; then
-// `largest` receives the arrangement of largest area within its cap (empty when none).
+// The lightest arrangement of the group's table whose area strictly exceeds `above` and lies
+// within cap(group, arrangement) (no cap when null); of equal areas the first in the table's
+// order.  False when there is none; then `largest` receives the arrangement of largest area
+// within its cap (empty when none).
 bool NextGroupChoice(const BarGroup& group, double above, BarGroupCap cap, BarChoice& out,
                      BarChoice& largest);
+
+// The arrangements of the group's table by area, lightest first (of equal areas the first in
+// the table's order).  A table depends on its first diameter and spacing and on the input
+// method alone: the last ones asked for are kept.
+using BarTable = std::shared_ptr<const std::vector<BarChoice>>;
+BarTable GroupTableByArea(const BarGroup& group);
 
 // Chooses the layer-1 bars of every existing end-section and mid-span record (and the corner
 // diagonals under check-position type 1) from their RequiredArea, group by group in the order

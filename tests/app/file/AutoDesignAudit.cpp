@@ -7,8 +7,10 @@
 #include <set>
 #include <utility>
 
+#include "calc/design/BendAllCases.h"
 #include "model/CheckMethod.h"
 #include "model/DesignCond.h"
+#include "model/LoadInput.h"
 #include "model/MaterialRecords.h"
 #include "model/ModelQueries.h"
 #include "model/ResultPredicates.h"
@@ -213,6 +215,8 @@ class Auditor {
       Stresses(a);
     }
     Verdicts();
+    Groups();
+    RequiredBounds();
     for (AuditFinding& f : result_.Findings) {
       f.RecordFails = failing_.count({f.Kind, f.Index}) != 0;
       ++result_.Count[f.Category];
@@ -252,13 +256,34 @@ class Auditor {
     const CheckSection& r = *a.Rec;
     if (UsedArea(r) > 1e-12 || StatedReason(r) || (a.H <= 0.0 && a.Kind != AuditExtra)) return;
     if (a.Kind == AuditExtra) {
-      // A diagonal's tension face is its outer face: M < 0.
+      // A diagonal's tension face is its outer face: M < 0, beyond the kern of the height its
+      // check took under axial compression.
       if (!(r.DesignMoment < 0.0)) return;
-    } else if (!FaceInTension(a)) {
+      const double N = r.DesignAxialForce;
+      if (N > 0.0 && std::fabs(r.DesignMoment) / N * 100.0 <= r.SectionHeight / 6.0) return;
+    } else if (!FaceInTension(a) || WholeTransformedSectionCompressed(a)) {
       return;
     }
     Add(a, AuditSilentBare, r.DesignMoment, 0.0, std::fabs(r.DesignMoment),
         ForceText(r) + " " + BendText(r));
+  }
+
+  // Under compression the other face's bars (where the member counts them) widen the kern:
+  // the whole transformed section may stay compressed beyond h/6.
+  bool WholeTransformedSectionCompressed(const AuditRecord& a) const {
+    const CheckSection& r = *a.Rec;
+    if (!(r.DesignAxialForce > 0.0) || !a.Other || !a.GeometryKnown) return false;
+    if (cndC.swFukuTekkin[std::clamp(a.Group, 0, 5)] != 0) return false;
+    AuditSection sec;
+    sec.B = 100.0;
+    sec.H = a.H;
+    sec.N = AllowStress.N;
+    sec.TensionLayer = -1;
+    const double AsC = Layer1Area(*a.Other);
+    if (AsC > 1e-12) sec.Layers.push_back({AsC, a.OtherCover * 0.1});
+    const AuditStresses q =
+        SectionStresses(sec, std::fabs(r.DesignMoment) * 1e5, r.DesignAxialForce * 1e3);
+    return q.Ok && q.Whole;
   }
 
   // Depths (cm from the compressed face) and areas of the tension and compression bars as
@@ -309,6 +334,14 @@ class Auditor {
       result_.WorstPlainRatio = std::max(result_.WorstPlainRatio, As / plain);
     }
     if (As <= withN * (1.0 + 1e-9)) return;
+    // A face marked short of section whose balanced area lies below every arrangement of its
+    // table (the axial force nearly crushes the section by itself) keeps the lightest: bars
+    // above that area rather than none.
+    if ((r.Status & kAuditStatusNoArrangement) && withN < LightestOfTable(a) - 1e-9 &&
+        As <= LightestOfTable(a) + 1e-9) {
+      ++result_.MarkedBelowTable;
+      return;
+    }
     char buf[200];
     std::snprintf(buf, sizeof buf,
                   " As %.2f > Asb %.2f cm2/m (N=0: %.2f, no As' %.2f; pt %.4f) d %.1f cm, ", As,
@@ -345,8 +378,10 @@ class Auditor {
     sec.TensionLayer = b.As > 1e-12 ? 0 : -1;
     if (b.As > 1e-12) sec.Layers.push_back({b.As, b.d});
     if (b.AsC > 0.0) sec.Layers.push_back({b.AsC, b.dC});
-    const AuditStresses q =
-        SectionStresses(sec, std::fabs(r.DesignMoment) * 1e5, r.DesignAxialForce * 1e3);
+    // The check is made on the forces as printed, to three decimals (small forces in tf and
+    // tf*m lose a few per cent to it).
+    const AuditStresses q = SectionStresses(sec, std::fabs(std::round(r.DesignMoment * 1000.0)) * 100.0,
+                                            std::round(r.DesignAxialForce * 1000.0));
     if (!q.Ok) {
       ++result_.SkipReason[AuditSkipUnsolved];
       ++result_.StressSkipped;
@@ -457,6 +492,399 @@ class Auditor {
     if (maxOn && anyMax != (IsMaxRebarOk() == 0)) result_.PredicateDisagreement += "IsMaxRebarOk ";
   }
 
+  // ---- The shared choices and the arrangements of their table ------------------------------
+
+  // Layer-1 bars as judged: the record's own, or the candidate arrangement while one is tried.
+  double L1(const CheckSection& r) const {
+    if (trial_ && trialRecords_.count(&r)) return trial_->Area;
+    return Layer1Area(r);
+  }
+  int Dia0(const CheckSection& r) const {
+    if (trial_ && trialRecords_.count(&r)) return trial_->Dia[0];
+    return r.BarDia[0];
+  }
+
+  static bool LoadedBy(const AuditRecord& a, const CheckSection& forces) {
+    if (a.Kind == AuditExtra) return forces.DesignMoment < 0.0;
+    return a.Outer ? forces.DesignMoment < 0.0 : forces.DesignMoment > 0.0;
+  }
+
+  // The force records of the face's check: its own, and under the all-combination check
+  // every combination's record of the face.
+  std::vector<const CheckSection*> ForceRecords(const AuditRecord& a) const {
+    std::vector<const CheckSection*> out{a.Rec};
+    if (!optD.BendAllCases || a.Kind == AuditExtra) return out;
+    for (int e = 0; e < kEarthCaseMax; ++e)
+      for (int c = 0; c < kLoadCaseMax; ++c) {
+        const CheckSection* r = nullptr;
+        switch (a.Kind) {
+          case AuditCornerOut: r = &CaseCheckCornerOut[e][c][a.Index]; break;
+          case AuditCornerIn: r = &CaseCheckCornerIn[e][c][a.Index]; break;
+          case AuditSpanOut: r = &CaseCheckSpanOut[e][c][a.Index]; break;
+          case AuditSpanIn: r = &CaseCheckSpanIn[e][c][a.Index]; break;
+          default: break;
+        }
+        if (r && r->DesignMoment != 0.0) out.push_back(r);
+      }
+    return out;
+  }
+
+  bool Loaded(const AuditRecord& a) const {
+    for (const CheckSection* f : ForceRecords(a))
+      if (LoadedBy(a, *f)) return true;
+    return false;
+  }
+
+  // A record the audit can judge by its own section: a plain rectangle, one bar layer on
+  // both faces.
+  static bool Judgeable(const AuditRecord& a) {
+    return a.Kind != AuditExtra && a.GeometryKnown && !HasSecondLayer(*a.Rec) &&
+           (!a.Other || !HasSecondLayer(*a.Other));
+  }
+
+  // Effective depth (cm) of the face's tension bars as the check takes them.
+  double TensionDepthOf(const AuditRecord& a) const {
+    double cover = a.Cover * 0.1;
+    if (RebarArrange.ClearCover == 1) cover += Dia0(*a.Rec) * 0.05;
+    return a.H - cover;
+  }
+
+  static double IncreaseFactor(int code) {
+    const int c = code % 100 - 1;
+    if (code <= 0 || c < 0 || c >= kLoadCaseMax) return 1.0;
+    const double f = LoadCase.Factor[c];
+    return f > 0.0 ? f : 1.0;
+  }
+
+  // Balanced area (cm^2 per metre) of the face with the bars as judged: the other face's bars
+  // as compression bars, the smallest over the axial forces of its check (the design case's,
+  // the maximum-rebar check's, and every combination's under the all-combination check).
+  double BalancedOf(const AuditRecord& a) const {
+    const bool si = GetUnitSystem() == UnitsSI;
+    const double len = si ? 10.0 : 1.0, area = si ? 100.0 : 1.0;
+    const double Es = AllowStress.Es * (si ? 1000.0 : 1e6);
+    const double ckNmm2 = si ? AllowStress.Sck : AllowStress.Sck * 0.0980665;
+    const double d = TensionDepthOf(a);
+    const double AsC = a.Other ? L1(*a.Other) : 0.0, dC = a.OtherCover * 0.1;
+    auto asb = [&](double N) {
+      return BalancedTensionArea(AllowStress.Sck, AllowStress.SigSy, Es, 100.0 * len, d * len,
+                                 AsC * area, dC * len, N * 1000.0, ckNmm2) /
+             area;
+    };
+    const CheckSection& r = *a.Rec;
+    double least = std::min(asb(r.DesignAxialForce * IncreaseFactor(r.DesignCase)),
+                            asb(r.AxialCaseForce * IncreaseFactor(r.AxialCaseNumber)));
+    for (const CheckSection* f : ForceRecords(a))
+      if (LoadedBy(a, *f)) least = std::min(least, asb(f->DesignAxialForce * IncreaseFactor(f->DesignCase)));
+    return least;
+  }
+
+  // The check of a loaded face with the bars as judged, against its allowables less (margin >
+  // 0) or plus (margin < 0) a fraction: 1 passes, 0 fails, -1 the audit finds no stress state.
+  int FaceVerdict(const AuditRecord& a, double margin) const {
+    const CheckSection& r = *a.Rec;
+    AuditSection sec;
+    sec.B = 100.0;
+    sec.H = a.H;
+    sec.N = AllowStress.N;
+    const double As = L1(r);
+    sec.TensionLayer = As > 1e-12 ? 0 : -1;
+    if (As > 1e-12) sec.Layers.push_back({As, TensionDepthOf(a)});
+    if (cndC.swFukuTekkin[std::clamp(a.Group, 0, 5)] == 0 && a.Other && L1(*a.Other) > 1e-12)
+      sec.Layers.push_back({L1(*a.Other), a.OtherCover * 0.1});
+    const double f = GetUnitSystem() == UnitsSI ? 0.01 : 1.0;
+    // The check is made on the forces as printed, to three decimals.
+    auto printed = [](double v) { return std::round(v * 1000.0) / 1000.0; };
+    for (const CheckSection* forces : ForceRecords(a)) {
+      if (!LoadedBy(a, *forces)) continue;
+      const AuditStresses q = SectionStresses(sec, std::fabs(printed(forces->DesignMoment)) * 1e5,
+                                              printed(forces->DesignAxialForce) * 1e3, 400);
+      if (!q.Ok) return As > 1e-12 ? -1 : 0;
+      if (q.SigmaC * f > r.AllowConcreteStress * (1.0 - margin) ||
+          q.SigmaS * f > r.AllowSteelStress * (1.0 - margin))
+        return 0;
+    }
+    return 1;
+  }
+
+  // The minimum-rebar verdict of a position (primary: the outer face at a member end, the
+  // inner at a mid-span) with the bars as judged: 1 passes, 0 fails.
+  int MinRebarVerdict(const AuditRecord& primary, const AuditRecord& other, double margin) const {
+    const int method = DesignCond.MinRebarCheck;
+    if (method != 1 && method != 2) return 1;
+    const bool si = GetUnitSystem() == UnitsSI;
+    const bool span = primary.Kind == AuditSpanIn || primary.Kind == AuditSpanOut;
+    const double usedPrimary = (L1(*primary.Rec) + Layer2Area(*primary.Rec)) * 100.0;  // mm^2
+    // Depth (mm) the rule takes for a face: the check's where the face is loaded, the
+    // covers' at a mid-span otherwise, none at a member end.
+    auto depth = [&](const AuditRecord& a) {
+      if (Loaded(a)) return TensionDepthOf(a) * 10.0;
+      return span ? (a.H - a.Cover * 0.1) * 10.0 : 0.0;
+    };
+    if (method == 2) {
+      double need = 2.0 * std::max(0.0, depth(primary));  // 0.002 b d, b = 1000 mm
+      if (need <= 0.0) need = 2.0 * std::max(0.0, depth(other));
+      return usedPrimary >= need * (1.0 + margin) ? 1 : 0;
+    }
+    // Ultimate moment of a face (in the design's moment unit), 0 where the rule finds none.
+    const double toN = si ? 1000.0 : 1000.0 * 9.80665;
+    const double stress = si ? 1.0 : 0.0980665;
+    const double ck = AllowStress.Sck * stress, fy = AllowStress.SigSy * stress;
+    const double Es = AllowStress.Es * (si ? 1000.0 : 1e6 * 0.0980665);
+    const double ecu = ck <= 50.0 ? 0.0035 : ck >= 60.0 ? 0.0025 : 0.0035 - (ck - 50.0) * 0.0001;
+    // The rule takes the depth of the bending check, which a face without a moment of its
+    // sign has none of.
+    auto mu = [&](const AuditRecord& a) {
+      const double d = Loaded(a) ? TensionDepthOf(a) * 10.0 : 0.0, h = a.H * 10.0;
+      if (!(d > 0.0) || !(h > 0.0)) return 0.0;
+      const double As = (L1(*a.Rec) + Layer2Area(*a.Rec)) * 100.0;
+      const double N = a.Rec->DesignAxialForce * IncreaseFactor(a.Rec->DesignCase) * toN;
+      const double Mu = AuditUltimateMoment(1000.0, h, d, As, N, ck, fy, Es, ecu);
+      return Mu * 1e-6 / (si ? 1.0 : 9.80665);
+    };
+    const AuditRecord* r = &primary;
+    double Mu = mu(primary);
+    if (Mu == 0.0) {
+      r = &other;
+      Mu = mu(other);
+    }
+    const CheckSection& rec = *r->Rec;
+    const int g = std::clamp(r->Group, 0, 5);
+    const bool single = cndC.swFukuTekkin[g] == 1 && cndC.MinRebarCompBars != 1;
+    const double checked =
+        (L1(rec) + Layer2Area(rec) + (single || !r->Other ? 0.0 : L1(*r->Other) + Layer2Area(*r->Other))) * 100.0;
+    if (usedPrimary < 500.0 * (1.0 + margin)) return 0;
+    if (checked < rec.AxialMinArea * (1.0 + margin)) return 0;
+    return Mu >= rec.CrackingMoment * (1.0 + margin) || rec.FactoredMoment <= rec.CrackingMoment ? 1 : 0;
+  }
+
+  struct GroupDef {
+    std::vector<const AuditRecord*> Members;
+    int FirstDia = 13, FirstSpacing = 125;
+  };
+
+  std::vector<GroupDef> MakeGroups() const {
+    std::vector<GroupDef> out;
+    const bool given = RebarArrange.AutoSpec == 1;
+    auto add = [&](std::vector<const AuditRecord*> members, int dia, int spacing) {
+      for (const AuditRecord* m : members)
+        if (!m) return;
+      GroupDef g;
+      g.Members = std::move(members);
+      g.FirstDia = given ? RebarArrange.AutoDia : dia;
+      g.FirstSpacing = given ? static_cast<int>(RebarArrange.AutoPitch) : spacing;
+      out.push_back(g);
+    };
+    // Middle-wall ends: one choice for both faces.
+    for (int s = 16; s < 20; ++s)
+      if (EndSectionExists(s)) add({Find(AuditCornerOut, s), Find(AuditCornerIn, s)}, 13, 250);
+    // Corners (with their diagonal under check-position type 1) and the slab ends either
+    // side of a middle wall: the outer faces, then the inner faces, of each pair.
+    static const int pairs[8][3] = {{0, 6, 0},  {1, 8, 1},  {7, 10, 2},  {9, 11, 3},
+                                    {2, 3, -1}, {4, 5, -1}, {12, 13, -1}, {14, 15, -1}};
+    for (const auto& q : pairs) {
+      if (!EndSectionExists(q[0]) || !EndSectionExists(q[1])) continue;
+      std::vector<const AuditRecord*> outer{Find(AuditCornerOut, q[0]), Find(AuditCornerOut, q[1])};
+      if (GetBendCheckType() == 1 && q[2] >= 0) outer.push_back(Find(AuditExtra, q[2]));
+      add(outer, 13, 125);
+      add({Find(AuditCornerIn, q[0]), Find(AuditCornerIn, q[1])},
+          CheckCornerOut[q[0]].BarDia[0] >= 22 ? 16 : 13, 125);
+    }
+    for (int i = 0; i < kSpanSections; ++i) {
+      if (!SpanSectionExists(i)) continue;
+      add({Find(AuditSpanIn, i)}, 13, i == 2 || i == 3 ? 250 : 125);
+      add({Find(AuditSpanOut, i)}, CheckSpanIn[i].BarDia[0] >= 22 ? 16 : 13,
+          i == 6 || i == 9 ? 250 : 125);
+    }
+    return out;
+  }
+
+  // The area of the lightest arrangement of the table of the choice that holds a record.
+  double LightestOfTable(const AuditRecord& a) const {
+    double least = kHuge;
+    for (const GroupDef& g : MakeGroups())
+      for (const AuditRecord* m : g.Members)
+        if (m->Rec == a.Rec)
+          for (const AuditArrangement& t : AuditBarTable(g.FirstDia, g.FirstSpacing, ByCount()))
+            least = std::min(least, t.Area);
+    return least;
+  }
+
+  // The faces whose check reads the group's bars as compression bars.
+  std::vector<const AuditRecord*> Opposites(const GroupDef& g) const {
+    std::vector<const AuditRecord*> out;
+    for (const AuditRecord* m : g.Members) {
+      if (!m->Other) continue;
+      bool inGroup = false;
+      for (const AuditRecord* n : g.Members) inGroup = inGroup || n->Rec == m->Other;
+      if (inGroup) continue;
+      for (const AuditRecord& a : records_)
+        if (a.Rec == m->Other) out.push_back(&a);
+    }
+    return out;
+  }
+
+  // The positions of the group's sections: (primary, other).
+  std::vector<std::pair<const AuditRecord*, const AuditRecord*>> Positions(const GroupDef& g) const {
+    std::vector<std::pair<const AuditRecord*, const AuditRecord*>> out;
+    for (const AuditRecord* m : g.Members) {
+      std::pair<const AuditRecord*, const AuditRecord*> p{nullptr, nullptr};
+      if (m->Kind == AuditCornerOut || m->Kind == AuditCornerIn)
+        p = {Find(AuditCornerOut, m->Index), Find(AuditCornerIn, m->Index)};
+      else if (m->Kind == AuditSpanOut || m->Kind == AuditSpanIn)
+        p = {Find(AuditSpanIn, m->Index), Find(AuditSpanOut, m->Index)};
+      if (!p.first || !p.second) continue;
+      if (std::find(out.begin(), out.end(), p) == out.end()) out.push_back(p);
+    }
+    return out;
+  }
+
+  // What the faces of the group and around it read with the bars as they stand: the
+  // opposite faces that pass and lie within their balanced area keep doing so.
+  struct Baseline {
+    std::vector<const AuditRecord*> KeepPassing, KeepBalanced;
+  };
+  Baseline BaselineOf(const GroupDef& g) const {
+    Baseline b;
+    for (const AuditRecord* o : Opposites(g)) {
+      if (!Loaded(*o)) continue;
+      if (FaceVerdict(*o, 0.0) == 1) b.KeepPassing.push_back(o);
+      if (L1(*o->Rec) <= BalancedOf(*o) * (1.0 + 1e-9)) b.KeepBalanced.push_back(o);
+    }
+    return b;
+  }
+
+  // The candidate passes every check of every face the group serves, within every face's
+  // balanced area, and leaves the faces around it as they were: 1, 0, -1 (not judged).
+  int CandidatePasses(const GroupDef& g, const Baseline& base, const AuditArrangement& cand) {
+    trial_ = &cand;
+    trialRecords_.clear();
+    for (const AuditRecord* m : g.Members) trialRecords_.insert(m->Rec);
+    const double margin = 1e-3;
+    int verdict = 1;
+    for (const AuditRecord* m : g.Members) {
+      if (!Loaded(*m)) continue;
+      if (cand.Area > BalancedOf(*m) * (1.0 - margin)) {
+        verdict = 0;
+        break;
+      }
+    }
+    for (const auto& p : Positions(g)) {
+      if (verdict != 1) break;
+      if (MinRebarVerdict(*p.first, *p.second, margin) == 0) verdict = 0;
+    }
+    for (const AuditRecord* o : base.KeepBalanced) {
+      if (verdict != 1) break;
+      if (L1(*o->Rec) > BalancedOf(*o) * (1.0 - margin)) verdict = 0;
+    }
+    for (const AuditRecord* m : g.Members) {
+      if (verdict != 1) break;
+      if (Loaded(*m)) verdict = std::min(verdict, FaceVerdict(*m, margin));
+    }
+    for (const AuditRecord* o : base.KeepPassing) {
+      if (verdict != 1) break;
+      verdict = std::min(verdict, FaceVerdict(*o, margin));
+    }
+    trial_ = nullptr;
+    trialRecords_.clear();
+    return verdict;
+  }
+
+  void Groups() {
+    for (const GroupDef& g : MakeGroups()) {
+      bool judgeable = true;
+      for (const AuditRecord* m : g.Members) judgeable = judgeable && Judgeable(*m);
+      for (const AuditRecord* o : Opposites(g)) judgeable = judgeable && Judgeable(*o);
+      const AuditRecord& first = *g.Members.front();
+      bool marked = false;
+      for (const AuditRecord* m : g.Members) marked = marked || (m->Rec->Status & kAuditStatusNoArrangement) != 0;
+      if (!judgeable) {
+        ++result_.GroupsUnjudged;
+        continue;
+      }
+      ++result_.GroupsJudged;
+      std::vector<AuditArrangement> table = AuditBarTable(g.FirstDia, g.FirstSpacing, ByCount());
+      std::stable_sort(table.begin(), table.end(),
+                       [](const AuditArrangement& a, const AuditArrangement& b) { return a.Area < b.Area; });
+      const Baseline base = BaselineOf(g);
+      const double used = Layer1Area(*first.Rec);
+      // The lightest arrangement of the table that passes: every one under a marked choice,
+      // those lighter than the choice's own otherwise.
+      const AuditArrangement* lightest = nullptr;
+      for (const AuditArrangement& cand : table) {
+        if (!marked && !(cand.Area < used - 1e-9)) break;
+        if (CandidatePasses(g, base, cand) == 1) {
+          lightest = &cand;
+          break;
+        }
+      }
+      auto text = [&](const AuditArrangement& a) {
+        char buf[96];
+        const char* f = ByCount() ? "D%dx%d" : "D%d@%d";
+        std::string t;
+        std::snprintf(buf, sizeof buf, f, a.Dia[0], a.Pitch[0]);
+        t = buf;
+        if (a.Dia[1]) {
+          std::snprintf(buf, sizeof buf, f, a.Dia[1], a.Pitch[1]);
+          t += std::string("+") + buf;
+        }
+        std::snprintf(buf, sizeof buf, " (%.2f cm2/m)", a.Area);
+        return t + buf;
+      };
+      if (marked && lightest) {
+        const AuditRecord* m = &first;
+        for (const AuditRecord* r : g.Members)
+          if (r->Rec->Status & kAuditStatusNoArrangement) {
+            m = r;
+            break;
+          }
+        Add(*m, AuditMarkedArrangeable, used, lightest->Area, 1.0,
+            BarText(*m->Rec) + " marked while " + text(*lightest) + " passes every face; " +
+                BendText(*m->Rec) + " " + ForceText(*m->Rec));
+        continue;
+      }
+      if (marked) continue;
+      const double ratio = lightest ? used / lightest->Area : 1.0;
+      result_.WorstOverDesign = std::max(result_.WorstOverDesign, ratio);
+      if (lightest && ratio >= 1.5 - 1e-9) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, " is %.2f times ", ratio);
+        Add(first, AuditOverDesign, used, lightest->Area, ratio,
+            BarText(*first.Rec) + buf + text(*lightest) + ", which passes every face it serves");
+      }
+    }
+    for (const AuditRecord& a : records_) {
+      const CheckSection& r = *a.Rec;
+      if (!(r.Status & kAuditStatusNoArrangement) || UsedArea(r) > 1e-12) continue;
+      Add(a, AuditMarkedBare, 0.0, 0.0, std::fabs(r.DesignMoment),
+          "marked short of section without bars; " + ForceText(r) + " " + BendText(r));
+    }
+  }
+
+  // Every loaded face whose printed required area is a bound (not marked short of section):
+  // its check with that area in place of its bars.
+  void RequiredBounds() {
+    for (const AuditRecord& a : records_) {
+      const CheckSection& r = *a.Rec;
+      if (!Judgeable(a) || !Loaded(a) || IsSectionInsufficient(r)) continue;
+      AuditArrangement at{{r.BarDia[0], r.BarDia[1]}, {r.BarPitch[0], r.BarPitch[1]}, r.RequiredArea};
+      trial_ = &at;
+      trialRecords_ = {a.Rec};
+      const int verdict = FaceVerdict(a, -1e-3);
+      trial_ = nullptr;
+      trialRecords_.clear();
+      if (verdict != 0) continue;
+      char buf[120];
+      std::snprintf(buf, sizeof buf, "fails with its required area %.2f cm2/m (used %.2f); ",
+                    r.RequiredArea, UsedArea(r));
+      Add(a, AuditRequiredNotBound, r.RequiredArea, UsedArea(r), 1.0,
+          buf + BendText(r) + " " + ForceText(r) + " " + BarText(r));
+    }
+  }
+
+  const AuditArrangement* trial_ = nullptr;
+  std::set<const CheckSection*> trialRecords_;
+
   std::vector<AuditRecord> records_;
   std::set<std::pair<int, int>> failing_;
   std::vector<std::pair<int, int>>
@@ -486,7 +914,9 @@ SectionResultant CrackedResultant(const AuditSection& s, double x) {
 
 const char* AuditCategoryName(int category) {
   static const char* const names[] = {"UNPLACEABLE",      "ABOVE_BALANCED", "OWN_CHECK_FAILS",
-                                      "REQUIRED_VS_USED", "SILENT_BARE",    "STRESS_MISMATCH"};
+                                      "REQUIRED_VS_USED", "SILENT_BARE",    "STRESS_MISMATCH",
+                                      "MARKED_ARRANGEABLE", "MARKED_BARE",  "OVER_DESIGN",
+                                      "REQUIRED_NOT_BOUND"};
   return category >= 0 && category < AuditCategoryCount ? names[category] : "?";
 }
 
@@ -526,7 +956,7 @@ double BalancedTensionArea(double sigmaCk, double fy, double Es, double b, doubl
   return (0.68 * sigmaCk * b * xb + AsC * sC - N) / fy;
 }
 
-AuditStresses SectionStresses(const AuditSection& s, double M, double N) {
+AuditStresses SectionStresses(const AuditSection& s, double M, double N, int parts) {
   AuditStresses out;
   if (!(s.B > 0.0) || !(s.H > 0.0) || s.TensionLayer < -1 ||
       s.TensionLayer >= static_cast<int>(s.Layers.size()))
@@ -565,7 +995,7 @@ AuditStresses SectionStresses(const AuditSection& s, double M, double N) {
     const SectionResultant r = CrackedResultant(s, x);
     return N * r.M - M * r.P;
   };
-  const int parts = 4000;
+  parts = std::max(parts, 10);
   double lo = s.H * 1e-6, glo = g(lo);
   for (int k = 1; k <= parts; ++k) {
     const double hi = s.H * k / parts, ghi = g(hi);
@@ -593,6 +1023,48 @@ AuditStresses SectionStresses(const AuditSection& s, double M, double N) {
     }
     lo = hi;
     glo = ghi;
+  }
+  return out;
+}
+
+double AuditUltimateMoment(double b, double h, double d, double As, double N, double sigmaCk,
+                           double fy, double Es, double ecu) {
+  if (!(b > 0.0) || !(h > 0.0) || !(d > 0.0)) return 0.0;
+  // Bar force (tension positive) and the block's force at a neutral-axis depth x.
+  auto T = [&](double x) { return std::clamp(Es * ecu * (d - x) / x, -fy, fy) * As; };
+  auto C = [&](double x) { return 0.85 * sigmaCk * b * 0.8 * x; };
+  // Equilibrium C = N + T: the excess N + T - C falls as x grows.
+  auto excess = [&](double x) { return N + T(x) - C(x); };
+  double lo = h * 1e-9, hi = h;
+  if (excess(lo) <= 0.0 || excess(hi) > 0.0) return 0.0;
+  for (int i = 0; i < 200; ++i) {
+    const double mid = 0.5 * (lo + hi);
+    (excess(mid) > 0.0 ? lo : hi) = mid;
+  }
+  const double x = 0.5 * (lo + hi);
+  return C(x) * (h / 2.0 - 0.4 * x) + T(x) * (d - h / 2.0);
+}
+
+std::vector<AuditArrangement> AuditBarTable(int firstDiameter, int firstSpacing, bool byCount) {
+  std::vector<AuditArrangement> out;
+  std::vector<int> sizes;
+  for (const NominalBar& b : kNominalBars)
+    if (b.Diameter >= firstDiameter) sizes.push_back(b.Diameter);
+  for (int s = firstSpacing; s > 0; s -= 30) {
+    const int c = byCount ? static_cast<int>(1000.0 / s) : s;
+    if (c <= 0) continue;
+    auto placeable = [&](const int dia[2], const int pitch[2]) {
+      return LayerClearDistance(dia, pitch, byCount) >= RequiredClearDistance(dia) - 1e-9;
+    };
+    for (int d : sizes) {
+      const int dia[2] = {d, 0}, pitch[2] = {c, 0};
+      if (placeable(dia, pitch)) out.push_back({{d, 0}, {c, 0}, SetArea(d, c, byCount)});
+    }
+    for (int d : sizes) {
+      const int dia[2] = {51, d}, pitch[2] = {c, c};
+      if (placeable(dia, pitch))
+        out.push_back({{51, d}, {c, c}, SetArea(51, c, byCount) + SetArea(d, c, byCount)});
+    }
   }
   return out;
 }

@@ -3,15 +3,31 @@
 // it reads the global check records and lists, per record (member, section, face), what an
 // engineer could not sign:
 //   - Unplaceable: layer-1 bars closer than the clear distance a layer needs;
-//   - AboveBalanced: more tension steel than the balanced area of the maximum-rebar rule;
+//   - AboveBalanced: more tension steel than the balanced area of the maximum-rebar rule (but
+//     a face marked short of section whose balanced area lies below the lightest arrangement
+//     of its table and which keeps that one: MarkedBelowTable);
 //   - OwnCheckFails: the record reads as failing where the user looks (results tree, result
 //     dialogs, report) without a stated reason;
 //   - RequiredVsUsed: the used area reaches the printed required area, yet the record fails;
 //   - SilentBare: a face the forces put in tension without bars and without a stated reason;
 //   - StressMismatch: the stored sigma_c, sigma_s differ from a recomputation of the cracked or
-//     whole transformed section.
+//     whole transformed section;
+//   - MarkedArrangeable: a face marked short of section ("断面不足") whose shared bars have an
+//     arrangement of the design's table that passes every check of every face they serve,
+//     within every face's balanced area;
+//   - MarkedBare: a face marked short of section without bars;
+//   - OverDesign: shared bars of 1.5 times or more the area of an arrangement of the design's
+//     table that passes every check of every face they serve (the faces whose tension bars they
+//     are, and the other faces of their sections, whose compression bars they are and which
+//     pass and lie within their balanced areas with them);
+//   - RequiredNotBound: a face whose check fails with its printed required area in place of
+//     its bars (under the all-combination check, in any combination).
+// The shared choices, the bar table and the first bar of each choice are the program's
+// documented rules, written out here; so are the minimum-rebar rules the candidates are held to.
 // The formulas are worked out here from first principles (equilibrium of the section, the
-// strain compatibility of the balanced state); the audit calls no routine of calc/design.
+// strain compatibility of the balanced state, the rectangular block of the ultimate moment);
+// the audit calls no routine of calc/design (it reads the records of the all-combination
+// check, CaseCheck*, as it reads the main ones).
 // What the user sees is judged by the model's result predicates (model/ResultPredicates.h).
 #pragma once
 
@@ -33,6 +49,10 @@ enum AuditCategory : int {
   AuditRequiredVsUsed,
   AuditSilentBare,
   AuditStressMismatch,
+  AuditMarkedArrangeable,
+  AuditMarkedBare,
+  AuditOverDesign,
+  AuditRequiredNotBound,
   AuditCategoryCount,
 };
 // "UNPLACEABLE", "ABOVE_BALANCED", ...
@@ -93,6 +113,16 @@ struct AuditResult {
   // Records marked with the stated reason (kAuditStatusNoArrangement): faces the design
   // could not arrange, shown as failing with "断面不足".
   int Marked = 0;
+  // Shared choices whose lighter arrangements were judged (their sections are plain
+  // rectangles with one layer of bars), and those left unjudged.
+  int GroupsJudged = 0;
+  int GroupsUnjudged = 0;
+  // The largest ratio of a choice's area to the lightest arrangement of its table found to
+  // pass every face it serves (1 where its own is the lightest; 0 when none was judged).
+  double WorstOverDesign = 0.0;
+  // Faces marked short of section whose balanced area lies below the lightest arrangement of
+  // their table, which they keep (not counted above the balanced area).
+  int MarkedBelowTable = 0;
 };
 
 // Audits the current global records of the box (after a full calculation).
@@ -146,6 +176,26 @@ struct AuditStresses {
 // consistent unit set (force, length): the whole transformed section while its far face stays
 // compressed, else the cracked transformed section (concrete takes no tension, bars n times;
 // none without tension bars).
-AuditStresses SectionStresses(const AuditSection& s, double M, double N);
+// parts: the steps of the scan for the neutral axis over the height.
+AuditStresses SectionStresses(const AuditSection& s, double M, double N, int parts = 4000);
+
+// Ultimate moment (about the section centre, in force x length) of a rectangular section of
+// width b, height h with tension bars As at depth d under N (compression positive), one
+// consistent unit set: the rectangular block 0.85 sigma_ck over 0.8 x, the bars elastic up to
+// fy at the strain ecu (d - x) / x; x from C = N + T.  0 where no neutral axis exists.
+double AuditUltimateMoment(double b, double h, double d, double As, double N, double sigmaCk,
+                           double fy, double Es, double ecu);
+
+// The placeable arrangements of the design's bar table from the first diameter and spacing
+// (spacing mm, or bars per metre with byCount): spacings from the first down in steps of
+// 30 mm, at each one set of each diameter from the first upward, then D51 with a second set
+// of each diameter from the first upward at the same spacing; only layers whose clear
+// distance reaches RequiredClearDistance.
+struct AuditArrangement {
+  int Dia[2];
+  int Pitch[2];
+  double Area;  // cm^2 per metre
+};
+std::vector<AuditArrangement> AuditBarTable(int firstDiameter, int firstSpacing, bool byCount);
 
 }  // namespace vek::test

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "AutoDesignAudit.h"
 #include "model/CheckMethod.h"
@@ -114,6 +115,54 @@ TEST(AutoDesignAuditHand, BalancedAreaAndClearDistances) {
   }
 }
 
+// The design's table from D13 at 125 mm: one set of D13 ... D51 at 125 mm (125 - 51 = 74 >=
+// 51 clear), D13 ... D41 at 95 mm (D51 would keep 44 < 51), D13 ... D29 at 65 mm (D32 would
+// keep 33 < 33.3), nothing at 35 or 5 mm; two sets need s / 2 - (51 + D) / 2 >= 51, s >= 166
+// mm: none.  From D19 at 250 mm under bars per metre (4 bars, then 1000 / 220 = 4, ...).
+TEST(AutoDesignAuditHand, TheDesignsTable) {
+  const std::vector<AuditArrangement> t = AuditBarTable(13, 125, false);
+  ASSERT_EQ(t.size(), 11u + 10u + 6u);
+  EXPECT_EQ(t.front().Dia[0], 13);
+  EXPECT_EQ(t.front().Pitch[0], 125);
+  EXPECT_NEAR(t.front().Area, 1.267 * 8.0, 1e-9);
+  EXPECT_EQ(t[10].Dia[0], 51);
+  EXPECT_EQ(t[11].Pitch[0], 95);
+  EXPECT_EQ(t[20].Dia[0], 41);
+  EXPECT_EQ(t.back().Dia[0], 29);
+  EXPECT_EQ(t.back().Pitch[0], 65);
+  for (const AuditArrangement& a : t) EXPECT_EQ(a.Dia[1], 0);
+  // At 250 mm D51 pairs with every diameter from D19 (125 - (51 + 51) / 2 = 74 >= 51).
+  const std::vector<AuditArrangement> w = AuditBarTable(19, 250, false);
+  int pairs250 = 0;
+  for (const AuditArrangement& a : w)
+    if (a.Dia[1] != 0 && a.Pitch[0] == 250) {
+      ++pairs250;
+      EXPECT_NEAR(a.Area, 20.27 * 4.0 + AuditBarArea(a.Dia[1]) * 4.0, 1e-9);
+    }
+  EXPECT_EQ(pairs250, 9);
+  // Bars per metre: 250 mm is 4 bars, 220 mm 4 bars (1000 / 220 = 4.5), 190 mm 5.
+  const std::vector<AuditArrangement> c = AuditBarTable(19, 250, true);
+  EXPECT_EQ(c.front().Pitch[0], 4);
+  bool five = false;
+  for (const AuditArrangement& a : c) five = five || a.Pitch[0] == 5;
+  EXPECT_TRUE(five);
+}
+
+// The ultimate moment of the minimum-rebar rule by hand: b = 1000, h = 400, d = 350 mm,
+// As = 1000 mm^2 yielding (fy 345), sigma_ck 24, N = 0: x = 345000 / (0.85 * 24 * 1000 * 0.8)
+// = 21.140 mm (the bars strain 0.0035 * 328.86 / 21.14 = 0.0544, beyond yield), Mu = T (d -
+// 0.4 x) = 345000 * 341.544 = 117.83 kN*m.  With N = 500 kN: C = 845000, x = 51.777 mm, the bars
+// still yield; about the centre Mu = C (h/2 - 0.4 x) + T (d - h/2) = 845000 * 179.289 + 345000
+// * 150 = 203.25 kN*m.
+TEST(AutoDesignAuditHand, UltimateMomentOfTheMinimumRebarRule) {
+  EXPECT_NEAR(AuditUltimateMoment(1000.0, 400.0, 350.0, 1000.0, 0.0, 24.0, 345.0, 200000.0, 0.0035),
+              117.83e6, 0.01e6);
+  EXPECT_NEAR(AuditUltimateMoment(1000.0, 400.0, 350.0, 1000.0, 500e3, 24.0, 345.0, 200000.0, 0.0035),
+              203.25e6, 0.01e6);
+  // No tension to carry a moment: the section under a tension beyond its bars has none.
+  EXPECT_EQ(AuditUltimateMoment(1000.0, 400.0, 350.0, 1000.0, -400e3, 24.0, 345.0, 200000.0, 0.0035), 0.0);
+}
+
 // A one-cell box whose records are written by hand: top slab 0.40 m, covers 50 mm, the
 // inner face of the top slab's mid-span with D25 at 500 mm (As = 10.134 cm^2/m, d = 35 cm)
 // under M = 50 kN*m.  By hand (as the first worked section): p = 0.0434314, k = 0.254477,
@@ -169,25 +218,33 @@ TEST_F(AutoDesignAuditRecords, EachCategoryFindsItsRecord) {
   struct Case {
     const char* what;
     void (*change)();
-    int expected[AuditCategoryCount];  // UNPL, BAL, OWN, REQ, BARE, MISMATCH
+    // UNPL, BAL, OWN, REQ, BARE, MISMATCH, MARKED_ARR, MARKED_BARE, OVER, REQ_NOT_BOUND
+    int expected[AuditCategoryCount];
   };
   const Case cases[] = {
-      {"as designed", [] {}, {0, 0, 0, 0, 0, 0}},
+      // At its required area 9.5 cm^2 (p = 0.0407143, k = 0.247534, z = 32.112 cm)
+      // sigma_s = 5e6 / (9.5 * 32.112) / 100 = 163.9 <= 180: the required area is a bound.
+      {"as designed", [] {}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
       {"steel stress stored 1 % high", [] { CheckSpanIn[0].SteelStress *= 1.01; },
        {0, 0, 0, 0, 0, 1}},
-      {"above its allowable", [] { CheckSpanIn[0].AllowSteelStress = 150.0; }, {0, 0, 1, 1, 0, 0}},
+      // ... and at its required area 163.9 > 150: no bound.
+      {"above its allowable", [] { CheckSpanIn[0].AllowSteelStress = 150.0; },
+       {0, 0, 1, 1, 0, 0, 0, 0, 0, 1}},
+      // Marked, while D13 at 95 mm (13.337 cm^2: p = 0.0571586, k = 0.286257, z = 31.660 cm,
+      // sigma_s = 118.4, sigma_c = 2M / (b x z) = 3.15) passes; D13 at 125 mm (10.136: 154.0)
+      // does not.
       {"above its allowable with its reason",
        [] {
          CheckSpanIn[0].AllowSteelStress = 150.0;
          CheckSpanIn[0].Status |= kAuditStatusNoArrangement;
        },
-       {0, 0, 0, 0, 0, 0}},
+       {0, 0, 0, 0, 0, 0, 1, 0, 0, 0}},
       {"above its allowable, the required area not reached",
        [] {
          CheckSpanIn[0].AllowSteelStress = 150.0;
          CheckSpanIn[0].RequiredArea = 12.0;
        },
-       {0, 0, 1, 0, 0, 0}},
+       {0, 0, 1, 0, 0, 0, 0, 0, 0, 0}},
       // A failing face that needs compression bars is shown as "断面不足": a stated reason.
       {"not computable, needs compression bars",
        [] { CheckSpanIn[0].Status |= kStatusStressNotComputable | kStatusNeedsCompressionBars; },
@@ -196,20 +253,21 @@ TEST_F(AutoDesignAuditRecords, EachCategoryFindsItsRecord) {
       {"needs compression bars, passing",
        [] { CheckSpanIn[0].Status |= kStatusNeedsCompressionBars; },
        {0, 0, 0, 0, 0, 0}},
+      // ... 32 times D13 at 125 mm, which passes (sigma_s 154.0).
       {"alternating D51 at 125 mm (324 cm^2/m above Asb = 110.9)",
        [] {
          CheckSpanIn[0].BarDia[0] = CheckSpanIn[0].BarDia[1] = 51;
          CheckSpanIn[0].BarPitch[0] = CheckSpanIn[0].BarPitch[1] = 125;
          CheckSpanIn[0].ConcreteStress = CheckSpanIn[0].SteelStress = 0.0;
        },
-       {1, 1, 0, 0, 0, 1}},
+       {1, 1, 0, 0, 0, 1, 0, 0, 1, 0}},
       {"no bars in tension",
        [] {
          CheckSpanIn[0].BarDia[0] = 0;
          CheckSpanIn[0].BarPitch[0] = 0;
          CheckSpanIn[0].Status |= kStatusStressNotComputable | kStatusNoTensionBars;
        },
-       {0, 0, 1, 0, 1, 0}},
+       {0, 0, 1, 0, 1, 0, 0, 0, 0, 0}},
       {"no bars in tension with its reason",
        [] {
          CheckSpanIn[0].BarDia[0] = 0;
@@ -217,7 +275,8 @@ TEST_F(AutoDesignAuditRecords, EachCategoryFindsItsRecord) {
          CheckSpanIn[0].Status |=
              kStatusStressNotComputable | kStatusNoTensionBars | kAuditStatusNoArrangement;
        },
-       {0, 0, 0, 0, 0, 0}},
+       // Marked without bars, while D13 at 125 mm passes.
+       {0, 0, 0, 0, 0, 0, 1, 1, 0, 0}},
       // The outer face under compression N beyond the kern (e = 0.5 / 10 m = 5 cm < h/6
       // = 6.67 cm is inside, 0.8 / 10 = 8 cm beyond) without bars.  Inside, the plain
       // section (the member singly reinforced) carries it: sigma_c = N / (b h) + 6 M / (b h^2)
@@ -229,12 +288,13 @@ TEST_F(AutoDesignAuditRecords, EachCategoryFindsItsRecord) {
          CheckSpanOut[0].ConcreteStress = 0.04375;
        },
        {0, 0, 0, 0, 0, 0}},
+      // Its required area, 0, leaves it without bars beyond the kern: no bound.
       {"bare face beyond the kern", [] {
          CheckSpanOut[0].BarDia[0] = 0;
          CheckSpanOut[0].DesignMoment = -0.8;
          CheckSpanOut[0].DesignAxialForce = 10.0;
        },
-       {0, 0, 0, 0, 1, 0}},
+       {0, 0, 0, 0, 1, 0, 0, 0, 0, 1}},
       // Axial tension 100 kN at e = 0.5 cm from the centre, well within the section: both
       // faces are stretched, whatever the sign of the moment.
       {"bare face under axial tension", [] {

@@ -78,23 +78,71 @@ TEST_F(DesignClosureTest, UsedAreaAtLeastTheRequiredOnePasses) {
 
 // "かぶりを純かぶりとみなして応力照査する": the check adds half the bar's diameter to the cover.
 // M = 116 kN*m: with d = 45 cm the formula asks 15.772 cm^2, D16 at 125 (15.888); but the
-// check of D16 has d = 44.2 cm: sigma_s = 182.11 > 180.  The design steps to D19 at 125
-// (22.92; d = 44.05: sigma_s = 128.84), and the printed need is that of d = 44.05: 16.143,
-// 16.15.
+// check of D16 has d = 44.2 cm: sigma_s = 182.11 > 180.  The design takes the lightest
+// arrangement of its table that passes: D13 at 65 mm (19.492 cm^2; d = 44.35 cm: p = n As /
+// (b d) = 0.065927, k = 0.303126, z = 39.869 cm, sigma_s = M / (As z) = 149.27), lighter than
+// D16 at 95 (20.905) and D19 at 125 (22.92), which pass too; D13 at 95 (13.337, sigma_s
+// 214.62) and D16 at 125 fail.  The printed need is that of d = 44.35: 16.0235, 16.03.
 TEST_F(DesignClosureTest, TheDesignStepsUntilItsOwnCheckPasses) {
   RebarArrange.ClearCover = 1;
   LoadTopSpan(116.0);
   ComputeRequiredRebar();
   EXPECT_NEAR(TopSpan().RequiredArea, 15.772, 0.001);
   EXPECT_EQ(CloseDesignOnChecks(), 0);
-  EXPECT_EQ(TopSpan().BarDia[0], 19);
-  EXPECT_EQ(TopSpan().BarPitch[0], 125);
-  CheckBendStresses();
-  EXPECT_NEAR(TopSpan().SteelStress, 128.84, 0.01);
+  EXPECT_EQ(TopSpan().BarDia[0], 13);
+  EXPECT_EQ(TopSpan().BarPitch[0], 65);
+  EXPECT_EQ(TopSpan().BarDia[1], 0);
+  EXPECT_NEAR(TopSpan().SteelStress, 149.27, 0.01);
   EXPECT_EQ(BendRecordNg(TopSpan()), 0);
-  ComputeCheckedRequiredRebar();
-  EXPECT_DOUBLE_EQ(TopSpan().RequiredArea, 16.15);
+  EXPECT_DOUBLE_EQ(TopSpan().RequiredArea, 16.03);
   EXPECT_EQ(TopSpan().Status & kStatusNoArrangement, 0);
+}
+
+// Under the all-combination check the printed need bounds every combination: the one whose
+// stresses govern with the bars in use need not be the one that needs the most area.  Two
+// combinations load the inner face of the top slab's span, pure bending M = 100 kN*m and
+// M = 60 kN*m under an axial tension of 250 kN; the main record carries the one that needs
+// less.  At the printed need every combination passes, 0.02 below it one fails; without the
+// option the need is the main record's own.
+TEST_F(DesignClosureTest, UnderTheAllCombinationCheckTheNeedBoundsEveryCombination) {
+  optD.BendAllCases = 1;
+  LoadCase.CaseCount = 2;
+  LoadCase.Factor[0] = LoadCase.Factor[1] = 1.0;
+  CheckSpanIn[0].BarDia[0] = 22;
+  CheckSpanIn[0].BarPitch[0] = 125;
+  const double forces[2][2] = {{100.0, 0.0}, {60.0, -250.0}};
+  for (int c = 0; c < 2; ++c) {
+    CaseCheckSpanIn[0][c][0].DesignMoment = forces[c][0];
+    CaseCheckSpanIn[0][c][0].DesignAxialForce = forces[c][1];
+    CaseCheckSpanIn[0][c][0].DesignCase = c + 1;
+  }
+  CopyBarsToCaseRecords();
+  const BendRef ref{BendKind::Span, 0, false};
+  const double need[2] = {BendCheckNeed(CaseCheckRecords(0, 0), ref).Area,
+                          BendCheckNeed(CaseCheckRecords(0, 1), ref).Area};
+  ASSERT_TRUE(std::isfinite(need[0]) && std::isfinite(need[1]));
+  ASSERT_GT(std::fabs(need[0] - need[1]), 0.5);
+  const int less = need[0] < need[1] ? 0 : 1;
+  LoadTopSpan(forces[less][0], forces[less][1]);
+  CheckSpanIn[0].DesignCase = less + 1;
+  ComputeCheckedRequiredRebar();
+  const double printed = TopSpan().RequiredArea;
+  EXPECT_DOUBLE_EQ(printed, std::max(need[0], need[1]));
+  bool anyFails = false;
+  for (int c = 0; c < 2; ++c) {
+    const CheckRecordSet rs = CaseCheckRecords(0, c);
+    double oc[2], ic[2];
+    BendSection b = BendSectionOf(rs, ref, oc, ic);
+    const CheckSection& r = BendRecordOf(rs, ref);
+    b.TensionAreas[0] = printed;
+    EXPECT_TRUE(BendStressesPass(BendSectionStresses(r.DesignMoment, r.DesignAxialForce, b), BendAllowablesOf(ref)));
+    b.TensionAreas[0] = printed - 0.02;
+    anyFails = anyFails || !BendStressesPass(BendSectionStresses(r.DesignMoment, r.DesignAxialForce, b), BendAllowablesOf(ref));
+  }
+  EXPECT_TRUE(anyFails);
+  optD.BendAllCases = 0;
+  ComputeCheckedRequiredRebar();
+  EXPECT_DOUBLE_EQ(TopSpan().RequiredArea, need[less]);
 }
 
 // M = 650 kN*m on 0.5 m: even with the bars at the neutral axis the concrete block would
@@ -121,6 +169,29 @@ TEST_F(DesignClosureTest, NoArrangementPassesTheFaceIsMarkedAndStaysBuildable) {
   EXPECT_TRUE(TopSpan().Status & kStatusNeedsCompressionBars);
   EXPECT_TRUE(TopSpan().Status & kStatusNoArrangement);
   EXPECT_EQ(HasBendStressNg(), 1);
+}
+
+// A face whose balanced area the axial force has brought below every arrangement of its table
+// is not left bare: the other face takes compression bars that make room.  The top slab's
+// span under M = 100 kN*m and N = 4600 kN: d = 45 cm, xb = 30.1435 cm, the block
+// 0.68 * 24 * 1000 * 301.435 = 4,919,426 N, so without compression bars Asb = (4,919,426 -
+// 4,600,000) / 345 = 926 mm^2 = 9.259 cm^2, below D13 at 125 mm (10.136).  Bars on the outer
+// face at 5 cm yield in compression (200000 * 0.0035 * 25.14 / 30.14 = 584 > 345 N/mm^2) and
+// raise it by their own area: the outer face's lightest, D13 at 125, gives 19.394.  No area
+// passes (N / A alone is 4.6e6 / (5000 + 15 * 29.53) = 8.45 > 8 N/mm^2), so the inner face
+// keeps the largest arrangement within 19.394, D16 at 125 (15.888; D13 at 65 gives 19.492),
+// and is marked.
+TEST_F(DesignClosureTest, AFaceShortOfSectionKeepsBarsWithinItsBalancedArea) {
+  LoadTopSpan(100.0, 4600.0);
+  ComputeRequiredRebar();
+  EXPECT_GE(CloseDesignOnChecks(), 1);
+  EXPECT_EQ(CheckSpanOut[0].BarDia[0], 13);
+  EXPECT_EQ(CheckSpanOut[0].BarPitch[0], 125);
+  EXPECT_EQ(TopSpan().BarDia[0], 16);
+  EXPECT_EQ(TopSpan().BarPitch[0], 125);
+  EXPECT_TRUE(TopSpan().Status & kStatusNoArrangement);
+  EXPECT_NEAR(BendBalancedArea(MainCheckRecords(), BendRef{BendKind::Span, 0, false}), 9.2587 + 10.136,
+              0.001);
 }
 
 // The concrete criterion's area grows without bound as the neutral axis nears the bars

@@ -72,6 +72,35 @@ TEST_F(RebarAutoArrangeTest, FirstArrangementOfTheTableAboveTheRequirement) {
   EXPECT_EQ(CalcWarnings.Code[0], kWarningNoBarArrangement);
 }
 
+// The design takes the lightest arrangement of its table above a requirement, not the first in
+// the table's order: for 20 cm^2 from D13 at 125 mm, D16 at 95 mm (1.986 * 1000 / 95 =
+// 20.905) rather than D19 at 125 (2.865 * 8 = 22.92), which ChooseBarsForArea, walking the
+// spacings first, still gives; D13 at 65 (19.49) is too little.
+TEST_F(RebarAutoArrangeTest, TheLightestArrangementAboveTheRequirement) {
+  BarGroup g{};
+  g.FirstDiameter = 13;
+  g.Spacing = 125;
+  BarChoice b{}, largest{};
+  ASSERT_TRUE(NextGroupChoice(g, 20.0, nullptr, b, largest));
+  EXPECT_EQ(b.Dia[0], 16);
+  EXPECT_EQ(b.Pitch[0], 95);
+  EXPECT_NEAR(b.Area, 1.986 * 1000.0 / 95.0, 1e-9);
+  int dia[2] = {0, 0}, cnt[2] = {0, 0};
+  EXPECT_EQ(ChooseBarsForArea(20.0, 13, 125, dia, cnt), 1);
+  EXPECT_EQ(dia[0], 19);
+  EXPECT_EQ(cnt[0], 125);
+  // The table by area: lightest first, each area at least the one before.
+  const BarTable table = GroupTableByArea(g);
+  ASSERT_EQ(table->size(), 11u + 10u + 6u);
+  EXPECT_NEAR(table->front().Area, 1.267 * 8.0, 1e-9);
+  for (std::size_t k = 1; k < table->size(); ++k) EXPECT_LE((*table)[k - 1].Area, (*table)[k].Area);
+  EXPECT_EQ(table->back().Dia[0], 51);
+  // Nothing above: the largest of the table, D51 at 125 mm (162.16).
+  EXPECT_FALSE(NextGroupChoice(g, 200.0, nullptr, b, largest));
+  EXPECT_EQ(largest.Dia[0], 51);
+  EXPECT_EQ(largest.Pitch[0], 125);
+}
+
 TEST_F(RebarAutoArrangeTest, CapCountsAndNothingToChoose) {
   int dia[2] = {7, 7}, cnt[2] = {7, 7};
   // Nothing required: nothing written.
@@ -132,9 +161,10 @@ TEST_F(RebarAutoArrangeTest, CornerSectionsShareTheLargerChoice) {
 }
 
 // Three cells: the slab sections either side of the second inner wall (4, 5) share the
-// larger outer need 12 -> D16 @ 125 (15.888 > 12 > D13's 10.136); the inner wall's top end
-// 18 takes the larger of its two faces, 6, at 250 mm: D13 5.068 < 6 < D16 7.944, on both
-// faces.  Span 9 (second inner wall) without an outer need ends with D13 @ 250.
+// larger outer need 12 -> the lightest above it, D13 @ 95 (1.267 * 1000 / 95 = 13.337 > 12 >
+// D13 @ 125's 10.136; D16 @ 125 gives 15.888); the inner wall's top end 18 takes the larger
+// of its two faces, 6, from 250 mm: D13 @ 190 (6.668; D13 @ 220 gives 5.759 < 6, D16 @ 250
+// 7.944), on both faces.  Span 9 (second inner wall) without an outer need ends with D13 @ 250.
 TEST_F(RebarAutoArrangeTest, ThreeCellsShareBarsAtTheInnerWalls) {
   DesignCond.CellCount = 3;
   CheckCornerOut[4].RequiredArea = 5.0;
@@ -143,12 +173,12 @@ TEST_F(RebarAutoArrangeTest, ThreeCellsShareBarsAtTheInnerWalls) {
   CheckCornerIn[18].RequiredArea = 6.0;
   ArrangeRebarAutomatically();
   for (int s : {4, 5}) {
-    EXPECT_EQ(CheckCornerOut[s].BarDia[0], 16) << s;
-    EXPECT_EQ(CheckCornerOut[s].BarPitch[0], 125) << s;
+    EXPECT_EQ(CheckCornerOut[s].BarDia[0], 13) << s;
+    EXPECT_EQ(CheckCornerOut[s].BarPitch[0], 95) << s;
   }
   for (const CheckSection* r : {&CheckCornerOut[18], &CheckCornerIn[18]}) {
-    EXPECT_EQ(r->BarDia[0], 16);
-    EXPECT_EQ(r->BarPitch[0], 250);
+    EXPECT_EQ(r->BarDia[0], 13);
+    EXPECT_EQ(r->BarPitch[0], 190);
   }
   EXPECT_EQ(CheckSpanOut[9].BarDia[0], 13);
   EXPECT_EQ(CheckSpanOut[9].BarPitch[0], 250);
