@@ -617,6 +617,35 @@ TEST(Layout, NumberedSubHeadingKeepsWithTheLinesAfterIt) {
   EXPECT_EQ(PageOf(pair, "p1"), 2);
 }
 
+// A line over lines indented further (a label over its items: "曲げ応力度" over "照査位置",
+// "全断面圧縮" and "部材端の有効高" in the calculation conditions) starts on one page with
+// them: the whole group where it is no higher than a short run, else the label with its first
+// two items.  Lines at one margin are no group.
+TEST(Layout, LabelGoesOnWithTheItemsIndentedUnderIt) {
+  auto run = [](const char* prefix, int margin, int n) {
+    std::string s;
+    for (int k = 1; k <= n; ++k) s += TextLine(margin, prefix + std::to_string(k));
+    return s;
+  };
+  // 44 lines of a long run (704 pt), then the label and its three items in the same run: room
+  // for the label and one item.
+  const std::string after = run("d", 8, 20) + "\r\n" + TextLine(0, "after");
+  const ReportLayout group = Lay(run("c", 8, 44) + TextLine(8, "曲げ応力度") + TextLine(10, "照査位置") +
+                                 TextLine(10, "全断面圧縮") + TextLine(10, "部材端の有効高") + after);
+  EXPECT_EQ(PageOf(group, "c44"), 1);
+  EXPECT_EQ(PageOf(group, "曲げ応力度"), 2);
+  EXPECT_EQ(PageOf(group, "照査位置"), 2);
+  EXPECT_EQ(PageOf(group, "部材端の有効高"), 2);
+  // A label over more items than a short run holds goes on with its first two.
+  const ReportLayout longer = Lay(run("c", 8, 44) + TextLine(8, "label") + run("i", 10, 20) + after);
+  EXPECT_EQ(PageOf(longer, "label"), 2);
+  EXPECT_EQ(PageOf(longer, "i2"), 2);
+  // The same lines at one margin: the page is filled.
+  const ReportLayout flat = Lay(run("c", 8, 44) + run("x", 8, 4) + after);
+  EXPECT_EQ(PageOf(flat, "x2"), 1);
+  EXPECT_EQ(PageOf(flat, "x3"), 2);
+}
+
 // A text table (lines aligned with blanks under a rule of "―") moves whole to the next page
 // when it fits on one, the lines of its run before it going along; a longer one repeats its
 // header lines and rule above its rows on each page it goes on to.

@@ -609,6 +609,8 @@ class Layouter {
       else if (lastTwo) need = LinesHeight(i, i + 2) + ShortTailAfter(i + 2);
       // A text table moves whole when it fits on a page, else it starts with two rows.
       if (TextTableStartsAt(i)) need = std::max(need, TextTableLead(textTables_[tableOf_[i]]));
+      // A line over lines indented further starts on one page with them.
+      need = std::max(need, GroupStart(i));
       // A long run that ends a stretch: its last lines, up to a short run's height, end on one
       // page, so the page its end goes on to is not left with a line or two before the break.
       // (From its third line on, so that its first two still start together.)
@@ -618,9 +620,44 @@ class Layouter {
         const double tail = HeightOf(i, end);
         if (tail <= ShortRunHeight(landscape_) + kEps) need = std::max(need, tail);
       }
+      // Where those last lines would start inside the group that line i heads, they start with
+      // it: the group is not broken to keep them together.
+      bool whole = false;
+      const std::size_t group = GroupEnd(i, whole);
+      if (whole && group > i + 1 && group - 1 >= runStart_ + 2 && end >= group && end - (group - 1) <= 64 &&
+          NextContent(end - 1) >= blocks.size() && HeightOf(group - 1, end) <= ShortRunHeight(landscape_) + kEps)
+        need = std::max(need, HeightOf(i, end));
     }
     if (need > 0 && need <= Area() + kEps && !(hasContent_ && y_ + need > Bottom() + kEps && SqueezeTail(i)))
       Ensure(need);
+  }
+
+  // A line over lines indented further than it (a label over its items: "曲げ応力度" over
+  // "照査位置", "全断面圧縮" and "部材端の有効高") heads a group: the line and the lines after
+  // it, up to one at its margin or less or the end of the run.  What of the group must start on
+  // one page: the whole group where it is no higher than a short run, else the label and its
+  // first two items; 0 when line i heads none.
+  double GroupStart(std::size_t i) {
+    bool whole = false;
+    const std::size_t end = GroupEnd(i, whole);
+    if (end == i + 1) return 0.0;
+    const double group = LinesHeight(i, whole ? end : std::min(end, i + 3));
+    return whole && group > ShortRunHeight(landscape_) + kEps ? LinesHeight(i, std::min(end, i + 3)) : group;
+  }
+  // One past the last line of the group that line i heads; i + 1 when it heads none.  whole:
+  // false when the scan stopped at the line that takes its items past a short run's height.
+  std::size_t GroupEnd(std::size_t i, bool& whole) {
+    const auto& blocks = doc_.blocks;
+    const int margin = blocks[i].style.margin;
+    double h = 0;
+    std::size_t end = i + 1;
+    whole = true;
+    for (; end < blocks.size() && IsLine(end) && blocks[end].style.margin > margin; ++end)
+      if ((h += FlowHeight(blocks[end])) > ShortRunHeight(landscape_) + kEps) {
+        whole = false;  // too long to keep whole
+        break;
+      }
+    return end;
   }
 
   // The end of a stretch from block i on (before a page break, a change of orientation or the
