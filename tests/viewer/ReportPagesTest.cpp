@@ -413,5 +413,52 @@ TEST_F(AllCaseListPagesTest, EveryPageStartsWithTheMembersNameAndHeader) {
   CheckBothLists("nexco, 15 combinations in two earth-pressure cases");
 }
 
+// The walls' bending table follows the slabs' on the page where that ends, when its header and
+// first rows fit there: the slabs' table of the H21 three-cell box goes on to a second page for
+// its last positions, and that page is not left mostly empty before the walls' table.
+class BendingTablesPagesTest : public ReportPagesTest {};
+
+TEST_F(BendingTablesPagesTest, WallsTableFollowsOnThePageWhereTheSlabsTableEnds) {
+  vek::test::SetUpH21ThreeCellsSixPiles();
+  ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk);
+  ResultFlags.BoxResultsValid = 1;
+  DocumentCore doc;
+  doc.UpdateAvailableChapters();
+  OutputSettingsRecord& out = doc.OutputSettings;
+  out.BoxPart = 2;  // the chosen chapters: chapter 14 alone
+  for (ReportChapterFlags& c : out.Chapters) c.Selected = 0;
+  out.Chapters[13] = {1, 1};
+  ReportRunHost host;
+  const ReportRunResult run = RunReportOutput(doc, "/p/h21.dvs", "h21", ProgramFolder(), host);
+  ASSERT_TRUE(run.Completed);
+  LoadedReport report;
+  std::string error;
+  ASSERT_TRUE(LoadReport(run.JoinedReport, report, error)) << Cp932ToUtf8(error);
+  const ReportLayout layout = LayoutReport(report.doc, ViewerMetrics(), report.figures);
+  RemoveFolder(run.Folder);
+  // The bending tables: the slabs' names "頂  版" in their first column, the walls' "左側壁".
+  auto tableOf = [&](const char* member) {
+    for (std::size_t b = 0; b < report.doc.blocks.size(); ++b) {
+      const Block& block = report.doc.blocks[b];
+      if (block.kind != BlockKind::Chart || block.chart->rows.size() < 5) continue;
+      if (block.chart->rows[0][0].text.rfind("部材", 0) != 0) continue;
+      if (block.chart->rows[4][0].text == member) return static_cast<int>(b);
+    }
+    return -1;
+  };
+  const int slabs = tableOf("頂  版"), walls = tableOf("左側壁");
+  ASSERT_GE(slabs, 0);
+  ASSERT_GE(walls, 0);
+  int slabsLast = 0, wallsFirst = 0;
+  for (const Page& p : layout.pages)
+    for (const DrawItem& d : p.items) {
+      if (d.block == slabs) slabsLast = p.number;
+      if (d.block == walls && wallsFirst == 0) wallsFirst = p.number;
+    }
+  EXPECT_GT(slabsLast, 0);
+  EXPECT_EQ(wallsFirst, slabsLast);
+  EXPECT_TRUE(WalkReportPages(layout, report.doc).empty());
+}
+
 }  // namespace
 }  // namespace vek::view
