@@ -83,6 +83,21 @@ TEST(Layout, TextLinesStackFromTheTopAtTheirMargins) {
   EXPECT_NEAR(t[0]->w, 10, 1e-9);  // two half-width characters of 10 pt
 }
 
+// A text line of one word (a piece of a folder path on the cover) is marked for the painter to
+// set from its first cell; a line of several words or with a script is not.
+TEST(Layout, ALineOfOneWordIsMarkedAsSuch) {
+  const ReportLayout l = Lay(TextLine(31, "design-calculations/h21/x.dvs") + TextLine(15, "データファイル：/p/x.dvs") +
+                             TextLine(8, "作成日　：2026/12/15") + TextLine(8, "a b") + TextLine(8, "γ'@_{s}"));
+  const auto t = Texts(l.pages[0]);
+  ASSERT_EQ(t.size(), 6u);
+  EXPECT_TRUE(t[0]->wordLine);
+  EXPECT_TRUE(t[1]->wordLine);
+  EXPECT_FALSE(t[2]->wordLine);
+  EXPECT_FALSE(t[3]->wordLine);
+  EXPECT_FALSE(t[4]->wordLine);
+  EXPECT_FALSE(t[5]->wordLine);
+}
+
 TEST(Layout, SubscriptFollowsItsBaseSmallerAndLower) {
   const ReportLayout l = Lay(TextLine(0, "Ｈ@_{r}＝"));
   const auto t = Texts(l.pages[0]);

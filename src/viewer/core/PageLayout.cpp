@@ -265,6 +265,17 @@ double EmitRuns(const std::vector<TextRun>& runs, const FontSpec& font, double x
   return cx - x;
 }
 
+// The items emitted from item `first` on are a text line: where that is one item of one word
+// (no blank in it: a piece of a folder path on the cover), the word is set from its first
+// cell (PagePainter's PlaceOnGrid), so lines of one word at one margin start under one another.
+void MarkWordLine(std::vector<DrawItem>& items, std::size_t first) {
+  if (first + 1 != items.size()) return;
+  const std::string& t = items[first].text;
+  for (std::size_t i = 0; i < t.size(); i += IsLeadByte(static_cast<unsigned char>(t[i])) && i + 1 < t.size() ? 2 : 1)
+    if (t[i] == ' ' || t.compare(i, 2, "　") == 0) return;
+  items[first].wordLine = true;
+}
+
 class Layouter {
  public:
   Layouter(const MarkupDocument& doc, const TextMetrics& m, FigureStore& f) : doc_(doc), m_(m), figs_(f) {}
@@ -536,6 +547,7 @@ class Layouter {
       const std::size_t from = Cur().items.size();
       EmitRuns(ParseInline(b.text), font, Left() + b.style.margin * kCharPosition, y_ + m_.Ascent(font),
                b.style.underline != 0, Cur().items);
+      MarkWordLine(Cur().items, from);
       for (std::size_t j = from; j < Cur().items.size(); ++j) Cur().items[j].block = static_cast<int>(k);
       y_ += LineHeight(b.style);
     }
@@ -925,8 +937,10 @@ class Layouter {
         } else {
           runs = ParseInline(b.text);
         }
+        const std::size_t first = Cur().items.size();
         EmitRuns(runs, font, Left() + style.margin * kCharPosition, y_ + m_.Ascent(font),
                  style.underline != 0, Cur().items);
+        MarkWordLine(Cur().items, first);
         if (b.kind == BlockKind::Title) {
           out_.contents.push_back(ContentsEntry{b.level, b.text, Cur().number});
         }
@@ -1055,7 +1069,9 @@ class Layouter {
     while (true) {
       const std::size_t br = rest.find("\\n");
       const std::string_view line = rest.substr(0, br);
+      const std::size_t first = Cur().items.size();
       EmitRuns(ParseInline(line), font, frame.x + 1.0 * kPointsPerMm, y + m_.Ascent(font), false, Cur().items);
+      MarkWordLine(Cur().items, first);
       y += font.size + 2;
       if (br == std::string_view::npos) break;
       rest.remove_prefix(br + 2);
