@@ -186,11 +186,17 @@ void PagePainter::DrawText(QPainter& p, const FontSpec& font, std::string_view c
     }
     int j = i + 1;
     while (j < glyphs.size() && !blank[j] && placed[j].scale == placed[i].scale) ++j;
-    p.save();
-    p.translate(placed[i].x, 0);
-    p.scale(placed[i].scale, 1.0);
-    DrawRun(p, raw, glyphs, advances, i, j, 0);
-    p.restore();
+    if (placed[i].scale == 1.0) {
+      DrawRun(p, raw, glyphs, advances, i, j, placed[i].x);
+    } else {
+      // Narrowed: a transformation of its own (the painter's state saved only here, as each
+      // saved state costs the PDF a group of its own).
+      p.save();
+      p.translate(placed[i].x, 0);
+      p.scale(placed[i].scale, 1.0);
+      DrawRun(p, raw, glyphs, advances, i, j, 0);
+      p.restore();
+    }
     i = j;
   }
   p.restore();
