@@ -2,6 +2,20 @@
 // equations, tables breaking across pages with their header rows, figures): the time to the
 // first page on screen (read, lay out, paint page 1) and to the whole PDF.  Goals on the
 // development machine: first page under 300 ms, whole PDF under 3 s.
+//
+// The layout alone of documents far beyond any report that the viewer's size limits still
+// admit (BM_LayoutLarge, kilobytes of markup): a table whose cells span the rest of its rows, a
+// long table of plain rows, a stretch of headings and lines with no page break, a heading at a
+// page foot over a line and a long stretch of empty lines.  Goal: a few seconds for any
+// document within the limits (16 MB of markup, a million lines).
+// Measured (Release, 8 cores at load average 12 to 17, one run each), before the layout took
+// each table's rows, blocks and breaks in one pass and each run of empty lines once:
+//   row spans 1.5 MB 27.9 to 37.9 s, plain rows 2 MB 6.4 to 7.6 s, headings and lines 4 MB
+//   0.31 to 0.45 s, empty lines 0.2 MB 8.4 s (1.9 MB: hours; the 16 MB tables: hours);
+// after: row spans 1.5 MB 0.28 to 0.78 s, plain rows 2 MB 0.86 to 2.5 s, headings and lines
+//   4 MB 13 to 28 ms, empty lines 0.2 MB 9 ms; at the limits row spans 16 MB 3.8 to 7.3 s
+//   (11,873 pages), plain rows 16 MB 6.0 to 15 s (17,076 pages, 1.5 GB of drawing items),
+//   headings and lines 16 MB 55 ms, empty lines 1.9 MB 0.15 s.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -49,6 +63,68 @@ std::string BigReport() {
   }
   return s;
 }
+
+// Documents of the size limits' order (bytes of markup about `bytes`).
+enum LargeKind { kRowSpans = 0, kPlainRows = 1, kHeadingsAndLines = 2, kEmptyLines = 3 };
+
+std::string LargeDocument(int kind, std::size_t bytes) {
+  const std::string chart = "@Chart_Begin;" + kStyle + "LeftMargin=4;VAlign=center;TableBorder=0.4;CellBorder=0.4;\r\n";
+  std::string s;
+  s.reserve(bytes + 256);
+  if (kind == kRowSpans) {
+    // Every row's first two cells span the rows down to the end of the table (the first row's
+    // cover all the others): one block of rows as long as the table.
+    s += chart + "Column=3;10;10;10;Switch=4;\r\n";
+    const std::size_t rows = bytes / 30;
+    for (std::size_t r = 0; r < rows; ++r) {
+      const std::string span = std::to_string(rows - r);
+      s += "4;a@l/" + span + ";b@l/" + span + ";" + std::to_string(r) + "@r;\r\n";
+    }
+    s += "@Chart_End;\r\n";
+  } else if (kind == kPlainRows) {
+    s += chart + "Column=3;10;10;10;Switch=4;\r\n";
+    for (std::size_t r = 0; s.size() < bytes; ++r) s += "4;a@l;b@l;" + std::to_string(r) + "@r;\r\n";
+    s += "@Chart_End;\r\n";
+  } else if (kind == kEmptyLines) {
+    // A heading at a page foot over a line and a long stretch of empty lines.
+    for (int i = 0; i < 45; ++i) s += Line(8, "行 " + std::to_string(i));
+    s += "@Title;Name=ＭＳ ゴシック;FontSize=10.0;Scale=1.0;ExternalLeading=6;LeftMargin=0;UnderLine=0;Section=3;"
+         "Text=見出し;\r\n" + Line(8, "一行目");
+    while (s.size() < bytes) s += "\r\n";
+    s += Line(8, "終わり");
+  } else {
+    for (std::size_t k = 0; s.size() < bytes; ++k) {
+      s += "@Title;Name=ＭＳ ゴシック;FontSize=10.0;Scale=1.0;ExternalLeading=6;LeftMargin=0;UnderLine=0;Section=3;Text=" +
+           std::to_string(k) + "）見出し;\r\n";
+      for (int i = 0; i < 3; ++i) s += Line(8, "断面力 Ｍ ＝ " + std::to_string(i) + ".25 (kN･m)");
+      s += "\r\n";
+    }
+  }
+  return s;
+}
+
+void BM_LayoutLarge(benchmark::State& state) {
+  const int kind = static_cast<int>(state.range(0));
+  const std::size_t bytes = static_cast<std::size_t>(state.range(1)) << 10;
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  EnsureApplication();
+  const MarkupDocument doc = ParseMarkup(LargeDocument(kind, bytes));
+  FigureStore figures;
+  std::size_t pages = 0;
+  for (auto _ : state) pages = LayoutReport(doc, ViewerMetrics(), figures).pages.size();
+  state.counters["pages"] = static_cast<double>(pages);
+}
+BENCHMARK(BM_LayoutLarge)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Args({kRowSpans, 1536})
+    ->Args({kPlainRows, 2048})
+    ->Args({kHeadingsAndLines, 4096})
+    ->Args({kEmptyLines, 200})
+    ->Args({kRowSpans, 16000})
+    ->Args({kPlainRows, 16000})
+    ->Args({kHeadingsAndLines, 16000})
+    ->Args({kEmptyLines, 1900});
 
 void Setup(std::string& path) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

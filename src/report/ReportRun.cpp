@@ -236,21 +236,31 @@ constexpr int kLandscapePositions = 148;
 constexpr int kCoverLabelPositions = 16;  // "データファイル："
 
 // The path in pieces of at most width positions (a double-byte character takes two), each
-// broken after a folder separator where one lies in its second half, else at the width, never
-// inside a character.
+// broken after the last folder separator that fits, so that no folder or file name is broken;
+// only a name longer than a line is broken, filling the line, never inside a character.
 std::vector<std::string> CoverPathPieces(const std::string& path, int width) {
   width = std::max(width, 2);
+  auto charAt = [&path](std::size_t i) -> std::size_t {
+    return IsLeadByte(static_cast<unsigned char>(path[i])) && i + 1 < path.size() ? 2 : 1;
+  };
   std::vector<std::string> pieces;
   std::size_t start = 0;
   while (path.size() - start > static_cast<std::size_t>(width)) {
     std::size_t end = start, separator = std::string::npos;
     while (end < path.size()) {
-      const std::size_t n = IsLeadByte(static_cast<unsigned char>(path[end])) && end + 1 < path.size() ? 2 : 1;
+      const std::size_t n = charAt(end);
       if (end + n - start > static_cast<std::size_t>(width)) break;
       end += n;
       if (n == 1 && path[end - 1] == '/') separator = end;
     }
-    if (separator != std::string::npos && 2 * (separator - start) > static_cast<std::size_t>(width)) end = separator;
+    if (separator != std::string::npos) {
+      // The name after the separator, with its own separator: broken anyway when longer than
+      // a line, so the line is filled rather than ended early.
+      std::size_t next = separator;
+      while (next < path.size() && path[next] != '/') next += charAt(next);
+      if (next < path.size()) ++next;
+      if (next - separator <= static_cast<std::size_t>(width)) end = separator;
+    }
     pieces.push_back(path.substr(start, end - start));
     start = end;
   }

@@ -185,13 +185,13 @@ void QueueBoxChapter(ListBuilder& b, BoxListState& st, int chapter) {
       const bool bendDiagonals = GetBendCheckType() == 1;
       if (cells == 1) {
         b.Add(70, 1, 1, !bendDiagonals);
-      } else if (cells == 2) {
-        b.Add(70, 1, 2);
-        // The walls carry the silo pressure too: their bending table is always reported.
-        b.Add(70, 2, 2, !bendDiagonals);
       } else {
-        b.Add(70, 1, 3);
-        b.Add(70, 2, 3, !bendDiagonals);
+        // The walls' table follows the slabs' on the page where that ends, when its header and
+        // first rows fit there (a slabs' table that goes on to a second page for a few
+        // positions leaves it mostly empty otherwise).  The walls carry the silo pressure too:
+        // their bending table is always reported.
+        b.Add(70, 1, cells, false);
+        b.Add(70, 2, cells, !bendDiagonals);
       }
       if (bendDiagonals) b.Add(29);
       if (DesignCond.MinRebarCheck > 0 || DesignCond.MaxRebarCheck > 0) b.Add(71);

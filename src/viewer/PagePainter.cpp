@@ -107,8 +107,55 @@ bool IsBlank(QChar c) { return c == QChar(u' ') || c == QChar(0x3000); }
 
 }  // namespace
 
+std::vector<GridGlyph> PlaceOnGrid(const std::vector<int>& bytes, const std::vector<double>& advances,
+                                   const std::vector<bool>& blank, bool wordLine) {
+  const std::size_t n = bytes.size();
+  std::vector<GridGlyph> out(n);
+  double cell = 0;  // left edge of the next character's cell
+  for (std::size_t i = 0; i < n;) {
+    if (blank[i]) {
+      out[i].x = cell;
+      cell += bytes[i] * 50.0;
+      ++i;
+      continue;
+    }
+    std::size_t j = i;
+    double cells = 0, natural = 0, full = 0, half = 0;
+    std::size_t halfChars = 0;
+    for (; j < n && !blank[j]; ++j) {
+      cells += bytes[j] * 50.0;
+      natural += advances[j];
+      (bytes[j] == 1 ? half : full) += advances[j];
+      if (bytes[j] == 1) ++halfChars;
+    }
+    // A line of one word, where it holds half-width characters (a full-width symbol keeps its
+    // glyph centred in its cell).
+    const bool fromCell = wordLine && halfChars > 0;
+    double fullScale = 1, halfScale = 1, x = cell;
+    if (natural > cells) {
+      // Narrowed into its cells: a line of one word its half-width characters only, where
+      // they can take it.
+      if (fromCell && half > 0 && full < cells) {
+        halfScale = (cells - full) / half;
+      } else {
+        fullScale = halfScale = cells / natural;
+      }
+    } else if (!fromCell) {
+      x += (cells - natural) / 2;
+    }
+    for (std::size_t k = i; k < j; ++k) {
+      out[k].x = x;
+      out[k].scale = bytes[k] == 1 ? halfScale : fullScale;
+      x += advances[k] * out[k].scale;
+    }
+    cell += cells;
+    i = j;
+  }
+  return out;
+}
+
 void PagePainter::DrawText(QPainter& p, const FontSpec& font, std::string_view cp932, double x, double y, bool grid,
-                           DrawnCharacters* drawn) {
+                           DrawnCharacters* drawn, bool wordLine) {
   if (cp932.empty()) return;
   const QRawFont& raw = ViewerMetrics().RawFont(font);
   QString text;
@@ -127,30 +174,32 @@ void PagePainter::DrawText(QPainter& p, const FontSpec& font, std::string_view c
     return;
   }
   // Words on the grid: cells of 50 units a byte.
-  double cell = 0;  // left edge of the next character's cell
+  std::vector<double> widths(glyphs.size());
+  std::vector<bool> blank(glyphs.size());
+  for (int i = 0; i < glyphs.size(); ++i) {
+    widths[i] = advances[i].x();
+    blank[i] = IsBlank(text.at(i));
+  }
+  const std::vector<GridGlyph> placed = PlaceOnGrid(bytes, widths, blank, wordLine);
+  // One glyph run for each stretch of a word at one scale.
   for (int i = 0; i < glyphs.size();) {
-    if (IsBlank(text.at(i))) {
-      cell += bytes[i] * 50.0;
+    if (blank[i]) {
       ++i;
       continue;
     }
-    int j = i;
-    double cells = 0, natural = 0;
-    for (; j < glyphs.size() && !IsBlank(text.at(j)); ++j) {
-      cells += bytes[j] * 50.0;
-      natural += advances[j].x();
-    }
-    if (natural > cells) {
-      // Narrowed as a whole into its cells.
+    int j = i + 1;
+    while (j < glyphs.size() && !blank[j] && placed[j].scale == placed[i].scale) ++j;
+    if (placed[i].scale == 1.0) {
+      DrawRun(p, raw, glyphs, advances, i, j, placed[i].x);
+    } else {
+      // Narrowed: a transformation of its own (the painter's state saved only here, as each
+      // saved state costs the PDF a group of its own).
       p.save();
-      p.translate(cell, 0);
-      p.scale(cells / natural, 1.0);
+      p.translate(placed[i].x, 0);
+      p.scale(placed[i].scale, 1.0);
       DrawRun(p, raw, glyphs, advances, i, j, 0);
       p.restore();
-    } else {
-      DrawRun(p, raw, glyphs, advances, i, j, cell + (cells - natural) / 2);
     }
-    cell += cells;
     i = j;
   }
   p.restore();
@@ -168,7 +217,7 @@ void PagePainter::DrawItem(QPainter& p, const vek::view::DrawItem& d) {
   switch (d.kind) {
     case ItemKind::Text: {
       p.setPen(Qt::black);
-      DrawText(p, d.font, d.text, d.x, d.y, d.grid, drawn_);
+      DrawText(p, d.font, d.text, d.x, d.y, d.grid, drawn_, d.wordLine);
       if (d.strike || d.underline) {
         const double w = d.w > 0 ? d.w : ViewerMetrics().Width(d.font, d.text);
         p.setPen(MakePen(Qt::black, std::max(0.4, d.font.size * 0.05), {}));

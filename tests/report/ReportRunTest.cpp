@@ -277,6 +277,19 @@ TEST_F(ReportRunTest, ADeepProjectPathIsWrappedOnTheCover) {
             data + "31;UnderLine=0;Text=" + CRleafFile::UserText("三連ボックスカルバート（杭基礎）-h21-six-piles.dvs"));
   EXPECT_EQ(joined[56], data + "15;UnderLine=0;Text=データタイトル：暗渠@;A@_1");
 
+  // A long folder name after a short first part: the line ends at the separator before it,
+  // so the name stands whole on the next line (not broken where the line is full).
+  const std::string longName = "culvert-design-calculations-for-the-route-12-widening-2024-3";
+  ASSERT_EQ(longName.size(), 60u);
+  const std::string early = "/home/engineer/" + longName + "/x.dvs";
+  RemoveFolder(result.Folder);
+  Run(early);
+  ASSERT_TRUE(result.Completed);
+  const Lines wrapped = FileLines(result.JoinedReport);
+  ASSERT_GT(wrapped.size(), 56u);
+  EXPECT_EQ(wrapped[54], data + "15;UnderLine=0;Text=データファイル：" + CRleafFile::UserText("/home/engineer/"));
+  EXPECT_EQ(wrapped[55], data + "31;UnderLine=0;Text=" + CRleafFile::UserText(longName + "/x.dvs"));
+
   // A name without separators breaks at the width, never inside a character; landscape lines
   // hold 100 positions of path.
   test::TestFolder out;

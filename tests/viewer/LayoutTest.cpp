@@ -83,6 +83,21 @@ TEST(Layout, TextLinesStackFromTheTopAtTheirMargins) {
   EXPECT_NEAR(t[0]->w, 10, 1e-9);  // two half-width characters of 10 pt
 }
 
+// A text line of one word (a piece of a folder path on the cover) is marked for the painter to
+// set from its first cell; a line of several words or with a script is not.
+TEST(Layout, ALineOfOneWordIsMarkedAsSuch) {
+  const ReportLayout l = Lay(TextLine(31, "design-calculations/h21/x.dvs") + TextLine(15, "データファイル：/p/x.dvs") +
+                             TextLine(8, "作成日　：2026/12/15") + TextLine(8, "a b") + TextLine(8, "γ'@_{s}"));
+  const auto t = Texts(l.pages[0]);
+  ASSERT_EQ(t.size(), 6u);
+  EXPECT_TRUE(t[0]->wordLine);
+  EXPECT_TRUE(t[1]->wordLine);
+  EXPECT_FALSE(t[2]->wordLine);
+  EXPECT_FALSE(t[3]->wordLine);
+  EXPECT_FALSE(t[4]->wordLine);
+  EXPECT_FALSE(t[5]->wordLine);
+}
+
 TEST(Layout, SubscriptFollowsItsBaseSmallerAndLower) {
   const ReportLayout l = Lay(TextLine(0, "Ｈ@_{r}＝"));
   const auto t = Texts(l.pages[0]);
@@ -615,6 +630,35 @@ TEST(Layout, NumberedSubHeadingKeepsWithTheLinesAfterIt) {
   EXPECT_EQ(PageOf(pair, "３）断面力"), 2);
   EXPECT_EQ(PageOf(pair, "１）頂  版"), 2);
   EXPECT_EQ(PageOf(pair, "p1"), 2);
+}
+
+// A line over lines indented further (a label over its items: "曲げ応力度" over "照査位置",
+// "全断面圧縮" and "部材端の有効高" in the calculation conditions) starts on one page with
+// them: the whole group where it is no higher than a short run, else the label with its first
+// two items.  Lines at one margin are no group.
+TEST(Layout, LabelGoesOnWithTheItemsIndentedUnderIt) {
+  auto run = [](const char* prefix, int margin, int n) {
+    std::string s;
+    for (int k = 1; k <= n; ++k) s += TextLine(margin, prefix + std::to_string(k));
+    return s;
+  };
+  // 44 lines of a long run (704 pt), then the label and its three items in the same run: room
+  // for the label and one item.
+  const std::string after = run("d", 8, 20) + "\r\n" + TextLine(0, "after");
+  const ReportLayout group = Lay(run("c", 8, 44) + TextLine(8, "曲げ応力度") + TextLine(10, "照査位置") +
+                                 TextLine(10, "全断面圧縮") + TextLine(10, "部材端の有効高") + after);
+  EXPECT_EQ(PageOf(group, "c44"), 1);
+  EXPECT_EQ(PageOf(group, "曲げ応力度"), 2);
+  EXPECT_EQ(PageOf(group, "照査位置"), 2);
+  EXPECT_EQ(PageOf(group, "部材端の有効高"), 2);
+  // A label over more items than a short run holds goes on with its first two.
+  const ReportLayout longer = Lay(run("c", 8, 44) + TextLine(8, "label") + run("i", 10, 20) + after);
+  EXPECT_EQ(PageOf(longer, "label"), 2);
+  EXPECT_EQ(PageOf(longer, "i2"), 2);
+  // The same lines at one margin: the page is filled.
+  const ReportLayout flat = Lay(run("c", 8, 44) + run("x", 8, 4) + after);
+  EXPECT_EQ(PageOf(flat, "x2"), 1);
+  EXPECT_EQ(PageOf(flat, "x3"), 2);
 }
 
 // A text table (lines aligned with blanks under a rule of "―") moves whole to the next page

@@ -33,9 +33,13 @@
 //   - a page the flow went on to that holds one short run of lines and nothing else, after a
 //     run of lines or a table and followed by a page break or the end (the last lines of a
 //     section alone on a page), or the end of a longer run less than half a short run high;
+//   - a label over lines indented further, no higher than a short run, broken across pages;
+//   - a table at the top of a page going on from a table of the same columns before it,
+//     without a header of its own (one small table per position of a list);
 //   - a run of lines broken across pages though its lines on the next page would have stood
 //     below it, in the room left at the foot of the page (a legend's last lines carried over
-//     to a table as if they were its caption).
+//     to a table as if they were its caption); lines that went on with the table or figure
+//     their last line captions went with it.
 // Items carry the index of the markup block they come from (DrawItem::block), so the walk
 // knows headings, captions, tables and positioned objects.  Header-only, no Qt.
 #pragma once
@@ -335,17 +339,18 @@ inline std::vector<std::string> WalkReportPages(const ReportLayout& layout, cons
   // extent, the layout's the lines' boxes: within a point of the limit the run counts as
   // higher, as in the other rules on short runs, so that only a clearly short run's last line
   // is taken for a caption.
-  for (const auto& [page, k] : captionsAtFoot) {
+  auto isCaption = [&](int k) {
+    if (CaptionedBlock(doc, k) < 0) return false;
     int from = 0, to = 0;
     double height = 0;
     runOf(k, from, to, height);
     const auto s = lineSpans.find(k);
     const bool landscape = s != lineSpans.end() && s->second.landscape;
-    if (IsLineBlock(blocks[k]) && from < k && blocks[k - 1].style.margin == blocks[k].style.margin &&
-        height > ShortRunHeight(landscape) - 1.0)
-      continue;
-    out.push_back("p" + std::to_string(page) + ": caption at the foot of the page: " + BlockText(doc, k));
-  }
+    return !(IsLineBlock(blocks[k]) && from < k && blocks[k - 1].style.margin == blocks[k].style.margin &&
+             height > ShortRunHeight(landscape) - 1.0);
+  };
+  for (const auto& [page, k] : captionsAtFoot)
+    if (isCaption(k)) out.push_back("p" + std::to_string(page) + ": caption at the foot of the page: " + BlockText(doc, k));
   for (auto it = lineSpans.begin(); it != lineSpans.end(); ++it) {
     const auto next = lineSpans.find(it->first + 1);
     if (next == lineSpans.end() || next->second.page == it->second.page) continue;
@@ -358,6 +363,12 @@ inline std::vector<std::string> WalkReportPages(const ReportLayout& layout, cons
                     std::to_string(to - from + 1) + " lines): " + BlockText(doc, from));
     // The lines that went on to the next page would have stood in the room below: a line's
     // items end short of its line height (a body line of slack), so only a clear fit counts.
+    // Lines that went on with the table or figure that their last line captions went with it
+    // (the caption rule above).
+    const int captioned = CaptionedBlock(doc, to);
+    if (captioned >= 0 && isCaption(to) && blockPages[captioned].count(next->second.page) &&
+        !blockPages[captioned].count(it->second.page))
+      continue;
     double over = 0;
     for (int j = it->first + 1; j <= to; ++j) {
       const auto s = lineSpans.find(j);
@@ -438,6 +449,34 @@ inline std::vector<std::string> WalkReportPages(const ReportLayout& layout, cons
       if (blockPages[static_cast<int>(t.rule)].count(page) == 0)
         out.push_back("p" + std::to_string(page) + ": text table rows without their header: " +
                       BlockText(doc, static_cast<int>(t.first)));
+  }
+  // A label over lines indented further (a line followed by lines at a larger margin, up to one
+  // at its margin or less) broken across pages, where they are no higher than a short run.
+  for (auto it = lineSpans.begin(); it != lineSpans.end(); ++it) {
+    const int k = it->first;
+    const int margin = blocks[k].style.margin;
+    int end = k + 1;
+    double height = lineHeight(k);
+    bool broken = false;
+    for (; end < static_cast<int>(blocks.size()) && IsLineBlock(blocks[end]) && blocks[end].style.margin > margin; ++end) {
+      height += lineHeight(end);
+      const auto s = lineSpans.find(end);
+      broken = broken || (s != lineSpans.end() && s->second.page != it->second.page);
+    }
+    if (end > k + 1 && broken && height <= ShortRunHeight(it->second.landscape) - 1.0)
+      out.push_back("p" + std::to_string(it->second.page) + ": the lines under a label broken across pages: " +
+                    BlockText(doc, k));
+  }
+  // A table at the top of a page that goes on from the table before it (the same columns,
+  // nothing between them but empty lines, no page break), without a header of its own: the
+  // reader lands on rows that nothing names (a list of one small table per position).
+  for (const auto& [block, spans] : chartSpans) {
+    const int page = spans.begin()->first;
+    const int before = NextContent(doc, block, -1);
+    if (before < 0 || !IsFlowChart(blocks[before]) || blocks[before].chart->widths != blocks[block].chart->widths) continue;
+    if (blockPages[before].count(page) || ChartRepeatedRows(*blocks[block].chart) > 0) continue;
+    out.push_back("p" + std::to_string(page) + ": a table going on from the one before it at the top of a page, " +
+                  "without a header: " + BlockText(doc, block));
   }
   // Tables broken inside a block of rows: one that fits in a quarter of a page, or one of the
   // smaller blocks inside a larger one (ChartRowBlocks from the second column) that fits on

@@ -417,6 +417,16 @@ TEST(PageWalk, LegendLinesCarriedOverThoughTheyFit) {
   layout.pages = {whole, next};
   findings = WalkReportPages(layout, doc);
   EXPECT_TRUE(findings.empty()) << JoinFindings(findings);
+
+  // The last line indented further than the line above it captions the table ("基礎形式" over
+  // "バネ定数" and the spring table): the lines that went on with the table went with it.
+  std::string captioned = markup;
+  const std::string last = line + "s13：記号";
+  captioned.replace(captioned.find(last), last.size(), "@Font;" + kStyle + "LeftMargin=16;UnderLine=0;Text=s13：記号");
+  const MarkupDocument withCaption = ParseMarkup(captioned);
+  layout.pages = {p, q};
+  findings = WalkReportPages(layout, withCaption);
+  EXPECT_TRUE(findings.empty()) << JoinFindings(findings);
 }
 
 TEST(PageWalk, CleanPagesGiveNothing) {

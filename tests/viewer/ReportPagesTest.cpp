@@ -24,6 +24,7 @@
 #include "model/LongData.h"
 #include "model/ModelQueries.h"
 #include "model/ResultFlags.h"
+#include "model/UnitConversion.h"
 #include "model/WingRecords.h"
 #include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
@@ -33,6 +34,7 @@
 #include "report/ReportFiles.h"
 #include "report/ReportSections.h"
 #include "report/ReportRun.h"
+#include "report/box/BoxStressLists.h"
 #include "viewer/QtTextMetrics.h"
 #include "viewer/core/PageLayout.h"
 #include "viewer/core/ReportSource.h"
@@ -102,6 +104,27 @@ bool H21ThreeCellsSixPiles(DocumentCore&) {
   return wings;
 }
 
+// The two-cell sample in conventional units without its silo pressure and with an approach
+// slab on either side: chapter 1 with the slabs' block before the calculation conditions, the
+// bending tables of the slabs and of the walls in chapter 14.
+bool TwoCellsConventionalApproachSlabs(DocumentCore&) {
+  if (!OpenSample("two-cells-ground-springs-wings-silo.dvs")) return false;
+  DesignCond.SiloPressureOn = 0;
+  DesignCond.UnitSystem = 1;
+  ConvertUnitSystem(1);
+  for (double& kv : SupportSpring.GroundKv) kv = 2000.0;  // tf/m3
+  DesignCond.ApproachSlabOn = 1;
+  for (int s = 0; s < kApproachSlabSides; ++s) {
+    InitApproachSlab(ApproachSlab[s], kApproachSlabReset);
+    ApproachSlab[s].L0 = 5.0;
+    ApproachSlab[s].SeatLen = 0.4;
+    ApproachSlab[s].SlabThick = 0.4;
+    ApproachSlab[s].SeatH1 = 0.4;
+    ApproachSlab[s].SeatH2 = 0.3;
+  }
+  return true;
+}
+
 // The three sample projects of examples/.
 const Case kSamples[] = {
     {"one-cell", &OneCell},
@@ -120,6 +143,7 @@ const Case kVariants[] = {
 // designed approach slab, and in conventional units with four wing walls.
 const Case kFoundationVariants[] = {
     {"three-cells-bearing-formula-one-slab", &ThreeCellsBearingFormulaOneSlab},
+    {"two-cells-conventional-approach-slabs", &TwoCellsConventionalApproachSlabs},
     {"three-cells-conventional-bearing-four-wings", &ThreeCellsConventionalWings},
 };
 
@@ -276,6 +300,164 @@ TEST_F(ReportCellGroupsTest, InnerWaterCellsAreNeverBrokenAcrossPages) {
     }
     EXPECT_EQ(groups, 6);
   }
+}
+
+// The all-case lists break their pages themselves: every page of a list starts with a chart
+// that names its member and repeats the column header (no chart of a member is carried over
+// to the top of a page without them), and a page ends only where the next chart would not
+// have fit below the last one.
+class AllCaseListPagesTest : public ReportPagesTest {
+ protected:
+  // The markup of one list as the report writes it (the run's styles, from the top of a page).
+  static std::string ListMarkup(bool bending) {
+    const std::string folder = CreateReportTempFolder();
+    EXPECT_FALSE(folder.empty());
+    std::string markup;
+    CRleafFile w;
+    w.SetOutputFolder(folder);
+    w.SetStyles(CFontStyle("ＭＳ ゴシック", 10.0, 1.0, 6), CFontStyle("ＭＳ 明朝", 10.0, 1.0, 6),
+                CFontStyle("ＭＳ 明朝", 10.0, 1.0, 6), CFontStyle("ＭＳ 明朝", 10.0, 1.0, 6));
+    const std::string path = w.OpenOutput("LIST.OUT");
+    if (bending)
+      WriteAllCaseBendingList(w, 5);
+    else
+      WriteAllCaseShearList(w, kReportMargin);
+    EXPECT_TRUE(w.CloseOutput());
+    EXPECT_TRUE(ReadFile(path, markup)) << path;
+    RemoveFolder(folder);
+    return markup;
+  }
+
+  // Walks the pages of the list: the findings, one a line.
+  static std::string ListPageFaults(const std::string& markup) {
+    const MarkupDocument doc = ParseMarkup(markup);
+    FixedMetrics metrics;
+    FigureStore figures;
+    const ReportLayout layout = LayoutReport(doc, metrics, figures);
+    std::string faults;
+    // Per page: the first chart on it and the first of its rows drawn there, the foot of the
+    // flow.
+    struct PageStart {
+      int block = -1, row = -1, last = -1;  // last: the last chart on the page
+      double foot = 0, bottom = 0;
+    };
+    // The member each chart lists: the name over the last chart that starts with one.
+    std::vector<std::string> member(doc.blocks.size());
+    std::string name;
+    for (std::size_t b = 0; b < doc.blocks.size(); ++b) {
+      if (doc.blocks[b].kind != BlockKind::Chart) continue;
+      const std::string& first = doc.blocks[b].chart->rows[0][0].text;
+      if (first.rfind("・", 0) == 0) name = first;
+      member[b] = name;
+    }
+    std::vector<PageStart> starts;
+    for (const Page& p : layout.pages) {
+      PageStart s;
+      s.bottom = p.height - kMarginBottom;
+      for (const DrawItem& d : p.items) {
+        if (d.block < 0 || doc.blocks[d.block].kind != BlockKind::Chart || d.row < 0) continue;
+        if (s.block < 0 || d.block < s.block) s.block = d.block, s.row = d.row;
+        if (d.block == s.block) s.row = std::min(s.row, d.row);
+        s.last = std::max(s.last, d.block);
+        if (d.kind == ItemKind::Line) s.foot = std::max(s.foot, std::max(d.y, d.y + d.h));
+      }
+      starts.push_back(s);
+    }
+    for (std::size_t k = 0; k < starts.size(); ++k) {
+      const PageStart& s = starts[k];
+      if (s.block < 0) continue;
+      const Chart& c = *doc.blocks[s.block].chart;
+      const std::string page = "page " + std::to_string(k + 1) + ": ";
+      if (s.row != 0 || c.rows[0][0].text.rfind("・", 0) != 0)
+        faults += page + "starts with row " + std::to_string(s.row + 1) + " of a chart without its member's name (\"" +
+                  Cp932ToUtf8(c.rows[s.row][0].text) + "\")\n";
+      // The chart that starts the next page would have fit below this page's last one: without
+      // the header rows it repeats there when it goes on with the same member, else with them
+      // and the empty line before them.
+      if (k + 1 < starts.size() && starts[k + 1].block >= 0) {
+        const int next = starts[k + 1].block;
+        const Chart& c2 = *doc.blocks[next].chart;
+        const bool sameMember = member[next] == member[s.last];
+        const double needed = sameMember ? static_cast<double>(c2.rows.size() - 4) * ChartRowHeight(c2.style)
+                                         : kBlankLine + static_cast<double>(c2.rows.size()) * ChartRowHeight(c2.style);
+        if (s.foot + 4.0 + needed < s.bottom - 0.5)  // a table is followed by 4 points of space
+          faults += page + "ends with room for the chart that starts the next page\n";
+      }
+    }
+    return faults;
+  }
+
+  void CheckBothLists(const char* name) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk);
+    for (bool bending : {true, false}) {
+      SCOPED_TRACE(bending ? "bending" : "shear");
+      const std::string markup = ListMarkup(bending);
+      ASSERT_NE(markup.find("@Chart_Begin;"), std::string::npos);
+      EXPECT_EQ(ListPageFaults(markup), "");
+    }
+  }
+};
+
+TEST_F(AllCaseListPagesTest, EveryPageStartsWithTheMembersNameAndHeader) {
+  // The H21 guide on six piles: 7 combinations, one earth-pressure case, three cells.
+  vek::test::SetUpH21ThreeCellsSixPiles();
+  CheckBothLists("h21, 7 combinations");
+  // Its first combination alone: many small charts, each followed by its space.
+  vek::test::SetUpH21ThreeCellsSixPiles();
+  LoadCase.CaseCount = 1;
+  CheckBothLists("h21, 1 combination");
+  // NEXCO's two earth-pressure cases: 15 combinations, two rows each.
+  SetUpThreeCellBox();
+  optD.BendAllCases = optD.ShearAllCases = 1;
+  CheckBothLists("nexco, 15 combinations in two earth-pressure cases");
+}
+
+// The walls' bending table follows the slabs' on the page where that ends, when its header and
+// first rows fit there: the slabs' table of the H21 three-cell box goes on to a second page for
+// its last positions, and that page is not left mostly empty before the walls' table.
+class BendingTablesPagesTest : public ReportPagesTest {};
+
+TEST_F(BendingTablesPagesTest, WallsTableFollowsOnThePageWhereTheSlabsTableEnds) {
+  vek::test::SetUpH21ThreeCellsSixPiles();
+  ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk);
+  ResultFlags.BoxResultsValid = 1;
+  DocumentCore doc;
+  doc.UpdateAvailableChapters();
+  OutputSettingsRecord& out = doc.OutputSettings;
+  out.BoxPart = 2;  // the chosen chapters: chapter 14 alone
+  for (ReportChapterFlags& c : out.Chapters) c.Selected = 0;
+  out.Chapters[13] = {1, 1};
+  ReportRunHost host;
+  const ReportRunResult run = RunReportOutput(doc, "/p/h21.dvs", "h21", ProgramFolder(), host);
+  ASSERT_TRUE(run.Completed);
+  LoadedReport report;
+  std::string error;
+  ASSERT_TRUE(LoadReport(run.JoinedReport, report, error)) << Cp932ToUtf8(error);
+  const ReportLayout layout = LayoutReport(report.doc, ViewerMetrics(), report.figures);
+  RemoveFolder(run.Folder);
+  // The bending tables: the slabs' names "頂  版" in their first column, the walls' "左側壁".
+  auto tableOf = [&](const char* member) {
+    for (std::size_t b = 0; b < report.doc.blocks.size(); ++b) {
+      const Block& block = report.doc.blocks[b];
+      if (block.kind != BlockKind::Chart || block.chart->rows.size() < 5) continue;
+      if (block.chart->rows[0][0].text.rfind("部材", 0) != 0) continue;
+      if (block.chart->rows[4][0].text == member) return static_cast<int>(b);
+    }
+    return -1;
+  };
+  const int slabs = tableOf("頂  版"), walls = tableOf("左側壁");
+  ASSERT_GE(slabs, 0);
+  ASSERT_GE(walls, 0);
+  int slabsLast = 0, wallsFirst = 0;
+  for (const Page& p : layout.pages)
+    for (const DrawItem& d : p.items) {
+      if (d.block == slabs) slabsLast = p.number;
+      if (d.block == walls && wallsFirst == 0) wallsFirst = p.number;
+    }
+  EXPECT_GT(slabsLast, 0);
+  EXPECT_EQ(wallsFirst, slabsLast);
+  EXPECT_TRUE(WalkReportPages(layout, report.doc).empty());
 }
 
 }  // namespace

@@ -160,6 +160,52 @@ TEST_F(Viewer, PdfTextIsThePrintedTextWordForWord) {
   }
 }
 
+// Words on the half-width grid (units of the face at 100: a half-width cell 50, a full-width
+// one 100): a word narrower than its cells stands centred in them and a wider one is narrowed
+// as a whole, as the words of columns aligned with blanks need; a line of one word starts at
+// its first cell, its full-width characters (a label before a path) at their own width and its
+// half-width ones narrowed together, so the lines of a path broken over several lines on the
+// cover start under one another, under the first line's path.
+TEST(GridWords, ALineOfOneWordStartsAtItsFirstCell) {
+  // "12.5" in four cells, its glyphs 40 wide: centred, 20 in; as a line of its own, at 0.
+  std::vector<GridGlyph> g = PlaceOnGrid({1, 1, 1, 1}, {40, 40, 40, 40}, {false, false, false, false});
+  EXPECT_NEAR(g[0].x, 20, 1e-9);
+  EXPECT_NEAR(g[3].x, 140, 1e-9);
+  g = PlaceOnGrid({1, 1, 1, 1}, {40, 40, 40, 40}, {false, false, false, false}, true);
+  EXPECT_NEAR(g[0].x, 0, 1e-9);
+  // A blank, then a word wider than its cells: narrowed as a whole from its first cell.
+  g = PlaceOnGrid({1, 2, 1}, {50, 100, 100}, {true, false, false});
+  EXPECT_NEAR(g[1].x, 50, 1e-9);
+  EXPECT_NEAR(g[1].scale, 150.0 / 200.0, 1e-9);
+  EXPECT_NEAR(g[2].x, 50 + 100 * 0.75, 1e-9);
+  // A full-width symbol alone keeps its glyph centred.
+  g = PlaceOnGrid({2}, {60}, {false}, true);
+  EXPECT_NEAR(g[0].x, 20, 1e-9);
+  // A line of a label of two full-width characters and a path of 30 half-width characters,
+  // then the path's next line.
+  const int path = 30;
+  std::vector<int> bytes = {2, 2};
+  std::vector<bool> blank = {false, false};
+  bytes.resize(2 + path, 1);
+  blank.resize(2 + path, false);
+  for (double glyph : {40.0, 60.0}) {  // narrower and wider than the cells
+    std::vector<double> advances = {100, 100};
+    advances.resize(2 + path, glyph);
+    g = PlaceOnGrid(bytes, advances, blank, true);
+    EXPECT_NEAR(g[0].x, 0, 1e-9) << glyph;
+    EXPECT_NEAR(g[1].x, 100, 1e-9) << glyph;
+    EXPECT_NEAR(g[0].scale, 1, 1e-9) << glyph;
+    EXPECT_NEAR(g[2].x, 200, 1e-9) << glyph;  // the path starts after its label's cells
+    const double scale = glyph > 50 ? 50 / glyph : 1.0;
+    EXPECT_NEAR(g[2].scale, scale, 1e-9) << glyph;
+    EXPECT_NEAR(g.back().x + glyph * g.back().scale, 200 + (glyph > 50 ? 50.0 : glyph) * path, 1e-9) << glyph;
+    const std::vector<GridGlyph> next = PlaceOnGrid(std::vector<int>(path, 1), std::vector<double>(path, glyph),
+                                                    std::vector<bool>(path, false), true);
+    EXPECT_NEAR(next[0].x, 0, 1e-9) << glyph;
+    EXPECT_NEAR(next[0].scale, scale, 1e-9) << glyph;
+  }
+}
+
 // The four styles of a report run (headings in ＭＳ ゴシック, the rest in ＭＳ 明朝, 10 pt).
 void UseRunStyles(CRleafFile& w) {
   w.SetStyles(CFontStyle("ＭＳ ゴシック", 10.0, 1.0, 6), CFontStyle("ＭＳ 明朝", 10.0, 1.0, 6),

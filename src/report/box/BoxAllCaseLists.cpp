@@ -1,8 +1,10 @@
 // The all-case lists of chapter 14 of the box report: per check position the bending stresses
 // (or the shear stresses) of every load combination and horizontal earth-pressure case the
 // calculation evaluated, with the combination that governs the check marked.  Rows are
-// gathered for every member first, then written one chart per position with page breaks
-// every 55 lines.
+// gathered for every member first, then written one chart per position; the list breaks its
+// pages itself, where the next chart would not fit on the page, and a chart that starts a page
+// repeats the member's name and the column header.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -27,7 +29,6 @@ namespace vek {
 
 namespace {
 
-constexpr int kLinesPerPage = 55;
 constexpr int kListHeaderRows = 4;
 constexpr int kDiagonalGroup = 6;
 
@@ -228,36 +229,56 @@ void WriteValues(CRleafFile& w, const ListForm& f, int firstColumn, int row, con
   }
 }
 
-// Writes the groups' rows, one chart per row, counting lines for the page breaks.
+// The page of a list as the viewer lays it out (docs/viewer.md): the text area of a portrait
+// A4 page, 297 mm less 15 mm above and 20 mm below it; a line of text as high as its size and
+// its extra spacing; a chart row max(size + spacing, 1.4 x size); 4 points of space after a
+// chart; an empty line 10 points.  The list counts its pages in these heights, so that no
+// chart of it is carried over to a page the list did not start itself, without its header.
+struct ListPage {
+  static constexpr double kHeight = (297.0 - 15.0 - 20.0) * 72.0 / 25.4;
+  static constexpr double kChartGap = 4.0;
+  static constexpr double kEmptyLine = 10.0;
+  static double Size(const CFontStyle& s) { return s.FontSize > 0 ? s.FontSize : 10.0; }
+  static double LineHeight(const CFontStyle& s) { return Size(s) + s.ExternalLeading; }
+  static double RowHeight(const CFontStyle& s) { return std::max(Size(s) + s.ExternalLeading, Size(s) * 1.4); }
+};
+
+// Writes the groups' rows, one chart per row; a page ends where the rows of the next chart,
+// with the title or the header it takes, would not fit below the charts before it.
 void WriteList(CRleafFile& w, int margin, const ListForm& f, const std::vector<int>& groups,
                const std::vector<std::vector<ListRow>>& rows) {
   const int E = EarthCases(), nc = Combinations();
   const int cells = GetCellCount();
   const int columns = static_cast<int>(f.widths.size());
   const int valueColumn = E == 2 ? 3 : 2;
-  int position = 1, lines = 0;
+  const double rowH = ListPage::RowHeight(w.GetStyle(StyleChart));
+  const double titleH = ListPage::LineHeight(w.GetStyle(StyleTitle)) +
+                        (f.note ? ListPage::LineHeight(w.GetStyle(StyleText)) : 0.0);
+  int position = 1;
+  double used = 0;  // points of the page taken
   bool titlePending = true;
   for (std::size_t gi = 0; gi < groups.size(); ++gi) {
     if (w.IsTextOpen()) w.EndText();
     const std::string name = ListGroupName(groups[gi], cells);
     bool headerPending = true;
     for (const ListRow& row : rows[gi]) {
-      const int titleLines = titlePending ? (f.note ? 2 : 1) : 0;
-      const int needed = nc * E + titleLines + (headerPending ? kListHeaderRows : 0);
-      if (lines + needed > kLinesPerPage) {
+      auto needed = [&] {
+        return (titlePending ? titleH : 0.0) + (headerPending ? kListHeaderRows * rowH : 0.0) + nc * E * rowH;
+      };
+      const double space = used > 0 && headerPending ? ListPage::kEmptyLine : 0.0;
+      if (used > 0 && used + space + needed() > ListPage::kHeight - 1e-6) {
         w.PageBreaks(1);
-        lines = 0;
+        used = 0;
         headerPending = true;
-      } else if (lines > 0 && headerPending) {
+      } else if (space > 0) {
         w.WriteLine("");
-        ++lines;
+        used += space;
       }
+      used += needed() + ListPage::kChartGap;
       const int top = headerPending ? kListHeaderRows : 0;
       w.InitChart(f.widths.data(), columns, top + nc * E);
-      lines += titleLines;
       if (headerPending) {
         WriteListHeader(w, f, name, E);
-        lines += kListHeaderRows;
         for (int c = 1; c < columns; ++c) {
           const bool late = f.bending && (c == valueColumn + 3 || c == valueColumn + 5);
           w.SetVerticalRules(c, late ? 2 : 1, -1, 1);
@@ -280,7 +301,6 @@ void WriteList(CRleafFile& w, int margin, const ListForm& f, const std::vector<i
           const CaseValues& v = row.at[e][m];
           WriteValues(w, f, valueColumn, r, v);
           if (v.governing) w.SetCell(columns - 1, r, "○", AlignCenter);
-          ++lines;
         }
       }
       if (titlePending) {
@@ -294,6 +314,9 @@ void WriteList(CRleafFile& w, int margin, const ListForm& f, const std::vector<i
     }
   }
 }
+
+// The charts of both lists take the smaller table font of the bending-stress tables.
+CFontStyle ListFont() { return CFontStyle("ＭＳ 明朝", 8.0, 1.0, 5); }
 
 std::vector<int> ListWidths(bool bending, int E) {
   if (bending)
@@ -326,7 +349,7 @@ void WriteAllCaseBendingList(CRleafFile& w, int margin) {
   const ListForm form{true, ListWidths(true, EarthCases()), "全検討ケースの曲げ応力度一覧"};
   // The bending list is wider than the page at the report's own size: its charts take the
   // smaller table font of the bending-stress tables.
-  const CFontStyle chart = w.SwapStyle(StyleChart, CFontStyle("ＭＳ 明朝", 8.0, 1.0, 5));
+  const CFontStyle chart = w.SwapStyle(StyleChart, ListFont());
   WriteList(w, margin, form, groups, rows);
   w.SwapStyle(StyleChart, chart);
 }
@@ -343,7 +366,11 @@ void WriteAllCaseShearList(CRleafFile& w, int margin) {
   // tau_a of each case is the allowable of the level its tau reaches (ShearLevelAllowable).
   const ListForm form{false, ListWidths(false, EarthCases()), "全検討ケースのせん断応力度一覧",
                       "τ@_{a}：τ@_{a1}･α、τ が τ@_{a2} を超えるケースは τ@_{a2}"};
+  // The bending list's table font: a chart of 25 combinations in two earth-pressure cases fits
+  // one page with the title, its note and the header only so.
+  const CFontStyle chart = w.SwapStyle(StyleChart, ListFont());
   WriteList(w, margin, form, groups, rows);
+  w.SwapStyle(StyleChart, chart);
 }
 
 }  // namespace vek

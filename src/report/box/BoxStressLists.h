@@ -8,8 +8,9 @@
 namespace vek {
 
 // "全検討ケースの曲げ応力度一覧": one chart per bending check position with a row per load
-// combination (and earth-pressure case), the governing one marked "○"; page breaks every 55
-// lines, the header repeated on each new page.  Written at the left margin.
+// combination (and earth-pressure case), the governing one marked "○"; a page break where the
+// next chart would not fit on the page as the viewer sets it, the member's name and the header
+// repeated on each new page.  Written at the left margin, from the top of a page.
 void WriteAllCaseBendingList(CRleafFile& w, int margin);
 // "全検討ケースのせん断応力度一覧": the same per shear check position, after a page break.
 void WriteAllCaseShearList(CRleafFile& w, int margin);

@@ -29,6 +29,7 @@ struct DrawItem {
   FontSpec font;
   std::string text;
   bool grid = true;        // Text: half-width characters half an em apart, full-width an em
+  bool wordLine = false;   // Text: a whole text line of one word (set from its first cell, PlaceOnGrid)
   bool strike = false;
   bool underline = false;
   bool dashed = false;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include "viewer/core/Equation.h"
 #include "platform/core/Encoding.h"
@@ -38,16 +40,27 @@ std::vector<std::size_t> ChartRowBlocks(const Chart& c, std::size_t firstColumn)
   const std::size_t rows = c.rows.size(), n = c.widths.size();
   const std::size_t header = c.header > 0 ? std::min<std::size_t>(rows, static_cast<std::size_t>(c.header))
                                           : RuledHeaderRows(c);
-  // joined[r]: rows r and r + 1 stand together.
-  std::vector<bool> joined(rows, false);
-  for (std::size_t r = 0; r + 1 < rows; ++r) {
-    for (std::size_t k = firstColumn; k < n && k < c.rows[r].size() && k < c.rows[r + 1].size(); ++k) {
-      if (!c.rows[r][k].bottomRule && c.rows[r + 1][k].text.empty()) joined[r] = true;
+  // reach[r]: the last row that a cell of row r holds with it (a cell that goes on into the row
+  // below, a cell spanning rows).  Rows r and r + 1 stand together where a row at or above r
+  // reaches beyond r: one sweep, so a table whose cells span thousands of rows costs its rows
+  // and cells once.
+  std::vector<std::size_t> reach(rows);
+  for (std::size_t r = 0; r < rows; ++r) {
+    reach[r] = r;
+    if (r + 1 < rows)
+      for (std::size_t k = firstColumn; k < n && k < c.rows[r].size() && k < c.rows[r + 1].size(); ++k)
+        if (!c.rows[r][k].bottomRule && c.rows[r + 1][k].text.empty()) reach[r] = r + 1;
+    for (std::size_t k = firstColumn; k < c.rows[r].size(); ++k) {
+      const std::size_t span = static_cast<std::size_t>(std::max(1, c.rows[r][k].rowSpan));
+      reach[r] = std::max(reach[r], std::min(rows, r + span) - 1);
     }
   }
-  for (std::size_t r = 0; r < rows; ++r)
-    for (std::size_t k = firstColumn; k < c.rows[r].size(); ++k)
-      for (std::size_t j = r; j + 1 < std::min(rows, r + std::max(1, c.rows[r][k].rowSpan)); ++j) joined[j] = true;
+  // joined[r]: rows r and r + 1 stand together.
+  std::vector<bool> joined(rows, false);
+  for (std::size_t r = 0, furthest = 0; r < rows; ++r) {
+    furthest = std::max(furthest, reach[r]);
+    joined[r] = r < furthest;
+  }
   // The header rows are one block of their own.
   for (std::size_t r = 0; r + 1 < header; ++r) joined[r] = true;
   if (header > 0 && header < rows) joined[header - 1] = false;
@@ -252,6 +265,17 @@ double EmitRuns(const std::vector<TextRun>& runs, const FontSpec& font, double x
   return cx - x;
 }
 
+// The items emitted from item `first` on are a text line: where that is one item of one word
+// (no blank in it: a piece of a folder path on the cover), the word is set from its first
+// cell (PagePainter's PlaceOnGrid), so lines of one word at one margin start under one another.
+void MarkWordLine(std::vector<DrawItem>& items, std::size_t first) {
+  if (first + 1 != items.size()) return;
+  const std::string& t = items[first].text;
+  for (std::size_t i = 0; i < t.size(); i += IsLeadByte(static_cast<unsigned char>(t[i])) && i + 1 < t.size() ? 2 : 1)
+    if (t[i] == ' ' || t.compare(i, 2, "　") == 0) return;
+  items[first].wordLine = true;
+}
+
 class Layouter {
  public:
   Layouter(const MarkupDocument& doc, const TextMetrics& m, FigureStore& f) : doc_(doc), m_(m), figs_(f) {}
@@ -267,6 +291,7 @@ class Layouter {
       for (std::size_t k = textTables_[t].first; k < textTables_[t].end; ++k) tableOf_[k] = t;
     equationHeight_.assign(blocks.size(), -1.0);
     runEnd_.assign(blocks.size(), 0);
+    FindNextContents();
     FindCaptions();
     // The positioned objects of each stretch between two page breaks, which lands on one page
     // unless its flow breaks.
@@ -402,14 +427,20 @@ class Layouter {
 
   // The first block after i that is not an empty line or the end of a text block; none (the
   // block count) at a page break, a change of orientation or the end.
-  std::size_t NextContent(std::size_t i) const {
+  std::size_t NextContent(std::size_t i) const { return i < nextContent_.size() ? nextContent_[i] : doc_.blocks.size(); }
+  // nextContent_[i] for every block, in one sweep from the end: the rules ask for it again and
+  // again, and a stretch of many empty lines would cost its length each time.
+  void FindNextContents() {
     const auto& blocks = doc_.blocks;
-    for (std::size_t k = i + 1; k < blocks.size(); ++k) {
-      if (IsBlankLine(k) || blocks[k].kind == BlockKind::TextEnd) continue;
-      if (blocks[k].kind == BlockKind::PageBreak || blocks[k].kind == BlockKind::Page) return blocks.size();
-      return k;
+    nextContent_.assign(blocks.size(), blocks.size());
+    for (std::size_t k = blocks.size(); k-- > 1;) {
+      if (IsBlankLine(k) || blocks[k].kind == BlockKind::TextEnd)
+        nextContent_[k - 1] = nextContent_[k];
+      else if (blocks[k].kind == BlockKind::PageBreak || blocks[k].kind == BlockKind::Page)
+        nextContent_[k - 1] = blocks.size();
+      else
+        nextContent_[k - 1] = k;
     }
-    return blocks.size();
   }
 
   // The captions: the text line directly above a figure or a table in the flow (empty lines
@@ -516,6 +547,7 @@ class Layouter {
       const std::size_t from = Cur().items.size();
       EmitRuns(ParseInline(b.text), font, Left() + b.style.margin * kCharPosition, y_ + m_.Ascent(font),
                b.style.underline != 0, Cur().items);
+      MarkWordLine(Cur().items, from);
       for (std::size_t j = from; j < Cur().items.size(); ++j) Cur().items[j].block = static_cast<int>(k);
       y_ += LineHeight(b.style);
     }
@@ -589,6 +621,8 @@ class Layouter {
       else if (lastTwo) need = LinesHeight(i, i + 2) + ShortTailAfter(i + 2);
       // A text table moves whole when it fits on a page, else it starts with two rows.
       if (TextTableStartsAt(i)) need = std::max(need, TextTableLead(textTables_[tableOf_[i]]));
+      // A line over lines indented further starts on one page with them.
+      need = std::max(need, GroupStart(i));
       // A long run that ends a stretch: its last lines, up to a short run's height, end on one
       // page, so the page its end goes on to is not left with a line or two before the break.
       // (From its third line on, so that its first two still start together.)
@@ -598,9 +632,44 @@ class Layouter {
         const double tail = HeightOf(i, end);
         if (tail <= ShortRunHeight(landscape_) + kEps) need = std::max(need, tail);
       }
+      // Where those last lines would start inside the group that line i heads, they start with
+      // it: the group is not broken to keep them together.
+      bool whole = false;
+      const std::size_t group = GroupEnd(i, whole);
+      if (whole && group > i + 1 && group - 1 >= runStart_ + 2 && end >= group && end - (group - 1) <= 64 &&
+          NextContent(end - 1) >= blocks.size() && HeightOf(group - 1, end) <= ShortRunHeight(landscape_) + kEps)
+        need = std::max(need, HeightOf(i, end));
     }
     if (need > 0 && need <= Area() + kEps && !(hasContent_ && y_ + need > Bottom() + kEps && SqueezeTail(i)))
       Ensure(need);
+  }
+
+  // A line over lines indented further than it (a label over its items: "曲げ応力度" over
+  // "照査位置", "全断面圧縮" and "部材端の有効高") heads a group: the line and the lines after
+  // it, up to one at its margin or less or the end of the run.  What of the group must start on
+  // one page: the whole group where it is no higher than a short run, else the label and its
+  // first two items; 0 when line i heads none.
+  double GroupStart(std::size_t i) {
+    bool whole = false;
+    const std::size_t end = GroupEnd(i, whole);
+    if (end == i + 1) return 0.0;
+    const double group = LinesHeight(i, whole ? end : std::min(end, i + 3));
+    return whole && group > ShortRunHeight(landscape_) + kEps ? LinesHeight(i, std::min(end, i + 3)) : group;
+  }
+  // One past the last line of the group that line i heads; i + 1 when it heads none.  whole:
+  // false when the scan stopped at the line that takes its items past a short run's height.
+  std::size_t GroupEnd(std::size_t i, bool& whole) {
+    const auto& blocks = doc_.blocks;
+    const int margin = blocks[i].style.margin;
+    double h = 0;
+    std::size_t end = i + 1;
+    whole = true;
+    for (; end < blocks.size() && IsLine(end) && blocks[end].style.margin > margin; ++end)
+      if ((h += FlowHeight(blocks[end])) > ShortRunHeight(landscape_) + kEps) {
+        whole = false;  // too long to keep whole
+        break;
+      }
+    return end;
   }
 
   // The end of a stretch from block i on (before a page break, a change of orientation or the
@@ -623,6 +692,9 @@ class Layouter {
       if (!IsLine(k) && !IsHeading(k)) return false;
       height += space + FlowHeight(blocks[k]);
       space = 0;
+      // Higher than a short run: not kept (and a long stretch is not read to its end at
+      // every page foot).
+      if (height > ShortRunHeight(landscape_) + kEps) return false;
     }
     // (Empty lines after the last line are dropped at the page foot anyway.)
     if (height > ShortRunHeight(landscape_) + kEps || parting + spaceAbove_ <= 0 ||
@@ -693,10 +765,8 @@ class Layouter {
       case BlockKind::Chart: {
         if (b.chart->left >= 0) return 0;
         FitChartWidth(*b.chart);
-        const std::vector<double> heights = RowHeights(*b.chart);
-        double h = (b.chart->caption.empty() ? 0 : LineHeight(b.chart->style)) + kChartGap;
-        for (double r : heights) h += r;
-        return h;
+        const ChartMemo& memo = Memo(*b.chart, static_cast<std::size_t>(&b - doc_.blocks.data()));
+        return (b.chart->caption.empty() ? 0 : LineHeight(b.chart->style)) + kChartGap + memo.prefix.back();
       }
       default: return 0;
     }
@@ -712,10 +782,27 @@ class Layouter {
     return PlanChart(*b.chart, static_cast<std::size_t>(&b - doc_.blocks.data())).lead;
   }
 
+  // A table's row heights and the plan of its breaks, worked out once for the table as it is
+  // set (its horizontal scale, the page's orientation): the keeping rules ask for a table's
+  // height and start again and again, and a table of many rows would cost all its rows each
+  // time.
+  struct ChartMemo;
+  ChartMemo& Memo(const Chart& c, std::size_t block) {
+    ChartMemo& m = chartMemo_[block];
+    if (m.heights.empty() || m.scale != c.style.scale || m.landscape != landscape_) {
+      m = ChartMemo{};
+      m.scale = c.style.scale;
+      m.landscape = landscape_;
+      m.heights = RowHeights(c);
+      m.prefix.assign(m.heights.size() + 1, 0.0);
+      for (std::size_t r = 0; r < m.heights.size(); ++r) m.prefix[r + 1] = m.prefix[r] + m.heights[r];
+    }
+    return m;
+  }
+
   // How a table in the flow breaks: its rows' heights and units (ChartUnits), the header rows
   // repeated on each page it goes on to, and the fair shares of its parts.
   struct ChartPlan {
-    std::vector<double> heights;
     std::vector<std::size_t> units;
     std::size_t header = 0;
     double captionH = 0, headerH = 0, total = 0;  // total: the caption and every row
@@ -733,24 +820,35 @@ class Layouter {
     // fair last part would be left; a short table, or one kept on one page, whole.
     double lead = 0;
   };
-  ChartPlan PlanChart(const Chart& c, std::size_t index) {
+  struct ChartMemo {
+    double scale = 0;
+    bool landscape = false;
+    std::vector<double> heights;
+    std::vector<double> prefix;  // prefix[r]: the height of rows 0 to r - 1
+    bool planned = false;
+    ChartPlan plan;
+  };
+  const ChartPlan& PlanChart(const Chart& c, std::size_t index) {
+    ChartMemo& memo = Memo(c, index);
+    if (!memo.planned) {
+      memo.plan = MakePlan(c, index, memo);
+      memo.planned = true;
+    }
+    return memo.plan;
+  }
+  ChartPlan MakePlan(const Chart& c, std::size_t index, const ChartMemo& memo) {
     ChartPlan p;
-    p.heights = RowHeights(c);
-    const std::size_t rows = p.heights.size();
+    const std::size_t rows = memo.heights.size();
     if (rows == 0) return p;
-    p.units = ChartUnits(c, p.heights);
+    p.units = ChartUnits(c, memo);
     p.header = ChartRepeatedRows(c);
-    auto rowsHeight = [&p](std::size_t from, std::size_t to) {
-      double h = 0;
-      for (std::size_t k = from; k < to; ++k) h += p.heights[k];
-      return h;
-    };
+    auto rowsHeight = [&memo](std::size_t from, std::size_t to) { return memo.prefix[to] - memo.prefix[from]; };
     p.captionH = c.caption.empty() ? 0 : LineHeight(c.style);
     p.headerH = rowsHeight(0, p.header);
     p.total = p.captionH + rowsHeight(0, rows);
     const double after = ShortTailAfter(index + 1);
     p.tail = after > 0 ? kChartGap + after : 0.0;
-    if (p.tail > 0 && p.headerH + p.heights[rows - 1] + p.tail > Area() + kEps) p.tail = 0;
+    if (p.tail > 0 && p.headerH + memo.heights[rows - 1] + p.tail > Area() + kEps) p.tail = 0;
     const double body = p.total - p.captionH - p.headerH;
     p.fairLast = std::min(ShortRunHeight(landscape_), body / 2);
     p.fairFirst = std::min(ShortRunHeight(landscape_), body / 3);
@@ -760,7 +858,7 @@ class Layouter {
       p.lead = whole;
       return p;
     }
-    std::size_t r = ChartStartRows(c, p.heights, p.units);
+    std::size_t r = ChartStartRows(c, memo, p.units);
     if (p.fitsOnePage) {
       double first = rowsHeight(std::min(p.header, r), r);
       while (first < p.fairFirst - kEps && r < rows) {
@@ -781,24 +879,21 @@ class Layouter {
   // the first hold together: the positions of one member), so that no more than that is left
   // blank at a page foot; one higher than a page less the header rows repeated on it breaks
   // between its rows.  Element r is one past the last row of the unit that holds row r.
-  std::vector<std::size_t> ChartUnits(const Chart& c, const std::vector<double>& heights) const {
+  std::vector<std::size_t> ChartUnits(const Chart& c, const ChartMemo& memo) const {
     std::vector<std::size_t> ends = ChartRowBlocks(c);
-    const std::vector<std::size_t> inner = ChartRowBlocks(c, 1);
     const std::size_t rows = ends.size();
     const std::size_t header = ChartRepeatedRows(c);
-    double room = Area();
-    for (std::size_t r = 0; r < header; ++r) room -= heights[r];
-    auto height = [&heights](std::size_t from, std::size_t to) {
-      double h = 0;
-      for (std::size_t k = from; k < to; ++k) h += heights[k];
-      return h;
-    };
+    const double room = Area() - memo.prefix[std::min(header, rows)];
+    auto height = [&memo](std::size_t from, std::size_t to) { return memo.prefix[to] - memo.prefix[from]; };
+    std::vector<std::size_t> inner;
     for (std::size_t r = 0; r < rows;) {
       const std::size_t e = ends[r];
       if (r >= header && height(r, e) > Area() / 4 + kEps) {
+        if (inner.empty()) inner = ChartRowBlocks(c, 1);
         for (std::size_t k = r; k < e;) {
           const std::size_t f = std::min(e, inner[k]);
-          for (std::size_t j = k; j < f; ++j) ends[j] = height(k, f) > room + kEps ? j + 1 : f;
+          const bool rowByRow = height(k, f) > room + kEps;
+          for (std::size_t j = k; j < f; ++j) ends[j] = rowByRow ? j + 1 : f;
           k = f;
         }
       }
@@ -810,13 +905,11 @@ class Layouter {
   // The rows a table in the flow starts with on one page: the rows it leads with (its header,
   // ChartLeadRows) and the unit after them, so that the header never stands alone at the
   // foot of a page.
-  std::size_t ChartStartRows(const Chart& c, const std::vector<double>& heights,
-                             const std::vector<std::size_t>& units) const {
+  std::size_t ChartStartRows(const Chart& c, const ChartMemo& memo, const std::vector<std::size_t>& units) const {
     const std::size_t rows = units.size();
     if (rows == 0) return 0;
     std::size_t lead = ChartLeadRows(c);
-    double leadH = 0;
-    for (std::size_t r = 0; r < lead; ++r) leadH += heights[r];
+    const double leadH = memo.prefix[std::min(lead, rows)];
     if (c.header <= 0 && leadH > Area() / 2) lead = 0;  // a block that large is no header
     return lead < rows ? units[lead] : rows;
   }
@@ -844,8 +937,10 @@ class Layouter {
         } else {
           runs = ParseInline(b.text);
         }
+        const std::size_t first = Cur().items.size();
         EmitRuns(runs, font, Left() + style.margin * kCharPosition, y_ + m_.Ascent(font),
                  style.underline != 0, Cur().items);
+        MarkWordLine(Cur().items, first);
         if (b.kind == BlockKind::Title) {
           out_.contents.push_back(ContentsEntry{b.level, b.text, Cur().number});
         }
@@ -974,7 +1069,9 @@ class Layouter {
     while (true) {
       const std::size_t br = rest.find("\\n");
       const std::string_view line = rest.substr(0, br);
+      const std::size_t first = Cur().items.size();
       EmitRuns(ParseInline(line), font, frame.x + 1.0 * kPointsPerMm, y + m_.Ascent(font), false, Cur().items);
+      MarkWordLine(Cur().items, first);
       y += font.size + 2;
       if (br == std::string_view::npos) break;
       rest.remove_prefix(br + 2);
@@ -1047,9 +1144,9 @@ class Layouter {
     const double width = ChartWidth(c);
     if (width <= 0) return;
     const double x0 = FlowChartLeft(c, width);
-    const std::vector<double> heights = RowHeights(c);
-    double height = 0;
-    for (double h : heights) height += h;
+    const ChartMemo& memo = Memo(c, index_);
+    const std::vector<double>& heights = memo.heights;
+    const double height = memo.prefix.back();
     // The table starts below the flow, or on the next page when not even its caption and first
     // row fit: the objects before it in the stretch then stay on the page it leaves.
     const double lead = (c.caption.empty() ? 0 : LineHeight(c.style)) + (heights.empty() ? 0 : heights[0]);
@@ -1093,14 +1190,18 @@ class Layouter {
   void LayoutChart(const Chart& c) {
     const std::size_t rows = c.rows.size();
     if (rows == 0) return;
-    const std::vector<double> heights = RowHeights(c);
+    // The heights as the table is set now (ClearOfPositioned and PlaceBeside may have narrowed
+    // it since its plan was asked for).
+    const ChartMemo& memo = Memo(c, index_);
+    const std::vector<double>& heights = memo.heights;
     const double x0 = c.left >= 0 ? c.left * kPointsPerMm : FlowChartLeft(c, ChartWidth(c));
     const double captionH = c.caption.empty() ? 0 : LineHeight(c.style);
+    const ChartGrid grid = MakeChartGrid(c);
 
     if (c.left >= 0) {  // placed on the page, outside the flow
       std::vector<std::size_t> all(rows);
       for (std::size_t r = 0; r < rows; ++r) all[r] = r;
-      EmitChartRows(c, heights, all, x0, c.top * kPointsPerMm, false);
+      EmitChartRows(c, heights, grid, all, x0, c.top * kPointsPerMm, false);
       hasContent_ = true;
       return;
     }
@@ -1108,7 +1209,7 @@ class Layouter {
     // The table breaks only between units (blocks of rows), starts with what must stand on one
     // page (its header and the unit after it; a short table whole) and breaks into parts of a
     // fair share of its rows; one that fits on one page and cannot break so moves whole.
-    const ChartPlan plan = PlanChart(c, index_);
+    const ChartPlan& plan = PlanChart(c, index_);
     const std::vector<std::size_t>& units = plan.units;
     const std::size_t header = plan.header;
     const double headerH = plan.headerH, tail = plan.tail, fairLast = plan.fairLast, fairFirst = plan.fairFirst;
@@ -1142,20 +1243,15 @@ class Layouter {
     double y = y_;
     bool continued = false, moved = false;
     auto flush = [&](bool split) {
-      EmitChartRows(c, heights, onPage, x0, pageTop, split || continued ? c.splitLine : false);
+      EmitChartRows(c, heights, grid, onPage, x0, pageTop, split || continued ? c.splitLine : false);
       onPage.clear();
       bodyStarts.clear();
     };
-    auto rowsHeight = [&](std::size_t from, std::size_t to) {
-      double h = 0;
-      for (std::size_t k = from; k < to; ++k) h += heights[k];
-      return h;
-    };
+    // Heights from the running sums, so that a break costs the same whatever the table's size.
+    auto rowsHeight = [&memo](std::size_t from, std::size_t to) { return memo.prefix[to] - memo.prefix[from]; };
+    // The body rows on the page (those after the repeated header) follow each other.
     auto bodyOnPage = [&] {
-      double h = 0;
-      for (std::size_t k = bodyStarts.empty() ? onPage.size() : bodyStarts.front(); k < onPage.size(); ++k)
-        h += heights[onPage[k]];
-      return h;
+      return bodyStarts.empty() ? 0.0 : rowsHeight(onPage[bodyStarts.front()], onPage.back() + 1);
     };
     for (std::size_t r = 0; r < rows;) {
       const std::size_t end = units[r];
@@ -1169,8 +1265,8 @@ class Layouter {
           while (bodyStarts.size() >= 2 && (rowsHeight(r, rows) < fairLast - kEps || rows - r == 1)) {
             const std::size_t from = bodyStarts.back();
             if (!continued && fitsOnePage && bodyOnPage() - rowsHeight(onPage[from], r) < fairFirst - kEps) break;
+            y -= rowsHeight(onPage[from], onPage.back() + 1);
             r = onPage[from];
-            for (std::size_t k = from; k < onPage.size(); ++k) y -= heights[onPage[k]];
             onPage.resize(from);
             bodyStarts.pop_back();
           }
@@ -1215,38 +1311,65 @@ class Layouter {
     hasContent_ = true;
   }
 
-  // Draws the rows `list` (table row indices, in order) from y downward.  closeTop/closeBottom:
-  // rules across the whole table at the top of the first and the bottom of the last row
-  // shown, where the table is split across pages.
-  void EmitChartRows(const Chart& c, const std::vector<double>& heights, const std::vector<std::size_t>& list,
-                     double x0, double y0, bool closeSplit) {
+  // What the drawing of a table's rows needs of the whole table, worked out once per table:
+  // owner[r * n + col] is the index r' * n + col' of the cell whose span covers (col, r) (a
+  // span reaches no further than the cells before it leave free, so no cell is covered twice);
+  // blocks the table's blocks of rows (ChartRowBlocks); nameRow[r] the row whose first cell a
+  // row going on with the block of row r on a new page shows (a member's name).
+  struct ChartGrid {
+    std::vector<std::uint32_t> owner;
+    std::vector<std::size_t> blocks;
+    std::vector<std::size_t> nameRow;
+  };
+  static ChartGrid MakeChartGrid(const Chart& c) {
+    ChartGrid g;
+    const std::size_t rows = c.rows.size(), n = c.widths.size();
+    g.owner.resize(rows * n);
+    for (std::size_t i = 0; i < rows * n; ++i) g.owner[i] = static_cast<std::uint32_t>(i);
+    auto free = [&g, n](std::size_t r, std::size_t k) { return g.owner[r * n + k] == r * n + k; };
+    for (std::size_t r = 0; r < rows; ++r)
+      for (std::size_t k = 0; k < n; ++k) {
+        const ChartCell& cell = c.rows[r][k];
+        if (cell.colSpan <= 1 && cell.rowSpan <= 1) continue;
+        if (!free(r, k)) continue;  // itself covered
+        std::size_t lastCol = k + 1;
+        while (lastCol < std::min(n, k + static_cast<std::size_t>(std::max(1, cell.colSpan))) && free(r, lastCol))
+          ++lastCol;
+        std::size_t lastRow = r + 1;
+        for (; lastRow < std::min(rows, r + static_cast<std::size_t>(std::max(1, cell.rowSpan))); ++lastRow) {
+          bool rowFree = true;
+          for (std::size_t kk = k; kk < lastCol && rowFree; ++kk) rowFree = free(lastRow, kk);
+          if (!rowFree) break;
+        }
+        for (std::size_t rr = r; rr < lastRow; ++rr)
+          for (std::size_t kk = k; kk < lastCol; ++kk) g.owner[rr * n + kk] = static_cast<std::uint32_t>(r * n + k);
+      }
+    g.blocks = ChartRowBlocks(c);
+    g.nameRow.resize(rows);
+    for (std::size_t r = 0; r < rows; ++r)
+      g.nameRow[r] = r > 0 && g.blocks[r - 1] == g.blocks[r] && c.rows[r][0].text.empty() ? g.nameRow[r - 1] : r;
+    return g;
+  }
+
+  // Draws the rows `list` (table row indices, in order) from y downward.  closeSplit: rules
+  // across the whole table at the top of the first and the bottom of the last row shown, where
+  // the table is split across pages.  Costs the rows shown, whatever the table's size.
+  void EmitChartRows(const Chart& c, const std::vector<double>& heights, const ChartGrid& grid,
+                     const std::vector<std::size_t>& list, double x0, double y0, bool closeSplit) {
     const std::size_t n = c.widths.size();
     const std::size_t rows = c.rows.size();
     const FontSpec font = FontOf(c.style);
     const double unit = font.size * 0.5 * font.scale;
     std::vector<double> colX(n + 1, x0);
     for (std::size_t k = 0; k < n; ++k) colX[k + 1] = colX[k] + c.widths[k] * unit;
+    const std::vector<std::uint32_t>& owner = grid.owner;
 
-    // owner[r][col]: index r * n + col of the cell whose span covers (col, r).
-    std::vector<std::size_t> owner(rows * n);
-    for (std::size_t r = 0; r < rows; ++r)
-      for (std::size_t k = 0; k < n; ++k) owner[r * n + k] = r * n + k;
-    for (std::size_t r = 0; r < rows; ++r)
-      for (std::size_t k = 0; k < n; ++k) {
-        const ChartCell& cell = c.rows[r][k];
-        if (cell.colSpan <= 1 && cell.rowSpan <= 1) continue;
-        if (owner[r * n + k] != r * n + k) continue;  // itself covered
-        for (std::size_t rr = r; rr < std::min(rows, r + cell.rowSpan); ++rr)
-          for (std::size_t kk = k; kk < std::min(n, k + cell.colSpan); ++kk) owner[rr * n + kk] = r * n + k;
-      }
-
-    std::vector<double> rowY(rows, 0.0);
-    std::vector<bool> shown(rows, false);
+    // rowY[i]: the top of row list[i].
+    std::vector<double> rowY(list.size(), 0.0);
     double y = y0;
-    for (std::size_t r : list) {
-      rowY[r] = y;
-      shown[r] = true;
-      y += heights[r];
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      rowY[i] = y;
+      y += heights[list[i]];
     }
     const double lw = 0.4 * kPointsPerMm * 0.5;
     auto& items = Cur().items;
@@ -1256,7 +1379,7 @@ class Layouter {
     for (std::size_t i = 0; i < list.size(); ++i) {
       const std::size_t r = list[i];
       const std::size_t first = items.size();
-      const double top = rowY[r], bottom = top + heights[r];
+      const double top = rowY[i], bottom = top + heights[r];
       const bool lastShown = i + 1 == list.size();
       const bool nextIsNext = !lastShown && list[i + 1] == r + 1;
       for (std::size_t k = 0; k < n; ++k) {
@@ -1286,19 +1409,16 @@ class Layouter {
     // A row that goes on with a block of rows begun on an earlier page (the rows above it
     // are not shown here) shows the first column of that block (a member's name) where its
     // own first cell is empty.
-    std::vector<std::size_t> blocks;
     auto continuesBlock = [&](std::size_t i) {
       const std::size_t r = list[i];
       if (r == 0 || (i > 0 && list[i - 1] + 1 == r)) return false;
-      if (blocks.empty()) blocks = ChartRowBlocks(c);
-      return blocks[r - 1] == blocks[r];
+      return grid.blocks[r - 1] == grid.blocks[r];
     };
     // Cell contents, each in the area its spans cover (clipped to the rows shown).
     for (std::size_t i = 0; i < list.size(); ++i) {
       const std::size_t r = list[i];
       const std::size_t first = items.size();
       for (std::size_t k = 0; k < n; ++k) {
-        const ChartCell& cell = c.rows[r][k];
         const std::size_t own = owner[r * n + k];
         // Draw a spanning cell once: in its top-left cell, or in the first shown row it covers.
         const std::size_t ownRow = own / n, ownCol = own % n;
@@ -1306,20 +1426,17 @@ class Layouter {
         if (ownRow != r && (i > 0 && owner[list[i - 1] * n + k] == own)) continue;
         const ChartCell& src = c.rows[ownRow][ownCol];
         if (k == 0 && src.text.empty() && ownRow == r && continuesBlock(i)) {
-          std::size_t s = r;
-          while (s > 0 && blocks[s - 1] == blocks[r] && c.rows[s][0].text.empty()) --s;
-          const ChartCell& name = c.rows[s][0];
+          const ChartCell& name = c.rows[grid.nameRow[r]][0];
           if (!name.text.empty() && name.colSpan <= 1 && name.rowSpan <= 1)
-            CellContent(name, font, unit, colX[0], colX[1], rowY[r], rowY[r] + heights[r], items);
+            CellContent(name, font, unit, colX[0], colX[1], rowY[i], rowY[i] + heights[r], items);
           continue;
         }
         if (src.text.empty()) continue;
         const std::size_t lastCol = std::min(n, ownCol + std::max(1, src.colSpan));
-        double bottom = rowY[r];
+        double bottom = rowY[i];
         for (std::size_t j = i; j < list.size() && owner[list[j] * n + k] == own; ++j)
-          bottom = rowY[list[j]] + heights[list[j]];
-        CellContent(src, font, unit, colX[ownCol], colX[lastCol], rowY[r], bottom, items);
-        (void)cell;
+          bottom = rowY[j] + heights[list[j]];
+        CellContent(src, font, unit, colX[ownCol], colX[lastCol], rowY[i], bottom, items);
       }
       tagRow(first, r);
     }
@@ -1493,6 +1610,8 @@ class Layouter {
   std::vector<std::size_t> captionOf_;     // per block: the figure or table it captions
   std::vector<double> equationHeight_;     // per block: an equation line's height, once set
   std::vector<std::size_t> runEnd_;        // per block: the end of the run of lines it starts, once set
+  std::vector<std::size_t> nextContent_;   // per block: NextContent
+  std::unordered_map<std::size_t, ChartMemo> chartMemo_;  // per table block: its heights and plan, once set
   std::vector<bool> subHeading_;           // per block: a numbered sub-heading
   std::vector<TextTable> textTables_;      // the text tables of the document
   std::vector<std::size_t> tableOf_;       // per block: its text table, or kNoTable

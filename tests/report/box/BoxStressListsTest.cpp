@@ -1,7 +1,7 @@
 // The optional lists of chapter 14: the all-case bending and shear lists print the stored
 // per-combination results with the governing combination marked, walk the box's own number of
-// earth-pressure cases and break pages every 55 lines; the bending-stress detail prints both
-// tension cases of every position of every member part.
+// earth-pressure cases and break their pages where the next chart would not fit; the
+// bending-stress detail prints both tension cases of every position of every member part.
 #include <gtest/gtest.h>
 
 #include <cstdio>
