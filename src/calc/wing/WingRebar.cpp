@@ -390,12 +390,14 @@ double WingBendingExcess(double sigmaC, double sigmaS, double sigmaCa, double si
   return std::min(excess, 0.0);
 }
 
-double WingCheckNeed(const std::function<double(double)>& excess, double hint) {
+double WingCheckNeed(const std::function<double(double)>& excess, double hint, double limit) {
   constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  limit = std::min(limit, kWingNeedLimit);
+  if (!(limit >= 0.01)) return kInfinity;
   // A bracket lo < hi of areas where the check fails at lo and passes at hi; lo = 0 stands
   // for no bars, which never pass (its excess has no ratio).
   double lo = 0.0, hi = 0.0, fLo = kInfinity, fHi = 0.0;
-  const double start = hint > 0.01 ? std::min(hint, kWingNeedLimit) : 1.0;
+  const double start = std::min(hint > 0.01 ? hint : 1.0, limit);
   const double fStart = excess(start);
   if (fStart <= 0.0) {
     // The answer usually lies a little below the section formula's area; the step down
@@ -418,8 +420,8 @@ double WingCheckNeed(const std::function<double(double)>& excess, double hint) {
     lo = start;
     fLo = fStart;
     for (double factor = 1.05;; factor = 1.5) {
-      if (lo >= kWingNeedLimit) return kInfinity;
-      hi = std::min(factor * lo, kWingNeedLimit);
+      if (lo >= limit) return kInfinity;
+      hi = std::min(factor * lo, limit);
       fHi = excess(hi);
       if (fHi <= 0.0) break;
       lo = hi;

@@ -80,10 +80,10 @@ void ComputeWingCheckedRequiredRebar();
 // the size of a failure (the larger stress ratio less 1, WingBendingExcess) guiding the search.
 // hint: an area near the answer (the section formula's), 0 for none.  The answer is bracketed
 // from the hint, narrowed on the check itself and settled on the hundredth: the check passes
-// at the area returned and fails 0.01 below it.  Infinity when no area up to kWingNeedLimit
-// passes.
+// at the area returned and fails 0.01 below it.  Infinity when no area up to limit (the most
+// the section may take; kWingNeedLimit where nothing else bounds it) passes.
 inline constexpr double kWingNeedLimit = 5000.0;  // no 1 m strip of a wing takes more
-double WingCheckNeed(const std::function<double(double)>& excess, double hint);
+double WingCheckNeed(const std::function<double(double)>& excess, double hint, double limit = kWingNeedLimit);
 
 // How far bending stresses (the calculation's units: N/cm^2 in SI, kgf/cm^2) stand from
 // allowables in the verdict's units (N/mm^2 in SI, kgf/cm^2), as WingCheckNeed reads it: the

@@ -90,7 +90,7 @@ void WingSideWallReinforcement() {
           return WingBendingExcess(steelOnly ? 0.0 : sc, ss, sigmaCa, sigmaSa);
         };
       };
-      double need = loaded ? WingCheckNeed(excess(false), formula.Area) : 0.0;
+      double need = loaded ? WingCheckNeed(excess(false), formula.Area, balanced) : 0.0;
       const bool needsCompressionBars = loaded && !(need <= balanced);
       if (needsCompressionBars) {
         need = WingCheckNeed(excess(true), formula.Area);
