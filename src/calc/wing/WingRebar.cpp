@@ -218,13 +218,9 @@ int GradeSectionBars(const SectionTrial& t, const WingRebarSection& rec, const W
   return r.ShearStress * VerdictScale() > tauA ? kWingBarBendingOnly : kWingBarPasses;
 }
 
-constexpr double kNoStresses = std::numeric_limits<double>::infinity();
-
 // The required area of record rec (section j of wing i, normal case or additional) with the
-// bars of its other face as they stand: the least tension area at which its bending check
-// passes (WingCheckNeed on the stresses of CheckRecord, the allowables of its verdict);
-// where none does, the least at which its steel stress passes, and the section is marked.
-// Records that ask for no bars (RequiredArea 0) keep it.
+// bars of its other face as they stand, by the stresses of CheckRecord and the allowables of
+// its verdict (WingRequiredArea).  Records that ask for no bars (RequiredArea 0) keep it.
 void SetCheckedRequiredArea(int i, int j, int additional, int nexco) {
   WingRebarSection& rec = additional ? WingRebarUsedAdd[i][j] : WingRebarUsed[i][j];
   int& marked = WingCalcFlags.NeedsCompressionBars[i][j][additional ? 1 : 0];
@@ -234,21 +230,14 @@ void SetCheckedRequiredArea(int i, int j, int additional, int nexco) {
   if (std::fabs(rec.RequiredArea) < 1e-10 || std::fabs(M) <= kMomentZero) return;
   const SectionTrial t = SectionTrialOf(i, additional, M, additional ? f.SAdd : f.S, nexco);
   const CheckFaces faces = FacesOf(rec, M, t.Section, nexco);
-  const auto excess = [&](bool steelOnly) {
-    return [&, steelOnly](double As) {
-      double sc = 0.0, ss = 0.0, x = 0.0;
-      if (BendingStresses(M, faces, As, t.Section, sc, ss, x) != 0) return kNoStresses;
-      return WingBendingExcess(steelOnly ? 0.0 : sc, ss, t.SigmaCa, t.SigmaSa);
-    };
-  };
-  const double formula = rec.RequiredArea;
-  double need = WingCheckNeed(excess(false), formula);
-  if (!std::isfinite(need)) {
-    marked = 1;
-    need = WingCheckNeed(excess(true), formula);
-    if (!std::isfinite(need)) need = formula;
-  }
-  rec.RequiredArea = need;
+  bool needsCompressionBars = false;
+  rec.RequiredArea = WingRequiredArea(
+      [&](double As, double& sigmaC, double& sigmaS) {
+        double x = 0.0;
+        return BendingStresses(M, faces, As, t.Section, sigmaC, sigmaS, x);
+      },
+      t.SigmaCa, t.SigmaSa, rec.RequiredArea, kWingNeedLimit, needsCompressionBars);
+  marked = needsCompressionBars ? 1 : 0;
 }
 
 // The same for case k of the corner of wing i (its singly reinforced diagonal section).
@@ -259,21 +248,14 @@ void SetCheckedCornerRequiredArea(int i, int k) {
   if (std::fabs(corner.RequiredArea[k]) < 1e-10 || std::fabs(corner.Moment[k]) <= kMomentZero) return;
   double sigmaCa = 0.0, sigmaSa = 0.0;
   WingCaseAllowables(i, k, sigmaCa, sigmaSa);
-  const auto excess = [&](bool steelOnly) {
-    return [&, steelOnly](double As) {
-      double sc = 0.0, ss = 0.0, x = 0.0;
-      if (CornerBendingStresses(i, k, As, sc, ss, x) != 0) return kNoStresses;
-      return WingBendingExcess(steelOnly ? 0.0 : sc, ss, sigmaCa, sigmaSa);
-    };
-  };
-  const double formula = corner.RequiredArea[k];
-  double need = WingCheckNeed(excess(false), formula);
-  if (!std::isfinite(need)) {
-    marked = 1;
-    need = WingCheckNeed(excess(true), formula);
-    if (!std::isfinite(need)) need = formula;
-  }
-  corner.RequiredArea[k] = need;
+  bool needsCompressionBars = false;
+  corner.RequiredArea[k] = WingRequiredArea(
+      [&](double As, double& sigmaC, double& sigmaS) {
+        double x = 0.0;
+        return CornerBendingStresses(i, k, As, sigmaC, sigmaS, x);
+      },
+      sigmaCa, sigmaSa, corner.RequiredArea[k], kWingNeedLimit, needsCompressionBars);
+  marked = needsCompressionBars ? 1 : 0;
 }
 
 }  // namespace
@@ -380,10 +362,28 @@ void ComputeWingRequiredRebar() {
   }
 }
 
+double WingRequiredArea(const std::function<int(double, double&, double&)>& stresses, double sigmaCa,
+                        double sigmaSa, double formula, double limit, bool& needsCompressionBars) {
+  const auto excess = [&](bool steelOnly) {
+    return [&, steelOnly](double As) {
+      double sigmaC = 0.0, sigmaS = 0.0;
+      if (stresses(As, sigmaC, sigmaS) != 0) return std::numeric_limits<double>::infinity();
+      return WingBendingExcess(steelOnly ? 0.0 : sigmaC, sigmaS, sigmaCa, sigmaSa);
+    };
+  };
+  const double need = WingCheckNeed(excess(false), formula, limit);
+  needsCompressionBars = !std::isfinite(need);
+  if (!needsCompressionBars) return need;
+  const double steel = WingCheckNeed(excess(true), formula);
+  return std::isfinite(steel) ? steel : formula;
+}
+
 double WingBendingExcess(double sigmaC, double sigmaS, double sigmaCa, double sigmaSa) {
   const double g = VerdictScale();
   const double c = sigmaC * g, st = sigmaS * g;
-  const auto ratio = [](double v, double allow) { return allow > 0.0 ? v / allow : v > allow ? kNoStresses : 0.0; };
+  const auto ratio = [](double v, double allow) {
+    return allow > 0.0 ? v / allow : v > allow ? std::numeric_limits<double>::infinity() : 0.0;
+  };
   const double excess = std::max(ratio(c, sigmaCa), ratio(st, sigmaSa)) - 1.0;
   // The verdict's own comparison decides the side; the ratio only tells how far.
   if (c > sigmaCa || st > sigmaSa) return std::max(excess, 1e-12);

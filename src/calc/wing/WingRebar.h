@@ -85,6 +85,15 @@ void ComputeWingCheckedRequiredRebar();
 inline constexpr double kWingNeedLimit = 5000.0;  // no 1 m strip of a wing takes more
 double WingCheckNeed(const std::function<double(double)>& excess, double hint, double limit = kWingNeedLimit);
 
+// The required area of a bending check by WingCheckNeed: stresses(As, sigmaC, sigmaS) gives its
+// stresses with tension area As (the calculation's units; it returns non-zero where the check
+// finds none, which fails), judged against sigmaCa and sigmaSa (the verdict's units); formula
+// the section formula's area (the hint).  The least area up to limit at which the check
+// passes; where none does, needsCompressionBars is set and the area is the least at which the
+// steel stress alone passes (the formula's where even that finds none).
+double WingRequiredArea(const std::function<int(double, double&, double&)>& stresses, double sigmaCa,
+                        double sigmaSa, double formula, double limit, bool& needsCompressionBars);
+
 // How far bending stresses (the calculation's units: N/cm^2 in SI, kgf/cm^2) stand from
 // allowables in the verdict's units (N/mm^2 in SI, kgf/cm^2), as WingCheckNeed reads it: the
 // verdict fails where sigmaC or sigmaS, converted as the driver converts them, exceeds its

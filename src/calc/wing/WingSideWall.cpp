@@ -1,7 +1,6 @@
 #include "calc/wing/WingSideWall.h"
 
 #include <cmath>
-#include <limits>
 
 #include "calc/design/MinMaxRebarCheck.h"
 #include "calc/design/SectionStress.h"
@@ -82,21 +81,15 @@ void WingSideWallReinforcement() {
       const double balanced = SectionBalancedArea(N[k], h - c, dC, AsC);
       const RequiredRebarResult formula =
           RequiredRebarDetail(M[k], N[k], dC, c, h, sigmaSa * F, sigmaCa * F, n, balanced);
-      const auto excess = [&](bool steelOnly) {
-        return [&, steelOnly](double area) {
-          double sc = 0.0, ss = 0.0, xx = 0.0;
-          if (SideWallStresses(M[k], N[k], AsC, area, dC, c, n, h, sc, ss, xx) != 0)
-            return std::numeric_limits<double>::infinity();
-          return WingBendingExcess(steelOnly ? 0.0 : sc, ss, sigmaCa, sigmaSa);
-        };
-      };
-      double need = loaded ? WingCheckNeed(excess(false), formula.Area, balanced) : 0.0;
-      const bool needsCompressionBars = loaded && !(need <= balanced);
-      if (needsCompressionBars) {
-        need = WingCheckNeed(excess(true), formula.Area);
-        if (!std::isfinite(need)) need = formula.Area;
-      }
-      r.RequiredArea[k] = need;
+      bool needsCompressionBars = false;
+      r.RequiredArea[k] =
+          !loaded ? 0.0
+                  : WingRequiredArea(
+                        [&](double area, double& sc, double& ss) {
+                          double xx = 0.0;
+                          return SideWallStresses(M[k], N[k], AsC, area, dC, c, n, h, sc, ss, xx);
+                        },
+                        sigmaCa, sigmaSa, formula.Area, balanced, needsCompressionBars);
       WingCalcFlags.SideWallNeedsCompressionBars[i][k] = needsCompressionBars ? 1 : 0;
     }
   }
