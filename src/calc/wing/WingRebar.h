@@ -57,8 +57,9 @@ void ChooseWingSectionBars(int i, int j, int additional);
 // (WingCaseAllowables), else the largest placeable one.
 void ChooseWingCornerBars(int i, int k);
 
-// Required areas of every existing wing's sections, additional entries and corner.  The
-// normal case takes sigma_sa, sigma_ca; the arbitrary-load case beta times them; the wind
+// Required areas of every existing wing's sections, additional entries and corner by the
+// section formula (tension bars alone): which records ask for bars, and where the automatic
+// choice and ComputeWingCheckedRequiredRebar start.  The normal case takes sigma_sa, sigma_ca; the arbitrary-load case beta times them; the wind
 // entries alpha times sigma_sa,w and sigma_ca.  The corner's case 0 (earth pressure and live
 // load) always takes the normal allowables, its case 1 those of the wing's other load.
 void ComputeWingRequiredRebar();
