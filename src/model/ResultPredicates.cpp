@@ -241,7 +241,10 @@ void WingSectionAllowables(int i, int kind, double& sigmaCa, double& sigmaSa, do
   tauA *= factor;
 }
 
-int WingSectionVerdict(int i, int kind, int j, WingNoBarsFn noBars) {
+namespace {
+
+// WingSectionVerdict, with the shear stress judged only when shear is set.
+int WingSectionCheck(int i, int kind, int j, WingNoBarsFn noBars, bool shear) {
   if (!ValidWing(i) || j < 0 || j >= kWingSectionMax) return CheckNotApplied;
   const bool nexco = GetDesignStandard(1) == StandardNexco;
   const bool noHaunch = !IsNonZero(DimWing[i].Dim[WingHaunch]);
@@ -252,7 +255,15 @@ int WingSectionVerdict(int i, int kind, int j, WingNoBarsFn noBars) {
   double sca = 0.0, ssa = 0.0, ta = 0.0;
   WingSectionAllowables(i, kind, sca, ssa, ta);
   if (v.Ce > 1e-5) ta *= v.Ce * v.Cpt;
-  return v.ConcreteStress > sca || v.SteelStress > ssa || v.ShearStress > ta ? CheckFails : CheckPasses;
+  return v.ConcreteStress > sca || v.SteelStress > ssa || (shear && v.ShearStress > ta) ? CheckFails : CheckPasses;
+}
+
+}  // namespace
+
+int WingSectionVerdict(int i, int kind, int j, WingNoBarsFn noBars) { return WingSectionCheck(i, kind, j, noBars, true); }
+
+int WingSectionBendingVerdict(int i, int kind, int j, WingNoBarsFn noBars) {
+  return WingSectionCheck(i, kind, j, noBars, false);
 }
 
 int HasWingCheckNg(int i, int kind, WingNoBarsFn noBars) {

@@ -171,6 +171,9 @@ void WingSectionAllowables(int i, int kind, double& sigmaCa, double& sigmaSa, do
 // multiplies all three by WingWind Alpha, kind 2 by WingSection Beta; τa is multiplied by
 // Ce Cpt when Ce is above 1e-5.  CheckNotApplied for i or j outside the arrays.
 int WingSectionVerdict(int i, int kind, int j, WingNoBarsFn noBars = nullptr);
+// Its bending part alone: the same, without the shear stress (what the required area of the
+// section is judged against).
+int WingSectionBendingVerdict(int i, int kind, int j, WingNoBarsFn noBars = nullptr);
 // Some check section of wing i fails in the case kind (WingSectionVerdict): the sections
 // 0 .. ArbPosCount (one more under the NEXCO wing standard), all four in kind 1.
 int HasWingCheckNg(int i, int kind, WingNoBarsFn noBars = nullptr);

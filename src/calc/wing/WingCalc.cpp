@@ -86,6 +86,7 @@ void RunGuidelineWing(int mode) {
   ComputeWingRequiredRebar();
   if (mode == 0) ChooseWingBarsAll();
   GuidelineWingStresses();
+  ComputeWingCheckedRequiredRebar();
   GuidelineWingAnchorage();
 }
 
@@ -98,6 +99,7 @@ void RunNexcoWing(int mode) {
   ComputeWingRequiredRebar();
   if (mode == 0) ChooseWingBarsAll();
   NexcoWingStresses();
+  ComputeWingCheckedRequiredRebar();
   NexcoWingAnchorage();
   WingSideWallReinforcement();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "calc/design/RebarAutoArrange.h"
 #include "calc/design/SectionStress.h"
@@ -40,27 +41,53 @@ WingSectionData SectionData(int i, int nexco) {
 
 constexpr double kMomentZero = 1e-6;  // below this a section carries no moment
 
+// The bars of one record's check under M: the tension bars As at cover c on the face M puts in
+// tension, and, under NEXCO, the other face's bars AsC at dC (from the compressed face), which
+// the check counts as compression bars (none elsewhere).
+struct CheckFaces {
+  double As, c, AsC, dC;
+};
+
+CheckFaces FacesOf(const WingRebarSection& rec, double M, const WingSectionData& s, int nexco) {
+  const double back = BarSetArea(rec.BarDia1, rec.BarPitch1);
+  if (!nexco) return {back, s.c1, 0.0, 0.0};
+  const double front = BarSetArea(rec.BarDia2, rec.BarPitch2);
+  if (WingFrontInTension(nexco, M)) return {front, s.c2, back, s.c1};
+  return {back, s.c1, front, s.c2};
+}
+
+// The bending stresses of the wing's check with tension area As on the faces f: the cracked
+// section 100 cm wide and h thick under |M| (the record's own bars, or a trial area).
+// Returns -1 (outputs untouched) when As < 0.0001.
+int BendingStresses(double M, const CheckFaces& f, double As, const WingSectionData& s,
+                    double& sigmaC, double& sigmaS, double& x) {
+  return DoubleRebarBendingStress(std::fabs(M), f.AsC, As, f.dC, f.c, s.n, 100.0, s.h, sigmaC, sigmaS, x);
+}
+
 // Bending stress and shear stress of one record under M and S with its bars on the face in
 // tension.  Returns 1 when the moment found no tension bars (stresses left as they are).
 int CheckRecord(WingRebarSection& rec, double M, double S, const WingSectionData& s,
                 int nexco, int shearFactors) {
-  const double back = BarSetArea(rec.BarDia1, rec.BarPitch1);
-  const double front = nexco ? BarSetArea(rec.BarDia2, rec.BarPitch2) : 0.0;
-  const bool frontInTension = nexco && M < 0.0;
-  const double As = frontInTension ? front : back;
-  const double AsC = frontInTension ? back : front;
-  const double c = frontInTension ? s.c2 : s.c1;
-  const double dC = frontInTension ? s.c1 : s.c2;
+  const CheckFaces f = FacesOf(rec, M, s, nexco);
   int missing = 0;
-  if (As >= 0.0001) {
-    DoubleRebarBendingStress(std::fabs(M), nexco ? AsC : 0.0, As, nexco ? dC : 0.0, c, s.n, 100.0,
-                             s.h, rec.ConcreteStress, rec.SteelStress, rec.NeutralAxis);
+  if (f.As >= 0.0001) {
+    BendingStresses(M, f, f.As, s, rec.ConcreteStress, rec.SteelStress, rec.NeutralAxis);
   } else if (std::fabs(M) > kMomentZero) {
     missing = 1;
   }
-  rec.ShearStress = SafeDivide(std::fabs(S), s.h - c) * 10.0;
-  if (shearFactors) SetWingShearFactors(As, (s.h - c) * 0.01, 100.0, rec);
+  rec.ShearStress = SafeDivide(std::fabs(S), s.h - f.c) * 10.0;
+  if (shearFactors) SetWingShearFactors(f.As, (s.h - f.c) * 0.01, 100.0, rec);
   return missing;
+}
+
+// The corner of wing i, case k: a singly reinforced section of the diagonal's height, its bars
+// As at the haunch cover, under |Moment[k]|.  Returns -1 (outputs untouched) when
+// As < 0.0001.
+int CornerBendingStresses(int i, int k, double As, double& sigmaC, double& sigmaS, double& x) {
+  const WingCornerRebar& corner = WingCornerRebarUsed[i];
+  const double dc = DimWing[i].Dim[WingHaunchCover] * 100.0;
+  return DoubleRebarBendingStress(std::fabs(corner.Moment[k]), 0.0, As, 0.0, dc, WingAllow.Value[WingModularRatio],
+                                  100.0, corner.Height * 100.0, sigmaC, sigmaS, x);
 }
 
 // Verdicts of a trial arrangement, best last.
@@ -138,7 +165,7 @@ int ChooseLightestWingBar(int& dia, int& spacing, Grade grade) {
 // The bars of a record once its tension-face bar is chosen: the face a negative moment puts in
 // tension is the front face under NEXCO; NEXCO records carry D16 at 300 mm on the other face.
 void PlaceWingRecordBars(WingRebarSection& rec, double moment, int nexco, int dia, int spacing) {
-  if (nexco && moment < 0.0 && std::fabs(rec.RequiredArea) >= 1e-10) {
+  if (WingFrontInTension(nexco, moment) && std::fabs(rec.RequiredArea) >= 1e-10) {
     rec.BarDia2 = dia;
     rec.BarPitch2 = spacing;
     rec.BarDia1 = 16;
@@ -186,10 +213,49 @@ int GradeSectionBars(const SectionTrial& t, const WingRebarSection& rec, const W
   r.Ce = r.Cpt = 0.0;
   PlaceWingRecordBars(r, t.M, t.Nexco, bar.Dia, bar.Spacing);
   CheckRecord(r, t.M, t.S, t.Section, t.Nexco, t.ShearFactors);
-  const double g = VerdictScale();
-  if (r.ConcreteStress * g > t.SigmaCa || r.SteelStress * g > t.SigmaSa) return kWingBarFails;
+  if (WingBendingExcess(r.ConcreteStress, r.SteelStress, t.SigmaCa, t.SigmaSa) > 0.0) return kWingBarFails;
   const double tauA = r.Ce > 1e-5 ? t.TauA * r.Ce * r.Cpt : t.TauA;
-  return r.ShearStress * g > tauA ? kWingBarBendingOnly : kWingBarPasses;
+  return r.ShearStress * VerdictScale() > tauA ? kWingBarBendingOnly : kWingBarPasses;
+}
+
+// The required area of record rec (section j of wing i, normal case or additional) with the
+// bars of its other face as they stand, by the stresses of CheckRecord and the allowables of
+// its verdict (WingRequiredArea).  Records that ask for no bars (RequiredArea 0) keep it.
+void SetCheckedRequiredArea(int i, int j, int additional, int nexco) {
+  WingRebarSection& rec = additional ? WingRebarUsedAdd[i][j] : WingRebarUsed[i][j];
+  int& marked = WingCalcFlags.NeedsCompressionBars[i][j][additional ? 1 : 0];
+  marked = 0;
+  const WingForceRecord& f = WingForceResult[i][j];
+  const double M = additional ? f.MAdd : f.M;
+  if (std::fabs(rec.RequiredArea) < 1e-10 || std::fabs(M) <= kMomentZero) return;
+  const SectionTrial t = SectionTrialOf(i, additional, M, additional ? f.SAdd : f.S, nexco);
+  const CheckFaces faces = FacesOf(rec, M, t.Section, nexco);
+  bool needsCompressionBars = false;
+  rec.RequiredArea = WingRequiredArea(
+      [&](double As, double& sigmaC, double& sigmaS) {
+        double x = 0.0;
+        return BendingStresses(M, faces, As, t.Section, sigmaC, sigmaS, x);
+      },
+      t.SigmaCa, t.SigmaSa, rec.RequiredArea, kWingNeedLimit, needsCompressionBars);
+  marked = needsCompressionBars ? 1 : 0;
+}
+
+// The same for case k of the corner of wing i (its singly reinforced diagonal section).
+void SetCheckedCornerRequiredArea(int i, int k) {
+  WingCornerRebar& corner = WingCornerRebarUsed[i];
+  int& marked = WingCalcFlags.CornerNeedsCompressionBars[i][k];
+  marked = 0;
+  if (std::fabs(corner.RequiredArea[k]) < 1e-10 || std::fabs(corner.Moment[k]) <= kMomentZero) return;
+  double sigmaCa = 0.0, sigmaSa = 0.0;
+  WingCaseAllowables(i, k, sigmaCa, sigmaSa);
+  bool needsCompressionBars = false;
+  corner.RequiredArea[k] = WingRequiredArea(
+      [&](double As, double& sigmaC, double& sigmaS) {
+        double x = 0.0;
+        return CornerBendingStresses(i, k, As, sigmaC, sigmaS, x);
+      },
+      sigmaCa, sigmaSa, corner.RequiredArea[k], kWingNeedLimit, needsCompressionBars);
+  marked = needsCompressionBars ? 1 : 0;
 }
 
 }  // namespace
@@ -243,16 +309,12 @@ void ChooseWingCornerBars(int i, int k) {
     ChooseWingBar(corner.RequiredArea[k], corner.CornerBarDia[k], corner.CornerBarPitch[k]);
     return;
   }
-  const WingSectionData s = SectionData(i, 1);
-  const double dc = DimWing[i].Dim[WingHaunchCover] * 100.0;
   double sigmaCa = 0.0, sigmaSa = 0.0;
   WingCaseAllowables(i, k, sigmaCa, sigmaSa);
-  const double g = VerdictScale();
   ChooseLightestWingBar(corner.CornerBarDia[k], corner.CornerBarPitch[k], [&](const WingTableBar& bar) {
     double sc = 0.0, ss = 0.0, x = 0.0;
-    DoubleRebarBendingStress(std::fabs(corner.Moment[k]), 0, bar.Area, 0, dc, s.n, 100.0,
-                             corner.Height * 100.0, sc, ss, x);
-    return sc * g > sigmaCa || ss * g > sigmaSa ? kWingBarFails : kWingBarPasses;
+    CornerBendingStresses(i, k, bar.Area, sc, ss, x);
+    return WingBendingExcess(sc, ss, sigmaCa, sigmaSa) > 0.0 ? kWingBarFails : kWingBarPasses;
   });
 }
 
@@ -297,6 +359,114 @@ void ComputeWingRequiredRebar() {
                                                    factor * s.sigmaCa, s.n);
       }
     }
+  }
+}
+
+double WingRequiredArea(const std::function<int(double, double&, double&)>& stresses, double sigmaCa,
+                        double sigmaSa, double formula, double limit, bool& needsCompressionBars) {
+  const auto excess = [&](bool steelOnly) {
+    return [&, steelOnly](double As) {
+      double sigmaC = 0.0, sigmaS = 0.0;
+      if (stresses(As, sigmaC, sigmaS) != 0) return std::numeric_limits<double>::infinity();
+      return WingBendingExcess(steelOnly ? 0.0 : sigmaC, sigmaS, sigmaCa, sigmaSa);
+    };
+  };
+  const double need = WingCheckNeed(excess(false), formula, limit);
+  needsCompressionBars = !std::isfinite(need);
+  if (!needsCompressionBars) return need;
+  const double steel = WingCheckNeed(excess(true), formula);
+  return std::isfinite(steel) ? steel : formula;
+}
+
+double WingBendingExcess(double sigmaC, double sigmaS, double sigmaCa, double sigmaSa) {
+  const double g = VerdictScale();
+  const double c = sigmaC * g, st = sigmaS * g;
+  const auto ratio = [](double v, double allow) {
+    return allow > 0.0 ? v / allow : v > allow ? std::numeric_limits<double>::infinity() : 0.0;
+  };
+  const double excess = std::max(ratio(c, sigmaCa), ratio(st, sigmaSa)) - 1.0;
+  // The verdict's own comparison decides the side; the ratio only tells how far.
+  if (c > sigmaCa || st > sigmaSa) return std::max(excess, 1e-12);
+  return std::min(excess, 0.0);
+}
+
+double WingCheckNeed(const std::function<double(double)>& excess, double hint, double limit) {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  limit = std::min(limit, kWingNeedLimit);
+  if (!(limit >= 0.01)) return kInfinity;
+  // A bracket lo < hi of areas where the check fails at lo and passes at hi; lo = 0 stands
+  // for no bars, which never pass (its excess has no ratio).
+  double lo = 0.0, hi = 0.0, fLo = kInfinity, fHi = 0.0;
+  const double start = std::min(hint > 0.01 ? hint : 1.0, limit);
+  const double fStart = excess(start);
+  if (fStart <= 0.0) {
+    // The answer usually lies a little below the section formula's area; the step down
+    // widens until the check fails.
+    hi = start;
+    fHi = fStart;
+    for (double step = 0.03;; step = std::min(0.5, 4.0 * step)) {
+      const double below = hi * (1.0 - step);
+      if (below < 0.005) break;
+      const double fBelow = excess(below);
+      if (fBelow > 0.0) {
+        lo = below;
+        fLo = fBelow;
+        break;
+      }
+      hi = below;
+      fHi = fBelow;
+    }
+  } else {
+    lo = start;
+    fLo = fStart;
+    for (double factor = 1.05;; factor = 1.5) {
+      if (lo >= limit) return kInfinity;
+      hi = std::min(factor * lo, limit);
+      fHi = excess(hi);
+      if (fHi <= 0.0) break;
+      lo = hi;
+      fLo = fHi;
+    }
+  }
+  // Regula falsi with the Illinois step where both ends have a ratio, halving otherwise (and
+  // after many steps), to a bracket well within the hundredth.
+  int side = 0;
+  for (int step = 0; hi - lo > 0.004; ++step) {
+    double mid = 0.5 * (lo + hi);
+    if (std::isfinite(fLo) && step < 60) {
+      const double margin = 0.05 * (hi - lo);
+      mid = std::clamp(lo + fLo / (fLo - fHi) * (hi - lo), lo + margin, hi - margin);
+    }
+    const double fMid = excess(mid);
+    if (fMid > 0.0) {
+      lo = mid;
+      fLo = fMid;
+      if (side == -1) fHi *= 0.5;
+      side = -1;
+    } else {
+      hi = mid;
+      fHi = fMid;
+      if (side == 1) fLo *= 0.5;
+      side = 1;
+    }
+  }
+  // Settled on the hundredth by the check itself: the least whole hundredth that passes.
+  long cents = std::max(1L, static_cast<long>(std::ceil(hi * 100.0 - 1e-9)));
+  for (int n = 0; n < 100 && excess(cents / 100.0) > 0.0; ++n) ++cents;
+  for (int n = 0; n < 100 && cents > 1 && excess((cents - 1) / 100.0) <= 0.0; ++n) --cents;
+  return cents / 100.0;
+}
+
+void ComputeWingCheckedRequiredRebar() {
+  const int nexco = IsNexcoWingMethod();
+  for (int i = 0; i < kWingCount; ++i) {
+    if (!WingExists(i)) continue;
+    for (int j = 0; j < kWingSectionMax; ++j)
+      for (int additional = 0; additional < 2; ++additional) SetCheckedRequiredArea(i, j, additional, nexco);
+    // The corner is checked under the NEXCO method with the corner check, its second case
+    // only where the wing carries another load (as NexcoWingStresses computes it).
+    if (!nexco || WingCond[i].CornerCheck == 0) continue;
+    for (int k = 0; k < (WingCond[i].OtherLoad != 0 ? 2 : 1); ++k) SetCheckedCornerRequiredArea(i, k);
   }
 }
 
@@ -358,14 +528,11 @@ void NexcoWingStresses() {
     }
     if (WingCond[i].CornerCheck != 0) {
       WingCornerRebar& corner = WingCornerRebarUsed[i];
-      const double dc = DimWing[i].Dim[WingHaunchCover] * 100.0;
       for (int k = 0; k < (kind != 0 ? 2 : 1); ++k) {
         const double As = BarSetArea(corner.CornerBarDia[k], corner.CornerBarPitch[k]);
         double x = 0.0;
         if (As >= 0.0001) {
-          DoubleRebarBendingStress(std::fabs(corner.Moment[k]), 0, As, 0, dc, s.n, 100.0,
-                                   corner.Height * 100.0, corner.ConcreteStress[k],
-                                   corner.SteelStress[k], x);
+          CornerBendingStresses(i, k, As, corner.ConcreteStress[k], corner.SteelStress[k], x);
         } else if (std::fabs(corner.Moment[k]) > kMomentZero) {
           WingCalcFlags.CornerNoBars[i][k] = 1;
         }

@@ -11,9 +11,15 @@
 // Stresses are N/cm^2 or kgf/cm^2 here; the driver turns SI stresses into N/mm^2.
 #pragma once
 
+#include <functional>
+
 #include "model/WingRecords.h"
 
 namespace vek {
+
+// Under the NEXCO method a negative moment puts the front face (cover D) in tension, and the
+// back bars are the compression bars; every other wing section has its tension bars at the back.
+inline bool WingFrontInTension(int nexco, double moment) { return nexco != 0 && moment < 0.0; }
 
 // Spacing (mm) as stored under the input method of RebarArrange: s, or the number of bars
 // per metre trunc(1000 / s) under the number-of-bars method.
@@ -51,11 +57,50 @@ void ChooseWingSectionBars(int i, int j, int additional);
 // (WingCaseAllowables), else the largest placeable one.
 void ChooseWingCornerBars(int i, int k);
 
-// Required areas of every existing wing's sections, additional entries and corner.  The
-// normal case takes sigma_sa, sigma_ca; the arbitrary-load case beta times them; the wind
+// Required areas of every existing wing's sections, additional entries and corner by the
+// section formula (tension bars alone): which records ask for bars, and where the automatic
+// choice and ComputeWingCheckedRequiredRebar start.  The normal case takes sigma_sa, sigma_ca; the arbitrary-load case beta times them; the wind
 // entries alpha times sigma_sa,w and sigma_ca.  The corner's case 0 (earth pressure and live
 // load) always takes the normal allowables, its case 1 those of the wing's other load.
 void ComputeWingRequiredRebar();
+
+// The printed required areas, once the stresses of the bars in use are known: every section,
+// additional entry and corner whose required area (ComputeWingRequiredRebar) asks for bars
+// gets instead the least area of the tension face (its bar layout: the same cover, the bars of
+// the other face as they stand and counted where the check counts them) at which its bending
+// check passes against the allowables of its verdict, rounded up to 0.01 (WingCheckNeed): a
+// used area at least as large passes, one 0.01 smaller fails.  Where no area passes (the
+// concrete cannot stay within sigma_ca with tension bars alone), the area at which the steel
+// stress alone passes, and WingCalcFlags marks the section (NeedsCompressionBars).  Stresses
+// in the calculation's units (before the driver's conversion).
+void ComputeWingCheckedRequiredRebar();
+
+// The least tension area (cm^2 per metre, a whole multiple of 0.01) at which a bending check
+// passes, for a check whose stresses fall as the area grows.  excess(area) tells how far the
+// check stands from passing: <= 0 passes, > 0 fails (exactly as its verdict judges the area),
+// the size of a failure (the larger stress ratio less 1, WingBendingExcess) guiding the search.
+// hint: an area near the answer (the section formula's), 0 for none.  The answer is bracketed
+// from the hint, narrowed on the check itself and settled on the hundredth: the check passes
+// at the area returned and fails 0.01 below it.  Infinity when no area up to limit (the most
+// the section may take; kWingNeedLimit where nothing else bounds it) passes.
+inline constexpr double kWingNeedLimit = 5000.0;  // no 1 m strip of a wing takes more
+double WingCheckNeed(const std::function<double(double)>& excess, double hint, double limit = kWingNeedLimit);
+
+// The required area of a bending check by WingCheckNeed: stresses(As, sigmaC, sigmaS) gives its
+// stresses with tension area As (the calculation's units; it returns non-zero where the check
+// finds none, which fails), judged against sigmaCa and sigmaSa (the verdict's units); formula
+// the section formula's area (the hint).  The least area up to limit at which the check
+// passes; where none does, needsCompressionBars is set and the area is the least at which the
+// steel stress alone passes (the formula's where even that finds none).
+double WingRequiredArea(const std::function<int(double, double&, double&)>& stresses, double sigmaCa,
+                        double sigmaSa, double formula, double limit, bool& needsCompressionBars);
+
+// How far bending stresses (the calculation's units: N/cm^2 in SI, kgf/cm^2) stand from
+// allowables in the verdict's units (N/mm^2 in SI, kgf/cm^2), as WingCheckNeed reads it: the
+// verdict fails where sigmaC or sigmaS, converted as the driver converts them, exceeds its
+// allowable, and this is then > 0 (the larger ratio less 1); otherwise <= 0.  A stress of 0
+// (sigmaC = 0 for a check of the steel alone) is not judged.
+double WingBendingExcess(double sigmaC, double sigmaS, double sigmaCa, double sigmaSa);
 
 // Automatic bar choice of every existing wing (all four sections, both cases, by
 // ChooseWingSectionBars; the corner under NEXCO or when CornerCheck is on, by

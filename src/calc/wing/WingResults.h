@@ -101,7 +101,22 @@ struct WingCalcFlagsRecord {
   // alone: compression bars are needed, and its RequiredArea holds the steel criterion only.
   // [wing][case]
   int SideWallNeedsCompressionBars[kWingCount][2];
+  // 1 where no tension area lets a wing section pass its bending check (the concrete cannot
+  // stay within sigma_ca with the bars of its other face as they stand): compression bars or
+  // a larger section are needed, and its RequiredArea is the area at which the steel stress
+  // alone passes (ComputeWingCheckedRequiredRebar).  [wing][section][0 normal, 1 additional
+  // case]; the corner [wing][case].
+  int NeedsCompressionBars[kWingCount][kWingSectionMax][2];
+  int CornerNeedsCompressionBars[kWingCount][2];
 };
+
+// The mark the result dialogs put behind a required area of a section that needs compression
+// bars (NeedsCompressionBars, CornerNeedsCompressionBars), and the note under the values (two
+// lines).
+inline constexpr char kWingCompressionBarsMark[] = "※";
+inline constexpr char kWingCompressionBarsNote[] =
+    "※：引張鉄筋だけではσc≦σcaとならず、圧縮鉄筋が必要な断面。\n"
+    "　　必要鉄筋量はσs≦σsaだけから求めた値。";
 
 extern WingForceRecord WingForceResult[kWingCount][kWingSectionMax];
 extern WingLiveRecord WingLiveResult[kWingCount][kWingSectionMax];

@@ -4,13 +4,30 @@
 
 #include "calc/design/MinMaxRebarCheck.h"
 #include "calc/design/SectionStress.h"
+#include "calc/wing/WingRebar.h"
 #include "calc/wing/WingResults.h"
 #include "calc/wing/WingSections.h"
 #include "model/Numeric.h"
 #include "model/RebarTable.h"
+#include "model/ResultPredicates.h"
 #include "model/WingRecords.h"
 
 namespace vek {
+
+namespace {
+
+// The side wall's stresses (the calculation's units) under M and N with the tension bars As at
+// their centroid cover c and the compression bars AsC at dC: pure bending without an axial
+// force, else the eccentric section (e = |M/N|).  Returns the routine's code: 0, -1 no tension
+// bars, -2 a tension the bars cannot balance (outputs then as given).
+int SideWallStresses(double M, double N, double AsC, double As, double dC, double c, double n, double h,
+                     double& sigmaC, double& sigmaS, double& x) {
+  if (std::fabs(N) < 1e-6) return DoubleRebarBendingStress(std::fabs(M), AsC, As, dC, c, n, 100.0, h, sigmaC, sigmaS, x);
+  const double e = std::fabs(M / N * 100.0);
+  return DoubleRebarEccentricStress(M, N, AsC, As, dC, c, n, 100.0, h, sigmaC, sigmaS, x, e);
+}
+
+}  // namespace
 
 void WingSideWallReinforcement() {
   const double F = WingUnitFactor();
@@ -47,24 +64,33 @@ void WingSideWallReinforcement() {
 
       const double dC = r.CompressionCover[k], c = r.TensionCentroidCover[k];
       double sigmaC = 0.0, sigmaS = 0.0, x = 0.0;
-      int code = 0;
-      if (std::fabs(N[k]) < 1e-6) {
-        code = DoubleRebarBendingStress(std::fabs(M[k]), AsC, As, dC, c, n, 100.0, h, sigmaC, sigmaS, x);
-      } else {
-        const double e = std::fabs(M[k] / N[k] * 100.0);
-        code = DoubleRebarEccentricStress(M[k], N[k], AsC, As, dC, c, n, 100.0, h, sigmaC, sigmaS, x, e);
-      }
+      const int code = SideWallStresses(M[k], N[k], AsC, As, dC, c, n, h, sigmaC, sigmaS, x);
       const bool loaded = std::fabs(M[k]) > 1e-6 || std::fabs(N[k]) > 1e-6;
       WingCalcFlags.SideWallNotCarried[i][k] = code == 0 || !loaded ? 0 : code == -1 ? 1 : 2;
       r.ConcreteStress[k] = code == 0 ? sigmaC * g : 0.0;
       r.SteelStress[k] = code == 0 ? sigmaS * g : 0.0;
       r.NeutralAxis[k] = code == 0 ? x : 0.0;
-      // More tension steel than the balanced area of the side wall does not make it adequate.
-      const double balanced = SectionBalancedArea(N[k], h - c, 0.0, 0.0);
-      const RequiredRebarResult required = RequiredRebarDetail(M[k], N[k], dC, c, h, WingAllow.Value[WingSigmaSa] * F,
-                                                               WingAllow.Value[WingSigmaCa] * F, n, balanced);
-      r.RequiredArea[k] = required.Area;
-      WingCalcFlags.SideWallNeedsCompressionBars[i][k] = required.NeedsCompressionBars ? 1 : 0;
+
+      // The required area is what the check above needs: the least tension area (the same
+      // centroid cover, the compression bars as they stand) at which it passes the allowables
+      // of its verdict.  More tension steel than the balanced area of the side wall (the
+      // compression bars counted) does not make it adequate: where no area within it passes,
+      // compression bars are needed, and the area is that of the steel stress alone.
+      double sigmaCa = 0.0, sigmaSa = 0.0;
+      WingCaseAllowables(i, k, sigmaCa, sigmaSa);
+      const double balanced = SectionBalancedArea(N[k], h - c, dC, AsC);
+      const RequiredRebarResult formula =
+          RequiredRebarDetail(M[k], N[k], dC, c, h, sigmaSa * F, sigmaCa * F, n, balanced);
+      bool needsCompressionBars = false;
+      r.RequiredArea[k] =
+          !loaded ? 0.0
+                  : WingRequiredArea(
+                        [&](double area, double& sc, double& ss) {
+                          double xx = 0.0;
+                          return SideWallStresses(M[k], N[k], AsC, area, dC, c, n, h, sc, ss, xx);
+                        },
+                        sigmaCa, sigmaSa, formula.Area, balanced, needsCompressionBars);
+      WingCalcFlags.SideWallNeedsCompressionBars[i][k] = needsCompressionBars ? 1 : 0;
     }
   }
 }

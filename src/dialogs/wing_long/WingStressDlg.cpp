@@ -27,11 +27,11 @@ namespace {
 constexpr ControlTemplate kWingStressControls[] = {
     {IdcStressTab, ControlKind::TabControl, "", 0, 7, 2, 290, 20},
     {IdcStressGrid, ControlKind::Frame, "", kStyleBorder, 7, 22, 290, 232},
-    {IdcStressNote, ControlKind::Label, "", 0, 7, 258, 236, 30},
+    {IdcStressNote, ControlKind::Label, "", 0, 7, 258, 236, 48},
     {kIdOk, ControlKind::DefaultButton, "OK", 0, 249, 260, 48, 14},
 };
 
-constexpr DialogTemplate kWingStressTemplate = {"曲げ応力度", 304, 292, "ＭＳ Ｐゴシック", 9, 0, kWingStressControls};
+constexpr DialogTemplate kWingStressTemplate = {"曲げ応力度", 304, 310, "ＭＳ Ｐゴシック", 9, 0, kWingStressControls};
 
 enum Value { VDist, VWidth, VHeight, VM, VS, VReq, VBar1, VArea1, VBar2, VArea2, VSc, VSs, VTau, VSca, VSsa, VTaua, VCe, VCpt };
 enum Unit { UNone, UM, UMoment, UShear, UCm2, UBar, UStress };
@@ -227,6 +227,13 @@ void CWingStressDlg::Fill() {
       m.SetCellTextColor(col, r, GridRgb(0, 0, 0));
     }
   auto number = [&](int col, int r, double v) { m.SetCellText(col, r, FormatReal("%.3f", v)); };
+  // A required area that only the steel stress decides (compression bars are needed) carries
+  // the mark, explained under the grid.
+  bool compressionBars = false;
+  auto required = [&](int col, int r, double v, int marked) {
+    m.SetCellText(col, r, FormatReal("%.3f", v) + (marked ? kWingCompressionBarsMark : ""));
+    compressionBars = compressionBars || marked;
+  };
   if (mode_ == 3) {
     const WingCornerRebar& cr = WingCornerRebarUsed[w];
     const int cases = WingCond[w].OtherLoad != 0 ? 2 : 1;
@@ -245,7 +252,7 @@ void CWingStressDlg::Fill() {
         switch (rows[i].value) {
           case VHeight: number(col, r, cr.Height); break;
           case VM: number(col, r, cr.Moment[a]); break;
-          case VReq: number(col, r, cr.RequiredArea[a]); break;
+          case VReq: required(col, r, cr.RequiredArea[a], WingCalcFlags.CornerNeedsCompressionBars[w][a]); break;
           case VBar1: m.SetCellText(col, r, BarText(cr.CornerBarDia[a], cr.CornerBarPitch[a])); break;
           case VArea1: number(col, r, BarSetArea(cr.CornerBarDia[a], cr.CornerBarPitch[a])); break;
           case VSc: number(col, r, cr.ConcreteStress[a]); break;
@@ -258,13 +265,13 @@ void CWingStressDlg::Fill() {
       if (noBars || cr.ConcreteStress[a] > ca || cr.SteelStress[a] > sa)
         for (int r = last - 3; r <= last; ++r) m.SetCellTextColor(col, r, kRed);
     }
+    SetItemText(IdcStressNote, compressionBars ? kWingCompressionBarsNote : "");
     return;
   }
   const bool noHaunch = DimWing[w].Dim[WingHaunch] == 0.0;
   std::string note;
   if (mode_ == 1)
     for (const std::string& line : WindTableBandNotes(w, true, !noHaunch)) note += (note.empty() ? "" : "\n") + line;
-  SetItemText(IdcStressNote, note);
   const int sectionColumns = mode_ == 1 ? 4 : 1 + WingCond[w].ArbPosCount + (nexco ? 1 : 0);
   for (int col = 3; col < 7; ++col) {
     const int j = col - 3;
@@ -297,7 +304,7 @@ void CWingStressDlg::Fill() {
         case VWidth: number(col, r, WingForceResult[w][entry].Width); break;
         case VM: number(col, r, v.Force[0]); break;
         case VS: number(col, r, v.Force[1]); break;
-        case VReq: number(col, r, v.FourthValue); break;
+        case VReq: required(col, r, v.FourthValue, WingCalcFlags.NeedsCompressionBars[w][j][mode_ == 0 ? 0 : 1]); break;
         case VBar1: m.SetCellText(col, r, BarText(v.BarDia1, v.BarPitch1)); break;
         case VArea1: number(col, r, BarSetArea(v.BarDia1, v.BarPitch1)); break;
         case VBar2: m.SetCellText(col, r, BarText(v.BarDia2, v.BarPitch2)); break;
@@ -321,6 +328,8 @@ void CWingStressDlg::Fill() {
     if (firstStress > 0 && (noBars || v.ConcreteStress > ca || v.SteelStress > sa || v.ShearStress > ta))
       for (int r = firstStress; r < firstStress + 6; ++r) m.SetCellTextColor(col, r, kRed);
   }
+  if (compressionBars) note += (note.empty() ? "" : "\n") + std::string(kWingCompressionBarsNote);
+  SetItemText(IdcStressNote, note);
 }
 
 }  // namespace vek

@@ -8,9 +8,12 @@
 #include <QWidget>
 
 #include "calc/wing/WingCalc.h"
+#include "calc/wing/WingRebar.h"
+#include "calc/wing/WingResults.h"
 #include "dialogs/wing_long/LongGrid.h"
 #include "dialogs/wing_long/WingTabs.h"
 #include "model/ModelQueries.h"
+#include "model/Numeric.h"
 #include "model/RebarArrange.h"
 #include "model/RebarTable.h"
 #include "model/ResultPredicates.h"
@@ -127,11 +130,52 @@ void CWingUsedRebarDlg::RowBars(int w, int row, int*& backDia, int*& backPitch, 
   required = s.RequiredArea;
 }
 
+bool CWingUsedRebarDlg::RowFrontInTension(int w, int row) const {
+  if (mode_ == 3 || !HasFront()) return false;
+  const int j = std::clamp(SectionOfRow(w, row), 0, kWingSectionMax - 1);
+  return WingFrontInTension(1, mode_ == 0 ? WingForceResult[w][j].M : WingForceResult[w][j].MAdd);
+}
+
+double CWingUsedRebarDlg::TensionFaceArea(int w, int row) const {
+  if (mode_ == 3) {
+    const WingCornerRebar& c = m_corners[w];
+    return BarSetArea(c.CornerBarDia[row], c.CornerBarPitch[row]);
+  }
+  const WingRebarSection& s = m_sections[w][std::clamp(SectionOfRow(w, row), 0, kWingSectionMax - 1)];
+  return RowFrontInTension(w, row) ? BarSetArea(s.BarDia2, s.BarPitch2) : BarSetArea(s.BarDia1, s.BarPitch1);
+}
+
+bool CWingUsedRebarDlg::RowShort(int w, int row) const {
+  const int j = std::clamp(SectionOfRow(w, row), 0, kWingSectionMax - 1);
+  const double required = mode_ == 3 ? m_corners[w].RequiredArea[row] : m_sections[w][j].RequiredArea;
+  if (CompareTol(RoundTo(required, 2), RoundTo(TensionFaceArea(w, row), 2)) >= 1) return true;
+  // The last calculation's findings stand for the bars the dialog opened with: a section that
+  // no tension area lets pass (its compression bars unchanged) falls short whatever its
+  // tension bars; within the last hundredth of the required area the areas alone cannot
+  // tell, and the bending check of the bars it was made with decides.
+  if (!checksStand_) return false;
+  if (mode_ == 3) {
+    if (WingCalcFlags.CornerNeedsCompressionBars[w][row]) return true;
+    const WingCornerRebar &c = m_corners[w], &at = cornersAtInit_[w];
+    return c.CornerBarDia[row] == at.CornerBarDia[row] && c.CornerBarPitch[row] == at.CornerBarPitch[row] &&
+           IsCheckVerdictNg(WingCornerVerdict(w, row, WingCornerNoBars));
+  }
+  const WingRebarSection &s = m_sections[w][j], &at = sectionsAtInit_[w][j];
+  const bool backSame = s.BarDia1 == at.BarDia1 && s.BarPitch1 == at.BarPitch1;
+  const bool frontSame = !HasFront() || (s.BarDia2 == at.BarDia2 && s.BarPitch2 == at.BarPitch2);
+  const bool front = RowFrontInTension(w, row);
+  const bool compressionSame = !HasFront() || (front ? backSame : frontSame);
+  if (compressionSame && WingCalcFlags.NeedsCompressionBars[w][j][mode_ != 0 ? 1 : 0]) return true;
+  return backSame && frontSame && IsCheckVerdictNg(WingSectionBendingVerdict(w, mode_, j, WingSectionNoBars));
+}
+
 void CWingUsedRebarDlg::OnInitDialog() {
   CBoxInputDlg::OnInitDialog();
   Widget()->setWindowTitle(ToQString(std::string(kWingUsedRebarTemplate.title) + kModeSuffix[mode_]));
   std::memcpy(sectionsAtInit_, m_sections, sizeof m_sections);
   std::memcpy(cornersAtInit_, m_corners, sizeof m_corners);
+  // The stored stresses stand for the bars the dialog opened with while the wing results do.
+  checksStand_ = ResultFlags.WingResultsValid != 0;
   for (int w = 0; w < kWingCount; ++w) {
     bool page = HasWing(w) != 0;
     if (mode_ == 1) page = page && HasWingWindLoad(w);
@@ -258,16 +302,14 @@ void CWingUsedRebarDlg::ShowRow(int row) {
     std::snprintf(text, sizeof text, barFormat, d, p);
     return std::string(text);
   };
-  double used = BarSetArea(*bd, *bp);
   m.SetCellText(fixed, gr, Format("%6.2lf", NudgeTol(required)));
   m.SetCellText(fixed + 1, gr, barText(*bd, *bp));
   m.SetCellText(fixed + 2, gr, Format("%6.2lf", BarSetArea(*bd, *bp)));
   if (fd) {
-    used += BarSetArea(*fd, *fp);
     m.SetCellText(fixed + 3, gr, barText(*fd, *fp));
     m.SetCellText(fixed + 4, gr, Format("%6.2lf", BarSetArea(*fd, *fp)));
   }
-  const GridColor colour = CompareTol(required, used) > 0 ? GridRgb(255, 0, 0) : GridRgb(0, 0, 0);
+  const GridColor colour = RowShort(w, row) ? GridRgb(255, 0, 0) : GridRgb(0, 0, 0);
   for (int c = fixed; c < m.GetColCount(); ++c) m.SetCellTextColor(c, gr, colour);
 }
 
@@ -403,11 +445,7 @@ int CWingUsedRebarDlg::SaveAndClose(int endCode) {
   for (int w = 0; w < kWingCount; ++w) {
     if (!m_pagePresent[w]) continue;
     for (int r = 0; r < RowCount(w); ++r) {
-      int *bd, *bp, *fd, *fp;
-      double required = 0.0;
-      RowBars(w, r, bd, bp, fd, fp, required);
-      const double used = BarSetArea(*bd, *bp) + (fd ? BarSetArea(*fd, *fp) : 0.0);
-      if (CompareTol(used, required) >= 0) continue;
+      if (!RowShort(w, r)) continue;
       if (Ask("使用鉄筋量が、必要鉄筋量を下回っています。よろしいですか？", "鉄筋量",
               kBoxYesNo | kBoxIconWarning) == kAnswerYes)
         break;

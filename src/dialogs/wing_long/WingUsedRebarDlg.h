@@ -72,6 +72,16 @@ class CWingUsedRebarDlg : public CBoxInputDlg {
   void ShowEdits();
   // The bars, required and used area of a row (front bars only with a front face).
   void RowBars(int w, int row, int*& backDia, int*& backPitch, int*& frontDia, int*& frontPitch, double& required);
+  // The row's moment puts the front face in tension (a NEXCO section, WingFrontInTension).
+  bool RowFrontInTension(int w, int row) const;
+  // The used area the row's required area is for: the bars of the face in tension (the front
+  // face where a NEXCO section's moment is negative; the corner's bar set in mode 3).
+  double TensionFaceArea(int w, int row) const;
+  // The row's bars fall short (red; OK asks): the used area of the face in tension is below
+  // the required area, both rounded to 2 decimals, by 0.001 cm^2 or more; or, while the last
+  // calculation stands for the bars the dialog opened with, the row needs compression bars
+  // (its compression bars unchanged), or still holds those bars and fails its bending check.
+  bool RowShort(int w, int row) const;
   void OnRegister();
   void OnAutoArrange();
   // Drops the preset list under the face's diameter edit with the entry of the face's bars
@@ -87,6 +97,7 @@ class CWingUsedRebarDlg : public CBoxInputDlg {
   int current_ = -1;
   int row_ = 0;
   int listFace_ = 0;  // the face the preset list was dropped for
+  bool checksStand_ = false;  // the wing results stand for the bars the dialog opened with
   WingRebarSection sectionsAtInit_[kWingCount][kWingSectionMax]{};
   WingCornerRebar cornersAtInit_[kWingCount]{};
   Rect tableRect_{};

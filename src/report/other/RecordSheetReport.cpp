@@ -515,7 +515,9 @@ void SetWingColumn(CRleafFile& W, int column, int n, int row, bool pair) {
   put(15, CRleafFile::F1(f.M));
   put(16, "0.0");
   put(17, CRleafFile::F1(f.S));
-  put(18, CRleafFile::F2(r.RequiredArea));
+  // A root no tension area lets pass needs compression bars or a larger section.
+  put(18, WingCalcFlags.NeedsCompressionBars[n][0][0] ? std::string(kSectionInsufficientText)
+                                                       : CRleafFile::F2(r.RequiredArea));
   put(19, CRleafFile::F3(MinRebar(row)));
   put(20, CRleafFile::F2(RebarArea(r.BarDia1, r.BarPitch1)));
   W.SetCell(column, 21, CRleafFile::F0(r.BarDia1), AlignCenter);

@@ -19,7 +19,8 @@ namespace {
 }  // namespace
 
 // Mode 0 chooses the bars: the root needs 17.906 cm^2 (steel criterion, b = 100, d = 40,
-// n = 15, sigma_sa = 18000 N/cm^2; the concrete needs only 6.18).  By the cracked singly
+// n = 15, sigma_sa = 18000 N/cm^2; the concrete needs only 6.18), printed rounded up to the
+// hundredth that passes, 17.91.  By the cracked singly
 // reinforced section (b x^2 / 2 = n As (d - x), sigma_s = M / (As (d - x/3))) the lighter
 // arrangements of the table fail the steel: D13 at 125 and 100 mm (10.14, 12.67 cm^2:
 // sigma_s 310.5, 250.6 N/mm^2), D16 at 125 (15.89: 201.7); the lightest that passes is D16 at
@@ -31,7 +32,7 @@ TEST_F(WingTest, FullRunChoosesBarsAndChecksThemWithTheWingsModularRatio) {
   EXPECT_EQ(RunWingCalculation(0), 0);
   for (int i = 0; i < kWingCount; ++i) {
     const WingRebarSection& r = WingRebarUsed[i][0];
-    EXPECT_NEAR(r.RequiredArea, 17.906, 1e-3) << i;
+    EXPECT_NEAR(r.RequiredArea, 17.91, 1e-9) << i;
     EXPECT_EQ(r.BarDia1, 16);
     EXPECT_EQ(r.BarPitch1, 100);
     EXPECT_NEAR(r.NeutralAxis, 12.7434, 1e-4);
@@ -153,8 +154,8 @@ TEST_F(WingTest, StoredSpacingUnderTheNumberOfBarsMethod) {
 // The same four wings in conventional units (gamma 1.9 tf/m^3, q 1 tf/m^2, allowables 80,
 // 1800 kgf/cm^2): every force is a tenth of the SI one (h0 = q/gamma unchanged), the section
 // values are in kgf and cm, and nothing is scaled at the end.  Root: Md = 40.529167 tf*m
-// (Simpson over the outline), M = 11.579762 tf*m/m; required 17.906 cm^2 (as in SI, the
-// ratio M / sigma_sa is the same); the given first bar (指定する) D19 at 125 mm, the lightest of
+// (Simpson over the outline), M = 11.579762 tf*m/m; required 17.906 cm^2, printed 17.91 (as
+// in SI, the ratio M / sigma_sa is the same); the given first bar (指定する) D19 at 125 mm, the lightest of
 // its table that passes; sigma_s = 1423.155, sigma_c = 48.3278,
 // tau = S / (b d) = 6.713095 * 1000 / (100 * 40) = 1.678274 kgf/cm^2.
 // Anchorage: every other D19 (11.46 cm^2), steel governs: x = 10.13321 cm, sigma_c = 40.714,
@@ -181,7 +182,7 @@ TEST_F(WingTest, GuidelineRunInConventionalUnits) {
     EXPECT_NEAR(WingForceResult[i][0].Md, 40.529167, 1e-5) << i;
     EXPECT_NEAR(WingForceResult[i][0].M, 11.579762, 1e-5) << i;
     const WingRebarSection& r = WingRebarUsed[i][0];
-    EXPECT_NEAR(r.RequiredArea, 17.906, 1e-3);
+    EXPECT_NEAR(r.RequiredArea, 17.91, 1e-9);
     EXPECT_EQ(r.BarDia1, 19);
     EXPECT_EQ(r.BarPitch1, 125);
     EXPECT_NEAR(r.SteelStress, 1423.155, 1e-2);

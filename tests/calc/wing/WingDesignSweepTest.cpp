@@ -8,7 +8,19 @@
 //     design uses 1.5 times its area or more;
 //   - LIGHTER: any lighter placeable arrangement that passes (the design is not the lightest);
 //   - MISSED: the section fails its check while an arrangement of the table passes;
-//   - STRESS: the stored stresses differ from the audit's by more than 0.1 %.
+//   - STRESS: the stored stresses differ from the audit's by more than 0.1 %;
+//   - REQUIRED: the printed required area is not what the section's bending check needs: the
+//     audit's check fails at it or passes 0.02 below it (the steel stress alone where the
+//     section is marked as needing compression bars, and then some area up to 5000 cm^2 passes
+//     the whole check, or a section passes its check unmarked with no area that does);
+//   - CONTRADICTS: the bars in use cover the required area and the section fails its bending
+//     check, or fall 0.01 or more short of it and pass: the printed numbers contradict the
+//     verdict.
+// The required areas are audited twice: with the automatic bars, and with every bar of the
+// design (both faces, the corners) replaced by a random one and the stresses rerun
+// (全計算(自動配筋無し)), the bars of the other face then counting as the check counts them.
+// The culvert side wall at each NEXCO wing root is audited the same way (its stresses under
+// the root moment and the axial tension of the root shear, by a cracked section of its own).
 // Opt-in, not part of the normal test run (it takes some seconds in a release build):
 //   VEK_WING_SWEEP=2000 build/rel/test_calc --gtest_filter=WingDesignSweep.*
 // (VEK_WING_SWEEP_VERBOSE=1 prints every finding).  The numbers of designs and of findings
@@ -25,6 +37,7 @@
 
 #include "calc/wing/NexcoWings.h"
 #include "calc/wing/WingCalc.h"
+#include "calc/wing/WingResults.h"
 #include "calc/wing/WingSections.h"
 #include "calc/wing/WingTestFixture.h"
 #include "model/InputChecks.h"
@@ -131,10 +144,13 @@ struct AuditCase {
   bool Shear;         // the shear is checked (not at the corner)
   int Dia, Pitch;     // the tension bars the design chose
   double StoredC, StoredS;
+  double Required;    // the printed required area
+  bool Marked;        // marked as needing compression bars
 };
 
 struct SweepCounts {
   int Designs = 0, Refused = 0, Checks = 0, Heavy = 0, Lighter = 0, Missed = 0, Stress = 0, Failing = 0;
+  int RequiredChecks = 0, Required = 0, Contradicts = 0, MarkedCount = 0, SideWalls = 0;
   double WorstRatio = 0.0;
   std::string Worst;
 };
@@ -150,7 +166,45 @@ bool Passes(const AuditCase& c, double As) {
   return tau <= tauA * tol;
 }
 
-void Audit(const AuditCase& c, SweepCounts& n, const std::string& design) {
+// The bending part of the check of c with tension area As (the steel alone when steelOnly),
+// slack: a relative margin on the allowables (> 0 lenient, < 0 strict).
+bool Bends(const AuditCase& c, double As, bool steelOnly, double slack) {
+  if (!(As > 0.0)) return false;
+  const Stresses s = Cracked(c.M, As, c.d, c.AsC, c.dC, 15.0);
+  return (steelOnly || s.SigmaC <= c.SigmaCa * (1.0 + slack)) && s.SigmaS <= c.SigmaSa * (1.0 + slack);
+}
+
+// The printed required area against a bending check bends(As, steelOnly, slack): it passes at
+// the area and fails 0.02 below it (the steel alone for a marked section, which then no area
+// up to limit lets pass: limit 0 where another bound marks it, the side wall's balanced area);
+// the bars in use (used) pass where they cover it and fail where they fall 0.01 short.
+template <class BendsFn>
+void AuditRequired(const std::string& what, double required, bool marked, double used, double limit,
+                   BendsFn bends, SweepCounts& n) {
+  const bool verbose = std::getenv("VEK_WING_SWEEP_VERBOSE") != nullptr;
+  ++n.RequiredChecks;
+  if (marked) ++n.MarkedCount;
+  // A hair of slack on the favourable side of each test, so that rounding never makes a finding.
+  constexpr double kSlack = 1e-9;
+  bool wrong = !bends(required, marked, kSlack) || (required > 0.021 && bends(required - 0.02, marked, -kSlack));
+  if (marked && limit > 0.0 && bends(limit, false, -kSlack)) wrong = true;
+  if (wrong) {
+    ++n.Required;
+    if (verbose)
+      std::printf("REQUIRED %s: %.2f%s (passes there %d, 0.02 below %d)\n", what.c_str(), required, marked ? " marked" : "",
+                  bends(required, marked, 0.0) ? 1 : 0, bends(required - 0.02, marked, 0.0) ? 1 : 0);
+  }
+  // A marked area says by its mark that no tension area suffices.
+  if (marked) return;
+  if ((used >= required && !bends(used, false, kSlack)) || (used <= required - 0.01 && bends(used, false, -kSlack))) {
+    ++n.Contradicts;
+    if (verbose)
+      std::printf("CONTRADICTS %s: used %.3f required %.2f, the check %s\n", what.c_str(), used, required,
+                  bends(used, false, 0.0) ? "passes" : "fails");
+  }
+}
+
+void Audit(const AuditCase& c, SweepCounts& n, const std::string& design, bool automatic = true) {
   ++n.Checks;
   const bool byCount = RebarArrange.InputMethod != 0;
   const double used = SetArea(c.Dia, c.Pitch, byCount);
@@ -165,6 +219,9 @@ void Audit(const AuditCase& c, SweepCounts& n, const std::string& design) {
                     c.Dia, c.Pitch, c.StoredC, s.SigmaC, c.StoredS, s.SigmaS);
     }
   }
+  AuditRequired(design + " " + c.What, c.Required, c.Marked, used, 5000.0,
+                [&c](double As, bool steelOnly, double slack) { return Bends(c, As, steelOnly, slack); }, n);
+  if (!automatic) return;
   if (!Passes(c, used)) {
     ++n.Failing;
     for (const Arrangement& a : Table())
@@ -284,7 +341,7 @@ bool RandomDesign(std::mt19937& rng, std::string& name) {
 }
 
 // The checks of wing i after the run, with the allowables of the results tree's verdicts.
-void AuditWing(int i, SweepCounts& n, const std::string& design) {
+void AuditWing(int i, SweepCounts& n, const std::string& design, bool automatic) {
   const bool nexco = DesignCond.WingStandard == StandardNexco;
   const bool factors = nexco || DesignCond.WingStandard == StandardH21;
   const double* a = WingAllow.Value;
@@ -326,7 +383,9 @@ void AuditWing(int i, SweepCounts& n, const std::string& design) {
       c.Shear = true;
       c.StoredC = r.ConcreteStress;
       c.StoredS = r.SteelStress;
-      Audit(c, n, design);
+      c.Required = r.RequiredArea;
+      c.Marked = WingCalcFlags.NeedsCompressionBars[i][j][add] != 0;
+      Audit(c, n, design, automatic);
     }
   if (!nexco || WingCond[i].CornerCheck == 0) return;
   const WingCornerRebar& corner = WingCornerRebarUsed[i];
@@ -354,7 +413,110 @@ void AuditWing(int i, SweepCounts& n, const std::string& design) {
     c.Pitch = corner.CornerBarPitch[k];
     c.StoredC = corner.ConcreteStress[k];
     c.StoredS = corner.SteelStress[k];
-    Audit(c, n, design);
+    c.Required = corner.RequiredArea[k];
+    c.Marked = WingCalcFlags.CornerNeedsCompressionBars[i][k] != 0;
+    Audit(c, n, design, automatic);
+  }
+}
+
+// Stresses (N/mm^2) of the culvert side wall at a wing root, 100 cm wide and h thick, tension
+// bars As at depth d and compression bars AsC at dC (cm), under |M| (kN*m) and N (kN,
+// compression positive).  Stresses linear in the depth y: k (x - y) in the concrete above the
+// neutral axis x, n k (x - y) in the bars; x makes the moment about the section centre over
+// the force equal M / N: M F(x) = N G(x), F = b x^2/2 + n AsC (x - dC) - n As (d - x),
+// G = b x^2/2 (h/2 - x/3) + n AsC (x - dC) (h/2 - dC) + n As (d - x) (d - h/2) (found by a scan
+// and bisection), k = M / G(x).  Where no such x exists the tension lies between the layers and
+// the bars alone carry it, shared by the lever rule.  False where neither holds.
+bool SideWallStresses(double M, double N, double As, double d, double AsC, double dC, double h, Stresses& out) {
+  const double b = 100.0, n = 15.0, Mn = std::fabs(M) * 1e5, Nn = N * 1e3;
+  if (!(As > 0.0)) return false;
+  if (std::fabs(N) < 1e-6) {
+    out = Cracked(M, As, d, AsC, dC, n);
+    return true;
+  }
+  const auto F = [&](double x) { return b * x * x / 2.0 + n * AsC * (x - dC) - n * As * (d - x); };
+  const auto G = [&](double x) {
+    return b * x * x / 2.0 * (h / 2.0 - x / 3.0) + n * AsC * (x - dC) * (h / 2.0 - dC) + n * As * (d - x) * (d - h / 2.0);
+  };
+  const auto g = [&](double x) { return Mn * F(x) - Nn * G(x); };
+  constexpr int kScan = 400;
+  for (int i = 1; i <= kScan; ++i) {
+    double lo = d * (i - 1) / kScan + 1e-9, hi = d * i / kScan;
+    if (g(lo) * g(hi) > 0.0 || !(Mn / G(0.5 * (lo + hi)) > 0.0)) continue;
+    for (int k = 0; k < 100; ++k) {
+      const double x = 0.5 * (lo + hi);
+      (g(lo) * g(x) <= 0.0 ? hi : lo) = x;
+    }
+    const double x = 0.5 * (lo + hi), k = Mn / G(x);
+    out = {k * x / 100.0, n * k * (d - x) / 100.0};
+    return true;
+  }
+  if (!(N < 0.0) || !(AsC > 0.0)) return false;
+  // T1 + T2 = -N, T1 (d - h/2) - T2 (h/2 - dC) = M.
+  const double T1 = (Mn - Nn * (h / 2.0 - dC)) / (d - dC);
+  const double T2 = -Nn - T1;
+  if (T1 < 0.0 || T2 < 0.0) return false;
+  out = {0.0, T1 / As / 100.0};
+  return true;
+}
+
+// The side-wall reinforcement of wing i: its stresses and its required area.
+void AuditSideWall(int i, SweepCounts& n, const std::string& design) {
+  const WingRebarRecord& r = WingRebar[i];
+  const double* a = WingAllow.Value;
+  for (int k = 0; k < 2; ++k) {
+    if (!(r.RequiredArea[k] > 1e-10)) continue;
+    ++n.SideWalls;
+    const double M = r.Moment[k], N = r.AxialForce[k], h = r.SectionHeight;
+    const double d = h - r.TensionCentroidCover[k], AsC = r.CompressionArea[k], dC = r.CompressionCover[k];
+    double sca = a[WingSigmaCa], ssa = a[WingSigmaSa];
+    if (k == 1 && WingCond[i].OtherLoad == 2) {
+      sca *= WingSection[i].Beta, ssa *= WingSection[i].Beta;
+    } else if (k == 1) {
+      sca *= WingWind[i].Alpha, ssa = a[WingSigmaSaWind] * WingWind[i].Alpha;
+    }
+    const std::string what = design + " wing " + std::to_string(i) + " side wall " + std::to_string(k);
+    Stresses s{};
+    if (SideWallStresses(M, N, r.TensionArea[k], d, AsC, dC, h, s) &&
+        (std::fabs(s.SigmaC - r.ConcreteStress[k]) > 1e-3 * std::max(1.0, s.SigmaC) ||
+         std::fabs(s.SigmaS - r.SteelStress[k]) > 1e-3 * std::max(1.0, s.SigmaS))) {
+      ++n.Stress;
+      if (std::getenv("VEK_WING_SWEEP_VERBOSE"))
+        std::printf("STRESS %s: sigma_c %.4f (%.4f) sigma_s %.3f (%.3f)\n", what.c_str(), r.ConcreteStress[k], s.SigmaC,
+                    r.SteelStress[k], s.SigmaS);
+    }
+    // The balanced area that may mark it is the box's rule, held by its own test: not audited here.
+    AuditRequired(what, r.RequiredArea[k], WingCalcFlags.SideWallNeedsCompressionBars[i][k] != 0, r.TensionArea[k], 0.0,
+                  [&](double As, bool steelOnly, double slack) {
+                    Stresses t{};
+                    if (!SideWallStresses(M, N, As, d, AsC, dC, h, t)) return false;
+                    return (steelOnly || t.SigmaC <= sca * (1.0 + slack)) && t.SigmaS <= ssa * (1.0 + slack);
+                  },
+                  n);
+  }
+}
+
+// Every bar of the design replaced by a random one (both faces of the sections of both
+// cases, the corners, the side wall's added and compression bars), for a run that keeps them.
+void RandomBars(std::mt19937& rng) {
+  static const int dias[] = {13, 16, 19, 22, 25, 29, 32};
+  const bool byCount = RebarArrange.InputMethod != 0;
+  const auto pick = [&](int& dia, int& pitch) {
+    dia = dias[PickInt(rng, 0, 6)];
+    const int s = 25 * PickInt(rng, 4, 12);
+    pitch = byCount ? 1000 / s : s;
+  };
+  for (int i = 0; i < kWingCount; ++i) {
+    for (int j = 0; j < kWingSectionMax; ++j)
+      for (WingRebarSection* r : {&WingRebarUsed[i][j], &WingRebarUsedAdd[i][j]}) {
+        pick(r->BarDia1, r->BarPitch1);
+        pick(r->BarDia2, r->BarPitch2);
+      }
+    for (int k = 0; k < 2; ++k) {
+      pick(WingCornerRebarUsed[i].CornerBarDia[k], WingCornerRebarUsed[i].CornerBarPitch[k]);
+      pick(WingRebar[i].DistDia[k][1], WingRebar[i].DistPitch[k][1]);
+      pick(WingRebar[i].DistDia[k][2], WingRebar[i].DistPitch[k][2]);
+    }
   }
 }
 
@@ -371,9 +533,23 @@ TEST(WingDesignSweep, NoSectionHeavierThanALighterBarThatPasses) {
       continue;
     }
     ++n.Designs;
+    const std::string design = "design " + std::to_string(k) + " (" + name + ")";
     RunWingCalculation(0);
-    for (int i = 0; i < kWingCount; ++i)
-      if (WingExists(i)) AuditWing(i, n, "design " + std::to_string(k) + " (" + name + ")");
+    for (int i = 0; i < kWingCount; ++i) {
+      if (!WingExists(i)) continue;
+      AuditWing(i, n, design, true);
+      if (DesignCond.WingStandard == StandardNexco && WingCond[i].ReinfCalc != 0) AuditSideWall(i, n, design);
+    }
+    // The same design with random bars of the user's (a generator of its own, so that the
+    // designs stay those of the automatic sweep).
+    std::mt19937 bars(static_cast<unsigned>(k));
+    RandomBars(bars);
+    RunWingCalculation(1);
+    for (int i = 0; i < kWingCount; ++i) {
+      if (!WingExists(i)) continue;
+      AuditWing(i, n, design + " random bars", false);
+      if (DesignCond.WingStandard == StandardNexco && WingCond[i].ReinfCalc != 0) AuditSideWall(i, n, design + " random bars");
+    }
   }
   ResetAllInput(2);
   std::printf("wing sweep: %d designs (%d refused by the shape check), %d checks; %d heavier by 1.5 or more, "
@@ -381,10 +557,15 @@ TEST(WingDesignSweep, NoSectionHeavierThanALighterBarThatPasses) {
               "%d failing with every bar of the table\n",
               n.Designs, n.Refused, n.Checks, n.Heavy, n.Lighter, n.Missed, n.Stress, n.Failing - n.Missed);
   if (!n.Worst.empty()) std::printf("worst: %.3f x %s\n", n.WorstRatio, n.Worst.c_str());
+  std::printf("required areas: %d audited (%d of them side walls, %d marked as needing compression bars); %d not what "
+              "the check needs, %d contradicting the verdict of the bars in use\n",
+              n.RequiredChecks, n.SideWalls, n.MarkedCount, n.Required, n.Contradicts);
   EXPECT_EQ(n.Heavy, 0);
   EXPECT_EQ(n.Lighter, 0);
   EXPECT_EQ(n.Missed, 0);
   EXPECT_EQ(n.Stress, 0);
+  EXPECT_EQ(n.Required, 0);
+  EXPECT_EQ(n.Contradicts, 0);
 }
 
 }  // namespace

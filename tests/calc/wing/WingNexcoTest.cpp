@@ -89,18 +89,122 @@ TEST_F(WingTest, SideWallInPureBending) {
   EXPECT_EQ(WingCalcFlags.SideWallNotCarried[0][1], 0);
 }
 
-// Required area of the side wall in pure bending (bars as above, d = 50 - 10.5833 = 39.4167
-// cm, sigma_ca 8, sigma_sa 180 N/mm^2, n 15).  Tension bars alone keep the extreme fibre
-// within sigma_ca only while the neutral axis at sigma_ca stays above the bars:
-// M < b sigma_ca d^2 / 3 = 414.313 kN*m.  Beyond it the section needs compression bars and
-// the required area is the steel criterion alone; by hand for M = 420 kN*m (single tension
-// bars at sigma_sa: k = -n rho + sqrt((n rho)^2 + 2 n rho), sigma_s = M / (As d (1 - k/3)))
-// As = 71.4368 cm^2, where sigma_c would be 12.69 N/mm^2, above sigma_ca.  Below the
-// threshold the concrete criterion's area, b x^2 / (2 n (d - x)) with x = (3d - sqrt(9 d^2 -
-// 24 M / (b sigma_ca))) / 2, grows without bound; past the balanced area (sigma_ck 24, SD345,
-// Es 200 kN/mm^2: xb = d 0.0035 / (0.0035 + 0.001725) = 26.404 cm, Asb = 0.68 * 24 * 1000 *
-// 264.04 / 345 = 124.90 cm^2) tension steel no longer helps either: 300 kN*m asks 121.44,
-// 310 kN*m 142.55, 400 kN*m 1770.8.
+namespace {
+
+// The side wall of NexcoSideWallBars in the tests below: h 50 cm, tension bars D16 at 300 (at
+// 8.25 cm) and D16 at 150 (at 11.75 cm) with their centroid at c = 10.5833 cm (d = 39.4167),
+// compression bars D16 at 300 (As' = 6.62 cm^2) at d' = 8.25 cm, n 15, b 100 cm.
+constexpr double kSideH = 50.0, kSideD = 50.0 - (11.75 * 1.986 / 0.15 + 8.25 * 1.986 / 0.3) / (1.986 / 0.15 + 1.986 / 0.3);
+constexpr double kSideAsC = 1.986 / 0.3, kSideDC = 8.25;
+
+// Stresses (N/cm^2) of that cracked section with tension area As under M (kN*m, tension at
+// the bars As) and N (kN, compression positive), worked out apart from the program: the
+// stresses are linear in the depth y, sigma = k (x - y) in the concrete above x and n k (x - y)
+// in the bars.  The neutral axis x makes the ratio of the moment about the section centre to
+// the force equal M / N: M F(x) = N G(x) with F = b x^2/2 + n As' (x - d') - n As (d - x) and
+// G = b x^2/2 (h/2 - x/3) + n As' (x - d') (h/2 - d') + n As (d - x) (d - h/2), found by a
+// scan and bisection; then k = M / G(x).  Without N it is the bending section, F(x) = 0.
+struct SideStresses {
+  double SigmaC, SigmaS;
+};
+SideStresses SideWallByHand(double M, double N, double As) {
+  const double b = 100.0, n = 15.0, h = kSideH, d = kSideD, AsC = kSideAsC, dC = kSideDC;
+  const double Mn = M * 1e5, Nn = N * 1e3;
+  const auto F = [&](double x) { return b * x * x / 2.0 + n * AsC * (x - dC) - n * As * (d - x); };
+  const auto G = [&](double x) {
+    return b * x * x / 2.0 * (h / 2.0 - x / 3.0) + n * AsC * (x - dC) * (h / 2.0 - dC) + n * As * (d - x) * (d - h / 2.0);
+  };
+  const auto g = [&](double x) { return Mn * F(x) - Nn * G(x); };
+  double lo = 0.0, hi = 0.0;
+  for (int i = 1; i < 4000; ++i) {
+    const double a = d * (i - 1) / 4000.0 + 1e-9, z = d * i / 4000.0;
+    if (g(a) * g(z) <= 0.0 && Mn / G(0.5 * (a + z)) > 0.0) {
+      lo = a, hi = z;
+      break;
+    }
+  }
+  for (int i = 0; i < 200; ++i) {
+    const double x = 0.5 * (lo + hi);
+    (g(lo) * g(x) <= 0.0 ? hi : lo) = x;
+  }
+  const double x = 0.5 * (lo + hi), k = Mn / G(x);
+  return {k * x, n * k * (d - x)};
+}
+
+// The least area (bisection by hand) at which SideWallByHand keeps sigma_c within sca and
+// sigma_s within ssa (N/cm^2); steelOnly: sigma_s alone.  -1 when 5000 cm^2 does not.
+double SideWallNeedByHand(double M, double N, double sca, double ssa, bool steelOnly) {
+  const auto passes = [&](double As) {
+    const SideStresses s = SideWallByHand(M, N, As);
+    return (steelOnly || s.SigmaC <= sca) && s.SigmaS <= ssa;
+  };
+  if (!passes(5000.0)) return -1.0;
+  double lo = 0.0, hi = 5000.0;
+  for (int i = 0; i < 100; ++i) (passes(0.5 * (lo + hi)) ? hi : lo) = 0.5 * (lo + hi);
+  return hi;
+}
+
+}  // namespace
+
+// The required area of the side wall is what its own check needs: the least tension area
+// (the same centroid cover, the compression bars as they stand) at which the stresses pass
+// the allowables of the case, rounded up to the hundredth.  Worked out by hand (sigma_ca 8,
+// sigma_sa 180 N/mm^2; the other-load case under wind with alpha 1.2: 9.6 and 216), under
+// the axial tension of the root shear and M_A = S Tb/2 + M:
+//   S 40, M 240 (M_A 250, N_A -40): the concrete governs, 49.3768 cm^2 -> 49.38
+//     (sigma_s 155.5 there); alpha 1.2: the steel governs, 34.9080 -> 34.91;
+//   S 60, M 150 (M_A 165, N_A -60): the steel governs, 28.3680 -> 28.37.
+// At the printed area the hand solution passes, 0.02 below it fails.  The balanced area (132.68
+// cm^2 and more, below) is far.
+TEST_F(WingTest, SideWallRequiredAreaIsWhatItsCheckNeeds) {
+  NexcoWings();
+  AllowStress.Sck = 24;
+  AllowStress.SigSy = 345;
+  AllowStress.Es = 200;
+  WingWind[0].Alpha = 1.2;
+  const struct {
+    double S, M;
+    double normal, other;  // by hand, before rounding
+  } cases[] = {{40.0, 240.0, 49.37679, 34.90798}, {60.0, 150.0, 28.36800, 0.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.M);
+    WingForceRecord& root = WingForceResult[0][0];
+    root.S = root.SAdd = c.S;
+    root.M = root.MAdd = c.M;
+    WingSideWallReinforcement();
+    const double MA = c.M + c.S * 0.25, NA = -c.S;
+    for (int k = 0; k < 2; ++k) {
+      if (k == 1 && c.other == 0.0) continue;
+      SCOPED_TRACE(k);
+      const double sca = k == 0 ? 800.0 : 960.0, ssa = k == 0 ? 18000.0 : 21600.0;
+      const double byHand = SideWallNeedByHand(MA, NA, sca, ssa, false);
+      EXPECT_NEAR(byHand, k == 0 ? c.normal : c.other, 1e-4);
+      const double required = WingRebar[0].RequiredArea[k];
+      EXPECT_NEAR(required, std::ceil(byHand * 100.0) / 100.0, 1e-9);
+      EXPECT_EQ(WingCalcFlags.SideWallNeedsCompressionBars[0][k], 0);
+      const auto passes = [&](double As) {
+        const SideStresses s = SideWallByHand(MA, NA, As);
+        return s.SigmaC <= sca && s.SigmaS <= ssa;
+      };
+      EXPECT_TRUE(passes(required));
+      EXPECT_FALSE(passes(required - 0.02));
+    }
+  }
+}
+
+// Where no tension area within the balanced area lets the side wall pass (pure bending, bars
+// as above, sigma_ca 8, sigma_sa 180 N/mm^2), compression bars are needed: the table marks
+// the area, and it is the area at which the steel stress alone passes.  The balanced area
+// (sigma_ck 24, SD345, Es 200 kN/mm^2) counts the compression bars as the check does:
+// xb = d 0.0035 / (0.0035 + 0.001725) = 26.4035 cm, where the compression bars reach the yield
+// stress (700 (xb - d')/xb > 345 N/mm^2): Asb = (0.68 * 24 * 1000 * 264.035 + 662 * 345) / 345
+// mm^2 = 131.52 cm^2.  By hand (bisection on the cracked section with both bar sets):
+//   M 300: the check needs 100.9772 (the concrete) -> 100.98, within it;
+//   M 310: 116.7797 -> 116.78, within it;
+//   M 330: 158.5397, beyond it: marked, the steel alone 55.1778 -> 55.18;
+//   M 420: 1956.21: marked, the steel alone 71.3538 -> 71.36;
+//   M 450: no area up to 5000 cm^2 keeps sigma_c within 8: marked, the steel alone 76.8117
+//     -> 76.82.
 TEST_F(WingTest, SideWallRequiredAreaMarksWhereCompressionBarsAreNeeded) {
   NexcoWings();
   AllowStress.Sck = 24;
@@ -109,7 +213,8 @@ TEST_F(WingTest, SideWallRequiredAreaMarksWhereCompressionBarsAreNeeded) {
   const struct {
     double moment;
     int needs;
-  } cases[] = {{300.0, 0}, {310.0, 1}, {400.0, 1}, {414.0, 1}, {414.7, 1}, {420.0, 1}};
+    double area;
+  } cases[] = {{300.0, 0, 100.98}, {310.0, 0, 116.78}, {330.0, 1, 55.18}, {420.0, 1, 71.36}, {450.0, 1, 76.82}};
   WingCond[1].ReinfCalc = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.moment);
@@ -120,8 +225,10 @@ TEST_F(WingTest, SideWallRequiredAreaMarksWhereCompressionBarsAreNeeded) {
     EXPECT_EQ(WingCalcFlags.SideWallNeedsCompressionBars[0][1], 0);
     // A wing without the side-wall check is never marked.
     EXPECT_EQ(WingCalcFlags.SideWallNeedsCompressionBars[1][0], 0);
+    const double byHand = SideWallNeedByHand(c.moment, 0.0, 800.0, 18000.0, c.needs != 0);
+    EXPECT_NEAR(c.area, std::ceil(byHand * 100.0) / 100.0, 1e-9);
+    EXPECT_NEAR(WingRebar[0].RequiredArea[0], c.area, 1e-9);
   }
-  EXPECT_NEAR(WingRebar[0].RequiredArea[0], 71.4368, 1e-3);
   // The mark follows the case that needs it.
   WingForceResult[0][0].M = 50.0;
   WingForceResult[0][0].MAdd = 420.0;

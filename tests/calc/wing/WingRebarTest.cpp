@@ -5,6 +5,7 @@
 #include "calc/wing/WingRebar.h"
 #include "calc/wing/WingResults.h"
 #include "model/RebarArrange.h"
+#include "model/ResultPredicates.h"
 
 using namespace vek;
 using vek::test::WingTest;
@@ -274,5 +275,149 @@ TEST_F(WingTest, AutomaticBarIsTheLightestOfTheTableThatPassesItsCheck) {
       EXPECT_NEAR(rec.ConcreteStress * 0.01, row.sigmaC, 1e-4);
       EXPECT_NEAR(rec.SteelStress * 0.01, row.sigmaS, 1e-3);
     }
+  }
+}
+
+// The printed required area of a wing section or corner is the least area of its tension face
+// (its cover, the bars of the other face as they stand and counted where the check counts
+// them) at which its own bending check passes against the allowables of its verdict, rounded
+// up to the hundredth: a used area at least as large passes, one 0.01 or more smaller fails.
+// Conventional units (tf*m, kgf/cm^2: the verdict reads the stresses as computed), n 15,
+// sigma_ca 100, sigma_sa 1800, sigma_sa,w 2000; beta 1.2, alpha 1.3; b = 100 cm.  The least
+// area by hand (bisection on the cracked section above, Cracked; kgf/cm^2 = 100 times its
+// N/mm^2 for a moment in tf*m):
+//   a: NEXCO, back face, T 0.25, D' 0.10 (d 15), the front bars D16@300 (6.62 cm^2) at D 0.05,
+//      M 6.5: 85.1421 -> 85.15 (the concrete governs; the tension-bar formula asks 139.46);
+//   b: NEXCO, the front face in tension, T 0.25, D 0.10, the back bars D16@300 at D' 0.06,
+//      M -6.5: 95.1300 -> 95.14;
+//   c: NEXCO arbitrary load, T 0.5, D' 0.10, D 0.08, M 5.0, beta sigma: 6.18016 -> 6.19;
+//   d: NEXCO wind toward the fill (entry 1: the root's front face), T 0.5, D' 0.08, D 0.10,
+//      M -10.0, alpha sigma_ca, alpha sigma_sa,w: 10.49902 -> 10.50 (the back bars, 8 cm deep,
+//      lie just above the neutral axis, x = 9.617 cm, and shorten the lever arm: 0.03 more than
+//      the tension bars alone);
+//   e: guideline, T 0.5, D' 0.10, M 11.58: the steel governs, 17.9063 -> 17.91;
+//   f: guideline H21, T 0.3, D' 0.06, M 14.0: the concrete governs, 76.4369 -> 76.44;
+//   g: NEXCO corner (height 0.6, cover 0.1), M 10: 12.0564 -> 12.06;
+//   h: its arbitrary-load case, M 15, beta sigma: 15.2060 -> 15.21;
+//   i: guideline, T 0.3, D' 0.06, M 20 > b sigma_ca d^2 / 3 = 19.2: no tension area keeps the
+//      concrete within sigma_ca; marked, the steel alone 56.9144 -> 56.92.
+// Then the program's own check of the bars in use (D13 to D51 at 50 to 300 mm on the tension
+// face, the stress step rerun) says OK where they cover the required area and NG where they
+// fall 0.01 short; the required area does not move with them.
+TEST_F(WingTest, RequiredAreaIsWhatTheSectionsCheckNeeds) {
+  struct Row {
+    const char* name;
+    int standard, otherLoad;
+    double T, coverBack, coverFront;
+    int section, additional, corner;  // corner: its case, -1 for a section
+    double M, byHand;
+    bool marked;
+  };
+  const Row rows[] = {
+      {"a", StandardNexco, 0, 0.25, 0.10, 0.05, 0, 0, -1, 6.5, 85.14214, false},
+      {"b", StandardNexco, 0, 0.25, 0.06, 0.10, 0, 0, -1, -6.5, 95.13001, false},
+      {"c", StandardNexco, 2, 0.50, 0.10, 0.08, 0, 1, -1, 5.0, 6.18016, false},
+      {"d", StandardNexco, 3, 0.50, 0.08, 0.10, 1, 1, -1, -10.0, 10.49902, false},
+      {"e", StandardH11, 0, 0.50, 0.10, 0.0, 0, 0, -1, 11.58, 17.90631, false},
+      {"f", StandardH21, 0, 0.30, 0.06, 0.0, 0, 0, -1, 14.0, 76.43687, false},
+      {"g", StandardNexco, 0, 0.50, 0.10, 0.10, 0, 0, 0, 10.0, 12.05637, false},
+      {"h", StandardNexco, 2, 0.50, 0.10, 0.10, 0, 0, 1, 15.0, 15.20604, false},
+      {"i", StandardH11, 0, 0.30, 0.06, 0.0, 0, 0, -1, 20.0, 56.91441, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Reset();
+    DesignCond.WingStandard = row.standard;
+    DesignCond.UnitSystem = UnitsConventional;
+    RebarArrange.InputMethod = 0;
+    double* v = WingAllow.Value;
+    v[WingSigmaCa] = 100.0, v[WingModularRatio] = 15.0, v[WingTauA] = 3.6;
+    v[WingSigmaSa] = v[WingSigmaSaAnchor] = 1800.0, v[WingSigmaSaWind] = 2000.0;
+    double* d = DimWing[0].Dim;
+    d[WingH1] = d[WingHb] = 3.0, d[WingLb] = 5.0, d[WingT] = row.T;
+    d[WingCoverBack] = row.coverBack, d[WingCoverFront] = row.coverFront, d[WingHaunchCover] = 0.1;
+    WingCond[0].OtherLoad = row.otherLoad;
+    WingSection[0].Beta = 1.2;
+    WingWind[0].Alpha = 1.3;
+    const bool nexco = row.standard == StandardNexco;
+    const bool front = nexco && row.M < 0.0;
+    const double h = row.T * 100.0;
+    double depth = 0.0, frontDepth = 0.0, other = 0.0, sca = 100.0, ssa = 1800.0;
+    int kind = 0;
+    WingRebarSection& rec = row.additional ? WingRebarUsedAdd[0][row.section] : WingRebarUsed[0][row.section];
+    WingCornerRebar& corner = WingCornerRebarUsed[0];
+    if (row.corner >= 0) {
+      WingCond[0].CornerCheck = 1;
+      corner.Height = 0.6;
+      corner.Moment[row.corner] = row.M;
+      depth = 60.0 - 10.0;
+    } else {
+      WingForceRecord& f = WingForceResult[0][row.section];
+      (row.additional ? f.MAdd : f.M) = row.M;
+      depth = h - (front ? row.coverFront : row.coverBack) * 100.0;
+      frontDepth = (front ? row.coverBack : row.coverFront) * 100.0;
+      other = nexco ? 1.986 * 1000.0 / 300.0 : 0.0;
+      // The other face: D16 at 300 mm.
+      (front ? rec.BarDia1 : rec.BarDia2) = nexco ? 16 : 0;
+      (front ? rec.BarPitch1 : rec.BarPitch2) = nexco ? 300 : 0;
+      kind = !row.additional ? 0 : row.otherLoad == 3 ? 1 : 2;
+    }
+    if (kind == 1) {
+      sca *= 1.3, ssa = 2000.0 * 1.3;
+    } else if (kind == 2 || row.corner == 1) {
+      sca *= 1.2, ssa *= 1.2;
+    }
+    int& dia = row.corner >= 0 ? corner.CornerBarDia[row.corner] : front ? rec.BarDia2 : rec.BarDia1;
+    int& pitch = row.corner >= 0 ? corner.CornerBarPitch[row.corner] : front ? rec.BarPitch2 : rec.BarPitch1;
+    const auto run = [&]() {
+      if (nexco)
+        NexcoWingStresses();
+      else
+        GuidelineWingStresses();
+      ComputeWingCheckedRequiredRebar();
+    };
+    dia = 13, pitch = 125;
+    ComputeWingRequiredRebar();
+    run();
+    const double required = row.corner >= 0 ? corner.RequiredArea[row.corner] : rec.RequiredArea;
+    const int marked = row.corner >= 0 ? WingCalcFlags.CornerNeedsCompressionBars[0][row.corner]
+                                       : WingCalcFlags.NeedsCompressionBars[0][row.section][row.additional];
+    EXPECT_EQ(marked, row.marked ? 1 : 0);
+
+    // The least area by hand, and the check by hand on both sides of the printed one.
+    const auto passes = [&](double As, bool steelOnly) {
+      const CrackedStresses c = Cracked(std::fabs(row.M), As, depth, other, frontDepth, 15.0);
+      return (steelOnly || c.SigmaC * 100.0 <= sca) && c.SigmaS * 100.0 <= ssa;
+    };
+    double lo = 0.0, hi = 5000.0;
+    for (int k = 0; k < 100; ++k) (passes(0.5 * (lo + hi), row.marked) ? hi : lo) = 0.5 * (lo + hi);
+    EXPECT_NEAR(hi, row.byHand, 1e-4);
+    EXPECT_NEAR(required, std::ceil(row.byHand * 100.0) / 100.0, 1e-9);
+    EXPECT_TRUE(passes(required, row.marked));
+    EXPECT_FALSE(passes(required - 0.02, row.marked));
+    EXPECT_FALSE(passes(required - 0.01, row.marked));
+    if (row.marked) EXPECT_FALSE(passes(5000.0, false));
+
+    // The program's verdict of the bars in use against the printed area.
+    int covered = 0, shortOf = 0;
+    for (const NominalBar& b : kNominalBars)
+      for (int s = 50; s <= 300; s += 25) {
+        dia = b.Dia, pitch = s;
+        run();
+        const double now = row.corner >= 0 ? corner.RequiredArea[row.corner] : rec.RequiredArea;
+        EXPECT_NEAR(now, required, 1e-9) << "D" << b.Dia << "@" << s;
+        const int verdict = row.corner >= 0 ? WingCornerVerdict(0, row.corner, WingCornerNoBars)
+                                            : WingSectionBendingVerdict(0, kind, row.section, WingSectionNoBars);
+        const double used = b.Area * 1000.0 / s;
+        if (used >= required) {
+          ++covered;
+          EXPECT_EQ(verdict, row.marked ? CheckFails : CheckPasses) << "D" << b.Dia << "@" << s;
+        } else if (used <= required - 0.01) {
+          ++shortOf;
+          EXPECT_EQ(verdict, CheckFails) << "D" << b.Dia << "@" << s;
+        }
+      }
+    EXPECT_GT(covered, 0);
+    EXPECT_GT(shortOf, 0);
   }
 }

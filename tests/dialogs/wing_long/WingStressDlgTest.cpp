@@ -155,7 +155,31 @@ TEST_F(WingStressDlgTest, WindCaseNamesTheNearestTableOutsideTheTables) {
   WingCalcFlags.WindTableBand[0][0] = WingCalcFlags.WindTableBand[0][1] = 0;
   Open(1, [&](CWingStressDlg& d) { EXPECT_EQ(d.ItemText(IdcStressNote).find("付け根"), std::string::npos); });
   WingCalcFlags.WindTableBand[0][0] = 1;
-  Open(0, [&](CWingStressDlg& d) { EXPECT_EQ(d.ItemText(IdcStressNote), ""); });
+  Open(0, [&](CWingStressDlg& d) { EXPECT_EQ(d.ItemText(IdcStressNote).find("影響値表"), std::string::npos); });
+}
+
+// A section that no tension area lets pass (a NEXCO wing 9.5 m long, 0.4 m thick) shows its
+// required area with the mark, and the note under the grid says that it needs compression
+// bars and that the area is the steel stress's alone; a wing without such a section shows
+// neither.
+TEST_F(WingStressDlgTest, ARequiredAreaThatNeedsCompressionBarsIsMarked) {
+  EnterWings(StandardNexco);
+  DimWing[0].Dim[WingLb] = 7.5;
+  ClearWingRebarUsed();
+  RunWingCalculation(0);
+  ASSERT_EQ(WingCalcFlags.NeedsCompressionBars[0][0][0], 1);
+  ASSERT_EQ(WingCalcFlags.NeedsCompressionBars[3][0][0], 0);
+  Open(0, [&](CWingStressDlg& d) {
+    const CellGridModel& m = d.Grid().Model();
+    const int row = d.RowOf("必要鉄筋量");
+    EXPECT_EQ(m.CellText(3, row), Fixed3(WingRebarUsed[0][0].RequiredArea) + "※");
+    EXPECT_NE(d.ItemText(IdcStressNote).find("圧縮鉄筋が必要な断面"), std::string::npos);
+    EXPECT_NE(d.ItemText(IdcStressNote).find("σs≦σsaだけから求めた値"), std::string::npos);
+    CheckLayoutAndShoot(d, "wing-stress-compression-bars");
+    d.ClickTab(IdcStressTab, 1);
+    EXPECT_EQ(m.CellText(3, row), Fixed3(WingRebarUsed[3][0].RequiredArea));
+    EXPECT_EQ(d.ItemText(IdcStressNote), "");
+  });
 }
 
 TEST_F(WingStressDlgTest, LayoutOfTheResultTables) {

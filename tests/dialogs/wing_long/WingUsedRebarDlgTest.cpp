@@ -14,6 +14,7 @@
 #include "calc/wing/WingCalc.h"
 #include "dialogs/wing_long/WingCommands.h"
 #include "model/RebarArrange.h"
+#include "model/RebarTable.h"
 #include "model/WingRecords.h"
 #include "ui/CellGridController.h"
 #include "ui/CellGridModel.h"
@@ -145,6 +146,76 @@ TEST_F(WingUsedRebarDlgTest, BarsBelowTheRequiredAreaAreAQuestion) {
     EXPECT_TRUE(d.HasEnded());
   });
   EXPECT_EQ(WingRebarUsed[0][1].BarDia1, 0);
+}
+
+// A NEXCO row's required area is that of its face in tension, so its bars are what it is
+// compared with: the root's back bars D10 at 125 mm (5.71 cm^2) and the front bars D16 at 300
+// (6.62) together exceed the root's requirement under the earth pressure, but the back face
+// alone falls short: red, and OK asks.  Where the wind toward the fill puts the root's front
+// face in tension (wind entry 1), the front bars are the ones: D10 at 300 (2.38) is short
+// beside any back bars, D19 at 125 (22.92) covers it.
+TEST_F(WingUsedRebarDlgTest, NexcoRowsCompareTheFaceInTension) {
+  EnterWings(StandardNexco, 0.3);
+  WingCond[0].OtherLoad = 3;
+  WingWind[0].WindLoad = 30.0, WingWind[0].PostHeight = 1.0, WingWind[0].PostPitch = 2.0;
+  WingWind[0].PostDist = 0.5, WingWind[0].Alpha = 1.0;
+  ClearWingRebarUsed();
+  RunWingCalculation(0);
+  const double normal = WingRebarUsed[0][0].RequiredArea;
+  ASSERT_GT(normal, 5.71 + 0.01);
+  ASSERT_LT(normal, 5.71 + 6.62);
+  ASSERT_LT(WingForceResult[0][1].MAdd, 0.0);
+  const double wind = WingRebarUsedAdd[0][1].RequiredArea;
+  ASSERT_GT(wind, 2.38 + 0.01);
+  ASSERT_LT(wind, 22.92);
+  const GridColor red = GridRgb(255, 0, 0), black = GridRgb(0, 0, 0);
+  boxes->Answer(kAnswerNo);
+  Open(0, [&](CWingUsedRebarDlg& d) {
+    d.SelectRow(0);
+    Enter(d, "10", "125");
+    d.PressButton(IdcUsedRegister);
+    EXPECT_EQ(d.Table().Model().GetCellTextColor(2, d.HeaderRows()), red);
+    d.PressButton(kIdOk);
+    EXPECT_FALSE(d.HasEnded());
+  });
+  Open(1, [&](CWingUsedRebarDlg& d) {
+    d.SelectRow(1);
+    Enter(d, "29", "100");
+    d.SetItemText(IdcUsedFrontDia, "10");
+    d.SetItemText(IdcUsedFrontPitch, "300");
+    d.PressButton(IdcUsedRegister);
+    EXPECT_EQ(d.Table().Model().GetCellTextColor(2, d.HeaderRows() + 1), red);
+    d.SetItemText(IdcUsedFrontDia, "19");
+    d.SetItemText(IdcUsedFrontPitch, "125");
+    d.PressButton(IdcUsedRegister);
+    EXPECT_EQ(d.Table().Model().GetCellTextColor(2, d.HeaderRows() + 1), black);
+  });
+}
+
+// A section that no tension area lets pass (a NEXCO wing 9.5 m long, 0.4 m thick: its root
+// needs compression bars) is short whatever its tension bars, though they exceed the printed
+// area (the steel criterion alone): red until its compression bars change, when the areas
+// alone speak again.
+TEST_F(WingUsedRebarDlgTest, ASectionThatNeedsCompressionBarsStaysShort) {
+  EnterWings(StandardNexco, 0.3);
+  DimWing[0].Dim[WingLb] = 7.5;
+  ClearWingRebarUsed();
+  RunWingCalculation(0);
+  ASSERT_EQ(WingCalcFlags.NeedsCompressionBars[0][0][0], 1);
+  const WingRebarSection& root = WingRebarUsed[0][0];
+  ASSERT_GT(RebarArea(root.BarDia1, root.BarPitch1), root.RequiredArea);
+  const GridColor red = GridRgb(255, 0, 0), black = GridRgb(0, 0, 0);
+  Open(0, [&](CWingUsedRebarDlg& d) {
+    EXPECT_EQ(d.Table().Model().GetCellTextColor(2, d.HeaderRows()), red);
+    d.SelectRow(0);
+    Enter(d, "41", "100");
+    d.PressButton(IdcUsedRegister);
+    EXPECT_EQ(d.Table().Model().GetCellTextColor(2, d.HeaderRows()), red);
+    d.SetItemText(IdcUsedFrontDia, "22");
+    d.SetItemText(IdcUsedFrontPitch, "125");
+    d.PressButton(IdcUsedRegister);
+    EXPECT_EQ(d.Table().Model().GetCellTextColor(2, d.HeaderRows()), black);
+  });
 }
 
 TEST_F(WingUsedRebarDlgTest, OkWithoutChangesRecalculatesNothing) {

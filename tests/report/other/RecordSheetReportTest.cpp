@@ -351,6 +351,24 @@ TEST_F(RecordSheetReportTest, RecordWithoutStressesGovernsAndSaysSo) {
   EXPECT_EQ(shown, 2);  // the left corner of the top slab and the top-slab span
 }
 
+// The wing root's required area, or "断面不足" where no tension area lets the root pass (it
+// needs compression bars: the area would be the steel stress's alone).
+TEST_F(RecordSheetReportTest, AWingRootThatNeedsCompressionBarsIsShortOfSection) {
+  DesignCond.CellCount = 1;
+  ClearWingCalcRecords();
+  ResultFlags.WingResultsValid = 1;
+  WingRebarUsed[0][0].RequiredArea = 88.56;
+  WingCalcFlags.NeedsCompressionBars[0][0][0] = 1;
+  WingRebarUsed[1][0].RequiredArea = 10.01;
+  Written w;
+  Write(w, 4);
+  const CRleafFile& sheet = w.file.writer;
+  EXPECT_EQ(sheet.GetCell(13, 18).Text, "断面不足");
+  EXPECT_EQ(sheet.GetCell(14, 18).Text, "10.01");
+  ClearWingCalcRecords();
+  ClearWingRebarUsed();
+}
+
 // Shear: spans show "---" unless both check positions are chosen; a span takes the end of
 // its pair with the larger stress, the second on a tie.
 TEST_F(RecordSheetReportTest, ShearValuesOfPositions) {
