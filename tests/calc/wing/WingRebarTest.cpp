@@ -396,7 +396,9 @@ TEST_F(WingTest, RequiredAreaIsWhatTheSectionsCheckNeeds) {
     EXPECT_TRUE(passes(required, row.marked));
     EXPECT_FALSE(passes(required - 0.02, row.marked));
     EXPECT_FALSE(passes(required - 0.01, row.marked));
-    if (row.marked) EXPECT_FALSE(passes(5000.0, false));
+    if (row.marked) {
+      EXPECT_FALSE(passes(5000.0, false));
+    }
 
     // The program's verdict of the bars in use against the printed area.
     int covered = 0, shortOf = 0;
