@@ -436,16 +436,7 @@ bool ViewerWindow::event(QEvent* e) {
 }
 
 void ViewerWindow::KeepFrameOnScreen() {
-  if (!placing_ || !isVisible() || isMaximized() || isFullScreen()) return;
-  const QRect frame = frameGeometry(), inner = geometry();
-  if (frame == inner) return;  // no frame seen yet (or none: no window manager)
-  placing_ = false;
-  const QScreen* on = screen();
-  if (!on) return;
-  const Rect fitted = KeepWithinArea(FromQRect(frame), FromQRect(on->availableGeometry()));
-  if (fitted == FromQRect(frame)) return;
-  resize(inner.width() - (frame.width() - fitted.Width()), inner.height() - (frame.height() - fitted.Height()));
-  move(fitted.left, fitted.top);  // a window's position is its frame's
+  if (placing_ && KeepFrameWithinScreen(*this)) placing_ = false;
 }
 
 void ViewerWindow::onExportPdf() {

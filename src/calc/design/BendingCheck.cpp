@@ -234,15 +234,7 @@ void CheckBendFace(const CheckRecordSet& rs, BendRef ref) {
 void CheckBendStressesFor(const CheckRecordSet& rs) {
   // The findings of an earlier run go; a record whose moment has the other sign keeps none.
   constexpr int kFindings = kStatusStressNotComputable | kStatusNoTensionBars;
-  for (int s = 0; s < kEndSections; ++s) {
-    rs.CornerOut[s].Status &= ~kFindings;
-    rs.CornerIn[s].Status &= ~kFindings;
-  }
-  for (int i = 0; i < kSpanSections; ++i) {
-    rs.SpanOut[i].Status &= ~kFindings;
-    rs.SpanIn[i].Status &= ~kFindings;
-  }
-  for (int k = 0; k < kExtraPositions; ++k) rs.Extra[k].Status &= ~kFindings;
+  ForEachRecord(rs, [](CheckSection& r) { r.Status &= ~kFindings; });
   for (int face = 0; face < 2; ++face) {
     const bool outer = face == 0;
     for (int s = 0; s < kEndSections; ++s) {

@@ -40,6 +40,21 @@ struct CheckRecordSet {
 // CheckCornerOut, CheckCornerIn, CheckSpanOut, CheckSpanIn, CheckExtra.
 CheckRecordSet MainCheckRecords();
 
+// Calls f on every record of rs: each end section's outer then inner face, each span section's
+// outer then inner face, then the extra positions.
+template <class F>
+void ForEachRecord(const CheckRecordSet& rs, F&& f) {
+  for (int s = 0; s < kEndSections; ++s) {
+    f(rs.CornerOut[s]);
+    f(rs.CornerIn[s]);
+  }
+  for (int i = 0; i < kSpanSections; ++i) {
+    f(rs.SpanOut[i]);
+    f(rs.SpanIn[i]);
+  }
+  for (int k = 0; k < kExtraPositions; ++k) f(rs.Extra[k]);
+}
+
 // --- Units and sections ---------------------------------------------------------------------
 
 // F = 100 in SI (allowables N/mm^2 -> N/cm^2 for the section routines), 1 conventional.

@@ -158,15 +158,7 @@ void MaxRebarAxialPass(const double pos[kEndSections], const CheckRecordSet& rs)
     r.AxialCaseForce = 0.0;
     r.AxialCaseNumber = 0;
   };
-  for (int s = 0; s < kEndSections; ++s) {
-    clear(rs.CornerOut[s]);
-    clear(rs.CornerIn[s]);
-  }
-  for (int i = 0; i < kSpanSections; ++i) {
-    clear(rs.SpanOut[i]);
-    clear(rs.SpanIn[i]);
-  }
-  for (int k = 0; k < kExtraPositions; ++k) clear(rs.Extra[k]);
+  ForEachRecord(rs, clear);
 
   DiagramPlace ends[kEndSections];
   for (int s = 0; s < kEndSections; ++s) ends[s] = PlaceOfEndSection(s, pos);
@@ -348,15 +340,7 @@ void ComputeDesignSectionForces() {
       r.AxialCaseNumber = r.DesignCase;
     }
   };
-  for (int s = 0; s < kEndSections; ++s) {
-    fallBack(rs.CornerOut[s]);
-    fallBack(rs.CornerIn[s]);
-  }
-  for (int i = 0; i < kSpanSections; ++i) {
-    fallBack(rs.SpanOut[i]);
-    fallBack(rs.SpanIn[i]);
-  }
-  for (int k = 0; k < kExtraPositions; ++k) fallBack(rs.Extra[k]);
+  ForEachRecord(rs, fallBack);
 }
 
 void CaseMomentPass(const ForceTable& caseTable, int code, const CheckRecordSet& rs) {

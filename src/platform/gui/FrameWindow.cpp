@@ -32,6 +32,19 @@ Rect KeepWithinArea(const Rect& placement, const Rect& area) {
   return {left, top, left + width, top + height};
 }
 
+bool KeepFrameWithinScreen(QWidget& window) {
+  if (!window.isVisible() || window.isMaximized() || window.isFullScreen()) return false;
+  const QRect frame = window.frameGeometry(), inner = window.geometry();
+  if (frame == inner) return false;  // no frame seen yet
+  const QScreen* on = window.screen();
+  if (!on) return true;
+  const Rect fitted = KeepWithinArea(FromQRect(frame), FromQRect(on->availableGeometry()));
+  if (fitted == FromQRect(frame)) return true;
+  window.resize(inner.width() - (frame.width() - fitted.Width()), inner.height() - (frame.height() - fitted.Height()));
+  window.move(fitted.left, fitted.top);  // a window's position is its frame's
+  return true;
+}
+
 class FrameWidget : public QMainWindow {
  public:
   explicit FrameWidget(FrameWindow* owner) : owner_(owner) {}
@@ -58,16 +71,7 @@ class FrameWidget : public QMainWindow {
   // Brings the frame within its screen's work area once the window system has put it around
   // the window; a window without a frame (no window manager) is left as it is.
   void KeepFrameOnScreen() {
-    if (!placing || !isVisible() || isMaximized() || isFullScreen()) return;
-    const QRect frame = frameGeometry(), inner = geometry();
-    if (frame == inner) return;  // no frame seen yet
-    placing = false;
-    const QScreen* on = screen();
-    if (!on) return;
-    const Rect fitted = KeepWithinArea(FromQRect(frame), FromQRect(on->availableGeometry()));
-    if (fitted == FromQRect(frame)) return;
-    resize(inner.width() - (frame.width() - fitted.Width()), inner.height() - (frame.height() - fitted.Height()));
-    move(fitted.left, fitted.top);  // a window's position is its frame's
+    if (placing && KeepFrameWithinScreen(*this)) placing = false;
   }
   void closeEvent(QCloseEvent* e) override {
     if (owner_ && !owner_->OnClose())

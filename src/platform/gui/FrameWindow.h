@@ -48,6 +48,12 @@ struct CommandState {
 // in where it would stand out of it (a placement saved on a larger screen).
 Rect KeepWithinArea(const Rect& placement, const Rect& area);
 
+// Brings a shown window's frame within its screen's work area once the window system has put
+// it around the window.  False while there is nothing to do yet: the window hidden, maximized
+// or full screen, or no frame seen (none at all without a window manager); true once the frame
+// was seen and fitted, after which the window need not be looked at again.
+bool KeepFrameWithinScreen(QWidget& window);
+
 class FrameWindow {
  public:
   FrameWindow();
