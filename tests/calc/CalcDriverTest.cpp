@@ -132,6 +132,23 @@ TEST_F(CalcDriverTest, OneCellRingMatchesTheClosedFormCorners) {
   EXPECT_EQ(AllowStress.Ec, 25.0);
 }
 
+// The one-cell box made symmetric two-cell: a second cell as wide as the first, a middle wall
+// of 0.5 m, 1.0 m of fill at 18 kN/m3 and lateral earth pressure at Ko 0.5 on both walls.
+void SymmetricTwoCells(int rigid) {
+  DesignCond.CellCount = 2;
+  DesignCond.RigidZone = rigid;
+  for (double& r : DimBox.DimRigid) r = 0.2;
+  DimBox.Dim[4] = 4.0;  // second cell as wide as the first
+  DimBox.Dim[8] = 0.5;  // middle wall
+  UpdateAxisSpans(DimBox, 2);
+  MatUnitWeight.Gamma[1] = 18.0;
+  EarthPressure.FillThick = EarthPressure.CoverDepth = 1.0;
+  EarthPressure.VertCoef = 1.0;
+  EarthPressure.VertCoefMethod = 1;
+  EarthPressure.Ko[0] = EarthPressure.Ko[1] = 0.5;
+  optD.SlabReactionWidth = 0;
+}
+
 // A two-cell box, symmetric about its middle wall, under its own weight, 1.0 m of fill and
 // lateral earth pressure on both walls, on a direct foundation, on ground springs and on four
 // piles placed symmetrically, each with and without rigid zones.
@@ -156,18 +173,7 @@ TEST_F(CalcDriverTest, SymmetricTwoCellBoxGivesMirroredForces) {
       SupportSpring.PileKv[i] = 1e5;
       SupportSpring.PileKh[i] = 1e4;
     }
-    DesignCond.CellCount = 2;
-    DesignCond.RigidZone = rigid;
-    for (double& r : DimBox.DimRigid) r = 0.2;
-    DimBox.Dim[4] = 4.0;  // second cell as wide as the first
-    DimBox.Dim[8] = 0.5;  // middle wall
-    UpdateAxisSpans(DimBox, 2);
-    MatUnitWeight.Gamma[1] = 18.0;
-    EarthPressure.FillThick = EarthPressure.CoverDepth = 1.0;
-    EarthPressure.VertCoef = 1.0;
-    EarthPressure.VertCoefMethod = 1;
-    EarthPressure.Ko[0] = EarthPressure.Ko[1] = 0.5;
-    optD.SlabReactionWidth = 0;
+    SymmetricTwoCells(rigid);
     ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk) << CalcFailureMessage();
     const ForceTable& t = CaseForce[0][0];
     const double Ba = BoxGeometry.AxisSpanTotal;
@@ -243,18 +249,7 @@ TEST_F(CalcDriverTest, APileBesideAWallAxisStandsOnTheWallsNode) {
       SCOPED_TRACE(testing::Message() << "rigid " << rigid << " run " << run);
       Reset();
       OneCellBox();
-      DesignCond.CellCount = 2;
-      DesignCond.RigidZone = rigid;
-      for (double& r : DimBox.DimRigid) r = 0.2;
-      DimBox.Dim[4] = 4.0;
-      DimBox.Dim[8] = 0.5;
-      UpdateAxisSpans(DimBox, 2);
-      MatUnitWeight.Gamma[1] = 18.0;
-      EarthPressure.FillThick = EarthPressure.CoverDepth = 1.0;
-      EarthPressure.VertCoef = 1.0;
-      EarthPressure.VertCoefMethod = 1;
-      EarthPressure.Ko[0] = EarthPressure.Ko[1] = 0.5;
-      optD.SlabReactionWidth = 0;
+      SymmetricTwoCells(rigid);
       DesignCond.SupportType = 2;
       SupportSpring.PileCount = 5;
       for (int i = 0; i < 5; ++i) {
