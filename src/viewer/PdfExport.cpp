@@ -10,6 +10,8 @@
 #include <QRawFont>
 #include <QVector>
 #include <cstdio>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,48 +28,44 @@ QPageLayout LayoutOf(const Page& page) {
                      QMarginsF(0, 0, 0, 0));
 }
 
-}  // namespace
+void PutDrawnCharactersIn(char* pdf, std::size_t size, const DrawnCharacters& drawn);
 
-bool PaintPages(QPagedPaintDevice& device, const ReportLayout& layout, FigureStore& figures, int firstPage,
-                int lastPage, DrawnCharacters* drawn) {
-  if (layout.pages.empty()) return false;
-  if (lastPage < 0 || lastPage >= static_cast<int>(layout.pages.size())) lastPage = static_cast<int>(layout.pages.size()) - 1;
+// Paints pages firstPage..lastPage (lastPage < 0: to the end) of a layout of `count` pages
+// whose page i has the frame frames[i]; visit(first, last, paint) hands the pages with their
+// items to paint in order.
+template <typename Visit>
+bool PaintEach(QPagedPaintDevice& device, const std::vector<Page>& frames, Visit visit, FigureStore& figures,
+               int firstPage, int lastPage, DrawnCharacters* drawn) {
+  if (frames.empty()) return false;
+  if (lastPage < 0 || lastPage >= static_cast<int>(frames.size())) lastPage = static_cast<int>(frames.size()) - 1;
   if (firstPage < 0) firstPage = 0;
   if (firstPage > lastPage) return false;
-  device.setPageLayout(LayoutOf(layout.pages[firstPage]));
+  device.setPageLayout(LayoutOf(frames[firstPage]));
   QPainter painter;
   if (!painter.begin(&device)) return false;
   PagePainter pages(figures, drawn);
-  for (int i = firstPage; i <= lastPage; ++i) {
-    const Page& page = layout.pages[i];
-    if (i > firstPage) {
+  bool first = true;
+  visit(static_cast<std::size_t>(firstPage), static_cast<std::size_t>(lastPage), [&](const Page& page) {
+    if (!first) {
       device.setPageLayout(LayoutOf(page));
       device.newPage();
     }
+    first = false;
     painter.resetTransform();
     // The paintable area is the whole paper (no margins); points to device pixels.
     const QRectF paint = device.pageLayout().paintRectPixels(device.logicalDpiX());
     const double k = paint.width() / page.width;
     painter.scale(k, k);
     pages.Paint(painter, page);
-  }
+    return true;
+  });
   return painter.end();
 }
 
-bool PrintPages(QPrinter& printer, const ReportLayout& layout, FigureStore& figures, int firstPage, int lastPage) {
-  DrawnCharacters drawn;
-  if (!PaintPages(printer, layout, figures, firstPage, lastPage, &drawn)) return false;
-  if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) return true;
-  const std::string path = FromFsPath(printer.outputFileName().toStdString());
-  std::string pdf;
-  if (!ReadFile(path, pdf)) return false;
-  PutDrawnCharacters(pdf, drawn);
-  // The printer wrote the file itself; its text is put in by replacing it whole.
-  return WriteFileSafely(path, pdf).Ok();
-}
-
-bool WritePdf(const ReportLayout& layout, FigureStore& figures, std::string_view path, std::string_view title,
-              std::string* reason) {
+// A PDF from paint(device, drawn), its text put in, written through the safe writer.  The PDF
+// is held in memory once: its text is put in where the writer left it.
+template <typename Paint>
+bool WritePdfWith(Paint paint, std::string_view path, std::string_view title, std::string* reason) {
   QByteArray bytes;
   DrawnCharacters drawn;
   {
@@ -77,16 +75,70 @@ bool WritePdf(const ReportLayout& layout, FigureStore& figures, std::string_view
     writer.setResolution(600);
     writer.setCreator(QStringLiteral("vekview"));
     writer.setTitle(ToQString(title));
-    if (!PaintPages(writer, layout, figures, 0, -1, &drawn)) {
+    if (!paint(writer, &drawn)) {
       if (reason) *reason = "ページを描けません";
       return false;
     }
   }
-  std::string pdf(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-  PutDrawnCharacters(pdf, drawn);
-  const SafeWriteResult written = WriteFileSafely(path, pdf);
+  PutDrawnCharactersIn(bytes.data(), static_cast<std::size_t>(bytes.size()), drawn);
+  const SafeWriteResult written =
+      WriteFileSafely(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   if (reason) *reason = written.Reason();
   return written.Ok();
+}
+
+// Puts the characters drawn into the PDF a printer wrote to its file.
+bool PutTextIntoPrintedPdf(QPrinter& printer, const DrawnCharacters& drawn) {
+  if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) return true;
+  const std::string path = FromFsPath(printer.outputFileName().toStdString());
+  std::string pdf;
+  if (!ReadFile(path, pdf)) return false;
+  PutDrawnCharacters(pdf, drawn);
+  // The printer wrote the file itself; its text is put in by replacing it whole.
+  return WriteFileSafely(path, pdf).Ok();
+}
+
+}  // namespace
+
+bool PaintPages(QPagedPaintDevice& device, const ReportLayout& layout, FigureStore& figures, int firstPage,
+                int lastPage, DrawnCharacters* drawn) {
+  auto visit = [&layout](std::size_t first, std::size_t last, const std::function<bool(const Page&)>& paint) {
+    for (std::size_t i = first; i <= last && paint(layout.pages[i]); ++i) {
+    }
+  };
+  return PaintEach(device, layout.pages, visit, figures, firstPage, lastPage, drawn);
+}
+
+bool PaintPages(QPagedPaintDevice& device, PagedLayout& layout, FigureStore& figures, int firstPage, int lastPage,
+                DrawnCharacters* drawn) {
+  auto visit = [&layout](std::size_t first, std::size_t last, const std::function<bool(const Page&)>& paint) {
+    layout.Visit(first, last, paint);
+  };
+  return PaintEach(device, layout.Frames().pages, visit, figures, firstPage, lastPage, drawn);
+}
+
+bool PrintPages(QPrinter& printer, const ReportLayout& layout, FigureStore& figures, int firstPage, int lastPage) {
+  DrawnCharacters drawn;
+  return PaintPages(printer, layout, figures, firstPage, lastPage, &drawn) && PutTextIntoPrintedPdf(printer, drawn);
+}
+
+bool PrintPages(QPrinter& printer, PagedLayout& layout, FigureStore& figures, int firstPage, int lastPage) {
+  DrawnCharacters drawn;
+  return PaintPages(printer, layout, figures, firstPage, lastPage, &drawn) && PutTextIntoPrintedPdf(printer, drawn);
+}
+
+bool WritePdf(const ReportLayout& layout, FigureStore& figures, std::string_view path, std::string_view title,
+              std::string* reason) {
+  return WritePdfWith(
+      [&](QPagedPaintDevice& device, DrawnCharacters* drawn) { return PaintPages(device, layout, figures, 0, -1, drawn); },
+      path, title, reason);
+}
+
+bool WritePdf(PagedLayout& layout, FigureStore& figures, std::string_view path, std::string_view title,
+              std::string* reason) {
+  return WritePdfWith(
+      [&](QPagedPaintDevice& device, DrawnCharacters* drawn) { return PaintPages(device, layout, figures, 0, -1, drawn); },
+      path, title, reason);
 }
 
 namespace {
@@ -128,10 +180,10 @@ int HexValue(std::string_view hex) {
   return v;
 }
 
-// Puts the drawn character in place of the four hex digits at `at` where the glyph its code
-// point stands for was drawn for another character.
-void FixEntry(std::string& pdf, std::size_t at, const DrawnCharacters::Face& face) {
-  const int code = HexValue(std::string_view(pdf).substr(at, 4));
+// Puts the drawn character in place of the four hex digits at pdf[at] where the glyph its
+// code point stands for was drawn for another character.
+void FixEntry(char* pdf, std::size_t at, const DrawnCharacters::Face& face) {
+  const int code = HexValue(std::string_view(pdf + at, 4));
   if (code <= 0) return;
   const QVector<quint32> glyph = face.raw.glyphIndexesForString(QString(QChar(static_cast<char16_t>(code))));
   if (glyph.size() != 1) return;
@@ -139,17 +191,18 @@ void FixEntry(std::string& pdf, std::size_t at, const DrawnCharacters::Face& fac
   if (it == face.characters.constEnd() || *it == code || *it == 0) return;
   char hex[5];
   std::snprintf(hex, sizeof hex, "%04X", static_cast<unsigned>(*it));
-  pdf.replace(at, 4, hex, 4);
+  std::memcpy(pdf + at, hex, 4);
 }
 
 // Rewrites the destination codes of one CMap stream pdf[begin, end).
-void FixCMap(std::string& pdf, std::size_t begin, std::size_t end, const DrawnCharacters::Face& face) {
+void FixCMap(char* pdf, std::size_t size, std::size_t begin, std::size_t end, const DrawnCharacters::Face& face) {
+  const std::string_view v(pdf, size);
   // bfrange lines: "<s> <e> [<u> <u> ...]" or "<s> <e> <u>"; bfchar lines: "<s> <u>".
   bool inRange = false, inChar = false;
   for (std::size_t line = begin; line < end;) {
-    std::size_t eol = pdf.find('\n', line);
-    if (eol == std::string::npos || eol > end) eol = end;
-    const std::string_view l = std::string_view(pdf).substr(line, eol - line);
+    std::size_t eol = v.find('\n', line);
+    if (eol == std::string_view::npos || eol > end) eol = end;
+    const std::string_view l = v.substr(line, eol - line);
     if (l.find("beginbfrange") != std::string_view::npos) inRange = true;
     else if (l.find("endbfrange") != std::string_view::npos) inRange = false;
     else if (l.find("beginbfchar") != std::string_view::npos) inChar = true;
@@ -162,8 +215,8 @@ void FixCMap(std::string& pdf, std::size_t begin, std::size_t end, const DrawnCh
         if (l[k] == '<' && l[k + 5] == '>') codes.push_back(line + k + 1);
       const std::size_t sources = inRange ? 2 : 1;
       const bool array = l.find('[') != std::string_view::npos;
-      const bool oneCode = !inRange || array || pdf.compare(codes.size() > 1 ? codes[0] : 0, 4, pdf,
-                                                            codes.size() > 1 ? codes[1] : 0, 4) == 0;
+      const bool oneCode = !inRange || array ||
+                           v.substr(codes.size() > 1 ? codes[0] : 0, 4) == v.substr(codes.size() > 1 ? codes[1] : 0, 4);
       if (oneCode)
         for (std::size_t k = sources; k < codes.size(); ++k) FixEntry(pdf, codes[k], face);
     }
@@ -171,38 +224,43 @@ void FixCMap(std::string& pdf, std::size_t begin, std::size_t end, const DrawnCh
   }
 }
 
-}  // namespace
-
-void PutDrawnCharacters(std::string& pdf, const DrawnCharacters& drawn) {
+void PutDrawnCharactersIn(char* pdf, std::size_t size, const DrawnCharacters& drawn) {
+  const std::string_view v(pdf, size);
   std::vector<std::pair<std::string, const DrawnCharacters::Face*>> names;
   for (const DrawnCharacters::Face& face : drawn.faces) names.push_back({PostScriptName(face.raw), &face});
-  const std::string key = "/ToUnicode";
-  for (std::size_t at = pdf.find(key); at != std::string::npos; at = pdf.find(key, at + key.size())) {
+  const std::string_view key = "/ToUnicode";
+  for (std::size_t at = v.find(key); at != std::string_view::npos; at = v.find(key, at + key.size())) {
     // The font dictionary that names the map: its /BaseFont, after its "obj" line.
-    const std::size_t obj = pdf.rfind(" obj", at);
-    const std::size_t base = pdf.find("/BaseFont", obj == std::string::npos ? 0 : obj);
-    if (base == std::string::npos || base > at) continue;
-    const std::size_t n0 = pdf.find('/', base + 9);
-    if (n0 == std::string::npos || n0 > at) continue;
-    const std::size_t n1 = pdf.find_first_of(" \r\n/<>[]", n0 + 1);
-    std::string font = pdf.substr(n0 + 1, n1 - n0 - 1);
+    const std::size_t obj = v.rfind(" obj", at);
+    const std::size_t base = v.find("/BaseFont", obj == std::string_view::npos ? 0 : obj);
+    if (base == std::string_view::npos || base > at) continue;
+    const std::size_t n0 = v.find('/', base + 9);
+    if (n0 == std::string_view::npos || n0 > at) continue;
+    const std::size_t n1 = v.find_first_of(" \r\n/<>[]", n0 + 1);
+    std::string font(v.substr(n0 + 1, n1 - n0 - 1));
     if (font.size() > 7 && font[6] == '+') font.erase(0, 7);  // a subset's tag
     const DrawnCharacters::Face* face = nullptr;
     for (const auto& [name, f] : names)
       if (name == font) face = f;
     if (!face) continue;
-    const std::size_t number = pdf.find_first_of("0123456789", at + key.size());
-    if (number == std::string::npos) continue;
-    const std::string mapObject = pdf.substr(number, pdf.find_first_not_of("0123456789", number) - number);
+    const std::size_t number = v.find_first_of("0123456789", at + key.size());
+    if (number == std::string_view::npos) continue;
+    const std::string mapObject(v.substr(number, v.find_first_not_of("0123456789", number) - number));
     // The map's stream.
     const std::string head = "\n" + mapObject + " 0 obj";
-    const std::size_t object = pdf.find(head);
-    if (object == std::string::npos) continue;
-    const std::size_t stream = pdf.find("stream", object);
-    const std::size_t endStream = pdf.find("endstream", stream);
-    if (stream == std::string::npos || endStream == std::string::npos) continue;
-    FixCMap(pdf, stream + 6, endStream, *face);
+    const std::size_t object = v.find(head);
+    if (object == std::string_view::npos) continue;
+    const std::size_t stream = v.find("stream", object);
+    const std::size_t endStream = v.find("endstream", stream);
+    if (stream == std::string_view::npos || endStream == std::string_view::npos) continue;
+    FixCMap(pdf, size, stream + 6, endStream, *face);
   }
+}
+
+}  // namespace
+
+void PutDrawnCharacters(std::string& pdf, const DrawnCharacters& drawn) {
+  PutDrawnCharactersIn(pdf.data(), pdf.size(), drawn);
 }
 
 }  // namespace vek::view

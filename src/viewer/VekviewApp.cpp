@@ -36,16 +36,18 @@ int WritePdfAndExit(int argc, char** argv, const ViewerCommand& cmd) {
   }
   if (!report.doc.problem.empty())
     Complain("markup: " + report.doc.problem + " (" + std::to_string(report.doc.problemCount) + ")");
-  const ReportLayout layout = LayoutReport(report.doc, ViewerMetrics(), report.figures);
+  // Each page is laid out as it is painted: no more than one page's items at a time.
+  PagedLayout layout(report.doc, ViewerMetrics(), report.figures);
   std::string reason;
   const bool written = WritePdf(layout, report.figures, cmd.pdf, report.title, &reason);
   // After the painting, which may leave out a picture its header shows too large to decode.
   if (const std::string notice = report.figures.LeftOutNotice(); !notice.empty()) Complain(notice);
+  if (const std::string notice = layout.CutNotice(); !notice.empty()) Complain(notice);
   if (!written) {
     Complain("\"" + cmd.pdf + "\" を書き込めません。" + reason + "。");
     return kExitNotWritten;
   }
-  std::fprintf(stdout, "%zu pages\n", layout.pages.size());
+  std::fprintf(stdout, "%zu pages\n", layout.PageCount());
   return kExitOk;
 }
 

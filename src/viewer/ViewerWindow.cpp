@@ -107,7 +107,7 @@ PagesWidget::PagesWidget(QWidget* parent) : QWidget(parent) {
 
 PagesWidget::~PagesWidget() = default;
 
-void PagesWidget::SetReport(const ReportLayout* layout, FigureStore* figures) {
+void PagesWidget::SetReport(PagedLayout* layout, FigureStore* figures) {
   layout_ = layout;
   figures_ = figures;
   painter_ = figures ? std::make_unique<PagePainter>(*figures) : nullptr;
@@ -124,7 +124,7 @@ void PagesWidget::Relayout() {
   tops_.clear();
   int y = kGap, width = 0;
   if (layout_) {
-    for (const Page& p : layout_->pages) {
+    for (const Page& p : layout_->Frames().pages) {
       tops_.push_back(y);
       y += static_cast<int>(p.height * zoom_) + kGap;
       width = std::max(width, static_cast<int>(p.width * zoom_));
@@ -137,7 +137,7 @@ void PagesWidget::Relayout() {
 int PagesWidget::PageTop(int i) const { return i >= 0 && i < static_cast<int>(tops_.size()) ? tops_[i] : 0; }
 
 QPointF PagesWidget::ToWidget(int page, double x, double y) const {
-  const double left = (width() - layout_->pages[page].width * zoom_) / 2;
+  const double left = (width() - layout_->Frames().pages[page].width * zoom_) / 2;
   return QPointF(left + x * zoom_, PageTop(page) + y * zoom_);
 }
 
@@ -166,12 +166,14 @@ void PagesWidget::paintEvent(QPaintEvent* event) {
   lastPainted_ = 0;
   if (!layout_ || !painter_) return;
   const QRect area = event->rect();
-  for (int i = PageAt(area.top()); i < static_cast<int>(layout_->pages.size()); ++i) {
-    const Page& page = layout_->pages[i];
+  const std::vector<Page>& frames = layout_->Frames().pages;
+  for (int i = PageAt(area.top()); i < static_cast<int>(frames.size()); ++i) {
+    const Page& frame = frames[i];
     const QPointF origin = ToWidget(i, 0, 0);
-    const QRectF box(origin, QSizeF(page.width * zoom_, page.height * zoom_));
+    const QRectF box(origin, QSizeF(frame.width * zoom_, frame.height * zoom_));
     if (box.top() > area.bottom()) break;
     if (!box.intersects(area)) continue;
+    const Page& page = layout_->PageAt(static_cast<std::size_t>(i));
     p.save();
     p.fillRect(box.translated(3, 3), QColor(60, 60, 60));
     p.setClipRect(box);
@@ -195,8 +197,8 @@ void ViewerWindow::ReleaseWorkFolder() {
   if (workFolder_.empty()) return;
   // The figures are read already; the report run's folder is of no more use to anyone.
   pages_->SetReport(nullptr, nullptr);
+  layout_.reset();
   report_.reset();
-  layout_ = ReportLayout{};
   ReleaseReportWorkFolder(workFolder_, static_cast<long>(::getpid()));
   workFolder_.clear();
 }
@@ -280,10 +282,11 @@ bool ViewerWindow::OpenReport(std::string_view path) {
     ReleaseWorkFolder();
     if (HoldReportWorkFolder(folder, static_cast<long>(::getpid()))) workFolder_ = folder;
   }
+  layout_.reset();
   report_ = std::move(report);
   reportPath_ = std::string(path);
-  layout_ = LayoutReport(report_->doc, ViewerMetrics(), report_->figures);
-  pages_->SetReport(&layout_, &report_->figures);
+  layout_ = std::make_unique<PagedLayout>(report_->doc, ViewerMetrics(), report_->figures);
+  pages_->SetReport(layout_.get(), &report_->figures);
   setWindowTitle(ToQString(report_->title) + QStringLiteral(" - vekview"));
   FillLists();
   findPage_ = 0;
@@ -295,17 +298,23 @@ bool ViewerWindow::OpenReport(std::string_view path) {
     status = "書式の誤り (" + std::to_string(report_->doc.problemCount) + " 行): " + report_->doc.problem;
   if (const std::string notice = report_->figures.LeftOutNotice(); !notice.empty())
     status += (status.empty() ? "" : "　") + notice;
+  if (const std::string notice = layout_->CutNotice(); !notice.empty()) status += (status.empty() ? "" : "　") + notice;
   if (!status.empty())
     statusBar()->showMessage(ToQString(status));
   else
     statusBar()->clearMessage();
-  pageLabel_->setText(QStringLiteral("1 / %1").arg(layout_.pages.size()));
+  pageLabel_->setText(QStringLiteral("1 / %1").arg(Layout().pages.size()));
   // Pages wider than the view are shown at the view's width.
   double widest = 0;
-  for (const Page& p : layout_.pages) widest = std::max(widest, p.width);
+  for (const Page& p : Layout().pages) widest = std::max(widest, p.width);
   const double fit = (scroll_->viewport()->width() - 2 * kGap - scroll_->verticalScrollBar()->sizeHint().width()) / widest;
   if (fit < pages_->Zoom()) pages_->SetZoom(fit);
   return true;
+}
+
+const ReportLayout& ViewerWindow::Layout() const {
+  static const ReportLayout none;
+  return layout_ ? layout_->Frames() : none;
 }
 
 QString ViewerWindow::StatusText() const { return statusBar()->currentMessage(); }
@@ -313,12 +322,12 @@ QString ViewerWindow::StatusText() const { return statusBar()->currentMessage();
 QString ViewerWindow::PageCounterText() const { return pageLabel_->text(); }
 
 void ViewerWindow::UpdatePageCounter() {
-  if (!layout_.pages.empty())
-    pageLabel_->setText(QStringLiteral("%1 / %2").arg(CurrentPage() + 1).arg(layout_.pages.size()));
+  if (!Layout().pages.empty())
+    pageLabel_->setText(QStringLiteral("%1 / %2").arg(CurrentPage() + 1).arg(Layout().pages.size()));
 }
 
 void ViewerWindow::ZoomTo(double pixelsPerPoint) {
-  if (layout_.pages.empty()) {
+  if (Layout().pages.empty()) {
     pages_->SetZoom(pixelsPerPoint);
     return;
   }
@@ -336,11 +345,11 @@ void ViewerWindow::ZoomTo(double pixelsPerPoint) {
 
 void ViewerWindow::FillLists() {
   pageList_->clear();
-  for (const Page& p : layout_.pages)
+  for (const Page& p : Layout().pages)
     pageList_->addItem(ToQString(std::to_string(p.number) + (p.landscape ? " (横)" : "")));
   contents_->clear();
   QTreeWidgetItem* parents[3] = {nullptr, nullptr, nullptr};
-  for (const ContentsEntry& e : layout_.contents) {
+  for (const ContentsEntry& e : Layout().contents) {
     const int level = std::clamp(e.level, 1, 3);
     QTreeWidgetItem* parent = nullptr;
     for (int l = level - 2; l >= 0 && !parent; --l) parent = parents[l];
@@ -356,41 +365,59 @@ void ViewerWindow::FillLists() {
 }
 
 void ViewerWindow::GoToPage(int index) {
-  if (index < 0 || index >= static_cast<int>(layout_.pages.size())) return;
+  if (index < 0 || index >= static_cast<int>(Layout().pages.size())) return;
   scroll_->verticalScrollBar()->setValue(pages_->PageTop(index) - kGap / 2);
 }
 
 int ViewerWindow::CurrentPage() const { return pages_->PageAt(scroll_->verticalScrollBar()->value() + kGap); }
 
 bool ViewerWindow::FindNext(const QString& text) {
-  if (text.isEmpty() || layout_.pages.empty()) return false;
-  const int pages = static_cast<int>(layout_.pages.size());
-  for (int step = 0; step <= pages; ++step) {
-    const int pi = (findPage_ + step) % pages;
-    const auto& items = layout_.pages[pi].items;
-    for (int k = step == 0 ? findItem_ + 1 : 0; k < static_cast<int>(items.size()); ++k) {
+  if (text.isEmpty() || !layout_ || Layout().pages.empty()) return false;
+  const std::size_t pages = Layout().pages.size();
+  // The pages are laid out as they are searched: from the item after the last one found on,
+  // then from the first page round to that item's page again.
+  bool found = false, wrapped = false;
+  QRectF rect;
+  double x = 0, y = 0;
+  auto search = [&](const Page& page) {
+    const int pi = page.number - 1;
+    const auto& items = page.items;
+    for (int k = pi == findPage_ && !wrapped ? findItem_ + 1 : 0; k < static_cast<int>(items.size()); ++k) {
       const DrawItem& d = items[k];
       if (d.kind != ItemKind::Text || !ToQString(d.text).contains(text, Qt::CaseInsensitive)) continue;
       findPage_ = pi;
       findItem_ = k;
       const double w = d.w > 0 ? d.w : ViewerMetrics().Width(d.font, d.text);
-      const QRectF rect(d.x - 1, d.y - d.font.size, w + 2, d.font.size * 1.25);
-      pages_->SetMark(pi, rect);
-      const QPointF at = pages_->ToWidget(pi, d.x, d.y);
-      scroll_->verticalScrollBar()->setValue(static_cast<int>(at.y()) - scroll_->viewport()->height() / 3);
-      scroll_->ensureVisible(static_cast<int>(at.x()), static_cast<int>(at.y()), 50, 50);
-      statusBar()->clearMessage();
-      return true;
+      rect = QRectF(d.x - 1, d.y - d.font.size, w + 2, d.font.size * 1.25);
+      x = d.x;
+      y = d.y;
+      found = true;
+      return false;
     }
+    return true;
+  };
+  const std::size_t start = std::min(static_cast<std::size_t>(std::max(findPage_, 0)), pages - 1);
+  layout_->Visit(start, pages - 1, search);
+  if (!found) {
+    wrapped = true;
+    layout_->Visit(0, start, search);
   }
-  statusBar()->showMessage(ToQString("見つかりません: ") + text);
-  return false;
+  if (!found) {
+    statusBar()->showMessage(ToQString("見つかりません: ") + text);
+    return false;
+  }
+  pages_->SetMark(findPage_, rect);
+  const QPointF at = pages_->ToWidget(findPage_, x, y);
+  scroll_->verticalScrollBar()->setValue(static_cast<int>(at.y()) - scroll_->viewport()->height() / 3);
+  scroll_->ensureVisible(static_cast<int>(at.x()), static_cast<int>(at.y()), 50, 50);
+  statusBar()->clearMessage();
+  return true;
 }
 
 bool ViewerWindow::ExportPdf(std::string_view path) {
   if (!report_) return false;
   std::string reason;
-  const bool ok = WritePdf(layout_, report_->figures, path, report_->title, &reason);
+  const bool ok = WritePdf(*layout_, report_->figures, path, report_->title, &reason);
   // '/' is never the second byte of a CP932 character.
   if (const std::size_t slash = path.rfind('/'); ok && slash != std::string_view::npos)
     lastPdfFolder_ = std::string(path.substr(0, slash + 1));
@@ -454,7 +481,7 @@ void ViewerWindow::onPrint() {
   if (!report_) return;
   QPrinter printer(QPrinter::HighResolution);
   printer.setFullPage(true);
-  printer.setFromTo(1, static_cast<int>(layout_.pages.size()));
+  printer.setFromTo(1, static_cast<int>(Layout().pages.size()));
   // Printed into a file, the report keeps its name.
   printer.setDocName(ToQString(report_->title));
   QPrintDialog dialog(&printer, this);
@@ -462,8 +489,8 @@ void ViewerWindow::onPrint() {
   if (dialog.exec() != QDialog::Accepted) return;
   int from = printer.fromPage(), to = printer.toPage();
   if (from <= 0) from = 1;
-  if (to <= 0) to = static_cast<int>(layout_.pages.size());
-  PrintPages(printer, layout_, report_->figures, from - 1, to - 1);
+  if (to <= 0) to = static_cast<int>(Layout().pages.size());
+  PrintPages(printer, *layout_, report_->figures, from - 1, to - 1);
 }
 
 void ViewerWindow::onZoomIn() { ZoomTo(pages_->Zoom() * 1.25); }
@@ -471,7 +498,7 @@ void ViewerWindow::onZoomOut() { ZoomTo(pages_->Zoom() / 1.25); }
 
 void ViewerWindow::onFitWidth() {
   double widest = 0;
-  for (const Page& p : layout_.pages) widest = std::max(widest, p.width);
+  for (const Page& p : Layout().pages) widest = std::max(widest, p.width);
   if (widest > 0) ZoomTo((scroll_->viewport()->width() - 2 * kGap) / widest);
 }
 

@@ -46,7 +46,8 @@ class PagesWidget : public QWidget {
  public:
   explicit PagesWidget(QWidget* parent = nullptr);
   ~PagesWidget() override;
-  void SetReport(const ReportLayout* layout, FigureStore* figures);
+  // The pages of layout, each laid out when it comes into view (nullptr: none).
+  void SetReport(PagedLayout* layout, FigureStore* figures);
   void SetZoom(double pixelsPerPoint);
   double Zoom() const { return zoom_; }
   // Top of page i (0-based) and the widget position of a page point.
@@ -68,7 +69,7 @@ class PagesWidget : public QWidget {
 
  private:
   void Relayout();
-  const ReportLayout* layout_ = nullptr;
+  PagedLayout* layout_ = nullptr;
   FigureStore* figures_ = nullptr;
   std::unique_ptr<PagePainter> painter_;
   std::vector<int> tops_;
@@ -87,7 +88,9 @@ class ViewerWindow : public QMainWindow {
   // Reads and lays out a report (CP932 path); false after a message in the status bar when
   // the file cannot be read.
   bool OpenReport(std::string_view path);
-  const ReportLayout& Layout() const { return layout_; }
+  // The pages of the report shown, without their items (each is laid out again when it is
+  // painted, found in or printed), and its contents.
+  const ReportLayout& Layout() const;
   PagesWidget* Pages() const { return pages_; }
   QString StatusText() const;
 
@@ -138,7 +141,7 @@ class ViewerWindow : public QMainWindow {
 
   std::unique_ptr<LoadedReport> report_;
   std::string reportPath_;  // the file of the report shown (CP932)
-  ReportLayout layout_;
+  std::unique_ptr<PagedLayout> layout_;  // of report_'s document and figures (goes before them)
   PagesWidget* pages_ = nullptr;
   QScrollArea* scroll_ = nullptr;
   QListWidget* pageList_ = nullptr;

@@ -39,6 +39,7 @@
 #include "viewer/core/PageLayout.h"
 #include "viewer/core/ReportSource.h"
 #include "PageWalk.h"
+#include "SamePages.h"
 
 namespace vek::view {
 namespace {
@@ -247,6 +248,35 @@ TEST_F(ReportPagesOfFoundationVariantsTest, EveryPageOfEveryReportReadsClean) {
 
 TEST_F(ReportPagesOfH21VariantTest, EveryPageOfEveryReportReadsClean) {
   WalkEveryReport(std::begin(kH21Variants), std::end(kH21Variants));
+}
+
+// The whole report and its summary table laid out a page at a time, as the viewer shows,
+// prints and writes them (PagedLayout), are the pages of the whole layout, item by item.
+class ReportPagesOneAtATimeTest : public ReportPagesTest {};
+
+TEST_F(ReportPagesOneAtATimeTest, TheWholeReportLaidOutPageByPageIsTheWholeLayout) {
+  DocumentCore doc;
+  ASSERT_TRUE(WholeCase(doc));
+  CalculateAndChooseParts(doc);
+  if (HasFatalFailure()) return;
+  ReportRunHost host;
+  const ReportRunResult run = RunReportOutput(doc, "/p/three-cells-whole.dvs", "three-cells-whole", ProgramFolder(), host);
+  ASSERT_TRUE(run.Completed);
+  const ReportRunResult sheet = RunSummaryTableOutput("/p/three-cells-whole.dvs", ProgramFolder(), host);
+  ASSERT_TRUE(sheet.Completed);
+  for (const std::string& joined : {run.JoinedReport, sheet.JoinedReport}) {
+    SCOPED_TRACE(FileNameOf(joined));
+    LoadedReport whole, paged;
+    std::string error;
+    ASSERT_TRUE(LoadReport(joined, whole, error)) << Cp932ToUtf8(error);
+    ASSERT_TRUE(LoadReport(joined, paged, error)) << Cp932ToUtf8(error);
+    const ReportLayout layout = LayoutReport(whole.doc, ViewerMetrics(), whole.figures);
+    PagedLayout pages(paged.doc, ViewerMetrics(), paged.figures);
+    EXPECT_GT(layout.pages.size(), 2u);
+    test::ExpectSamePages(layout, pages);
+  }
+  RemoveFolder(run.Folder);
+  RemoveFolder(sheet.Folder);
 }
 
 // The internal-water loads of a three-cell box: each cell's lines (its "n連目" line and the

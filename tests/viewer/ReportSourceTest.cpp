@@ -13,6 +13,7 @@
 #include "platform/core/WriteFaults.h"
 #include "platform/core/Folders.h"
 #include "viewer/core/CommandLine.h"
+#include "viewer/core/Markup.h"
 #include "viewer/core/ReportSource.h"
 
 namespace vek::view {
@@ -191,6 +192,49 @@ TEST(Rlb, ADocumentBeyondAnyReportIsRefusedWithItsReason) {
   std::string older;
   ASSERT_TRUE(ReadFile(work.file("old.rlb"), older));
   EXPECT_EQ(older, "older");
+}
+
+// Tables count a cell for each column of each row, whatever the row gives, all the tables of a
+// document together: 15,000 rows of 200 columns are the 3,000,000 cells a document may hold and
+// open (the largest whole report has some 21,000); a further row of a one-column table is one
+// cell too many, and a markup of 60 kB then asks for more than the viewer can hold (a row "4;"
+// of 4 bytes stands for 200 cells of some 50 bytes each).  Such a document is refused with the
+// reason, whether a markup or a viewer document, and the assembly does not bundle it.
+TEST(Rlb, TablesOfMoreCellsThanTheViewerHoldsAreRefusedWithTheReason) {
+  test::TestFolder work;
+  std::string wide = "@Chart_Begin;\r\nColumn=200;";
+  for (int c = 0; c < 200; ++c) wide += "1;";
+  wide += "\r\n";
+  for (int r = 0; r < 15000; ++r) wide += "4;\r\n";
+  wide += "@Chart_End;\r\n";
+  const std::string narrow = "@Chart_Begin;\r\nColumn=1;10;\r\n4;a;\r\n@Chart_End;\r\n";
+  const std::string full = "@Font;Text=前\r\n" + wide + "@Font;Text=後\r\n";
+  const std::string over = full + narrow;
+
+  ASSERT_TRUE(WriteFile(work.file("full.out"), full));
+  ASSERT_TRUE(WriteFile(work.file("over.out"), over));
+  ASSERT_TRUE(WriteFile(work.file("over.rlb"), WriteRlbBytes({"over.out", over, {}})));
+  {
+    LoadedReport r;
+    std::string error;
+    ASSERT_TRUE(LoadReport(work.file("full.out"), r, error)) << error;
+    EXPECT_FALSE(r.doc.tooManyCells);
+    ASSERT_EQ(r.doc.blocks.size(), 3u);  // the line before, the table, the line after
+    ASSERT_TRUE(r.doc.blocks[1].chart);
+    EXPECT_EQ(r.doc.blocks[1].chart->rows.size(), 15000u);
+  }
+  const std::string reason = "計算書の表として開ける大きさ（合わせて 3000000 欄）を超えています。";
+  for (const char* name : {"over.out", "over.rlb"}) {
+    LoadedReport r;
+    std::string error;
+    EXPECT_FALSE(LoadReport(work.file(name), r, error)) << name;
+    EXPECT_EQ(error, "\"" + work.file(name) + "\" を読み込めません。" + reason) << name;
+    EXPECT_TRUE(r.doc.blocks.empty()) << name;
+  }
+  std::string error;
+  EXPECT_FALSE(AssembleRlb(work.file("made.rlb"), work.file("over.out"), {}, error));
+  EXPECT_EQ(error, "\"" + work.file("over.out") + "\" を読み込めません。" + reason);
+  EXPECT_FALSE(FileExists(work.file("made.rlb")));
 }
 
 // A document that cannot be written keeps the older one byte for byte and the error names the

@@ -327,6 +327,13 @@ class Reader {
         ok = ok && ColumnLine(line, *chart);
         haveColumns = true;
       } else {
+        // A row holds a cell for each column: past the document's cells nothing more is read.
+        if (cells_ + chart->widths.size() > kMaxChartCells) {
+          doc_.tooManyCells = true;
+          rest_ = {};
+          break;
+        }
+        cells_ += chart->widths.size();
         ok = ok && RowLine(line, *chart);
       }
       if (!ok) break;
@@ -434,6 +441,7 @@ class Reader {
 
   std::string_view rest_;
   int lineNo_ = 0;
+  std::size_t cells_ = 0;  // table cells read
   MarkupDocument doc_;
 };
 

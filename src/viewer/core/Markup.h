@@ -90,14 +90,24 @@ struct ContentsSpec {
   int lineKind[3] = {1, 3, 3};  // leader of each level: 1 solid, otherwise dotted
 };
 
+// The most table cells a document holds, all its tables together (each row of a table holds
+// as many cells as the table has columns, whatever the row gives): far beyond any report (the
+// largest whole report has 21,000), as each cell takes about 50 bytes read, and its rules and
+// text a few drawing items.
+constexpr std::size_t kMaxChartCells = 3000000;
+
 struct MarkupDocument {
   std::vector<Block> blocks;
   ContentsSpec contents;        // valid where a Contents block stands
   std::string problem;          // "line N: ..." for the first malformed line; empty if none
   int problemCount = 0;
+  // True when the tables held more than kMaxChartCells cells: the reading stopped at the row
+  // that passed them (the viewer refuses such a document).
+  bool tooManyCells = false;
 };
 
-// Reads a whole markup file (CP932, CR LF or LF line ends).
+// Reads a whole markup file (CP932, CR LF or LF line ends).  Stops at the table row that
+// passes kMaxChartCells (tooManyCells).
 MarkupDocument ParseMarkup(std::string_view bytes);
 
 // The alignment token at the end of a chart field ("@c", "@3r/2", ...): strips it from

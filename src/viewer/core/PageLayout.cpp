@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -276,26 +278,41 @@ void MarkWordLine(std::vector<DrawItem>& items, std::size_t first) {
   items[first].wordLine = true;
 }
 
+// Where the layout of a page begins: the block being laid out when the page began and the
+// layout's state at that block's start (its page being filled, the flow and the keeping rules'
+// notes).  Laying the document out again from there gives the page as the whole layout does.
+struct PageStart {
+  std::size_t block = 0;
+  std::size_t page = 0;  // the page being filled when the block began (0-based)
+  double y = 0, spaceAbove = 0, chartTop = 0, chartRight = 0, besideBottom = 0, besideRight = 0;
+  std::size_t squeezeTo = 0, runOfLine = 0, runStart = 0, besidePage = 0;
+  int contentsBlock = -1;
+  bool landscape = false, hasContent = false, byFlow = false, chartBroke = false, besidePending = false;
+};
+
 class Layouter {
  public:
-  Layouter(const MarkupDocument& doc, const TextMetrics& m, FigureStore& f) : doc_(doc), m_(m), figs_(f) {}
+  // Whole: every page is kept with its items.  Frames: no page keeps items; the pages' sizes,
+  // the contents and where each page begins are noted.  Visit: pages first_..last_ are laid out
+  // with their items and handed on one by one as they are done.
+  enum class Mode { Whole, Frames, Visit };
+  using Visitor = std::function<bool(const Page&)>;
 
-  ReportLayout Run() {
-    NewPage();
+  Layouter(const MarkupDocument& doc, const TextMetrics& m, FigureStore& f) : doc_(doc), m_(m), figs_(f) {
     const auto& blocks = doc_.blocks;
     subHeading_.assign(blocks.size(), false);
     for (std::size_t i = 0; i < blocks.size(); ++i) subHeading_[i] = IsNumberedSubHeading(blocks[i]);
     textTables_ = FindTextTables(doc_);
     tableOf_.assign(blocks.size(), kNoTable);
     for (std::size_t t = 0; t < textTables_.size(); ++t)
-      for (std::size_t k = textTables_[t].first; k < textTables_[t].end; ++k) tableOf_[k] = t;
+      for (std::size_t k = textTables_[t].first; k < textTables_[t].end; ++k) tableOf_[k] = static_cast<std::uint32_t>(t);
     equationHeight_.assign(blocks.size(), -1.0);
     runEnd_.assign(blocks.size(), 0);
     FindNextContents();
     FindCaptions();
     // The positioned objects of each stretch between two page breaks, which lands on one page
     // unless its flow breaks.
-    std::size_t stretch = 0;
+    std::uint32_t stretch = 0;
     stretchOf_.assign(blocks.size(), 0);
     positioned_.assign(1, {});
     for (std::size_t i = 0; i < blocks.size(); ++i) {
@@ -306,11 +323,85 @@ class Layouter {
       stretchOf_[i] = stretch;
       const BlockKind k = blocks[i].kind;
       if (k == BlockKind::TextBox || k == BlockKind::GraphicBox || k == BlockKind::Circle) positioned_[stretch].push_back(i);
+      if (k == BlockKind::Contents) cover_ = true;
+      // A table's setting as the document gives it: the layout narrows a table (its
+      // horizontal scale, its left border beside another), and a page laid out again starts
+      // from the settings its tables had then.
+      if (k == BlockKind::Chart) charts_.push_back({i, blocks[i].chart->style.scale, blocks[i].chart->flowLeft, 0, 0});
     }
-    for (std::size_t i = 0; i < blocks.size(); ++i) {
+  }
+
+  // Every page with its items.
+  ReportLayout Whole() {
+    mode_ = Mode::Whole;
+    NewPage();
+    RunBlocks(0);
+    if (!stop_) EndBeside();
+    FillContents();
+    if (!stop_ && pageIndex_ > 0 && !hasContent_) out_.pages.pop_back();
+    Footers();
+    return std::move(out_);
+  }
+
+  // The pages without their items, every heading with its page, and where each page begins
+  // (starts[i] for page i).  cut: the layout stopped at kMaxPages.
+  ReportLayout Frames(std::vector<PageStart>& starts, bool& cut) {
+    mode_ = Mode::Frames;
+    NewPage();
+    RunBlocks(0);
+    if (!stop_) {
+      EndBeside();
+      if (pageIndex_ > 0 && !hasContent_)
+        starts_.pop_back();
+      else
+        out_.pages.push_back(Frame(cur_));
+    }
+    // The settings each table was laid out with.
+    for (ChartSetting& s : charts_) {
+      s.laidScale = doc_.blocks[s.block].chart->style.scale;
+      s.laidLeft = doc_.blocks[s.block].chart->flowLeft;
+    }
+    starts = std::move(starts_);
+    cut = cut_;
+    return std::move(out_);
+  }
+
+  // Lays out pages first..last again from where page first begins (from), with the contents
+  // of the whole layout (for the contents pages), and hands each page to visit as it is done;
+  // visit returns false to stop.  Pages laid out before page first are not kept.
+  void Visit(const PageStart& from, std::size_t first, std::size_t last, const std::vector<ContentsEntry>& contents,
+             const Visitor& visit) {
+    mode_ = Mode::Visit;
+    first_ = first;
+    last_ = last;
+    contents_ = &contents;
+    visit_ = &visit;
+    stop_ = false;
+    pending_.clear();
+    for (const ChartSetting& s : charts_) {
+      Chart& c = *doc_.blocks[s.block].chart;
+      c.style.scale = s.block < from.block ? s.laidScale : s.scale;
+      c.flowLeft = s.block < from.block ? s.laidLeft : s.flowLeft;
+    }
+    Restore(from);
+    RunBlocks(from.block);
+    if (stop_) return;
+    EndBeside();
+    if (pageIndex_ > 0 && !hasContent_) return;
+    if (Wanted()) {
+      FinishVisited(cur_);
+      (*visit_)(cur_);
+    }
+  }
+
+ private:
+  void RunBlocks(std::size_t from) {
+    const auto& blocks = doc_.blocks;
+    for (std::size_t i = from; i < blocks.size() && !stop_; ++i) {
       const Block& b = blocks[i];
       index_ = i;
-      const std::size_t firstPage = out_.pages.size() - 1, firstItem = Cur().items.size();
+      if (mode_ == Mode::Frames) blockStart_ = Snapshot(i);
+      const std::size_t firstPage = pageIndex_, firstItem = Cur().items.size();
       if (b.kind != BlockKind::Chart || b.chart->left >= 0) EndBeside();
       switch (b.kind) {
         case BlockKind::TextBegin: KeepTogether(i); break;
@@ -325,7 +416,7 @@ class Layouter {
             NewPage();
           } else if (landscape != landscape_) {
             landscape_ = landscape;
-            SizePage(out_.pages.back());
+            SizePage(Cur());
           }
           break;
         }
@@ -354,29 +445,28 @@ class Layouter {
           spaceAbove_ = 0;
           break;
       }
-      TagItems(firstPage, firstItem, static_cast<int>(i));
+      // The items laid out for this block on the page being filled (those of pages before it
+      // are marked as the pages are left).
+      if (Wanted()) TagItems(Cur(), pageIndex_ == firstPage ? firstItem : 0, static_cast<int>(i));
     }
-    EndBeside();
-    FillContents();
-    if (out_.pages.size() > 1 && !hasContent_) out_.pages.pop_back();
-    Footers();
-    return std::move(out_);
   }
 
- private:
   double Left() const { return kMarginLeft; }
   double Right() const { return (landscape_ ? kA4Long : kA4Short) - kMarginRight; }
   double Top() const { return kMarginTop; }
   double Bottom() const { return (landscape_ ? kA4Short : kA4Long) - kMarginBottom; }
-  Page& Cur() { return out_.pages.back(); }
+  // The page being filled.  A page past the last one laid out (the layout stopped) takes the
+  // rest of the block that began it and is dropped.
+  Page& Cur() { return mode_ == Mode::Whole && !stop_ ? out_.pages.back() : cur_; }
+  // The count of pages begun, the page being filled the last.
+  std::size_t PagesBegun() const { return pageIndex_ + 1; }
+  // Whether the items of the page being filled are kept.
+  bool Wanted() const { return !stop_ && (mode_ == Mode::Whole || (mode_ == Mode::Visit && pageIndex_ >= first_)); }
 
-  // Marks the items laid out since item firstItem of page firstPage as coming from block.
-  void TagItems(std::size_t firstPage, std::size_t firstItem, int block) {
-    for (std::size_t p = firstPage; p < out_.pages.size(); ++p) {
-      std::vector<DrawItem>& items = out_.pages[p].items;
-      for (std::size_t k = p == firstPage ? firstItem : 0; k < items.size(); ++k)
-        if (items[k].block < 0) items[k].block = block;
-    }
+  // Marks the items from item firstItem of page p on that carry no block as coming from block.
+  static void TagItems(Page& p, std::size_t firstItem, int block) {
+    for (std::size_t k = firstItem; k < p.items.size(); ++k)
+      if (p.items[k].block < 0) p.items[k].block = block;
   }
 
   void SizePage(Page& p) const {
@@ -385,16 +475,106 @@ class Layouter {
     p.height = landscape_ ? kA4Short : kA4Long;
   }
 
+  static Page Frame(const Page& p) {
+    Page f;
+    f.width = p.width;
+    f.height = p.height;
+    f.landscape = p.landscape;
+    f.number = p.number;
+    return f;
+  }
+
   // A new page.  byFlow: the flow goes on from the page before (it did not fit there), as
   // opposed to a page break or a change of orientation.
   void NewPage(bool byFlow = false) {
-    Page& p = out_.pages.emplace_back();
-    SizePage(p);
-    p.number = static_cast<int>(out_.pages.size());
+    if (begun_ && !stop_) {
+      const bool capped = pageIndex_ + 1 >= kMaxPages;
+      const bool lastVisited = mode_ == Mode::Visit && pageIndex_ >= last_;
+      LeavePage();
+      if (capped || lastVisited) stop_ = true;
+      if (capped && mode_ != Mode::Visit) cut_ = true;
+    }
+    if (begun_) ++pageIndex_;
+    begun_ = true;
+    Page* p = &cur_;
+    if (mode_ == Mode::Whole && !stop_) {
+      p = &out_.pages.emplace_back();
+    } else {
+      cur_.items.clear();
+    }
+    SizePage(*p);
+    p->number = static_cast<int>(pageIndex_ + 1);
     y_ = Top();
     hasContent_ = false;
     byFlow_ = byFlow;
     spaceAbove_ = 0;
+    if (mode_ == Mode::Frames && !stop_) starts_.push_back(pageIndex_ == 0 ? Snapshot(0) : blockStart_);
+  }
+
+  // The page being filled is done: its items are marked with the block being laid out, and
+  // the page goes where the mode keeps it.
+  void LeavePage() {
+    Page& p = Cur();
+    if (Wanted()) TagItems(p, 0, static_cast<int>(index_));
+    if (mode_ == Mode::Frames) out_.pages.push_back(Frame(p));
+    if (mode_ == Mode::Visit && Wanted()) {
+      FinishVisited(p);
+      if (!(*visit_)(p)) stop_ = true;
+    }
+  }
+
+  // A page visited is done: its contents entries and its number.
+  void FinishVisited(Page& p) {
+    FillContentsOn(p, pageIndex_);
+    AddFooter(p);
+  }
+
+  PageStart Snapshot(std::size_t block) const {
+    PageStart s;
+    s.block = block;
+    s.page = pageIndex_;
+    s.y = y_;
+    s.spaceAbove = spaceAbove_;
+    s.chartTop = chartTop_;
+    s.chartRight = chartRight_;
+    s.besideBottom = besideBottom_;
+    s.besideRight = besideRight_;
+    s.squeezeTo = squeezeTo_;
+    s.runOfLine = runOfLine_;
+    s.runStart = runStart_;
+    s.besidePage = besidePage_;
+    s.contentsBlock = contentsBlock_;
+    s.landscape = landscape_;
+    s.hasContent = hasContent_;
+    s.byFlow = byFlow_;
+    s.chartBroke = chartBroke_;
+    s.besidePending = besidePending_;
+    return s;
+  }
+
+  void Restore(const PageStart& s) {
+    pageIndex_ = s.page;
+    begun_ = true;
+    landscape_ = s.landscape;
+    cur_ = Page{};
+    SizePage(cur_);
+    cur_.number = static_cast<int>(pageIndex_ + 1);
+    index_ = s.block;
+    y_ = s.y;
+    spaceAbove_ = s.spaceAbove;
+    chartTop_ = s.chartTop;
+    chartRight_ = s.chartRight;
+    besideBottom_ = s.besideBottom;
+    besideRight_ = s.besideRight;
+    squeezeTo_ = s.squeezeTo;
+    runOfLine_ = s.runOfLine;
+    runStart_ = s.runStart;
+    besidePage_ = s.besidePage;
+    contentsBlock_ = s.contentsBlock;
+    hasContent_ = s.hasContent;
+    byFlow_ = s.byFlow;
+    chartBroke_ = s.chartBroke;
+    besidePending_ = s.besidePending;
   }
 
   // Starts a new page when h does not fit below the flow and the page holds something.
@@ -432,14 +612,14 @@ class Layouter {
   // again, and a stretch of many empty lines would cost its length each time.
   void FindNextContents() {
     const auto& blocks = doc_.blocks;
-    nextContent_.assign(blocks.size(), blocks.size());
+    nextContent_.assign(blocks.size(), static_cast<std::uint32_t>(blocks.size()));
     for (std::size_t k = blocks.size(); k-- > 1;) {
       if (IsBlankLine(k) || blocks[k].kind == BlockKind::TextEnd)
         nextContent_[k - 1] = nextContent_[k];
       else if (blocks[k].kind == BlockKind::PageBreak || blocks[k].kind == BlockKind::Page)
-        nextContent_[k - 1] = blocks.size();
+        nextContent_[k - 1] = static_cast<std::uint32_t>(blocks.size());
       else
-        nextContent_[k - 1] = k;
+        nextContent_[k - 1] = static_cast<std::uint32_t>(k);
     }
   }
 
@@ -452,7 +632,7 @@ class Layouter {
   // came from short of them.
   void FindCaptions() {
     const auto& blocks = doc_.blocks;
-    captionOf_.assign(blocks.size(), blocks.size());
+    captionOf_.assign(blocks.size(), static_cast<std::uint32_t>(blocks.size()));
     bool landscape = false;  // the orientation in force (a page break keeps it)
     for (std::size_t g = 0; g < blocks.size(); ++g) {
       if (blocks[g].kind == BlockKind::Page) landscape = blocks[g].orientation == 2;
@@ -468,7 +648,7 @@ class Layouter {
         for (std::size_t j = first; j <= line; ++j) h += FlowHeight(blocks[j]);
         if (h > ShortRunHeight(landscape) + kEps) continue;
       }
-      captionOf_[line] = g;
+      captionOf_[line] = static_cast<std::uint32_t>(g);
     }
   }
 
@@ -485,7 +665,8 @@ class Layouter {
     if (runEnd_[i] != 0) return runEnd_[i];
     std::size_t end = i;
     while (end < doc_.blocks.size() && IsLine(end)) ++end;
-    return runEnd_[i] = end;
+    runEnd_[i] = static_cast<std::uint32_t>(end);
+    return end;
   }
   bool IsShortRun(std::size_t from, std::size_t to) {
     double h = 0;
@@ -523,7 +704,7 @@ class Layouter {
 
   // ---- Text tables (lines aligned with blanks under a rule of "―") ----
 
-  static constexpr std::size_t kNoTable = static_cast<std::size_t>(-1);
+  static constexpr std::uint32_t kNoTable = UINT32_MAX;
   bool TextTableStartsAt(std::size_t i) const {
     return tableOf_[i] != kNoTable && textTables_[tableOf_[i]].first == i;
   }
@@ -543,12 +724,14 @@ class Layouter {
     if (hasContent_ || h > Area() + kEps) return;
     for (std::size_t k = t.first; k <= t.rule; ++k) {
       const Block& b = doc_.blocks[k];
-      const FontSpec font = FontOf(b.style);
-      const std::size_t from = Cur().items.size();
-      EmitRuns(ParseInline(b.text), font, Left() + b.style.margin * kCharPosition, y_ + m_.Ascent(font),
-               b.style.underline != 0, Cur().items);
-      MarkWordLine(Cur().items, from);
-      for (std::size_t j = from; j < Cur().items.size(); ++j) Cur().items[j].block = static_cast<int>(k);
+      if (Wanted()) {
+        const FontSpec font = FontOf(b.style);
+        const std::size_t from = Cur().items.size();
+        EmitRuns(ParseInline(b.text), font, Left() + b.style.margin * kCharPosition, y_ + m_.Ascent(font),
+                 b.style.underline != 0, Cur().items);
+        MarkWordLine(Cur().items, from);
+        for (std::size_t j = from; j < Cur().items.size(); ++j) Cur().items[j].block = static_cast<int>(k);
+      }
       y_ += LineHeight(b.style);
     }
     hasContent_ = true;
@@ -785,11 +968,13 @@ class Layouter {
   // A table's row heights and the plan of its breaks, worked out once for the table as it is
   // set (its horizontal scale, the page's orientation): the keeping rules ask for a table's
   // height and start again and again, and a table of many rows would cost all its rows each
-  // time.
+  // time.  The heights depend on the scale only through the figures in the table's cells
+  // (fitted to their cells' widths): a table without them keeps its heights and plan when it
+  // is narrowed.
   struct ChartMemo;
   ChartMemo& Memo(const Chart& c, std::size_t block) {
     ChartMemo& m = chartMemo_[block];
-    if (m.heights.empty() || m.scale != c.style.scale || m.landscape != landscape_) {
+    if (m.heights.empty() || (m.scale != c.style.scale && HasFigureCells(c, block)) || m.landscape != landscape_) {
       m = ChartMemo{};
       m.scale = c.style.scale;
       m.landscape = landscape_;
@@ -930,18 +1115,21 @@ class Layouter {
         const TextStyle style = b.kind == BlockKind::Plain ? TextStyle{} : b.style;
         const double h = LineHeight(style);
         Ensure(h);
-        const FontSpec font = FontOf(style);
-        std::vector<TextRun> runs;
-        if (b.kind == BlockKind::Plain) {
-          runs.push_back(TextRun{b.text, RunShift::Normal, false, false});
-        } else {
-          runs = ParseInline(b.text);
+        if (Wanted()) {
+          const FontSpec font = FontOf(style);
+          std::vector<TextRun> runs;
+          if (b.kind == BlockKind::Plain) {
+            runs.push_back(TextRun{b.text, RunShift::Normal, false, false});
+          } else {
+            runs = ParseInline(b.text);
+          }
+          const std::size_t first = Cur().items.size();
+          EmitRuns(runs, font, Left() + style.margin * kCharPosition, y_ + m_.Ascent(font),
+                   style.underline != 0, Cur().items);
+          MarkWordLine(Cur().items, first);
         }
-        const std::size_t first = Cur().items.size();
-        EmitRuns(runs, font, Left() + style.margin * kCharPosition, y_ + m_.Ascent(font),
-                 style.underline != 0, Cur().items);
-        MarkWordLine(Cur().items, first);
-        if (b.kind == BlockKind::Title) {
+        // The contents of a visit are those of the whole layout.
+        if (b.kind == BlockKind::Title && mode_ != Mode::Visit) {
           out_.contents.push_back(ContentsEntry{b.level, b.text, Cur().number});
         }
         y_ += h;
@@ -954,10 +1142,13 @@ class Layouter {
         hasContent_ = true;
         break;
       case BlockKind::Equation: {
-        const EquationBox box = LayoutEquation(b.text, FontOf(b.style), m_);
-        const double h = box.ascent + box.descent + b.style.leading;
+        // Its height as the keeping rules took it (set once); its items only where kept.
+        const double h = FlowHeight(b);
         Ensure(h);
-        PlaceItems(box.items, Left() + b.style.margin * kCharPosition, y_ + box.ascent, Cur().items);
+        if (Wanted()) {
+          const EquationBox box = LayoutEquation(b.text, FontOf(b.style), m_);
+          PlaceItems(box.items, Left() + b.style.margin * kCharPosition, y_ + box.ascent, Cur().items);
+        }
         y_ += h;
         hasContent_ = true;
         break;
@@ -970,7 +1161,7 @@ class Layouter {
         // moves left as far as it must, never left of the text area.
         const double x0 = Left() + b.style.margin * kCharPosition;
         const double x = x0 + w <= Right() ? x0 + (Right() - x0 - w) / 2 : std::max(Left(), Right() - w);
-        Cur().items.push_back(FigureItem(b.text, found, x, y_, w, h));
+        if (Wanted()) Cur().items.push_back(FigureItem(b.text, found, x, y_, w, h));
         y_ += h + b.leading;
         hasContent_ = true;
         break;
@@ -978,16 +1169,18 @@ class Layouter {
       case BlockKind::GraphicBox: {
         DrawItem box;
         const bool found = PositionedBox(b, box);
-        Cur().items.push_back(FigureItem(b.text, found, box.x, box.y, box.w, box.h));
+        if (Wanted()) Cur().items.push_back(FigureItem(b.text, found, box.x, box.y, box.w, box.h));
         hasContent_ = true;
         break;
       }
       case BlockKind::TextBox: TextBox(b); break;
       case BlockKind::Circle: {
-        DrawItem e = BoxItem(ItemKind::Ellipse, b);
-        e.dashed = b.lineStyle != 0;
-        e.lineWidth = std::max(0.3, b.lineWidth * kPointsPerMm);
-        Cur().items.push_back(std::move(e));
+        if (Wanted()) {
+          DrawItem e = BoxItem(ItemKind::Ellipse, b);
+          e.dashed = b.lineStyle != 0;
+          e.lineWidth = std::max(0.3, b.lineWidth * kPointsPerMm);
+          Cur().items.push_back(std::move(e));
+        }
         hasContent_ = true;
         break;
       }
@@ -996,12 +1189,12 @@ class Layouter {
         FitChartWidth(c);
         const bool beside = PlaceBeside(c);
         ClearOfPositioned(c);
-        const std::size_t page = out_.pages.size();
+        const std::size_t page = PagesBegun();
         LayoutChart(c);
         if (beside) {
           // The flow goes on below the taller of the two.
-          if (out_.pages.size() == besidePage_) y_ = std::max(y_, besideBottom_);
-        } else if (c.nextBeside && c.left < 0 && out_.pages.size() == page && !chartBroke_) {
+          if (PagesBegun() == besidePage_) y_ = std::max(y_, besideBottom_);
+        } else if (c.nextBeside && c.left < 0 && PagesBegun() == page && !chartBroke_) {
           // The next table starts level with this one, right of it.
           besidePending_ = true;
           besidePage_ = page;
@@ -1061,6 +1254,8 @@ class Layouter {
   }
 
   void TextBox(const Block& b) {
+    hasContent_ = true;
+    if (!Wanted()) return;
     DrawItem frame = BoxItem(ItemKind::Rect, b);
     frame.lineWidth = 0.5;
     const FontSpec font = FontOf(b.style);
@@ -1110,7 +1305,7 @@ class Layouter {
     const double width = ChartWidth(c);
     const double x = std::max(Left() + c.style.margin * kCharPosition, besideRight_ + 2 * kCharPosition);
     const double factor = width > 0 ? std::min(1.0, (Right() - x) / width) : 0.0;
-    if (factor < 0.75 || out_.pages.size() != besidePage_) {
+    if (factor < 0.75 || PagesBegun() != besidePage_) {
       y_ = std::max(y_, besideBottom_);
       return false;
     }
@@ -1124,7 +1319,7 @@ class Layouter {
   void EndBeside() {
     if (!besidePending_) return;
     besidePending_ = false;
-    if (out_.pages.size() == besidePage_) y_ = std::max(y_, besideBottom_);
+    if (PagesBegun() == besidePage_) y_ = std::max(y_, besideBottom_);
   }
 
   static double ChartWidth(const Chart& c) {
@@ -1196,12 +1391,11 @@ class Layouter {
     const std::vector<double>& heights = memo.heights;
     const double x0 = c.left >= 0 ? c.left * kPointsPerMm : FlowChartLeft(c, ChartWidth(c));
     const double captionH = c.caption.empty() ? 0 : LineHeight(c.style);
-    const ChartGrid grid = MakeChartGrid(c);
 
     if (c.left >= 0) {  // placed on the page, outside the flow
       std::vector<std::size_t> all(rows);
       for (std::size_t r = 0; r < rows; ++r) all[r] = r;
-      EmitChartRows(c, heights, grid, all, x0, c.top * kPointsPerMm, false);
+      EmitChartRows(c, heights, all, x0, c.top * kPointsPerMm, false);
       hasContent_ = true;
       return;
     }
@@ -1215,7 +1409,8 @@ class Layouter {
     const double headerH = plan.headerH, tail = plan.tail, fairLast = plan.fairLast, fairFirst = plan.fairFirst;
     const bool fitsOnePage = plan.fitsOnePage;
     Ensure(std::min(plan.lead, Area()));
-    const std::size_t startPage = out_.pages.size() - 1, startItem = Cur().items.size();
+    if (stop_) return;
+    const std::size_t startItem = Cur().items.size();
     const bool startsBelowFlow = hasContent_;
     auto emitCaption = [&] {
       chartTop_ = y_;
@@ -1230,7 +1425,7 @@ class Layouter {
       double x = x0;
       if (c.captionAlign == 'r') x = std::max(Left(), x0 + tableW - capW);
       if (c.captionAlign == 'c') x = std::max(Left(), x0 + (tableW - capW) / 2);
-      EmitRuns(runs, font, x, y_ + m_.Ascent(font), false, Cur().items);
+      if (Wanted()) EmitRuns(runs, font, x, y_ + m_.Ascent(font), false, Cur().items);
       y_ += captionH;
     };
     chartRight_ = x0 + ChartWidth(c);
@@ -1243,7 +1438,7 @@ class Layouter {
     double y = y_;
     bool continued = false, moved = false;
     auto flush = [&](bool split) {
-      EmitChartRows(c, heights, grid, onPage, x0, pageTop, split || continued ? c.splitLine : false);
+      EmitChartRows(c, heights, onPage, x0, pageTop, split || continued ? c.splitLine : false);
       onPage.clear();
       bodyStarts.clear();
     };
@@ -1276,8 +1471,10 @@ class Layouter {
         const bool unfair = bodyOnPage() < fairFirst - kEps || (headerH + rowsHeight(r, rows) + tail <= Area() + kEps &&
                                                                 rowsHeight(r, rows) < fairLast - kEps);
         if (!continued && !moved && startsBelowFlow && fitsOnePage && unfair) {
-          out_.pages[startPage].items.resize(startItem);
+          // (Still the page it started on: no page has begun since.)
+          if (Wanted()) Cur().items.resize(startItem);
           NewPage(true);
+          if (stop_) return;
           moved = true;
           onPage.clear();
           bodyStarts.clear();
@@ -1289,6 +1486,7 @@ class Layouter {
         // Repeat the header rows on the next page.
         if (!onPage.empty()) flush(true);
         NewPage(true);
+        if (stop_) return;
         chartBroke_ = true;
         continued = true;
         pageTop = y = y_;
@@ -1319,8 +1517,28 @@ class Layouter {
   struct ChartGrid {
     std::vector<std::uint32_t> owner;
     std::vector<std::size_t> blocks;
-    std::vector<std::size_t> nameRow;
+    std::vector<std::uint32_t> nameRow;
   };
+  // The grid of the table of block `block`, worked out when first asked for; the grids of the
+  // last two tables are kept (a page laid out again is most often in the table of the page
+  // before it).
+  const ChartGrid& Grid(const Chart& c, std::size_t block) {
+    for (const auto& [b, g] : grids_)
+      if (b == block) return *g;
+    if (grids_.size() >= 2) grids_.erase(grids_.begin());
+    grids_.emplace_back(block, std::make_unique<ChartGrid>(MakeChartGrid(c)));
+    return *grids_.back().second;
+  }
+  // Whether a cell of the table of block `block` holds a figure (noted once per table).
+  bool HasFigureCells(const Chart& c, std::size_t block) {
+    const auto found = figureCells_.find(block);
+    if (found != figureCells_.end()) return found->second;
+    bool figures = false;
+    for (const auto& row : c.rows)
+      for (const ChartCell& cell : row) figures = figures || cell.text.find("{@Grap=") != std::string::npos;
+    figureCells_[block] = figures;
+    return figures;
+  }
   static ChartGrid MakeChartGrid(const Chart& c) {
     ChartGrid g;
     const std::size_t rows = c.rows.size(), n = c.widths.size();
@@ -1347,15 +1565,21 @@ class Layouter {
     g.blocks = ChartRowBlocks(c);
     g.nameRow.resize(rows);
     for (std::size_t r = 0; r < rows; ++r)
-      g.nameRow[r] = r > 0 && g.blocks[r - 1] == g.blocks[r] && c.rows[r][0].text.empty() ? g.nameRow[r - 1] : r;
+      g.nameRow[r] = r > 0 && g.blocks[r - 1] == g.blocks[r] && c.rows[r][0].text.empty() ? g.nameRow[r - 1]
+                                                                                          : static_cast<std::uint32_t>(r);
     return g;
   }
 
   // Draws the rows `list` (table row indices, in order) from y downward.  closeSplit: rules
   // across the whole table at the top of the first and the bottom of the last row shown, where
-  // the table is split across pages.  Costs the rows shown, whatever the table's size.
-  void EmitChartRows(const Chart& c, const std::vector<double>& heights, const ChartGrid& grid,
-                     const std::vector<std::size_t>& list, double x0, double y0, bool closeSplit) {
+  // the table is split across pages.  Costs the rows shown, whatever the table's size.  On a
+  // page whose items are not kept, only the figures of the cells are asked for, in the order
+  // drawing them would (the figures are read when first asked for).
+  void EmitChartRows(const Chart& c, const std::vector<double>& heights, const std::vector<std::size_t>& list,
+                     double x0, double y0, bool closeSplit) {
+    const bool wanted = Wanted();
+    if (!wanted && !HasFigureCells(c, index_)) return;
+    const ChartGrid& grid = Grid(c, index_);
     const std::size_t n = c.widths.size();
     const std::size_t rows = c.rows.size();
     const FontSpec font = FontOf(c.style);
@@ -1376,7 +1600,7 @@ class Layouter {
     auto tagRow = [&items](std::size_t from, std::size_t r) {
       for (std::size_t k = from; k < items.size(); ++k) items[k].row = static_cast<int>(r);
     };
-    for (std::size_t i = 0; i < list.size(); ++i) {
+    for (std::size_t i = 0; i < list.size() && wanted; ++i) {
       const std::size_t r = list[i];
       const std::size_t first = items.size();
       const double top = rowY[i], bottom = top + heights[r];
@@ -1428,7 +1652,7 @@ class Layouter {
         if (k == 0 && src.text.empty() && ownRow == r && continuesBlock(i)) {
           const ChartCell& name = c.rows[grid.nameRow[r]][0];
           if (!name.text.empty() && name.colSpan <= 1 && name.rowSpan <= 1)
-            CellContent(name, font, unit, colX[0], colX[1], rowY[i], rowY[i] + heights[r], items);
+            CellContent(name, font, unit, colX[0], colX[1], rowY[i], rowY[i] + heights[r], items, !wanted);
           continue;
         }
         if (src.text.empty()) continue;
@@ -1436,14 +1660,23 @@ class Layouter {
         double bottom = rowY[i];
         for (std::size_t j = i; j < list.size() && owner[list[j] * n + k] == own; ++j)
           bottom = rowY[j] + heights[list[j]];
-        CellContent(src, font, unit, colX[ownCol], colX[lastCol], rowY[i], bottom, items);
+        CellContent(src, font, unit, colX[ownCol], colX[lastCol], rowY[i], bottom, items, !wanted);
       }
-      tagRow(first, r);
+      if (wanted) tagRow(first, r);
     }
   }
 
+  // The items of a cell's content in the cell from x1 to x2 and top to bottom.  figureOnly:
+  // none; a figure in the cell is only asked for.
   void CellContent(const ChartCell& cell, const FontSpec& font, double unit, double x1, double x2, double top,
-                   double bottom, std::vector<DrawItem>& items) {
+                   double bottom, std::vector<DrawItem>& items, bool figureOnly = false) {
+    if (figureOnly) {
+      if (cell.text.find("{@Grap=") == std::string::npos) return;
+      const std::vector<TextRun> runs = ParseInline(cell.text);
+      double nw = 0, nh = 0;
+      if (runs.size() == 1 && runs[0].figure) figs_.Size(runs[0].text, nw, nh);
+      return;
+    }
     const std::vector<TextRun> runs = ParseInline(cell.text);
     if (runs.size() == 1 && runs[0].figure) {
       const double pad = 2;
@@ -1500,6 +1733,13 @@ class Layouter {
 
   // ---- Contents ----
 
+  // A contents entry's place: its page (0-based), the top of its line and the page's orientation.
+  struct Pending {
+    std::size_t page;
+    double y;
+    bool landscape;
+  };
+
   void Contents() {
     contentsBlock_ = static_cast<int>(index_);
     const ContentsSpec& spec = doc_.contents;
@@ -1508,9 +1748,12 @@ class Layouter {
     const FontSpec hf = FontOf(head);
     const double hh = hf.size * 2.5;
     Ensure(hh);
-    const std::vector<TextRun> runs = ParseInline(spec.head);
-    const double w = RunPositions(runs) * hf.size * 0.5 * hf.scale;
-    EmitRuns(runs, hf, (Left() + Right() - w) / 2, y_ + hf.size * 1.2, false, Cur().items);
+    if (stop_) return;
+    if (Wanted()) {
+      const std::vector<TextRun> runs = ParseInline(spec.head);
+      const double w = RunPositions(runs) * hf.size * 0.5 * hf.scale;
+      EmitRuns(runs, hf, (Left() + Right() - w) / 2, y_ + hf.size * 1.2, false, Cur().items);
+    }
     y_ += hh;
     hasContent_ = true;
     std::size_t count = 0;
@@ -1521,7 +1764,8 @@ class Layouter {
       // the level-1 line, so the page numbers do not depend on the entries' text.
       const double h = EntryHeight();
       Ensure(h);
-      pending_.push_back({out_.pages.size() - 1, y_, landscape_});
+      if (stop_) return;
+      pending_.push_back({pageIndex_, y_, landscape_});
       y_ += h;
       hasContent_ = true;  // a continuation page of the contents breaks again when full
     }
@@ -1532,65 +1776,94 @@ class Layouter {
     return f.size + 8;
   }
 
+  // The contents entry k (heading e) on page at the place noted when the contents were laid out.
+  void FillEntry(Page& page, const ContentsEntry& e, const Pending& p) {
+    TextStyle s = doc_.contents.levels[std::clamp(e.level, 1, 3) - 1];
+    if (s.face.empty()) s.face = kGothicFace;
+    const FontSpec f = FontOf(s);
+    const double right = page.width - kMarginRight;
+    const double x = kMarginLeft + (e.level - 1) * 2 * kCharPosition;
+    const double base = p.y + m_.Ascent(f) + 4;
+    const std::size_t first = page.items.size();
+    const double tw = EmitRuns(ParseInline(e.text), f, x, base, false, page.items);
+    const std::string num = std::to_string(e.page);
+    const double nw = static_cast<double>(num.size()) * f.size * 0.5 * f.scale;
+    DrawItem t;
+    t.kind = ItemKind::Text;
+    t.font = f;
+    t.text = num;
+    t.x = right - nw;
+    t.y = base;
+    t.w = nw;
+    page.items.push_back(t);
+    DrawItem leader = LineItem(x + tw + f.size * 0.5, base, right - nw - f.size * 0.5, base, 0.6);
+    leader.dashed = true;
+    if (leader.w > 0) page.items.push_back(leader);
+    for (std::size_t j = first; j < page.items.size(); ++j) page.items[j].block = contentsBlock_;
+  }
+
+  // Every contents entry on its page, once the headings' pages are known.
   void FillContents() {
     const std::size_t n = std::min(pending_.size(), out_.contents.size());
-    for (std::size_t k = 0; k < n; ++k) {
-      const ContentsEntry& e = out_.contents[k];
-      const Pending& p = pending_[k];
-      Page& page = out_.pages[p.page];
-      TextStyle s = doc_.contents.levels[std::clamp(e.level, 1, 3) - 1];
-      if (s.face.empty()) s.face = kGothicFace;
-      const FontSpec f = FontOf(s);
-      const double right = page.width - kMarginRight;
-      const double x = kMarginLeft + (e.level - 1) * 2 * kCharPosition;
-      const double base = p.y + m_.Ascent(f) + 4;
-      const std::size_t first = page.items.size();
-      const double tw = EmitRuns(ParseInline(e.text), f, x, base, false, page.items);
-      const std::string num = std::to_string(e.page);
-      const double nw = static_cast<double>(num.size()) * f.size * 0.5 * f.scale;
-      DrawItem t;
-      t.kind = ItemKind::Text;
-      t.font = f;
-      t.text = num;
-      t.x = right - nw;
-      t.y = base;
-      t.w = nw;
-      page.items.push_back(t);
-      DrawItem leader = LineItem(x + tw + f.size * 0.5, base, right - nw - f.size * 0.5, base, 0.6);
-      leader.dashed = true;
-      if (leader.w > 0) page.items.push_back(leader);
-      for (std::size_t j = first; j < page.items.size(); ++j) page.items[j].block = contentsBlock_;
-    }
+    for (std::size_t k = 0; k < n; ++k)
+      if (pending_[k].page < out_.pages.size()) FillEntry(out_.pages[pending_[k].page], out_.contents[k], pending_[k]);
+  }
+
+  // The contents entries that stand on page `index` (the entries are noted in page order).
+  void FillContentsOn(Page& page, std::size_t index) {
+    const std::size_t n = std::min(pending_.size(), contents_ ? contents_->size() : 0);
+    auto at = std::lower_bound(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(n), index,
+                               [](const Pending& p, std::size_t i) { return p.page < i; });
+    for (std::size_t k = static_cast<std::size_t>(at - pending_.begin()); k < n && pending_[k].page == index; ++k)
+      FillEntry(page, (*contents_)[k], pending_[k]);
+  }
+
+  // The page number in the bottom margin ("- n -"); none on the cover of a report with contents.
+  void AddFooter(Page& p) const {
+    if (cover_ && p.number == 1) return;
+    DrawItem t;
+    t.kind = ItemKind::Text;
+    t.font = FontSpec{kBodyFace, 9.0, 1.0};
+    t.text = "- " + std::to_string(p.number) + " -";
+    t.w = static_cast<double>(t.text.size()) * 4.5;
+    t.x = (p.width - t.w) / 2;
+    t.y = p.height - kMarginBottom / 2;
+    p.items.push_back(std::move(t));
   }
 
   void Footers() {
-    const bool cover = std::any_of(doc_.blocks.begin(), doc_.blocks.end(),
-                                   [](const Block& b) { return b.kind == BlockKind::Contents; });
-    for (Page& p : out_.pages) {
-      if (cover && p.number == 1) continue;
-      DrawItem t;
-      t.kind = ItemKind::Text;
-      t.font = FontSpec{kBodyFace, 9.0, 1.0};
-      t.text = "- " + std::to_string(p.number) + " -";
-      t.w = static_cast<double>(t.text.size()) * 4.5;
-      t.x = (p.width - t.w) / 2;
-      t.y = p.height - kMarginBottom / 2;
-      p.items.push_back(std::move(t));
-    }
+    for (Page& p : out_.pages) AddFooter(p);
   }
 
-  struct Pending {
-    std::size_t page;
-    double y;
-    bool landscape;
+  // A table's setting (horizontal scale, left border beside another table) as the document
+  // gives it and as the whole layout laid the table out.
+  struct ChartSetting {
+    std::size_t block;
+    double scale, flowLeft;
+    double laidScale, laidLeft;
   };
 
   const MarkupDocument& doc_;
   const TextMetrics& m_;
   FigureStore& figs_;
-  ReportLayout out_;
+  Mode mode_ = Mode::Whole;
+  ReportLayout out_;                  // Whole: the pages; Frames: the pages without items; the contents
+  Page cur_;                          // Frames and Visit: the page being filled
+  std::size_t pageIndex_ = 0;         // the page being filled (0-based)
+  bool begun_ = false;                // a page has begun
+  bool stop_ = false;                 // the layout stopped (the last page visited, or kMaxPages)
+  bool cut_ = false;                  // the layout stopped at kMaxPages
+  bool cover_ = false;                // the document has contents: its first page has no number
+  PageStart blockStart_;              // Frames: the state when the block being laid out began
+  std::vector<PageStart> starts_;     // Frames: where each page begins
+  std::size_t first_ = 0, last_ = 0;  // Visit: the pages handed on
+  const std::vector<ContentsEntry>* contents_ = nullptr;  // Visit: the contents of the whole layout
+  const Visitor* visit_ = nullptr;
+  std::vector<ChartSetting> charts_;
+  std::vector<std::pair<std::size_t, std::unique_ptr<ChartGrid>>> grids_;  // the last tables' grids
+  std::unordered_map<std::size_t, bool> figureCells_;                       // per table block
   std::vector<Pending> pending_;
-  std::vector<std::size_t> stretchOf_;                // per block: its stretch between page breaks
+  std::vector<std::uint32_t> stretchOf_;              // per block: its stretch between page breaks
   std::vector<std::vector<std::size_t>> positioned_;  // per stretch: its positioned objects
   std::size_t index_ = 0;                             // the block being laid out
   int contentsBlock_ = -1;                            // the contents block
@@ -1607,14 +1880,15 @@ class Layouter {
   bool byFlow_ = false;                    // the page being filled takes the flow from the one before
   double spaceAbove_ = 0;                  // empty lines laid out since the last block that holds something
   std::size_t squeezeTo_ = 0;              // empty lines before this block are dropped (SqueezeTail)
-  std::vector<std::size_t> captionOf_;     // per block: the figure or table it captions
+  // Per block (block indices as 32 bits: a document holds at most kMaxMarkupLines blocks).
+  std::vector<std::uint32_t> captionOf_;   // per block: the figure or table it captions
   std::vector<double> equationHeight_;     // per block: an equation line's height, once set
-  std::vector<std::size_t> runEnd_;        // per block: the end of the run of lines it starts, once set
-  std::vector<std::size_t> nextContent_;   // per block: NextContent
+  std::vector<std::uint32_t> runEnd_;      // per block: the end of the run of lines it starts, once set
+  std::vector<std::uint32_t> nextContent_; // per block: NextContent
   std::unordered_map<std::size_t, ChartMemo> chartMemo_;  // per table block: its heights and plan, once set
   std::vector<bool> subHeading_;           // per block: a numbered sub-heading
   std::vector<TextTable> textTables_;      // the text tables of the document
-  std::vector<std::size_t> tableOf_;       // per block: its text table, or kNoTable
+  std::vector<std::uint32_t> tableOf_;     // per block: its text table, or kNoTable
   std::size_t runOfLine_ = 0, runStart_ = 0;  // the run of lines being laid out
   bool landscape_ = false;
 };
@@ -1622,7 +1896,73 @@ class Layouter {
 }  // namespace
 
 ReportLayout LayoutReport(const MarkupDocument& doc, const TextMetrics& metrics, FigureStore& figures) {
-  return Layouter(doc, metrics, figures).Run();
+  return Layouter(doc, metrics, figures).Whole();
+}
+
+// The layouter stays with the layout, so that the notes it took of the blocks and tables serve
+// every page laid out again.
+struct PagedLayout::Impl {
+  Impl(const MarkupDocument& doc, const TextMetrics& metrics, FigureStore& figures) : layouter(doc, metrics, figures) {}
+  Layouter layouter;
+  ReportLayout frames;
+  std::vector<PageStart> starts;
+  bool cut = false;
+  // The pages last laid out with their items, the latest at the back.
+  std::vector<std::pair<std::size_t, Page>> kept;
+};
+
+// Pages kept with their items by PageAt: as many as the window shows at its smallest zoom, and
+// no more than about two pages of the most items a page may hold.
+constexpr std::size_t kKeptPages = 8;
+constexpr std::size_t kKeptItems = 200000;
+
+PagedLayout::PagedLayout(const MarkupDocument& doc, const TextMetrics& metrics, FigureStore& figures)
+    : impl_(std::make_unique<Impl>(doc, metrics, figures)) {
+  impl_->frames = impl_->layouter.Frames(impl_->starts, impl_->cut);
+}
+
+PagedLayout::~PagedLayout() = default;
+
+const ReportLayout& PagedLayout::Frames() const { return impl_->frames; }
+
+bool PagedLayout::Cut() const { return impl_->cut; }
+
+std::string PagedLayout::CutNotice() const {
+  if (!impl_->cut) return {};
+  return "計算書のページが表示できる数（" + std::to_string(kMaxPages) + " ページ）を超えるため、" +
+         std::to_string(kMaxPages) + " ページより後を表示していません。";
+}
+
+void PagedLayout::Visit(std::size_t first, std::size_t last, const std::function<bool(const Page&)>& visit) {
+  if (first > last || last >= impl_->starts.size()) return;
+  impl_->layouter.Visit(impl_->starts[first], first, last, impl_->frames.contents, visit);
+}
+
+const Page& PagedLayout::PageAt(std::size_t i) {
+  auto& kept = impl_->kept;
+  for (auto& entry : kept)
+    if (entry.first == i) return entry.second;
+  // The page and those after it that are not kept yet: a view shows the pages below it next.
+  std::size_t last = i;
+  while (last + 1 < PageCount() && last - i + 1 < 4 &&
+         std::none_of(kept.begin(), kept.end(), [&](const auto& e) { return e.first == last + 1; }))
+    ++last;
+  Visit(i, last, [&](const Page& page) {
+    kept.emplace_back(static_cast<std::size_t>(page.number - 1), page);
+    return true;
+  });
+  // The oldest go first, never the page asked for.
+  std::size_t items = 0;
+  for (const auto& entry : kept) items += entry.second.items.size();
+  while (kept.size() > 1 && (kept.size() > kKeptPages || items > kKeptItems) && kept.front().first != i) {
+    items -= kept.front().second.items.size();
+    kept.erase(kept.begin());
+  }
+  for (auto& entry : kept)
+    if (entry.first == i) return entry.second;
+  // Not laid out (past the last page): an empty page of the first page's size.
+  static const Page none;
+  return kept.empty() ? none : kept.back().second;
 }
 
 }  // namespace vek::view

@@ -10,6 +10,10 @@
 //     placed in millimetres from the paper's top-left corner and do not move the flow.
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "viewer/core/Figures.h"
@@ -33,12 +37,53 @@ constexpr double kMarginBottom = 20.0 * kPointsPerMm;
 extern const char* const kBodyFace;   // "ＭＳ 明朝"
 extern const char* const kGothicFace; // "ＭＳ ゴシック"
 
+// The most pages a document is laid out into, far beyond any report (the largest whole
+// report has 390 pages): the layout stops there and the rest of the document is not shown.
+// However little a page holds, it takes about a kilobyte of a PDF and a line in the window's
+// page list.
+constexpr std::size_t kMaxPages = 20000;
+
 struct ReportLayout {
   std::vector<Page> pages;               // at least one
   std::vector<ContentsEntry> contents;   // every heading, in order, with its page
 };
 
+// Every page of the document with its items (at most kMaxPages).
 ReportLayout LayoutReport(const MarkupDocument& doc, const TextMetrics& metrics, FigureStore& figures);
+
+// A report laid out for showing, printing and writing as PDF without keeping every page's
+// drawing items: laying it out notes the pages (size, orientation, number), the contents and
+// where each page begins, and a page's items are laid out again from there when they are
+// asked for, as LayoutReport lays them out.  What it keeps is the layout's notes of each block
+// and table and a few hundred bytes a page, whatever the pages hold.  The document and the
+// figures must outlive it; the document's tables are set again by each layout of their pages.
+class PagedLayout {
+ public:
+  PagedLayout(const MarkupDocument& doc, const TextMetrics& metrics, FigureStore& figures);
+  ~PagedLayout();
+  PagedLayout(const PagedLayout&) = delete;
+  PagedLayout& operator=(const PagedLayout&) = delete;
+
+  // The pages without their items, and every heading with its page.
+  const ReportLayout& Frames() const;
+  std::size_t PageCount() const { return Frames().pages.size(); }
+  // True when the document went on past kMaxPages pages (the rest is not shown).
+  bool Cut() const;
+  // The notice for the user when the document was cut (CP932); empty when it was not.
+  std::string CutNotice() const;
+
+  // Lays out pages first..last (0-based, last < PageCount()) with their items and hands them
+  // to visit in order, one at a time, until visit returns false.  Costs the layout from where
+  // page first begins (the start of the block then being laid out) to the end of page last.
+  void Visit(std::size_t first, std::size_t last, const std::function<bool(const Page&)>& visit);
+  // Page i with its items: kept from the last few asked for, else laid out again (with a few
+  // pages after it).  The reference holds until the next call.
+  const Page& PageAt(std::size_t i);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
 
 // The most a run of lines (text and equation lines one after the other) may take to be kept
 // whole on one page: a quarter of the text area's height (points).

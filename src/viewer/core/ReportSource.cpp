@@ -45,6 +45,10 @@ std::string MarkupTooLargeText() {
          std::to_string(kMaxMarkupLines) + " 行）を超えています。";
 }
 
+std::string TooManyCellsText() {
+  return "計算書の表として開ける大きさ（合わせて " + std::to_string(kMaxChartCells) + " 欄）を超えています。";
+}
+
 // Whether a markup is within the size and line limits the viewer lays out: at most
 // kMaxMarkupLines lines, the last one with or without its line break.
 bool MarkupWithinLimits(std::string_view markup) {
@@ -135,12 +139,18 @@ bool LoadReport(std::string_view path, LoadedReport& out, std::string& error) {
     error = "\"" + std::string(path) + "\" を読み込めません。" + MarkupTooLargeText();
     return false;
   }
+  if (isRlb) std::string().swap(bytes);  // its parts are in rlb
+  MarkupDocument doc = ParseMarkup(isRlb ? rlb.markup : bytes);
+  if (doc.tooManyCells) {
+    error = "\"" + std::string(path) + "\" を読み込めません。" + TooManyCellsText();
+    return false;
+  }
+  std::string().swap(isRlb ? rlb.markup : bytes);  // read into doc
   out.title = FileNameOf(path);
+  out.doc = std::move(doc);
   if (isRlb) {
-    out.doc = ParseMarkup(rlb.markup);
     for (auto& [name, data] : rlb.figures) out.figures.AddBundled(std::move(name), std::move(data));
   } else {
-    out.doc = ParseMarkup(bytes);
     std::string folder = FolderOf(path);
     out.figures.SetFolder(folder.empty() ? std::string(".") : folder);
   }
@@ -158,7 +168,15 @@ bool AssembleRlb(std::string_view target, std::string_view markup, const std::ve
     return false;
   }
   c.markupName = FileNameOf(markup);
-  const std::set<std::string> wanted = ReferencedFigures(ParseMarkup(c.markup));
+  std::set<std::string> wanted;
+  {
+    const MarkupDocument doc = ParseMarkup(c.markup);
+    if (doc.tooManyCells) {
+      error = "\"" + std::string(markup) + "\" を読み込めません。" + TooManyCellsText();
+      return false;
+    }
+    wanted = ReferencedFigures(doc);
+  }
   std::set<std::string> taken;
   std::size_t total = c.markup.size();
   for (const std::string& pattern : figurePatterns) {

@@ -1,0 +1,183 @@
+// The paged layout (each page laid out again from where it begins, when it is asked for) gives
+// the pages of the whole layout, item by item: with every rule that carries something from one
+// page to the next (contents, headings kept with what follows, tables going on with their
+// header, tables moved whole, tables beside each other or narrowed beside a positioned object,
+// figures in cells, text tables repeating their header, orientation changes).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "SamePages.h"
+#include "viewer/core/PageLayout.h"
+
+namespace vek::view {
+namespace {
+
+const std::string kStyle = "Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=6;";
+
+std::string TextLine(int margin, const std::string& text) {
+  return "@Font;" + kStyle + "LeftMargin=" + std::to_string(margin) + ";UnderLine=0;Text=" + text + "\r\n";
+}
+
+std::string Title(int level, const std::string& text) {
+  return "@Title;Name=ＭＳ ゴシック;FontSize=10.0;Scale=1.0;ExternalLeading=6;LeftMargin=0;UnderLine=0;Section=" +
+         std::to_string(level) + ";Text=" + text + ";\r\n";
+}
+
+std::string Lines(const std::string& prefix, int n, int margin = 8) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += TextLine(margin, prefix + std::to_string(i) + " Ｍ@_{max} ＝ 1.25 (kN･m)");
+  return s;
+}
+
+std::string Contents() {
+  return "@Contents_Begin;FontName=ＭＳ ゴシック;FontSize=12.0;\r\n@Head=目次;\r\n"
+         "@Section1;FontName=ＭＳ ゴシック;FontSize=11.0;Line=1;\r\n@Section2;FontName=ＭＳ ゴシック;FontSize=10.0;Line=3;\r\n"
+         "@Section3;FontName=ＭＳ ゴシック;FontSize=10.0;Line=3;\r\n@Contents_End;\r\n";
+}
+
+// A table of `rows` rows under `header` header rows; every third row's first cell spans three
+// rows (the positions of a member), a total row at its end.
+std::string Table(const std::string& keys, int margin, int rows, int header = 1) {
+  std::string t = "@Chart_Begin;" + keys + kStyle + "LeftMargin=" + std::to_string(margin) +
+                  ";VAlign=center;TableBorder=0.4;CellBorder=0.4;\r\nColumn=4;10;12;12;12;Switch=4;\r\n";
+  for (int h = 0; h < header; ++h) t += "4;部材@c;Ｍ@c;Ｎ@c;Ｓ@c;\r\n";
+  for (int r = 0; r < rows; ++r)
+    t += "4;" + std::string(r % 3 == 0 ? "m" + std::to_string(r / 3) + "@l/3" : "") + ";" + std::to_string(r) +
+         ".25@r;-3.50@r;12.00@r;\r\n";
+  return t + "4;合  計@c;1.0@r;2.0@r;3.0@r;\r\n@Chart_End;\r\n";
+}
+
+// A bitmap header of w x h pixels.
+std::string Bitmap(int w, int h) {
+  std::string bmp(54, '\0');
+  bmp[0] = 'B';
+  bmp[1] = 'M';
+  bmp[18] = static_cast<char>(w);
+  bmp[22] = static_cast<char>(h);
+  return bmp;
+}
+
+const char* const kDxf =
+    "0\r\nSECTION\r\n2\r\nHEADER\r\n9\r\n$EXTMIN\r\n10\r\n0.0\r\n20\r\n0.0\r\n9\r\n$EXTMAX\r\n10\r\n1500.0\r\n20\r\n"
+    "1100.0\r\n0\r\nENDSEC\r\n0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLINE\r\n8\r\n0\r\n10\r\n0.0\r\n20\r\n0.0\r\n11\r\n"
+    "1500.0\r\n21\r\n1100.0\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n";
+
+// A report of every kind of block over some dozens of pages.
+std::string Report() {
+  std::string s = TextLine(0, "表紙") + "@f;\r\n" + Contents() + "@f;\r\n";
+  for (int ch = 1; ch <= 6; ++ch) {
+    const std::string n = std::to_string(ch);
+    s += Title(1, n + "．章") + "\r\n" + Lines("c" + n + "-", 30 + 7 * ch);
+    s += Title(2, n + "．１　式") + "@equation_Begin;" + kStyle +
+         "LeftMargin=10;\r\nＰ_{h1} ＝ @frac{0.5×18.0×@sqrt{ｈ^{2}＋1.0}}{@(1＋@frac{ａ}{ｂ}@)}\r\n@equation_End;\r\n";
+    s += TextLine(4, "図－" + n + " 断面") + "@Grap=box1.dxf;Width=12;FontName=ＭＳ 明朝;ExternalLeading=6;Align=center\r\n";
+    s += Title(3, "（" + n + "）表") + TextLine(4, "表－" + n) + Table("Header=1;SplitLine=1;", 4, 20 * ch);
+    s += "\r\n" + TextLine(8, "１）合成断面力") + Lines("s" + n + "-", 5, 10);
+    // A text table that goes on over a page with its header.
+    s += TextLine(8, "鉄筋径  定着長") + TextLine(8, "――――――――") ;
+    for (int r = 0; r < 10 + 12 * (ch % 3); ++r) s += TextLine(8, "D" + std::to_string(r) + "      " + std::to_string(100 + r));
+    // A table beside another, and one beside a text box.
+    s += "\r\n" + Table("NextPos=0;", 4, 2) + Table("", 30, 3);
+    s += "@Textbox;@Font;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=2;Top=60;Left=150;"
+         "Height=10.00;Width=30.00;Text=注\\n二行目\r\n";
+    s += "@Circle;Top=200;Left=100;Height=10;Width=10;BStile=1;BWidth=0.3;\r\n";
+    // Figures in cells, one over three rows.
+    s += "@Chart_Begin;" + kStyle +
+         "LeftMargin=0;VAlign=center;TableBorder=0.4;CellBorder=0.4;\r\nColumn=2;10;20;Switch=4;\r\n"
+         "4;r0@c;{@Grap=pic.bmp;}@c/3;\r\n4;r1@c;;\r\n4;r2@c;;\r\n4;r3@c;{@Grap=box1.dxf;}@c;\r\n@Chart_End;\r\n";
+    s += "@Text_Begin;\r\n" + Lines("k" + n + "-", 12) + "@Text_End;\r\n\r\n\r\n";
+    if (ch == 3) s += "@Page;Orientation=2\r\n" + Table("Header=2;", 0, 90, 2) + "@Page;Orientation=1\r\n";
+    s += "@f;\r\n";
+  }
+  return s;
+}
+
+void ExpectSameAsWhole(const std::string& markup) {
+  FixedMetrics m;
+  FigureStore wholeFigures, pagedFigures;
+  for (FigureStore* f : {&wholeFigures, &pagedFigures}) {
+    f->AddBundled("box1.dxf", kDxf);
+    f->AddBundled("pic.bmp", Bitmap(40, 30));
+  }
+  const MarkupDocument wholeDoc = ParseMarkup(markup), pagedDoc = ParseMarkup(markup);
+  const ReportLayout whole = LayoutReport(wholeDoc, m, wholeFigures);
+  PagedLayout paged(pagedDoc, m, pagedFigures);
+  EXPECT_FALSE(paged.Cut());
+  test::ExpectSamePages(whole, paged);
+}
+
+TEST(PagedLayout, PagesLaidOutOneByOneAreThoseOfTheWholeLayout) {
+  const std::string report = Report();
+  struct Case {
+    const char* what;
+    std::string markup;
+  } const cases[] = {
+      {"a report of every kind of block", report},
+      {"no block", ""},
+      {"a page break at the end", TextLine(0, "a") + "@f;\r\n"},
+      {"contents over three pages", [] {
+         std::string s = Contents();
+         for (int k = 0; k < 120; ++k) s += Title(1 + k % 3, "見出し" + std::to_string(k)) + TextLine(0, "x");
+         return s;
+       }()},
+      {"a table over many pages", Table("Header=1;SplitLine=1;", 0, 600)},
+      {"a table moved whole to the next page", Lines("a", 40) + Table("Header=1;", 0, 14)},
+      // 39 lines leave 119.7 pt: the caption and the table as the document sets it (a row of
+      // 79 pt for the figure in its 100 pt cell) do not fit and go on to the next page, where
+      // a text box beside the table narrows it to 0.74 (a row of 59.6 pt); laid out again from
+      // the first page, the table is as the document sets it again.
+      {"a table narrowed beside a text box, its caption at a page foot",
+       Lines("a", 39, 0) + TextLine(4, "表－1") + "@Chart_Begin;" + kStyle +
+           "LeftMargin=0;VAlign=center;TableBorder=0.4;CellBorder=0.4;\r\nColumn=2;10;20;Switch=4;\r\n"
+           "4;r0@c;x@c;\r\n4;r1@c;{@Grap=pic.bmp;}@c;\r\n4;r2@c;y@c;\r\n@Chart_End;\r\n"
+           "@Textbox;@Font;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=2;Top=25;Left=60;"
+           "Height=10.00;Width=30.00;Text=注\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ExpectSameAsWhole(c.markup);
+    if (HasFatalFailure()) return;
+  }
+}
+
+// The rules that look at the lines around a page foot (runs ending a stretch with their last
+// lines together, sub-sections squeezed at a page foot once their empty lines are dropped,
+// labels over their items, a table beside another at a page foot), with the page foot at each
+// line of them in turn: each page laid out again from where it begins is the whole layout's.
+TEST(PagedLayout, PagesBeginningAmidTheKeepingRulesAreThoseOfTheWholeLayout) {
+  const std::string rules = "\r\n" + Lines("r", 14) + TextLine(6, "３）合成断面力") + Lines("m", 4) + "\r\n" +
+                            TextLine(8, "曲げ応力度") + Lines("i", 3, 10) + Lines("t", 30) + "@f;\r\n" +
+                            TextLine(6, "５）左中壁自重") + Lines("w", 2) + "\r\n\r\n" + TextLine(6, "６）右中壁自重") +
+                            Lines("v", 2) + "\r\n" + Table("NextPos=0;", 4, 3) + Table("", 30, 4) + Lines("z", 3) +
+                            "@f;\r\n" + TextLine(0, "next");
+  for (int lines = 20; lines <= 46; ++lines) {
+    SCOPED_TRACE(lines);
+    ExpectSameAsWhole(Lines("a", lines, 0) + rules + Lines("b", lines, 0) + rules);
+    if (HasFatalFailure()) return;
+  }
+}
+
+// A visit hands on the pages asked for, in order, and stops when told to; a page asked for
+// again is the same.
+TEST(PagedLayout, AVisitHandsOnThePagesAskedForUntilToldToStop) {
+  FixedMetrics m;
+  FigureStore figures;
+  const MarkupDocument doc = ParseMarkup(Table("Header=1;", 0, 400));
+  PagedLayout paged(doc, m, figures);
+  ASSERT_GE(paged.PageCount(), 6u);
+  std::vector<int> numbers;
+  paged.Visit(2, 5, [&](const Page& p) {
+    numbers.push_back(p.number);
+    return p.number < 4;
+  });
+  EXPECT_EQ(numbers, (std::vector<int>{3, 4}));
+  const std::size_t items = paged.PageAt(3).items.size();
+  EXPECT_GT(items, 0u);
+  paged.PageAt(0);
+  EXPECT_EQ(paged.PageAt(3).items.size(), items);
+}
+
+}  // namespace
+}  // namespace vek::view
