@@ -425,8 +425,10 @@ void AuditWing(int i, SweepCounts& n, const std::string& design, bool automatic)
 // neutral axis x, n k (x - y) in the bars; x makes the moment about the section centre over
 // the force equal M / N: M F(x) = N G(x), F = b x^2/2 + n AsC (x - dC) - n As (d - x),
 // G = b x^2/2 (h/2 - x/3) + n AsC (x - dC) (h/2 - dC) + n As (d - x) (d - h/2) (found by a scan
-// and bisection), k = M / G(x).  Where no such x exists the tension lies between the layers and
-// the bars alone carry it, shared by the lever rule.  False where neither holds.
+// and bisection), k from M = k G(x) and N = k F(x) together (least squares: a moment near zero
+// leaves G near zero at the root, where M / G alone is lost in rounding).  Where no such x
+// exists the tension lies between the layers and the bars alone carry it, shared by the lever
+// rule.  False where neither holds.
 bool SideWallStresses(double M, double N, double As, double d, double AsC, double dC, double h, Stresses& out) {
   const double b = 100.0, n = 15.0, Mn = std::fabs(M) * 1e5, Nn = N * 1e3;
   if (!(As > 0.0)) return false;
@@ -439,15 +441,16 @@ bool SideWallStresses(double M, double N, double As, double d, double AsC, doubl
     return b * x * x / 2.0 * (h / 2.0 - x / 3.0) + n * AsC * (x - dC) * (h / 2.0 - dC) + n * As * (d - x) * (d - h / 2.0);
   };
   const auto g = [&](double x) { return Mn * F(x) - Nn * G(x); };
+  const auto slope = [&](double x) { return (Mn * G(x) + Nn * F(x)) / (G(x) * G(x) + F(x) * F(x)); };
   constexpr int kScan = 400;
   for (int i = 1; i <= kScan; ++i) {
     double lo = d * (i - 1) / kScan + 1e-9, hi = d * i / kScan;
-    if (g(lo) * g(hi) > 0.0 || !(Mn / G(0.5 * (lo + hi)) > 0.0)) continue;
+    if (g(lo) * g(hi) > 0.0 || !(slope(0.5 * (lo + hi)) > 0.0)) continue;
     for (int k = 0; k < 100; ++k) {
       const double x = 0.5 * (lo + hi);
       (g(lo) * g(x) <= 0.0 ? hi : lo) = x;
     }
-    const double x = 0.5 * (lo + hi), k = Mn / G(x);
+    const double x = 0.5 * (lo + hi), k = slope(x);
     out = {k * x / 100.0, n * k * (d - x) / 100.0};
     return true;
   }
