@@ -62,6 +62,9 @@ class PagesWidget : public QWidget {
  signals:
   // Ctrl + wheel: zoom by the given factor.
   void zoomRequested(double factor);
+  // A page painted was shortened as it held more than a page holds (PagedLayout::Notice
+  // changed).
+  void noticeChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -77,6 +80,7 @@ class PagesWidget : public QWidget {
   int markPage_ = -1;
   QRectF mark_;
   int lastPainted_ = 0;
+  std::size_t shortened_ = 0;  // the layout's shortened pages when last painted
 };
 
 class ViewerWindow : public QMainWindow {
@@ -132,6 +136,9 @@ class ViewerWindow : public QMainWindow {
  private:
   void BuildUi();
   void FillLists();
+  // Shows in the status bar what the report shown leaves out or could not read (CP932
+  // notices of the markup, the figures and the layout); clears it when nothing.
+  void ShowNotices();
   // Lets go of the report work folder of the report shown (removing it), if it holds one.
   void ReleaseWorkFolder();
   void UpdatePageCounter();
