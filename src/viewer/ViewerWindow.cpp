@@ -111,7 +111,7 @@ void PagesWidget::SetReport(PagedLayout* layout, FigureStore* figures) {
   layout_ = layout;
   figures_ = figures;
   painter_ = figures ? std::make_unique<PagePainter>(*figures) : nullptr;
-  shortened_ = 0;
+  noted_ = {0, 0};
   markPage_ = -1;
   Relayout();
 }
@@ -185,9 +185,10 @@ void PagesWidget::paintEvent(QPaintEvent* event) {
     p.restore();
     ++lastPainted_;
   }
-  // Pages laid out for this painting may have been shortened.
-  if (const std::size_t shortened = layout_->ShortenedPages().size(); shortened != shortened_) {
-    shortened_ = shortened;
+  // Pages laid out for this painting may have been shortened or emptied.
+  const std::pair<std::size_t, std::size_t> noted(layout_->ShortenedPages().size(), layout_->EmptiedPages().size());
+  if (noted != noted_) {
+    noted_ = noted;
     emit noticeChanged();
   }
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "viewer/core/PageLayout.h"
 #include "viewer/core/ReportSource.h"
@@ -62,8 +63,8 @@ class PagesWidget : public QWidget {
  signals:
   // Ctrl + wheel: zoom by the given factor.
   void zoomRequested(double factor);
-  // A page painted was shortened as it held more than a page holds (PagedLayout::Notice
-  // changed).
+  // A page painted was shortened as it held more than a page holds, or emptied (the layout's
+  // Notice changed).
   void noticeChanged();
 
  protected:
@@ -80,7 +81,8 @@ class PagesWidget : public QWidget {
   int markPage_ = -1;
   QRectF mark_;
   int lastPainted_ = 0;
-  std::size_t shortened_ = 0;  // the layout's shortened pages when last painted
+  // The layout's shortened and emptied pages when last painted.
+  std::pair<std::size_t, std::size_t> noted_{0, 0};
 };
 
 class ViewerWindow : public QMainWindow {

@@ -5,6 +5,7 @@
 // figures in cells, text tables repeating their header, orientation changes).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -282,6 +283,43 @@ TEST(PagedLayout, TheNoticeNamesThePagesShortened) {
   reportLayout.Visit(0, reportLayout.PageCount() - 1, [](const Page&) { return true; });
   EXPECT_TRUE(reportLayout.ShortenedPages().empty());
   EXPECT_EQ(reportLayout.Notice(), "");
+}
+
+// What one visit hands on in all is bounded (a PDF is written whole from memory): a drawing
+// of 250,000 entities on each of 45 pages counts 250,001 items a page (its entities and the
+// figure), so 39 pages (9,750,039) fit in kMaxVisitItems and the 40th would pass it; it and
+// the pages after it go without their items, and the user is told.  The window asking for a
+// page again has it drawn.
+TEST(PagedLayout, AVisitHandsOnNoMoreThanAVisitHolds) {
+  std::string dxf = "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n";
+  for (int k = 0; k < 250000; ++k) dxf += "  0\r\nLINE\r\n 10\r\n0\r\n 20\r\n0\r\n 11\r\n1\r\n 21\r\n1\r\n";
+  dxf += "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+  std::string markup;
+  for (int k = 0; k < 45; ++k) markup += "@Grap=big.dxf;Width=12\r\n@f;\r\n";
+  FixedMetrics m;
+  FigureStore figures;
+  figures.AddBundled("big.dxf", dxf);
+  const MarkupDocument doc = ParseMarkup(markup);
+  PagedLayout paged(doc, m, figures);
+  ASSERT_EQ(paged.PageCount(), 45u);
+  std::vector<std::size_t> withFigure;
+  paged.Visit(0, 44, [&](const Page& p) {
+    EXPECT_FALSE(p.items.empty());  // the page number stays
+    for (const DrawItem& d : p.items)
+      if (d.kind == ItemKind::Figure) withFigure.push_back(static_cast<std::size_t>(p.number - 1));
+    return true;
+  });
+  std::vector<std::size_t> drawn(39), emptied(6);
+  for (std::size_t k = 0; k < 39; ++k) drawn[k] = k;
+  for (std::size_t k = 0; k < 6; ++k) emptied[k] = 39 + k;
+  EXPECT_EQ(withFigure, drawn);
+  EXPECT_EQ(paged.EmptiedPages(), emptied);
+  EXPECT_TRUE(paged.ShortenedPages().empty());
+  EXPECT_EQ(paged.Notice(),
+            "一度に描ける量（図形 10000000 個、文字 32 MB）を超えるため、40 ページなど 6 ページを描いていません。");
+  const Page& again = paged.PageAt(44);
+  EXPECT_TRUE(std::any_of(again.items.begin(), again.items.end(),
+                          [](const DrawItem& d) { return d.kind == ItemKind::Figure; }));
 }
 
 }  // namespace

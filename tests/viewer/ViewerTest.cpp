@@ -604,6 +604,26 @@ TEST_F(Viewer, APageShortenedToWhatAPageHoldsIsWrittenWithANotice) {
   EXPECT_TRUE(text.contains(ToQString("２ページ目")));
 }
 
+// The window says so once it has painted such a page: the first page holds an equation of
+// 12,000 parts, and the status bar names it.
+TEST_F(Viewer, TheWindowNamesThePagesShortenedOnceItPaintsThem) {
+  test::TestFolder work;
+  std::string markup =
+      "@equation_Begin;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=6;LeftMargin=0;\r\n";
+  for (int k = 0; k < 6000; ++k) markup += "a^{2}";
+  markup += "\r\n@equation_End;\r\n";
+  ASSERT_TRUE(WriteFile(work.file("report.out"), markup));
+  ViewerWindow w;
+  w.resize(900, 700);
+  w.show();
+  ASSERT_TRUE(w.OpenReport(work.file("report.out")));
+  QImage shot = w.grab().toImage();  // paints the first page
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.StatusText(),
+            ToQString("1 ページに描ける量（図形 100000 個、文字 256 KB）を超えるため、1 ページで一部を表示していません。"));
+  EXPECT_FALSE(shot.isNull());
+}
+
 // A figure that is a link leading out of the report's folder is neither shown nor bundled by
 // the assembly (formerly the target's bytes went into the document passed on); a figure beside
 // the report is.

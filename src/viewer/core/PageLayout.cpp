@@ -335,6 +335,8 @@ class Layouter {
   // The pages laid out with their items (0-based) that held more than a page holds (Bound) and
   // show their first items.
   const std::set<std::size_t>& Shortened() const { return shortened_; }
+  // The pages handed on without their items as they came after what a visit hands on.
+  const std::set<std::size_t>& Emptied() const { return emptied_; }
 
   // Every page with its items.
   ReportLayout Whole() {
@@ -379,6 +381,9 @@ class Layouter {
     mode_ = Mode::Visit;
     first_ = first;
     last_ = last;
+    visitItems_ = kMaxVisitItems;
+    visitText_ = kMaxVisitText;
+    visitSpent_ = false;
     contents_ = &contents;
     visit_ = &visit;
     stop_ = false;
@@ -536,11 +541,28 @@ class Layouter {
     }
   }
 
-  // A page visited is done: its contents entries and its number; noted when shortened.
+  // A page visited is done: its contents entries and its number; noted when shortened.  What
+  // the visit hands on in all is bounded (kMaxVisitItems, kMaxVisitText): from the page that
+  // would pass it on, the pages go without their items.
   void FinishVisited(Page& p) {
     FillContentsOn(p, pageIndex_);
     Bound(p);
     if (pageShort_) shortened_.insert(pageIndex_);
+    std::size_t items = 0, text = 0;
+    for (const DrawItem& d : p.items) {
+      ++items;
+      text += d.text.size();
+      if (d.kind == ItemKind::Figure && IsDxfName(d.text))
+        if (const auto drawing = figs_.Drawing(d.text)) items += drawing->entities.size();
+    }
+    if (visitSpent_ || items > visitItems_ || text > visitText_) {
+      visitSpent_ = true;
+      p.items.clear();
+      emptied_.insert(pageIndex_);
+    } else {
+      visitItems_ -= items;
+      visitText_ -= text;
+    }
     AddFooter(p);
   }
 
@@ -1936,6 +1958,10 @@ class Layouter {
   std::size_t counted_ = 0;           // items of the page being filled whose text is counted
   std::size_t pageText_ = 0;          // bytes of their text
   std::set<std::size_t> shortened_;   // pages laid out with items or text left out (0-based)
+  std::size_t visitItems_ = 0;        // what is left of kMaxVisitItems in this visit
+  std::size_t visitText_ = 0;         // what is left of kMaxVisitText
+  bool visitSpent_ = false;           // a page of this visit passed what was left
+  std::set<std::size_t> emptied_;     // pages handed on without their items (0-based)
   bool cover_ = false;                // the document has contents: its first page has no number
   PageStart blockStart_;              // Frames: the state when the block being laid out began
   std::vector<PageStart> starts_;     // Frames: where each page begins
@@ -2015,16 +2041,31 @@ std::vector<std::size_t> PagedLayout::ShortenedPages() const {
   return {pages.begin(), pages.end()};
 }
 
-std::string PagedLayout::Notice() const {
-  std::string notice = CutNotice();
-  const std::set<std::size_t>& pages = impl_->layouter.Shortened();
-  if (pages.empty()) return notice;
-  // The first such page by its number, and how many more.
+std::vector<std::size_t> PagedLayout::EmptiedPages() const {
+  const std::set<std::size_t>& pages = impl_->layouter.Emptied();
+  return {pages.begin(), pages.end()};
+}
+
+namespace {
+
+// "p ページ" for the first of pages by its number, "p ページなど n ページ" for more.
+std::string PagesNamed(const std::set<std::size_t>& pages) {
   std::string where = std::to_string(*pages.begin() + 1) + " ページ";
   if (pages.size() > 1) where += "など " + std::to_string(pages.size()) + " ページ";
-  notice += (notice.empty() ? "" : "　") + std::string("1 ページに描ける量（図形 ") + std::to_string(kMaxPageItems) +
-            " 個、文字 " + std::to_string(kMaxPageText >> 10) + " KB）を超えるため、" + where +
-            "で一部を表示していません。";
+  return where;
+}
+
+}  // namespace
+
+std::string PagedLayout::Notice() const {
+  std::string notice = CutNotice();
+  auto add = [&notice](const std::string& more) { notice += (notice.empty() ? "" : "　") + more; };
+  if (const std::set<std::size_t>& pages = impl_->layouter.Shortened(); !pages.empty())
+    add("1 ページに描ける量（図形 " + std::to_string(kMaxPageItems) + " 個、文字 " +
+        std::to_string(kMaxPageText >> 10) + " KB）を超えるため、" + PagesNamed(pages) + "で一部を表示していません。");
+  if (const std::set<std::size_t>& pages = impl_->layouter.Emptied(); !pages.empty())
+    add("一度に描ける量（図形 " + std::to_string(kMaxVisitItems) + " 個、文字 " +
+        std::to_string(kMaxVisitText >> 20) + " MB）を超えるため、" + PagesNamed(pages) + "を描いていません。");
   return notice;
 }
 

@@ -51,6 +51,13 @@ constexpr std::size_t kMaxPageItems = 100000;
 // The most bytes of text a page holds, far beyond a page of text (a few kilobytes): a page that
 // would hold more (a line of megabytes) shows its text up to there.
 constexpr std::size_t kMaxPageText = 256u << 10;
+// The most one visit of the pages (a PDF, a print: written whole from memory) hands on, all its
+// pages together: drawing items (a drawing in a figure counting its entities one by one) and
+// bytes of text, far beyond any whole report (some 300,000 items and 1 MB of text).  A
+// document the limits admit may repeat a large drawing or a full page thousands of times: the
+// pages from the one that would pass either are handed on without their items.
+constexpr std::size_t kMaxVisitItems = 10000000;
+constexpr std::size_t kMaxVisitText = 32u << 20;
 
 struct ReportLayout {
   std::vector<Page> pages;               // at least one
@@ -83,8 +90,11 @@ class PagedLayout {
   // The pages laid out so far (0-based, ascending) that would have held more than
   // kMaxPageItems items or kMaxPageText bytes of text: they show their first ones.
   std::vector<std::size_t> ShortenedPages() const;
-  // What the user is told (CP932): CutNotice and, where pages laid out so far were shortened,
-  // which; empty when neither.
+  // The pages (0-based, ascending) a visit handed on without their items, as they came after
+  // what a visit hands on (kMaxVisitItems, kMaxVisitText).
+  std::vector<std::size_t> EmptiedPages() const;
+  // What the user is told (CP932): CutNotice and, where pages laid out so far were shortened
+  // or emptied, which; empty when none.
   std::string Notice() const;
 
   // Lays out pages first..last (0-based, last < PageCount()) with their items and hands them
