@@ -212,6 +212,10 @@ TEST(PagedLayout, APageHoldsItsFirstItemsUpToWhatAPageHolds) {
       // 10,000 parts: the first 5,000 "a" with their "2".
       {"an equation of 12,000 parts",
        "@equation_Begin;" + kStyle + "LeftMargin=10;\r\n" + equation + "\r\n@equation_End;\r\n" + next, 10000, 10000},
+      // One text of the body's first 256 KiB.
+      {"an equation of 300,000 characters",
+       "@equation_Begin;" + kStyle + "LeftMargin=10;\r\n" + std::string(300000, 'a') + "\r\n@equation_End;\r\n" + next,
+       1, 262144},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

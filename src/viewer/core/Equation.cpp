@@ -44,7 +44,7 @@ class Parser {
         if (closed) *closed = true;
         return row;
       }
-      if (nodes_ >= kMaxEquationNodes) {  // the rest of the body is not set
+      if (nodes_ >= kMaxEquationNodes || text_ >= kMaxEquationText) {  // the rest of the body is not set
         cut_ = true;
         return row;
       }
@@ -153,6 +153,7 @@ class Parser {
   }
 
   void AddText(Row& row, std::string_view t) {
+    text_ += t.size();
     if (!row.empty() && row.back()->kind == NodeKind::Text && !row.back()->hasSub &&
         !row.back()->hasSup && !row.back()->text.empty()) {
       row.back()->text += t;
@@ -166,6 +167,7 @@ class Parser {
   std::string_view s_;
   std::size_t pos_ = 0;
   std::size_t nodes_ = 0;  // parts made
+  std::size_t text_ = 0;   // bytes of text set
   bool cut_ = false;
 };
 

@@ -20,7 +20,8 @@ struct EquationBox {
   double ascent = 0;   // above the baseline
   double descent = 0;  // below the baseline
   std::vector<DrawItem> items;  // x from the box's left edge, y from the baseline (down +)
-  bool cut = false;             // the body held more than kMaxEquationNodes parts: the rest is not set
+  bool cut = false;  // the body held more than kMaxEquationNodes parts or kMaxEquationText bytes of
+                     // text: the rest is not set
 };
 
 // The most parts (texts, fractions, roots, brackets, integrals, groups, scripts' bases) of one
@@ -28,6 +29,10 @@ struct EquationBox {
 // few hundred bytes and an item or more, and a body is one line of the markup, which may run
 // to megabytes.
 constexpr std::size_t kMaxEquationNodes = 10000;
+// The most bytes of text of one equation body that are set: as much as a page shows
+// (kMaxPageText), as the text is measured with the faces, which takes some hundreds of bytes a
+// character.
+constexpr std::size_t kMaxEquationText = 256u << 10;
 
 EquationBox LayoutEquation(std::string_view body, const FontSpec& font, const TextMetrics& metrics);
 

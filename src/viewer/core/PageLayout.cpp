@@ -15,6 +15,9 @@
 
 namespace vek::view {
 
+// An equation sets no more text than a page shows.
+static_assert(kMaxEquationText == kMaxPageText);
+
 const char* const kBodyFace = "ＭＳ 明朝";
 const char* const kGothicFace = "ＭＳ ゴシック";
 
@@ -399,7 +402,6 @@ class Layouter {
     EndBeside();
     if (pageIndex_ > 0 && !hasContent_) return;
     if (Wanted()) {
-      Bound(cur_);
       FinishVisited(cur_);
       (*visit_)(cur_);
     }
