@@ -43,19 +43,19 @@ extern const char* const kGothicFace; // "ＭＳ ゴシック"
 // page list.
 constexpr std::size_t kMaxPages = 20000;
 
-// The most drawing items a page holds, far beyond any report's page (a few thousand): a page
-// that would hold more (a line of a hundred thousand scripts, a text box of a million lines, a
-// page of a million circles) shows its first ones, as a page's items are held whole while it is
-// laid out and painted (some 200 bytes an item, some 50 more a character painted).
+// The most drawing items a page holds, far beyond any report's page: a page that would hold
+// more (a line of a hundred thousand scripts, a text box of a million lines, a page of a
+// million circles) shows its first ones, as a page's items are held whole while it is laid out
+// and painted (some 200 bytes an item, and more for each character painted).
 constexpr std::size_t kMaxPageItems = 100000;
 // The most bytes of text a page holds, far beyond a page of text (a few kilobytes): a page that
 // would hold more (a line of megabytes) shows its text up to there.
 constexpr std::size_t kMaxPageText = 256u << 10;
 // The most one visit of the pages (a PDF, a print: written whole from memory) hands on, all its
 // pages together: drawing items (a drawing in a figure counting its entities one by one) and
-// bytes of text, far beyond any whole report (some 300,000 items and 1 MB of text).  A
-// document the limits admit may repeat a large drawing or a full page thousands of times: the
-// pages from the one that would pass either are handed on without their items.
+// bytes of text, far beyond any whole report.  A document the limits admit may repeat a large
+// drawing or a full page thousands of times: the pages from the one that would pass either
+// are handed on without their items.
 constexpr std::size_t kMaxVisitItems = 10000000;
 constexpr std::size_t kMaxVisitText = 32u << 20;
 
