@@ -42,7 +42,8 @@ int WritePdfAndExit(int argc, char** argv, const ViewerCommand& cmd) {
   const bool written = WritePdf(layout, report.figures, cmd.pdf, report.title, &reason);
   // After the painting, which may leave out a picture its header shows too large to decode.
   if (const std::string notice = report.figures.LeftOutNotice(); !notice.empty()) Complain(notice);
-  if (const std::string notice = layout.CutNotice(); !notice.empty()) Complain(notice);
+  // And pages past what the viewer shows, or shortened to what a page holds.
+  if (const std::string notice = layout.Notice(); !notice.empty()) Complain(notice);
   if (!written) {
     Complain("\"" + cmd.pdf + "\" を書き込めません。" + reason + "。");
     return kExitNotWritten;

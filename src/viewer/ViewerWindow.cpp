@@ -111,6 +111,7 @@ void PagesWidget::SetReport(PagedLayout* layout, FigureStore* figures) {
   layout_ = layout;
   figures_ = figures;
   painter_ = figures ? std::make_unique<PagePainter>(*figures) : nullptr;
+  noted_ = {0, 0};
   markPage_ = -1;
   Relayout();
 }
@@ -184,6 +185,12 @@ void PagesWidget::paintEvent(QPaintEvent* event) {
     p.restore();
     ++lastPainted_;
   }
+  // Pages laid out for this painting may have been shortened or emptied.
+  const std::pair<std::size_t, std::size_t> noted(layout_->ShortenedPages().size(), layout_->EmptiedPages().size());
+  if (noted != noted_) {
+    noted_ = noted;
+    emit noticeChanged();
+  }
 }
 
 ViewerWindow::ViewerWindow(QWidget* parent) : QMainWindow(parent) {
@@ -209,6 +216,7 @@ void ViewerWindow::BuildUi() {
   pages_ = new PagesWidget;
   scroll_->setWidget(pages_);
   connect(pages_, &PagesWidget::zoomRequested, this, [this](double k) { ZoomTo(pages_->Zoom() * k); });
+  connect(pages_, &PagesWidget::noticeChanged, this, [this] { ShowNotices(); });
   scroll_->setBackgroundRole(QPalette::Dark);
   setCentralWidget(scroll_);
 
@@ -267,6 +275,21 @@ void ViewerWindow::BuildUi() {
   connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int) { UpdatePageCounter(); });
 }
 
+void ViewerWindow::ShowNotices() {
+  if (!report_ || !layout_) return;
+  // A malformed line is reported once, naming the first one; figures left out as their
+  // total would be too large, with the limit; pages past what the viewer shows.
+  std::string status;
+  if (!report_->doc.problem.empty())
+    status = "書式の誤り (" + std::to_string(report_->doc.problemCount) + " 行): " + report_->doc.problem;
+  for (const std::string& notice : {report_->figures.LeftOutNotice(), layout_->Notice()})
+    if (!notice.empty()) status += (status.empty() ? "" : "　") + notice;
+  if (!status.empty())
+    statusBar()->showMessage(ToQString(status));
+  else
+    statusBar()->clearMessage();
+}
+
 bool ViewerWindow::OpenReport(std::string_view path) {
   auto report = std::make_unique<LoadedReport>();
   std::string error;
@@ -291,18 +314,7 @@ bool ViewerWindow::OpenReport(std::string_view path) {
   FillLists();
   findPage_ = 0;
   findItem_ = -1;
-  // A malformed line is reported once, naming the first one; figures left out as their
-  // total would be too large, with the limit.
-  std::string status;
-  if (!report_->doc.problem.empty())
-    status = "書式の誤り (" + std::to_string(report_->doc.problemCount) + " 行): " + report_->doc.problem;
-  if (const std::string notice = report_->figures.LeftOutNotice(); !notice.empty())
-    status += (status.empty() ? "" : "　") + notice;
-  if (const std::string notice = layout_->CutNotice(); !notice.empty()) status += (status.empty() ? "" : "　") + notice;
-  if (!status.empty())
-    statusBar()->showMessage(ToQString(status));
-  else
-    statusBar()->clearMessage();
+  ShowNotices();
   pageLabel_->setText(QStringLiteral("1 / %1").arg(Layout().pages.size()));
   // Pages wider than the view are shown at the view's width.
   double widest = 0;
@@ -421,8 +433,11 @@ bool ViewerWindow::ExportPdf(std::string_view path) {
   // '/' is never the second byte of a CP932 character.
   if (const std::size_t slash = path.rfind('/'); ok && slash != std::string_view::npos)
     lastPdfFolder_ = std::string(path.substr(0, slash + 1));
-  statusBar()->showMessage(ToQString(ok ? "PDFを書き出しました: " + std::string(path)
-                                        : "PDFを書き込めません: " + std::string(path) + "（" + reason + "）"));
+  std::string status = ok ? "PDFを書き出しました: " + std::string(path)
+                          : "PDFを書き込めません: " + std::string(path) + "（" + reason + "）";
+  // What the PDF leaves out of pages that hold more than a page holds.
+  if (const std::string notice = layout_->Notice(); ok && !notice.empty()) status += "　" + notice;
+  statusBar()->showMessage(ToQString(status));
   return ok;
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "viewer/core/PageLayout.h"
 #include "viewer/core/ReportSource.h"
@@ -62,6 +63,9 @@ class PagesWidget : public QWidget {
  signals:
   // Ctrl + wheel: zoom by the given factor.
   void zoomRequested(double factor);
+  // A page painted was shortened as it held more than a page holds, or emptied (the layout's
+  // Notice changed).
+  void noticeChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -77,6 +81,8 @@ class PagesWidget : public QWidget {
   int markPage_ = -1;
   QRectF mark_;
   int lastPainted_ = 0;
+  // The layout's shortened and emptied pages when last painted.
+  std::pair<std::size_t, std::size_t> noted_{0, 0};
 };
 
 class ViewerWindow : public QMainWindow {
@@ -132,6 +138,9 @@ class ViewerWindow : public QMainWindow {
  private:
   void BuildUi();
   void FillLists();
+  // Shows in the status bar what the report shown leaves out or could not read (CP932
+  // notices of the markup, the figures and the layout); clears it when nothing.
+  void ShowNotices();
   // Lets go of the report work folder of the report shown (removing it), if it holds one.
   void ReleaseWorkFolder();
   void UpdatePageCounter();

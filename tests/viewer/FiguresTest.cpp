@@ -141,6 +141,64 @@ TEST(DxfReader, DamagedFilesYieldWhatPrecedesTheDamage) {
   EXPECT_TRUE(ReadDxf("").entities.empty());
 }
 
+// A drawing of n entities (lines; a polyline of three vertices among them where n > 1, one
+// entity with its vertices) with the header's extents.
+std::string Drawing(int n) {
+  std::string s = kHeader + G(0, "SECTION") + G(2, "ENTITIES");
+  for (int i = 0; i < n; ++i) {
+    if (i == 1) {
+      s += Entity("POLYLINE") + G(66, "1");
+      for (int v = 0; v < 3; ++v) s += G(0, "VERTEX") + G(8, "0") + G(10, std::to_string(v)) + G(20, "1.0");
+      s += G(0, "SEQEND");
+      continue;
+    }
+    s += Entity("LINE") + G(10, "0.0") + G(20, std::to_string(i)) + G(11, "1.0") + G(21, "1.0");
+  }
+  return s + Entity("HATCH") + G(0, "ENDSEC") + G(0, "EOF");  // a skipped entity counts nothing
+}
+
+// The entities of the drawings read are bounded in total: a drawing that would pass what is
+// left is a missing figure (nothing of it kept) with the notice, a smaller one that still
+// fits is read, and one asked for again is not counted again.
+TEST(Figures, DrawingsAreBoundedByTheEntitiesTheyHold) {
+  bool tooMany = true;
+  EXPECT_EQ(ReadDxf(Drawing(4), 4, tooMany).entities.size(), 4u);
+  EXPECT_FALSE(tooMany);
+  EXPECT_TRUE(ReadDxf(Drawing(4), 3, tooMany).entities.empty());
+  EXPECT_TRUE(tooMany);
+  EXPECT_EQ(ReadDxf(Drawing(4)).entities.size(), 4u);
+
+  FigureStore store(kMaxFigureTotalBytes, kMaxPictureTotalBytes, 10);
+  store.AddBundled("a.dxf", Drawing(6));
+  store.AddBundled("b.dxf", Drawing(5));
+  store.AddBundled("c.dxf", Drawing(4));
+  store.AddBundled("d.dxf", Drawing(4));
+  double w = 0, h = 0;
+  EXPECT_TRUE(store.Size("a.dxf", w, h));  // 6 of 10
+  EXPECT_DOUBLE_EQ(w, 1500);
+  EXPECT_FALSE(store.Size("b.dxf", w, h));  // 11: left out
+  EXPECT_EQ(store.Drawing("b.dxf"), nullptr);
+  EXPECT_EQ(store.Bytes("b.dxf"), nullptr);
+  EXPECT_TRUE(store.Size("c.dxf", w, h));  // 10: the total to the entity
+  ASSERT_NE(store.Drawing("a.dxf"), nullptr);
+  EXPECT_EQ(store.Drawing("a.dxf")->entities.size(), 6u);
+  EXPECT_EQ(store.LeftOutNotice(), "図面の要素が読み込める数（合わせて 10 個）を超えるため、1 個の図を表示していません。");
+  EXPECT_EQ(store.Drawing("d.dxf"), nullptr);
+  EXPECT_EQ(store.LeftOutNotice(), "図面の要素が読み込める数（合わせて 10 個）を超えるため、2 個の図を表示していません。");
+
+  // With figures left out by their bytes too, both are said.
+  test::TestFolder root;
+  FigureStore both(1, kMaxPictureTotalBytes, 1);
+  both.SetFolder(root.path());
+  ASSERT_TRUE(WriteFile(root.file("e.dxf"), Drawing(2)));
+  both.AddBundled("f.dxf", Drawing(2));
+  EXPECT_EQ(both.Drawing("e.dxf"), nullptr);
+  EXPECT_EQ(both.Drawing("f.dxf"), nullptr);
+  EXPECT_EQ(both.LeftOutNotice(),
+            "図のファイルの合計が読み込める大きさ（1 MB）を超えるため、1 個の図を表示していません。"
+            "　図面の要素が読み込める数（合わせて 1 個）を超えるため、1 個の図を表示していません。");
+}
+
 TEST(Figures, BitmapSizeAndSafeNames) {
   std::string bmp(54, '\0');
   bmp[0] = 'B';

@@ -5,6 +5,7 @@
 // figures in cells, text tables repeating their header, orientation changes).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -177,6 +178,152 @@ TEST(PagedLayout, AVisitHandsOnThePagesAskedForUntilToldToStop) {
   EXPECT_GT(items, 0u);
   paged.PageAt(0);
   EXPECT_EQ(paged.PageAt(3).items.size(), items);
+}
+
+// A page that would hold more than a page holds (kMaxPageItems items, kMaxPageText bytes of
+// text) shows its first items and text, the rest of the document laid out as ever, and the
+// user is told which page: a line of scripts, a line of megabytes, a text box of many lines,
+// an equation of many parts, a page of many circles.
+TEST(PagedLayout, APageHoldsItsFirstItemsUpToWhatAPageHolds) {
+  std::string scripts, circles, boxLines, equation;
+  for (int k = 0; k < 200000; ++k) scripts += "x@_{1}";  // 400,000 runs
+  for (int k = 0; k < 120000; ++k) circles += "@Circle;Top=10;Left=10;Height=5;Width=5;BStile=0;BWidth=0.1;\r\n";
+  for (int k = 0; k < 150000; ++k) boxLines += "ab\\n";
+  for (int k = 0; k < 6000; ++k) equation += "a^{2}";  // a base and its script: two parts each
+  std::string wide = "a";                             // a half-width character, then full-width ones
+  for (int k = 0; k < 150000; ++k) wide += "あ";
+  const std::string next = "@f;\r\n" + TextLine(0, "次");
+  struct Case {
+    const char* what;
+    std::string markup;
+    std::size_t items;  // items of page 1 besides its number
+    std::size_t text;   // bytes of their text
+  } const cases[] = {
+      // The runs of a text stop at kMaxInlineRuns = kMaxPageItems: "x" and "1" by turns.
+      {"a line of 400,000 scripts", TextLine(0, scripts) + next, 100000, 100000},
+      // One item, its text cut at the last whole character within 256 KiB: "a" and 131,071
+      // full-width characters (262,143 bytes; the next would make 262,145).
+      {"a line of 300 KB", TextLine(0, wide) + next, 1, 262143},
+      // Two bytes a line; the box's frame, set after its lines, is left out.
+      {"a text box of 150,000 lines",
+       "@Textbox;@Font;" + kStyle + "Top=10.00;Left=10.00;Height=100.00;Width=100.00;Text=" + boxLines + "\r\n" + next,
+       100000, 200000},
+      {"120,000 circles", circles + next, 100000, 0},
+      // 10,000 parts: the first 5,000 "a" with their "2".
+      {"an equation of 12,000 parts",
+       "@equation_Begin;" + kStyle + "LeftMargin=10;\r\n" + equation + "\r\n@equation_End;\r\n" + next, 10000, 10000},
+      // One text of the body's first 256 KiB.
+      {"an equation of 300,000 characters",
+       "@equation_Begin;" + kStyle + "LeftMargin=10;\r\n" + std::string(300000, 'a') + "\r\n@equation_End;\r\n" + next,
+       1, 262144},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FixedMetrics m;
+    FigureStore figures;
+    const MarkupDocument doc = ParseMarkup(c.markup);
+    PagedLayout paged(doc, m, figures);
+    ASSERT_EQ(paged.PageCount(), 2u);
+    EXPECT_TRUE(paged.ShortenedPages().empty());  // known once laid out with its items
+    std::vector<std::size_t> items, text;
+    std::string second;
+    paged.Visit(0, 1, [&](const Page& p) {
+      std::size_t n = 0, bytes = 0;
+      for (const DrawItem& d : p.items) {
+        if (d.block < 0) continue;  // the page number
+        ++n;
+        bytes += d.text.size();
+        if (p.number == 2) second += d.text;
+      }
+      items.push_back(n);
+      text.push_back(bytes);
+      return true;
+    });
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0], c.items);
+    EXPECT_EQ(text[0], c.text);
+    // The page after is laid out as ever.
+    EXPECT_EQ(second, "次");
+    EXPECT_EQ(paged.ShortenedPages(), std::vector<std::size_t>{0});
+    EXPECT_EQ(paged.Notice(),
+              "1 ページに描ける量（図形 100000 個、文字 256 KB）を超えるため、1 ページで一部を表示していません。");
+  }
+}
+
+// The notice names the first page shortened and how many were; a report's pages are never
+// shortened.
+TEST(PagedLayout, TheNoticeNamesThePagesShortened) {
+  std::string equation = "@equation_Begin;" + kStyle + "LeftMargin=10;\r\n";
+  for (int k = 0; k < 6000; ++k) equation += "a^{2}";
+  equation += "\r\n@equation_End;\r\n";
+  FixedMetrics m;
+  FigureStore figures;
+  const MarkupDocument doc =
+      ParseMarkup(TextLine(0, "表紙") + "@f;\r\n" + equation + "@f;\r\n" + TextLine(0, "中") + "@f;\r\n" + equation);
+  PagedLayout paged(doc, m, figures);
+  ASSERT_EQ(paged.PageCount(), 4u);
+  paged.Visit(0, 3, [](const Page&) { return true; });
+  EXPECT_EQ(paged.ShortenedPages(), (std::vector<std::size_t>{1, 3}));
+  EXPECT_EQ(paged.Notice(),
+            "1 ページに描ける量（図形 100000 個、文字 256 KB）を超えるため、2 ページなど 2 ページで一部を表示していません。");
+
+  // Exactly what a page holds is no shortening: a line of 100,000 runs.
+  std::string scripts;
+  for (int k = 0; k < 50000; ++k) scripts += "x@_{1}";
+  const MarkupDocument full = ParseMarkup(TextLine(0, scripts));
+  PagedLayout fits(full, m, figures);
+  fits.Visit(0, 0, [](const Page& p) {
+    EXPECT_EQ(p.items.size(), 100000u + 1);  // and the page number
+    return true;
+  });
+  EXPECT_TRUE(fits.ShortenedPages().empty());
+  EXPECT_EQ(fits.Notice(), "");
+
+  FigureStore reportFigures;
+  reportFigures.AddBundled("box1.dxf", kDxf);
+  reportFigures.AddBundled("pic.bmp", Bitmap(40, 30));
+  const MarkupDocument report = ParseMarkup(Report());
+  PagedLayout reportLayout(report, m, reportFigures);
+  reportLayout.Visit(0, reportLayout.PageCount() - 1, [](const Page&) { return true; });
+  EXPECT_TRUE(reportLayout.ShortenedPages().empty());
+  EXPECT_EQ(reportLayout.Notice(), "");
+}
+
+// What one visit hands on in all is bounded (a PDF is written whole from memory): a drawing
+// of 250,000 entities on each of 45 pages counts 250,001 items a page (its entities and the
+// figure), so 39 pages (9,750,039) fit in kMaxVisitItems and the 40th would pass it; it and
+// the pages after it go without their items, and the user is told.  The window asking for a
+// page again has it drawn.
+TEST(PagedLayout, AVisitHandsOnNoMoreThanAVisitHolds) {
+  std::string dxf = "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n";
+  for (int k = 0; k < 250000; ++k) dxf += "  0\r\nLINE\r\n 10\r\n0\r\n 20\r\n0\r\n 11\r\n1\r\n 21\r\n1\r\n";
+  dxf += "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+  std::string markup;
+  for (int k = 0; k < 45; ++k) markup += "@Grap=big.dxf;Width=12\r\n@f;\r\n";
+  FixedMetrics m;
+  FigureStore figures;
+  figures.AddBundled("big.dxf", dxf);
+  const MarkupDocument doc = ParseMarkup(markup);
+  PagedLayout paged(doc, m, figures);
+  ASSERT_EQ(paged.PageCount(), 45u);
+  std::vector<std::size_t> withFigure;
+  paged.Visit(0, 44, [&](const Page& p) {
+    EXPECT_FALSE(p.items.empty());  // the page number stays
+    for (const DrawItem& d : p.items)
+      if (d.kind == ItemKind::Figure) withFigure.push_back(static_cast<std::size_t>(p.number - 1));
+    return true;
+  });
+  std::vector<std::size_t> drawn(39), emptied(6);
+  for (std::size_t k = 0; k < 39; ++k) drawn[k] = k;
+  for (std::size_t k = 0; k < 6; ++k) emptied[k] = 39 + k;
+  EXPECT_EQ(withFigure, drawn);
+  EXPECT_EQ(paged.EmptiedPages(), emptied);
+  EXPECT_TRUE(paged.ShortenedPages().empty());
+  EXPECT_EQ(paged.Notice(),
+            "一度に描ける量（図形 10000000 個、文字 32 MB）を超えるため、40 ページなど 6 ページを描いていません。");
+  const Page& again = paged.PageAt(44);
+  EXPECT_TRUE(std::any_of(again.items.begin(), again.items.end(),
+                          [](const DrawItem& d) { return d.kind == ItemKind::Figure; }));
 }
 
 }  // namespace

@@ -582,6 +582,48 @@ TEST_F(Viewer, PicturesPastTheDecodedTotalAreLeftOutWithANotice) {
   }
 }
 
+// A page that would hold more than a page holds is written with its first items, the page
+// after it as ever, and `--pdf` says which page it shortened: an equation line of 12,000
+// parts (formerly a line of megabytes of them took gigabytes) sets its first 10,000.
+TEST_F(Viewer, APageShortenedToWhatAPageHoldsIsWrittenWithANotice) {
+  test::TestFolder work;
+  const auto fs = [](const std::string& p) { return QString::fromStdString(ToFsPath(p)); };
+  std::string markup =
+      "@equation_Begin;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=6;LeftMargin=0;\r\n";
+  for (int k = 0; k < 6000; ++k) markup += "a^{2}";
+  markup += "\r\n@equation_End;\r\n@f;\r\n２ページ目\r\n";
+  ASSERT_TRUE(WriteFile(work.file("report.out"), markup));
+  const std::string pdf = work.file("shortened.pdf");
+  QString errors;
+  ASSERT_EQ(RunProgram({"--pdf", fs(pdf), fs(work.file("report.out"))}, errors), 0) << errors.toStdString();
+  EXPECT_TRUE(errors.contains(
+      ToQString("1 ページに描ける量（図形 100000 個、文字 256 KB）を超えるため、1 ページで一部を表示していません。")))
+      << errors.toStdString();
+  const QString text = ExtractText(pdf);
+  if (text.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+  EXPECT_TRUE(text.contains(ToQString("２ページ目")));
+}
+
+// The window says so once it has painted such a page: the first page holds an equation of
+// 12,000 parts, and the status bar names it.
+TEST_F(Viewer, TheWindowNamesThePagesShortenedOnceItPaintsThem) {
+  test::TestFolder work;
+  std::string markup =
+      "@equation_Begin;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=6;LeftMargin=0;\r\n";
+  for (int k = 0; k < 6000; ++k) markup += "a^{2}";
+  markup += "\r\n@equation_End;\r\n";
+  ASSERT_TRUE(WriteFile(work.file("report.out"), markup));
+  ViewerWindow w;
+  w.resize(900, 700);
+  w.show();
+  ASSERT_TRUE(w.OpenReport(work.file("report.out")));
+  QImage shot = w.grab().toImage();  // paints the first page
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.StatusText(),
+            ToQString("1 ページに描ける量（図形 100000 個、文字 256 KB）を超えるため、1 ページで一部を表示していません。"));
+  EXPECT_FALSE(shot.isNull());
+}
+
 // A figure that is a link leading out of the report's folder is neither shown nor bundled by
 // the assembly (formerly the target's bytes went into the document passed on); a figure beside
 // the report is.

@@ -72,6 +72,12 @@ void Extend(DxfDrawing& d, double x, double y, bool& any, double& x0, double& y0
 }  // namespace
 
 DxfDrawing ReadDxf(std::string_view bytes) {
+  bool tooMany = false;
+  return ReadDxf(bytes, static_cast<std::size_t>(-1), tooMany);
+}
+
+DxfDrawing ReadDxf(std::string_view bytes, std::size_t maxEntities, bool& tooMany) {
+  tooMany = false;
   DxfDrawing d;
   GroupReader r(bytes);
   int code = 0;
@@ -89,6 +95,13 @@ DxfDrawing ReadDxf(std::string_view bytes) {
 
   auto finish = [&]() {
     if (curKind.empty()) return;
+    const bool adds = curKind == "LINE" || curKind == "CIRCLE" || curKind == "ARC" || curKind == "TEXT" ||
+                      curKind == "POLYLINE" || (curKind == "LWPOLYLINE" && !cur.points.empty());
+    if (adds && d.entities.size() >= maxEntities) {
+      tooMany = true;  // one more would pass maxEntities
+      curKind.clear();
+      return;
+    }
     if (curKind == "LINE" || curKind == "CIRCLE" || curKind == "ARC" || curKind == "TEXT") {
       d.entities.push_back(cur);
     } else if (curKind == "POLYLINE") {
@@ -104,7 +117,7 @@ DxfDrawing ReadDxf(std::string_view bytes) {
     curKind.clear();
   };
 
-  while (r.Next(code, value)) {
+  while (!tooMany && r.Next(code, value)) {
     if (code == 0) {
       finish();
       if (value == "SECTION" || value == "ENDSEC" || value == "EOF") {
@@ -210,6 +223,7 @@ DxfDrawing ReadDxf(std::string_view bytes) {
     }
   }
   finish();
+  if (tooMany) return {};
   // A polyline without vertices draws nothing.
   d.entities.erase(std::remove_if(d.entities.begin(), d.entities.end(),
                                   [](const DxfEntity& e) { return e.points.empty(); }),

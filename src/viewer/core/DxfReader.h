@@ -4,6 +4,7 @@
 // skipped, and a damaged file yields what was read before the damage.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,5 +45,9 @@ struct DxfDrawing {
 };
 
 DxfDrawing ReadDxf(std::string_view bytes);
+// The same, reading no more than maxEntities entities (each takes some 200 bytes read, against
+// 18 bytes or more of the file; a polyline's vertices count with it, each taking no more than
+// it does in the file): a drawing of more gives nothing, and tooMany is set.
+DxfDrawing ReadDxf(std::string_view bytes, std::size_t maxEntities, bool& tooMany);
 
 }  // namespace vek::view

@@ -44,9 +44,13 @@ class Parser {
         if (closed) *closed = true;
         return row;
       }
+      if (nodes_ >= kMaxEquationNodes || text_ >= kMaxEquationText) {  // the rest of the body is not set
+        cut_ = true;
+        return row;
+      }
       // A closing delimiter without its opener on this line closes what stands before it.
       if ((At(pos_, "@}") || At(pos_, "@)")) && closer != "}") {
-        auto n = std::make_unique<Node>();
+        auto n = NewNode();
         n->kind = s_[pos_ + 1] == ')' ? NodeKind::Paren : NodeKind::Brace;
         n->left = false;
         n->a = std::move(row);
@@ -65,7 +69,7 @@ class Parser {
         if ((c == '_' || c == '^') && At(pos_ + 1, "{")) {
           pos_ += 2;
           Row script = ParseRow("}", depth + 1);
-          if (row.empty()) row.push_back(std::make_unique<Node>());
+          if (row.empty()) row.push_back(NewNode());
           Node& base = *row.back();
           if (c == '_') {
             base.sub = std::move(script);
@@ -79,7 +83,7 @@ class Parser {
         if (c == '@') {
           if (At(pos_, "@frac{")) {
             pos_ += 6;
-            auto n = std::make_unique<Node>();
+            auto n = NewNode();
             n->kind = NodeKind::Frac;
             n->a = ParseRow("}", depth + 1);
             if (At(pos_, "{")) {
@@ -91,7 +95,7 @@ class Parser {
           }
           if (At(pos_, "@sqrt{")) {
             pos_ += 6;
-            auto n = std::make_unique<Node>();
+            auto n = NewNode();
             n->kind = NodeKind::Sqrt;
             n->a = ParseRow("}", depth + 1);
             row.push_back(std::move(n));
@@ -99,7 +103,7 @@ class Parser {
           }
           if (At(pos_, "@int{")) {
             pos_ += 5;
-            auto n = std::make_unique<Node>();
+            auto n = NewNode();
             n->kind = NodeKind::Int;
             n->a = ParseRow(";", depth + 1);
             n->b = ParseRow("}", depth + 1);
@@ -113,7 +117,7 @@ class Parser {
           if (At(pos_, "@(") || At(pos_, "@{")) {
             const bool paren = s_[pos_ + 1] == '(';
             pos_ += 2;
-            auto n = std::make_unique<Node>();
+            auto n = NewNode();
             n->kind = paren ? NodeKind::Paren : NodeKind::Brace;
             bool closed = false;
             n->a = ParseRow(paren ? "@)" : "@}", depth + 1, &closed);
@@ -124,7 +128,7 @@ class Parser {
         }
         if (c == '{') {
           ++pos_;
-          auto n = std::make_unique<Node>();
+          auto n = NewNode();
           n->kind = NodeKind::Group;
           n->a = ParseRow("}", depth + 1);
           row.push_back(std::move(n));
@@ -137,22 +141,34 @@ class Parser {
     return row;
   }
 
+  // True when the body was not parsed to its end (kMaxEquationNodes).
+  bool Cut() const { return cut_; }
+
  private:
   bool At(std::size_t p, std::string_view what) const { return s_.substr(std::min(p, s_.size()), what.size()) == what; }
 
-  static void AddText(Row& row, std::string_view t) {
+  std::unique_ptr<Node> NewNode() {
+    ++nodes_;
+    return std::make_unique<Node>();
+  }
+
+  void AddText(Row& row, std::string_view t) {
+    text_ += t.size();
     if (!row.empty() && row.back()->kind == NodeKind::Text && !row.back()->hasSub &&
         !row.back()->hasSup && !row.back()->text.empty()) {
       row.back()->text += t;
       return;
     }
-    auto n = std::make_unique<Node>();
+    auto n = NewNode();
     n->text = std::string(t);
     row.push_back(std::move(n));
   }
 
   std::string_view s_;
   std::size_t pos_ = 0;
+  std::size_t nodes_ = 0;  // parts made
+  std::size_t text_ = 0;   // bytes of text set
+  bool cut_ = false;
 };
 
 FontSpec Scaled(const FontSpec& f, double k) {
@@ -354,7 +370,9 @@ void PlaceItems(const std::vector<DrawItem>& items, double dx, double dy, std::v
 EquationBox LayoutEquation(std::string_view body, const FontSpec& font, const TextMetrics& metrics) {
   Parser parser(body);
   const Row row = parser.ParseRow("", 0);
-  return Typesetter(metrics).SetRow(row, font);
+  EquationBox box = Typesetter(metrics).SetRow(row, font);
+  box.cut = parser.Cut();
+  return box;
 }
 
 }  // namespace vek::view

@@ -6,6 +6,7 @@
 // LayoutEquation sets a body into a box of drawing items relative to its baseline origin.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -19,7 +20,19 @@ struct EquationBox {
   double ascent = 0;   // above the baseline
   double descent = 0;  // below the baseline
   std::vector<DrawItem> items;  // x from the box's left edge, y from the baseline (down +)
+  bool cut = false;  // the body held more than kMaxEquationNodes parts or kMaxEquationText bytes of
+                     // text: the rest is not set
 };
+
+// The most parts (texts, fractions, roots, brackets, integrals, groups, scripts' bases) of one
+// equation body that are set, far beyond any formula of a report (a few dozen): each takes a
+// few hundred bytes and an item or more, and a body is one line of the markup, which may run
+// to megabytes.
+constexpr std::size_t kMaxEquationNodes = 10000;
+// The most bytes of text of one equation body that are set: as much as a page shows
+// (kMaxPageText), as the text is measured with the faces, which takes some hundreds of bytes a
+// character.
+constexpr std::size_t kMaxEquationText = 256u << 10;
 
 EquationBox LayoutEquation(std::string_view body, const FontSpec& font, const TextMetrics& metrics);
 

@@ -178,7 +178,17 @@ std::shared_ptr<const DxfDrawing> FigureStore::Drawing(std::string_view name) {
     e.drawingRead = true;
     double w = 0, h = 0;
     if (!BitmapSize(e.bytes, w, h)) {
-      auto d = std::make_shared<DxfDrawing>(ReadDxf(e.bytes));
+      bool tooMany = false;
+      auto d = std::make_shared<DxfDrawing>(
+          ReadDxf(e.bytes, drawingBudget_ > entities_ ? drawingBudget_ - entities_ : 0, tooMany));
+      if (tooMany) {
+        // Left out: a missing figure from now on, its bytes let go.
+        e.present = false;
+        std::string().swap(e.bytes);
+        ++drawingsLeftOut_;
+        return nullptr;
+      }
+      entities_ += d->entities.size();
       if (d->hasExtents || !d->entities.empty()) e.drawing = std::move(d);
     }
   }
@@ -207,13 +217,21 @@ std::vector<std::pair<std::string, std::string>> FigureStore::Loaded() const {
 }
 
 std::string FigureStore::LeftOutNotice() const {
-  if (leftOut_ == 0 && picturesLeftOut_ == 0) return {};
-  // The limit in MB, rounded up (a limit below 1 MB reads 1 MB): the figure files' total where
-  // figures were left out by it, else the decoded pictures' (the program's two are equal).
-  const std::size_t limit = leftOut_ > 0 ? budget_ : pictureBudget_;
-  const std::size_t mb = (limit + (1u << 20) - 1) >> 20;
-  return "図のファイルの合計が読み込める大きさ（" + std::to_string(mb) + " MB）を超えるため、" +
-         std::to_string(leftOut_ + picturesLeftOut_) + " 個の図を表示していません。";
+  std::string notice;
+  if (leftOut_ > 0 || picturesLeftOut_ > 0) {
+    // The limit in MB, rounded up (a limit below 1 MB reads 1 MB): the figure files' total
+    // where figures were left out by it, else the decoded pictures' (the program's two are
+    // equal).
+    const std::size_t limit = leftOut_ > 0 ? budget_ : pictureBudget_;
+    const std::size_t mb = (limit + (1u << 20) - 1) >> 20;
+    notice = "図のファイルの合計が読み込める大きさ（" + std::to_string(mb) + " MB）を超えるため、" +
+             std::to_string(leftOut_ + picturesLeftOut_) + " 個の図を表示していません。";
+  }
+  if (drawingsLeftOut_ > 0)
+    notice += (notice.empty() ? "" : "　") + std::string("図面の要素が読み込める数（合わせて ") +
+              std::to_string(drawingBudget_) + " 個）を超えるため、" + std::to_string(drawingsLeftOut_) +
+              " 個の図を表示していません。";
+  return notice;
 }
 
 }  // namespace vek::view

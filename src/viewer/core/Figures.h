@@ -27,15 +27,20 @@ constexpr std::size_t kMaxFigureTotalBytes = 64u << 20;
 // bytes that claims thousands of pixels square is refused, never decoded.  All the pictures
 // the program ships count 7 MB together.
 constexpr std::size_t kMaxPictureTotalBytes = 64u << 20;
+// The most entities the drawings of a document hold once read, all its drawings together: some
+// 200 MB (an entity takes some 200 bytes read, and 18 bytes of a file may give one, so 64 MiB of
+// drawings could take 0.7 GB).  The drawings of the largest whole report hold some 40,000.
+constexpr std::size_t kMaxDrawingEntities = 1000000;
 
 class FigureStore {
  public:
   // totalBytes: the most bytes read from figure files (bundled figures are bounded by their
   // document and do not count); pictureBytes: the most the pictures take decoded, bundled or
-  // read.
+  // read; drawingEntities: the most entities the drawings hold read, bundled or beside.
   explicit FigureStore(std::size_t totalBytes = kMaxFigureTotalBytes,
-                       std::size_t pictureBytes = kMaxPictureTotalBytes)
-      : budget_(totalBytes), pictureBudget_(pictureBytes) {}
+                       std::size_t pictureBytes = kMaxPictureTotalBytes,
+                       std::size_t drawingEntities = kMaxDrawingEntities)
+      : budget_(totalBytes), pictureBudget_(pictureBytes), drawingBudget_(drawingEntities) {}
   // Figures are looked up in folder (CP932 path); bundled figures come first.
   void SetFolder(std::string folder) { folder_ = std::move(folder); }
   void AddBundled(std::string name, std::string bytes);
@@ -51,7 +56,9 @@ class FigureStore {
   // real path leaves the folder (a link, or a linked folder, that leads out of it).  Folder
   // and file names that differ from the ones on disk only in ASCII case are found too.
   const std::string* Bytes(std::string_view name);
-  // The drawing of a DXF figure; nullptr when the file is missing or is no drawing.
+  // The drawing of a DXF figure; nullptr when the file is missing or is no drawing, or when
+  // its entities would pass what is left of the total of entities read (a missing figure from
+  // then on, counted in LeftOutNotice).
   std::shared_ptr<const DxfDrawing> Drawing(std::string_view name);
   // Natural width and height of a figure (drawing units or pixels); false when missing or
   // unreadable.
@@ -67,7 +74,8 @@ class FigureStore {
   std::vector<std::pair<std::string, std::string>> Loaded() const;
 
   // The message for the user when figures were left out as the total of figure bytes or of
-  // decoded pictures was reached (CP932, naming the limit and how many); empty when none was.
+  // decoded pictures was reached, or the total of drawing entities (CP932, naming the limit
+  // and how many); empty when none was.
   std::string LeftOutNotice() const;
 
  private:
@@ -97,6 +105,9 @@ class FigureStore {
   std::size_t pictureBudget_;   // the most bytes the decoded pictures take
   std::uint64_t pictures_ = 0;  // bytes of the pictures admitted so far
   int picturesLeftOut_ = 0;     // pictures left out as that budget was reached
+  std::size_t drawingBudget_;   // the most entities the drawings read hold
+  std::size_t entities_ = 0;    // entities of the drawings read so far
+  int drawingsLeftOut_ = 0;     // drawings left out as that budget was reached
 };
 
 // True when bytes look like a Windows bitmap; w and h its size in pixels.

@@ -43,11 +43,16 @@ void Append(std::vector<TextRun>& runs, std::string_view text, RunShift shift, b
   runs.push_back(std::move(r));
 }
 
-void Parse(std::vector<TextRun>& runs, std::string_view s, RunShift shift, bool strike, int depth) {
+void Parse(std::vector<TextRun>& runs, std::string_view s, RunShift shift, bool strike, int depth, bool& cut) {
   std::size_t plain = 0;  // start of the pending plain text
   std::size_t i = 0;
   auto flush = [&](std::size_t upto) { Append(runs, s.substr(plain, upto - plain), shift, strike); };
   while (i < s.size()) {
+    if (runs.size() >= kMaxInlineRuns) {  // the rest is not taken apart
+      flush(i);
+      cut = true;
+      return;
+    }
     const unsigned char c = static_cast<unsigned char>(s[i]);
     if (IsLeadByte(c)) {
       i += 2;
@@ -59,7 +64,7 @@ void Parse(std::vector<TextRun>& runs, std::string_view s, RunShift shift, bool 
       if (close != std::string_view::npos) {
         flush(i);
         Parse(runs, s.substr(i + 3, close - i - 3), s[i + 1] == '_' ? RunShift::Sub : RunShift::Super,
-              strike, depth + 1);
+              strike, depth + 1, cut);
         i = plain = close + 1;
         continue;
       }
@@ -77,7 +82,7 @@ void Parse(std::vector<TextRun>& runs, std::string_view s, RunShift shift, bool 
         const std::string_view inner = s.substr(i + 1, close - i - 1);
         if (inner.substr(0, 18) == "@StrikeOut=single;") {
           flush(i);
-          Parse(runs, inner.substr(18), shift, true, depth + 1);
+          Parse(runs, inner.substr(18), shift, true, depth + 1, cut);
           i = plain = close + 1;
           continue;
         }
@@ -101,9 +106,11 @@ void Parse(std::vector<TextRun>& runs, std::string_view s, RunShift shift, bool 
 
 }  // namespace
 
-std::vector<TextRun> ParseInline(std::string_view text) {
+std::vector<TextRun> ParseInline(std::string_view text, bool* cut) {
   std::vector<TextRun> runs;
-  Parse(runs, text, RunShift::Normal, false, 0);
+  bool rest = false;
+  Parse(runs, text, RunShift::Normal, false, 0, rest);
+  if (cut) *cut = rest;
   return runs;
 }
 

@@ -5,6 +5,7 @@
 // included, is text.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,12 @@ struct TextRun {
   bool figure = false;  // text is a figure file name
 };
 
-std::vector<TextRun> ParseInline(std::string_view text);
+// The most runs a text is taken apart into, as many as a page holds items (kMaxPageItems): a
+// text of more (a line of megabytes of scripts) gives its first ones, and cut (when given) is
+// set; far beyond any line of a report (a few dozen).
+constexpr std::size_t kMaxInlineRuns = 100000;
+
+std::vector<TextRun> ParseInline(std::string_view text, bool* cut = nullptr);
 
 // Width of a run list in half-width character positions: a byte of normal text counts one,
 // the n bytes of a sub- or superscript count n - n/2 (so column alignment by blanks, which

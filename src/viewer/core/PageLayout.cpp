@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -13,6 +14,9 @@
 #include "viewer/core/InlineText.h"
 
 namespace vek::view {
+
+// An equation sets no more text than a page shows.
+static_assert(kMaxEquationText == kMaxPageText);
 
 const char* const kBodyFace = "ＭＳ 明朝";
 const char* const kGothicFace = "ＭＳ ゴシック";
@@ -331,6 +335,12 @@ class Layouter {
     }
   }
 
+  // The pages laid out with their items (0-based) that held more than a page holds (Bound) and
+  // show their first items.
+  const std::set<std::size_t>& Shortened() const { return shortened_; }
+  // The pages handed on without their items as they came after what a visit hands on.
+  const std::set<std::size_t>& Emptied() const { return emptied_; }
+
   // Every page with its items.
   ReportLayout Whole() {
     mode_ = Mode::Whole;
@@ -374,6 +384,9 @@ class Layouter {
     mode_ = Mode::Visit;
     first_ = first;
     last_ = last;
+    visitItems_ = kMaxVisitItems;
+    visitText_ = kMaxVisitText;
+    visitSpent_ = false;
     contents_ = &contents;
     visit_ = &visit;
     stop_ = false;
@@ -447,7 +460,10 @@ class Layouter {
       }
       // The items laid out for this block on the page being filled (those of pages before it
       // are marked as the pages are left).
-      if (Wanted()) TagItems(Cur(), pageIndex_ == firstPage ? firstItem : 0, static_cast<int>(i));
+      if (Wanted()) {
+        Bound(Cur());
+        TagItems(Cur(), pageIndex_ == firstPage ? firstItem : 0, static_cast<int>(i));
+      }
     }
   }
 
@@ -506,6 +522,7 @@ class Layouter {
     p->number = static_cast<int>(pageIndex_ + 1);
     y_ = Top();
     hasContent_ = false;
+    NewBounds();
     byFlow_ = byFlow;
     spaceAbove_ = 0;
     if (mode_ == Mode::Frames && !stop_) starts_.push_back(pageIndex_ == 0 ? Snapshot(0) : blockStart_);
@@ -515,7 +532,10 @@ class Layouter {
   // the page goes where the mode keeps it.
   void LeavePage() {
     Page& p = Cur();
-    if (Wanted()) TagItems(p, 0, static_cast<int>(index_));
+    if (Wanted()) {
+      Bound(p);
+      TagItems(p, 0, static_cast<int>(index_));
+    }
     if (mode_ == Mode::Frames) out_.pages.push_back(Frame(p));
     if (mode_ == Mode::Visit && Wanted()) {
       FinishVisited(p);
@@ -523,9 +543,28 @@ class Layouter {
     }
   }
 
-  // A page visited is done: its contents entries and its number.
+  // A page visited is done: its contents entries and its number; noted when shortened.  What
+  // the visit hands on in all is bounded (kMaxVisitItems, kMaxVisitText): from the page that
+  // would pass it on, the pages go without their items.
   void FinishVisited(Page& p) {
     FillContentsOn(p, pageIndex_);
+    Bound(p);
+    if (pageShort_) shortened_.insert(pageIndex_);
+    std::size_t items = 0, text = 0;
+    for (const DrawItem& d : p.items) {
+      ++items;
+      text += d.text.size();
+      if (d.kind == ItemKind::Figure && IsDxfName(d.text))
+        if (const auto drawing = figs_.Drawing(d.text)) items += drawing->entities.size();
+    }
+    if (visitSpent_ || items > visitItems_ || text > visitText_) {
+      visitSpent_ = true;
+      p.items.clear();
+      emptied_.insert(pageIndex_);
+    } else {
+      visitItems_ -= items;
+      visitText_ -= text;
+    }
     AddFooter(p);
   }
 
@@ -572,6 +611,7 @@ class Layouter {
     besidePage_ = s.besidePage;
     contentsBlock_ = s.contentsBlock;
     hasContent_ = s.hasContent;
+    NewBounds();
     byFlow_ = s.byFlow;
     chartBroke_ = s.chartBroke;
     besidePending_ = s.besidePending;
@@ -583,6 +623,63 @@ class Layouter {
   }
 
   double Area() const { return Bottom() - Top(); }
+
+  // ---- What a page holds at most ----
+
+  // A page holds no more than kMaxPageItems items and kMaxPageText bytes of text: what the
+  // page being filled holds past either is dropped (the item that passes the text cut at a
+  // character), and nothing more is added to it; the page is noted as shortened.  The
+  // emitters of many items stop soon after kMaxPageItems, so a page never holds many more
+  // before this is called (after each block and as the page is left).
+  void Bound(Page& p) {
+    if (pageFull_) {
+      p.items.resize(std::min(p.items.size(), counted_));
+      return;
+    }
+    if (p.items.size() > kMaxPageItems) {
+      p.items.resize(kMaxPageItems);
+      pageFull_ = pageShort_ = true;
+    }
+    for (; counted_ < p.items.size(); ++counted_) {
+      std::string& t = p.items[counted_].text;
+      if (t.size() <= kMaxPageText - pageText_) {
+        pageText_ += t.size();
+        continue;
+      }
+      std::size_t keep = 0;  // whole characters
+      for (std::size_t n = 0; keep < t.size(); keep += n) {
+        n = IsLeadByte(static_cast<unsigned char>(t[keep])) && keep + 1 < t.size() ? 2 : 1;
+        if (pageText_ + keep + n > kMaxPageText) break;
+      }
+      t.resize(keep);
+      pageText_ += keep;
+      p.items.resize(counted_ + 1);
+      pageFull_ = pageShort_ = true;
+    }
+  }
+  // True when the page being filled takes no more items.
+  bool PageFull() { return pageFull_ || Cur().items.size() > kMaxPageItems; }
+  // The items of the page being filled were cut back to `size` (a table moved on to the next
+  // page): what they counted is counted again.
+  void Uncount(const Page& p, std::size_t size) {
+    if (counted_ <= size) return;
+    pageFull_ = false;
+    pageText_ = 0;
+    for (counted_ = 0; counted_ < size; ++counted_) pageText_ += p.items[counted_].text.size();
+  }
+  // A page begins: nothing counted.
+  void NewBounds() {
+    pageFull_ = pageShort_ = false;
+    counted_ = pageText_ = 0;
+  }
+  // The runs of an inline text set on the page being filled: a text of more than
+  // kMaxInlineRuns runs shows its first ones, and the page is noted as shortened.
+  std::vector<TextRun> Runs(std::string_view text) {
+    bool cut = false;
+    std::vector<TextRun> runs = ParseInline(text, &cut);
+    if (cut) pageShort_ = true;
+    return runs;
+  }
 
   // ---- Keeping blocks together ----
 
@@ -727,7 +824,7 @@ class Layouter {
       if (Wanted()) {
         const FontSpec font = FontOf(b.style);
         const std::size_t from = Cur().items.size();
-        EmitRuns(ParseInline(b.text), font, Left() + b.style.margin * kCharPosition, y_ + m_.Ascent(font),
+        EmitRuns(Runs(b.text), font, Left() + b.style.margin * kCharPosition, y_ + m_.Ascent(font),
                  b.style.underline != 0, Cur().items);
         MarkWordLine(Cur().items, from);
         for (std::size_t j = from; j < Cur().items.size(); ++j) Cur().items[j].block = static_cast<int>(k);
@@ -1121,7 +1218,7 @@ class Layouter {
           if (b.kind == BlockKind::Plain) {
             runs.push_back(TextRun{b.text, RunShift::Normal, false, false});
           } else {
-            runs = ParseInline(b.text);
+            runs = Runs(b.text);
           }
           const std::size_t first = Cur().items.size();
           EmitRuns(runs, font, Left() + style.margin * kCharPosition, y_ + m_.Ascent(font),
@@ -1148,6 +1245,7 @@ class Layouter {
         if (Wanted()) {
           const EquationBox box = LayoutEquation(b.text, FontOf(b.style), m_);
           PlaceItems(box.items, Left() + b.style.margin * kCharPosition, y_ + box.ascent, Cur().items);
+          if (box.cut) pageShort_ = true;
         }
         y_ += h;
         hasContent_ = true;
@@ -1261,11 +1359,11 @@ class Layouter {
     const FontSpec font = FontOf(b.style);
     double y = frame.y + 1.0 * kPointsPerMm;
     std::string_view rest = b.text;
-    while (true) {
+    while (!PageFull()) {
       const std::size_t br = rest.find("\\n");
       const std::string_view line = rest.substr(0, br);
       const std::size_t first = Cur().items.size();
-      EmitRuns(ParseInline(line), font, frame.x + 1.0 * kPointsPerMm, y + m_.Ascent(font), false, Cur().items);
+      EmitRuns(Runs(line), font, frame.x + 1.0 * kPointsPerMm, y + m_.Ascent(font), false, Cur().items);
       MarkWordLine(Cur().items, first);
       y += font.size + 2;
       if (br == std::string_view::npos) break;
@@ -1416,7 +1514,7 @@ class Layouter {
       chartTop_ = y_;
       if (c.caption.empty()) return;
       const FontSpec font = FontOf(c.style);
-      const std::vector<TextRun> runs = ParseInline(c.caption);
+      const std::vector<TextRun> runs = Runs(c.caption);
       // Left-aligned from the table's left border, right-aligned to its right border, or
       // centred over it; never left of the text area.
       double tableW = 0;
@@ -1472,7 +1570,10 @@ class Layouter {
                                                                 rowsHeight(r, rows) < fairLast - kEps);
         if (!continued && !moved && startsBelowFlow && fitsOnePage && unfair) {
           // (Still the page it started on: no page has begun since.)
-          if (Wanted()) Cur().items.resize(startItem);
+          if (Wanted()) {
+            Cur().items.resize(startItem);
+            Uncount(Cur(), startItem);
+          }
           NewPage(true);
           if (stop_) return;
           moved = true;
@@ -1600,7 +1701,8 @@ class Layouter {
     auto tagRow = [&items](std::size_t from, std::size_t r) {
       for (std::size_t k = from; k < items.size(); ++k) items[k].row = static_cast<int>(r);
     };
-    for (std::size_t i = 0; i < list.size() && wanted; ++i) {
+    // (A page past kMaxPageItems takes no more: Bound drops what is past it.)
+    for (std::size_t i = 0; i < list.size() && wanted && items.size() <= kMaxPageItems; ++i) {
       const std::size_t r = list[i];
       const std::size_t first = items.size();
       const double top = rowY[i], bottom = top + heights[r];
@@ -1639,7 +1741,7 @@ class Layouter {
       return grid.blocks[r - 1] == grid.blocks[r];
     };
     // Cell contents, each in the area its spans cover (clipped to the rows shown).
-    for (std::size_t i = 0; i < list.size(); ++i) {
+    for (std::size_t i = 0; i < list.size() && items.size() <= kMaxPageItems; ++i) {
       const std::size_t r = list[i];
       const std::size_t first = items.size();
       for (std::size_t k = 0; k < n; ++k) {
@@ -1677,7 +1779,7 @@ class Layouter {
       if (runs.size() == 1 && runs[0].figure) figs_.Size(runs[0].text, nw, nh);
       return;
     }
-    const std::vector<TextRun> runs = ParseInline(cell.text);
+    const std::vector<TextRun> runs = Runs(cell.text);
     if (runs.size() == 1 && runs[0].figure) {
       const double pad = 2;
       const double w = x2 - x1 - 2 * pad, h = bottom - top - 2 * pad;
@@ -1750,7 +1852,7 @@ class Layouter {
     Ensure(hh);
     if (stop_) return;
     if (Wanted()) {
-      const std::vector<TextRun> runs = ParseInline(spec.head);
+      const std::vector<TextRun> runs = Runs(spec.head);
       const double w = RunPositions(runs) * hf.size * 0.5 * hf.scale;
       EmitRuns(runs, hf, (Left() + Right() - w) / 2, y_ + hf.size * 1.2, false, Cur().items);
     }
@@ -1785,7 +1887,7 @@ class Layouter {
     const double x = kMarginLeft + (e.level - 1) * 2 * kCharPosition;
     const double base = p.y + m_.Ascent(f) + 4;
     const std::size_t first = page.items.size();
-    const double tw = EmitRuns(ParseInline(e.text), f, x, base, false, page.items);
+    const double tw = EmitRuns(Runs(e.text), f, x, base, false, page.items);
     const std::string num = std::to_string(e.page);
     const double nw = static_cast<double>(num.size()) * f.size * 0.5 * f.scale;
     DrawItem t;
@@ -1853,6 +1955,15 @@ class Layouter {
   bool begun_ = false;                // a page has begun
   bool stop_ = false;                 // the layout stopped (the last page visited, or kMaxPages)
   bool cut_ = false;                  // the layout stopped at kMaxPages
+  bool pageFull_ = false;             // the page being filled reached a bound (Bound): takes no more items
+  bool pageShort_ = false;            // items or text of the page being filled were left out
+  std::size_t counted_ = 0;           // items of the page being filled whose text is counted
+  std::size_t pageText_ = 0;          // bytes of their text
+  std::set<std::size_t> shortened_;   // pages laid out with items or text left out (0-based)
+  std::size_t visitItems_ = 0;        // what is left of kMaxVisitItems in this visit
+  std::size_t visitText_ = 0;         // what is left of kMaxVisitText
+  bool visitSpent_ = false;           // a page of this visit passed what was left
+  std::set<std::size_t> emptied_;     // pages handed on without their items (0-based)
   bool cover_ = false;                // the document has contents: its first page has no number
   PageStart blockStart_;              // Frames: the state when the block being laid out began
   std::vector<PageStart> starts_;     // Frames: where each page begins
@@ -1926,6 +2037,39 @@ PagedLayout::~PagedLayout() = default;
 const ReportLayout& PagedLayout::Frames() const { return impl_->frames; }
 
 bool PagedLayout::Cut() const { return impl_->cut; }
+
+std::vector<std::size_t> PagedLayout::ShortenedPages() const {
+  const std::set<std::size_t>& pages = impl_->layouter.Shortened();
+  return {pages.begin(), pages.end()};
+}
+
+std::vector<std::size_t> PagedLayout::EmptiedPages() const {
+  const std::set<std::size_t>& pages = impl_->layouter.Emptied();
+  return {pages.begin(), pages.end()};
+}
+
+namespace {
+
+// "p ページ" for the first of pages by its number, "p ページなど n ページ" for more.
+std::string PagesNamed(const std::set<std::size_t>& pages) {
+  std::string where = std::to_string(*pages.begin() + 1) + " ページ";
+  if (pages.size() > 1) where += "など " + std::to_string(pages.size()) + " ページ";
+  return where;
+}
+
+}  // namespace
+
+std::string PagedLayout::Notice() const {
+  std::string notice = CutNotice();
+  auto add = [&notice](const std::string& more) { notice += (notice.empty() ? "" : "　") + more; };
+  if (const std::set<std::size_t>& pages = impl_->layouter.Shortened(); !pages.empty())
+    add("1 ページに描ける量（図形 " + std::to_string(kMaxPageItems) + " 個、文字 " +
+        std::to_string(kMaxPageText >> 10) + " KB）を超えるため、" + PagesNamed(pages) + "で一部を表示していません。");
+  if (const std::set<std::size_t>& pages = impl_->layouter.Emptied(); !pages.empty())
+    add("一度に描ける量（図形 " + std::to_string(kMaxVisitItems) + " 個、文字 " +
+        std::to_string(kMaxVisitText >> 20) + " MB）を超えるため、" + PagesNamed(pages) + "を描いていません。");
+  return notice;
+}
 
 std::string PagedLayout::CutNotice() const {
   if (!impl_->cut) return {};

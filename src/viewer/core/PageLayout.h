@@ -43,6 +43,22 @@ extern const char* const kGothicFace; // "ＭＳ ゴシック"
 // page list.
 constexpr std::size_t kMaxPages = 20000;
 
+// The most drawing items a page holds, far beyond any report's page: a page that would hold
+// more (a line of a hundred thousand scripts, a text box of a million lines, a page of a
+// million circles) shows its first ones, as a page's items are held whole while it is laid out
+// and painted (some 200 bytes an item, and more for each character painted).
+constexpr std::size_t kMaxPageItems = 100000;
+// The most bytes of text a page holds, far beyond a page of text (a few kilobytes): a page that
+// would hold more (a line of megabytes) shows its text up to there.
+constexpr std::size_t kMaxPageText = 256u << 10;
+// The most one visit of the pages (a PDF, a print: written whole from memory) hands on, all its
+// pages together: drawing items (a drawing in a figure counting its entities one by one) and
+// bytes of text, far beyond any whole report.  A document the limits admit may repeat a large
+// drawing or a full page thousands of times: the pages from the one that would pass either
+// are handed on without their items.
+constexpr std::size_t kMaxVisitItems = 10000000;
+constexpr std::size_t kMaxVisitText = 32u << 20;
+
 struct ReportLayout {
   std::vector<Page> pages;               // at least one
   std::vector<ContentsEntry> contents;   // every heading, in order, with its page
@@ -71,6 +87,15 @@ class PagedLayout {
   bool Cut() const;
   // The notice for the user when the document was cut (CP932); empty when it was not.
   std::string CutNotice() const;
+  // The pages laid out so far (0-based, ascending) that would have held more than
+  // kMaxPageItems items or kMaxPageText bytes of text: they show their first ones.
+  std::vector<std::size_t> ShortenedPages() const;
+  // The pages (0-based, ascending) a visit handed on without their items, as they came after
+  // what a visit hands on (kMaxVisitItems, kMaxVisitText).
+  std::vector<std::size_t> EmptiedPages() const;
+  // What the user is told (CP932): CutNotice and, where pages laid out so far were shortened
+  // or emptied, which; empty when none.
+  std::string Notice() const;
 
   // Lays out pages first..last (0-based, last < PageCount()) with their items and hands them
   // to visit in order, one at a time, until visit returns false.  Costs the layout from where
