@@ -16,6 +16,8 @@
 //   4 MB 13 to 28 ms, empty lines 0.2 MB 9 ms; at the limits row spans 16 MB 3.8 to 7.3 s
 //   (11,873 pages), plain rows 16 MB 6.0 to 15 s (17,076 pages, 1.5 GB of drawing items),
 //   headings and lines 16 MB 55 ms, empty lines 1.9 MB 0.15 s.
+// A text line of unclosed subscripts (1 MB): 41 ms with the groups matched in one pass (a scan
+// from each brace to the line's end took hours for it).
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -65,7 +67,7 @@ std::string BigReport() {
 }
 
 // Documents of the size limits' order (bytes of markup about `bytes`).
-enum LargeKind { kRowSpans = 0, kPlainRows = 1, kHeadingsAndLines = 2, kEmptyLines = 3 };
+enum LargeKind { kRowSpans = 0, kPlainRows = 1, kHeadingsAndLines = 2, kEmptyLines = 3, kUnclosedScripts = 4 };
 
 std::string LargeDocument(int kind, std::size_t bytes) {
   const std::string chart = "@Chart_Begin;" + kStyle + "LeftMargin=4;VAlign=center;TableBorder=0.4;CellBorder=0.4;\r\n";
@@ -85,6 +87,11 @@ std::string LargeDocument(int kind, std::size_t bytes) {
     s += chart + "Column=3;10;10;10;Switch=4;\r\n";
     for (std::size_t r = 0; s.size() < bytes; ++r) s += "4;a@l;b@l;" + std::to_string(r) + "@r;\r\n";
     s += "@Chart_End;\r\n";
+  } else if (kind == kUnclosedScripts) {
+    // One text line of subscripts that are never closed ("@_{a" over and over).
+    std::string text = "x";
+    while (text.size() + 128 < bytes) text += "@_{a";
+    s += Line(0, text);
   } else if (kind == kEmptyLines) {
     // A heading at a page foot over a line and a long stretch of empty lines.
     for (int i = 0; i < 45; ++i) s += Line(8, "行 " + std::to_string(i));
@@ -121,6 +128,7 @@ BENCHMARK(BM_LayoutLarge)
     ->Args({kPlainRows, 2048})
     ->Args({kHeadingsAndLines, 4096})
     ->Args({kEmptyLines, 200})
+    ->Args({kUnclosedScripts, 1024})
     ->Args({kRowSpans, 16000})
     ->Args({kPlainRows, 16000})
     ->Args({kHeadingsAndLines, 16000})

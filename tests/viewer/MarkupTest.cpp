@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <random>
 #include <string>
 
 #include "../report/ReportTestSupport.h"
+#include "platform/core/Encoding.h"
+#include "platform/core/MarkupEscape.h"
 #include "report/RleafFile.h"
 #include "viewer/core/InlineText.h"
 #include "viewer/core/Markup.h"
@@ -208,6 +211,130 @@ TEST(InlineText, ScriptsStrikeOutAndFigures) {
   EXPECT_EQ(runs[4].text, "有");
   EXPECT_TRUE(runs[5].figure);
   EXPECT_EQ(runs[5].text, "f.dxf");
+}
+
+// The groups of a text found the plain way, a scan from each opening brace to its closing one
+// (the reading the runs are checked against below): the closing '}' of the group opened just
+// before `from`, nested braces counted, double-byte characters and escaped braces skipped.
+std::size_t ScanToClose(std::string_view s, std::size_t from) {
+  int depth = 0;
+  for (std::size_t i = from; i < s.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (IsLeadByte(c) || IsMarkupEscapeAt(s, i)) {
+      ++i;
+      continue;
+    }
+    if (c == '{') ++depth;
+    if (c == '}' && depth-- == 0) return i;
+  }
+  return std::string_view::npos;
+}
+
+// The runs a scan gives, as (kind, text): the kind is the shift (N, S sub, P super) and "X"
+// after it for struck text, or "F" for a figure.
+using Parts = std::vector<std::pair<std::string, std::string>>;
+
+void AddPart(Parts& parts, const std::string& kind, const std::string& text) {
+  if (text.empty() && kind != "F") return;
+  if (!parts.empty() && parts.back().first == kind && kind != "F")
+    parts.back().second += text;
+  else
+    parts.emplace_back(kind, text);
+}
+
+void ScanRuns(std::string_view s, char shift, bool strike, int depth, Parts& out) {
+  const std::string kind = std::string(1, shift) + (strike ? "X" : "");
+  std::string pending;
+  const auto flush = [&] {
+    AddPart(out, kind, pending);
+    pending.clear();
+  };
+  for (std::size_t i = 0; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (IsLeadByte(c)) {
+      pending += s.substr(i, 2);
+      i += 2;
+      continue;
+    }
+    if (depth < 16 && c == '@' && i + 2 < s.size() && (s[i + 1] == '_' || s[i + 1] == '^') && s[i + 2] == '{') {
+      const std::size_t close = ScanToClose(s, i + 3);
+      if (close != std::string_view::npos) {
+        flush();
+        ScanRuns(s.substr(i + 3, close - i - 3), s[i + 1] == '_' ? 'S' : 'P', strike, depth + 1, out);
+        i = close + 1;
+        continue;
+      }
+    }
+    if (IsMarkupEscapeAt(s, i)) {
+      pending += s[i + 1];
+      i += 2;
+      continue;
+    }
+    if (depth < 16 && c == '{' && s.substr(i, 2) == "{@") {
+      const std::size_t close = ScanToClose(s, i + 1);
+      if (close != std::string_view::npos) {
+        const std::string_view inner = s.substr(i + 1, close - i - 1);
+        if (inner.substr(0, 18) == "@StrikeOut=single;") {
+          flush();
+          ScanRuns(inner.substr(18), shift, true, depth + 1, out);
+          i = close + 1;
+          continue;
+        }
+        if (inner.substr(0, 6) == "@Grap=") {
+          flush();
+          std::string_view file = inner.substr(6);
+          if (!file.empty() && file.back() == ';') file.remove_suffix(1);
+          AddPart(out, "F", std::string(file));
+          i = close + 1;
+          continue;
+        }
+      }
+    }
+    pending += static_cast<char>(c);
+    ++i;
+  }
+  flush();
+}
+
+Parts Scanned(std::string_view s) {
+  Parts parts;
+  ScanRuns(s, 'N', false, 0, parts);
+  return parts;
+}
+
+// The runs of ParseInline in the same terms, adjacent runs of one kind joined as the scan
+// joins them.
+Parts Described(const std::vector<TextRun>& runs) {
+  Parts parts;
+  for (const TextRun& r : runs) {
+    const char shift = r.shift == RunShift::Sub ? 'S' : r.shift == RunShift::Super ? 'P' : 'N';
+    AddPart(parts, r.figure ? std::string("F") : std::string(1, shift) + (r.strike ? "X" : ""), r.text);
+  }
+  return parts;
+}
+
+// Scripts, struck groups and figures are the groups a scan from each opening brace finds, in
+// texts of random pieces: groups nested, unclosed, closed by an escaped brace, with double-byte
+// characters (ァ is 83 40: its trail byte is an "@") and stray braces.  (The groups are matched
+// in one pass, where a scan for each unclosed group took time in the square of their number.)
+TEST(InlineText, GroupsAreThoseAScanFromEachBraceFinds) {
+  const char* const pieces[] = {"@_{", "@^{", "{@StrikeOut=single;", "{@Grap=f.bmp;", "}", "}", "{",
+                                "@",   "a",   "\x83\x40",              "_",             "@}", "@{", "@@"};
+  std::mt19937 random(57);
+  for (int n = 0; n < 20000; ++n) {
+    std::string text;
+    const int count = 1 + static_cast<int>(random() % 12);
+    for (int k = 0; k < count; ++k) text += pieces[random() % (sizeof pieces / sizeof *pieces)];
+    ASSERT_EQ(Described(ParseInline(text)), Scanned(text)) << text;
+  }
+  // Fifty thousand subscripts left unclosed: none opens ("@_{" is no escape), so the text
+  // stands as written, one run.
+  std::string text = "x";
+  for (int k = 0; k < 50000; ++k) text += "@_{a";
+  const Parts parts = Described(ParseInline(text));
+  ASSERT_EQ(parts.size(), 1u);
+  EXPECT_EQ(parts[0].first, "N");
+  EXPECT_TRUE(parts[0].second == text);
 }
 
 // The positions a text takes agree with the report writer's display width, which the
