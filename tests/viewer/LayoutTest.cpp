@@ -11,6 +11,7 @@
 
 #include "platform/core/Encoding.h"
 #include "viewer/core/Equation.h"
+#include "MarkupLines.h"
 #include "viewer/core/PageLayout.h"
 
 namespace vek::view {
@@ -19,14 +20,8 @@ namespace {
 constexpr double kMm = 72.0 / 25.4;
 const std::string kStyle = "Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=6;";
 
-std::string TextLine(int margin, const std::string& text) {
-  return "@Font;" + kStyle + "LeftMargin=" + std::to_string(margin) + ";UnderLine=0;Text=" + text + "\r\n";
-}
-
-std::string Title(int level, const std::string& text) {
-  return "@Title;Name=ＭＳ ゴシック;FontSize=10.0;Scale=1.0;ExternalLeading=6;LeftMargin=0;UnderLine=0;Section=" +
-         std::to_string(level) + ";Text=" + text + ";\r\n";
-}
+using markup_lines::TextLine;
+using markup_lines::Title;
 
 // A DXF drawing with extents 1500 x 1100 and one line.
 const char* const kDxf =

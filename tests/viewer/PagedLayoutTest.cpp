@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "SamePages.h"
+#include "MarkupLines.h"
 #include "viewer/core/PageLayout.h"
 
 namespace vek::view {
@@ -17,14 +18,8 @@ namespace {
 
 const std::string kStyle = "Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=6;";
 
-std::string TextLine(int margin, const std::string& text) {
-  return "@Font;" + kStyle + "LeftMargin=" + std::to_string(margin) + ";UnderLine=0;Text=" + text + "\r\n";
-}
-
-std::string Title(int level, const std::string& text) {
-  return "@Title;Name=ＭＳ ゴシック;FontSize=10.0;Scale=1.0;ExternalLeading=6;LeftMargin=0;UnderLine=0;Section=" +
-         std::to_string(level) + ";Text=" + text + ";\r\n";
-}
+using markup_lines::TextLine;
+using markup_lines::Title;
 
 std::string Lines(const std::string& prefix, int n, int margin = 8) {
   std::string s;
