@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/design/BendAllCases.h"
+#include "calc/design/KernelMath.h"
 #include "calc/design/MinMaxRebarCheck.h"
 #include "calc/design/RebarAutoArrange.h"
 #include "model/CheckMethod.h"
@@ -527,30 +528,8 @@ FaceNeed BendCheckNeed(const CheckRecordSet& rs, BendRef ref, double hint) {
       fHi = excess(hi);
     }
   }
-  // Regula falsi with the Illinois step where both ends have a ratio, halving otherwise,
-  // down to a bracket well within the printed 0.01.
-  int side = 0;
-  while (hi > 0.0 && hi - lo > 0.004) {
-    double mid = 0.5 * (lo + hi);
-    if (fLo < kNotComputable && fHi <= 0.0) {
-      const double t = fLo / (fLo - fHi);
-      // Keep the step inside, and off the ends by a little.
-      const double margin = 0.05 * (hi - lo);
-      mid = std::clamp(lo + t * (hi - lo), lo + margin, hi - margin);
-    }
-    const double fMid = excess(mid);
-    if (fMid > 0.0) {
-      lo = mid;
-      fLo = fMid;
-      if (side == -1) fHi *= 0.5;
-      side = -1;
-    } else {
-      hi = mid;
-      fHi = fMid;
-      if (side == 1 && fLo < kNotComputable) fLo *= 0.5;
-      side = 1;
-    }
-  }
+  // Narrowed down to a bracket well within the printed 0.01.
+  kernel::NarrowToPassing(lo, hi, fLo, fHi, excess, 0.004, kNotComputable, std::numeric_limits<int>::max());
   // The smallest area of the printed 0.01 that passes, whatever bracket the search ended on
   // (so the same bars always print the same need): the first such area at or above the
   // failing end, or the one after it, which lies above the passing end.

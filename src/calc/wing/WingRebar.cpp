@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "calc/design/KernelMath.h"
 #include "calc/design/RebarAutoArrange.h"
 #include "calc/design/SectionStress.h"
 #include "calc/design/ShearStress.h"
@@ -428,28 +429,8 @@ double WingCheckNeed(const std::function<double(double)>& excess, double hint, d
       fLo = fHi;
     }
   }
-  // Regula falsi with the Illinois step where both ends have a ratio, halving otherwise (and
-  // after many steps), to a bracket well within the hundredth.
-  int side = 0;
-  for (int step = 0; hi - lo > 0.004; ++step) {
-    double mid = 0.5 * (lo + hi);
-    if (std::isfinite(fLo) && step < 60) {
-      const double margin = 0.05 * (hi - lo);
-      mid = std::clamp(lo + fLo / (fLo - fHi) * (hi - lo), lo + margin, hi - margin);
-    }
-    const double fMid = excess(mid);
-    if (fMid > 0.0) {
-      lo = mid;
-      fLo = fMid;
-      if (side == -1) fHi *= 0.5;
-      side = -1;
-    } else {
-      hi = mid;
-      fHi = fMid;
-      if (side == 1) fLo *= 0.5;
-      side = 1;
-    }
-  }
+  // Narrowed to a bracket well within the hundredth (halving only after many steps).
+  kernel::NarrowToPassing(lo, hi, fLo, fHi, excess, 0.004, kInfinity, 60);
   // Settled on the hundredth by the check itself: the least whole hundredth that passes.
   long cents = std::max(1L, static_cast<long>(std::ceil(hi * 100.0 - 1e-9)));
   for (int n = 0; n < 100 && excess(cents / 100.0) > 0.0; ++n) ++cents;
