@@ -75,6 +75,17 @@ struct Snapshot {
 class UsedRebarDlgTest : public ResultDialogTest {
  protected:
   void Calculate(int cells, int bendType) { ResultDialogTest::Calculate(cells, 0, bendType); }
+  // The next corner dialog takes the thickest bar at the smallest spacing for the outer face
+  // of the first position and ends with OK.
+  static void ChangeTheFirstBarOnOk() {
+    SetModalHook([](Dialog& d) {
+      auto* dlg = dynamic_cast<CUsedRebarDlg*>(&d);
+      dlg->Grid().Controller().SelectListItem(3, 4, 13);
+      DispatchPostedMessages();
+      EXPECT_EQ(dlg->SaveAndClose(), 1);
+      return kIdOk;
+    });
+  }
   // The records shown at position i of the dialog's mode.
   static void Records(CUsedRebarDlg& d, int i, CheckSection& out, CheckSection& in, bool& diagonal) {
     diagonal = false;
@@ -288,13 +299,7 @@ TEST_F(UsedRebarDlgTest, ARecheckRefusedForACoverPostsTheArrangementOnThatCover)
   host.postRefused = [&](int command, const FieldFocus& focus) { refused.emplace_back(command, focus); };
   boxes->Clear();
   boxes->Answer("はい");
-  SetModalHook([&](Dialog& d) {
-    auto* dlg = dynamic_cast<CUsedRebarDlg*>(&d);
-    dlg->Grid().Controller().SelectListItem(3, 4, 13);
-    DispatchPostedMessages();
-    EXPECT_EQ(dlg->SaveAndClose(), 1);
-    return kIdOk;
-  });
+  ChangeTheFirstBarOnOk();
   EXPECT_EQ(RunUsedRebarCornerCommand(host), kIdOk);
   SetModalHook({});
   EXPECT_EQ(boxes->LastText(), "鉄筋かぶりデータに関して、データが不正です。データを確認して下さい。");
@@ -317,13 +322,7 @@ TEST_F(UsedRebarDlgTest, RecalculationRefusesABarOutsideTheBarTable) {
   CheckCornerIn[other].BarPitch[0] = 125;
   boxes->Clear();
   boxes->Answer("はい");
-  SetModalHook([&](Dialog& d) {
-    auto* dlg = dynamic_cast<CUsedRebarDlg*>(&d);
-    dlg->Grid().Controller().SelectListItem(3, 4, 13);
-    DispatchPostedMessages();
-    EXPECT_EQ(dlg->SaveAndClose(), 1);
-    return kIdOk;
-  });
+  ChangeTheFirstBarOnOk();
   const double steelBefore = CheckCornerOut[0].SteelStress;
   EXPECT_EQ(RunUsedRebarCornerCommand(host), kIdOk);
   SetModalHook({});
