@@ -478,10 +478,26 @@ FilePtr MemoryFile(std::string_view bytes) {
 
 }  // namespace
 
-int ReadDefaultsFile(StandardDefaultTablesRecord& tables, std::string_view folder) {
-  FilePtr f(OpenFile(JoinPath(FolderOrProgram(folder), kDefaultsFileName), "rb"));
+namespace {
+
+// Reads the file name of folder in the layout of "vek75.def" (rebar false) or "vek_stl5.def".
+int ReadNamedDefaults(std::string_view folder, const char* name, bool rebar,
+                      StandardDefaultTablesRecord& tables) {
+  FilePtr f(OpenFile(JoinPath(FolderOrProgram(folder), name), "rb"));
   if (!f) return DefaultsFileMissing;
-  return ParseInto(f.get(), false, false, tables);
+  return ParseInto(f.get(), rebar, false, tables);
+}
+
+}  // namespace
+
+int ReadDefaultsFile(StandardDefaultTablesRecord& tables, std::string_view folder) {
+  return ReadNamedDefaults(folder, kDefaultsFileName, false, tables);
+}
+
+int ReadShippedDefaultsFile(StandardDefaultTablesRecord& tables, bool rebar,
+                            std::string_view folder) {
+  return ReadNamedDefaults(folder, rebar ? kRebarDefaultsOrgFileName : kDefaultsOrgFileName,
+                           rebar, tables);
 }
 
 int ReadDefaultsBytes(std::string_view bytes, StandardDefaultTablesRecord& tables) {

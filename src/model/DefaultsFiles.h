@@ -55,6 +55,11 @@ int ReadRebarDefaultsBytes(std::string_view bytes, bool oldLayout, StandardDefau
 // Reads "vek_stl5.def", or failing that "vek_stl3.def", into the Rebar table; a
 // DefaultsFileResult (DefaultsFileMissing when neither opens).
 int ReadRebarDefaultsFile(StandardDefaultTablesRecord& tables, std::string_view folder = {});
+// Reads the shipped copy "vek75_org.def" (rebar false: the CndC, OptD and Stirrup tables) or
+// "vek_stl5_org.def" (rebar true: the Rebar table) of folder, as ReadDefaultsFile and
+// ReadRebarDefaultsFile read the working files; a DefaultsFileResult.
+int ReadShippedDefaultsFile(StandardDefaultTablesRecord& tables, bool rebar,
+                            std::string_view folder = {});
 // Rewrites "vek_stl5.def" from the Rebar table, as WriteDefaultsFile does.
 int WriteRebarDefaultsFile(const StandardDefaultTablesRecord& tables,
                            std::string_view folder = {}, std::string* reason = nullptr);

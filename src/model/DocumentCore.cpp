@@ -115,8 +115,13 @@ void DocumentCore::LoadDefaultTables(const char* folder, int* standardResult, in
   InitStandardDefaults(Defaults);
   InitStandardTables(Defaults);
   const std::string_view dir = folder ? std::string_view(folder) : std::string_view();
+  // A program folder without its working files (a first start) or with a damaged one starts
+  // from the copy shipped with the program, as the factory reset would make it.
   const int a = ReadDefaultsFile(Defaults.Tables, dir);
+  if (a != DefaultsFileRead) ReadShippedDefaultsFile(Defaults.Tables, false, dir);
   const int b = ReadRebarDefaultsFile(Defaults.Tables, dir);
+  if (b != DefaultsFileRead) ReadShippedDefaultsFile(Defaults.Tables, true, dir);
+  FillUnsetAnchorLengths(Defaults);
   if (standardResult) *standardResult = a;
   if (rebarResult) *rebarResult = b;
 }

@@ -130,8 +130,11 @@ class DocumentCore {
   void ResetAllInput(int allowedUnits);
   // Start-up: builds the default tables in, then reads "vek75.def" and "vek_stl5.def" (or
   // "vek_stl3.def") over them from folder (empty: the program folder), so a field the files
-  // lack keeps its built-in value and a missing or damaged file leaves the built-in tables.
-  // The two DefaultsFileResult codes go to standardResult and rebarResult when given.
+  // lack keeps its built-in value.  A working file that is missing or damaged is replaced by
+  // its shipped copy ("vek75_org.def", "vek_stl5_org.def") when that reads; failing both, the
+  // built-in tables stay.  A rebar row read with every anchorage length 0 takes the built-in
+  // lengths (FillUnsetAnchorLengths).  The two DefaultsFileResult codes of the working files go to
+  // standardResult and rebarResult when given.
   void LoadDefaultTables(const char* folder = nullptr, int* standardResult = nullptr,
                          int* rebarResult = nullptr);
   // The current standard's defaults into the working records (model/StandardDefaults.h).

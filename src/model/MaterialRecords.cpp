@@ -142,6 +142,10 @@ void InitAllowStress(AllowStressRecord& rec, int strengthIndex) {
   rec.SigSaComp = rec.SigSaLap;
 }
 
+int DefaultStrengthIndex(int standard) {
+  return standard == StandardTypical || standard == StandardNexco ? 1 : 0;
+}
+
 void InitMatUnitWeight(MatUnitWeightRecord& rec) {
   std::memset(&rec, 0, sizeof rec);
   const int nexco = DesignCond.BodyStandard == StandardNexco ? 1 : 0;

@@ -63,6 +63,10 @@ double ConcreteStrengthOption(int standard, int unitSystem, int index);
 // column index alone, whatever the standard.
 void InitAllowStress(AllowStressRecord& rec, int strengthIndex);
 
+// The strength column a design of body standard s starts with when the standard is chosen:
+// 1 for "標準設計" and "NEXCO", 0 for the others.
+int DefaultStrengthIndex(int standard);
+
 // Zeroes rec and sets the five unit weights for the current unit system and body standard
 // (NEXCO has heavier soils).
 void InitMatUnitWeight(MatUnitWeightRecord& rec);

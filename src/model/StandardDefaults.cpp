@@ -2,8 +2,10 @@
 
 #include <cstring>
 
+#include "model/MaterialRecords.h"
 #include "model/ModelQueries.h"
 #include "model/SectionGeometry.h"
+#include "model/Tolerance.h"
 
 namespace vek {
 
@@ -26,14 +28,40 @@ void InitStandardDefaults(StandardDefaults& d) {
   d.StandardTablesReady = 1;
 }
 
-void InitStandardTables(StandardDefaults& d) {
+namespace {
+
+// Runs build with DesignCond.BodyStandard set to s and AllowStress holding the allowables of
+// a new design of that standard (its first strength column); both records are restored
+// afterwards.  Anchorage lengths of a default table row come from there, never from the
+// working AllowStress: at start-up no design exists yet and its record is still zero, which
+// would give every bar an anchorage length of 0.
+template <class Build>
+void WithStandardAllowables(int s, Build build) {
   const int kept = DesignCond.BodyStandard;
-  for (int s = 0; s < kDesignStandardCount; ++s) {
-    DesignCond.BodyStandard = s;
-    InitRebarArrange(d.Tables.Rebar[s], 0);
-  }
+  const AllowStressRecord keptStress = AllowStress;
+  DesignCond.BodyStandard = s;
+  InitAllowStress(AllowStress, 0);
+  build();
   DesignCond.BodyStandard = kept;
+  AllowStress = keptStress;
+}
+
+}  // namespace
+
+void InitStandardTables(StandardDefaults& d) {
+  for (int s = 0; s < kDesignStandardCount; ++s) {
+    WithStandardAllowables(s, [&] { InitRebarArrange(d.Tables.Rebar[s], 0); });
+  }
   d.RebarTablesReady = 1;
+}
+
+void FillUnsetAnchorLengths(StandardDefaults& d) {
+  for (int s = 0; s < kDesignStandardCount; ++s) {
+    double* lengths = d.Tables.Rebar[s].AnchorLen;
+    bool unset = true;
+    for (int i = 0; i < kAnchorBarSizes; ++i) unset = unset && !IsNonZero(lengths[i]);
+    if (unset) WithStandardAllowables(s, [&] { CalcAnchorLengths(lengths); });
+  }
 }
 
 void ApplyStandardDefaults(StandardDefaults& d, int keepOptions) {

@@ -36,9 +36,15 @@ void ClearStandardDefaults(StandardDefaults& d);
 // standard in turn; BodyStandard is restored.  Sets StandardTablesReady.
 void InitStandardDefaults(StandardDefaults& d);
 
-// Builds the Rebar table with InitRebarArrange the same way (its anchorage lengths follow the
-// current AllowStress).  Sets RebarTablesReady.
+// Builds the Rebar table with InitRebarArrange the same way; the anchorage lengths of each
+// row follow the allowables of a new design of that standard (InitAllowStress with its first
+// strength column), whatever the working AllowStress holds, which is restored.  Sets
+// RebarTablesReady.
 void InitStandardTables(StandardDefaults& d);
+
+// Gives every Rebar row whose 13 anchorage lengths are all zero (a defaults file written while
+// they were unset) the lengths InitStandardTables would give it; other rows are untouched.
+void FillUnsetAnchorLengths(StandardDefaults& d);
 
 // Copies the defaults of the current body standard into the working records: optD whole
 // unless keepOptions is non-zero, the default-bearing fields of cndC (CopyCndCDefaults),

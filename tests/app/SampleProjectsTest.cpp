@@ -16,6 +16,10 @@
 #include "app/CalcCommands.h"
 #include "app/ResultTreeStates.h"
 #include "app/file/ProjectFile.h"
+#include "app/CMainFrame.h"
+#include "app/VekApp.h"
+#include "calc/design/Anchorage.h"
+#include "model/DefaultsFiles.h"
 #include "calc/CalcDriver.h"
 #include "calc/loads/DeadLoadResults.h"
 #include "calc/loads/SiloLoads.h"
@@ -35,6 +39,7 @@
 #include "model/WingRecords.h"
 #include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
+#include "platform/core/Folders.h"
 
 namespace vek::test {
 namespace {
@@ -100,10 +105,17 @@ void SetTitle(const char* title) {
   std::strncpy(DesignCond.Title, title, sizeof DesignCond.Title - 1);
 }
 
+void EnterOneCellDirect();
+
 // One cell 3.0 x 2.5 m, slabs and walls 0.35-0.4 m, 1.2 m of cover, on a direct foundation
 // with a bearing check, approach slabs on both sides.  SI units.
 void OneCellDirect() {
   ResetAllInput(2);
+  EnterOneCellDirect();
+}
+
+// The one-cell sample entered over a new design (the records as a reset left them).
+void EnterOneCellDirect() {
   DesignCond.UnitSystem = UnitsSI;
   SetTitle("1連ボックス 直接基礎 踏掛版付き");
   const double spans[3] = {3.0, 0.0, 0.0}, mids[2] = {0.0, 0.0};
@@ -384,6 +396,35 @@ TEST_F(SampleProjectsTest, EachSampleOpensChecksAndCalculates) {
       EXPECT_GT(SiloLoadFig[0][1].count, 0);
     }
   }
+}
+
+// A first start on a program folder that holds only what the program ships, then a new
+// project entered as the one-cell sample: its bars anchor with the lengths that the rebar
+// dialog's リセット gives for the new design's allowables, 40 bar diameters (by hand:
+// sigma_sa' = 200 N/mm2 over 4 x 1.4 N/mm2 is 35.7, raised to 40; D29 counted as 28 mm), so
+// every anchorage position is that of the same design with those lengths typed in.
+TEST_F(SampleProjectsTest, ANewProjectOfAFirstStartAnchorsItsBarsWithTheResetLengths) {
+  for (const char* f : {kDefaultsFileName, kRebarDefaultsFileName, kOldRebarDefaultsFileName})
+    RemoveFile(JoinPath(ProgramFolder(), f));
+  std::memset(&AllowStress, 0, sizeof AllowStress);  // a fresh process: no design yet
+  auto frame = StartVek({});
+  ASSERT_TRUE(frame);
+  const double phi[kAnchorBarSizes] = {6, 10, 13, 16, 19, 22, 25, 28, 32, 35, 38, 41, 51};
+  for (int i = 0; i < kAnchorBarSizes; ++i) EXPECT_EQ(RebarArrange.AnchorLen[i], 40.0 * phi[i]) << i;
+
+  EnterOneCellDirect();
+  Calculate(false);
+  AnchorRecord fromNewProject[kEndSections];
+  std::memcpy(fromNewProject, AnchorResult, sizeof AnchorResult);
+  for (int i = 0; i < kAnchorBarSizes; ++i) RebarArrange.AnchorLen[i] = 40.0 * phi[i];
+  Calculate(false);
+  int determined = 0;
+  for (int k = 0; k < kEndSections; ++k) {
+    EXPECT_EQ(fromNewProject[k].GoverningCutoff, AnchorResult[k].GoverningCutoff) << k;
+    EXPECT_EQ(fromNewProject[k].InnerCutoff, AnchorResult[k].InnerCutoff) << k;
+    if (AnchorResult[k].GoverningCutoff > 0.0) ++determined;
+  }
+  EXPECT_GE(determined, 4);
 }
 
 // The silo sample as an older file stored it: the derived top and mean widths of both trenches

@@ -10,6 +10,7 @@
 #include "model/LoadInput.h"
 #include "model/LongData.h"
 #include "model/MaterialRecords.h"
+#include "model/RebarArrange.h"
 
 namespace vek::test {
 namespace {
@@ -188,6 +189,26 @@ TEST_F(DesignCondDlgTest, CellCountChangeResetsDimensionsSupportsAndLoadsButKeep
   EXPECT_EQ(ResultFlags.BoxResultsValid, 0);
   EXPECT_EQ(ResultFlags.LongitudinalResultsValid, 0);
   EXPECT_EQ(ResultFlags.WingResultsValid, 1);
+}
+
+// A cell-count change applies the standard's rebar defaults again; the anchorage lengths
+// follow the project's own allowables, as the rebar dialog's リセット derives them, not the
+// table's.  By hand: sigma_sa' = 200 N/mm2 over 4 x 1.6 N/mm2 (the second strength column)
+// is 31.25, raised to 35 diameters (D6 210 mm, D51 1785 mm).
+TEST_F(DesignCondDlgTest, CellCountChangeKeepsTheAnchorageLengthsOfTheProjectsAllowables) {
+  doc.LoadDefaultTables("/nonexistent-defaults-folder/");  // the built-in tables
+  EnterSampleBox();
+  InitAllowStress(AllowStress, 1);
+  for (int cells : {1, 0}) {  // 1 -> 2 cells, then back to 1
+    RunDialog<CDesignCondDlg>(RunDesignCondCommand, [cells](CDesignCondDlg& d) {
+      Choose(d, IdcCondCells, cells);
+      d.PressButton(kIdOk);
+    });
+    EXPECT_EQ(DesignCond.CellCount, cells + 1);
+    EXPECT_EQ(RebarArrange.AnchorLen[0], 210.0) << cells;
+    EXPECT_EQ(RebarArrange.AnchorLen[3], 560.0) << cells;
+    EXPECT_EQ(RebarArrange.AnchorLen[12], 1785.0) << cells;
+  }
 }
 
 TEST_F(DesignCondDlgTest, StandardChangeReloadsDefaultsButKeepsCoverAndSurcharges) {

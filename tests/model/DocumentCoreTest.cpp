@@ -5,10 +5,13 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/ApproachSlab.h"
 #include "model/DefaultsFiles.h"
 #include "model/LoadInput.h"
+#include "model/MaterialRecords.h"
+#include "model/RebarArrange.h"
 #include "model/ResetInput.h"
 #include "model/ResultFlags.h"
 #include "model/SupportRecords.h"
@@ -163,6 +166,84 @@ TEST_F(DocumentCoreTest, StartUpTablesFromFilesOrBuiltIn) {
   EXPECT_EQ(third.Defaults.Tables.OptD[0].TLoadKind, 3);
   EXPECT_EQ(third.Defaults.Tables.OptD[2].ShearAllCases, builtIn->OptD[2].ShearAllCases);
   EXPECT_EQ(third.Defaults.Tables.CndC[4].ShearHaunch, builtIn->CndC[4].ShearHaunch);
+}
+
+// Anchorage lengths of D6 ... D51 (D29 counted as 28 mm) as multiples of the bar diameter.
+std::vector<double> TimesDiameter(double k) {
+  std::vector<double> v;
+  for (double phi : {6, 10, 13, 16, 19, 22, 25, 28, 32, 35, 38, 41, 51}) v.push_back(k * phi);
+  return v;
+}
+std::vector<double> Lengths(const double* a) { return std::vector<double>(a, a + kAnchorBarSizes); }
+
+// The default tables of a first start must never carry anchorage lengths of 0, though no design
+// exists yet when they are made and the working allowables are still zero.  By hand, with
+// sigma_sa' = 200 N/mm2 and the bond stress of a new design's strength column (1.4 N/mm2):
+// 200 / (4 x 1.4) = 35.7, raised to 40 diameters; 標準設計 raises each length to the next
+// 10 mm instead (D6: 214.3 -> 220, D51: 1821.4 -> 1830).
+TEST_F(DocumentCoreTest, DefaultTablesTakeAnchorageLengthsFromEachStandardsAllowables) {
+  std::memset(&AllowStress, 0, sizeof AllowStress);  // as at start-up: no design yet
+  test::TestFolder empty;
+  doc->LoadDefaultTables(empty.path().c_str());
+  const auto& rebar = doc->Defaults.Tables.Rebar;
+  for (int s : {StandardH11, StandardNexco, StandardUser, StandardH21}) {
+    EXPECT_EQ(Lengths(rebar[s].AnchorLen), TimesDiameter(40.0)) << s;
+  }
+  EXPECT_EQ(rebar[StandardTypical].AnchorLen[0], 220.0);
+  EXPECT_EQ(rebar[StandardTypical].AnchorLen[12], 1830.0);
+  EXPECT_EQ(AllowStress.SigSaLap, 0.0);  // the working record is left as it was
+
+  // A new design of the current standard (H11) takes them.
+  doc->ResetAllInput(2);
+  EXPECT_EQ(Lengths(RebarArrange.AnchorLen), TimesDiameter(40.0));
+}
+
+TEST_F(DocumentCoreTest, AFolderWithOnlyTheShippedCopiesStartsFromThem) {
+  test::TestFolder folder;
+  for (const char* name : {kDefaultsOrgFileName, kRebarDefaultsOrgFileName}) {
+    std::string bytes;
+    ASSERT_TRUE(ReadFile(std::string(VEK_SOURCE_DIR) + "/resources/" + name, bytes)) << name;
+    ASSERT_TRUE(WriteFile(folder.file(name), bytes));
+  }
+  // What the shipped copies give read over the built-in tables.
+  auto built = std::make_unique<StandardDefaults>();
+  ClearStandardDefaults(*built);
+  InitStandardDefaults(*built);
+  InitStandardTables(*built);
+  StandardDefaultTablesRecord& shipped = built->Tables;
+  ASSERT_EQ(ReadShippedDefaultsFile(shipped, false, folder.path()), DefaultsFileRead);
+  ASSERT_EQ(ReadShippedDefaultsFile(shipped, true, folder.path()), DefaultsFileRead);
+  // The shipped rebar table: 40 diameters for H11, 220 ... 2040 mm rounded to 10 mm for 標準設計.
+  EXPECT_EQ(Lengths(shipped.Rebar[StandardH11].AnchorLen), TimesDiameter(40.0));
+  EXPECT_EQ(shipped.Rebar[StandardTypical].AnchorLen[0], 220.0);
+
+  int a = -1, b = -1;
+  doc->LoadDefaultTables(folder.path().c_str(), &a, &b);
+  EXPECT_EQ(a, DefaultsFileMissing);  // the working files are still missing ...
+  EXPECT_EQ(b, DefaultsFileMissing);
+  EXPECT_EQ(0, std::memcmp(&shipped, &doc->Defaults.Tables, sizeof shipped));  // ... the copies read
+
+  // A damaged working file also falls back to the shipped copy.
+  ASSERT_TRUE(WriteFile(folder.file(kRebarDefaultsFileName), "name\r\n   70\r\n"));
+  DocumentCore other;
+  other.LoadDefaultTables(folder.path().c_str(), &a, &b);
+  EXPECT_EQ(b, DefaultsFileDamaged);
+  EXPECT_EQ(0, std::memcmp(shipped.Rebar, other.Defaults.Tables.Rebar, sizeof shipped.Rebar));
+}
+
+// A rebar defaults file saved while the lengths were unset holds 0 for every bar: such a row
+// takes the lengths of its standard, a row with lengths of its own keeps them.
+TEST_F(DocumentCoreTest, ARebarRowSavedWithoutAnchorageLengthsTakesThemFromItsAllowables) {
+  test::TestFolder folder;
+  StandardDefaults d;
+  ClearStandardDefaults(d);
+  InitStandardTables(d);
+  for (double& l : d.Tables.Rebar[StandardH11].AnchorLen) l = 0.0;
+  d.Tables.Rebar[StandardNexco].AnchorLen[3] = 777.0;
+  ASSERT_EQ(WriteRebarDefaultsFile(d.Tables, folder.path()), 1);
+  doc->LoadDefaultTables(folder.path().c_str());
+  EXPECT_EQ(Lengths(doc->Defaults.Tables.Rebar[StandardH11].AnchorLen), TimesDiameter(40.0));
+  EXPECT_EQ(doc->Defaults.Tables.Rebar[StandardNexco].AnchorLen[3], 777.0);
 }
 
 TEST_F(DocumentCoreTest, AvailableChaptersFollowTheData) {

@@ -278,7 +278,7 @@ void CAllowStressDlg::Rederive(int strengthIndex) {
 }
 
 void CAllowStressDlg::OnReset() {
-  Rederive(standard_ == StandardTypical || standard_ == StandardNexco ? 1 : 0);
+  Rederive(DefaultStrengthIndex(standard_));
 }
 
 void CAllowStressDlg::ReadControls() {

@@ -78,8 +78,7 @@ void ApplyDesignCondCascade(const DesignCondRecord& old, const DesignCondChanges
     EarthPressure.FillThick = kept.FillThick;
     EarthPressure.CoverDepth = kept.CoverDepth;
     for (int i = 0; i < 3; ++i) EarthPressure.Surcharge[i] = kept.Surcharge[i];
-    const int standard = DesignCond.BodyStandard;
-    InitAllowStress(AllowStress, standard == 1 || standard == 2 ? 1 : 0);
+    InitAllowStress(AllowStress, DefaultStrengthIndex(DesignCond.BodyStandard));
     InitMatUnitWeight(MatUnitWeight);
     if (doc) {
       doc->ApplyStandardDefaults(0);
@@ -88,9 +87,7 @@ void ApplyDesignCondCascade(const DesignCondRecord& old, const DesignCondChanges
     InitLoadCase(LoadCase);
     InitAllLiveLoads();
     ClearBoxRebarUsed();
-    double lengths[kAnchorBarSizes];
-    CalcAnchorLengths(lengths);
-    for (int i = 0; i < kAnchorBarSizes; ++i) RebarArrange.AnchorLen[i] = lengths[i];
+    CalcAnchorLengths(RebarArrange.AnchorLen);
   }
   if (DesignCond.WingStandard != old.WingStandard) {
     for (int w = 0; w < kWingCount; ++w) {
@@ -111,6 +108,9 @@ void ApplyDesignCondCascade(const DesignCondRecord& old, const DesignCondChanges
     if (doc) {
       doc->ApplyStandardDefaults(1);
       doc->ApplyRebarDefaults(0);
+      // The table's anchorage lengths were made for the standard's first allowables; the
+      // project keeps its own, as the rebar dialog's リセット derives them.
+      CalcAnchorLengths(RebarArrange.AnchorLen);
     }
     InitLoadCase(LoadCase);
     InitWaterLevel(WaterLevel, 1);
