@@ -13,6 +13,7 @@
 
 #include "DialogTestSupport.h"
 #include "LayoutCheck.h"
+#include "calc/design/BearingCheck.h"
 #include "model/LongData.h"
 #include "model/MaterialRecords.h"
 #include "model/RebarArrange.h"
@@ -159,7 +160,9 @@ TEST_F(RecordSheetDlgTest, SkewAngleRanges) {
   }
 }
 
-// Reset of the design conditions takes what the design data knows.
+// Reset of the design conditions takes what the design data knows; the allowable bearing Q
+// is the pressure Qa / Be of the last calculation's bearing formula on a direct foundation
+// (4340.350 kN/m / 7.842 m = 553.475 kN/m²), never a Qa per metre (entered, choice 1).
 TEST_F(RecordSheetDlgTest, ConditionResetTakesTheDesignData) {
   struct Case {
     int support;
@@ -170,20 +173,24 @@ TEST_F(RecordSheetDlgTest, ConditionResetTakesTheDesignData) {
     int q;
   } const cases[] = {
       {2, 1, 0, 2, 12.5, 0},
-      {2, 0, 0, 2, 0.0, 0},
-      {0, 1, 1, 0, 12.5, 275},
+      {2, 0, 2, 2, 0.0, 0},
+      {0, 1, 1, 0, 12.5, 0},
+      {0, 1, 2, 0, 12.5, 553},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.support * 10 + c.longValid);
+    SCOPED_TRACE(c.support * 10 + c.bearing);
     ClearRecordSheet();
     RecordSheetCond.UseClass = 1;
     DesignCond.SupportType = c.support;
     ResultFlags.LongitudinalResultsValid = c.longValid;
+    ResultFlags.BoxResultsValid = 1;
     LongData.BlockLength[0] = 12.5;
     MatUnitWeight.Gamma[1] = 18.9;
     EarthPressure.Phi = 30.0;
     DirectFound.BearingCheck = c.bearing;
     DirectFound.Qa = 275.8;
+    BearingResult[0][0].AllowableBearing = c.bearing == 1 ? 275.8 : 4340.350;
+    BearingResult[0][0].EffectiveLoadWidth = c.bearing == 1 ? 0.0 : 7.842;
     RunDialog<CRecordSheetCondDlg>(RunRecordSheetCondCommand, [](CRecordSheetCondDlg& d) {
       d.PressButton(IdcSheetReset);
       d.PressButton(kIdOk);
@@ -191,15 +198,17 @@ TEST_F(RecordSheetDlgTest, ConditionResetTakesTheDesignData) {
     EXPECT_EQ(RecordSheetCond.UseClass, 0);
     EXPECT_EQ(RecordSheetCond.FoundationForm, c.form);
     EXPECT_DOUBLE_EQ(RecordSheetCond.TotalLength, c.length);
-    EXPECT_EQ(RecordSheetCond.GroundGamma, 18);  // truncated
+    EXPECT_EQ(RecordSheetCond.GroundGamma, 19);  // 18.9 to the nearest
     EXPECT_EQ(RecordSheetCond.GroundPhi, 30);
     EXPECT_EQ(RecordSheetCond.GroundQ, c.q);
   }
+  BearingResult[0][0] = {};
 }
 
 // Conditions never set open as the sheet prints them, what the design data give: a box on
-// piles opens with 杭＊, the ground's γ, φ, c and allowable bearing and the block length
-// (formerly 直接 and zeros).  OK then stores them and, as nothing was changed, marks nothing;
+// piles opens with 杭＊, the ground's γ, φ and c and the block length (formerly 直接 and
+// zeros), and no allowable bearing pressure (the Qa per metre of the direct-foundation data
+// is none).  OK then stores them and, as nothing was changed, marks nothing;
 // conditions the user set open as set.
 TEST_F(RecordSheetDlgTest, ConditionsNeverSetOpenWithTheDesignData) {
   DesignCond.SupportType = 2;
@@ -216,14 +225,14 @@ TEST_F(RecordSheetDlgTest, ConditionsNeverSetOpenWithTheDesignData) {
     EXPECT_EQ(d.ItemText(IdcSheetGroundGamma), "19");
     EXPECT_EQ(d.ItemText(IdcSheetGroundPhi), "30");
     EXPECT_EQ(d.ItemText(IdcSheetGroundC), "10");
-    EXPECT_EQ(d.ItemText(IdcSheetGroundQ), "250");
+    EXPECT_EQ(d.ItemText(IdcSheetGroundQ), "0");
     EXPECT_EQ(d.ItemText(IdcSheetTotalLength), "12.500");
     EXPECT_EQ(d.ItemText(IdcSheetPileDia), "0");
     d.PressButton(kIdOk);
   });
   EXPECT_EQ(RecordSheetCond.FoundationForm, 2);
   EXPECT_EQ(RecordSheetCond.GroundGamma, 19);
-  EXPECT_EQ(RecordSheetCond.GroundQ, 250);
+  EXPECT_EQ(RecordSheetCond.GroundQ, 0);
   EXPECT_EQ(observer.modified, 0);
   // Set conditions open as they are.
   ClearRecordSheet();
