@@ -150,7 +150,7 @@ void CopyMinRebar(RecordSheetStressRecord& data) {
   for (int r = 0; r < count; ++r) {
     const bool span = rows[r] >= 100;
     const RecordSheetChoice c = RecordSheetGoverning(span ? rows[r] - 100 : rows[r], span);
-    data.MinRebar[r] = c.Record->MinRebarArea * 0.01;
+    data.MinRebar[r] = c.Record->MinRebarLimit * 0.01;
   }
 }
 

@@ -144,8 +144,9 @@ RecordSheetChoice RecordSheetGoverning(int k, bool span);
 bool RecordSheetPairStart(int k);
 
 // Fills the minimum reinforcement (cm²) of the body rows of data from the governing records
-// of the last calculation (MinRebarArea in mm² of each), by the rows of the cell count; the
-// wing rows and the rows the cell count does not use keep their values.
+// of the last calculation (the minimum-rebar check's MinRebarLimit in mm² of each), by the
+// rows of the cell count; the wing rows and the rows the cell count does not use keep their
+// values.
 void CopyMinRebar(RecordSheetStressRecord& data);
 
 }  // namespace vek

@@ -249,8 +249,9 @@ TEST_F(RecordSheetDlgTest, ConditionsNeverSetOpenWithTheDesignData) {
 }
 
 // The minimum-reinforcement copy: refused without results or without the check; with them
-// the body rows of the cell count take MinRebarArea / 100 of the governing record, and every
-// other row keeps its value.
+// the body rows of the cell count take MinRebarLimit / 100 of the governing record (the
+// minimum area the minimum-rebar check stored, mm² to cm²), and every other row keeps its
+// value.
 TEST_F(RecordSheetDlgTest, MinimumRebarCopy) {
   auto copy = [&] {
     RunDialog<CRecordSheetStressDlg>(RunRecordSheetStressCommand, [](CRecordSheetStressDlg& d) {
@@ -279,8 +280,8 @@ TEST_F(RecordSheetDlgTest, MinimumRebarCopy) {
     DesignCond.CellCount = c.cells;
     for (double& v : RecordSheetStress.MinRebar) v = 99.0;
     // Every outer end record 550 mm2 and in compression, every inner span record 320 mm2.
-    for (CheckSection& r : CheckCornerOut) r.MinRebarArea = 550.0, r.ConcreteStress = 4.0;
-    for (CheckSection& r : CheckSpanIn) r.MinRebarArea = 320.0;
+    for (CheckSection& r : CheckCornerOut) r.MinRebarLimit = 550.0, r.ConcreteStress = 4.0;
+    for (CheckSection& r : CheckSpanIn) r.MinRebarLimit = 320.0;
     copy();
     int ends = 0, spans = 0, kept = 0;
     for (int row = 0; row < kRecordSheetStressRows; ++row) {
@@ -301,8 +302,8 @@ TEST_F(RecordSheetDlgTest, MinimumRebarCopy) {
   // stress; on a tie the first section.
   DesignCond.CellCount = 2;
   CheckCornerOut[12].ConcreteStress = CheckCornerOut[13].ConcreteStress = 0.0;
-  CheckCornerIn[12].MinRebarArea = 410.0, CheckCornerIn[12].SteelStress = 120.0;
-  CheckCornerIn[13].MinRebarArea = 470.0, CheckCornerIn[13].SteelStress = 120.0;
+  CheckCornerIn[12].MinRebarLimit = 410.0, CheckCornerIn[12].SteelStress = 120.0;
+  CheckCornerIn[13].MinRebarLimit = 470.0, CheckCornerIn[13].SteelStress = 120.0;
   copy();
   EXPECT_DOUBLE_EQ(RecordSheetStress.MinRebar[8], 4.1);
   CheckCornerIn[13].SteelStress = 130.0;

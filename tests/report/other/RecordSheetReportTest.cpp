@@ -8,6 +8,8 @@
 
 #include "../ReportTestSupport.h"
 #include "../box/BoxReportTestSupport.h"
+#include "app/file/ProjectFile.h"
+#include "calc/CalcDriver.h"
 #include "calc/design/BearingCheck.h"
 #include "calc/design/ShearCheck.h"
 #include "calc/wing/WingResults.h"
@@ -522,6 +524,51 @@ TEST_F(RecordSheetReportTest, ThreeCellSecondLayerCells) {
       EXPECT_TRUE(Has(s, standard == 2 ? "72.5" : "73"));  // layer-1 cover of E0
       EXPECT_EQ(Has(s, standard == 2 ? "145.0" : "145"), layered == 1);
     }
+  }
+}
+
+// The minimum reinforcement the sheet's 最小 row takes (最小鉄筋量ｺﾋﾟｰ) is the one the
+// minimum-rebar check of the calculated box stored, mm² in cm².  The one-cell sample: top slab
+// and walls 450 mm with 70 mm cover, bottom slab 550 mm with 100 mm, one layer of bars.
+// Method 1, the floor As >= 500 mm² = 5.00 cm² (0.008·A1' stays below it at these axial
+// forces); method 2, 0.002·b·d = 0.002 × 1000 × (450 - 70) = 760 mm² = 7.60 cm², bottom slab
+// 0.002 × 1000 × (550 - 100) = 900 mm² = 9.00 cm².
+TEST_F(RecordSheetReportTest, MinimumRebarOfTheCalculatedBox) {
+  struct Case {
+    int method;
+    double slabAndWalls, bottomSlab;  // cm²
+  } const cases[] = {{1, 5.00, 5.00}, {2, 7.60, 9.00}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.method);
+    ResetSettings settings;
+    OutputSettingsRecord output{};
+    ASSERT_TRUE(OpenProject(std::string(VEK_SOURCE_DIR) + "/examples/one-cell-direct-foundation.dvs", settings,
+                            output)
+                    .Ok());
+    // The sample as the hand calculation takes it.
+    ASSERT_EQ(DesignCond.CellCount, 1);
+    ASSERT_DOUBLE_EQ(DimBox.Dim[0], 0.45);
+    ASSERT_DOUBLE_EQ(DimBox.Dim[2], 0.55);
+    ASSERT_DOUBLE_EQ(DimBox.Dim[6], 0.45);
+    ASSERT_DOUBLE_EQ(DimBox.Dim[7], 0.45);
+    ASSERT_EQ(cndC.BendHaunch, 0);
+    for (int face : {0, 1}) {
+      for (int s : {0, 1, 6, 7, 10, 11}) {
+        ASSERT_DOUBLE_EQ(RebarArrange.CoverEnd[face][s], s < 10 ? 70.0 : 100.0);
+        ASSERT_DOUBLE_EQ(RebarArrange.Cover2End[face][s], 0.0);
+      }
+      for (int s : {0, 1, 2}) {
+        ASSERT_DOUBLE_EQ(RebarArrange.CoverSpan[face][s], s == 1 ? 100.0 : 70.0);
+        ASSERT_DOUBLE_EQ(RebarArrange.Cover2Span[face][s], 0.0);
+      }
+    }
+    DesignCond.MinRebarCheck = c.method;
+    ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk);
+    RecordSheetStressRecord data{};
+    CopyMinRebar(data);
+    // One cell's rows: 0 to 2 the top slab, 3 to 5 the wall, 6 to 8 the bottom slab.
+    for (int row = 0; row < 9; ++row)
+      EXPECT_NEAR(data.MinRebar[row], row < 6 ? c.slabAndWalls : c.bottomSlab, 1e-9) << row;
   }
 }
 
