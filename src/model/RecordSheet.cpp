@@ -41,11 +41,14 @@ int Truncated(double x) {
   return static_cast<int>(std::clamp(x, -2147483647.0, 2147483647.0));
 }
 
-// A force-based value of the design data (kN or tf) in the record sheet's kN, truncated.
-int SheetKn(double x) {
-  constexpr double kGravity = 9.80665;  // kN per tf
-  return Truncated(DesignCond.UnitSystem == UnitsConventional ? x * kGravity : x);
-}
+constexpr double kGravity = 9.80665;  // kN per tf
+
+// A force-based value of the design data (kN or tf) in the record sheet's kN.
+double InKn(double x) { return DesignCond.UnitSystem == UnitsConventional ? x * kGravity : x; }
+
+// x rounded to the nearest whole number (halves away from zero), within the int range; a
+// value that is no number gives 0.
+int Rounded(double x) { return Truncated(x < 0.0 ? x - 0.5 : x + 0.5); }
 
 }  // namespace
 
@@ -63,22 +66,25 @@ bool IsRecordSheetCondUnset(const RecordSheetCondRecord& r) {
   return true;
 }
 
-RecordSheetCondRecord RecordSheetCondFromProject(double computedQa) {
+int RecordSheetSoilUnitWeight() { return Rounded(InKn(MatUnitWeight.Gamma[1])); }
+
+RecordSheetCondRecord RecordSheetCondFromProject(const RecordSheetBearing& bearing) {
   RecordSheetCondRecord r{};
   if (ResultFlags.LongitudinalResultsValid == 1) r.TotalLength = LongData.BlockLength[0];
   r.FoundationForm = GetSupportType() == 2 ? 2 : 0;
-  r.GroundGamma = SheetKn(MatUnitWeight.Gamma[1]);
+  r.GroundGamma = RecordSheetSoilUnitWeight();
   r.GroundPhi = Truncated(EarthPressure.Phi);
-  r.GroundC = SheetKn(DirectFound.Cohesion);
-  if (DirectFound.BearingCheck == 1)
-    r.GroundQ = SheetKn(DirectFound.Qa);
-  else if (DirectFound.BearingCheck == 2 && ResultFlags.BoxResultsValid == 1)
-    r.GroundQ = SheetKn(computedQa);
+  r.GroundC = Truncated(InKn(DirectFound.Cohesion));
+  // Qa is a force per metre of culvert spread over the effective width Be: Qa / Be is the
+  // pressure the label names.
+  if (GetSupportType() == 0 && DirectFound.BearingCheck == 2 && ResultFlags.BoxResultsValid == 1 &&
+      bearing.Be > 0.0)
+    r.GroundQ = Truncated(InKn(bearing.Qa / bearing.Be));
   return r;
 }
 
-RecordSheetCondRecord RecordSheetCondInEffect(double computedQa) {
-  return IsRecordSheetCondUnset(RecordSheetCond) ? RecordSheetCondFromProject(computedQa) : RecordSheetCond;
+RecordSheetCondRecord RecordSheetCondInEffect(const RecordSheetBearing& bearing) {
+  return IsRecordSheetCondUnset(RecordSheetCond) ? RecordSheetCondFromProject(bearing) : RecordSheetCond;
 }
 
 bool RecordSheetPairStart(int k) {
@@ -144,7 +150,7 @@ void CopyMinRebar(RecordSheetStressRecord& data) {
   for (int r = 0; r < count; ++r) {
     const bool span = rows[r] >= 100;
     const RecordSheetChoice c = RecordSheetGoverning(span ? rows[r] - 100 : rows[r], span);
-    data.MinRebar[r] = c.Record->MinRebarArea * 0.01;
+    data.MinRebar[r] = c.Record->MinRebarLimit * 0.01;
   }
 }
 

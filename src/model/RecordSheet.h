@@ -2,7 +2,7 @@
 // input does not hold, edited by the record-sheet dialogs and printed by the record-sheet
 // report.  Texts are NUL-terminated CP932 in fixed buffers: 51 bytes (50 of text) for the
 // general items, 21 bytes (20 of text) for the short texts.  Lengths in m, unit weights
-// kN/m³, cohesion and bearing capacity kN/m², angles in degrees, rebar areas in cm².
+// kN/m³, cohesion and allowable bearing pressure kN/m², angles in degrees, rebar areas in cm².
 //
 // The records have no defaults: a new document zero-fills them (ClearRecordSheet).  Until the
 // user sets the design conditions, the sheet takes them from the design data
@@ -52,7 +52,7 @@ struct RecordSheetCondRecord {
   int GroundGamma;                       // "単位重量" γ, kN/m³
   int GroundPhi;                         // "内部摩擦角" Φ, degrees
   int GroundC;                           // "粘着力" C, kN/m²; 0 prints as "―"
-  int GroundQ;                           // "許容支持力" Q, kN/m²
+  int GroundQ;                           // "許容支持力" Q, the allowable bearing pressure, kN/m²
   int RebarGrade;                        // "鉄筋": 0 "SD295", 1 "SD345"
 };
 
@@ -84,24 +84,41 @@ void ClearRecordSheet();
 // (RecordSheetCondInEffect).
 bool IsRecordSheetCondUnset(const RecordSheetCondRecord& rec);
 
+// The bearing the sheet's allowable bearing Q is read from: the allowable bearing capacity Qa
+// per metre of culvert (kN/m or tf/m) and the effective loading width Be (m) of the bearing
+// check's first earth-pressure case and load case, as the check stored them.
+struct RecordSheetBearing {
+  double Qa;
+  double Be;
+};
+
+// The unit weight of the soil above the groundwater (MatUnitWeight) in whole kN/m³, rounded to
+// the nearest (a conventional tf/m³ converted at standard gravity): the value the sheet prints
+// for the soil under 基本構造 and takes for the supporting ground, so that the one soil reads
+// alike in both places (1.80 tf/m³ = 17.65 kN/m³ prints 18).
+int RecordSheetSoilUnitWeight();
+
 // The design conditions of the record sheet as the design data give them, the reset of the
 // dialog "一覧表（設計条件）": every field 0 or empty but
 //   - TotalLength: the first block length of the longitudinal data when the longitudinal
 //     results are valid;
 //   - FoundationForm: 2 (杭＊) on a pile foundation (support type 2), else 0 (直接);
-//   - GroundGamma: the unit weight of the soil above the groundwater (MatUnitWeight);
-//   - GroundPhi: the shear-resistance angle of the soil (EarthPressure), degrees;
-//   - GroundC: the cohesion of the bearing ground (DirectFound);
-//   - GroundQ: the allowable bearing capacity, entered (bearing choice 1) or computedQa, that of
-//     the last calculation's first earth-pressure case and load case (choice 2, read only when
-//     the box results are valid); else 0.
+//   - GroundGamma: RecordSheetSoilUnitWeight;
+//   - GroundPhi: the shear-resistance angle of the soil (EarthPressure), degrees, truncated;
+//   - GroundC: the cohesion of the bearing ground (DirectFound), truncated;
+//   - GroundQ: the allowable bearing pressure Qa / Be of bearing, truncated, on a direct
+//     foundation (support type 0) whose bearing the bearing formula worked out (bearing
+//     choice 2) in the last calculation (box results valid) with Be above 0.  Else 0, which
+//     the sheet prints as a dash: an entered Qa (choice 1) is a force per metre with no width
+//     to spread it over, and ground springs and piles have no bearing pressure of the box.
 // The record holds kN/m³ and kN/m² whatever the unit system: values of a conventional design
-// (tf) are converted at standard gravity.  Every value is truncated toward zero.
-RecordSheetCondRecord RecordSheetCondFromProject(double computedQa);
+// (tf) are converted at standard gravity.  The strengths C and Q are truncated, so that the
+// sheet never states more than the design has.
+RecordSheetCondRecord RecordSheetCondFromProject(const RecordSheetBearing& bearing);
 
 // The design conditions the sheet shows: RecordSheetCond once the user has set it, else
-// RecordSheetCondFromProject(computedQa).
-RecordSheetCondRecord RecordSheetCondInEffect(double computedQa);
+// RecordSheetCondFromProject(bearing).
+RecordSheetCondRecord RecordSheetCondInEffect(const RecordSheetBearing& bearing);
 
 // The check record that governs a design position of the record sheet: member-end section k
 // (span false) or mid-span section k (span true), for the current cell count.  The candidates
@@ -127,8 +144,9 @@ RecordSheetChoice RecordSheetGoverning(int k, bool span);
 bool RecordSheetPairStart(int k);
 
 // Fills the minimum reinforcement (cm²) of the body rows of data from the governing records
-// of the last calculation (MinRebarArea in mm² of each), by the rows of the cell count; the
-// wing rows and the rows the cell count does not use keep their values.
+// of the last calculation (the minimum-rebar check's MinRebarLimit in mm² of each), by the
+// rows of the cell count; the wing rows and the rows the cell count does not use keep their
+// values.
 void CopyMinRebar(RecordSheetStressRecord& data);
 
 }  // namespace vek

@@ -13,6 +13,7 @@
 
 #include "DialogTestSupport.h"
 #include "LayoutCheck.h"
+#include "calc/design/BearingCheck.h"
 #include "model/LongData.h"
 #include "model/MaterialRecords.h"
 #include "model/RebarArrange.h"
@@ -159,7 +160,9 @@ TEST_F(RecordSheetDlgTest, SkewAngleRanges) {
   }
 }
 
-// Reset of the design conditions takes what the design data knows.
+// Reset of the design conditions takes what the design data knows; the allowable bearing Q
+// is the pressure Qa / Be of the last calculation's bearing formula on a direct foundation
+// (4340.350 kN/m / 7.842 m = 553.475 kN/m²), never a Qa per metre (entered, choice 1).
 TEST_F(RecordSheetDlgTest, ConditionResetTakesTheDesignData) {
   struct Case {
     int support;
@@ -170,20 +173,24 @@ TEST_F(RecordSheetDlgTest, ConditionResetTakesTheDesignData) {
     int q;
   } const cases[] = {
       {2, 1, 0, 2, 12.5, 0},
-      {2, 0, 0, 2, 0.0, 0},
-      {0, 1, 1, 0, 12.5, 275},
+      {2, 0, 2, 2, 0.0, 0},
+      {0, 1, 1, 0, 12.5, 0},
+      {0, 1, 2, 0, 12.5, 553},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.support * 10 + c.longValid);
+    SCOPED_TRACE(c.support * 10 + c.bearing);
     ClearRecordSheet();
     RecordSheetCond.UseClass = 1;
     DesignCond.SupportType = c.support;
     ResultFlags.LongitudinalResultsValid = c.longValid;
+    ResultFlags.BoxResultsValid = 1;
     LongData.BlockLength[0] = 12.5;
     MatUnitWeight.Gamma[1] = 18.9;
     EarthPressure.Phi = 30.0;
     DirectFound.BearingCheck = c.bearing;
     DirectFound.Qa = 275.8;
+    BearingResult[0][0].AllowableBearing = c.bearing == 1 ? 275.8 : 4340.350;
+    BearingResult[0][0].EffectiveLoadWidth = c.bearing == 1 ? 0.0 : 7.842;
     RunDialog<CRecordSheetCondDlg>(RunRecordSheetCondCommand, [](CRecordSheetCondDlg& d) {
       d.PressButton(IdcSheetReset);
       d.PressButton(kIdOk);
@@ -191,15 +198,17 @@ TEST_F(RecordSheetDlgTest, ConditionResetTakesTheDesignData) {
     EXPECT_EQ(RecordSheetCond.UseClass, 0);
     EXPECT_EQ(RecordSheetCond.FoundationForm, c.form);
     EXPECT_DOUBLE_EQ(RecordSheetCond.TotalLength, c.length);
-    EXPECT_EQ(RecordSheetCond.GroundGamma, 18);  // truncated
+    EXPECT_EQ(RecordSheetCond.GroundGamma, 19);  // 18.9 to the nearest
     EXPECT_EQ(RecordSheetCond.GroundPhi, 30);
     EXPECT_EQ(RecordSheetCond.GroundQ, c.q);
   }
+  BearingResult[0][0] = {};
 }
 
 // Conditions never set open as the sheet prints them, what the design data give: a box on
-// piles opens with 杭＊, the ground's γ, φ, c and allowable bearing and the block length
-// (formerly 直接 and zeros).  OK then stores them and, as nothing was changed, marks nothing;
+// piles opens with 杭＊, the ground's γ, φ and c and the block length (formerly 直接 and
+// zeros), and no allowable bearing pressure (the Qa per metre of the direct-foundation data
+// is none).  OK then stores them and, as nothing was changed, marks nothing;
 // conditions the user set open as set.
 TEST_F(RecordSheetDlgTest, ConditionsNeverSetOpenWithTheDesignData) {
   DesignCond.SupportType = 2;
@@ -216,14 +225,14 @@ TEST_F(RecordSheetDlgTest, ConditionsNeverSetOpenWithTheDesignData) {
     EXPECT_EQ(d.ItemText(IdcSheetGroundGamma), "19");
     EXPECT_EQ(d.ItemText(IdcSheetGroundPhi), "30");
     EXPECT_EQ(d.ItemText(IdcSheetGroundC), "10");
-    EXPECT_EQ(d.ItemText(IdcSheetGroundQ), "250");
+    EXPECT_EQ(d.ItemText(IdcSheetGroundQ), "0");
     EXPECT_EQ(d.ItemText(IdcSheetTotalLength), "12.500");
     EXPECT_EQ(d.ItemText(IdcSheetPileDia), "0");
     d.PressButton(kIdOk);
   });
   EXPECT_EQ(RecordSheetCond.FoundationForm, 2);
   EXPECT_EQ(RecordSheetCond.GroundGamma, 19);
-  EXPECT_EQ(RecordSheetCond.GroundQ, 250);
+  EXPECT_EQ(RecordSheetCond.GroundQ, 0);
   EXPECT_EQ(observer.modified, 0);
   // Set conditions open as they are.
   ClearRecordSheet();
@@ -240,8 +249,9 @@ TEST_F(RecordSheetDlgTest, ConditionsNeverSetOpenWithTheDesignData) {
 }
 
 // The minimum-reinforcement copy: refused without results or without the check; with them
-// the body rows of the cell count take MinRebarArea / 100 of the governing record, and every
-// other row keeps its value.
+// the body rows of the cell count take MinRebarLimit / 100 of the governing record (the
+// minimum area the minimum-rebar check stored, mm² to cm²), and every other row keeps its
+// value.
 TEST_F(RecordSheetDlgTest, MinimumRebarCopy) {
   auto copy = [&] {
     RunDialog<CRecordSheetStressDlg>(RunRecordSheetStressCommand, [](CRecordSheetStressDlg& d) {
@@ -270,8 +280,8 @@ TEST_F(RecordSheetDlgTest, MinimumRebarCopy) {
     DesignCond.CellCount = c.cells;
     for (double& v : RecordSheetStress.MinRebar) v = 99.0;
     // Every outer end record 550 mm2 and in compression, every inner span record 320 mm2.
-    for (CheckSection& r : CheckCornerOut) r.MinRebarArea = 550.0, r.ConcreteStress = 4.0;
-    for (CheckSection& r : CheckSpanIn) r.MinRebarArea = 320.0;
+    for (CheckSection& r : CheckCornerOut) r.MinRebarLimit = 550.0, r.ConcreteStress = 4.0;
+    for (CheckSection& r : CheckSpanIn) r.MinRebarLimit = 320.0;
     copy();
     int ends = 0, spans = 0, kept = 0;
     for (int row = 0; row < kRecordSheetStressRows; ++row) {
@@ -292,8 +302,8 @@ TEST_F(RecordSheetDlgTest, MinimumRebarCopy) {
   // stress; on a tie the first section.
   DesignCond.CellCount = 2;
   CheckCornerOut[12].ConcreteStress = CheckCornerOut[13].ConcreteStress = 0.0;
-  CheckCornerIn[12].MinRebarArea = 410.0, CheckCornerIn[12].SteelStress = 120.0;
-  CheckCornerIn[13].MinRebarArea = 470.0, CheckCornerIn[13].SteelStress = 120.0;
+  CheckCornerIn[12].MinRebarLimit = 410.0, CheckCornerIn[12].SteelStress = 120.0;
+  CheckCornerIn[13].MinRebarLimit = 470.0, CheckCornerIn[13].SteelStress = 120.0;
   copy();
   EXPECT_DOUBLE_EQ(RecordSheetStress.MinRebar[8], 4.1);
   CheckCornerIn[13].SteelStress = 130.0;

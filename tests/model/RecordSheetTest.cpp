@@ -72,7 +72,7 @@ TEST(RecordSheet, ConditionsNotSetComeFromTheDesignData) {
   ClearRecordSheet();
   ResultFlags = ResultFlagsRecord{};
   EXPECT_TRUE(IsRecordSheetCondUnset(RecordSheetCond));
-  // A box on piles with longitudinal results; the bearing capacity entered (choice 1).
+  // A box on piles with longitudinal results.
   DesignCond.UnitSystem = UnitsSI;
   DesignCond.SupportType = 2;
   ResultFlags.LongitudinalResultsValid = 1;
@@ -80,42 +80,23 @@ TEST(RecordSheet, ConditionsNotSetComeFromTheDesignData) {
   MatUnitWeight.Gamma[1] = 18.9;
   EarthPressure.Phi = 35.0;
   DirectFound.Cohesion = 12.5;
-  DirectFound.BearingCheck = 1;
-  DirectFound.Qa = 300.0;
-  RecordSheetCondRecord c = RecordSheetCondInEffect(0.0);
+  const RecordSheetBearing none{0.0, 0.0};
+  RecordSheetCondRecord c = RecordSheetCondInEffect(none);
   EXPECT_EQ(c.FoundationForm, 2);  // 杭＊
   EXPECT_DOUBLE_EQ(c.TotalLength, 14.25);
-  EXPECT_EQ(c.GroundGamma, 18);  // 18.9 truncated
+  EXPECT_EQ(c.GroundGamma, 19);  // 18.9 to the nearest
   EXPECT_EQ(c.GroundPhi, 35);
   EXPECT_EQ(c.GroundC, 12);
-  EXPECT_EQ(c.GroundQ, 300);
   EXPECT_EQ(c.PileDia, 0);
   EXPECT_EQ(c.UseClass, 0);
-  // Qa of the static formula: that of the calculation, only with valid box results.
-  DirectFound.BearingCheck = 2;
-  EXPECT_EQ(RecordSheetCondInEffect(412.7).GroundQ, 0);
-  ResultFlags.BoxResultsValid = 1;
-  EXPECT_EQ(RecordSheetCondInEffect(412.7).GroundQ, 412);
   // Without longitudinal results no length; a direct foundation or ground springs is 直接.
   ResultFlags.LongitudinalResultsValid = 0;
   for (int support : {0, 1}) {
     DesignCond.SupportType = support;
-    c = RecordSheetCondInEffect(0.0);
+    c = RecordSheetCondInEffect(none);
     EXPECT_EQ(c.FoundationForm, 0);
     EXPECT_EQ(c.TotalLength, 0.0);
   }
-  // Conventional units: tf values in the sheet's kN at 9.80665 kN/tf, truncated:
-  // 1.8 tf/m³ = 17.65 kN/m³, 1.2 tf/m² = 11.77 kN/m², Qa 30 tf = 294.2 kN.
-  DesignCond.UnitSystem = UnitsConventional;
-  MatUnitWeight.Gamma[1] = 1.8;
-  DirectFound.Cohesion = 1.2;
-  DirectFound.BearingCheck = 1;
-  DirectFound.Qa = 30.0;
-  c = RecordSheetCondInEffect(0.0);
-  EXPECT_EQ(c.GroundGamma, 17);
-  EXPECT_EQ(c.GroundC, 11);
-  EXPECT_EQ(c.GroundQ, 294);
-  EXPECT_EQ(c.GroundPhi, 35);  // degrees in both
   // One field the user set, of any kind, makes the record the user's: it is shown as it is.
   const auto set = std::vector<std::function<void(RecordSheetCondRecord&)>>{
       [](RecordSheetCondRecord& r) { r.UseClass = 1; },
@@ -128,13 +109,65 @@ TEST(RecordSheet, ConditionsNotSetComeFromTheDesignData) {
     ClearRecordSheet();
     f(RecordSheetCond);
     EXPECT_FALSE(IsRecordSheetCondUnset(RecordSheetCond));
-    c = RecordSheetCondInEffect(0.0);
-    EXPECT_EQ(c.GroundGamma, 0);  // not the 17 of the design data
+    c = RecordSheetCondInEffect(none);
+    EXPECT_EQ(c.GroundGamma, 0);  // not the 19 of the design data
     EXPECT_EQ(c.UseClass, RecordSheetCond.UseClass);
     EXPECT_EQ(c.Skew[1][2], RecordSheetCond.Skew[1][2]);
     EXPECT_EQ(c.InnerSoil, RecordSheetCond.InnerSoil);
     EXPECT_STREQ(c.NValue, RecordSheetCond.NValue);
     EXPECT_EQ(c.RebarGrade, RecordSheetCond.RebarGrade);
+  }
+  ResetAllInput(2);
+  ClearRecordSheet();
+  ResultFlags = ResultFlagsRecord{};
+}
+
+// The supporting ground as the design data give it, in the units of the sheet's labels
+// (γ kN/m³, C and Q kN/m²) in both unit systems.  Q is the allowable bearing pressure: the
+// bearing check's Qa per metre of culvert over its effective width Be, given only where the
+// bearing formula worked it out for a box on a direct foundation.  Conventional values at
+// 9.80665 kN/tf; γ to the nearest whole kN/m³, C and Q truncated.
+TEST(RecordSheet, SupportingGroundInTheUnitsOfItsLabels) {
+  struct Case {
+    const char* what;
+    int units, support, choice, resultsValid;
+    double gamma, cohesion, qa, be;  // design data: kN or tf; Qa per metre, Be in m
+    int sheetGamma, sheetC, sheetQ;
+  } const cases[] = {
+      // 4340.350 / 7.842 = 553.475 kN/m²; 12.5 kN/m² truncated.
+      {"SI, bearing formula", UnitsSI, 0, 2, 1, 18.0, 12.5, 4340.350, 7.842, 18, 12, 553},
+      // 1.80 × 9.80665 = 17.652 kN/m³; 1.2 × 9.80665 = 11.768 kN/m²;
+      // 120 tf/m / 4.0 m = 30 tf/m² = 294.20 kN/m².
+      {"conventional, bearing formula", UnitsConventional, 0, 2, 1, 1.80, 1.2, 120.0, 4.0, 18, 11, 294},
+      // 18.5 to the nearest is 19; 1.93 tf/m³ = 18.927 kN/m³.
+      {"SI, half a kN", UnitsSI, 0, 2, 1, 18.5, 0.0, 900.0, 3.0, 19, 0, 300},
+      {"conventional, 1.93 tf/m³", UnitsConventional, 0, 2, 1, 1.93, 0.0, 30.0, 3.0, 19, 0, 98},
+      // No pressure: results out of date, a case without effective width, an entered Qa
+      // (a force per metre), no check, ground springs, piles.
+      {"results not valid", UnitsSI, 0, 2, 0, 18.0, 0.0, 4340.350, 7.842, 18, 0, 0},
+      {"no effective width", UnitsSI, 0, 2, 1, 18.0, 0.0, 0.0, 0.0, 18, 0, 0},
+      {"entered Qa", UnitsSI, 0, 1, 1, 18.0, 0.0, 300.0, 0.0, 18, 0, 0},
+      {"no bearing check", UnitsSI, 0, 0, 1, 18.0, 0.0, 0.0, 0.0, 18, 0, 0},
+      {"ground springs", UnitsSI, 1, 2, 1, 18.0, 0.0, 4340.350, 7.842, 18, 0, 0},
+      {"piles", UnitsConventional, 2, 2, 1, 1.80, 0.0, 120.0, 4.0, 18, 0, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    ResetAllInput(2);
+    ClearRecordSheet();
+    ResultFlags = ResultFlagsRecord{};
+    DesignCond.UnitSystem = k.units;
+    DesignCond.SupportType = k.support;
+    DirectFound.BearingCheck = k.choice;
+    DirectFound.Qa = k.qa;  // what an entered Qa would be
+    ResultFlags.BoxResultsValid = k.resultsValid;
+    MatUnitWeight.Gamma[1] = k.gamma;
+    DirectFound.Cohesion = k.cohesion;
+    const RecordSheetCondRecord c = RecordSheetCondInEffect({k.qa, k.be});
+    EXPECT_EQ(c.GroundGamma, k.sheetGamma);
+    EXPECT_EQ(RecordSheetSoilUnitWeight(), k.sheetGamma);  // the soil under 基本構造
+    EXPECT_EQ(c.GroundC, k.sheetC);
+    EXPECT_EQ(c.GroundQ, k.sheetQ);
   }
   ResetAllInput(2);
   ClearRecordSheet();

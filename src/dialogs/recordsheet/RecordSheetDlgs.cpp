@@ -345,6 +345,13 @@ int CRecordSheetGeneralDlg::SaveAndClose(int endCode) {
 
 namespace {
 
+// The bearing of the last calculation that the sheet's allowable bearing pressure is read
+// from: Qa and Be of the first earth-pressure case and load case.
+RecordSheetBearing FirstBearingCase() {
+  const BearingCaseResult& first = BearingResult[0][0];
+  return {first.AllowableBearing, first.EffectiveLoadWidth};
+}
+
 const CondCombo& ComboAt(int i) {
   static const CondCombo kCombos[] = {
       {IdcSheetUse, &RecordSheetCondRecord::UseClass, {"道路", "水路", "その他"}, "選択肢 [道路] [水路] [その他]"},
@@ -427,7 +434,7 @@ int CRecordSheetCondDlg::ValidateInput() {
 }
 
 void CRecordSheetCondDlg::OnReset() {
-  m_data = RecordSheetCondFromProject(BearingResult[0][0].AllowableBearing);
+  m_data = RecordSheetCondFromProject(FirstBearingCase());
   ShowValues();
 }
 
@@ -662,7 +669,7 @@ int RunRecordSheetCondCommand(const BoxDialogHost& host) {
   CRecordSheetCondDlg dlg(host);
   // Conditions the user has not set yet open as the design data give them, as the sheet
   // prints them.
-  dlg.m_data = RecordSheetCondInEffect(BearingResult[0][0].AllowableBearing);
+  dlg.m_data = RecordSheetCondInEffect(FirstBearingCase());
   const int result = dlg.RunModal();
   if (result == kIdOk) RecordSheetCond = dlg.m_data;
   return result;

@@ -141,7 +141,8 @@ void SetConditionRules(CRleafFile& W) {
 
 void SetConditionValues(CRleafFile& W) {
   // Until the user sets the sheet's conditions, those the design data give.
-  const RecordSheetCondRecord c = RecordSheetCondInEffect(BearingResult[0][0].AllowableBearing);
+  const BearingCaseResult& first = BearingResult[0][0];
+  const RecordSheetCondRecord c = RecordSheetCondInEffect({first.AllowableBearing, first.EffectiveLoadWidth});
   switch (c.UseClass) {
     case 0: W.SetCell(5, 0, "  道路  ・ " + Struck("水路") + " ・ " + Struck("その他"), AlignLeft, 6); break;
     case 1: W.SetCell(5, 0, " " + Struck("道路") + " ・  水路  ・ " + Struck("その他"), AlignLeft, 6); break;
@@ -178,11 +179,9 @@ void SetConditionValues(CRleafFile& W) {
   W.SetCell(5, 9, Text("%.3lf ％", c.Gradient), AlignCenter);
   W.SetCell(8, 9, NoYes(c.NonSkid), AlignCenter);
   W.SetCell(5, 10, Text("Ｈ@_{Ｄ}＝ %.2lf ｍ", EarthPressure.CoverDepth), AlignCenter);
-  // The soil's unit weight comes from the design data: its unit follows the unit system.
-  W.SetCell(8, 10,
-            Conventional() ? Text("　γ＝ %.2lf tf/m@^{3}", MatUnitWeight.Gamma[1])
-                           : Text("　γ＝ %.0lf kN/m@^{3}", MatUnitWeight.Gamma[1]),
-            AlignLeft);
+  // The soil's unit weight in kN/m³ in both unit systems, the whole number the supporting
+  // ground takes for the same soil.
+  W.SetCell(8, 10, Text("　γ＝ %d kN/m@^{3}", RecordSheetSoilUnitWeight()), AlignLeft);
   W.SetCell(5, 11, Text("Ｈ@_{Ｗ}＝ %.2lf ｍ", WaterLevel.WaterOutHeight), AlignCenter);
   W.SetCell(8, 11, Text("Ｈs＝ %.2lf m", c.InnerSoil), AlignCenter);
   switch (c.FoundationForm) {

@@ -7,9 +7,11 @@
 // each position.  Design conditions the user has not set are those the design data give
 // (RecordSheetCondInEffect, model/RecordSheet.h), as the conditions dialog opens with them.
 //
-// Units: the values taken from the design data are printed with the unit texts of the
-// project's unit system (kN, kN･m, N/mm² or tf, tf･m, kgf/cm²); the record-sheet records
-// themselves hold SI values (kN/m³, kN/m²) whatever the unit system.
+// Units: the member forces and stresses and σck are printed with the unit texts of the
+// project's unit system (kN, kN･m, N/mm² or tf, tf･m, kgf/cm²); the ground values (the
+// record-sheet records, and the soil's unit weight beside them under 基本構造) in kN/m³ and
+// kN/m² whatever the unit system, the one soil printed alike in both places.  The allowable
+// bearing Q is a pressure: Qa per metre over the bearing check's effective width Be.
 //
 // Pages: その１ and その２ one landscape page each, then the member stresses on one or two
 // pages for one or two cells, three or four for three cells.  The governing record of a

@@ -8,6 +8,9 @@
 
 #include "../ReportTestSupport.h"
 #include "../box/BoxReportTestSupport.h"
+#include "app/file/ProjectFile.h"
+#include "calc/CalcDriver.h"
+#include "calc/design/BearingCheck.h"
 #include "calc/design/ShearCheck.h"
 #include "calc/wing/WingResults.h"
 #include "model/CheckMethod.h"
@@ -43,7 +46,9 @@ class RecordSheetReportTest : public ::testing::Test {
     ClearRecordSheet();
     ClearBoxRebarUsed();
     ShearResult = {};
+    BearingResult[0][0] = {};
     ResultFlags.WingResultsValid = 0;
+    ResultFlags.BoxResultsValid = 0;
     InstallReportRoutines();
   }
   static std::string Sheet() {
@@ -124,30 +129,68 @@ TEST_F(RecordSheetReportTest, SheetLinesAndChartsTakeTwoPointsOfSpacing) {
   }
 }
 
-// Values from the design data carry the unit texts of the unit system; the record sheet's own
-// SI entries keep theirs.
-TEST_F(RecordSheetReportTest, UnitTextsFollowTheUnitSystem) {
+// Every value of the sheet with a unit in its text is in that unit, in both unit systems:
+// member forces, stresses and σck in the unit system's units; the soil and the supporting
+// ground in kN/m³ and kN/m², the one soil printed alike under 基本構造 and 支持地盤 (conventional
+// values at 9.80665 kN/tf); Q the allowable bearing pressure Qa / Be of the bearing check.
+// The record sheet's own entries print as entered.
+TEST_F(RecordSheetReportTest, EveryValueInTheUnitItsTextNames) {
   struct Case {
     int units;
     const char* moment;
     const char* force;
     const char* stress;
-    const char* gamma;  // soil unit weight, row 10
-    const char* sck;
+    double gamma, cohesion, qa, be, sck;  // design data and the first bearing case
+    const char* soil;                     // γ under 基本構造 and 支持地盤 alike
+    const char* c;
+    const char* q;
+    const char* sckText;
   } const cases[] = {
-      {UnitsSI, "kN･m", "kN", "N/mm@^{2}", "　γ＝ 18 kN/m@^{3}", "σck＝ 24 N/mm@^{2}"},
-      {UnitsConventional, "tf･m", "tf", "kgf/cm@^{2}", "　γ＝ 1.80 tf/m@^{3}", "σck＝ 240 kgf/cm@^{2}"},
+      // 4340.350 kN/m / 7.842 m = 553.475 kN/m²; 12.5 kN/m² truncated.
+      {UnitsSI, "kN･m", "kN", "N/mm@^{2}", 18.0, 12.5, 4340.350, 7.842, 24.0, "　γ＝ 18 kN/m@^{3}",
+       "Ｃ＝ 12 kN/m@^{2}", "Ｑ＝ 553 kN/m@^{2}", "σck＝ 24 N/mm@^{2}"},
+      // 1.80 tf/m³ = 17.652 kN/m³; 1.2 tf/m² = 11.768 kN/m²;
+      // 442.6 tf/m / 7.842 m = 56.440 tf/m² = 553.49 kN/m².
+      {UnitsConventional, "tf･m", "tf", "kgf/cm@^{2}", 1.80, 1.2, 442.6, 7.842, 240.0, "　γ＝ 18 kN/m@^{3}",
+       "Ｃ＝ 11 kN/m@^{2}", "Ｑ＝ 553 kN/m@^{2}", "σck＝ 240 kgf/cm@^{2}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.units);
+    Reset();
     DesignCond.UnitSystem = c.units;
-    MatUnitWeight.Gamma[1] = c.units ? 1.8 : 18.0;
-    AllowStress.Sck = c.units ? 240.0 : 24.0;
+    DesignCond.SupportType = 0;
+    DirectFound.BearingCheck = 2;
+    ResultFlags.BoxResultsValid = 1;
+    BearingResult[0][0].AllowableBearing = c.qa;
+    BearingResult[0][0].EffectiveLoadWidth = c.be;
+    MatUnitWeight.Gamma[1] = c.gamma;
+    DirectFound.Cohesion = c.cohesion;
+    AllowStress.Sck = c.sck;
+    EarthPressure.CoverDepth = 1.25;
+    WaterLevel.WaterOutHeight = 0.5;
+    {
+      Written w;
+      Write(w, 2);
+      const CRleafFile& W = w.file.writer;
+      EXPECT_EQ(W.GetCell(8, 10).Text, c.soil);  // 基本構造
+      EXPECT_EQ(W.GetCell(5, 14).Text, c.soil);  // 支持地盤
+      EXPECT_EQ(W.GetCell(5, 15).Text, c.c);
+      EXPECT_EQ(W.GetCell(8, 15).Text, c.q);
+      EXPECT_EQ(W.GetCell(5, 16).Text, std::string("　設計基準強度　") + c.sckText);
+      EXPECT_EQ(W.GetCell(5, 10).Text, "Ｈ@_{Ｄ}＝ 1.25 ｍ");
+      EXPECT_EQ(W.GetCell(5, 11).Text, "Ｈ@_{Ｗ}＝ 0.50 ｍ");
+    }
+    // The user's own ground values are kN whatever the unit system: printed as entered.
     RecordSheetCond.GroundGamma = 19;
-    const std::string s = Sheet();
-    EXPECT_TRUE(Has(s, c.gamma));
-    EXPECT_TRUE(Has(s, c.sck));
-    EXPECT_TRUE(Has(s, "　γ＝ 19 kN/m@^{3}"));  // the record sheet's own entry, always kN
+    RecordSheetCond.GroundQ = 300;
+    {
+      Written w;
+      Write(w, 2);
+      const CRleafFile& W = w.file.writer;
+      EXPECT_EQ(W.GetCell(5, 14).Text, "　γ＝ 19 kN/m@^{3}");
+      EXPECT_EQ(W.GetCell(8, 15).Text, "Ｑ＝ 300 kN/m@^{2}");
+      EXPECT_EQ(W.GetCell(8, 10).Text, c.soil);  // the design's soil stays the design's
+    }
     Written w;
     Write(w, 4);
     const CRleafFile& W = w.file.writer;
@@ -155,7 +198,8 @@ TEST_F(RecordSheetReportTest, UnitTextsFollowTheUnitSystem) {
     EXPECT_EQ(W.GetCell(3, 16).Text, c.force);
     EXPECT_EQ(W.GetCell(3, 17).Text, c.force);
     for (int r = 24; r <= 29; ++r) EXPECT_EQ(W.GetCell(3, r).Text, c.stress) << r;
-    EXPECT_EQ(W.GetCell(3, 18).Text, "cm@^{2}");
+    for (int r = 18; r <= 20; ++r) EXPECT_EQ(W.GetCell(3, r).Text, "cm@^{2}") << r;
+    for (int r = 21; r <= 23; ++r) EXPECT_EQ(W.GetCell(3, r).Text, "mm") << r;
   }
 }
 
@@ -193,9 +237,10 @@ TEST_F(RecordSheetReportTest, ConditionTexts) {
 
 // A box on six piles whose sheet conditions were never set (the dialog never opened): sheet 1
 // prints what the project says, as the dialog's reset takes it (杭＊ chosen and the other
-// forms struck, the ground's γ, φ, c and allowable bearing, the block length), not a direct
-// foundation with zero ground values; a pile diameter or a bearing capacity not given (0)
-// prints a dash, not "φ 0" or "Ｑ＝ 0".
+// forms struck, the ground's γ, φ and c, the block length), not a direct foundation with zero
+// ground values; a pile diameter not given (0) prints a dash, not "φ 0", and so does the
+// allowable bearing pressure, which a box on piles does not have (not the Qa per metre left
+// in the direct-foundation data).
 // Once the user sets the conditions, the sheet prints them.
 TEST_F(RecordSheetReportTest, ConditionsNeverSetPrintWhatTheProjectSays) {
   DesignCond.SupportType = 2;
@@ -217,7 +262,7 @@ TEST_F(RecordSheetReportTest, ConditionsNeverSetPrintWhatTheProjectSays) {
     EXPECT_EQ(W.GetCell(5, 14).Text, "　γ＝ 19 kN/m@^{3}");
     EXPECT_EQ(W.GetCell(8, 14).Text, "φ＝ 30 °");
     EXPECT_EQ(W.GetCell(5, 15).Text, "Ｃ＝ 10 kN/m@^{2}");
-    EXPECT_EQ(W.GetCell(8, 15).Text, "Ｑ＝ 250 kN/m@^{2}");
+    EXPECT_EQ(W.GetCell(8, 15).Text, "Ｑ＝ ― kN/m@^{2}");
     EXPECT_EQ(W.GetCell(5, 7).Text, "Ｌ＝ 12.000 m");
   }
   const std::string s = Sheet();
@@ -479,6 +524,51 @@ TEST_F(RecordSheetReportTest, ThreeCellSecondLayerCells) {
       EXPECT_TRUE(Has(s, standard == 2 ? "72.5" : "73"));  // layer-1 cover of E0
       EXPECT_EQ(Has(s, standard == 2 ? "145.0" : "145"), layered == 1);
     }
+  }
+}
+
+// The minimum reinforcement the sheet's 最小 row takes (最小鉄筋量ｺﾋﾟｰ) is the one the
+// minimum-rebar check of the calculated box stored, mm² in cm².  The one-cell sample: top slab
+// and walls 450 mm with 70 mm cover, bottom slab 550 mm with 100 mm, one layer of bars.
+// Method 1, the floor As >= 500 mm² = 5.00 cm² (0.008·A1' stays below it at these axial
+// forces); method 2, 0.002·b·d = 0.002 × 1000 × (450 - 70) = 760 mm² = 7.60 cm², bottom slab
+// 0.002 × 1000 × (550 - 100) = 900 mm² = 9.00 cm².
+TEST_F(RecordSheetReportTest, MinimumRebarOfTheCalculatedBox) {
+  struct Case {
+    int method;
+    double slabAndWalls, bottomSlab;  // cm²
+  } const cases[] = {{1, 5.00, 5.00}, {2, 7.60, 9.00}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.method);
+    ResetSettings settings;
+    OutputSettingsRecord output{};
+    ASSERT_TRUE(OpenProject(std::string(VEK_SOURCE_DIR) + "/examples/one-cell-direct-foundation.dvs", settings,
+                            output)
+                    .Ok());
+    // The sample as the hand calculation takes it.
+    ASSERT_EQ(DesignCond.CellCount, 1);
+    ASSERT_DOUBLE_EQ(DimBox.Dim[0], 0.45);
+    ASSERT_DOUBLE_EQ(DimBox.Dim[2], 0.55);
+    ASSERT_DOUBLE_EQ(DimBox.Dim[6], 0.45);
+    ASSERT_DOUBLE_EQ(DimBox.Dim[7], 0.45);
+    ASSERT_EQ(cndC.BendHaunch, 0);
+    for (int face : {0, 1}) {
+      for (int s : {0, 1, 6, 7, 10, 11}) {
+        ASSERT_DOUBLE_EQ(RebarArrange.CoverEnd[face][s], s < 10 ? 70.0 : 100.0);
+        ASSERT_DOUBLE_EQ(RebarArrange.Cover2End[face][s], 0.0);
+      }
+      for (int s : {0, 1, 2}) {
+        ASSERT_DOUBLE_EQ(RebarArrange.CoverSpan[face][s], s == 1 ? 100.0 : 70.0);
+        ASSERT_DOUBLE_EQ(RebarArrange.Cover2Span[face][s], 0.0);
+      }
+    }
+    DesignCond.MinRebarCheck = c.method;
+    ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk);
+    RecordSheetStressRecord data{};
+    CopyMinRebar(data);
+    // One cell's rows: 0 to 2 the top slab, 3 to 5 the wall, 6 to 8 the bottom slab.
+    for (int row = 0; row < 9; ++row)
+      EXPECT_NEAR(data.MinRebar[row], row < 6 ? c.slabAndWalls : c.bottomSlab, 1e-9) << row;
   }
 }
 
