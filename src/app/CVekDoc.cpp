@@ -1,6 +1,7 @@
 #include "app/CVekDoc.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 
 #include "app/AppSettings.h"
@@ -9,6 +10,7 @@
 #include "model/CheckMethod.h"
 #include "model/DesignCond.h"
 #include "model/ModelQueries.h"
+#include "platform/core/SafeFiles.h"
 #include "platform/gui/FileDialogs.h"
 #include "platform/gui/MessageBox.h"
 
@@ -32,7 +34,36 @@ int AskToSave(const std::string& name) {
   return ShowMessageBox(text, {}, kBoxYesNoCancel | kBoxIconWarning);
 }
 
+// True when the file name of path ends as temporary files' names do: no project is saved
+// under it.
+bool HasTemporaryName(const std::string& path) { return HasSafeWriteTempSuffix(FileNameOf(path)); }
+
+// The message when a name that ends as temporary files' names do was chosen to save under.
+std::string TemporaryNameRefusal(const std::string& path) {
+  return "「" + path + "」\n\n" + SafeWriteResult{EINVAL, SafeWriteStep::Name}.Reason() +
+         "。\n別の名前を指定してください。";
+}
+
 }  // namespace
+
+std::string LeftoverProjectName(const std::string& path, int unitSystem) {
+  std::string name = WithUnitExtension(SafeWriteTargetName(FileNameOf(path)), unitSystem);
+  const std::string ext = std::string(".") + ProjectExtension(unitSystem);
+  if (name.size() <= ext.size() || LowerTail3(name) != ext.substr(1) || name[name.size() - 4] != '.') name += ext;
+  return name;
+}
+
+std::string LeftoverOpenedQuestion(const std::string& path, int unitSystem) {
+  const std::string project = "「" + LeftoverProjectName(path, unitSystem) + "」";
+  std::string text = "「" + path + "」\n\n";
+  if (IsSafeWriteTempName(FileNameOf(path)))
+    text += "このファイルは、保存が途中で中断されたときに残った一時ファイルです。" + project +
+            "に保存されるはずだった内容が入っています。";
+  else
+    text += std::string("このファイルの名前は、保存中の一時ファイルの名前（「") + kSafeWriteTempSuffix +
+            "」で終わる名前）です。";
+  return text + "\nこの名前のままでは保存できません。\n\n" + project + "という名前で保存しますか？";
+}
 
 const char* ProjectExtension(int unitSystem) { return unitSystem == 0 ? "dvs" : "dvm"; }
 
@@ -106,6 +137,15 @@ bool CVekDoc::OpenDocumentFile(const std::string& path) {
   modified_ = false;
   SetPathName(path);
   AppSettings().DataPath = FolderOf(path);
+  if (HasTemporaryName(path)) {
+    // What a killed save left (or a file named like it): it opens, but is kept under no such
+    // name, so it goes into no list of projects and is offered a project's name at once.
+    UpdateAllViews();
+    if (ShowMessageBox(LeftoverOpenedQuestion(path, GetUnitSystem()), {}, kBoxYesNo | kBoxIconQuestion) ==
+        kAnswerYes)
+      SaveAs();
+    return true;
+  }
   RecentFiles().Add(path);
   UpdateAllViews();
   return true;
@@ -113,7 +153,8 @@ bool CVekDoc::OpenDocumentFile(const std::string& path) {
 
 int CVekDoc::QuerySaveModified() {
   const int unit = GetUnitSystem();
-  if (modified_ && !path_.empty()) {
+  // A document opened from a temporary file is saved only through Save As (below).
+  if (modified_ && !path_.empty() && !HasTemporaryName(path_)) {
     const std::string p = WithUnitExtension(path_, unit);
     switch (AskToSave(p)) {
       case kAnswerYes:
@@ -144,7 +185,7 @@ bool CVekDoc::SaveModified() {
 }
 
 bool CVekDoc::DoSave(const std::string& path) {
-  if (path.empty() || HasForeignExtension(path, GetUnitSystem())) {
+  if (path.empty() || HasForeignExtension(path, GetUnitSystem()) || HasTemporaryName(path)) {
     // Only a save that happened counts: a cancelled Save As keeps the changes unsaved, so
     // closing or replacing the document stops rather than dropping them.
     return SaveAs();
@@ -158,15 +199,27 @@ bool CVekDoc::SaveAs() {
   request.save = true;
   request.filter = SaveFileFilter(unit);
   request.defaultExt = ProjectExtension(unit);
-  std::string name = WithUnitExtension(path_.empty() ? title_ : FileNameOf(path_), unit);
+  // A document opened from a temporary file proposes the name of the project it belongs to.
+  const std::string name = HasTemporaryName(path_)
+                               ? LeftoverProjectName(path_, unit)
+                               : WithUnitExtension(path_.empty() ? title_ : FileNameOf(path_), unit);
   const std::string& folder = AppSettings().DataPath;
   request.initialPath = folder.empty() ? name : folder + "/" + name;
-  CSaveDialog dialog(request);
-  dialog.LinkageChecked = optD.WriteLinkage;
-  const std::string chosen = dialog.DoModal();
-  if (chosen.empty()) return false;
+  int linkage = optD.WriteLinkage;
+  std::string chosen;
+  for (;;) {
+    CSaveDialog dialog(request);
+    dialog.LinkageChecked = linkage;
+    chosen = dialog.DoModal();
+    linkage = dialog.LinkageChecked;
+    if (chosen.empty()) return false;
+    if (!HasTemporaryName(chosen)) break;
+    // The name of a temporary file: asked again, the dialog showing what was chosen.
+    ShowMessageBox(TemporaryNameRefusal(chosen), {}, kBoxOk | kBoxIconWarning);
+    request.initialPath = chosen;
+  }
   // The project writer writes the CAD-linkage files after the project when this is 1.
-  optD.WriteLinkage = dialog.LinkageChecked;
+  optD.WriteLinkage = linkage;
   if (!OnSaveDocument(chosen)) return false;
   SetPathName(chosen);
   // The next Open and Save As start in the folder the project went to, as after an Open.

@@ -20,6 +20,14 @@ bool HasForeignExtension(const std::string& path, int unitSystem);
 // HasForeignExtension, else path unchanged.
 std::string WithUnitExtension(const std::string& path, int unitSystem);
 
+// The name (without folder) proposed for a project opened from a file named as temporary files
+// are ("….vek-saving"): the name of the project the temporary file was made for, with the unit
+// system's extension.
+std::string LeftoverProjectName(const std::string& path, int unitSystem);
+// The question after such a file was opened: what it is, and whether to save it under
+// LeftoverProjectName.
+std::string LeftoverOpenedQuestion(const std::string& path, int unitSystem);
+
 // The filter of the Open dialog: projects of both unit systems and the predecessor's files.
 const char* OpenFileFilter();
 // The filter of Save As for the unit system.
@@ -35,6 +43,8 @@ class CVekDoc : public DocumentObserver {
   // New document: every input record reset, title "新規", not modified, no path.
   bool OnNewDocument();
   // Resets all input, then reads path; on failure FailLoad.  True when the project was read.
+  // A file named as temporary files are opens with LeftoverOpenedQuestion; "はい" runs Save
+  // As with LeftoverProjectName proposed.  Such a file is added to no list of recent files.
   bool OpenDocumentFile(const std::string& path);
   // Shows message, leaves a reset, unmodified document titled "新規".
   void FailLoad(const std::string& message);
@@ -43,12 +53,13 @@ class CVekDoc : public DocumentObserver {
   int QuerySaveModified();
   // Save prompt before New and before closing; false when the user cancelled.
   bool SaveModified();
-  // Save under path; a missing path or an extension of another unit system (or "dvc") goes
-  // through Save As.  True when the document is saved.
+  // Save under path; a missing path, an extension of another unit system (or "dvc") or the
+  // name of a temporary file goes through Save As.  True when the document is saved.
   bool DoSave(const std::string& path);
   // Asks for a name with the unit system's extension (CSaveDialog, its linkage check box
   // starting from WriteLinkage of optD) and saves there; on OK WriteLinkage takes the check
-  // box.  A cancelled dialog changes nothing.
+  // box.  A cancelled dialog changes nothing.  A name that ends as temporary files' names do
+  // is refused with a message, and the dialog asks again.
   bool SaveAs();
   // Writes the project to path; the path name of the document does not change.
   bool OnSaveDocument(const std::string& path);

@@ -6,6 +6,7 @@
 #include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
 #include "platform/core/ReportWorkFolders.h"
+#include "platform/core/SafeFiles.h"
 
 namespace vek {
 
@@ -20,16 +21,30 @@ std::string CreateReportTempFolder() {
   return folder;
 }
 
-int CopyMatchingFiles(std::string_view pattern, std::string_view folder) {
+CopyResult CopyMatchingFiles(std::string_view pattern, std::string_view folder) {
+  CopyResult result;
   const std::string source = GetFolderOfPath(pattern);
   const std::string_view wildcard = pattern.substr(source.size());
-  if (source.empty() || wildcard.empty() || !FolderExists(source)) return 0;
-  int copied = 0;
-  for (const std::string& name : ListFolder(source, wildcard)) {
-    if (name == "." || name == "..") continue;
-    if (CopyFile(source + name, JoinPath(folder, name), true)) ++copied;
+  if (source.empty() || wildcard.empty() || !FolderExists(source)) return result;
+  const std::vector<std::string> names = ListFolder(source, wildcard);
+  result.Listed = static_cast<int>(names.size());
+  for (const std::string& name : names) {
+    const std::string from = source + name;
+    std::string bytes;
+    const LimitedRead read = ReadFileLimited(from, kMaxCopiedFileBytes, bytes);
+    if (read != LimitedRead::Ok) {
+      result.Failed = from;
+      result.Reason = read == LimitedRead::TooLarge ? "ファイルが大きすぎます" : "ファイルを読み込めません";
+      break;
+    }
+    if (const SafeWriteResult written = WriteFileSafely(JoinPath(folder, name), bytes); !written.Ok()) {
+      result.Failed = from;
+      result.Reason = written.Reason();
+      break;
+    }
+    ++result.Copied;
   }
-  return copied;
+  return result;
 }
 
 std::string GetFolderOfPath(std::string_view path) {

@@ -3,6 +3,7 @@
 // viewer document.  All paths are program (CP932) paths with the separator '/'.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,11 +17,23 @@ namespace vek {
 // the same folder.
 std::string CreateReportTempFolder();
 
+// What CopyMatchingFiles did: the files it listed, those it copied and, when one could not be
+// copied, which and why.
+struct CopyResult {
+  int Listed = 0;      // regular files matching the pattern
+  int Copied = 0;      // of those, copied
+  std::string Failed;  // the path of the file that could not be copied; empty when none
+  std::string Reason;  // CP932 text of the cause, e.g. "ディスクの空き容量が不足しています（...）"
+  bool Ok() const { return Copied == Listed; }
+};
+
 // Copies every regular file matching pattern (a folder, '/', then a wildcard with '*' and
 // '?' in the file-name part only) into folder under its own name, replacing a file of that
-// name.  Sub-folders are skipped; a failed copy of one file is skipped silently.  Returns the
-// number of files copied.
-int CopyMatchingFiles(std::string_view pattern, std::string_view folder);
+// name, each whole or not at all (WriteFileSafely).  Sub-folders are skipped.  The first file
+// that cannot be read (at most kMaxCopiedFileBytes) or written stops the copying: the result
+// names it.  A pattern whose folder is missing, or that matches nothing, copies nothing.
+constexpr std::size_t kMaxCopiedFileBytes = 64u << 20;
+CopyResult CopyMatchingFiles(std::string_view pattern, std::string_view folder);
 
 // The path up to and including its last '/'; empty when it holds none.
 std::string GetFolderOfPath(std::string_view path);

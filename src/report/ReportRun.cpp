@@ -59,6 +59,20 @@ std::string CreateFailedMessage(const std::string& name, int err) {
   return text + "計算書の出力を中止します。";
 }
 
+// A file that could not be copied beside the report, the cause and the stop.
+std::string CopyFailedMessage(const std::string& path, const std::string& reason) {
+  return path + " のファイルをコピーできません。" + reason + "。計算書の出力を中止します。";
+}
+
+// Copies the files matching pattern into folder; false after a message naming the first file
+// that could not be copied.
+bool CopyBeside(const std::string& pattern, const std::string& folder, ReportRunHost& host) {
+  const CopyResult copied = CopyMatchingFiles(pattern, folder);
+  if (copied.Ok()) return true;
+  host.ShowMessage(CopyFailedMessage(copied.Failed, copied.Reason), true);
+  return false;
+}
+
 // Makes the run's private folder and points the writer at it with the run's styles (text
 // "ＭＳ 明朝" 10 pt, headings in title).  False after a message when no folder can be made.
 bool StartRun(CRleafFile& w, const CFontStyle& title, ReportRunResult& result,
@@ -300,10 +314,17 @@ std::string CloseJoin(CRleafFile& w, const std::string& path) {
 }
 
 // The record sheet's stock pictures beside it: the sheet names them in the run folder's
-// "BMP" folder (some as "bmp/", which the viewer finds in the same folder).
-void CopyRecordSheetPictures(const std::string& programFolder, const std::string& runFolder) {
+// "BMP" folder (some as "bmp/", which the viewer finds in the same folder).  False after a
+// message naming what could not be made or copied.
+bool CopyRecordSheetPictures(const std::string& programFolder, const std::string& runFolder,
+                             ReportRunHost& host) {
   const std::string pictures = runFolder + kRecordSheetPictureFolder;
-  if (MakeFolder(pictures)) CopyMatchingFiles(programFolder + kRecordSheetPictureFolder + "/*.bmp", pictures);
+  if (!MakeFolder(pictures)) {
+    host.ShowMessage(pictures + " のフォルダを作成できません。計算書の出力を中止します。", true);
+    return false;
+  }
+  const SafeWriteWorkingFolder working(pictures);  // made again by every run, as the folder above
+  return CopyBeside(programFolder + kRecordSheetPictureFolder + "/*.bmp", pictures, host);
 }
 
 }  // namespace
@@ -416,7 +437,7 @@ ReportRunResult RunReportOutput(DocumentCore& doc, const std::string& projectPat
   }
   if (out.RecordSheetPart) {
     if (!parts.WriteRecordSheetPart("設計調書", "計算結果一覧表")) return result;
-    CopyRecordSheetPictures(programFolder, result.Folder);
+    if (!CopyRecordSheetPictures(programFolder, result.Folder, host)) return result;
   }
 
   const std::string joinedName = JoinedReportName(projectPath, projectTitle);
@@ -426,8 +447,10 @@ ReportRunResult RunReportOutput(DocumentCore& doc, const std::string& projectPat
     host.ShowMessage(CreateFailedMessage(joinedName, w.LastError()), true);
     return result;
   }
-  CopyMatchingFiles(programFolder + "CmnDxf/*.dxf", result.Folder);
-  CopyMatchingFiles(programFolder + "rleaf.ini", result.Folder);
+  // The report's figures name the stock drawings: a report without them is no report.
+  if (!CopyBeside(programFolder + "CmnDxf/*.dxf", result.Folder, host) ||
+      !CopyBeside(programFolder + "rleaf.ini", result.Folder, host))
+    return result;
   // The viewer shows the report from this folder; the note tells it where the project is
   // (its PDF goes there).  A note that cannot be written costs only that proposal.
   if (!projectPath.empty()) NoteReportProject(result.Folder, projectPath);
@@ -443,8 +466,8 @@ ReportRunResult RunSummaryTableOutput(const std::string& projectPath, const std:
   const SafeWriteWorkingFolder working(result.Folder);
   const SealAtEnd seal(w, result.Folder);
   PartWriter parts(nullptr, w, host, result);
-  if (!parts.WriteRecordSheetPart("一覧表", nullptr)) return result;
-  CopyRecordSheetPictures(programFolder, result.Folder);
+  if (!parts.WriteRecordSheetPart("一覧表", nullptr) || !CopyRecordSheetPictures(programFolder, result.Folder, host))
+    return result;
   result.JoinedReport = WriteLandscapeReport(w, "Connect.out", result.Files, kSummaryTitle,
                                              projectPath, DesignCond.Title, host);
   if (result.JoinedReport.empty()) {

@@ -70,9 +70,11 @@ std::string MissingSectionsMessage(const std::vector<MissingSection>& missing);
 // with the title "ボックスカルバートの設計", the project path as data file and the data title
 // of the design conditions, then copies programFolder + "CmnDxf/*.dxf" and programFolder +
 // "rleaf.ini" beside it; with the record sheet also its pictures, as the summary-table run
-// does, and the note that names the project (NoteReportProject).  programFolder ends with '/'.  Stops with a message (Completed false) when the folder
-// cannot be made, a chapter file or the join cannot be created or written (the message names
-// the file and the cause, e.g. a full disk) or a list outgrows the table.
+// does, and the note that names the project (NoteReportProject).  programFolder ends with
+// '/'.  Stops with a message (Completed false) when the folder cannot be made, a chapter file
+// or the join cannot be created or written, a stock drawing, the viewer settings or a
+// picture of the record sheet cannot be copied (the message names the file and the cause,
+// e.g. a full disk) or a list outgrows the table.
 ReportRunResult RunReportOutput(DocumentCore& doc, const std::string& projectPath,
                                 const std::string& projectTitle,
                                 const std::string& programFolder, ReportRunHost& host);
@@ -83,6 +85,8 @@ constexpr const char* kRecordSheetPictureFolder = "BMP";
 // The summary-table run: the design record sheet into "CHOSYO.OUT" in a fresh private folder
 // and its landscape join "Connect.out" there, titled "ボックスカルバート計算結果一覧表";
 // programFolder + "BMP/*.bmp" (the sheet's pictures) are copied into the run's "BMP" folder.
+// Stops with a message (Completed false) as RunReportOutput does, also when a picture cannot
+// be copied.
 ReportRunResult RunSummaryTableOutput(const std::string& projectPath, const std::string& programFolder,
                                       ReportRunHost& host);
 

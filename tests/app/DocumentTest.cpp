@@ -4,6 +4,9 @@
 #include <QFileDialog>
 #include <QWidget>
 
+#include <algorithm>
+#include <deque>
+
 #include "ShellTestSupport.h"
 #include "app/CVekView.h"
 #include "model/ResultFlags.h"
@@ -11,6 +14,7 @@
 #include "app/CVekDoc.h"
 #include "app/CommandIds.h"
 #include "model/CheckMethod.h"
+#include "platform/core/SafeFiles.h"
 #include "platform/gui/FileDialogRows.h"
 #include "platform/gui/QtBridge.h"
 
@@ -26,14 +30,21 @@ class DocumentTest : public ShellTest {
     frame_->Build(false);
     SetFileDialogResponder([this](const FileDialogRequest& r) {
       requests_.push_back(r);
-      return answer_;
+      return NextAnswer();
     });
     SetSaveDialogResponder([this](const FileDialogRequest& r, int& linkage) {
       requests_.push_back(r);
       linkageShown_.push_back(linkage);
       if (linkageAnswer_ >= 0) linkage = linkageAnswer_;
-      return answer_;
+      return NextAnswer();
     });
+  }
+  // The file dialogs' answers: those queued in answers_ in turn, then answer_.
+  std::string NextAnswer() {
+    if (answers_.empty()) return answer_;
+    std::string a = answers_.front();
+    answers_.pop_front();
+    return a;
   }
   CVekDoc& Doc() { return frame_->Document(); }
   // Opens a fake project at path.
@@ -49,6 +60,7 @@ class DocumentTest : public ShellTest {
   std::unique_ptr<CMainFrame> frame_;
   std::vector<FileDialogRequest> requests_;
   std::string answer_;
+  std::deque<std::string> answers_;
   std::vector<int> linkageShown_;  // the linkage check box as each save dialog showed it
   int linkageAnswer_ = -1;         // what the user leaves in it (-1: untouched)
   std::unique_ptr<MessageBoxRecorder> boxes_;
@@ -158,6 +170,104 @@ TEST_F(DocumentTest, CancelledSaveAsChangesNothing) {
   EXPECT_EQ(Doc().PathName(), "/data/old.dvc");
   EXPECT_TRUE(Doc().IsModified());
   EXPECT_EQ(requests_.at(0).initialPath, "/data/old.dvs");
+}
+
+// No project is saved under the name of a temporary file: Save As says why and asks again,
+// showing the name chosen, until another name is given; the check box keeps what the user
+// left in it.
+TEST_F(DocumentTest, SaveAsRefusesTheNameOfATemporaryFile) {
+  AppSettings().DataPath = "/data";
+  optD.WriteLinkage = 0;
+  linkageAnswer_ = 1;
+  const std::string marked = "/data/" + SafeWriteTempName("p.dvs", 3);
+  answers_ = {"/data/mine.vek-saving", marked, "/data/mine.dvs"};
+  frame_->InvokeCommand(kCmdFileSaveAs);
+  ASSERT_EQ(requests_.size(), 3u);
+  EXPECT_EQ(requests_[1].initialPath, "/data/mine.vek-saving");
+  EXPECT_EQ(requests_[2].initialPath, marked);
+  EXPECT_EQ(linkageShown_, (std::vector<int>{0, 1, 1}));
+  ASSERT_EQ(boxes_->Shown().size(), 2u);
+  EXPECT_EQ(boxes_->Shown()[0].text,
+            "「/data/mine.vek-saving」\n\n名前が「.vek-saving」で終わるファイルには保存できません"
+            "（保存中の一時ファイルの名前です）。\n別の名前を指定してください。");
+  EXPECT_EQ(boxes_->Shown()[0].flags & 0xF0, kBoxIconWarning);
+  EXPECT_EQ(Doc().PathName(), "/data/mine.dvs");
+  EXPECT_EQ(optD.WriteLinkage, 1);
+  EXPECT_EQ(FakeFiles().size(), 1u);
+  EXPECT_TRUE(FakeFiles().count("/data/mine.dvs"));
+
+  // Cancelled after a refusal: nothing is saved.
+  answers_ = {"/data/again.vek-saving", ""};
+  frame_->InvokeCommand(kCmdFileSaveAs);
+  EXPECT_EQ(Doc().PathName(), "/data/mine.dvs");
+  EXPECT_EQ(FakeFiles().size(), 1u);
+}
+
+// A file named as temporary files are opens, says what it is and offers to save it under the
+// name of the project it belongs to (in the unit system's extension); it goes into no list of
+// recent files, and while it keeps its name, Save and the save prompt go through Save As.
+TEST_F(DocumentTest, OpeningATemporaryFileOffersTheProjectsName) {
+  const std::string marked = "/data/" + SafeWriteTempName("p.dvs", 0x5eed);
+  const std::string conventional = "/data/" + SafeWriteTempName("q.dvm", 1);
+  const std::string leftoverText =
+      "\n\nこのファイルは、保存が途中で中断されたときに残った一時ファイルです。「p.dvs」に保存されるはずだった"
+      "内容が入っています。\nこの名前のままでは保存できません。\n\n「p.dvs」という名前で保存しますか？";
+  struct Row {
+    std::string path;
+    int unit;
+    const char* answer;    // to the question
+    std::string proposed;  // by Save As
+    std::string question;  // after the path
+  };
+  const Row rows[] = {
+      {marked, 0, "はい", "/data/p.dvs", leftoverText},
+      {marked, 0, "いいえ", "/data/p.dvs", leftoverText},
+      {conventional, 0, "はい", "/data/q.dvs", ""},
+      {conventional, 1, "はい", "/data/q.dvm", ""},
+      {"/data/p.dvs.vek-saving", 0, "はい", "/data/p.dvs", ""},
+      {"/data/mine.vek-saving", 1, "はい", "/data/mine.dvm",
+       "\n\nこのファイルの名前は、保存中の一時ファイルの名前（「.vek-saving」で終わる名前）です。\n"
+       "この名前のままでは保存できません。\n\n「mine.dvm」という名前で保存しますか？"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.path + " " + row.answer);
+    FakeFiles().clear();
+    FakeFiles()[row.path] = {row.unit, 0};
+    requests_.clear();
+    boxes_->Clear();
+    while (!RecentFiles().Entries().empty()) RecentFiles().Remove(0);
+    answer_ = row.proposed;
+    boxes_->Answer(row.answer);
+    ASSERT_TRUE(Doc().OpenDocumentFile(row.path));
+    ASSERT_EQ(boxes_->Shown().size(), 1u);
+    if (!row.question.empty()) EXPECT_EQ(boxes_->Shown()[0].text, "「" + row.path + "」" + row.question);
+    EXPECT_EQ(boxes_->Shown()[0].flags & 0x0F, kBoxYesNo);
+    const std::vector<std::string>& recent = RecentFiles().Entries();
+    EXPECT_EQ(std::find(recent.begin(), recent.end(), row.path), recent.end());
+    if (std::string(row.answer) == "いいえ") {
+      EXPECT_TRUE(requests_.empty());
+      EXPECT_EQ(Doc().PathName(), row.path);
+      // Save goes through Save As; so does the prompt before another project opens.
+      Doc().SetModifiedFlag(true);
+      answer_ = "";
+      frame_->InvokeCommand(kCmdFileSave);
+      boxes_->Answer("はい");
+      answer_ = "";
+      EXPECT_EQ(Doc().QuerySaveModified(), 0);
+      ASSERT_EQ(requests_.size(), 2u);
+      EXPECT_EQ(requests_[1].initialPath, row.proposed);
+      EXPECT_TRUE(Doc().IsModified());
+      answer_ = row.proposed;
+      frame_->InvokeCommand(kCmdFileSave);
+    }
+    ASSERT_FALSE(requests_.empty());
+    EXPECT_EQ(requests_[0].initialPath, row.proposed);
+    EXPECT_TRUE(requests_[0].save);
+    EXPECT_EQ(Doc().PathName(), row.proposed);
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_TRUE(FakeFiles().count(row.proposed));
+    EXPECT_EQ(RecentFiles().Entry(0), row.proposed);
+  }
 }
 
 TEST_F(DocumentTest, SaveAsLinkageCheckBoxSetsWhetherLinkageFilesAreWritten) {

@@ -30,10 +30,9 @@ class DxfWriterTest : public testing::Test {
   CDxfWriter writer;
 };
 
-// The temporary file the safe writer makes beside path while it saves.
-std::string TempOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return path.substr(0, slash + 1) + FromFsPath(SafeWriteTempName(ToFsPath(path.substr(slash + 1))));
+// The temporary files of the safe writer beside path.
+std::vector<std::string> TempFilesBeside(const std::string& path) {
+  return ListFolder(path.substr(0, path.rfind('/')), std::string("*") + kSafeWriteTempSuffix);
 }
 
 }  // namespace
@@ -239,7 +238,7 @@ TEST(DxfWriter, SaveReportsFailureAndLeavesNoTemporaryFile) {
   EXPECT_FALSE(writer.Save(path, &reason));
   EXPECT_EQ(reason.find("フォルダが見つかりません"), 0u) << Cp932ToUtf8(reason);
   EXPECT_FALSE(FileExists(path));
-  EXPECT_FALSE(FileExists(TempOf(path)));
+  EXPECT_TRUE(TempFilesBeside(path).empty());
 }
 
 // A drawing that cannot be written (a full disk, a read-only folder, a write stopping
@@ -261,7 +260,7 @@ TEST(DxfWriter, AFailedSaveKeepsTheOlderDrawingAndNamesTheCause) {
     std::string bytes;
     ASSERT_TRUE(ReadFile(path, bytes));
     EXPECT_EQ(bytes, "older drawing");
-    EXPECT_FALSE(FileExists(TempOf(path)));
+    EXPECT_TRUE(TempFilesBeside(path).empty());
   }
   RemoveFile(path);
 }
@@ -281,7 +280,7 @@ TEST(DxfWriter, SaveReplacesAnOldFileWithCrLfLines) {
       ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << "bare LF at " << i;
     }
   }
-  EXPECT_FALSE(FileExists(TempOf(path)));
+  EXPECT_TRUE(TempFilesBeside(path).empty());
   RemoveFile(path);
 }
 

@@ -7,8 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
 #include <cerrno>
 #include <cstring>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +27,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/ReportWorkFolders.h"
 #include "platform/core/SafeFiles.h"
+#include "platform/core/WriteFaults.h"
 #include "report/ReportDispatch.h"
 #include "report/ReportFiles.h"
 #include "report/ReportSections.h"
@@ -67,6 +72,35 @@ void StubRecordSheet(ReportSectionCall& c) { c.W.WriteLine("sheet"); }
 void BlockSekkei(ReportSectionCall& c) {
   MakeFolder(c.W.GetOutputFolder() + "BOX_SEKKEI.OUT");
   c.W.WriteLine("input");
+}
+
+// The name in the run's folder that BlockAndWrite blocks with a folder; empty for none.
+std::string& BlockedName() {
+  static std::string name;
+  return name;
+}
+// A routine that blocks a file the run copies later (a folder where it would go) and writes a
+// line.
+void BlockAndWrite(ReportSectionCall& c) {
+  if (!BlockedName().empty()) MakeFolder(c.W.GetOutputFolder() + BlockedName());
+  c.W.WriteLine("sheet");
+}
+
+// Hooks of the safe writer under which the file named name (any folder) meets a full disk;
+// every other file is written.
+SafeWriteHooks DiskFullFor(const std::string& name) {
+  auto full = std::make_shared<std::set<int>>();
+  SafeWriteHooks h;
+  h.create = [full, name](int folderFd, const char* temp, unsigned mode) {
+    const int fd = ::openat(folderFd, temp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd >= 0 && SafeWriteTargetName(temp) == name) full->insert(fd);
+    else if (fd >= 0) full->erase(fd);
+    return fd;
+  };
+  h.write = [full, disk = test::DiskFullAfter(0).write](int fd, const void* data, std::size_t size) -> long {
+    return full->count(fd) ? disk(fd, data, size) : ::write(fd, data, size);
+  };
+  return h;
 }
 
 const DateTime kToday = {2026, 3, 7, 10, 0, 0};
@@ -241,6 +275,57 @@ TEST_F(ReportRunTest, StockDrawingsAndViewerSettingsGoBesideTheReport) {
   EXPECT_EQ(result.JoinedReport, result.Folder + "box1.dvs.out");
   EXPECT_EQ(ListFolder(result.Folder, "*"),
             (std::vector<std::string>{kReportWorkMarker, "B.DXF", "a.dxf", "box1.dvs.out", "rleaf.ini"}));
+}
+
+// A stock drawing, the viewer settings or a picture of the record sheet that cannot be
+// copied beside the report (a full disk, a folder in the way) stops either run with a message
+// naming the file and the cause: no report is shown with an empty box where a figure belongs.
+TEST_F(ReportRunTest, AFileThatCannotBeCopiedBesideTheReportStopsTheRun) {
+  MakeFolder(program.file("CmnDxf"));
+  MakeFolder(program.file("BMP"));
+  for (const char* name : {"CmnDxf/a.dxf", "CmnDxf/b.dxf", "rleaf.ini", "BMP/TknUD1.bmp", "BMP/box1.bmp"})
+    ASSERT_TRUE(WriteFile(program.file(name), name));
+  SetReportSectionRoutine(ReportKindInputList, 1, BlockAndWrite);
+  for (int code = 1; code <= 5; ++code) SetReportSectionRoutine(ReportKindRecordSheet, code, BlockAndWrite);
+  doc.OutputSettings.PartFlags[kInputPartFlag] = 1;
+  doc.OutputSettings.RecordSheetPart = 1;
+  struct Row {
+    const char* source;  // in the program folder
+    const char* copy;    // in the run's folder
+    bool summary;        // the summary-table run, else the report run
+    int error;           // ENOSPC: a full disk; EISDIR: a folder under the copy's name
+  };
+  const Row rows[] = {
+      {"CmnDxf/b.dxf", "b.dxf", false, ENOSPC},         {"CmnDxf/a.dxf", "a.dxf", false, EISDIR},
+      {"rleaf.ini", "rleaf.ini", false, ENOSPC},        {"BMP/box1.bmp", "BMP/box1.bmp", false, ENOSPC},
+      {"BMP/TknUD1.bmp", "BMP/TknUD1.bmp", false, EISDIR}, {"BMP/box1.bmp", "BMP/box1.bmp", true, ENOSPC},
+      {"BMP/TknUD1.bmp", "BMP/TknUD1.bmp", true, EISDIR},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.source) + (row.summary ? " (summary table)" : ""));
+    host.messages.clear();
+    const std::string copy = row.copy;
+    BlockedName() = row.error == EISDIR ? copy : "";
+    {
+      test::ScopedWriteHooks hooks(row.error == ENOSPC ? DiskFullFor(copy.substr(copy.rfind('/') + 1))
+                                                       : SafeWriteHooks{});
+      result = row.summary ? RunSummaryTableOutput("/p/box1.dvs", program.path(), host) : Run();
+    }
+    EXPECT_FALSE(result.Completed);
+    EXPECT_EQ(host.messages, std::vector<std::string>{program.file(row.source) + " のファイルをコピーできません。" +
+                                                      FileErrorText(row.error) + "。計算書の出力を中止します。"});
+    RemoveFolder(result.Folder);
+  }
+  BlockedName().clear();
+  // With every file copied, the run completes and says nothing.
+  host.messages.clear();
+  Run();
+  EXPECT_TRUE(result.Completed);
+  EXPECT_TRUE(host.messages.empty());
+  for (const char* name : {"a.dxf", "b.dxf", "rleaf.ini", "BMP/TknUD1.bmp", "BMP/box1.bmp"}) {
+    std::string bytes;
+    EXPECT_TRUE(ReadFile(result.Folder + name, bytes)) << name;
+  }
 }
 
 // A project whose name holds a backslash or a line end (both legal in a file name) gets its

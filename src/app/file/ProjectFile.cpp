@@ -859,6 +859,7 @@ ProjectFileResult SaveProject(std::string_view path, const OutputSettingsRecord&
   const SafeWriteResult written = WriteFileSafely(path, WriteProjectBytes(output));
   if (!written.Ok()) {
     constexpr char kUnchanged[] = "保存先のファイルは変更されていません。";
+    if (written.Step == SafeWriteStep::Name) return fail(written.Reason() + "。別の名前で保存してください。");
     if (written.Step == SafeWriteStep::Target && written.Error == EACCES)
       return fail("読み取り専用のファイルには保存できません。" + std::string(kUnchanged) +
                   "別の名前で保存してください。");

@@ -76,9 +76,10 @@ ProjectFileResult OpenProject(std::string_view path, const ResetSettings& settin
 // Saves every record and output to path (CP932) in format version 29 through WriteFileSafely
 // (platform/core/SafeFiles.h): a failed save (a full disk, a read-only file or folder, a kill
 // midway) leaves any existing file untouched and Message names the cause; a path that is a
-// link saves into the file it names; the temporary "<path>.vek-saving" is made exclusively, a
-// leftover of a killed save is removed, never read, and a file of that name the program did
-// not make (a link, a folder) is kept: the save then takes another temporary name.  After a
+// link saves into the file it names; the temporary file beside it carries the writer's mark in
+// its name, a leftover of a killed save is removed, never read, and a file the program did
+// not make (a user's file, a link, a folder) is kept.  A path whose name ends as temporary
+// files' names do (".vek-saving") is refused with a message that says so.  After a
 // successful save with WriteLinkage of optD at 1 the CAD linkage files are written beside it;
 // their failure does not fail the save but fills Notice.
 ProjectFileResult SaveProject(std::string_view path, const OutputSettingsRecord& output);

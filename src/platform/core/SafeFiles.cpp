@@ -11,6 +11,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,19 +22,21 @@ namespace vek {
 
 namespace {
 
-// The ending of every temporary file's name: the writer's mark, which the file carries from
-// the moment it is made to the rename that takes the name away, on every file system.
-constexpr char kTempSuffix[] = ".vek-saving";
 // The ending earlier versions gave their temporary files, marked by the sticky bit.
 constexpr char kEarlierTempSuffix[] = ".saving";
+// Between a temporary file's target name and its ending: ".~" and the tag, 8 hex digits of
+// the nonce and 8 of their check.
+constexpr char kTagLead[] = ".~";
+constexpr std::size_t kTagDigits = 16;
+constexpr std::size_t kSuffixBytes = sizeof kSafeWriteTempSuffix - 1;
+constexpr std::size_t kTagBytes = sizeof kTagLead - 1 + kTagDigits + kSuffixBytes;
 constexpr int kMaxLinkHops = 40;             // as the kernel's own limit for a path
 constexpr std::size_t kWriteChunk = 1 << 20;  // bytes per write call
 // The longest file name the file systems in use take (NAME_MAX of ext4, xfs, btrfs, tmpfs).
 constexpr std::size_t kMaxNameBytes = 255;
 // Bytes of the hash in the cut form of a temporary name: "~" and 16 hex digits.
 constexpr std::size_t kHashBytes = 1 + 16;
-// The temporary names a write tries, one after the other, while the names before are taken by
-// files it may not remove (a user's own file of that name, a link, a folder).
+// The tags a write draws, one after the other, while the names they give are taken.
 constexpr int kTempNameTries = 100;
 // A leftover of another target is removed only when it has not changed for this long: a
 // writer that just created its file may not hold its lock yet.
@@ -143,21 +146,100 @@ bool EndsWith(std::string_view name, std::string_view ending) {
   return name.size() > ending.size() && name.substr(name.size() - ending.size()) == ending;
 }
 
-// True when the file st under name is what a writer leaves: a regular file of this user with
-// one link under a temporary name of this writer ("*.vek-saving"), or under one of an earlier
-// version ("*.saving") with the sticky bit those gave their files.  A user's own file of the
-// earlier form lacks the bit; the present form is the program's alone.
-bool IsWritersFile(std::string_view name, const struct stat& st) {
-  if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink != 1) return false;
-  return EndsWith(name, kTempSuffix) || (EndsWith(name, kEarlierTempSuffix) && (st.st_mode & S_ISVTX) != 0);
+// The part of a temporary name before its tag: the target's name, or, where the name with
+// the tag would be longer than the file systems take, its cut and the hash of the whole name.
+std::string TempNamePrefix(std::string_view fileName) {
+  if (fileName.size() + kTagBytes <= kMaxNameBytes) return std::string(fileName);
+  // A cut of the name, never inside a UTF-8 character, and the hash of the whole name.
+  std::size_t cut = kMaxNameBytes - kHashBytes - kTagBytes;
+  while (cut > 0 && (static_cast<unsigned char>(fileName[cut]) & 0xC0) == 0x80) --cut;
+  char hash[20];
+  std::snprintf(hash, sizeof hash, "~%016llx", static_cast<unsigned long long>(NameHash(fileName)));
+  return std::string(fileName.substr(0, cut)) + hash;
 }
 
-// Removes what a writer that is gone left under name: a writer's file (IsWritersFile) that
-// nobody holds locked.  Returns 0 when the name is free (removed, or absent), EBUSY when a
-// running writer holds the file, EEXIST when the file is not a writer's (a user's file, a
-// link, a folder, ...), which is never removed, or the error that kept the file from being
+// The check digits of a tag: a hash of the name's prefix and the nonce, so that a name made
+// by hand, or the tag of one name put after another, does not pass for the writer's.
+std::uint32_t TagCheck(std::string_view prefix, std::uint32_t nonce) {
+  char digits[12];
+  std::snprintf(digits, sizeof digits, "%08x", static_cast<unsigned>(nonce));
+  std::string keyed(prefix);
+  keyed += '\0';
+  keyed += digits;
+  const std::uint64_t h = NameHash(keyed);
+  return static_cast<std::uint32_t>(h ^ (h >> 32));
+}
+
+// The value of 8 lowercase hex digits; false for anything else.
+bool ParseHex8(std::string_view digits, std::uint32_t& value) {
+  if (digits.size() != 8) return false;
+  value = 0;
+  for (const char c : digits) {
+    int d = -1;
+    if (c >= '0' && c <= '9') d = c - '0';
+    if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
+    if (d < 0) return false;
+    value = value << 4 | static_cast<std::uint32_t>(d);
+  }
+  return true;
+}
+
+// Splits a name of the temporary files' form, "<prefix>.~<8 hex nonce><8 hex check>" and the
+// suffix; false for any other name.
+bool SplitTempName(std::string_view name, std::string_view& prefix, std::uint32_t& nonce, std::uint32_t& check) {
+  if (!EndsWith(name, kSafeWriteTempSuffix)) return false;
+  const std::string_view rest = name.substr(0, name.size() - kSuffixBytes);
+  const std::size_t lead = sizeof kTagLead - 1;
+  if (rest.size() <= lead + kTagDigits) return false;  // a prefix of one byte at least
+  const std::size_t tag = rest.size() - kTagDigits;
+  if (rest.substr(tag - lead, lead) != kTagLead || !ParseHex8(rest.substr(tag, 8), nonce) ||
+      !ParseHex8(rest.substr(tag + 8), check))
+    return false;
+  prefix = rest.substr(0, tag - lead);
+  return true;
+}
+
+// True when name is a temporary name of the writer (its check fits); prefix, when given,
+// then holds the part before the tag (TempNamePrefix of the target's name).
+bool ParseTempName(std::string_view name, std::string_view* prefix) {
+  std::string_view before;
+  std::uint32_t nonce = 0, check = 0;
+  if (!SplitTempName(name, before, nonce, check) || TagCheck(before, nonce) != check) return false;
+  if (prefix) *prefix = before;
+  return true;
+}
+
+// The random part of the next temporary name: the system's random numbers, else (no entropy
+// to be had) a mix of the process, the time and a count, which serves as well: a name that is
+// taken only makes the write draw again.
+std::uint32_t NextNonce() {
+  if (Hooks().nonce) return Hooks().nonce();
+  std::uint32_t value = 0;
+  if (::getrandom(&value, sizeof value, GRND_NONBLOCK) == static_cast<ssize_t>(sizeof value)) return value;
+  static std::uint32_t count = 0;
+  struct timespec now {};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  const std::string mix = std::to_string(::getpid()) + "/" + std::to_string(now.tv_sec) + "/" +
+                          std::to_string(now.tv_nsec) + "/" + std::to_string(++count);
+  return static_cast<std::uint32_t>(NameHash(mix));
+}
+
+// True when the file st under name is what a writer leaves: a regular file of this user with
+// one link under a temporary name of this writer (IsSafeWriteTempName), or under one of an
+// earlier version ("*.saving") with the sticky bit those gave their files.  A user's own file
+// of either ending lacks the mark: the check of the tag, or the bit.
+bool IsWritersFile(std::string_view name, const struct stat& st) {
+  if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink != 1) return false;
+  return ParseTempName(name, nullptr) || (EndsWith(name, kEarlierTempSuffix) && (st.st_mode & S_ISVTX) != 0);
+}
+
+// Looks at what a writer left under name and, with remove, removes it: a writer's file
+// (IsWritersFile) that nobody holds locked.  Returns 0 when the name is free (removed, or
+// absent) or, without remove, when the file is a writer's held by nobody; EBUSY when a
+// running writer holds the file; EEXIST when the file is not a writer's (a user's file, a
+// link, a folder, ...), which is never removed; or the error that kept the file from being
 // examined.
-int RemoveOwnLeftover(int folderFd, const char* name) {
+int ExamineLeftover(int folderFd, const char* name, bool remove) {
   struct stat st {};
   Before("fstatat");
   if (::fstatat(folderFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT ? 0 : errno;
@@ -175,8 +257,8 @@ int RemoveOwnLeftover(int folderFd, const char* name) {
     // file is taken for a leftover, and a writer that still held it finds its name gone
     // before its rename and fails without touching the target.
     result = EBUSY;
-  } else if (NameIsFile(folderFd, name, fd) && (Before("unlinkat"), ::unlinkat(folderFd, name, 0) != 0) &&
-             errno != ENOENT) {
+  } else if (remove && NameIsFile(folderFd, name, fd) &&
+             (Before("unlinkat"), ::unlinkat(folderFd, name, 0) != 0) && errno != ENOENT) {
     result = errno;
   }
   Before("close");
@@ -184,19 +266,35 @@ int RemoveOwnLeftover(int folderFd, const char* name) {
   return result;
 }
 
+// True when a running writer holds a temporary file of the target whose temporary names begin
+// with prefix (TempNamePrefix): another save of the same file is under way.
+bool SaveUnderWay(int folderFd, std::string_view prefix) {
+  Before("getdents");
+  for (const std::string& name : NamesInFolder(folderFd)) {
+    std::string_view of;
+    if (ParseTempName(name, &of) && of == prefix && ExamineLeftover(folderFd, name.c_str(), false) == EBUSY)
+      return true;
+  }
+  return false;
+}
+
 // Removes from the open folder the temporary files that killed writers left there: writers'
-// files (IsWritersFile) unchanged for kLeftoverAge seconds and held by no writer.  Returns the
-// number removed.
-int RemoveLeftovers(int folderFd, std::time_t now) {
+// files (IsWritersFile) held by no writer, those of the target whose temporary names begin
+// with ownPrefix (TempNamePrefix; empty for none) at once, others once unchanged for
+// kLeftoverAge seconds.  Returns the number removed.
+int RemoveLeftovers(int folderFd, std::time_t now, std::string_view ownPrefix) {
   int removed = 0;
   Before("getdents");
   for (const std::string& name : NamesInFolder(folderFd)) {
-    if (!EndsWith(name, kEarlierTempSuffix) && !EndsWith(name, kTempSuffix)) continue;
+    std::string_view of;
+    const bool marked = ParseTempName(name, &of);
+    if (!marked && !EndsWith(name, kEarlierTempSuffix)) continue;
     struct stat st {};
     Before("fstatat");
     if (::fstatat(folderFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (!IsWritersFile(name, st) || st.st_mtime > now - kLeftoverAge) continue;
-    if (RemoveOwnLeftover(folderFd, name.c_str()) == 0 &&
+    const bool own = marked && !ownPrefix.empty() && of == ownPrefix;
+    if (!IsWritersFile(name, st) || (!own && st.st_mtime > now - kLeftoverAge)) continue;
+    if (ExamineLeftover(folderFd, name.c_str(), true) == 0 &&
         (Before("fstatat"), ::fstatat(folderFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0))
       ++removed;
   }
@@ -236,18 +334,31 @@ SafeWriteResult Fail(SafeWriteStep step, int error) {
 
 }  // namespace
 
-std::string SafeWriteTempName(std::string_view fileName, int attempt) {
-  // "<name>.vek-saving", then "<name>.1.vek-saving", "<name>.2.vek-saving", ...
-  std::string tail = attempt > 0 ? "." + std::to_string(attempt) : std::string();
-  tail += kTempSuffix;
-  if (fileName.size() + tail.size() <= kMaxNameBytes) return std::string(fileName) + tail;
-  // Too long for the file system with the suffix: a cut of the name, never inside a UTF-8
-  // character, and the hash of the whole name.
-  std::size_t cut = kMaxNameBytes - kHashBytes - tail.size();
-  while (cut > 0 && (static_cast<unsigned char>(fileName[cut]) & 0xC0) == 0x80) --cut;
-  char hash[20];
-  std::snprintf(hash, sizeof hash, "~%016llx", static_cast<unsigned long long>(NameHash(fileName)));
-  return std::string(fileName.substr(0, cut)) + hash + tail;
+bool HasSafeWriteTempSuffix(std::string_view fileName) { return EndsWith(fileName, kSafeWriteTempSuffix); }
+
+std::string SafeWriteTempName(std::string_view fileName, std::uint32_t nonce) {
+  const std::string prefix = TempNamePrefix(fileName);
+  char tag[24];
+  std::snprintf(tag, sizeof tag, "%s%08x%08x", kTagLead, static_cast<unsigned>(nonce),
+                static_cast<unsigned>(TagCheck(prefix, nonce)));
+  return prefix + tag + kSafeWriteTempSuffix;
+}
+
+bool IsSafeWriteTempName(std::string_view fileName) { return ParseTempName(fileName, nullptr); }
+
+std::string SafeWriteTargetName(std::string_view fileName) {
+  if (!HasSafeWriteTempSuffix(fileName)) return {};
+  std::string_view prefix;
+  std::uint32_t nonce = 0, check = 0;
+  if (SplitTempName(fileName, prefix, nonce, check)) return std::string(prefix);
+  // The earlier forms: "<name>.vek-saving" and "<name>.<n>.vek-saving".
+  std::string_view rest = fileName.substr(0, fileName.size() - kSuffixBytes);
+  std::size_t digits = 0;
+  while (digits < rest.size() && rest[rest.size() - 1 - digits] >= '0' && rest[rest.size() - 1 - digits] <= '9')
+    ++digits;
+  if (digits > 0 && digits + 1 < rest.size() && rest[rest.size() - 1 - digits] == '.')
+    rest.remove_suffix(digits + 1);
+  return std::string(rest);
 }
 
 void SetSafeWriteHooks(SafeWriteHooks hooks) { Hooks() = std::move(hooks); }
@@ -276,7 +387,7 @@ SafeWriteWorkingFolder::~SafeWriteWorkingFolder() {
 int RemoveSafeWriteLeftovers(std::string_view cp932Folder) {
   const int folderFd = ::open(ToFsPath(cp932Folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folderFd < 0) return 0;
-  const int removed = RemoveLeftovers(folderFd, std::time(nullptr));
+  const int removed = RemoveLeftovers(folderFd, std::time(nullptr), {});
   ::close(folderFd);
   return removed;
 }
@@ -288,11 +399,15 @@ SafeWriteResult WriteFileSafely(std::string_view cp932Path, std::string_view byt
 
   const auto [folder, name] = SplitFolderAndName(path);
   if (name.empty() || name == "." || name == "..") return Fail(SafeWriteStep::Target, EISDIR);
+  // Kept under a temporary file's name, a file would be no different from a leftover.
+  if (HasSafeWriteTempSuffix(name)) return Fail(SafeWriteStep::Name, EINVAL);
 
   TempFile temp;
   Before("open");
   temp.folderFd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (temp.folderFd_ < 0) return Fail(SafeWriteStep::Folder, errno);
+  // A run's working files are made again by every run: no leftovers to look for, no flush.
+  const bool working = IsWorkingFolder(temp.folderFd_);
 
   // The target: absent, or a regular file that may be written.
   bool keepMode = false;
@@ -318,28 +433,24 @@ SafeWriteResult WriteFileSafely(std::string_view cp932Path, std::string_view byt
     return Fail(SafeWriteStep::Target, errno);
   }
 
+  // Another save of the same file under way holds its temporary file: this one gives way.
+  const std::string prefix = TempNamePrefix(name);
+  if (!working && SaveUnderWay(temp.folderFd_, prefix)) return Fail(SafeWriteStep::Temp, EBUSY);
+
   // The temporary file, made by this writer alone under a name that marks it as the writer's
   // (SafeWriteTempName) from the moment it exists until the rename takes that name away: a
   // mark every file system keeps, also one without permission bits (FAT, exFAT), and one no
   // kill can separate from the file.  It is made with no more rights than the target gives (a
   // new file: those of any new file), so nobody who may not read the target can open it
-  // while the bytes go in.  A name that is taken is freed only when the file under it is a
-  // leftover of a killed writer; anything else (a link, a folder, another user's file) stays,
-  // and the next name is tried.
+  // while the bytes go in.  A name that is taken stays as it is, whatever is under it; the
+  // write draws another.
   const mode_t createMode = keepMode ? (mode & 0700) : 0666;
-  bool busy = false;
-  for (int attempt = 0; attempt < kTempNameTries && temp.fd_ < 0 && !busy; ++attempt) {
-    temp.name_ = SafeWriteTempName(name, attempt);
-    for (int again = 0; again < 3; ++again) {
-      temp.fd_ = CreateTemp(temp.folderFd_, temp.name_.c_str(), createMode);
-      if (temp.fd_ >= 0) break;
-      if (errno != EEXIST) return Fail(SafeWriteStep::Temp, errno);
-      const int err = RemoveOwnLeftover(temp.folderFd_, temp.name_.c_str());
-      busy = err == EBUSY;  // another save of this file is under way
-      if (err != 0) break;
-    }
+  for (int attempt = 0; attempt < kTempNameTries && temp.fd_ < 0; ++attempt) {
+    temp.name_ = SafeWriteTempName(name, NextNonce());
+    temp.fd_ = CreateTemp(temp.folderFd_, temp.name_.c_str(), createMode);
+    if (temp.fd_ < 0 && errno != EEXIST) return Fail(SafeWriteStep::Temp, errno);
   }
-  if (temp.fd_ < 0) return Fail(SafeWriteStep::Temp, busy ? EBUSY : EEXIST);
+  if (temp.fd_ < 0) return Fail(SafeWriteStep::Temp, EEXIST);
   // Held until the rename: a writer that finds this file under the name knows it is alive.
   Before("flock");
   ::flock(temp.fd_, LOCK_EX | LOCK_NB);
@@ -364,8 +475,6 @@ SafeWriteResult WriteFileSafely(std::string_view cp932Path, std::string_view byt
   };
   if (const int err = WriteAllBytes(temp.fd_, bytes, write, kWriteChunk); err != 0)
     return Fail(SafeWriteStep::Write, err);
-  // A run's working files are made again by every run: they need no flush.
-  const bool working = IsWorkingFolder(temp.folderFd_);
   if (!working && SyncFile(temp.fd_) != 0) return Fail(SafeWriteStep::Write, errno);
   // The target's permission bits only now, with the bytes in and flushed.  Should a crash lose
   // this change after the rename, the file keeps the bits it was made with: no more than the
@@ -382,8 +491,9 @@ SafeWriteResult WriteFileSafely(std::string_view cp932Path, std::string_view byt
   // The new name is made durable too; a file system that cannot sync a folder has its own
   // ordering, so a failure here is not the write's.
   SyncFile(temp.folderFd_);
-  // What killed writers left beside other files of this folder goes now.
-  RemoveLeftovers(temp.folderFd_, std::time(nullptr));
+  // What killed writers left in this folder goes now: of this file at once, of others once
+  // they are old.
+  RemoveLeftovers(temp.folderFd_, std::time(nullptr), prefix);
   return SafeWriteResult{};
 }
 
@@ -415,6 +525,8 @@ std::string SafeWriteResult::Reason() const {
   if (Step == SafeWriteStep::Target && Error == EINVAL) return "通常のファイルではありません";
   if (Step == SafeWriteStep::Temp && Error == EEXIST)
     return "一時ファイルと同じ名前のファイルがあります";
+  if (Step == SafeWriteStep::Name)
+    return std::string("名前が「") + kSafeWriteTempSuffix + "」で終わるファイルには保存できません（保存中の一時ファイルの名前です）";
   return FileErrorText(Error);
 }
 

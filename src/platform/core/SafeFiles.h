@@ -12,33 +12,40 @@
 //   2. An existing target must be a regular file that may be written (a read-only file is
 //      refused, as the user protected it); it gives its permission bits (and, where the
 //      system allows, its owner) to the new file.
-//   3. The temporary file "<target name>.vek-saving" (SafeWriteTempName: a name too long for
-//      that is cut and given a hash of the whole name) is created exclusively (O_CREAT |
-//      O_EXCL), so no link planted under that name is followed, and with no more permission
-//      bits than the target's owner has: a private file is never readable by others while it
-//      is written.  Its name is the writer's mark: the file carries it from the moment it
-//      exists until the rename takes it away, on every file system (FAT and exFAT keep no
-//      permission bits), so whatever a program killed at any step leaves is recognised as the
-//      writer's.  A file of this user under such a name, with one link, that no running
-//      writer holds locked (the writer holds its own temporary file locked until the rename)
-//      is a leftover and is removed; one that is held means another save of the same file is
-//      under way, and the write fails.  Anything else under the name (a link, a folder,
-//      another user's file) is never removed: the write takes the next name,
-//      "<target name>.1.vek-saving", ".2.vek-saving", ...  A user's own file named as earlier
-//      versions named their temporary files ("<target name>.saving") is no concern of the
-//      write; their leftovers, which carry the sticky bit, go as in step 5.
-//   4. write, fsync, the target's permission bits, rename over the target, fsync of the
+//   3. A target named as the temporary files are ("*.vek-saving", kSafeWriteTempSuffix) is
+//      refused: no file of the program's is ever kept under such a name.  When a temporary
+//      file of this target is held locked by a running writer (step 4), another save of the
+//      same file is under way and the write fails.
+//   4. The temporary file "<target name>.~<tag>.vek-saving" (SafeWriteTempName: a name too
+//      long for that is cut and given a hash of the whole name) is created exclusively
+//      (O_CREAT | O_EXCL), so no link planted under that name is followed, and with no more
+//      permission bits than the target's owner has: a private file is never readable by others
+//      while it is written.  The tag, 16 hex digits, is 8 digits drawn at random for this write
+//      and 8 that check them against the rest of the name (IsSafeWriteTempName): the name is
+//      the writer's mark, one no user's file carries by accident, and the file carries it from
+//      the moment it exists until the rename takes it away, on every file system (FAT and
+//      exFAT keep no permission bits), so whatever a program killed at any step leaves is
+//      recognised as the writer's.  The writer holds its temporary file locked until the
+//      rename.  A name that is taken (by anything: nothing is removed to free it) makes the
+//      write draw another tag.
+//   5. write, fsync, the target's permission bits, rename over the target, fsync of the
 //      folder.  Any failure before the rename removes the temporary file and leaves the target
 //      untouched.
-//   5. After the rename, the temporary files that killed writers left beside other files of
-//      the folder (this user's, under a marked name, unchanged for ten minutes, held by
-//      nobody; of earlier versions "*.saving" with the sticky bit) are removed.
+//   6. After the rename (never when the write failed), the temporary files that killed writers
+//      left in the folder go: files of this user under a marked name, with one link, held by
+//      nobody; those of this target at once, those of other files once unchanged for ten
+//      minutes (a writer that has just made its file may not hold its lock yet).  Of earlier
+//      versions' temporary files, "*.saving" with the sticky bit they carried goes by the same
+//      rule; a user's own "*.saving", or "*.vek-saving" without the mark, is no concern of the
+//      write and is never removed.
 // The new file is a new inode: a hard link to the previous file keeps the previous bytes.
 // In a folder registered with SafeWriteWorkingFolder (a report run's working files, made again
-// by every run) steps 4 and 5 leave out the flushes and the search for leftovers.
+// by every run) the writes leave out the search for temporary files (steps 3 and 6) and the
+// flushes (step 5).
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -53,6 +60,7 @@ enum class SafeWriteStep {
   Temp,    // the temporary file cannot be created (read-only folder or file system, ...)
   Write,   // writing or flushing the bytes (a full disk, an I/O error)
   Rename,  // renaming the temporary file over the target
+  Name,    // the target is named as the temporary files are (SafeWriteTempSuffix)
 };
 
 struct SafeWriteResult {
@@ -69,17 +77,36 @@ struct SafeWriteResult {
 // left exactly as it was and the result says what failed.
 SafeWriteResult WriteFileSafely(std::string_view cp932Path, std::string_view bytes);
 
-// The name of the temporary file WriteFileSafely tries for a target file name (a file-system
-// name) at attempt 0, 1, 2, ...: "<name>.vek-saving", "<name>.1.vek-saving", ...;
-// when that would be longer than 255 bytes, the name cut at a character boundary followed by
-// "~", 16 hex digits of a hash of the whole name and the same ending.
-std::string SafeWriteTempName(std::string_view fileName, int attempt = 0);
+// The ending of every temporary file's name, ".vek-saving".  No file is saved under a name
+// that ends so.
+inline constexpr char kSafeWriteTempSuffix[] = ".vek-saving";
+
+// True when fileName (a file-system or CP932 name, without folder) ends with
+// kSafeWriteTempSuffix: a name WriteFileSafely refuses as a target.
+bool HasSafeWriteTempSuffix(std::string_view fileName);
+
+// The name of a temporary file WriteFileSafely makes for a target file name (a file-system
+// name) with the random part nonce: "<name>.~NNNNNNNNCCCCCCCC.vek-saving", N the nonce and C
+// its check, 8 lowercase hex digits each; when that would be longer than 255 bytes, the name
+// is cut at a character boundary and followed by "~" and 16 hex digits of a hash of the whole
+// name before the tag.
+std::string SafeWriteTempName(std::string_view fileName, std::uint32_t nonce);
+
+// True when fileName is a name SafeWriteTempName gives (its check digits fit the rest of the
+// name): the mark of the writer's own temporary files.
+bool IsSafeWriteTempName(std::string_view fileName);
+
+// The target's name a temporary file was made for: fileName without its tag and suffix (for
+// a cut long name, the cut name with its hash), or, for a name of the earlier forms
+// "<name>.vek-saving" and "<name>.<n>.vek-saving", that name; empty when fileName does not
+// end with kSafeWriteTempSuffix.
+std::string SafeWriteTargetName(std::string_view fileName);
 
 // Removes the temporary files killed writers left in folder (a CP932 program path), as a
-// write does after its rename: regular files of this user named "*.vek-saving" (or
-// "*.saving" with the sticky bit, left by earlier versions), with one link, unchanged for ten
-// minutes and held by no running writer.  A user's own "*.saving" (no sticky bit) stays.
-// Returns the number removed.
+// write does after its rename: regular files of this user under a marked name
+// (IsSafeWriteTempName), or "*.saving" with the sticky bit (left by earlier versions), with
+// one link, unchanged for ten minutes and held by no running writer.  A user's own "*.saving"
+// or unmarked "*.vek-saving" stays.  Returns the number removed.
 int RemoveSafeWriteLeftovers(std::string_view cp932Folder);
 
 // While an object lives, WriteFileSafely writes the files of folder (a run's private working
@@ -123,6 +150,9 @@ struct SafeWriteHooks {
   // Called before every system call a write makes, with the call's name ("openat", "write",
   // "fsync", "fchmod", "renameat", ...): a test may stop the process at any of them.
   std::function<void(const char* call)> before;
+  // The random part of the next temporary file's name (in place of the system's random
+  // numbers), so a test knows the name a write tries.
+  std::function<std::uint32_t()> nonce;
 };
 // Sets the hooks for the writes that follow; SetSafeWriteHooks({}) restores the system calls.
 void SetSafeWriteHooks(SafeWriteHooks hooks);

@@ -431,19 +431,43 @@ TEST_F(ProjectFileFixture, SaveReplacesTheOldFileOnlyWhenComplete) {
   ASSERT_TRUE(ReadFile(path, now));
   EXPECT_TRUE(now == old);
 
-  // The user's own file of the name earlier versions gave the temporary file, and a folder of
-  // the temporary file's name, stay as they are; the save goes through another temporary file.
-  ASSERT_TRUE(WriteFile(path + ".saving", "the user's notes"));
-  ASSERT_TRUE(MakeFolder(Path(SafeWriteTempName("project.dvs"))));
-  ASSERT_TRUE(SaveProject(path, output_).Ok());
+  // The user's own files of the names temporary files have or had, and a folder of the
+  // temporary file's name, stay as they are; the save goes through another temporary file.
+  const std::string folder = Path(SafeWriteTempName("project.dvs", 1));
+  for (const char* ending : {".saving", ".vek-saving"}) ASSERT_TRUE(WriteFile(path + ending, "the user's notes"));
+  ASSERT_TRUE(MakeFolder(folder));
+  {
+    test::ScopedWriteHooks nonces(test::NoncesInTurn({1}));
+    ASSERT_TRUE(SaveProject(path, output_).Ok());
+  }
   ASSERT_TRUE(ReadFile(path, now));
   EXPECT_TRUE(now == WriteProjectBytes(output_));
-  ASSERT_TRUE(ReadFile(path + ".saving", now));
-  EXPECT_EQ(now, "the user's notes");
-  EXPECT_TRUE(FolderExists(Path(SafeWriteTempName("project.dvs"))));
-  EXPECT_FALSE(FileExists(Path(SafeWriteTempName("project.dvs", 1))));
-  RemoveFile(path + ".saving");
-  RemoveFolder(Path(SafeWriteTempName("project.dvs")));
+  for (const char* ending : {".saving", ".vek-saving"}) {
+    ASSERT_TRUE(ReadFile(path + ending, now));
+    EXPECT_EQ(now, "the user's notes");
+    RemoveFile(path + ending);
+  }
+  EXPECT_TRUE(FolderExists(folder));
+  EXPECT_EQ(ListFolder(Path(""), "*"), std::vector<std::string>{"project.dvs"});
+  RemoveFolder(folder);
+}
+
+// No project is saved under the name of a temporary file: a user's own such file stays as it
+// was and the message says why.
+TEST_F(ProjectFileFixture, AProjectIsNeverSavedUnderATemporaryName) {
+  const std::string kept = Path("kept.vek-saving");
+  ASSERT_TRUE(WriteFile(kept, "the user's file"));
+  for (const std::string& path : {Path("mine.vek-saving"), kept, Path(SafeWriteTempName("p.dvs", 9))}) {
+    const ProjectFileResult r = SaveProject(path, output_);
+    EXPECT_EQ(r.Status, ProjectFileStatus::CannotWrite);
+    EXPECT_EQ(r.Message, "「" + path + "」\n\n名前が「.vek-saving」で終わるファイルには保存できません"
+                         "（保存中の一時ファイルの名前です）。別の名前で保存してください。")
+        << Cp932ToUtf8(r.Message);
+  }
+  std::string bytes;
+  ASSERT_TRUE(ReadFile(kept, bytes));
+  EXPECT_EQ(bytes, "the user's file");
+  EXPECT_EQ(ListFolder(Path(""), "*"), std::vector<std::string>{"kept.vek-saving"});
 }
 
 TEST_F(ProjectFileFixture, SaveIntoAnUnwritableFolderKeepsTheOldFile) {
@@ -550,7 +574,7 @@ TEST_F(ProjectFileFixture, EveryFailedSaveKeepsTheOldProjectAndNamesTheCause) {
     std::string now;
     ASSERT_TRUE(ReadFile(path, now));
     EXPECT_TRUE(now == old);
-    EXPECT_FALSE(FileExists(Path(SafeWriteTempName("project.dvs"))));
+    EXPECT_EQ(ListFolder(Path(""), "*"), std::vector<std::string>{"project.dvs"});
   }
 }
 
@@ -558,8 +582,12 @@ TEST_F(ProjectFileFixture, ALinkPlantedAtTheTemporaryNameIsNotWrittenThrough) {
   const std::string victim = Path("victim.txt");
   ASSERT_TRUE(WriteFile(victim, "another file"));
   const std::string path = Path("project.dvs");
-  ASSERT_EQ(::symlink(ToFsPath(victim).c_str(), ToFsPath(Path(SafeWriteTempName("project.dvs"))).c_str()), 0);
-  ASSERT_TRUE(SaveProject(path, output_).Ok());
+  const std::string temp = Path(SafeWriteTempName("project.dvs", 1));
+  ASSERT_EQ(::symlink(ToFsPath(victim).c_str(), ToFsPath(temp).c_str()), 0);
+  {
+    test::ScopedWriteHooks nonces(test::NoncesInTurn({1}));
+    ASSERT_TRUE(SaveProject(path, output_).Ok());
+  }
   std::string bytes;
   ASSERT_TRUE(ReadFile(victim, bytes));
   EXPECT_EQ(bytes, "another file");
@@ -567,7 +595,7 @@ TEST_F(ProjectFileFixture, ALinkPlantedAtTheTemporaryNameIsNotWrittenThrough) {
   EXPECT_TRUE(bytes == WriteProjectBytes(output_));
   // The link is not the program's: it stays, still leading to the file it named.
   struct stat st {};
-  ASSERT_EQ(::lstat(ToFsPath(Path(SafeWriteTempName("project.dvs"))).c_str(), &st), 0);
+  ASSERT_EQ(::lstat(ToFsPath(temp).c_str(), &st), 0);
   EXPECT_TRUE(S_ISLNK(st.st_mode));
 }
 
@@ -593,7 +621,7 @@ TEST_F(ProjectFileFixture, ALeftoverOfAKilledSaveIsClearedAndNeverOpened) {
   ASSERT_TRUE(SaveProject(path, output_).Ok());
   // A save killed midway left half of another project under the temporary name.
   const std::string other = WriteProjectBytes(output_);
-  const std::string leftover = Path(SafeWriteTempName("project.dvs"));
+  const std::string leftover = Path(SafeWriteTempName("project.dvs", 0xdeadbeef));
   ASSERT_TRUE(WriteFile(leftover, other.substr(0, other.size() / 2)));
   ResetProjectRecords(settings_, output_);
   ASSERT_TRUE(OpenProject(path, settings_, output_).Ok());

@@ -4,6 +4,7 @@
 // refuses pipes, devices and huge files without reading them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <ctime>
@@ -195,26 +196,27 @@ TEST_F(SafeFilesTest, ALinkPlantedUnderTheTemporaryNameIsNeverFollowed) {
   const std::string victim = Path("victim.txt");
   ASSERT_TRUE(WriteFile(victim, "someone else's file"));
   const std::string path = Path("project.dvs");
-  const std::string temp = Path(SafeWriteTempName("project.dvs"));
+  const std::string temp = SafeWriteTempName("project.dvs", 5);
   ASSERT_TRUE(WriteFile(path, "old"));
-  ASSERT_EQ(::symlink((fsRoot_ + "/victim.txt").c_str(), ToFsPath(temp).c_str()), 0);
+  ASSERT_EQ(::symlink((fsRoot_ + "/victim.txt").c_str(), ToFsPath(Path(temp)).c_str()), 0);
+  test::ScopedWriteHooks nonces(test::NoncesInTurn({5}));
   ASSERT_TRUE(WriteFileSafely(path, "new").Ok());
   EXPECT_EQ(Bytes(victim), "someone else's file");
   EXPECT_EQ(Bytes(path), "new");
   // The link is not the program's: it stays as it was, and the write took another name.
-  EXPECT_TRUE(IsLink(temp));
-  EXPECT_EQ(ListFolder(root_, "*"),
-            (std::vector<std::string>{"project.dvs", "project.dvs.vek-saving", "victim.txt"}));
+  EXPECT_TRUE(IsLink(Path(temp)));
+  EXPECT_EQ(ListFolder(root_, "*"), (std::vector<std::string>{"project.dvs", temp, "victim.txt"}));
 }
 
-// A file under the temporary name is removed only when the program made it: a leftover of a
-// killed save is a file of the writer's own name form, whatever its permission bits, held by
-// nobody.  A user's own file named as earlier versions named their temporary files is kept
-// byte for byte, whatever its permission bits; a folder under the temporary name stays, and
-// the save takes the next temporary name.
+// A file under a temporary name is removed only when the program made it: a leftover of a
+// killed save carries the writer's mark in its name (a tag whose check fits the rest of the
+// name), whatever its permission bits, and is held by nobody.  The user's own files named as
+// temporary files are or were named, without the mark, are kept byte for byte, whatever their
+// permission bits and age: also one the user made by copying a leftover's tag onto another
+// name.  A folder under a marked name stays, and the save draws another name.
 TEST_F(SafeFilesTest, OnlyALeftoverOfAKilledWriterIsRemovedNeverAUsersFile) {
   const std::string path = Path("project.dvs");
-  const std::string temp = Path(SafeWriteTempName("project.dvs"));
+  const std::string temp = Path(SafeWriteTempName("project.dvs", 0x1234abcd));
   ASSERT_TRUE(WriteFile(path, "old"));
   for (const mode_t mode : {0600, 0755, 01600}) {
     ASSERT_TRUE(WriteFile(temp, "half a proj"));
@@ -224,24 +226,37 @@ TEST_F(SafeFilesTest, OnlyALeftoverOfAKilledWriterIsRemovedNeverAUsersFile) {
     EXPECT_FALSE(FileExists(temp)) << mode;
   }
 
-  // The user's own files of the earlier temporary names stay, whatever their permission bits.
-  ASSERT_TRUE(WriteFile(path + ".saving", "my notes"));
-  ASSERT_TRUE(WriteFile(path + ".1.saving", "more notes"));
-  ASSERT_EQ(::chmod(ToFsPath(path + ".1.saving").c_str(), 0600), 0);
-  ASSERT_TRUE(MakeFolder(temp));
-  ASSERT_TRUE(WriteFileSafely(path, "newer").Ok());
-  EXPECT_EQ(Bytes(path), "newer");
-  EXPECT_EQ(Bytes(path + ".saving"), "my notes");
-  EXPECT_EQ(Bytes(path + ".1.saving"), "more notes");
-  EXPECT_TRUE(FolderExists(temp));
-  EXPECT_EQ(ListFolder(root_, "*"),
-            (std::vector<std::string>{"project.dvs", "project.dvs.1.saving", "project.dvs.saving"}));
-  // Nor does the folder's sweep take them, however old.
+  const std::string otherTag = SafeWriteTempName("other.dvs", 0x1234abcd);
+  const std::vector<std::pair<std::string, mode_t>> users = {
+      {"project.dvs.saving", 0644},
+      {"project.dvs.1.saving", 0600},
+      {"project.dvs.vek-saving", 0600},
+      {"project.dvs.1.vek-saving", 0600},
+      {"mine.vek-saving", 0644},
+      {"project.dvs.~0123456789abcdef.vek-saving", 0600},
+      {"project.dvs" + otherTag.substr(otherTag.find(".~")), 0600},
+  };
   const struct timespec hourAgo[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
-  ASSERT_EQ(::utimensat(AT_FDCWD, ToFsPath(path + ".saving").c_str(), hourAgo, 0), 0);
+  for (const auto& [name, mode] : users) {
+    ASSERT_TRUE(WriteFile(Path(name), "my notes " + name));
+    ASSERT_EQ(::chmod(ToFsPath(Path(name)).c_str(), mode), 0);
+    ASSERT_EQ(::utimensat(AT_FDCWD, ToFsPath(Path(name)).c_str(), hourAgo, 0), 0);
+  }
+  ASSERT_TRUE(MakeFolder(temp));
+  {
+    test::ScopedWriteHooks nonces(test::NoncesInTurn({0x1234abcd}));
+    ASSERT_TRUE(WriteFileSafely(path, "newer").Ok());
+  }
+  EXPECT_EQ(Bytes(path), "newer");
+  EXPECT_TRUE(FolderExists(temp));
+  for (const auto& [name, mode] : users) EXPECT_EQ(Bytes(Path(name)), "my notes " + name);
+  // Nor does a save of another file or the folder's sweep take them, however old.
+  ASSERT_TRUE(WriteFileSafely(Path("other.dvs"), "other").Ok());
   EXPECT_EQ(RemoveSafeWriteLeftovers(root_), 0);
-  EXPECT_EQ(Bytes(path + ".saving"), "my notes");
-  ASSERT_TRUE(RemoveFile(path + ".saving") && RemoveFile(path + ".1.saving") && RemoveFolder(temp));
+  for (const auto& [name, mode] : users) EXPECT_EQ(Bytes(Path(name)), "my notes " + name);
+  EXPECT_EQ(ListFolder(root_, "*").size(), users.size() + 2);
+  for (const auto& [name, mode] : users) ASSERT_TRUE(RemoveFile(Path(name)));
+  ASSERT_TRUE(RemoveFolder(temp));
 
   // A writer still running holds its temporary file locked: it is left alone and this write
   // says that another one is under way.
@@ -254,6 +269,73 @@ TEST_F(SafeFilesTest, OnlyALeftoverOfAKilledWriterIsRemovedNeverAUsersFile) {
   EXPECT_EQ(Bytes(path), "newer");
   EXPECT_EQ(Bytes(temp), "being written");
   ::close(held);
+}
+
+// No file is kept under a temporary file's name: a save to such a name, also through a link,
+// is refused before anything is made, and says why.
+TEST_F(SafeFilesTest, NothingIsSavedUnderATemporaryName) {
+  ASSERT_TRUE(WriteFile(Path("kept.vek-saving"), "the user's file"));
+  ASSERT_EQ(::symlink("kept.vek-saving", (fsRoot_ + "/link.dvs").c_str()), 0);
+  const std::string marked = SafeWriteTempName("p.dvs", 7);
+  for (const std::string& name : {std::string("mine.vek-saving"), marked, std::string("kept.vek-saving"),
+                                  std::string("link.dvs")}) {
+    const SafeWriteResult r = WriteFileSafely(Path(name), "project");
+    EXPECT_EQ(r.Step, SafeWriteStep::Name) << name;
+    EXPECT_EQ(r.Reason(), "名前が「.vek-saving」で終わるファイルには保存できません（保存中の一時ファイルの名前です）");
+  }
+  EXPECT_EQ(Bytes(Path("kept.vek-saving")), "the user's file");
+  EXPECT_EQ(ListFolder(root_, "*"), (std::vector<std::string>{"kept.vek-saving", "link.dvs"}));
+}
+
+// The writer's mark: a tag of 8 random hex digits and 8 that check them against the rest of
+// the name.  A name the writer did not give (made by hand, a digit changed, the tag of
+// another name) is no temporary name; the target's name comes back from every form,
+// also from those of earlier versions.
+TEST_F(SafeFilesTest, TemporaryNamesCarryACheckedTag) {
+  const std::string t = SafeWriteTempName("box.dvs", 0x00c0ffee);
+  ASSERT_EQ(t.size(), std::string("box.dvs.~").size() + 16 + std::string(".vek-saving").size());
+  EXPECT_EQ(t.substr(0, 17), "box.dvs.~00c0ffee");
+  std::string digitChanged = t;
+  digitChanged[20] = digitChanged[20] == '0' ? '1' : '0';
+  const std::string otherTag = SafeWriteTempName("box.dvm", 0x00c0ffee);
+  struct Row {
+    std::string name;
+    bool marked;
+    const char* target;
+  };
+  const Row rows[] = {
+      {t, true, "box.dvs"},
+      {SafeWriteTempName("盛土.dvs", 0xffffffff), true, "盛土.dvs"},
+      {SafeWriteTempName("a", 0), true, "a"},
+      {"box.dvs" + otherTag.substr(otherTag.find(".~")), false, "box.dvs"},
+      {digitChanged, false, "box.dvs"},
+      {"box.dvs.vek-saving", false, "box.dvs"},
+      {"box.dvs.12.vek-saving", false, "box.dvs"},
+      {"mine.vek-saving", false, "mine"},
+      {".vek-saving", false, ""},
+      {"box.dvs.saving", false, ""},
+      {"box.dvs", false, ""},
+      {t + ".txt", false, ""},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(IsSafeWriteTempName(row.name), row.marked) << row.name;
+    EXPECT_EQ(SafeWriteTargetName(row.name), row.target) << row.name;
+    EXPECT_EQ(HasSafeWriteTempSuffix(row.name), row.name.size() > 11 && row.name.ends_with(".vek-saving"))
+        << row.name;
+  }
+  // Every write draws a name of its own.
+  std::vector<std::string> made;
+  SafeWriteHooks h;
+  h.create = [&made](int folderFd, const char* name, unsigned mode) {
+    made.emplace_back(name);
+    return ::openat(folderFd, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+  };
+  test::ScopedWriteHooks hooks(h);
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(WriteFileSafely(Path("box.dvs"), "bytes").Ok());
+  ASSERT_EQ(made.size(), 3u);
+  for (const std::string& name : made) EXPECT_TRUE(IsSafeWriteTempName(name)) << name;
+  EXPECT_NE(made[0], made[1]);
+  EXPECT_NE(made[1], made[2]);
 }
 
 // A real kill: a child process writes and is killed by SIGKILL at a point of the write; the
@@ -303,6 +385,7 @@ TEST_F(SafeFilesTest, AProcessKilledAtAnyPointLeavesThePreviousFile) {
           return 0;
         };
       }
+      h.nonce = [] { return 7u; };
       SetSafeWriteHooks(h);
       WriteFileSafely(path, content);
       ::_exit(0);  // not reached: the hook kills the child
@@ -312,7 +395,7 @@ TEST_F(SafeFilesTest, AProcessKilledAtAnyPointLeavesThePreviousFile) {
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), SIGKILL);
     EXPECT_EQ(Bytes(path), old);
-    const std::string leftover = Path(SafeWriteTempName("killed.dvs"));
+    const std::string leftover = Path(SafeWriteTempName("killed.dvs", 7));
     struct stat st {};
     ASSERT_EQ(::lstat(ToFsPath(leftover).c_str(), &st), 0);
     // Young, it stays for the sweep (a writer may just have made it); ten minutes old, it goes.
@@ -339,7 +422,11 @@ TEST_F(SafeFilesTest, AKillAtAnySystemCallOfASaveLeavesNothingTheNextSaveTripsOn
   const std::string content = NewContent();
   // The user's own files, named as temporary files are or were.
   const std::vector<std::pair<std::string, std::string>> users = {
-      {"p.dvs.saving", "my notes"}, {"p.dvs.1.saving", "more notes"}, {"q.dvs", "another project"}};
+      {"p.dvs.1.saving", "more notes"},   {"p.dvs.1.vek-saving", "older notes"},
+      {"p.dvs.saving", "my notes"},       {"p.dvs.vek-saving", "kept notes"},
+      {"q.dvs", "another project"}};
+  std::vector<std::string> kept = {"p.dvs"};
+  for (const auto& u : users) kept.push_back(u.first);
   const struct timespec hourAgo[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
   for (const bool modeBits : {true, false}) {
     SafeWriteHooks fat;
@@ -391,15 +478,15 @@ TEST_F(SafeFilesTest, AKillAtAnySystemCallOfASaveLeavesNothingTheNextSaveTripsOn
         test::ScopedWriteHooks hooks(fat);
         // A save of another file of the folder clears it, once it is old...
         ASSERT_TRUE(WriteFileSafely(Path("r.dvs"), "the next project").Ok());
-        EXPECT_EQ(ListFolder(root_, "*"), (std::vector<std::string>{"p.dvs", "p.dvs.1.saving", "p.dvs.saving",
-                                                                     "q.dvs", "r.dvs"}));
+        std::vector<std::string> withR = kept;
+        withR.push_back("r.dvs");
+        EXPECT_EQ(ListFolder(root_, "*"), withR);
         ASSERT_TRUE(RemoveFile(Path("r.dvs")));
         // ... and the next save of the same file succeeds and leaves nothing beside it.
         ASSERT_TRUE(WriteFileSafely(path, "saved again").Ok());
       }
       EXPECT_EQ(Bytes(path), "saved again");
-      EXPECT_EQ(ListFolder(root_, "*"),
-                (std::vector<std::string>{"p.dvs", "p.dvs.1.saving", "p.dvs.saving", "q.dvs"}));
+      EXPECT_EQ(ListFolder(root_, "*"), kept);
       for (const auto& [name, bytes] : users) EXPECT_EQ(Bytes(Path(name)), bytes) << name;
       if (::testing::Test::HasFailure()) break;  // one call's failures are enough to read
     }
@@ -455,57 +542,57 @@ TEST_F(SafeFilesTest, ANameOfTheLongestLegalLengthSaves) {
   ASSERT_EQ(ToFsPath(kana).size(), 255u);
   ASSERT_TRUE(WriteFileSafely(longest, "first").Ok());
   // A leftover of a killed save under the long temporary name goes at the next save.
-  const std::string temp = SafeWriteTempName(ToFsPath(kana));
+  const std::string temp = SafeWriteTempName(ToFsPath(kana), 3);
+  ASSERT_TRUE(IsSafeWriteTempName(temp));
   ASSERT_EQ(::close(::open((fsRoot_ + "/" + temp).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 01600)), 0);
   ASSERT_TRUE(WriteFileSafely(longest, "second").Ok());
   EXPECT_EQ(Bytes(longest), "second");
   EXPECT_EQ(ListFolder(root_, "*"), std::vector<std::string>{kana});
-  // A folder under it stays; the next long temporary name is taken.
+  // A folder under it stays; another long temporary name is taken.
   ASSERT_EQ(::mkdir((fsRoot_ + "/" + temp).c_str(), 0700), 0);
-  ASSERT_TRUE(WriteFileSafely(longest, "third").Ok());
+  {
+    test::ScopedWriteHooks nonces(test::NoncesInTurn({3}));
+    ASSERT_TRUE(WriteFileSafely(longest, "third").Ok());
+  }
   EXPECT_EQ(Bytes(longest), "third");
   EXPECT_EQ(ListFolder(root_, "*"), std::vector<std::string>{kana});
   EXPECT_TRUE(FolderExists(Path(FromFsPath(temp))));
   ::rmdir((fsRoot_ + "/" + temp).c_str());
 
+  // ".~", 16 hex digits and ".vek-saving": 29 bytes after the name, or after its cut and the
+  // 17 bytes of "~" and the hash.
   struct Row {
     std::string name;
     std::size_t size;  // of the temporary name
   };
-  const std::string a250(250, 'a');
-  const Row rows[] = {{"box.dvs", 18}, {std::string(244, 'a'), 255}, {std::string(245, 'a'), 255},
-                      {a250 + "b", 255}, {a250 + "c", 255}};
+  const std::string a226(226, 'a');
+  const Row rows[] = {{"box.dvs", 36}, {std::string(226, 'a'), 255}, {std::string(227, 'a'), 255},
+                      {a226 + "b", 255}, {a226 + "c", 255}};
   for (const Row& row : rows) {
-    const std::string t = SafeWriteTempName(row.name);
-    EXPECT_LE(t.size(), 255u);
+    const std::string t = SafeWriteTempName(row.name, 99);
     EXPECT_EQ(t.size(), row.size) << row.name.size();
+    EXPECT_TRUE(IsSafeWriteTempName(t)) << row.name.size();
     EXPECT_EQ(t.substr(t.size() - 11), ".vek-saving");
   }
-  EXPECT_EQ(SafeWriteTempName("box.dvs"), "box.dvs.vek-saving");
-  EXPECT_EQ(SafeWriteTempName("box.dvs", 12), "box.dvs.12.vek-saving");
-  for (int attempt : {1, 99}) {
-    const std::string t = SafeWriteTempName(std::string(250, 'a'), attempt);
-    EXPECT_EQ(t.size(), 255u) << attempt;
-    EXPECT_EQ(t.substr(t.size() - 11 - std::to_string(attempt).size() - 1),
-              "." + std::to_string(attempt) + ".vek-saving");
-  }
-  EXPECT_NE(SafeWriteTempName(a250 + "b"), SafeWriteTempName(a250 + "c"));
+  EXPECT_EQ(SafeWriteTempName(std::string(226, 'a'), 1).substr(0, 226), std::string(226, 'a'));
+  EXPECT_EQ(SafeWriteTempName(std::string(227, 'a'), 1).substr(0, 210), std::string(209, 'a') + "~");
+  EXPECT_NE(SafeWriteTempName(a226 + "b", 1), SafeWriteTempName(a226 + "c", 1));
   // The cut never splits a character of a UTF-8 name.
-  const std::string cut = SafeWriteTempName(ToFsPath(kana));
-  EXPECT_EQ(Cp932ToUtf8(Utf8ToCp932(cut)), cut);
+  EXPECT_EQ(Cp932ToUtf8(Utf8ToCp932(temp)), temp);
 }
 
 // A save clears what killed saves left beside other files of its folder, once they have not
 // changed for ten minutes (also the sticky-marked "*.saving" of earlier versions); a live
-// writer's file, a young one, a link and the user's own files (also one named as earlier
-// versions named their temporary files) stay.  The program does the same for its own folder
-// at start.
+// writer's file, a young one, a link and the user's own files (also ones named as temporary
+// files are or were named, without the mark) stay.  The program does the same for its own
+// folder at start.
 TEST_F(SafeFilesTest, LeftoversOfKilledSavesGoAtTheNextSaveInTheirFolder) {
   const std::string victim = Path("victim.txt");
   ASSERT_TRUE(WriteFile(victim, "someone else's file"));
   ASSERT_TRUE(WriteFile(Path("notes.txt"), "mine"));
-  // A leftover as a writer leaves it: "*.vek-saving" (any mode), or "*.saving" with the sticky
-  // bit of an earlier version; a user's own "*.saving" (0644) lacks the bit.
+  // A leftover as a writer leaves it: a marked "*.vek-saving" (any mode), or "*.saving" with
+  // the sticky bit of an earlier version; the user's own "*.saving" (0644) lacks the bit, the
+  // user's own "*.vek-saving" the mark.
   auto leftover = [this](const std::string& name, bool old, mode_t mode = 0600) {
     ASSERT_TRUE(WriteFile(Path(name), "half a project"));
     ASSERT_EQ(::chmod(ToFsPath(Path(name)).c_str(), mode), 0);
@@ -514,34 +601,42 @@ TEST_F(SafeFilesTest, LeftoversOfKilledSavesGoAtTheNextSaveInTheirFolder) {
       ASSERT_EQ(::utimensat(AT_FDCWD, ToFsPath(Path(name)).c_str(), hourAgo, 0), 0);
     }
   };
-  leftover("other.dvs.vek-saving", true);
-  leftover("newfile.dvs.vek-saving", true, 0755);  // a killed save of a file never made
-  leftover("earlier.dvs.saving", true, 01600);     // a killed save of an earlier version
-  leftover("young.dvs.vek-saving", false);
-  leftover("held.dvs.vek-saving", true);
+  const std::string young = SafeWriteTempName("young.dvs", 1);
+  const std::string held = SafeWriteTempName("held.dvs", 2);
+  const std::string link = SafeWriteTempName("link.dvs", 3);
+  leftover(SafeWriteTempName("other.dvs", 4), true);
+  leftover(SafeWriteTempName("newfile.dvs", 5), true, 0755);  // a killed save of a file never made
+  leftover("earlier.dvs.saving", true, 01600);                 // a killed save of an earlier version
+  leftover(young, false);
+  leftover(held, true);
   leftover("budget.saving", true, 0644);
-  const int held = ::open(ToFsPath(Path("held.dvs.vek-saving")).c_str(), O_RDONLY | O_CLOEXEC);
-  ASSERT_GE(held, 0);
-  ASSERT_EQ(::flock(held, LOCK_EX), 0);
-  ASSERT_EQ(::symlink((fsRoot_ + "/victim.txt").c_str(), (fsRoot_ + "/link.dvs.vek-saving").c_str()), 0);
+  leftover("mine.vek-saving", true, 0644);
+  leftover("plan.dvs.vek-saving", true);
+  const int holder = ::open(ToFsPath(Path(held)).c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(holder, 0);
+  ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+  ASSERT_EQ(::symlink((fsRoot_ + "/victim.txt").c_str(), (fsRoot_ + "/" + link).c_str()), 0);
   ASSERT_TRUE(WriteFile(Path("other.dvs"), "the user's project"));
 
   ASSERT_TRUE(WriteFileSafely(Path("project.dvs"), "saved").Ok());
-  EXPECT_EQ(ListFolder(root_, "*"),
-            (std::vector<std::string>{"budget.saving", "held.dvs.vek-saving", "link.dvs.vek-saving", "notes.txt",
-                                      "other.dvs", "project.dvs", "victim.txt", "young.dvs.vek-saving"}));
-  EXPECT_TRUE(IsLink(Path("link.dvs.vek-saving")));
+  std::vector<std::string> stay = {"budget.saving", held, link, "mine.vek-saving", "notes.txt", "other.dvs",
+                                   "plan.dvs.vek-saving", "project.dvs", "victim.txt", young};
+  std::sort(stay.begin(), stay.end());
+  EXPECT_EQ(ListFolder(root_, "*"), stay);
+  EXPECT_TRUE(IsLink(Path(link)));
   EXPECT_EQ(Bytes(victim), "someone else's file");
   EXPECT_EQ(Bytes(Path("other.dvs")), "the user's project");
   EXPECT_EQ(Bytes(Path("budget.saving")), "half a project");
-  ::close(held);
+  EXPECT_EQ(Bytes(Path("mine.vek-saving")), "half a project");
+  ::close(holder);
 
   // At start: the program folder's leftovers, by the same rules.
-  leftover("registry.def.vek-saving", true);
+  leftover(SafeWriteTempName("registry.def", 6), true);
   EXPECT_EQ(RemoveSafeWriteLeftovers(root_), 2);  // and the one no longer held
-  EXPECT_FALSE(FileExists(Path("registry.def.vek-saving")));
-  EXPECT_TRUE(FileExists(Path("young.dvs.vek-saving")));
+  EXPECT_FALSE(FileExists(Path(SafeWriteTempName("registry.def", 6))));
+  EXPECT_TRUE(FileExists(Path(young)));
   EXPECT_TRUE(FileExists(Path("budget.saving")));
+  EXPECT_TRUE(FileExists(Path("plan.dvs.vek-saving")));
 }
 
 // A report run's working files are written whole but without the flushes to the disk; every

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -92,6 +93,19 @@ inline SafeWriteHooks SyncFails(int err) {
   h.sync = [err](int) {
     errno = err;
     return -1;
+  };
+  return h;
+}
+
+// The temporary names a write tries are those of the nonces given, in turn (then of the
+// nonces after the last): a test knows where the write puts its temporary file.
+inline SafeWriteHooks NoncesInTurn(std::vector<std::uint32_t> nonces) {
+  auto next = std::make_shared<std::size_t>(0);
+  SafeWriteHooks h;
+  h.nonce = [nonces = std::move(nonces), next]() -> std::uint32_t {
+    const std::size_t i = (*next)++;
+    const std::uint32_t last = nonces.empty() ? 0 : nonces.back();
+    return i < nonces.size() ? nonces[i] : last + static_cast<std::uint32_t>(i - nonces.size() + 1);
   };
   return h;
 }
