@@ -1,6 +1,9 @@
 #include "exchange/ExchangeFile.h"
 
 #include <algorithm>
+#include <array>
+#include <cassert>
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -56,6 +59,9 @@ constexpr const char* kNoSectionUtf8 = "文字コードが UTF-8 のファイル
 constexpr const char* kNoSectionOther = "Pranto からｴｸｽﾎﾟｰﾄしたﾌｧｲﾙを指定してください。";
 // A file whose sections are all among those not chosen for the import.
 constexpr const char* kNoChosenSection = "に選択した取り込みﾃﾞｰﾀがありません。";
+// The head of the notice after an import that skipped headings with their data.
+constexpr const char* kSkippedHeadings =
+    "次の行は取り込めるﾃﾞｰﾀの見出しでないため、その下のﾃﾞｰﾀとともに読み飛ばしました。";
 
 // True when the last three characters of path equal ext without regard to ASCII case.
 bool EndsWithNoCase(std::string_view path, const char* ext) {
@@ -355,44 +361,54 @@ struct ImportRefusal {
 
 // The lines of the file as a 1024-byte line buffer reads them: CR LF taken as LF, the line
 // feed not kept, and a line of 1023 bytes or more read in pieces of at most 1023 bytes
-// (the line feed counted), each piece a line of its own.
+// (the line feed counted), each piece a line of its own.  A CR that ends the file ends its
+// last line too (a CR LF file cut between the two bytes).  The lines are found as they are
+// read, as views of the bytes: reading a file of millions of lines keeps none of them, and a
+// copy of the reader is a mark to go back to.
 class LineReader {
  public:
-  explicit LineReader(std::string_view bytes) {
-    std::size_t pos = 0;
-    while (pos < bytes.size()) {
-      std::size_t end = bytes.find('\n', pos);
-      const bool hasFeed = end != std::string_view::npos;
-      if (!hasFeed) end = bytes.size();
-      std::string_view line = bytes.substr(pos, end - pos);
-      if (hasFeed && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-      // Pieces: up to 1023 bytes each; the last piece must leave room for the line feed.
-      while (line.size() + (hasFeed ? 1 : 0) > 1023) {
-        lines_.emplace_back(line.substr(0, 1023));
-        line.remove_prefix(1023);
-      }
-      if (!line.empty() || hasFeed) lines_.emplace_back(line);
-      pos = hasFeed ? end + 1 : bytes.size();
-    }
-  }
+  explicit LineReader(std::string_view bytes) : bytes_(bytes) {}
   // The next line into line; false at the end of the file.
-  bool Next(std::string& line) {
-    if (next_ >= lines_.size()) return false;
-    line = lines_[next_++];
+  bool Next(std::string_view& line) {
+    if (!inLine_) {
+      if (pos_ >= bytes_.size()) return false;
+      const void* feed = std::memchr(bytes_.data() + pos_, '\n', bytes_.size() - pos_);
+      hasFeed_ = feed != nullptr;
+      after_ = hasFeed_ ? static_cast<std::size_t>(static_cast<const char*>(feed) - bytes_.data()) + 1 : bytes_.size();
+      end_ = hasFeed_ ? after_ - 1 : after_;
+      if (end_ > pos_ && bytes_[end_ - 1] == '\r') --end_;
+      inLine_ = true;
+    }
+    ++number_;
+    // Pieces: up to 1023 bytes each; the last piece must leave room for the line feed.
+    if (end_ - pos_ + (hasFeed_ ? 1 : 0) > 1023) {
+      line = bytes_.substr(pos_, 1023);
+      pos_ += 1023;
+      return true;
+    }
+    line = bytes_.substr(pos_, end_ - pos_);
+    pos_ = after_;
+    inLine_ = false;
     return true;
   }
   // The next line; an import section that runs out of lines is refused.
-  const std::string& Need() {
-    if (next_ >= lines_.size())
-      throw ImportRefusal{static_cast<int>(next_), "セクションの途中でファイルが終わっています。"};
-    return lines_[next_++];
+  std::string_view Need() {
+    std::string_view line;
+    if (!Next(line))
+      throw ImportRefusal{number_, "セクションの途中でファイルが終わっています。"};
+    return line;
   }
   // Number of the line read last (1-based).
-  int LineNo() const { return static_cast<int>(next_); }
+  int LineNo() const { return number_; }
 
  private:
-  std::vector<std::string> lines_;
-  std::size_t next_ = 0;
+  std::string_view bytes_;
+  std::size_t pos_ = 0;     // where the next piece starts
+  bool inLine_ = false;     // pos_ is inside the line [.., end_) read in pieces
+  bool hasFeed_ = false;    // that line ends with a line feed
+  std::size_t end_ = 0;     // end of that line's text (its CR LF or LF not included)
+  std::size_t after_ = 0;   // start of the line after it
+  int number_ = 0;
 };
 
 // The number of the version line as "%d" scans it (its leading number, else 0), kept within
@@ -458,10 +474,120 @@ std::string Scan(std::string_view line, std::initializer_list<ScanTarget> target
   return {};
 }
 
+// A line without the blanks around it.
+std::string_view Trimmed(std::string_view line) {
+  std::string_view text = Heading(line);
+  text.remove_prefix(std::min(text.find_first_not_of(" \t"), text.size()));
+  return text;
+}
+
+// A line of the file as a message shows it: without the blanks after it, cut after 60 bytes,
+// control characters (never the second byte of a CP932 character) as "?".
+std::string ShownLine(std::string_view line) {
+  const std::string_view text = Heading(line);
+  std::string shown = CutToBytes(text, 60);
+  if (shown.size() < text.size()) shown += "…";
+  for (char& c : shown)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  return shown;
+}
+
+// The refusal of a file whose last line has no line end, a file cut short, naming that line.
+// Line 0 (no refusal) when the file ends with its line end or a CR, holds no line feed at all
+// (one line, or CR-only line ends: the reading says what the file is), or its last line is
+// blank or a "<" line, which no cut turns into another.
+ImportRefusal CutLastLine(std::string_view bytes) {
+  if (bytes.empty() || bytes.back() == '\n' || bytes.back() == '\r' || bytes.find('\n') == std::string_view::npos)
+    return {0, {}};
+  LineReader in(bytes);
+  std::string_view line, last;
+  while (in.Next(line)) last = line;
+  const std::string_view text = Trimmed(last);
+  if (text.empty() || text == "<") return {0, {}};
+  return {in.LineNo(), "最後の行「" + ShownLine(text) + "」に行末がありません。ファイルが途中で切れているおそれがあります。"};
+}
+
+// The import item whose section name a line is (blanks after the name aside), or -1.  Every
+// line of a file is asked: the names are measured once, and a line that starts with an ASCII
+// character (a value) is none of them.
+int SectionOf(std::string_view line) {
+  static const auto names = [] {
+    std::array<std::string_view, kImportItemCount> bare;
+    for (int item = 0; item < kImportItemCount; ++item) {
+      bare[item] = Bare(ImportSectionNames[item]);
+      assert(!bare[item].empty() && static_cast<unsigned char>(bare[item][0]) >= 0x80);
+    }
+    return bare;
+  }();
+  if (line.empty() || static_cast<unsigned char>(line[0]) < 0x80) return -1;
+  const std::string_view heading = Heading(line);
+  for (int item = 0; item < kImportItemCount; ++item)
+    if (heading == names[item]) return item;
+  return -1;
+}
+
+// True when the line holds one number or comma-separated numbers, each read as above.
+bool IsValueLine(std::string_view line) {
+  for (std::size_t at = 0;;) {
+    const std::size_t comma = line.find(',', at);
+    double v = 0.0;
+    if (ReadReal(line.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at), v))
+      return false;
+    if (comma == std::string_view::npos) return true;
+    at = comma + 1;
+  }
+}
+
+// True when a line that nothing reads is a heading whose data are skipped with it: a text
+// with a letter or a Japanese character that is no value line.  Blank lines, the "<" lines
+// that close Pranto's sections, values and rules of signs ("-", "----") are no headings.
+bool LooksLikeHeading(std::string_view line) {
+  const std::string_view text = Trimmed(line);
+  if (text.empty() || text.front() == '<') return false;
+  const bool letters = std::any_of(text.begin(), text.end(), [](char c) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    return u >= 0x80 || std::isalpha(u);
+  });
+  return letters && !IsValueLine(text);  // "1e5" is a value
+}
+
+// The headings an import skipped with their data, for the notice after it: the first few
+// with their line numbers, the rest counted.
+class SkippedHeadings {
+ public:
+  void Add(int line, std::string_view text) {
+    if (listed_.size() == kListed) {
+      ++more_;
+      return;
+    }
+    listed_.emplace_back(line, ShownLine(text));
+  }
+  bool Empty() const { return listed_.empty(); }
+  // "<n> 行目：<heading>" a line each, then how many more there are.
+  std::string Lines() const {
+    std::string text;
+    for (const auto& [line, heading] : listed_)
+      text += "\n" + std::to_string(line) + " 行目：" + heading;
+    if (more_ > 0) text += "\nほか " + std::to_string(more_) + " 行";
+    return text;
+  }
+
+ private:
+  static constexpr std::size_t kListed = 10;
+  std::vector<std::pair<int, std::string>> listed_;
+  long long more_ = 0;
+};
+
+// Reads the sections of the file into a stage.  An importer with a list of skipped headings
+// reads the sections chosen: a line that stands where a sub-heading of its section stands
+// ("外側引張", "FrameO", ...) and is none goes into the list.  One without (a trial) reads a
+// section not chosen into a scratch stage, only to find where it ends: it is refused at a
+// line that is a section name, so it never takes the heading of a section after it for one
+// of its lines.
 class Importer {
  public:
-  Importer(LineReader& in, ImportStage& s, const CExchangeFile& owner)
-      : in_(in), s_(s), map_{owner.m_sideMap[0] & 1, owner.m_sideMap[1] & 1},
+  Importer(LineReader& in, ImportStage& s, const CExchangeFile& owner, SkippedHeadings* skipped)
+      : in_(in), s_(s), skipped_(skipped), map_{owner.m_sideMap[0] & 1, owner.m_sideMap[1] & 1},
         mirror_(owner.m_mirror != 0), newLayout_(owner.m_newLayout != 0),
         wing_(std::clamp(owner.m_wing, 0, kWingCount - 1)) {}
 
@@ -490,20 +616,29 @@ class Importer {
   // damaged value, not a 0).
   double D() {
     double v = 0.0;
-    if (const char* why = ReadReal(in_.Need(), v)) Refuse(why);
+    if (const char* why = ReadReal(Line(), v)) Refuse(why);
     return v;
   }
   int I() {
     int v = 0;
-    if (const char* why = ReadInt(in_.Need(), v)) Refuse(why);
+    if (const char* why = ReadInt(Line(), v)) Refuse(why);
     return v;
   }
   // A line of comma-separated values into their targets.
   void Values(std::initializer_list<ScanTarget> targets) {
-    const std::string why = Scan(in_.Need(), targets);
+    const std::string why = Scan(Line(), targets);
     if (!why.empty()) Refuse(why);
   }
-  const std::string& Line() { return in_.Need(); }
+  // The next line of the section.
+  std::string_view Line() {
+    const std::string_view line = in_.Need();
+    if (!skipped_ && SectionOf(line) >= 0) Refuse("見出しの前でセクションが終わっています。");
+    return line;
+  }
+  // A line read in place of a sub-heading that it is not.
+  void Skip(std::string_view line) {
+    if (skipped_ && LooksLikeHeading(line)) skipped_->Add(in_.LineNo(), line);
+  }
   [[noreturn]] void Refuse(std::string reason) { throw ImportRefusal{in_.LineNo(), std::move(reason)}; }
   // Pranto side of a side heading: 0 short, 1 long, -1 another line.
   static int SideOf(std::string_view line) {
@@ -735,11 +870,15 @@ class Importer {
 
   void CornerBars() {
     for (int k = 0; k < 2; ++k) {
-      const std::string_view heading = Heading(Line());
+      const std::string_view line = Line();
+      const std::string_view heading = Heading(line);
       CheckSection* records = heading == "外側引張"   ? s_.CornerOut
                               : heading == "内側引張" ? s_.CornerIn
                                                       : nullptr;
-      if (!records) continue;
+      if (!records) {
+        Skip(line);
+        continue;
+      }
       for (int id : ExchangeEndOrder) {
         CheckSection& r = records[id];
         BarTriple(r.BarDia[0], r.BarPitch[0]);
@@ -753,8 +892,12 @@ class Importer {
   // Eight blocks (two passes of positions 0..3) into the back (front false) or front bars.
   void WingBarBlocks(bool front) {
     for (int b = 0; b < 8; ++b) {
-      const int p = SideOf(Line());
-      if (p < 0) continue;
+      const std::string_view line = Line();
+      const int p = SideOf(line);
+      if (p < 0) {
+        Skip(line);
+        continue;
+      }
       WingRebarSection& r = s_.Used[WingSideOf(p)][b % 4];
       int dia = 0, number = 0, unusedDia = 0, unusedNumber = 0;
       BarTriple(dia, number);
@@ -775,11 +918,14 @@ class Importer {
         s_.UsedAdd[w + 2][k] = s_.UsedAdd[w][k];
       }
     for (int k = 0; k < 2; ++k) {
-      const std::string_view heading = Heading(Line());
+      const std::string_view line = Line();
+      const std::string_view heading = Heading(line);
       const std::string_view prefix = "隅角部";
-      if (heading.substr(0, prefix.size()) != prefix) continue;
-      const int p = SideOf(heading.substr(prefix.size()));
-      if (p < 0) continue;
+      const int p = heading.substr(0, prefix.size()) == prefix ? SideOf(heading.substr(prefix.size())) : -1;
+      if (p < 0) {
+        Skip(line);
+        continue;
+      }
       WingCornerRebar& c = s_.CornerUsed[WingSideOf(p)];
       Values({{&c.CornerBarDia[0], nullptr}, {&c.CornerBarPitch[0], nullptr}, {&c.CornerBarDia[1], nullptr},
               {&c.CornerBarPitch[1], nullptr}});
@@ -823,15 +969,24 @@ class Importer {
     }
   }
 
+  // The four blocks of a table, each after its keyword line; a line that is not the keyword
+  // is read in its place and the block is left out.
   void Forces(int t) {
-    if (Heading(Line()) == "FrameO") FramePoints(t);
-    if (Heading(Line()) == "MForce") EndBlocks(s_.Frame.ImportMForce, t);
-    if (Heading(Line()) == "SForce") EndBlocks(s_.Frame.ImportSForce, t);
-    if (Heading(Line()) == "MForceS") EndBlocks(s_.Frame.ImportMForceS, t);
+    if (Keyword("FrameO")) FramePoints(t);
+    if (Keyword("MForce")) EndBlocks(s_.Frame.ImportMForce, t);
+    if (Keyword("SForce")) EndBlocks(s_.Frame.ImportSForce, t);
+    if (Keyword("MForceS")) EndBlocks(s_.Frame.ImportMForceS, t);
+  }
+  bool Keyword(std::string_view keyword) {
+    const std::string_view line = Line();
+    if (Heading(line) == keyword) return true;
+    Skip(line);
+    return false;
   }
 
   LineReader& in_;
   ImportStage& s_;
+  SkippedHeadings* skipped_;
   int map_[2];
   bool mirror_;
   bool newLayout_;
@@ -893,41 +1048,70 @@ int CExchangeFile::ImportFile(std::string_view path) {
 
 int CExchangeFile::ImportText(std::string_view bytes, std::string_view path) {
   m_error.clear();
+  m_notice.clear();
   m_newLayout = EndsWithNoCase(path, "p2d") ? 1 : 0;
   const std::string failed = kImportFailed + std::string(path);
   // A byte-order mark before the first line is no part of it.
   const bool bom = bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom;
   if (bom) bytes.remove_prefix(kUtf8Bom.size());
-  LineReader in(bytes);
-  std::string line;
-  if (m_newLayout && in.Next(line) && line.compare(0, 1, "<") != 0)
-    m_version = LeadingInt(line.c_str());
-  auto stage = std::make_unique<ImportStage>();
-  ForEachRecord(*stage, [](auto& staged, const auto& record) { CopyRecord(staged, record); });
-  bool anyLine = false;
-  bool anySection = false;  // a line is the heading of a section the import knows
-  bool anyChosen = false;   // ... of a section chosen for the import
-  try {
-    Importer importer(in, *stage, *this);
-    while (in.Next(line)) {
-      anyLine = true;
-      const std::string_view heading = Heading(line);
-      for (int item = 0; item < kImportItemCount; ++item) {
-        if (heading != Bare(ImportSectionNames[item])) continue;
-        m_message = kReadMessage;
-        anySection = true;
-        if (m_items && m_items[item]) {
-          anyChosen = true;
-          importer.Section(item);
-        }
-        break;
-      }
-    }
-  } catch (const ImportRefusal& refusal) {
+  auto refuse = [&](const ImportRefusal& refusal) {
     char where[64];
     std::snprintf(where, sizeof where, "\n%d 行目：", refusal.line);
     m_error = failed + where + refusal.reason;
     return 0;
+  };
+  // A file cut short is refused before anything is read: its last value could be a cut number
+  // ("24" of "24.5") or its last section a part of one.
+  if (const ImportRefusal cut = CutLastLine(bytes); cut.line > 0) return refuse(cut);
+  LineReader in(bytes);
+  std::string_view line;
+  SkippedHeadings skipped;
+  if (m_newLayout && in.Next(line)) {
+    if (line.substr(0, 1) != "<") m_version = LeadingInt(std::string(line).c_str());
+    // A section name where the version line stands is read as the version line.
+    if (SectionOf(line) >= 0) skipped.Add(in.LineNo(), line);
+  }
+  auto stage = std::make_unique<ImportStage>();
+  ForEachRecord(*stage, [](auto& staged, const auto& record) { CopyRecord(staged, record); });
+  std::unique_ptr<ImportStage> scratch;  // the trials' stage
+  bool anyLine = false;
+  bool anySection = false;  // a line is the heading of a section the import knows
+  bool anyChosen = false;   // ... of a section chosen for the import
+  // The lines after a section not chosen that could not be read as one: they are its own
+  // lines, skipped without a word up to the next section name.
+  bool inUnread = false;
+  try {
+    Importer importer(in, *stage, *this, &skipped);
+    while (in.Next(line)) {
+      anyLine = true;
+      if (line.empty()) continue;
+      const int item = SectionOf(line);
+      if (item < 0) {
+        // A line no section reads: a heading whose data are skipped with it is named.
+        if (!inUnread && LooksLikeHeading(line)) skipped.Add(in.LineNo(), line);
+        continue;
+      }
+      m_message = kReadMessage;
+      anySection = true;
+      inUnread = false;
+      if (m_items && m_items[item]) {
+        anyChosen = true;
+        importer.Section(item);
+        continue;
+      }
+      // A section not chosen is read on trial, so that the reading goes on after its last
+      // line and a misspelt heading after it is still named.
+      if (!scratch) scratch = std::make_unique<ImportStage>();
+      const LineReader mark = in;
+      try {
+        Importer(in, *scratch, *this, nullptr).Section(item);
+      } catch (const ImportRefusal&) {
+        in = mark;
+        inUnread = true;
+      }
+    }
+  } catch (const ImportRefusal& refusal) {
+    return refuse(refusal);
   }
   if (!anyLine) {
     m_error = failed + "にﾃﾞｰﾀがありません。";
@@ -974,6 +1158,7 @@ int CExchangeFile::ImportText(std::string_view bytes, std::string_view path) {
     m_error = failed + "\n" + RecordBoundsText(item);
     return 0;
   }
+  if (!skipped.Empty()) m_notice = kSkippedHeadings + skipped.Lines();
   return 1;
 }
 

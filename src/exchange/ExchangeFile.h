@@ -49,10 +49,14 @@ class CExchangeFile {
   // then stores it into the records.  1 when imported; 0 when the file cannot be read (also a
   // pipe, a device or a file above kMaxImportFileBytes), holds
   // no line after the version line, or is refused (a section ends early, a fixed heading is
-  // missing, a count or value is out of bounds): then no record has changed and
-  // ErrorMessage names the line.  The stored records are then held to the editors' ranges
-  // (CheckImportedInput, for the records the file changed); a value no editor accepts puts
-  // every record back and refuses the file, ErrorMessage naming the field.
+  // missing, a count or value is out of bounds, the last line has no line end, so the file
+  // may be cut short): then no record has changed and ErrorMessage names the line.  The
+  // stored records are then held to the editors' ranges (CheckImportedInput, for the records
+  // the file changed); a value no editor accepts puts every record back and refuses the file,
+  // ErrorMessage naming the field.  An import that skipped a heading with its data (a
+  // misspelt section name, a sub-heading that is none of its section's) leaves Notice naming
+  // those lines.  The file is read line by line as views of its bytes, in time linear in its
+  // size.
   int ImportFile(std::string_view path);
 
   // ImportFile over the bytes of a file already read; path only names the file in messages.
@@ -61,6 +65,10 @@ class CExchangeFile {
 
   // The message for the user after a result of 0 (CP932); empty after success.
   const std::string& ErrorMessage() const { return m_error; }
+  // After a result of 1, what the import skipped (CP932): the lines read as headings that
+  // are none the import knows, each with its line number ("12 行目：剛域寸法(m)"), the first
+  // ten of them and how many more; empty when nothing was skipped.
+  const std::string& Notice() const { return m_notice; }
 
   // Pairs Pranto's sides with the left (0) and right (1) wings: (1, 0) without mirroring,
   // (0, 1) with.  Set by the import dialog with m_mirror.
@@ -74,6 +82,7 @@ class CExchangeFile {
 
  private:
   std::string m_error;
+  std::string m_notice;
 };
 
 // Byte images of every record that an import, or the NEXCO re-initialisation before it, may

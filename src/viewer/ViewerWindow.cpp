@@ -56,17 +56,12 @@ QString PlainText(const std::string& markup) {
 
 std::string DefaultPdfPath(std::string_view reportPath, std::string_view homeFolder,
                            std::string_view preferredFolder) {
-  // '/' and '.' are never the second byte of a CP932 character.
-  const std::size_t slash = reportPath.rfind('/');
-  std::string folder(slash == std::string_view::npos ? std::string_view() : reportPath.substr(0, slash + 1));
-  std::string name(slash == std::string_view::npos ? reportPath : reportPath.substr(slash + 1));
-  const std::size_t dot = name.rfind('.');
-  if (dot != std::string::npos && dot > 0) name.erase(dot);
+  std::string folder = FolderOf(reportPath);
   if (!preferredFolder.empty())
     folder = std::string(preferredFolder);
   else if (folder.empty() || !ReportWorkFolderOf(reportPath).empty())
     folder = std::string(homeFolder);
-  return JoinPath(folder, name + ".pdf");
+  return JoinPath(folder, StemOf(reportPath) + ".pdf");
 }
 
 QRect ViewerPlacement(const QRect& workArea) {
@@ -453,12 +448,17 @@ std::string ViewerWindow::PdfStartPath() const {
   std::string preferred;
   if (!lastPdfFolder_.empty() && FolderExists(lastPdfFolder_)) {
     preferred = lastPdfFolder_;
-  } else if (const std::string project = ReportProjectOf(reportPath_); !project.empty()) {
-    const std::size_t slash = project.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : project.substr(0, slash + 1);
-    if (!folder.empty() && FolderExists(folder)) preferred = folder;
+  } else if (const std::string folder = FolderOf(ReportProjectOf(reportPath_)); !folder.empty() && FolderExists(folder)) {
+    preferred = folder;
   }
   return DefaultPdfPath(reportPath_, PathFromQString(QDir::homePath()), preferred);
+}
+
+void ViewerWindow::PreparePrintDialog(QPrintDialog& dialog) const {
+  UseProgramFileChooser(dialog);
+  // Qt proposes the home folder (or the working folder) for a PDF printed into a file.
+  if (auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename")); field && report_)
+    field->setText(ToQString(PdfStartPath()));
 }
 
 void ViewerWindow::PlaceOn(const QRect& workArea) {
@@ -497,10 +497,10 @@ void ViewerWindow::onPrint() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setFullPage(true);
   printer.setFromTo(1, static_cast<int>(Layout().pages.size()));
-  // Printed into a file, the report keeps its name.
+  // Printed into a file, the PDF's title is the project's name.
   printer.setDocName(ToQString(report_->title));
   QPrintDialog dialog(&printer, this);
-  UseProgramFileChooser(dialog);
+  PreparePrintDialog(dialog);
   if (dialog.exec() != QDialog::Accepted) return;
   int from = printer.fromPage(), to = printer.toPage();
   if (from <= 0) from = 1;

@@ -119,6 +119,9 @@ class ViewerWindow : public QMainWindow {
   // folder of the last PDF written from this window, else in the folder of the project the
   // report was written from (ReportProjectOf), where each still exists.
   std::string PdfStartPath() const;
+  // Readies the print dialog of the report shown: its file printed into starts as PdfStartPath
+  // (the file PDF出力 offers), its "…" opens the program's file dialog (UseProgramFileChooser).
+  void PreparePrintDialog(QPrintDialog& dialog) const;
   // Places the window on a screen's work area before it is shown (ViewerPlacement); once
   // shown, its frame (title bar and borders) is kept within the area too.
   void PlaceOn(const QRect& workArea);

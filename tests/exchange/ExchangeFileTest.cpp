@@ -531,6 +531,133 @@ TEST_F(ExchangeFileTest, AFileWithoutAKnownSectionIsRefusedSayingSo) {
   EXPECT_EQ(MatUnitWeight.Gamma[1], 19.0);
 }
 
+// A line no section reads that is a heading (a misspelt section name, a sub-heading that is
+// none of its section's, a section name where the version line stands) is skipped with the
+// data under it, and the import names it: formerly it said only "終了しました".  Blank lines,
+// the "<" lines, values and lines of signs are no headings.  The lines of a section not
+// chosen are its own and stay unnamed, also when it is damaged; a misspelt heading after one
+// is still named.
+TEST_F(ExchangeFileTest, AnImportThatSkipsAHeadingNamesIt) {
+  const std::string head = "次の行は取り込めるﾃﾞｰﾀの見出しでないため、その下のﾃﾞｰﾀとともに読み飛ばしました。";
+  const std::vector<std::string> weights{"単位体積重量", "19", "24.5"};
+  const std::vector<std::string> rigid = std::vector<std::string>{"剛域寸法"} + Repeat(8, "0.25");
+  std::vector<std::string> many;
+  for (int k = 0; k < 12; ++k) many = many + std::vector<std::string>{"剛域寸法" + std::to_string(k), "1"};
+  struct Case {
+    const char* what;
+    const char* name;
+    std::vector<std::string> lines;
+    bool rigidChosen;
+    std::string notice;  // after head; empty: nothing named
+  } const cases[] = {
+      {"a misspelt heading after a section", "a.pzd",
+       weights + std::vector<std::string>{"剛域寸法(m)"} + Repeat(8, "0.25"), true, "\n4 行目：剛域寸法(m)"},
+      {"a section name on the version line", "b.p2d", weights + weights, true, "\n1 行目：単位体積重量"},
+      {"a misspelt sub-heading", "c.pzd",
+       weights + std::vector<std::string>{"本体隅角部配筋", "外側引張り"} + Repeat(96, "13") +
+           std::vector<std::string>{"<"},
+       true, "\n5 行目：外側引張り"},
+      {"a force table's misspelt keywords", "d.pzd",
+       weights + std::vector<std::string>{"本体断面力(1-1断面)", "FrameO", "m", "0", "m", "0", "m", "0", "m", "0",
+                                          "Mforce", "SForce x", "-"},
+       true, "\n14 行目：Mforce\n15 行目：SForce x"},
+      {"a misspelt heading after a section not chosen", "e.pzd",
+       rigid + std::vector<std::string>{"単位体積重量(kN)", "18", "24"} + weights, false, "\n10 行目：単位体積重量(kN)"},
+      {"a damaged section not chosen", "f.pzd",
+       std::vector<std::string>{"剛域寸法", "0.25", "abc", "m"} + weights, false, ""},
+      {"blank, closing, value and sign lines", "g.pzd",
+       std::vector<std::string>{"", "  ", "<", "-", "----", "1.5", "1,2"} + weights + std::vector<std::string>{"<", ""},
+       true, ""},
+      {"twelve misspelt headings", "h.pzd", weights + many, true,
+       "\n4 行目：剛域寸法0\n6 行目：剛域寸法1\n8 行目：剛域寸法2\n10 行目：剛域寸法3\n12 行目：剛域寸法4"
+       "\n14 行目：剛域寸法5\n16 行目：剛域寸法6\n18 行目：剛域寸法7\n20 行目：剛域寸法8\n22 行目：剛域寸法9\nほか 2 行"},
+      {"a long heading with a control character", "i.pzd",
+       weights + std::vector<std::string>{"見出し\x01" + std::string(70, 'x')}, true,
+       "\n4 行目：見出し?" + std::string(53, 'x') + "…"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    importItems_[6] = c.rigidChosen ? 1 : 0;
+    MatUnitWeight.Gamma[1] = 17.0;
+    CExchangeFile file(0, importItems_);
+    ASSERT_TRUE(WriteFile(Path(c.name), Join(c.lines)));
+    ASSERT_EQ(file.ImportFile(Path(c.name)), 1) << file.ErrorMessage();
+    EXPECT_EQ(MatUnitWeight.Gamma[1], 19.0);  // the file's last unit weights
+    EXPECT_EQ(file.Notice(), c.notice.empty() ? std::string() : head + c.notice) << Cp932ToUtf8(file.Notice());
+  }
+}
+
+// A file whose last line has no line end may be cut short ("24" of "24.5", "剛域" of a
+// heading, a comma line missing its last digit): it is refused before anything is read, the
+// message naming that line.  A whole last line without its line end cannot be told from a
+// cut one and is refused too; a last line that no cut can change (a "<" line, a blank one)
+// and one that ends with the CR of a CR LF are read.
+TEST_F(ExchangeFileTest, AFileWhoseLastLineHasNoLineEndIsRefused) {
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* refusal;  // nullptr: imported
+  } const cases[] = {
+      {"a cut value", "単位体積重量\r\n19\r\n24", "\n3 行目：最後の行「24」に行末がありません。"},
+      {"a whole value", "単位体積重量\n19\n24.5", "\n3 行目：最後の行「24.5」に行末がありません。"},
+      {"a cut heading between sections", "単位体積重量\r\n19\r\n24.5\r\n剛域", "\n4 行目：最後の行「剛域」に行末がありません。"},
+      {"a cut comma line",
+       Join(std::vector<std::string>{"その他条件(本体)"} + Repeat(35, "0") + std::vector<std::string>{"0.5", "30"}) +
+           "0,150,150,150,15",
+       "\n39 行目：最後の行「0,150,150,150,15」に行末がありません。"},
+      {"a closing line", "単位体積重量\r\n19\r\n24.5\r\n<", nullptr},
+      {"a blank line", "単位体積重量\r\n19\r\n24.5\r\n  ", nullptr},
+      {"the CR of a CR LF", "単位体積重量\r\n19\r\n24.5\r", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MatUnitWeight.Gamma[1] = 17.0;
+    MatUnitWeight.Gamma[3] = 23.0;
+    const int result = Import("cut.pzd", c.text);
+    if (!c.refusal) {
+      ASSERT_EQ(result, 1) << message_;
+      EXPECT_EQ(MatUnitWeight.Gamma[1], 19.0);
+      EXPECT_EQ(MatUnitWeight.Gamma[3], 24.5);
+      continue;
+    }
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(MatUnitWeight.Gamma[1], 17.0);
+    EXPECT_EQ(MatUnitWeight.Gamma[3], 23.0);
+    EXPECT_EQ(message_, "ﾃﾞｰﾀのｲﾝﾎﾟｰﾄができませんでした。　\n" + Path("cut.pzd") + c.refusal +
+                            "ファイルが途中で切れているおそれがあります。")
+        << Cp932ToUtf8(message_);
+  }
+}
+
+// A line of 1023 bytes or more, line feed counted, is read in pieces of 1023 bytes, each a line
+// of its own; a CR before the line feed is no part of the line.
+TEST_F(ExchangeFileTest, LongLinesAreReadInPiecesOf1023Bytes) {
+  struct Case {
+    const char* what;
+    std::string second;  // the line after the heading, with its line end
+    double gamma1, gamma3;
+    int emptyLine;  // the line refused as empty, 0 when imported
+  } const cases[] = {
+      {"1022 bytes and LF: one line", std::string(1020, ' ') + "19\n24.5\n", 19.0, 24.5, 0},
+      {"1025 bytes and LF: 1023 bytes, then two", std::string(1022, ' ') + "224\n", 2.0, 24.0, 0},
+      {"1023 bytes and LF: 1023 bytes, then an empty line", std::string(1021, ' ') + "19\n24.5\n", 19.0, 0.0, 3},
+      {"1023 bytes and CR LF", std::string(1021, ' ') + "19\r\n24.5\r\n", 19.0, 0.0, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int result = Import("long.pzd", "単位体積重量\n" + c.second);
+    if (c.emptyLine) {
+      EXPECT_EQ(result, 0);
+      EXPECT_NE(message_.find("\n" + std::to_string(c.emptyLine) + " 行目：数値がありません。"), std::string::npos)
+          << Cp932ToUtf8(message_);
+      continue;
+    }
+    ASSERT_EQ(result, 1) << message_;
+    EXPECT_EQ(MatUnitWeight.Gamma[1], c.gamma1);
+    EXPECT_EQ(MatUnitWeight.Gamma[3], c.gamma3);
+  }
+}
+
 TEST_F(ExchangeFileTest, MissingOrEmptyFilesAreNotImported) {
   CExchangeFile file(0, importItems_);
   EXPECT_EQ(file.ImportFile(Path("none.p2d")), 0);

@@ -44,6 +44,7 @@
 #include "viewer/QtTextMetrics.h"
 #include "viewer/ViewerWindow.h"
 #include "viewer/core/ReportSource.h"
+#include "PdfTitle.h"
 
 namespace vek::view {
 namespace {
@@ -478,6 +479,7 @@ TEST_F(Viewer, ProgramWritesThePdfAndExitsWithAClearStatus) {
   std::string bytes;
   ASSERT_TRUE(ReadFile(FromFsPath(out.toStdString()), bytes));
   EXPECT_EQ(PdfPageCount(bytes), 3);
+  EXPECT_EQ(FromQString(pdf::Title(bytes)), "sample");  // the report's name, not its file's
   EXPECT_EQ(RunProgram({"--pdf", out}), 2);                                  // usage
   EXPECT_EQ(RunProgram({"--pdf", out, "/nonexistent/report.out"}), 3);       // unreadable
   EXPECT_EQ(RunProgram({"--pdf", "/nonexistent/dir/x.pdf", QString::fromStdString(ToFsPath(kSample))}), 4);

@@ -3,7 +3,11 @@
 // and a folder whose marker is a link stay as they are, with everything in them.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QString>
 #include <memory>
@@ -19,6 +23,8 @@
 #include "platform/gui/Application.h"
 #include "platform/gui/QtBridge.h"
 #include "viewer/ViewerWindow.h"
+#include "viewer/core/ReportSource.h"
+#include "PdfTitle.h"
 
 namespace vek::view {
 namespace {
@@ -99,6 +105,46 @@ TEST_F(ViewerWorkFolder, APdfOfARunsReportStartsInTheProjectsFolder) {
   EXPECT_EQ(w.PdfStartPath(), elsewhere + "sample.pdf");
   // A note is read only from a run's folder.
   EXPECT_EQ(ReportProjectOf(kSample), "");
+}
+
+// A report is known by the name of its project: the window and every PDF made of it take it as
+// their title (formerly the report file's name, "sample.out"); the project is the one the run
+// noted, else the report file itself.  Printing into a file starts with the file PDF出力 offers
+// (formerly the home or working folder, without a file name).
+TEST_F(ViewerWorkFolder, ReportsCarryTheirProjectsNameAndPrintIntoItsFolder) {
+  const std::string projects = JoinPath(ProgramFolder(), "projects/");
+  ASSERT_TRUE(MakeFolder(projects));
+  const std::string home = PathFromQString(QDir::homePath());
+  const struct {
+    std::string report, title, start;
+  } cases[] = {
+      {JoinPath(Run(true, projects + "box1.v2.dvs"), "sample.out"), "box1.v2", projects + "sample.pdf"},
+      {JoinPath(Run(true), "sample.out"), "sample", JoinPath(home, "sample.pdf")},
+      {kSample, "sample", VEK_TEST_DATA "/viewer/sample.pdf"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.report);
+    EXPECT_EQ(ReportTitle(c.report), c.title);
+    ViewerWindow w;
+    ASSERT_TRUE(w.OpenReport(c.report));
+    EXPECT_EQ(FromQString(w.windowTitle()), c.title + " - vekview");
+    {
+      QPrinter printer;
+      QPrintDialog dialog(&printer);
+      w.PreparePrintDialog(dialog);
+      auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+      ASSERT_NE(field, nullptr);
+      dialog.show();  // the dialog sets its fields up again as it is shown
+      QCoreApplication::processEvents();
+      EXPECT_EQ(PathFromQString(field->text()), c.start);
+      dialog.hide();
+    }
+    const std::string pdf = JoinPath(ProgramFolder(), "titled.pdf");
+    ASSERT_TRUE(w.ExportPdf(pdf));
+    std::string bytes;
+    ASSERT_TRUE(ReadFile(pdf, bytes));
+    EXPECT_EQ(FromQString(pdf::Title(bytes)), c.title);
+  }
 }
 
 // A report shown from a report run's work folder keeps the folder while it is shown; the

@@ -162,7 +162,13 @@ void CImportDlg::OnOK() {
     ResultFlags.WingResultsValid = 0;
     ResultFlags.LongitudinalResultsValid = 0;
   }
-  ShowMessageBox("終了しました　", kCaption, kBoxOk | kBoxIconInformation, this);
+  // An import that skipped a heading with its data names it: the data under it are not in
+  // the design.
+  if (!file.Notice().empty())
+    ShowMessageBox("ｲﾝﾎﾟｰﾄは終了しましたが、読み飛ばした見出しがあります。　\n\n" + file.Notice(), kCaption,
+                   kBoxOk | kBoxIconWarning, this);
+  else
+    ShowMessageBox("終了しました　", kCaption, kBoxOk | kBoxIconInformation, this);
 }
 
 }  // namespace vek

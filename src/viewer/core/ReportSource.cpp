@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/core/Files.h"
+#include "platform/core/ReportWorkFolders.h"
 #include "platform/core/SafeFiles.h"
 #include "viewer/core/InlineText.h"
 
@@ -70,6 +71,19 @@ std::string FileNameOf(std::string_view path) {
 std::string FolderOf(std::string_view path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));
+}
+
+std::string StemOf(std::string_view path) {
+  // '/' and '.' are never the second byte of a CP932 character.
+  std::string name = FileNameOf(path);
+  const std::size_t dot = name.rfind('.');
+  if (dot != std::string::npos && dot > 0) name.erase(dot);
+  return name;
+}
+
+std::string ReportTitle(std::string_view reportPath) {
+  const std::string project = ReportProjectOf(reportPath);
+  return StemOf(project.empty() ? reportPath : std::string_view(project));
 }
 
 bool IsRlb(std::string_view bytes) { return bytes.substr(0, kMagic.size()) == kMagic; }
@@ -146,7 +160,7 @@ bool LoadReport(std::string_view path, LoadedReport& out, std::string& error) {
     return false;
   }
   std::string().swap(isRlb ? rlb.markup : bytes);  // read into doc
-  out.title = FileNameOf(path);
+  out.title = ReportTitle(path);
   out.doc = std::move(doc);
   if (isRlb) {
     for (auto& [name, data] : rlb.figures) out.figures.AddBundled(std::move(name), std::move(data));

@@ -34,7 +34,7 @@ bool ReadRlbBytes(std::string_view bytes, RlbContents& out);
 struct LoadedReport {
   MarkupDocument doc;
   FigureStore figures;
-  std::string title;  // file name of the document, for the window title
+  std::string title;  // the project's name (ReportTitle), for the window and the PDF
 };
 
 // The largest document the viewer reads.  The largest whole report (390 pages) is a markup
@@ -70,5 +70,14 @@ bool AssembleRlb(std::string_view target, std::string_view markup, const std::ve
 // The file part of a path (after the last '/'), and the folder part with its '/'.
 std::string FileNameOf(std::string_view path);
 std::string FolderOf(std::string_view path);
+// The file part without its extension (the part from its last '.', unless that starts it).
+std::string StemOf(std::string_view path);
+
+// The name of the project a report was written from, the title of its window and of every
+// PDF made of it: the project file noted in the report run's folder the report is shown from
+// (ReportProjectOf), else the report's own file (the program names its reports and summary
+// documents after their project), without folder and extension: "culvert" for a report
+// written from "/data/culvert.dvs", and for "/data/culvert.rlb".  Paths are CP932.
+std::string ReportTitle(std::string_view reportPath);
 
 }  // namespace vek::view
