@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QPixmap>
 #include <algorithm>
@@ -275,6 +276,20 @@ TEST_F(RebarArrangeDlgTest, FigureFollowsTheGrid) {
     d.BarGrid().Controller().GoToCell(1, kArrBarFirstRow + 1);
     EXPECT_EQ(d.Figure()->View().mode, 1);  // the bar data keep the figure
     EXPECT_EQ(d.StatusText(), "定着長を 0～9999 の範囲で入力してください。");
+  });
+}
+
+// The figure has no input of its own: its dialog keeps the keyboard when the figure is shown
+// (as the dialog shows it when it opens), so 次 (Alt+>) and typing reach the dialog at once.
+TEST_F(RebarArrangeDlgTest, TheDialogKeepsTheKeyboardBesideItsFigure) {
+  RunDialog<CRebarArrangeDlg>(RunRebarArrangeCommand, [](CRebarArrangeDlg& d) {
+    ASSERT_EQ(QApplication::activeWindow(), d.Widget());
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    d.Figure()->ShowWindow(true);
+    EXPECT_TRUE(d.Figure()->IsWindowVisible());
+    EXPECT_EQ(QApplication::activeWindow(), d.Widget());
+    EXPECT_EQ(QApplication::focusWidget(), focus);
   });
 }
 
