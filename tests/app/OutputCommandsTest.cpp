@@ -83,5 +83,40 @@ TEST_F(OutputCommandsTest, OkWritesTheReportAndStartsTheViewerOnIt) {
   RemoveFolder(GetFolderOfPath(report));
 }
 
+// A report written while the box results are out of date leaves the box out (its box is off
+// in the dialog) but keeps the user's box tick for the next report and the project file.
+TEST_F(OutputCommandsTest, APartWithoutResultsIsLeftOutButStaysChosen) {
+  TestFolder dir;
+  const std::string viewer = dir.file("vekview");
+  WriteFile(viewer, "");
+  WriteProfileString("Viewer", "Path", viewer);
+  auto frame = StartVek({});
+  FakeFiles()["/data/culvert.dvs"] = {0, 0};
+  ASSERT_TRUE(frame->Document().OpenDocumentFile("/data/culvert.dvs"));
+  OutputSettingsRecord& out = frame->Document().Core().OutputSettings;
+  out.BoxPart = 1;  // ticked for an earlier report
+  ResultFlags.BoxResultsValid = 0;
+  SetModalHook([](Dialog& dlg) {
+    EXPECT_FALSE(dlg.IsItemEnabled(IdcOutBox));
+    dlg.PressButton(IdcOutInput);
+    dlg.PressButton(kIdOk);
+    return kIdOk;
+  });
+  std::vector<std::string> started;
+  SetProgramStarter([&](const std::string&, const std::vector<std::string>& a) {
+    started.insert(started.end(), a.begin(), a.end());
+    return true;
+  });
+  MessageBoxRecorder boxes;
+  frame->InvokeCommand(kCmdOutputReport);
+  ASSERT_EQ(started.size(), 1u);
+  const std::string folder = GetFolderOfPath(started[0]);
+  EXPECT_TRUE(FileExists(folder + "INPUT.OUT"));
+  EXPECT_FALSE(FileExists(folder + "BOX_SEKKEI.OUT"));
+  EXPECT_EQ(out.BoxPart, 1);
+  EXPECT_EQ(out.PartFlags[3], 1);
+  RemoveFolder(folder);
+}
+
 }  // namespace
 }  // namespace vek::test
