@@ -9,8 +9,6 @@
 #include "dialogs/box/BoxCommands.h"
 #include "model/ApproachSlab.h"
 #include "model/LoadInput.h"
-#include "platform/core/Files.h"
-#include "ui/CMetafileStatic.h"
 #include "ui/UiMessages.h"
 
 namespace vek::test {
@@ -171,16 +169,7 @@ TEST_F(EarthPressureDlgTest, PreviousIsTheSupportDialogAndNextTheAllowableStress
 // The loading is drawn around a box of the project's own cells, one picture per cell count,
 // each a file of its own.
 TEST_F(EarthPressureDlgTest, PictureShowsTheProjectsCells) {
-  const int pictures[] = {151, 152, 153};
-  for (int cells = 1; cells <= 3; ++cells) {
-    EnterSampleBoxOfCells(cells);
-    RunDialog<CEarthPressureDlg>(RunEarthPressureCommand, [&](CEarthPressureDlg& d) {
-      EXPECT_EQ(d.PictureId(), pictures[cells - 1]) << cells;
-    });
-    EXPECT_TRUE(FileExists(CMetafileStatic::PicturePath(pictures[cells - 1]))) << cells;
-  }
-  EXPECT_EQ(EarthPressurePictureId(0), 151);
-  EXPECT_EQ(EarthPressurePictureId(4), 153);
+  ExpectPictureOfEachCellCount<CEarthPressureDlg>(RunEarthPressureCommand, EarthPressurePictureId, {151, 152, 153});
 }
 
 TEST_F(EarthPressureDlgTest, CancelAndUnchangedOkLeaveEverything) {
