@@ -99,24 +99,46 @@ long long DistanceFromOwnerCorner(const Rect& r, const Rect& owner) {
 
 }  // namespace
 
-Rect PlaceFigureFrame(const FigurePlacementScene& scene, Size size, Size smallest) {
+namespace {
+
+// 6: the owner moved within the room so that the figure fits beside it.  For each side the
+// room it would leave with the owner against the opposite edge of the room; the side taking
+// the largest figure (at least smallest; the first such in the order of SidesOf) wins, and the
+// owner moves only as far as that figure needs.  False when no side can take it.
+bool PlaceBesideMovedOwner(const FigurePlacementScene& scene, Size size, Size smallest, FigurePlacement& out) {
   const Rect& room = scene.room;
-  smallest = {std::min(smallest.cx, size.cx), std::min(smallest.cy, size.cy)};
-  const std::vector<Side> sides = SidesOf(scene);
-  // 1 to 4: beside the owner at full size.
-  for (const Side& side : sides)
-    if (side.band.Width() >= size.cx && side.band.Height() >= size.cy) return PlaceInSide(side, scene.owner, size);
-  // 5: shrunk to the side with the most room.
+  const Rect& o = scene.owner;
+  const int ownerW = o.Width(), ownerH = o.Height();
+  const Size across{room.Width() - ownerW - kGap, room.Height()};  // right or left of it
+  const Size along{room.Width(), room.Height() - ownerH - kGap};   // below or above it
   long long bestArea = -1;
-  Rect best;
-  for (const Side& side : sides) {
-    const Size s{std::min(size.cx, side.band.Width()), std::min(size.cy, side.band.Height())};
+  for (int side = 0; side < 4; ++side) {
+    const Size most = side < 2 ? across : along;
+    const Size s{std::min(size.cx, most.cx), std::min(size.cy, most.cy)};
     if (s.cx < smallest.cx || s.cy < smallest.cy) continue;
     const long long area = static_cast<long long>(s.cx) * s.cy;
-    if (area > bestArea) bestArea = area, best = PlaceInSide(side, scene.owner, s);
+    if (area <= bestArea) continue;
+    bestArea = area;
+    int left = o.left, top = o.top;
+    switch (side) {
+      case 0: left = std::max(room.left, std::min(o.left, room.right - kGap - s.cx - ownerW)); break;
+      case 1: left = std::min(room.right - ownerW, std::max(o.left, room.left + s.cx + kGap)); break;
+      case 2: top = std::max(room.top, std::min(o.top, room.bottom - kGap - s.cy - ownerH)); break;
+      default: top = std::min(room.bottom - ownerH, std::max(o.top, room.top + s.cy + kGap)); break;
+    }
+    FigurePlacementScene moved = scene;
+    moved.owner = At(left, top, {ownerW, ownerH});
+    out = {PlaceInSide(SidesOf(moved)[side], moved.owner, s), moved.owner};
   }
-  if (bestArea >= 0) return best;
-  // 6: over the owner where no control is covered, as large as it can be.
+  return bestArea >= 0;
+}
+
+// 7 and 8: over the owner, covering none of its controls where that can be helped.
+Rect PlaceOverOwner(const FigurePlacementScene& scene, Size size, Size smallest) {
+  const Rect& room = scene.room;
+  long long bestArea = -1;
+  Rect best;
+  // 7: over the owner where no control is covered, as large as it can be.
   const Size roomSize{std::max(1, room.Width()), std::max(1, room.Height())};
   for (int tenth = 10; tenth >= 1; --tenth) {
     const Size s{std::min(roomSize.cx, std::max(smallest.cx, size.cx * tenth / 10)),
@@ -132,7 +154,7 @@ Rect PlaceFigureFrame(const FigurePlacementScene& scene, Size size, Size smalles
     if (found) return best;
     if (s.cx <= smallest.cx && s.cy <= smallest.cy) break;
   }
-  // 7: at the smallest size, no button covered where that can be, the least of the rest.
+  // 8: at the smallest size, no button covered where that can be, the least of the rest.
   const Size s{std::min(roomSize.cx, smallest.cx), std::min(roomSize.cy, smallest.cy)};
   long long bestButtons = 0, bestControls = 0;
   bool found = false;
@@ -144,6 +166,31 @@ Rect PlaceFigureFrame(const FigurePlacementScene& scene, Size size, Size smalles
       bestButtons = buttons, bestControls = controls, bestArea = covered, best = r, found = true;
   }
   return best;
+}
+
+}  // namespace
+
+FigurePlacement PlaceFigureFrame(const FigurePlacementScene& scene, Size size, Size smallest) {
+  smallest = {std::min(smallest.cx, size.cx), std::min(smallest.cy, size.cy)};
+  const std::vector<Side> sides = SidesOf(scene);
+  // 1 to 4: beside the owner at full size.
+  for (const Side& side : sides)
+    if (side.band.Width() >= size.cx && side.band.Height() >= size.cy)
+      return {PlaceInSide(side, scene.owner, size), scene.owner};
+  // 5: shrunk to the side with the most room.
+  long long bestArea = -1;
+  Rect best;
+  for (const Side& side : sides) {
+    const Size s{std::min(size.cx, side.band.Width()), std::min(size.cy, side.band.Height())};
+    if (s.cx < smallest.cx || s.cy < smallest.cy) continue;
+    const long long area = static_cast<long long>(s.cx) * s.cy;
+    if (area > bestArea) bestArea = area, best = PlaceInSide(side, scene.owner, s);
+  }
+  if (bestArea >= 0) return {best, scene.owner};
+  // 6: beside the owner moved to make room.
+  FigurePlacement moved;
+  if (PlaceBesideMovedOwner(scene, size, smallest, moved)) return moved;
+  return {PlaceOverOwner(scene, size, smallest), scene.owner};
 }
 
 namespace {
@@ -218,15 +265,16 @@ Size DecorationOf(const QWidget* figure, const QWidget* owner) {
   return {0, figure->style()->pixelMetric(QStyle::PM_TitleBarHeight)};
 }
 
-void MoveBeside(Dialog& figure, int frameId, QWidget* w, const QWidget* o) {
+void MoveBeside(Dialog& figure, int frameId, QWidget* w, QWidget* o) {
   const FigurePlacementScene scene = SceneOf(o);
   const Size decoration = DecorationOf(w, o);
   const Size size{w->width() + decoration.cx, w->height() + decoration.cy};
   const Size smallest{kFigureSmallestWidth + decoration.cx, kFigureSmallestHeight + decoration.cy};
-  const Rect placed = PlaceFigureFrame(scene, size, smallest);
-  if (placed.Width() != size.cx || placed.Height() != size.cy)
-    ResizeFigure(figure, frameId, placed.Width() - decoration.cx, placed.Height() - decoration.cy);
-  w->move(placed.left, placed.top);
+  const FigurePlacement placed = PlaceFigureFrame(scene, size, smallest);
+  if (placed.figure.Width() != size.cx || placed.figure.Height() != size.cy)
+    ResizeFigure(figure, frameId, placed.figure.Width() - decoration.cx, placed.figure.Height() - decoration.cy);
+  if (placed.owner != scene.owner) o->move(placed.owner.left, placed.owner.top);
+  w->move(placed.figure.left, placed.figure.top);
 }
 
 // Places the figure once its owner is shown: a dialog that opens its figure while it is

@@ -28,22 +28,32 @@ struct FigurePlacementScene {
   std::vector<Rect> buttons;   // its push buttons, which the figure never covers where it can help it
 };
 
-// The frame rectangle of a figure window whose frame is `size` (title bar and borders
-// included), in this order of preference, a gap from the owner:
+// Where a figure window and its owner stand (frames, title bars included).
+struct FigurePlacement {
+  Rect figure;  // the figure's frame; its size is the figure's new frame size
+  Rect owner;   // the owner's frame: where it stood, unless it moves to make room (step 6)
+};
+
+// Places a figure window whose frame is `size` (title bar and borders included), in this
+// order of preference, a gap from the owner:
 //   1. right of the owner, its top at the owner's top; 2. left of it; 3. below it, its left at
 //   the owner's left; 4. above it (each moved along the owner's side to stay in the room);
 //   5. shrunk on the side with the most room, width and height each to the room (not below
 //      `smallest`);
-//   6. over the owner where it covers none of the controls, as large as it can be there
+//   6. beside the owner moved within the room: on the side that, with the owner against the
+//      room's far edge, takes the largest figure (at least `smallest`), the owner moving only
+//      as far as that figure needs, so the figure never hides the dialog or its title;
+//   7. over the owner where it covers none of the controls, as large as it can be there
 //      down to `smallest`, covering the least of the owner;
-//   7. at `smallest`, covering no button and the least of the other controls.
-// The rectangle's size is the figure's new frame size (smaller than `size` in 5 to 7).
-Rect PlaceFigureFrame(const FigurePlacementScene& scene, Size size, Size smallest);
+//   8. at `smallest`, covering no button and the least of the other controls.
+// The figure is smaller than `size` in 5 to 8; the owner moves in 6 only.
+FigurePlacement PlaceFigureFrame(const FigurePlacementScene& scene, Size size, Size smallest);
 
 // Gives the created figure window its readable size (the frame control frameId growing with
 // the client, its margins kept) and moves it: to the remembered corner (left, top) when one
 // is given (neither is -1), else by PlaceFigureFrame beside owner's frame on the owner's
-// screen, shrinking it where it must.  Without an owner the window stays where it is.
+// screen, shrinking it or moving the owner where it must.  Without an owner the window stays
+// where it is.
 void PlaceFigureWindow(Dialog& figure, int frameId, const Dialog* owner, int left = -1, int top = -1);
 
 }  // namespace vek

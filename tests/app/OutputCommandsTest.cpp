@@ -28,6 +28,24 @@ class OutputCommandsTest : public ShellTest {
     WriteProfileString("Viewer", "Path", "");
     ShellTest::TearDown();
   }
+  // The program with a stand-in viewer and the saved project "/data/culvert.dvs" open; the
+  // programs it starts are recorded in `started` (path, then arguments).
+  std::unique_ptr<CMainFrame> StartWithSavedProject() {
+    WriteFile(viewer, "");
+    WriteProfileString("Viewer", "Path", viewer);
+    auto frame = StartVek({});
+    FakeFiles()["/data/culvert.dvs"] = {0, 0};
+    EXPECT_TRUE(frame->Document().OpenDocumentFile("/data/culvert.dvs"));
+    SetProgramStarter([this](const std::string& p, const std::vector<std::string>& a) {
+      started.push_back(p);
+      started.insert(started.end(), a.begin(), a.end());
+      return true;
+    });
+    return frame;
+  }
+  TestFolder dir;
+  const std::string viewer = dir.file("vekview");
+  std::vector<std::string> started;
 };
 
 TEST_F(OutputCommandsTest, EnablingFollowsTheBoxResults) {
@@ -54,23 +72,11 @@ TEST_F(OutputCommandsTest, AnUnsavedProjectIsRefused) {
 }
 
 TEST_F(OutputCommandsTest, OkWritesTheReportAndStartsTheViewerOnIt) {
-  TestFolder dir;
-  const std::string viewer = dir.file("vekview");
-  WriteFile(viewer, "");
-  WriteProfileString("Viewer", "Path", viewer);
-  auto frame = StartVek({});
-  FakeFiles()["/data/culvert.dvs"] = {0, 0};
-  ASSERT_TRUE(frame->Document().OpenDocumentFile("/data/culvert.dvs"));
+  auto frame = StartWithSavedProject();
   SetModalHook([](Dialog& dlg) {
     dlg.PressButton(IdcOutInput);
     dlg.PressButton(kIdOk);
     return kIdOk;
-  });
-  std::vector<std::string> started;
-  SetProgramStarter([&](const std::string& p, const std::vector<std::string>& a) {
-    started.push_back(p);
-    for (const std::string& s : a) started.push_back(s);
-    return true;
   });
   MessageBoxRecorder boxes;
   frame->InvokeCommand(kCmdOutputReport);
@@ -81,6 +87,30 @@ TEST_F(OutputCommandsTest, OkWritesTheReportAndStartsTheViewerOnIt) {
   EXPECT_EQ(report.substr(report.rfind('/') + 1), "culvert.out");
   EXPECT_TRUE(FileExists(GetFolderOfPath(report) + "INPUT.OUT"));
   RemoveFolder(GetFolderOfPath(report));
+}
+
+// A report written while the box results are out of date leaves the box out (its box is off
+// in the dialog) but keeps the user's box tick for the next report and the project file.
+TEST_F(OutputCommandsTest, APartWithoutResultsIsLeftOutButStaysChosen) {
+  auto frame = StartWithSavedProject();
+  OutputSettingsRecord& out = frame->Document().Core().OutputSettings;
+  out.BoxPart = 1;  // ticked for an earlier report
+  ResultFlags.BoxResultsValid = 0;
+  SetModalHook([](Dialog& dlg) {
+    EXPECT_FALSE(dlg.IsItemEnabled(IdcOutBox));
+    dlg.PressButton(IdcOutInput);
+    dlg.PressButton(kIdOk);
+    return kIdOk;
+  });
+  MessageBoxRecorder boxes;
+  frame->InvokeCommand(kCmdOutputReport);
+  ASSERT_EQ(started.size(), 2u);
+  const std::string folder = GetFolderOfPath(started[1]);
+  EXPECT_TRUE(FileExists(folder + "INPUT.OUT"));
+  EXPECT_FALSE(FileExists(folder + "BOX_SEKKEI.OUT"));
+  EXPECT_EQ(out.BoxPart, 1);
+  EXPECT_EQ(out.PartFlags[3], 1);
+  RemoveFolder(folder);
 }
 
 }  // namespace

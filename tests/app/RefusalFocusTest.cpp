@@ -186,7 +186,7 @@ TEST_F(RefusalFocusTest, TheDialogOfABoxRefusalOpensOnTheFieldItNames) {
   const int calc = kCmdCalcAutoRebar;
   const RefusalCase cases[] = {
       {"内空高 0.001 m", [] { DimBox.Dim[1] = 0.001; }, calc, IdcDimGrid, 2, 2},
-      {"かぶり 5 mm", [] { RebarArrange.CoverEnd[0][0] = 5; }, calc, IdcArrCornerGrid, 2, -1, "5"},
+      {"かぶり 5 mm", [] { RebarArrange.CoverEnd[0][0] = 5; }, calc, IdcArrCornerGrid, 2, -1, "5.0"},
       {"自動配筋の鉄筋間隔 1000 mm", [] { RebarArrange.AutoSpec = 1, RebarArrange.AutoPitch = 1000; }, calc, IdcArrAutoPitch},
       {"スターラップ間隔 1000 mm", [] { StirrupCond.StirrupCalc = 1, StirrupCond.StirrupPitch[0] = 1000; }, calc,
        IdcCmStirrupPitch},

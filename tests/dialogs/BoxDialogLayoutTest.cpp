@@ -44,6 +44,8 @@ std::vector<DialogCase> Cases() {
       {"section-dimensions-3", 3, nullptr, RunDimBoxCommand},
       {"unit-weights", 1, nullptr, RunUnitWeightCommand},
       {"earth-pressure", 1, nullptr, RunEarthPressureCommand},
+      {"earth-pressure-2", 2, nullptr, RunEarthPressureCommand},
+      {"earth-pressure-3", 3, nullptr, RunEarthPressureCommand},
       {"allowable-stresses", 1, nullptr, RunAllowStressCommand},
       {"allowable-stresses-conventional", 1, [] {
          DesignCond.UnitSystem = UnitsConventional;

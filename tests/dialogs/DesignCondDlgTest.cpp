@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "DialogTestSupport.h"
 #include "dialogs/box/BoxCommands.h"
@@ -163,6 +164,62 @@ TEST_F(DesignCondDlgTest, DeclinedCellCountQuestionLeavesResultsValid) {
   });
   EXPECT_DOUBLE_EQ(DimBox.Dim[1], 2.0);
   EXPECT_EQ(ResultFlags.BoxResultsValid, 1);
+}
+
+// A new body standard starts the load cases over (one new case): with load cases entered the
+// user is asked first, as for the cell count, and いいえ keeps the dialog open and every record
+// and result as it was.  Nothing entered, or ユーザー設定 (which reloads nothing): no question.
+TEST_F(DesignCondDlgTest, StandardChangeAsksBeforeItDropsEnteredLoadCases) {
+  const char* const question = "本体部の適用基準を変更すると荷重ケースなどの\nデータが初期化されますがよろしいですか？";
+  struct Case {
+    const char* what;
+    int cases;           // load cases entered (0: the new project's one new case)
+    int standard;        // chosen
+    const char* answer;  // nullptr: no question expected
+    int casesAfter;
+  } cases[] = {
+      {"five cases, NEXCO, いいえ", 5, StandardNexco, "いいえ", 5},
+      {"five cases, NEXCO, はい", 5, StandardNexco, "はい", 1},
+      {"one changed case, H21, いいえ", 1, StandardH21, "いいえ", 1},
+      {"no case entered, NEXCO", 0, StandardNexco, nullptr, 1},
+      {"five cases, ユーザー設定", 5, StandardUser, nullptr, 5},
+  };
+  for (const Case& c : cases) {
+    ResetAllInput(2);
+    EnterSampleBox();
+    if (c.cases > 0) {
+      LoadCase.CaseCount = c.cases;
+      LoadCase.UnitSel[0][6] = 1;  // the first case with a live load as well
+    }
+    const LoadCaseRecord before = LoadCase;
+    boxes->Clear();
+    if (c.answer) boxes->Answer(c.answer);
+    const bool declined = c.answer && std::string(c.answer) == "いいえ";
+    RunDialog<CDesignCondDlg>(RunDesignCondCommand, [&](CDesignCondDlg& d) {
+      Choose(d, IdcCondStandard, c.standard);
+      d.PressButton(kIdOk);
+      EXPECT_EQ(d.HasEnded(), !declined) << c.what;
+      if (declined) {
+        EXPECT_EQ(ResultFlags.BoxResultsValid, 1) << c.what;  // asked before any invalidation
+        d.PressButton(kIdCancel);
+      }
+    });
+    if (c.answer) {
+      ASSERT_EQ(boxes->Shown().size(), 1u) << c.what;
+      EXPECT_EQ(boxes->LastText(), question) << c.what;
+      EXPECT_EQ(boxes->Shown()[0].caption, "変更確認") << c.what;
+    } else {
+      EXPECT_TRUE(boxes->Shown().empty()) << c.what;
+    }
+    EXPECT_EQ(LoadCase.CaseCount, c.casesAfter) << c.what;
+    if (declined) {
+      EXPECT_EQ(std::memcmp(&before, &LoadCase, sizeof before), 0) << c.what;
+      EXPECT_EQ(DesignCond.BodyStandard, StandardH11) << c.what;
+      EXPECT_EQ(ResultFlags.BoxResultsValid, 1) << c.what;
+    } else {
+      EXPECT_EQ(DesignCond.BodyStandard, c.standard) << c.what;
+    }
+  }
 }
 
 TEST_F(DesignCondDlgTest, CellCountChangeResetsDimensionsSupportsAndLoadsButKeepsOuterWaterAndRestraint) {

@@ -19,6 +19,7 @@
 #include "model/ResetInput.h"
 #include "model/ResultFlags.h"
 #include "model/SupportRecords.h"
+#include "platform/core/Files.h"
 #include "platform/gui/GuiTestSupport.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/MessageBox.h"
@@ -26,6 +27,7 @@
 #include "ui/CellGridEx.h"
 #include "ui/CellGridLayout.h"
 #include "ui/CellGridModel.h"
+#include "ui/CMetafileStatic.h"
 
 namespace vek::test {
 
@@ -111,6 +113,21 @@ class BoxDialogTest : public ::testing::Test {
     EXPECT_EQ(boxes->LastText(), question);
     EXPECT_FALSE(dlg.HasEnded());
     EXPECT_EQ(page.ItemText(id), kept);
+  }
+
+  // Dialog D, opened by run on the sample box of one, two and three cells, shows the picture
+  // of its cells (pictures[cells - 1]), each a file of its own; pictureOf, the dialog's choice
+  // of picture, bounds the cell count (0 cells take the first picture, 4 the last).
+  template <class D>
+  void ExpectPictureOfEachCellCount(int (*run)(const BoxDialogHost&), int (*pictureOf)(int),
+                                    const int (&pictures)[3]) {
+    for (int cells = 1; cells <= 3; ++cells) {
+      EnterSampleBoxOfCells(cells);
+      RunDialog<D>(run, [&](D& d) { EXPECT_EQ(d.PictureId(), pictures[cells - 1]) << cells; });
+      EXPECT_TRUE(FileExists(CMetafileStatic::PicturePath(pictures[cells - 1]))) << cells;
+    }
+    EXPECT_EQ(pictureOf(0), pictures[0]);
+    EXPECT_EQ(pictureOf(4), pictures[2]);
   }
 
   // Chooses item index of combo id as the user does (selection notice included).

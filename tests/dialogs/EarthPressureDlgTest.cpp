@@ -166,6 +166,12 @@ TEST_F(EarthPressureDlgTest, PreviousIsTheSupportDialogAndNextTheAllowableStress
   EXPECT_EQ(posted, std::vector<int>{boxcmd::kAllowStress});
 }
 
+// The loading is drawn around a box of the project's own cells, one picture per cell count,
+// each a file of its own.
+TEST_F(EarthPressureDlgTest, PictureShowsTheProjectsCells) {
+  ExpectPictureOfEachCellCount<CEarthPressureDlg>(RunEarthPressureCommand, EarthPressurePictureId, {151, 152, 153});
+}
+
 TEST_F(EarthPressureDlgTest, CancelAndUnchangedOkLeaveEverything) {
   EnterSampleBox();
   const EarthPressureRecord before = EarthPressure;

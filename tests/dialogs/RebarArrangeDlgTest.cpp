@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QPixmap>
 #include <algorithm>
@@ -77,8 +78,8 @@ TEST_F(RebarArrangeDlgTest, CellsGoToTheirSectionAndFace) {
 }
 
 TEST_F(RebarArrangeDlgTest, OnlyRealChangesInvalidate) {
-  // Covers with a decimal the format does not show: an untouched OK is no change.
-  RebarArrange.CoverEnd[0][0] = 70.4;
+  // Covers with more decimals than the cells show: an untouched OK is no change.
+  RebarArrange.CoverEnd[0][0] = 70.04;
   RebarArrange.AutoDia = 0;
   SetAllResultsValid();
   RunDialog<CRebarArrangeDlg>(RunRebarArrangeCommand, [](CRebarArrangeDlg& d) { d.PressButton(kIdOk); });
@@ -131,21 +132,38 @@ TEST_F(RebarArrangeDlgTest, NewInputMethodClearsTheUsedBars) {
   }
 }
 
-TEST_F(RebarArrangeDlgTest, NexcoCoversKeepOneDecimal) {
-  DesignCond.BodyStandard = StandardNexco;
-  RebarArrange.CoverHaunch = 42.5;
-  RunDialog<CRebarArrangeDlg>(RunRebarArrangeCommand, [](CRebarArrangeDlg& d) {
-    const int haunch = kArrFirstRow + d.CornerRows();
-    EXPECT_EQ(d.CornerGrid().Model().CellText(0, haunch), "ハンチ筋");
-    EXPECT_EQ(d.CornerGrid().Model().CellText(2, haunch), "42.5");
-    for (int c = 3; c < 6; ++c) EXPECT_EQ(d.CornerGrid().Model().GetCellType(c, haunch), kCellReadOnly);
-    d.CornerGrid().Model().SetCellText(4, kArrFirstRow, "55.5");
-    d.CornerGrid().Controller().GoToCell(2, kArrFirstRow);
-    EXPECT_EQ(d.StatusText(), "主鉄筋かぶりを  10.0～999.9 の範囲で入力してください。");
-    d.PressButton(kIdOk);
-  });
-  EXPECT_DOUBLE_EQ(RebarArrange.CoverHaunch, 42.5);
-  EXPECT_DOUBLE_EQ(RebarArrange.CoverEnd[1][0], 55.5);
+// The covers read alike in every design standard, whether the project is new or loaded: one
+// decimal in every cover cell (70 reads 70.0, an empty second layer 0.0), the range of the
+// input check in the hint (10 to 999 mm for layer 1, from 0 for layer 2), and a decimal stored
+// or typed kept through OK.
+TEST_F(RebarArrangeDlgTest, CoversReadAlikeInEveryStandard) {
+  const char* const layer1 = "主鉄筋かぶりを  10.0～999.0 の範囲で入力してください。";
+  const std::string layer2 =
+      std::string("主鉄筋かぶりを   0.0～999.0 の範囲で入力してください。") + "(零以外で１段目より大きい値を設定します。)";
+  for (int standard : {StandardH11, StandardTypical, StandardNexco, StandardUser, StandardH21}) {
+    ResetAllInput(2);  // a new project: covers of 70 mm, no second layer
+    EnterSampleBox();
+    DesignCond.BodyStandard = standard;
+    RebarArrange.CoverHaunch = 42.5;
+    RunDialog<CRebarArrangeDlg>(RunRebarArrangeCommand, [&](CRebarArrangeDlg& d) {
+      const CellGridModel& m = d.CornerGrid().Model();
+      EXPECT_EQ(m.CellText(2, kArrFirstRow), "70.0") << standard;
+      EXPECT_EQ(m.CellText(3, kArrFirstRow), "0.0") << standard;
+      EXPECT_EQ(d.SpanGrid().Model().CellText(4, kArrFirstRow), "70.0") << standard;
+      const int haunch = kArrFirstRow + d.CornerRows();
+      EXPECT_EQ(m.CellText(0, haunch), "ハンチ筋");
+      EXPECT_EQ(m.CellText(2, haunch), "42.5") << standard;
+      for (int c = 3; c < 6; ++c) EXPECT_EQ(m.GetCellType(c, haunch), kCellReadOnly);
+      d.CornerGrid().Controller().GoToCell(2, kArrFirstRow);
+      EXPECT_EQ(d.StatusText(), layer1) << standard;
+      d.SpanGrid().Controller().GoToCell(5, kArrFirstRow);
+      EXPECT_EQ(d.StatusText(), layer2) << standard;
+      d.CornerGrid().Model().SetCellText(4, kArrFirstRow, "55.5");
+      d.PressButton(kIdOk);
+    });
+    EXPECT_DOUBLE_EQ(RebarArrange.CoverHaunch, 42.5) << standard;
+    EXPECT_DOUBLE_EQ(RebarArrange.CoverEnd[1][0], 55.5) << standard;
+  }
 }
 
 TEST_F(RebarArrangeDlgTest, MiddleWallSpansHaveNoInnerFace) {
@@ -219,7 +237,7 @@ TEST_F(RebarArrangeDlgTest, ResetAndSaveDefaults) {
   RunDialog<CRebarArrangeDlg>(RunRebarArrangeCommand, [](CRebarArrangeDlg& d) {
     EXPECT_TRUE(d.IsItemEnabled(IdcArrAutoPitch));
     d.PressButton(IdcArrReset);
-    EXPECT_EQ(d.CornerGrid().Model().CellText(2, kArrFirstRow), "70");
+    EXPECT_EQ(d.CornerGrid().Model().CellText(2, kArrFirstRow), "70.0");
     EXPECT_FALSE(d.IsItemEnabled(IdcArrAutoPitch));
     d.PressButton(kIdOk);
   });
@@ -258,6 +276,20 @@ TEST_F(RebarArrangeDlgTest, FigureFollowsTheGrid) {
     d.BarGrid().Controller().GoToCell(1, kArrBarFirstRow + 1);
     EXPECT_EQ(d.Figure()->View().mode, 1);  // the bar data keep the figure
     EXPECT_EQ(d.StatusText(), "定着長を 0～9999 の範囲で入力してください。");
+  });
+}
+
+// The figure has no input of its own: its dialog keeps the keyboard when the figure is shown
+// (as the dialog shows it when it opens), so 次 (Alt+>) and typing reach the dialog at once.
+TEST_F(RebarArrangeDlgTest, TheDialogKeepsTheKeyboardBesideItsFigure) {
+  RunDialog<CRebarArrangeDlg>(RunRebarArrangeCommand, [](CRebarArrangeDlg& d) {
+    ASSERT_EQ(QApplication::activeWindow(), d.Widget());
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    d.Figure()->ShowWindow(true);
+    EXPECT_TRUE(d.Figure()->IsWindowVisible());
+    EXPECT_EQ(QApplication::activeWindow(), d.Widget());
+    EXPECT_EQ(QApplication::focusWidget(), focus);
   });
 }
 

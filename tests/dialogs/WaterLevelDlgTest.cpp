@@ -15,7 +15,6 @@
 #include "model/InputChecks.h"
 #include "model/LoadInput.h"
 #include "model/ModelQueries.h"
-#include "platform/core/Files.h"
 
 namespace vek::test {
 namespace {
@@ -92,16 +91,7 @@ TEST_F(WaterLevelDlgTest, OuterLevelRangeToleranceAndInvalidation) {
 // The external water level is drawn around a box of the project's own cells, one picture per
 // cell count, each a file of its own.
 TEST_F(WaterLevelDlgTest, OuterPictureShowsTheProjectsCells) {
-  const int pictures[] = {130, 131, 132};
-  for (int cells = 1; cells <= 3; ++cells) {
-    EnterSampleBoxOfCells(cells);
-    RunDialog<COuterWaterDlg>(RunOuterWaterCommand, [&](COuterWaterDlg& d) {
-      EXPECT_EQ(d.PictureId(), pictures[cells - 1]) << cells;
-    });
-    EXPECT_TRUE(FileExists(CMetafileStatic::PicturePath(pictures[cells - 1]))) << cells;
-  }
-  EXPECT_EQ(OuterWaterPictureId(0), 130);
-  EXPECT_EQ(OuterWaterPictureId(4), 132);
+  ExpectPictureOfEachCellCount<COuterWaterDlg>(RunOuterWaterCommand, OuterWaterPictureId, {130, 131, 132});
 }
 
 TEST_F(WaterLevelDlgTest, OuterLimitAtOrBelowZeroAcceptsOnlyZero) {

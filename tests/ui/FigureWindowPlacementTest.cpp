@@ -1,10 +1,14 @@
 // Where a figure window opens beside its dialog, on screens and dialogs of several sizes: at
 // full size right of the dialog, else left, below, above; else shrunk on the roomiest side;
-// else over the dialog where it covers none of its controls; never over its buttons.
+// else beside the dialog moved to make room; else over the dialog where it covers none of its
+// controls; never over its buttons.
 #include <gtest/gtest.h>
+
+#include <QWidget>
 
 #include <string>
 
+#include "UiTestSupport.h"
 #include "ui/FigureWindowPlacement.h"
 
 using namespace vek;
@@ -65,9 +69,43 @@ TEST(FigureWindowPlacementTest, BesideTheDialogWhereTheScreenHasRoom) {
   };
   for (const Case& c : cases) {
     const FigurePlacementScene scene = SceneOfDialog(c.room, c.owner);
-    const Rect placed = PlaceFigureFrame(scene, {c.width, 355}, {262, 185});
-    EXPECT_EQ(placed, c.expected) << c.what << ": " << Show(placed);
-    EXPECT_EQ(Overlap(placed, c.owner), 0) << c.what;
+    const FigurePlacement placed = PlaceFigureFrame(scene, {c.width, 355}, {262, 185});
+    EXPECT_EQ(placed.figure, c.expected) << c.what << ": " << Show(placed.figure);
+    EXPECT_EQ(placed.owner, c.owner) << c.what << ": the dialog stays";
+    EXPECT_EQ(Overlap(placed.figure, c.owner), 0) << c.what;
+  }
+}
+
+// A dialog with no room for the smallest figure on any side of it, but with room once it moves
+// within the screen: it moves as far as the figure needs (no further), and the figure stands
+// beside it as large as that room allows, its title bar clear of the dialog.
+TEST(FigureWindowPlacementTest, TheDialogMakesRoomWhereNoSideHasAny) {
+  struct Case {
+    const char* what;
+    Rect room, owner;
+    Rect figure, movedOwner;
+  } cases[] = {
+      // 鉄筋の配置 (788 x 535 with its title) centred on 1024 x 768: 110 either side, 109
+      // below, 108 above; at the top of the screen it leaves 768 - 535 - 8 = 225 below, as wide
+      // as the screen (right of it only 1024 - 788 - 8 = 228, too narrow): the figure 560 x 225
+      // below it, the dialog up by its 116.
+      {"鉄筋の配置 on 1024 x 768", {0, 0, 1024, 768}, {118, 116, 906, 651}, {118, 543, 678, 768},
+       {118, 0, 906, 535}},
+      // A tall dialog on a wide, low screen: 182 either side, 2 below and above; against the
+      // left edge it leaves 1280 - 900 - 8 = 372 right of it, the figure 372 x 355 there.
+      {"tall dialog on 1280 x 720", {0, 0, 1280, 720}, {190, 10, 1090, 710}, {908, 10, 1280, 365},
+       {0, 10, 900, 710}},
+      // A wide dialog 656 high on 1280 x 1024: 176 above and below it, too little; moved up
+      // by 179 to top 5 it leaves the 355 + 8 a full-size figure needs below it, and no more.
+      {"wide dialog on 1280 x 1024", {0, 0, 1280, 1024}, {40, 184, 1240, 840}, {40, 669, 600, 1024},
+       {40, 5, 1240, 661}},
+  };
+  for (const Case& c : cases) {
+    const FigurePlacementScene scene = SceneOfDialog(c.room, c.owner);
+    const FigurePlacement placed = PlaceFigureFrame(scene, {560, 355}, {262, 185});
+    EXPECT_EQ(placed.figure, c.figure) << c.what << ": " << Show(placed.figure);
+    EXPECT_EQ(placed.owner, c.movedOwner) << c.what << ": " << Show(placed.owner);
+    EXPECT_EQ(Overlap(placed.figure, placed.owner), 0) << c.what;
   }
 }
 
@@ -86,7 +124,9 @@ TEST(FigureWindowPlacementTest, OverTheDialogNeverOverItsControlsWhereThatCanBeH
   };
   for (const Case& c : cases) {
     FigurePlacementScene scene = SceneOfDialog(c.room, c.owner);
-    const Rect placed = PlaceFigureFrame(scene, {560, 355}, {262, 185});
+    const FigurePlacement placement = PlaceFigureFrame(scene, {560, 355}, {262, 185});
+    const Rect& placed = placement.figure;
+    EXPECT_EQ(placement.owner, c.owner) << c.what << ": no room anywhere, the dialog stays";
     EXPECT_EQ(placed.Width(), 262) << c.what;
     EXPECT_EQ(placed.Height(), 185) << c.what;
     for (const Rect& b : scene.buttons) EXPECT_EQ(Overlap(placed, b), 0) << c.what << ": " << Show(placed);
@@ -96,7 +136,7 @@ TEST(FigureWindowPlacementTest, OverTheDialogNeverOverItsControlsWhereThatCanBeH
     EXPECT_LE(placed.bottom, c.room.bottom);
     // With the grid narrower, a place clear of every control shows up right of it.
     scene.controls[1].right = c.owner.right - 400;
-    const Rect clear = PlaceFigureFrame(scene, {560, 355}, {262, 185});
+    const Rect clear = PlaceFigureFrame(scene, {560, 355}, {262, 185}).figure;
     EXPECT_GE(clear.Width(), 262);
     EXPECT_GE(clear.Height(), 185);
     for (const Rect& r : scene.controls) EXPECT_EQ(Overlap(clear, r), 0) << c.what << ": " << Show(clear);
@@ -104,3 +144,50 @@ TEST(FigureWindowPlacementTest, OverTheDialogNeverOverItsControlsWhereThatCanBeH
     EXPECT_GE(clear.left, scene.controls[1].right);
   }
 }
+
+namespace vek::test {
+namespace {
+
+constexpr ControlTemplate kOwnerControls[] = {
+    {kIdOk, ControlKind::DefaultButton, "OK", 0, 4, 4, 40, 14},
+};
+constexpr DialogTemplate kOwnerTemplate = {"owner", 200, 150, "ＭＳ Ｐゴシック", 9, 0, kOwnerControls};
+constexpr ControlTemplate kFigureControls[] = {
+    {1000, ControlKind::Frame, "", 0, 1, 1, 199, 128},
+};
+constexpr DialogTemplate kFigureTemplate = {"figure", 201, 130, "ＭＳ Ｐゴシック", 9, 0, kFigureControls};
+
+class FigureWindowOnScreenTest : public UiTest {};
+
+// A dialog centred on the screen with too little room on every side for its figure: opening the
+// figure moves the dialog within the screen, and the figure stands beside it, over none of it.
+TEST_F(FigureWindowOnScreenTest, TheDialogMovesToMakeRoomForItsFigure) {
+  const Size screen = Dialog::FullScreenSize();
+  Dialog owner(kOwnerTemplate, nullptr);
+  owner.Create();
+  // Centred, it leaves two thirds of the smallest figure's width on either side and two thirds
+  // of its height above and below: too little on each side, enough on one once it moves.
+  const int width = screen.cx - 2 * (2 * kFigureSmallestWidth / 3);
+  const int height = screen.cy - 2 * (2 * kFigureSmallestHeight / 3);
+  owner.ResizeClient(width, height);
+  owner.ShowWindow(true);
+  const Rect frame = owner.WindowRect();
+  owner.Widget()->move((screen.cx - frame.Width()) / 2, (screen.cy - frame.Height()) / 2);
+  const Rect before = owner.WindowRect();
+  Dialog figure(kFigureTemplate, &owner);
+  figure.Create();
+  PlaceFigureWindow(figure, 1000, &owner);
+  figure.ShowWindow(true);
+  const Rect after = owner.WindowRect(), placed = figure.WindowRect();
+  EXPECT_NE(after, before) << Show(before);
+  EXPECT_EQ(Overlap(placed, after), 0) << Show(placed) << " " << Show(after);
+  EXPECT_GE(placed.left, 0);
+  EXPECT_GE(placed.top, 0);
+  EXPECT_LE(placed.right, screen.cx);
+  EXPECT_LE(placed.bottom, screen.cy);
+  EXPECT_GE(figure.ClientRect().Width(), kFigureSmallestWidth);
+  EXPECT_GE(figure.ClientRect().Height(), kFigureSmallestHeight);
+}
+
+}  // namespace
+}  // namespace vek::test

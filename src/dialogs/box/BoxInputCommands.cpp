@@ -11,6 +11,7 @@
 #include "dialogs/box/EarthPressureDlg.h"
 #include "dialogs/box/FrameDataDlg.h"
 #include "dialogs/box/GroundSpringDlg.h"
+#include "dialogs/box/LoadCaseOps.h"
 #include "dialogs/box/RebarArrangeDlg.h"
 #include "dialogs/box/ScalingDlg.h"
 #include "dialogs/box/SectionDimDlg.h"
@@ -168,6 +169,7 @@ int RunDesignCondCommand(const BoxDialogHost& host) {
   CDesignCondDlg dlg(host);
   dlg.m_data = DesignCond;
   dlg.m_firstDim = DimBox.Dim[0];
+  dlg.m_loadCasesEntered = HasEnteredLoadCases(LoadCase) ? 1 : 0;
   const int result = dlg.RunModal();
   if (result != kIdOk) return result;
   const DesignCondRecord old = DesignCond;

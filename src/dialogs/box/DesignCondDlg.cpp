@@ -194,6 +194,12 @@ int CDesignCondDlg::SaveAndClose(int endCode) {
       Ask("構造形式を変更すると寸法に関するデータが消去されますがよろしいですか？", "変更確認",
           kBoxIconQuestion | kBoxYesNo) != kAnswerYes)
     return 0;
+  // A body standard other than ユーザー設定 starts the loads over from its own defaults (one
+  // load case): entered load cases go only after the same kind of question.
+  if (m_loadCasesEntered && m_data.BodyStandard != m_dataAtInit.BodyStandard && m_data.BodyStandard != StandardUser &&
+      Ask("本体部の適用基準を変更すると荷重ケースなどの\nデータが初期化されますがよろしいですか？", "変更確認",
+          kBoxIconQuestion | kBoxYesNo) != kAnswerYes)
+    return 0;
   static const char* const kConventional[] = {
       nullptr, "直接基礎以外は従来型カルバートの適用外になりますがよろしいですか",
       "単連以外はは従来型カルバートの適用外になりますがよろしいですか",

@@ -38,6 +38,7 @@ class CDesignCondDlg : public CBoxInputDlg {
   DesignCondRecord m_data{};
   DesignCondRecord m_dataAtInit{};
   double m_firstDim = 0.0;  // top-slab thickness of the box (non-zero: dimensions entered)
+  int m_loadCasesEntered = 0;  // non-zero: the project holds load cases the user entered
 
   // Change flags, set anew by every successful save.
   int m_standardChanged = 0;

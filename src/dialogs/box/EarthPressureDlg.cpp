@@ -75,6 +75,8 @@ constexpr DialogTemplate kEarthPressureTemplate = {"土圧条件", 419, 246, "�
 
 }  // namespace
 
+int EarthPressurePictureId(int cells) { return 150 + (cells < 1 ? 1 : cells > 3 ? 3 : cells); }
+
 bool EarthPressureDiffers(const EarthPressureRecord& a, const EarthPressureRecord& b) {
   const double ra[] = {a.PavementThick, a.FillThick, a.CoverDepth, a.VertCoef, a.Impact,
                        a.Surcharge[0], a.Surcharge[1], a.Surcharge[2], a.Ko[0], a.Ko[1], a.Ko[2], a.Ko[3],
@@ -117,7 +119,7 @@ void CEarthPressureDlg::OnInitDialog() {
   ShowValues();
   m_dataAtInit = m_data;
   picture_.Attach(*this, IdcEarthPicture);
-  picture_.LoadMetafile("METAFILE", 151);
+  picture_.LoadMetafile("METAFILE", EarthPressurePictureId(GetCellCount()));
   SetFocusItem(IdcEarthPavement);
 }
 

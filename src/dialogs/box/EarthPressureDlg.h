@@ -1,7 +1,8 @@
 // The earth-pressure conditions (条件 > 土圧条件): pavement and fill above the box and the
 // cover that is their sum, the vertical and horizontal earth-pressure coefficients, the impact
 // coefficient, the surcharges and the soil's shear resistance angle, beside a picture of the
-// loading.  In the conditions chain between the support dialog and the allowable stresses.
+// loading around a box of the project's cells.  In the conditions chain between the support
+// dialog and the allowable stresses.
 #pragma once
 
 #include "dialogs/box/BoxInputDlg.h"
@@ -45,6 +46,8 @@ class CEarthPressureDlg : public CBoxInputDlg {
   int m_copySurcharge = 0;
 
   int SaveAndClose(int endCode) override;
+  // The picture shown (EarthPressurePictureId of the project's cells once shown).
+  int PictureId() const { return picture_.PictureId(); }
 
  protected:
   void OnInitDialog() override;
@@ -66,6 +69,10 @@ class CEarthPressureDlg : public CBoxInputDlg {
   int support_;
   CMetafileStatic picture_;
 };
+
+// The picture of the loading around a box of `cells` cells (1..3; others bounded): pictures
+// 151, 152 and 153 draw one, two and three cells.
+int EarthPressurePictureId(int cells);
 
 // Differences of two earth-pressure records that change the box results (CompareTol for
 // the reals, exact for the methods).

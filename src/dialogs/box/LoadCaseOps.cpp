@@ -101,6 +101,8 @@ bool IsNewCase(const LoadCaseRecord& rec, int c) {
          std::fabs(rec.Factor[c] - fresh.Factor[c]) < 1e-9 && std::strncmp(rec.CaseName[c], fresh.CaseName[c], kTitleSize) == 0;
 }
 
+bool HasEnteredLoadCases(const LoadCaseRecord& rec) { return rec.CaseCount > 1 || !IsNewCase(rec, 0); }
+
 int CaseBlockSize(int first, int last, int count) {
   const int end = std::min(last, count - 1);
   if (first < 0 || first > end) return 0;

@@ -37,6 +37,10 @@ void ResetCase(LoadCaseRecord& rec, int c);
 // import, factor 1.0, named "死無".
 bool IsNewCase(const LoadCaseRecord& rec, int c);
 
+// True when the record holds load cases the user entered: more than one case, or a first case
+// that is not a new one (IsNewCase).  What a reset of the load cases (one new case) discards.
+bool HasEnteredLoadCases(const LoadCaseRecord& rec);
+
 // The block of selected cases from first to last (inclusive, last cut to count - 1); 0 when
 // the block is empty or starts beyond the cases.
 int CaseBlockSize(int first, int last, int count);

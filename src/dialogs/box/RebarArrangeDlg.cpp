@@ -74,17 +74,19 @@ constexpr SpanMember kSpanMembers[3][6] = {
     {{0, 0, 1}, {1, 2, 3}, {2, 4, 4}, {3, 5, 5}, {6, 6, 6}, {-1, 0, 0}},
     {{0, 0, 2}, {1, 3, 5}, {2, 6, 6}, {3, 7, 7}, {4, 8, 8}, {5, 9, 9}}};
 
-constexpr double kLayer1Min = 10.0;
-constexpr double kCoverMax = 999.0;
-constexpr double kCoverMaxNexco = 999.9;
+// Every cover cell shows and takes one decimal, whatever the design standard: the record
+// holds millimetres as reals, so a whole-millimetre format would hide a stored decimal and
+// make the same cover read differently from one project to the next.  The range is the one
+// the input check holds the layer-1 covers to; a layer-2 cover may be 0 (no second layer).
+constexpr const char* kCoverFormat = "5.1f";
+constexpr double kLayer1Min = limits::kMainBarCover.lo[0];
+constexpr double kCoverMax = limits::kMainBarCover.hi[0];
 
 }  // namespace
 
 CRebarArrangeDlg::CRebarArrangeDlg(const BoxDialogHost& host)
     : CBoxInputDlg(kRebarArrangeTemplate, host, {IdcArrPrev, IdcArrNext, IdcArrReset}),
-      cells_(GetCellCount() < 1 ? 1 : GetCellCount() > 3 ? 3 : GetCellCount()),
-      nexco_(GetDesignStandard() == 2 ? 1 : 0),
-      coverFormat_(nexco_ ? "5.1f" : "5.0f") {}
+      cells_(GetCellCount() < 1 ? 1 : GetCellCount() > 3 ? 3 : GetCellCount()) {}
 
 CRebarArrangeDlg::~CRebarArrangeDlg() {
   figure_.reset();
@@ -147,13 +149,12 @@ void CRebarArrangeDlg::BuildCoverGrid(CCellGridEx& grid, int id, int dataRows) {
   for (int c = 0; c < 6; ++c)
     for (int r = 0; r < kArrFirstRow + dataRows; ++r) {
       m.SetCellAlign(c, r, c < 2 || r < kArrFirstRow ? kAlignCenter : kAlignRight);
-      if (c >= 2 && r >= kArrFirstRow) m.SetCellFormat(c, r, coverFormat_);
+      if (c >= 2 && r >= kArrFirstRow) m.SetCellFormat(c, r, kCoverFormat);
     }
-  const double max = nexco_ ? kCoverMaxNexco : kCoverMax;
-  m.SetColLimits(2, kLayer1Min, max);
-  m.SetColLimits(4, kLayer1Min, max);
-  m.SetColLimits(3, 0.0, max);
-  m.SetColLimits(5, 0.0, max);
+  m.SetColLimits(2, kLayer1Min, kCoverMax);
+  m.SetColLimits(4, kLayer1Min, kCoverMax);
+  m.SetColLimits(3, 0.0, kCoverMax);
+  m.SetColLimits(5, 0.0, kCoverMax);
 }
 
 void CRebarArrangeDlg::BuildCornerGrid() {
@@ -407,10 +408,7 @@ std::intptr_t CRebarArrangeDlg::OnMessage(unsigned msg, std::uintptr_t wParam, s
     std::string hint;
     if (id == IdcArrCornerGrid || id == IdcArrSpanGrid) {
       const bool layer2 = col == 3 || col == 5;
-      if (nexco_)
-        hint = FormatString(61905, layer2 ? 0.0 : kLayer1Min, kCoverMaxNexco);
-      else
-        hint = FormatString(61586, layer2 ? 0 : static_cast<int>(kLayer1Min), static_cast<int>(kCoverMax));
+      hint = FormatString(61905, layer2 ? 0.0 : kLayer1Min, kCoverMax);
       if (layer2) hint += "(零以外で１段目より大きい値を設定します。)";
     } else if (id == IdcArrBarGrid) {
       if (col == 1) hint = FormatString(61587, 0, 9999);

@@ -82,8 +82,6 @@ class CRebarArrangeDlg : public CBoxInputDlg {
   void SelectCell(CCellGridEx& grid, int id, int col, int row);
 
   int cells_;
-  int nexco_;
-  const char* coverFormat_;
   int corners_ = 0;  // member-end rows of the corner grid (the haunch row follows)
   int spans_ = 0;    // mid-span rows
   int figureMode_ = 0;

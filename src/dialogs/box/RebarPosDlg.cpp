@@ -13,7 +13,9 @@ namespace {
 constexpr ControlTemplate kRebarPosControls[] = {
     {IdcRebarPosFrame, ControlKind::Frame, "", 0, 1, 1, 199, 128},
 };
-constexpr DialogTemplate kRebarPosTemplate = {"鉄筋の配置位置", 201, 130, "ＭＳ Ｐゴシック", 9, 0, kRebarPosControls};
+// No input of its own: its dialog keeps the keyboard (次 with Alt+> works at once).
+constexpr DialogTemplate kRebarPosTemplate = {"鉄筋の配置位置", 201, 130, "ＭＳ Ｐゴシック", 9, kDialogNoActivate,
+                                              kRebarPosControls};
 
 const char* const kRebarPosCircled[] = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨", "⑩", "⑪", "⑫"};
 

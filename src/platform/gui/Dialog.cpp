@@ -334,6 +334,12 @@ void Dialog::Create() {
   widget_->setWindowTitle(ToQString(template_.title ? template_.title : ""));
   Rect client = DialogUnitsToPixels(0, 0, template_.cx, template_.cy);
   widget_->resize(client.Width(), client.Height());
+  if (template_.style & kDialogNoActivate) {
+    // The window manager is asked not to give it the keyboard; ShowWindow hands the keyboard
+    // back where a platform gives it anyway.
+    widget_->setAttribute(Qt::WA_ShowWithoutActivating);
+    widget_->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+  }
   if (!child) {
     bool resizable = (template_.style & kDialogResizable) != 0;
     widget_->setSizeGripEnabled(resizable);
@@ -563,6 +569,17 @@ void Dialog::ShowWindow(bool show) {
     return;
   }
   ended_ = false;
+  if (widget_->isWindow() && (template_.style & kDialogNoActivate)) {
+    QPointer<QWidget> active = QApplication::activeWindow();
+    widget_->show();
+    widget_->raise();
+    QCoreApplication::processEvents();
+    if (active && active != widget_ && QApplication::activeWindow() != active) {
+      active->activateWindow();
+      QCoreApplication::processEvents();
+    }
+    return;
+  }
   widget_->show();
   if (widget_->isWindow()) {
     widget_->raise();

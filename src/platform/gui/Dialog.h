@@ -121,6 +121,9 @@ struct ControlTemplate {
 // Style bits of a dialog.
 constexpr unsigned kDialogResizable = 0x1;  // thick frame: the user can change the size
 constexpr unsigned kDialogChild = 0x2;      // a page inside its parent dialog (no frame)
+// A window with no input of its own beside its dialog (a figure): shown, it leaves the
+// keyboard with the window that had it.
+constexpr unsigned kDialogNoActivate = 0x4;
 
 struct DialogTemplate {
   const char* title;     // CP932
@@ -213,7 +216,8 @@ class Dialog {
   bool HasEnded() const { return ended_; }
   int Result() const { return result_; }
 
-  // Shows or hides the dialog window itself (modeless use, pages).
+  // Shows or hides the dialog window itself (modeless use, pages).  A shown window takes the
+  // keyboard, except one of kDialogNoActivate.
   void ShowWindow(bool show);
   bool IsWindowVisible() const;
 

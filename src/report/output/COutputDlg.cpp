@@ -12,6 +12,7 @@ namespace vek {
 namespace {
 
 constexpr int kSectionCheckChapter = 14;  // "設計断面の照査"
+constexpr int kDetailOption[2] = {IdcOutAllCases, IdcOutBendDetail};
 
 constexpr ControlTemplate kControls[] = {
     {-1, ControlKind::GroupBox, "出力設定", 0, 7, 5, 290, 154},
@@ -76,8 +77,9 @@ void COutputDlg::OnInitDialog() {
   else
     EnableItem(IdcOutLongitudinal, false);
   EnableItem(IdcOutDetailGroup, ResultFlags.BoxResultsValid != 0);
-  SetItemCheck(IdcOutAllCases, out.DetailAllCases ? 1 : 0);
-  SetItemCheck(IdcOutBendDetail, out.DetailBendStress ? 1 : 0);
+  detailChoice_[0] = out.DetailAllCases ? 1 : 0;
+  detailChoice_[1] = out.DetailBendStress ? 1 : 0;
+  for (int i = 0; i < 2; ++i) SetItemCheck(kDetailOption[i], detailChoice_[i]);
   OnBoxPart();
 }
 
@@ -103,6 +105,10 @@ void COutputDlg::OnCommand(int id, int code) {
       return;
     case IdcOutChapters:
       if (code == kNotifySelChange) UpdateOptions();
+      return;
+    case IdcOutAllCases:
+    case IdcOutBendDetail:
+      if (code == kNotifyClicked) detailChoice_[id == IdcOutAllCases ? 0 : 1] = ItemCheck(id);
       return;
     default:
       Dialog::OnCommand(id, code);
@@ -138,15 +144,17 @@ void COutputDlg::UpdateOkButton() {
   EnableItem(kIdOk, any);
 }
 
-void COutputDlg::DisableAndClear(int id) {
-  EnableItem(id, false);
-  SetItemCheck(id, 0);
+// An option that applies shows the user's tick; one that does not is off and shows none, and
+// the tick comes back when it applies again.
+void COutputDlg::EnableOption(int option, bool enable) {
+  EnableItem(kDetailOption[option], enable);
+  SetItemCheck(kDetailOption[option], enable ? detailChoice_[option] : 0);
 }
 
 void COutputDlg::UpdateOptions() {
   if (!ResultFlags.BoxResultsValid || !ItemCheck(IdcOutBox)) {
-    DisableAndClear(IdcOutAllCases);
-    DisableAndClear(IdcOutBendDetail);
+    EnableOption(0, false);
+    EnableOption(1, false);
     return;
   }
   bool apply = !Partial();
@@ -156,37 +164,37 @@ void COutputDlg::UpdateOptions() {
           IsItemSelected(IdcOutChapters, static_cast<int>(row)))
         apply = true;
   }
-  if (apply) {
-    EnableItem(IdcOutAllCases, true);
-    EnableItem(IdcOutBendDetail, true);
-  } else {
-    DisableAndClear(IdcOutAllCases);
-    DisableAndClear(IdcOutBendDetail);
-  }
   // The all-case stress results exist only when the check options produce the all-case lists.
-  if (!(optD.BendAllCases != 0 || (DesignCond.BodyStandard == 2 && optD.ShearAllCases != 0)))
-    DisableAndClear(IdcOutAllCases);
+  const bool allCaseLists = optD.BendAllCases != 0 || (DesignCond.BodyStandard == 2 && optD.ShearAllCases != 0);
+  EnableOption(0, apply && allCaseLists);
+  EnableOption(1, apply);
 }
 
 void COutputDlg::OnOK() {
+  // out: the user's ticks, kept where a control is off; run_: what the dialog shows.
   OutputSettingsRecord& out = doc_.OutputSettings;
-  if (IsItemEnabled(IdcOutBox))
-    out.BoxPart = ItemCheck(IdcOutBox) ? (Partial() ? 2 : 1) : 0;
-  else
-    out.BoxPart = 0;
+  auto part = [this](int id, int& chosen, int& written, int shown) {
+    if (IsItemEnabled(id)) chosen = shown;
+    written = IsItemEnabled(id) ? shown : 0;
+  };
+  run_ = out;
+  part(IdcOutBox, out.BoxPart, run_.BoxPart, ItemCheck(IdcOutBox) ? (Partial() ? 2 : 1) : 0);
   for (int w = 0; w < 4; ++w)
-    out.PartFlags[kWingPartFlag[w]] =
-        IsItemEnabled(kWingPartControl[w]) ? ItemCheck(kWingPartControl[w]) : 0;
-  out.PartFlags[kLongitudinalPartFlag] = ItemCheck(IdcOutLongitudinal);
-  out.PartFlags[kInputPartFlag] = ItemCheck(IdcOutInput);
-  for (ReportChapterFlags& ch : out.Chapters) ch.Selected = 0;
-  if (out.BoxPart == 2) {
-    for (size_t row = 0; row < rowChapter_.size(); ++row)
-      if (IsItemSelected(IdcOutChapters, static_cast<int>(row)))
-        out.Chapters[rowChapter_[row] - 1].Selected = 1;
+    part(kWingPartControl[w], out.PartFlags[kWingPartFlag[w]], run_.PartFlags[kWingPartFlag[w]],
+         ItemCheck(kWingPartControl[w]));
+  part(IdcOutLongitudinal, out.PartFlags[kLongitudinalPartFlag], run_.PartFlags[kLongitudinalPartFlag],
+       ItemCheck(IdcOutLongitudinal));
+  out.PartFlags[kInputPartFlag] = run_.PartFlags[kInputPartFlag] = ItemCheck(IdcOutInput);
+  for (ReportChapterFlags& ch : run_.Chapters) ch.Selected = 0;
+  for (size_t row = 0; row < rowChapter_.size(); ++row) {
+    const int selected = IsItemSelected(IdcOutChapters, static_cast<int>(row)) ? 1 : 0;
+    out.Chapters[rowChapter_[row] - 1].Selected = selected;
+    if (run_.BoxPart == 2) run_.Chapters[rowChapter_[row] - 1].Selected = selected;
   }
-  out.DetailAllCases = ItemCheck(IdcOutAllCases);
-  out.DetailBendStress = ItemCheck(IdcOutBendDetail);
+  out.DetailAllCases = detailChoice_[0];
+  out.DetailBendStress = detailChoice_[1];
+  run_.DetailAllCases = ItemCheck(IdcOutAllCases);
+  run_.DetailBendStress = ItemCheck(IdcOutBendDetail);
   EndDialog(kIdOk);
 }
 

@@ -2,6 +2,12 @@
 // the calculation report holds.  It reads the output settings of the document when it opens
 // and writes them back only on OK ("計算書出力"); Cancel leaves them.  The design record sheet
 // is not offered here: its setting keeps the stored value.
+//
+// The output settings hold the user's ticks, and the dialog keeps them for the next report of
+// the session and the project file: a part it cannot offer now (no results, a wing that does
+// not exist), the chapters listed while "全項目印刷" is chosen or not listed at all, and a
+// detail option that does not apply keep what the user chose, though the dialog shows them
+// off.  What this report writes is what the dialog shows (RunSettings).
 #pragma once
 
 #include <vector>
@@ -39,6 +45,9 @@ class COutputDlg : public Dialog {
 
   // The box chapter (1..19) of each list row.
   const std::vector<int>& RowChapters() const { return rowChapter_; }
+  // After OK: the output settings as the dialog showed them, which the report is written by
+  // (parts without results off, the chapters of "部分印刷" only, options that apply only).
+  const OutputSettingsRecord& RunSettings() const { return run_; }
 
  protected:
   void OnInitDialog() override;
@@ -51,10 +60,13 @@ class COutputDlg : public Dialog {
   void UpdateOkButton();
   void UpdateOptions();
   bool Partial() const { return ItemCheck(IdcOutBoxPartial) != 0; }
-  void DisableAndClear(int id);
+  void EnableOption(int option, bool enable);
 
   DocumentCore& doc_;
   std::vector<int> rowChapter_;
+  // The user's ticks of the two detail options (1175, 1176), kept while they are off.
+  int detailChoice_[2] = {0, 0};
+  OutputSettingsRecord run_{};
   CHintButton hintAll_, hintPartial_, hintHelp_;
 };
 

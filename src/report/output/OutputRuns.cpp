@@ -42,6 +42,15 @@ void RunReportOutputCommand(DocumentCore& doc, const std::string& projectPath,
                             const std::string& title) {
   COutputDlg dlg(doc);
   if (dlg.RunModal() != kIdOk) return;
+  // The report is written by the settings as the dialog showed them; the user's ticks that it
+  // showed off (a part without results, a detail option that does not apply) come back after
+  // the run, for the next report and the project file.
+  struct ChosenSettings {
+    DocumentCore& doc;
+    const OutputSettingsRecord chosen;
+    ~ChosenSettings() { doc.OutputSettings = chosen; }
+  } keep{doc, doc.OutputSettings};
+  doc.OutputSettings = dlg.RunSettings();
   OutputInputAndResults(doc, projectPath, title);
 }
 

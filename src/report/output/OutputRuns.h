@@ -11,8 +11,9 @@
 
 namespace vek {
 
-// Runs the output dialog on doc's output settings; on OK writes the report and starts the
-// viewer on it.  projectPath is the saved project file, title the document's title.
+// Runs the output dialog on doc's output settings; on OK writes the report as the dialog
+// showed the settings (COutputDlg::RunSettings) and starts the viewer on it, leaving doc the
+// ticks the user chose.  projectPath is the saved project file, title the document's title.
 void RunReportOutputCommand(DocumentCore& doc, const std::string& projectPath,
                             const std::string& title);
 

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <cstring>
 
 #include "model/CheckMethod.h"
 #include "model/DesignCond.h"
@@ -86,7 +87,8 @@ TEST_F(OutputDlgTest, WithoutBoxResultsTheBoxPartIsOff) {
   EXPECT_TRUE(dlg.IsItemEnabled(kIdOk));  // the input data is ticked
   dlg.PressButton(kIdOk);
   EXPECT_EQ(dlg.Result(), kIdOk);
-  EXPECT_EQ(doc.OutputSettings.BoxPart, 0);
+  EXPECT_EQ(dlg.RunSettings().BoxPart, 0);  // not written
+  EXPECT_EQ(doc.OutputSettings.BoxPart, 2);  // kept for when the results are back
   EXPECT_EQ(doc.OutputSettings.PartFlags[3], 1);
 }
 
@@ -103,7 +105,9 @@ TEST_F(OutputDlgTest, OnlyExistingWingsWithResultsCanBeChosen) {
   EXPECT_FALSE(dlg.IsItemEnabled(IdcOutWing2));
   EXPECT_FALSE(dlg.IsItemEnabled(IdcOutLongitudinal));
   dlg.PressButton(kIdOk);
-  EXPECT_EQ(doc.OutputSettings.PartFlags[0], 0);  // a disabled wing is stored as 0
+  EXPECT_EQ(dlg.RunSettings().PartFlags[0], 0);  // a disabled wing is not written
+  EXPECT_EQ(dlg.RunSettings().PartFlags[1], 1);
+  EXPECT_EQ(doc.OutputSettings.PartFlags[0], 1);  // but keeps the user's tick
   EXPECT_EQ(doc.OutputSettings.PartFlags[1], 1);
 }
 
@@ -151,15 +155,22 @@ TEST_F(OutputDlgTest, PartialSelectionStoresTheChosenChapters) {
   dlg.PressButton(IdcOutBendDetail);
   SaveScreenshot(dlg, "output-dialog");
   dlg.PressButton(kIdOk);
+  const OutputSettingsRecord& run = dlg.RunSettings();
   const OutputSettingsRecord& out = doc.OutputSettings;
+  EXPECT_EQ(run.BoxPart, 2);
   EXPECT_EQ(out.BoxPart, 2);
-  for (int ch = 1; ch <= kReportChapters; ++ch)
-    EXPECT_EQ(out.Chapters[ch - 1].Selected, (ch == 1 || ch == 14) ? 1 : 0) << ch;
+  for (int ch = 1; ch <= kReportChapters; ++ch) {
+    EXPECT_EQ(run.Chapters[ch - 1].Selected, (ch == 1 || ch == 14) ? 1 : 0) << ch;
+    // The unavailable chapter 5 keeps its tick for when it is back.
+    EXPECT_EQ(out.Chapters[ch - 1].Selected, (ch == 1 || ch == 5 || ch == 14) ? 1 : 0) << ch;
+  }
+  EXPECT_EQ(run.DetailBendStress, 1);
   EXPECT_EQ(out.DetailBendStress, 1);
-  EXPECT_EQ(out.RecordSheetPart, 1);  // not offered here: kept
+  EXPECT_EQ(run.RecordSheetPart, 1);  // not offered here: kept
+  EXPECT_EQ(out.RecordSheetPart, 1);
 }
 
-TEST_F(OutputDlgTest, AllItemsClearsTheSelectionAndTheListIsOff) {
+TEST_F(OutputDlgTest, AllItemsWritesNoSelectionAndTheListIsOff) {
   doc.OutputSettings.BoxPart = 1;
   doc.OutputSettings.Chapters[0].Selected = 1;
   doc.OutputSettings.DetailAllCases = 1;  // no all-case list: 1175 is cleared
@@ -175,9 +186,65 @@ TEST_F(OutputDlgTest, AllItemsClearsTheSelectionAndTheListIsOff) {
   dlg.PressButton(IdcOutBoxAll);
   EXPECT_FALSE(dlg.IsItemEnabled(IdcOutChapters));
   dlg.PressButton(kIdOk);
+  EXPECT_EQ(dlg.RunSettings().BoxPart, 1);
+  for (const ReportChapterFlags& ch : dlg.RunSettings().Chapters) EXPECT_EQ(ch.Selected, 0);
+  EXPECT_EQ(dlg.RunSettings().DetailAllCases, 0);
+  // The user's selection and tick stay for a later "部分印刷" and all-case list.
   EXPECT_EQ(doc.OutputSettings.BoxPart, 1);
-  for (const ReportChapterFlags& ch : doc.OutputSettings.Chapters) EXPECT_EQ(ch.Selected, 0);
-  EXPECT_EQ(doc.OutputSettings.DetailAllCases, 0);
+  EXPECT_EQ(doc.OutputSettings.Chapters[0].Selected, 1);
+  EXPECT_EQ(doc.OutputSettings.DetailAllCases, 1);
+}
+
+// The ticks a user sets stay for the next report of the session: a report written while the
+// box, wing and longitudinal results are out of date (their boxes off, the input data alone
+// written) leaves them, and the next dialog shows them again once the results are back; a
+// detail option switched off by the chapter choice comes back with chapter 14.
+TEST_F(OutputDlgTest, TicksStayForTheNextReport) {
+  ResultFlags.WingResultsValid = ResultFlags.LongitudinalResultsValid = 1;
+  DimWing[2].Dim[WingH1] = 2.0;  // wing 2 exists
+  {
+    COutputDlg dlg(doc);
+    dlg.Create();
+    for (int id : {IdcOutInput, IdcOutBox, IdcOutBoxPartial, IdcOutWing2, IdcOutLongitudinal}) dlg.PressButton(id);
+    const int first = RowOf(dlg, 1), check = RowOf(dlg, 14);
+    dlg.SetItemSelected(IdcOutChapters, first, true);
+    dlg.SetItemSelected(IdcOutChapters, check, true);
+    dlg.SendMessage(kMsgCommand, MakeLong(IdcOutChapters, kNotifySelChange));
+    dlg.PressButton(IdcOutBendDetail);
+    // Chapter 14 off and on again: the option goes off and comes back ticked.
+    dlg.SetItemSelected(IdcOutChapters, check, false);
+    dlg.SendMessage(kMsgCommand, MakeLong(IdcOutChapters, kNotifySelChange));
+    EXPECT_FALSE(dlg.IsItemEnabled(IdcOutBendDetail));
+    EXPECT_EQ(dlg.ItemCheck(IdcOutBendDetail), 0);
+    dlg.SetItemSelected(IdcOutChapters, check, true);
+    dlg.SendMessage(kMsgCommand, MakeLong(IdcOutChapters, kNotifySelChange));
+    EXPECT_EQ(dlg.ItemCheck(IdcOutBendDetail), 1);
+    dlg.PressButton(kIdOk);
+  }
+  const OutputSettingsRecord chosen = doc.OutputSettings;
+  // An input changed: only the input data can be written.
+  ResultFlags.BoxResultsValid = ResultFlags.WingResultsValid = ResultFlags.LongitudinalResultsValid = 0;
+  {
+    COutputDlg dlg(doc);
+    dlg.Create();
+    for (int id : {IdcOutBox, IdcOutWing2, IdcOutLongitudinal}) EXPECT_FALSE(dlg.IsItemEnabled(id)) << id;
+    dlg.PressButton(kIdOk);
+    const OutputSettingsRecord& run = dlg.RunSettings();
+    EXPECT_EQ(run.PartFlags[kInputPartFlag], 1);
+    EXPECT_EQ(run.BoxPart, 0);
+    EXPECT_EQ(run.PartFlags[kWingPartFlag[2]], 0);
+    EXPECT_EQ(run.PartFlags[kLongitudinalPartFlag], 0);
+    EXPECT_EQ(run.DetailBendStress, 0);
+  }
+  EXPECT_EQ(std::memcmp(&chosen, &doc.OutputSettings, sizeof chosen), 0);
+  // Calculated again: the dialog shows every tick as it was set.
+  ResultFlags.BoxResultsValid = ResultFlags.WingResultsValid = ResultFlags.LongitudinalResultsValid = 1;
+  COutputDlg dlg(doc);
+  dlg.Create();
+  for (int id : {IdcOutInput, IdcOutBox, IdcOutBoxPartial, IdcOutWing2, IdcOutLongitudinal, IdcOutBendDetail})
+    EXPECT_EQ(dlg.ItemCheck(id), 1) << id;
+  EXPECT_TRUE(dlg.IsItemSelected(IdcOutChapters, RowOf(dlg, 1)));
+  EXPECT_TRUE(dlg.IsItemSelected(IdcOutChapters, RowOf(dlg, 14)));
 }
 
 TEST_F(OutputDlgTest, CancelLeavesTheSettings) {
