@@ -1,5 +1,6 @@
 #include "model/RebarArrange.h"
 
+#include <cmath>
 #include <cstring>
 #include <type_traits>
 
@@ -69,6 +70,21 @@ void InitRebarArrange(RebarArrangeRecord& rec, int /*mode*/) {
   rec.AutoPitch = d.autoPitch;
   rec.AutoDia = d.autoDia;
   rec.InputMethod = 0;
+}
+
+const char* CoverPrintFormat(const RebarArrangeRecord& rec) {
+  bool whole = DesignCond.BodyStandard != StandardNexco;
+  auto check = [&whole](const double* covers, int n) {
+    for (int i = 0; i < n && whole; ++i) whole = std::fabs(covers[i] - std::round(covers[i])) < 0.05;
+  };
+  for (int face = 0; face < 2; ++face) {
+    check(rec.CoverEnd[face], kEndSections);
+    check(rec.Cover2End[face], kEndSections);
+    check(rec.CoverSpan[face], kSpanSections);
+    check(rec.Cover2Span[face], kSpanSections);
+  }
+  check(&rec.CoverHaunch, 1);
+  return whole ? "%.0lf" : "%.1lf";
 }
 
 void CopyRebarArrangeDefaults(RebarArrangeRecord& dst, const RebarArrangeRecord& src) {

@@ -129,6 +129,12 @@ extern CheckSection CheckExtra[kExtraPositions];  // outer face of the diagonal 
 extern int CheckBarSetA[kExtraPositions][2];
 extern int CheckBarSetB[kExtraPositions][2];
 
+// The printf format of a cover in mm in the reports: one decimal under NEXCO, or where a cover
+// of rec (either face, either layer, member ends, mid-spans or haunch) is not a whole
+// millimetre, so no cover the rebar dialog took is printed rounded; whole millimetres
+// otherwise.
+const char* CoverPrintFormat(const RebarArrangeRecord& rec);
+
 // Zeroes rec and sets the defaults of the current body standard: covers (a general cover, and
 // a bottom-slab cover at end sections 10 to 14 and mid-span section 1), the haunch cover, the
 // anchorage lengths from the current AllowStress, the bend radii and the automatic

@@ -169,6 +169,32 @@ TEST_F(DesignCondDlgTest, DeclinedCellCountQuestionLeavesResultsValid) {
 // A new body standard starts the load cases over (one new case): with load cases entered the
 // user is asked first, as for the cell count, and いいえ keeps the dialog open and every record
 // and result as it was.  Nothing entered, or ユーザー設定 (which reloads nothing): no question.
+// A cell-count change before any dimension is entered still drops entered load cases: it asks
+// first, and いいえ keeps them.
+TEST_F(DesignCondDlgTest, CellCountChangeWithoutDimensionsAsksBeforeItDropsEnteredLoadCases) {
+  LoadCase.CaseCount = 3;
+  const LoadCaseRecord before = LoadCase;
+  boxes->Answer("いいえ");
+  RunDialog<CDesignCondDlg>(RunDesignCondCommand, [&](CDesignCondDlg& d) {
+    Choose(d, IdcCondCells, 1);
+    d.PressButton(kIdOk);
+    EXPECT_FALSE(d.HasEnded());
+  });
+  ASSERT_EQ(boxes->Shown().size(), 1u);
+  EXPECT_EQ(boxes->LastText(), "構造形式を変更すると荷重ケースなどの\nデータが初期化されますがよろしいですか？");
+  EXPECT_EQ(DesignCond.CellCount, 1);
+  EXPECT_EQ(std::memcmp(&before, &LoadCase, sizeof before), 0);
+  // With no load case entered either, nothing is asked.
+  ResetAllInput(2);
+  boxes->Clear();
+  RunDialog<CDesignCondDlg>(RunDesignCondCommand, [](CDesignCondDlg& d) {
+    Choose(d, IdcCondCells, 1);
+    d.PressButton(kIdOk);
+  });
+  EXPECT_TRUE(boxes->Shown().empty());
+  EXPECT_EQ(DesignCond.CellCount, 2);
+}
+
 TEST_F(DesignCondDlgTest, StandardChangeAsksBeforeItDropsEnteredLoadCases) {
   const char* const question = "本体部の適用基準を変更すると荷重ケースなどの\nデータが初期化されますがよろしいですか？";
   struct Case {

@@ -190,9 +190,11 @@ int CDesignCondDlg::SaveAndClose(int endCode) {
   ReadControls();
   // The questions come before any invalidation, so a declined one leaves the results as
   // they were.
-  if (IsNonZero(m_firstDim) && m_data.CellCount != m_dataAtInit.CellCount &&
-      Ask("構造形式を変更すると寸法に関するデータが消去されますがよろしいですか？", "変更確認",
-          kBoxIconQuestion | kBoxYesNo) != kAnswerYes)
+  // A cell-count change clears the dimensions and the loads: asked where either was entered.
+  if (m_data.CellCount != m_dataAtInit.CellCount && (IsNonZero(m_firstDim) || m_loadCasesEntered) &&
+      Ask(IsNonZero(m_firstDim) ? "構造形式を変更すると寸法に関するデータが消去されますがよろしいですか？"
+                                : "構造形式を変更すると荷重ケースなどの\nデータが初期化されますがよろしいですか？",
+          "変更確認", kBoxIconQuestion | kBoxYesNo) != kAnswerYes)
     return 0;
   // A body standard other than ユーザー設定 starts the loads over from its own defaults (one
   // load case): entered load cases go only after the same kind of question.

@@ -49,7 +49,7 @@ class CoverTable {
  public:
   CoverTable(CRleafFile& f, bool twoLayers) : f_(f), two_(twoLayers) {
     columns_ = two_ ? 6 : 4;
-    format_ = (!two_ && DesignCond.BodyStandard == StandardNexco) ? "%.1lf" : "%.0lf";
+    format_ = CoverPrintFormat(RebarArrange);
   }
 
   void Init(int bodyRows) {

@@ -11,6 +11,7 @@
 #include "calc/design/ShearCheck.h"
 #include "calc/wing/WingResults.h"
 #include "model/DesignCond.h"
+#include "model/RebarArrange.h"
 #include "model/LoadInput.h"
 #include "model/MaterialRecords.h"
 #include "model/ModelQueries.h"
@@ -354,7 +355,7 @@ double Cover(int layer, bool span, int face, int section) {
 }
 
 std::string CoverText(double mm) {
-  return CRleafFile::Fmt(GetDesignStandard(0) == 2 ? "%.1f" : "%.0f", mm);
+  return CRleafFile::Fmt(CoverPrintFormat(RebarArrange), mm);
 }
 
 std::string Page(int row) {

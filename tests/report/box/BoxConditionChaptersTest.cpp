@@ -212,20 +212,25 @@ TEST_F(BoxConditionChapters, ApproachSlabBlockOfTheSlabThatExists) {
 }
 
 // The rebar cover tables: row counts, marks, the middle wall's missing inner face and the
-// decimals of the one- and two-layer forms.
+// decimals: whole millimetres, but one decimal under NEXCO or where a cover is not a whole
+// millimetre (the rebar dialog takes tenths), in the one- and two-layer forms alike, so no
+// cover is ever printed rounded.
 TEST_F(BoxConditionChapters, RebarCoverTables) {
   struct Case {
     int cells, standard, twoLayers;
     std::size_t cornerRows, spanRows;
+    double spanCover;  // outer layer-1 cover of the first mid-span
     const char* format;
   } cases[] = {
-      {1, 0, 0, 3 + 8 + 1, 3 + 4, "%.0lf"},
-      {2, 2, 0, 3 + 14 + 1, 3 + 7, "%.1lf"},
-      {2, 2, 1, 3 + 14 + 1, 3 + 7, "%.0lf"},
-      {3, 0, 1, 3 + 20 + 1, 3 + 10, "%.0lf"},
+      {1, 0, 0, 3 + 8 + 1, 3 + 4, 60.0, "%.0lf"},
+      {1, 0, 0, 3 + 8 + 1, 3 + 4, 60.4, "%.1lf"},
+      {2, 2, 0, 3 + 14 + 1, 3 + 7, 60.0, "%.1lf"},
+      {2, 2, 1, 3 + 14 + 1, 3 + 7, 60.0, "%.1lf"},
+      {3, 0, 1, 3 + 20 + 1, 3 + 10, 60.0, "%.0lf"},
+      {3, 0, 1, 3 + 20 + 1, 3 + 10, 60.4, "%.1lf"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.cells * 100 + c.standard * 10 + c.twoLayers);
+    SCOPED_TRACE(c.cells * 100 + c.standard * 10 + c.twoLayers + c.spanCover);
     ResetBox(0);
     DesignCond.CellCount = c.cells;
     DesignCond.BodyStandard = c.standard;
@@ -235,7 +240,7 @@ TEST_F(BoxConditionChapters, RebarCoverTables) {
       RebarArrange.Cover2End[0][s] = 150.0 + s;
     }
     for (int k = 0; k < 10; ++k) {
-      RebarArrange.CoverSpan[0][k] = 60.4 + k;
+      RebarArrange.CoverSpan[0][k] = c.spanCover + k;
       RebarArrange.CoverSpan[1][k] = 90.0 + k;
     }
     RebarArrange.CoverHaunch = 55.0;
@@ -270,7 +275,7 @@ TEST_F(BoxConditionChapters, RebarCoverTables) {
     EXPECT_EQ(span.back()[1], c.cells == 1 ? "右側壁" : (c.cells == 2 ? "中  壁" : "右中壁"));
     EXPECT_EQ(span.back()[0], c.cells == 1 ? "④" : (c.cells == 2 ? "⑦" : "⑩"));
     EXPECT_EQ(span.back()[c.twoLayers ? 4 : 3], c.cells == 1 ? Fixed(c.format, 93.0) : "―");
-    EXPECT_EQ(span[3][2], Fixed(c.format, 60.4));
+    EXPECT_EQ(span[3][2], Fixed(c.format, c.spanCover));
     EXPECT_EQ(Has(lines, "@f;"), c.cells == 3);
   }
 }

@@ -505,24 +505,28 @@ TEST_F(RecordSheetReportTest, SymmetryRule) {
 }
 
 // Three cells: the second-layer cells of rows 21..23 stay empty without any second layer; with
-// one anywhere every position shows them.  Covers print one decimal under NEXCO.
+// one anywhere every position shows them.  Covers print whole millimetres, but one decimal under
+// NEXCO or where a cover is not a whole millimetre (72.5 is never printed as 73).
 TEST_F(RecordSheetReportTest, ThreeCellSecondLayerCells) {
   DesignCond.CellCount = 3;
-  RebarArrange.CoverEnd[0][0] = 72.5;
   RebarArrange.Cover2End[0][0] = 145.0;
-  for (const int layered : {0, 1}) {
-    for (const int standard : {0, 2}) {
-      SCOPED_TRACE(layered * 10 + standard);
-      DesignCond.BodyStandard = standard;
-      CheckCornerIn[19].BarDia2[0] = layered ? 16 : 0;
-      ReportFile f;
-      ASSERT_TRUE(WriteReportSection(f.writer, 8, 5, 0, 0));
-      // The last chart is the walls page; the top slab's E0 (first page) is in the bytes.
-      const CRleafFile& W = f.writer;
-      EXPECT_EQ(W.GetCell(5, 21).Text, layered ? "0" : "");  // left wall E6, second column
-      const std::string s = f.Bytes();
-      EXPECT_TRUE(Has(s, standard == 2 ? "72.5" : "73"));  // layer-1 cover of E0
-      EXPECT_EQ(Has(s, standard == 2 ? "145.0" : "145"), layered == 1);
+  for (const double cover : {72.5, 72.0}) {
+    RebarArrange.CoverEnd[0][0] = cover;
+    for (const int layered : {0, 1}) {
+      for (const int standard : {0, 2}) {
+        SCOPED_TRACE(cover * 100 + layered * 10 + standard);
+        DesignCond.BodyStandard = standard;
+        CheckCornerIn[19].BarDia2[0] = layered ? 16 : 0;
+        ReportFile f;
+        ASSERT_TRUE(WriteReportSection(f.writer, 8, 5, 0, 0));
+        // The last chart is the walls page; the top slab's E0 (first page) is in the bytes.
+        const CRleafFile& W = f.writer;
+        const bool decimals = standard == 2 || cover == 72.5;
+        EXPECT_EQ(W.GetCell(5, 21).Text, layered ? "0" : "");  // left wall E6, second column
+        const std::string s = f.Bytes();
+        EXPECT_TRUE(Has(s, decimals ? (cover == 72.5 ? "72.5" : "72.0") : "72"));  // layer-1 of E0
+        EXPECT_EQ(Has(s, decimals ? "145.0" : "145"), layered == 1);
+      }
     }
   }
 }
