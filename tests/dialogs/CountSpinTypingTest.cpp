@@ -150,7 +150,8 @@ class CountSpinTypingTest : public BoxDialogTest {
                        d.ClickTab(IdcLongCondTab, 0);
                        d.ClickTab(IdcLongCondTab, 1);
                      }});
-    // 活荷重 輪荷重: wheel i at 1 + 1.25 i m, a line load of 50 kN/m entered directly.
+    // 活荷重 輪荷重: wheel i at 1 + 1.25 i m, a line load of 50 kN/m entered directly; wheel 1
+    // the front wheel of the T load (its load follows from the table, its distance is typed).
     cases.push_back({"活荷重 輪荷重数", RunLiveLoadCommand,
                      [](int n) {
                        LiveLoadRecord& l = LiveLoad[0];
@@ -158,15 +159,15 @@ class CountSpinTypingTest : public BoxDialogTest {
                        l.WheelCount = n;
                        for (int i = 0; i < n; ++i) {
                          l.WheelX[i] = 1.0 + 1.25 * i;
-                         l.WheelCode[i] = 0;
+                         l.WheelCode[i] = i == 0 ? 201 : 0;
                          l.WheelP[i] = 50.0;
                        }
                      },
                      [](Dialog& d) -> Dialog& { return dynamic_cast<CLiveLoadDlg&>(d).Page(0); },
                      [](Dialog& d) -> CCellGridEx& { return dynamic_cast<CLiveLoadDlg&>(d).Page(0).Grid(); },
                      IdcLiveSpin, IdcLiveGrid, 2, kLiveFirstRow, 1, false, {"5.5", "\t", "\t", "60", "\t"}, 1, "5.5",
-                     [](int e) { return LiveLoad[0].WheelX[e]; }, 5.5, IdcLiveCount, 4, "65",
-                     [](int e) { return LiveLoad[0].WheelP[e]; },
+                     [](int e) { return LiveLoad[0].WheelX[e]; }, 5.5, IdcLiveCount, 1, "1.5",
+                     [](int e) { return LiveLoad[0].WheelX[e]; },
                      [](Dialog& page) {
                        page.Parent()->ClickTab(IdcLiveTab, 1);
                        page.Parent()->ClickTab(IdcLiveTab, 0);
