@@ -38,7 +38,7 @@ void InstallBoxInputCommands() {
         frame.PostCommand(command);
       };
       host.hasPath = !frame.Document().PathName().empty();
-      host.focus = TakeRefusedField(id);
+      host.focus = TakeRefusedField(id, &host.focusHint);
       host.postRefused = [&frame](int command, const FieldFocus& focus) {
         NoteRefusedField(command, focus);
         frame.PostCommand(command);

@@ -39,22 +39,24 @@ Resume g_resume;
 struct RefusedField {
   int dialog = 0;
   FieldFocus focus;
+  std::string hint;
 };
 RefusedField g_refusedField;
 
 // Shows the fault's message (its field name as caption) and posts its command, whose dialog
-// then opens with the keyboard on the field focus names; returns 0.
+// then opens with the keyboard on the field focus names and hint (the message's own, when
+// none is given) as that field's hint; returns 0.
 int Report(CalcCommandHost& host, const std::string& message, const std::string& field,
-           int command, const FieldFocus& focus = {}) {
+           int command, const FieldFocus& focus = {}, const std::string& hint = {}) {
   ShowMessageBox(message, field, kBoxOk);
   g_refusedFor = command;
-  g_refusedField = {command, focus};
+  g_refusedField = {command, focus, hint.empty() ? RefusalHint(message) : hint};
   host.PostCommand(command);
   return 0;
 }
 
 int Report(CalcCommandHost& host, const CalcInputFault& fault) {
-  return Report(host, fault.message, fault.field, fault.command, fault.focus);
+  return Report(host, fault.message, fault.field, fault.command, fault.focus, fault.hint);
 }
 
 // The focus of a cell of a longitudinal editor's table (or a control of its pile page).
@@ -239,10 +241,12 @@ static int RunCalculation(CalcCommandHost& host, const CalculationHook& hook, in
   return 1;
 }
 
-void NoteRefusedField(int dialog, const FieldFocus& focus) { g_refusedField = {dialog, focus}; }
+void NoteRefusedField(int dialog, const FieldFocus& focus) { g_refusedField = {dialog, focus, {}}; }
 
-FieldFocus TakeRefusedField(int dialog) {
-  const FieldFocus focus = g_refusedField.dialog == dialog ? g_refusedField.focus : FieldFocus();
+FieldFocus TakeRefusedField(int dialog, std::string* hint) {
+  const bool mine = g_refusedField.dialog == dialog;
+  const FieldFocus focus = mine ? g_refusedField.focus : FieldFocus();
+  if (hint) *hint = mine ? g_refusedField.hint : std::string();
   g_refusedField = {};
   return focus;
 }

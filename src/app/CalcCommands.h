@@ -52,10 +52,11 @@ int ValidateLongInput(CalcCommandHost& host);
 int TakeCalculationAfter(int dialog);
 
 // A refusal that names a field opens the dialog of its command with the keyboard on that
-// field.  The field for dialog command `dialog` (none named: an empty focus); like the note
-// above, taken by the call whatever the dialog, so a dialog opened later from the menu opens
-// as it always does.
-FieldFocus TakeRefusedField(int dialog);
+// field.  The field for dialog command `dialog` (none named: an empty focus), and in hint
+// what the refusing check says of it (its range: the hint the dialog shows there); like the
+// note above, taken by the call whatever the dialog, so a dialog opened later from the menu
+// opens as it always does.
+FieldFocus TakeRefusedField(int dialog, std::string* hint = nullptr);
 // Notes the field for the dialog of command `dialog` that a refusal outside the calculation
 // commands posts (a dialog refusing what another dialog holds).
 void NoteRefusedField(int dialog, const FieldFocus& focus);

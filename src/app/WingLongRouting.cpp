@@ -21,7 +21,7 @@ BoxDialogHost HostOf(CMainFrame& frame, int command) {
   host.doc = &frame.Document().Core();
   host.postCommand = [&frame](int id) { frame.PostCommand(id); };
   host.hasPath = !frame.Document().PathName().empty();
-  host.focus = TakeRefusedField(command);
+  host.focus = TakeRefusedField(command, &host.focusHint);
   return host;
 }
 

@@ -206,14 +206,22 @@ int CheckDirectFoundation(const DirectFoundRecord& rec, std::string& message, st
 // the check's message joined where the program shows both), the name of the field at fault,
 // the menu command of the editor to open, for the wing walls the wing to show (-1 none), and
 // where the editor puts the keyboard: on the field the message names (none named: the editor
-// opens as from its menu).
+// opens as from its menu).  hint is what the check says of that field (RefusalHint of its own
+// message, which the editor's OK shows too): the editor shows it as the field's hint, where
+// the message box may show the general error text alone.
 struct CalcInputFault {
   std::string message;
   std::string field;
   int command = 0;
   int wing = -1;
   FieldFocus focus;
+  std::string hint;
 };
+
+// The hint of a refused field from a check's message: its last paragraph (after the last
+// blank line, the "No.<n> に不正な入力があります。" that names the row dropped), without
+// surrounding blanks or line ends, so one status line states what the field must hold.
+std::string RefusalHint(const std::string& message);
 
 // The input checks of a box calculation over the global records, in order: the section
 // dimensions (CheckSectionDims, editor 32776), any value that is not a number

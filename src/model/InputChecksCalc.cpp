@@ -26,12 +26,28 @@ namespace vek {
 
 using namespace editor;
 
+std::string RefusalHint(const std::string& message) {
+  const std::size_t blank = message.rfind("\n\n");
+  std::string hint = blank == std::string::npos ? message : message.substr(blank + 2);
+  const char* const space = " \r\n";
+  const std::size_t first = hint.find_first_not_of(space);
+  if (first == std::string::npos) return std::string();
+  hint = hint.substr(first, hint.find_last_not_of(space) - first + 1);
+  // One status line: a line end left inside the paragraph becomes a blank.
+  for (char& c : hint)
+    if (c == '\n' || c == '\r') c = ' ';
+  return hint;
+}
+
 namespace {
 
 
 // A refusal: the message, the name of the field, the editor's command and the field the
-// editor puts the keyboard on.
-int Fail(CalcInputFault& fault, int command, std::string message, std::string field, FieldFocus focus = {}) {
+// editor puts the keyboard on; the field's hint from check, the check's own message (the
+// message shown when empty).
+int Fail(CalcInputFault& fault, int command, std::string message, std::string field, FieldFocus focus = {},
+         const std::string& check = {}) {
+  fault.hint = RefusalHint(check.empty() ? message : check);
   fault.message = std::move(message);
   fault.field = std::move(field);
   fault.command = command;
@@ -39,9 +55,10 @@ int Fail(CalcInputFault& fault, int command, std::string message, std::string fi
   return 0;
 }
 
-// The general error text 64200 alone.
-int FailGeneral(CalcInputFault& fault, int command, std::string field, FieldFocus focus = {}) {
-  return Fail(fault, command, LoadStr(64200), std::move(field), focus);
+// The general error text 64200 alone; the check's message gives the field's hint only.
+int FailGeneral(CalcInputFault& fault, int command, const std::string& check, std::string field,
+                FieldFocus focus = {}) {
+  return Fail(fault, command, LoadStr(64200), std::move(field), focus, check);
 }
 
 // The general error text followed by the check's message.
@@ -49,7 +66,7 @@ int FailJoined(CalcInputFault& fault, int command, const std::string& message, s
                FieldFocus focus = {}) {
   const std::string general = LoadStr(64200);
   return Fail(fault, command, FormatCheckText("%s \n\n%s ", general.c_str(), message.c_str()),
-              std::move(field), focus);
+              std::move(field), focus, message);
 }
 
 // The control of an editor field.
@@ -498,7 +515,7 @@ int CheckBoxCalcInput(CalcInputFault& fault) {
   if (!CheckSectionDimsForCalc(fault) || !CheckFiniteForCalc(fault)) return 0;
 
   if (const int code = CheckRebarCovers(RebarArrange, row, column, message, field))
-    return FailGeneral(fault, kCmdRebarArrange, field, RebarCoverField(code, row, column));
+    return FailGeneral(fault, kCmdRebarArrange, message, field, RebarCoverField(code, row, column));
   if (!CheckAutoRebarForCalc(fault)) return 0;
 
   if (StirrupCond.StirrupCalc) {
@@ -524,23 +541,23 @@ int CheckBoxCalcInput(CalcInputFault& fault) {
     const int count = std::clamp(set.Count, 0, kArbDeadLoadMax);
     for (int i = 0; i < count; ++i) {
       if (const int col = CheckDeadLoads(set, i, message, field))
-        return FailGeneral(fault, kCmdArbDeadLoad, field, Cell(kFieldDeadGrid, i, col, k));
+        return FailGeneral(fault, kCmdArbDeadLoad, message, field, Cell(kFieldDeadGrid, i, col, k));
     }
   }
 
   if (const int id = CheckWaterLevels(WaterLevel, message, field, 0))
     return FailJoined(fault, kCmdOuterWater, message, field, At(id));
   if (const int id = CheckWaterLevels(WaterLevel, message, field, 1))
-    return FailGeneral(fault, kCmdInnerWater, field, At(id));
+    return FailGeneral(fault, kCmdInnerWater, message, field, At(id));
 
   if (GetSupportType() == 1) {
     if (const int id = CheckGroundSprings(SupportSpring, message, field))
-      return FailGeneral(fault, kCmdGroundSprings, field, At(id));
+      return FailGeneral(fault, kCmdGroundSprings, message, field, At(id));
   }
   if (GetSupportType() == 2) {
     int sorted = 0;
     if (const int code = CheckPiles(SupportSpring, row, sorted, message, field, 1, AskYesNo()))
-      return FailGeneral(fault, kCmdSupportSprings, field,
+      return FailGeneral(fault, kCmdSupportSprings, message, field,
                          code == kFieldPileCount ? At(kFieldPileCount) : Cell(kFieldPileGrid, row, code));
   }
 
@@ -630,7 +647,7 @@ int CheckWingCalcInput(CalcInputFault& fault) {
 
   std::string message, field;
   if (const int id = CheckWingAllowable(WingAllow, message, field))
-    return FailGeneral(fault, kCmdWingAllowable, field, At(WingAllowField(id)));
+    return FailGeneral(fault, kCmdWingAllowable, message, field, At(WingAllowField(id)));
   if (!CheckAutoRebarForCalc(fault)) return 0;
 
   const bool nexco = GetDesignStandard(1) == StandardNexco;
@@ -640,13 +657,13 @@ int CheckWingCalcInput(CalcInputFault& fault) {
     int row = 0;
     const double length = DimWing[w].Dim[WingLa] + DimWing[w].Dim[WingLb];
     if (CheckWingShape(w, DimWing[w], row, message, field))
-      return FailGeneral(fault, kCmdWingShape, field, Cell(kFieldWingShapeGrid, row, -1));
+      return FailGeneral(fault, kCmdWingShape, message, field, Cell(kFieldWingShapeGrid, row, -1));
     if (nexco && HasWingWindLoad(w)) {
       if (const int id = CheckWindCollision(WingWind[w], length, message, field))
-        return FailGeneral(fault, kCmdWindCollision, field, At(id));
+        return FailGeneral(fault, kCmdWindCollision, message, field, At(id));
     }
     if (const int code = CheckWingSections(w, WingSection[w], WingCond[w].ArbPosCount, length, row, message, field))
-      return FailGeneral(fault, kCmdWingSections, field,
+      return FailGeneral(fault, kCmdWingSections, message, field,
                          code == 101 ? At(kFieldWingSectionBeta) : Cell(kFieldWingSectionGrid, row, code));
     // The side-wall bars are asked for only where they are calculated: under the NEXCO
     // standard.  A tick kept from an earlier NEXCO choice is hidden under the other standards,

@@ -236,6 +236,10 @@ int CNumEdit::OnKeyDown(int key, int modifiers) {
       return 0;        // the focus stays
     }
     lastInput_ = 2;
+    if ((key == kKeyTab || EnterActsAsTab()) && !ApplyCountBeforeLeaving()) {
+      lastInput_ = 1;
+      return 0;  // the user kept the rows the count would drop: the keyboard stays
+    }
     if (key == kKeyTab) return key;
     if (EnterActsAsTab()) return kKeyTab;
     int def = kIdOk;
@@ -385,6 +389,18 @@ void CNumEdit::OnKillFocus(const FocusChange& to) {
     dialog_->PostMessage(UM_EDITLEAVE, static_cast<std::uintptr_t>(id_), other);
 }
 
+bool CNumEdit::ApplyCountBeforeLeaving() {
+  CNumSpin* spin = kind_ == kInteger ? SpinAfter() : nullptr;
+  if (!spin || !spin->onStep) return true;
+  const char* text = text_.c_str();
+  char* end = nullptr;
+  const long n = std::strtol(text, &end, 10);
+  while (end && *end == ' ') ++end;
+  // Only a count within the range: the leave check that follows tells of any other.
+  if (end == text || !end || *end != '\0' || n < minInt_ || n > maxInt_) return true;
+  return spin->ApplyTyped(static_cast<int>(n));
+}
+
 CNumSpin* CNumEdit::SpinAfter() const {
   const std::vector<int> ids = dialog_->ItemIds();
   auto it = std::find(ids.begin(), ids.end(), id_);
@@ -412,22 +428,38 @@ bool CNumSpin::Step(int delta) {
   const std::string shown = dialog_->ItemText(edit->GetDlgCtrlID());
   const bool empty = shown.find_first_not_of(' ') == std::string::npos;
   const int next = empty ? lo : std::clamp(std::atoi(shown.c_str()) + delta, lo, hi);
+  return ApplyCount(next, true);
+}
+
+bool CNumSpin::ApplyCount(int next, bool follow) {
+  CNumEdit* edit = CountEdit();
+  if (!edit) return false;
   const bool counted = entries.grid && entries.shown;
+  // The value still being typed in the grid is taken first: the change of rows below would
+  // otherwise move the editor away and drop it.
+  if (counted) entries.grid->Controller().EndEdit();
   const int before = counted ? entries.shown() : 0;
+  const GridCell cur = counted ? entries.grid->Controller().GetCurrentCell() : GridCell{};
   if (onStep) {
     if (!onStep(next)) return false;
   } else {
     edit->SetIntValue(next, 1);
   }
   dialog_->SetSpinPosition(id_, next);
-  if (counted) FollowCount(before, entries.shown());
+  if (counted && follow) FollowCount(before, entries.shown(), cur);
   return true;
 }
 
-void CNumSpin::FollowCount(int before, int after) {
+bool CNumSpin::ApplyTyped(int n) {
+  if (!dialog_) return false;
+  // A grid the user clicked into on leaving the edit keeps the cell clicked.
+  const bool follow = !entries.grid || !entries.grid->Controller().HasFocus();
+  return ApplyCount(n, follow);
+}
+
+void CNumSpin::FollowCount(int before, int after, const GridCell& cur) {
   CCellGridEx& grid = *entries.grid;
   CellGridController& k = grid.Controller();
-  const GridCell cur = k.GetCurrentCell();
   // (entry, input) of the current cell, whichever way the entries run.
   const int curEntry = (entries.byColumn ? cur.col : cur.row) - entries.first;
   const int curInput = entries.byColumn ? cur.row : cur.col;
@@ -444,6 +476,9 @@ void CNumSpin::FollowCount(int before, int after) {
     k.GoToCell(first, input);
   else
     k.GoToCell(input, first);
+  // Where the keyboard is elsewhere (↑ or ↓ in the edit, a count typed and left by Tab), the
+  // grid keeps this cell for the next entry, so Tab into it lands here, not on the first row.
+  if (!k.HasFocus()) k.KeepCurrentCellOnEntry();
   grid.Refresh();
 }
 

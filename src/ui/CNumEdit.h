@@ -22,6 +22,7 @@ namespace vek {
 
 class CNumSpin;
 class CCellGridEx;
+struct GridCell;
 
 class CNumEdit : public ControlHandler {
  public:
@@ -84,6 +85,10 @@ class CNumEdit : public ControlHandler {
   bool AllowsNegative() const;
   // The spin button right after the edit in the template, if it is a CNumSpin.
   CNumSpin* SpinAfter() const;
+  // A count edit whose spin applies its steps (a counted grid's count): a valid count typed
+  // is applied before Tab moves the keyboard on.  False when the user kept the rows a lower
+  // count would drop.
+  bool ApplyCountBeforeLeaving();
 
   int decimals_ = 0;
   int width_ = 99;
@@ -114,11 +119,14 @@ class CNumEdit : public ControlHandler {
 // gives, at its current cell), or to the count edit while that control is disabled (a count
 // of 0) or hidden, or when none is named.  A step by ↑ or ↓ leaves the keyboard in the edit.
 //
-// Where the count gives the entries of a grid (entries set), a step also moves that grid's
-// current cell, so that what is typed next lands in the entry the user means: a step that adds
-// entries makes the first input cell of the first new entry current; one that removes the
-// entry holding the current cell makes the same cell of the last remaining entry current.
-// Every counted grid follows this one rule, whether its count came by a click or by ↑ and ↓.
+// Where the count gives the entries of a grid (entries set), a step first takes the value
+// still being typed in that grid into its cell (as OK would read it), and then moves the
+// grid's current cell, so that what is typed next lands in the entry the user means: a step
+// that adds entries makes the first input cell of the first new entry current; one that
+// removes the entry holding the current cell makes the same cell of the last remaining entry
+// current.  The grid keeps that cell when the keyboard next enters it, by Tab too.  Every
+// counted grid follows this one rule, whether its count came by a click, by ↑ and ↓ or typed
+// into the edit (ApplyTyped).
 class CNumSpin : public ControlHandler {
  public:
   // The entries a count gives in a grid: entry i (0-based) is grid row first + i, or grid
@@ -138,13 +146,23 @@ class CNumSpin : public ControlHandler {
   bool OnSpin(int position, int delta) override;
   // One step by ↑ (+1) or ↓ (-1) in the count edit.
   void StepByKey(int delta);
+  // A count n typed into the edit and left: applied as a step to n is (onStep decides), so
+  // the counted grid's current cell follows it unless the user clicked into that grid; the
+  // keyboard stays where the user moved it.  The edit applies a valid count itself on Tab
+  // (and Enter as Tab), before the keyboard leaves, so a grid entered by that Tab already
+  // shows the count's rows.  True when n was applied.
+  bool ApplyTyped(int n);
 
  private:
   CNumEdit* CountEdit() const;
   // The step; true when the new value was shown (and applied).
   bool Step(int delta);
-  // Moves the counted grid's current cell after its count went from before to after entries.
-  void FollowCount(int before, int after);
+  // Count next applied as a step (the typed value of the counted grid taken first); with
+  // follow the grid's current cell follows the count.
+  bool ApplyCount(int next, bool follow);
+  // Moves the counted grid's current cell after its count went from before to after entries;
+  // cur is the current cell before the change (the dialog may have moved it already).
+  void FollowCount(int before, int after, const GridCell& cur);
 };
 
 }  // namespace vek

@@ -292,6 +292,28 @@ int CellGridController::SetCurrentCell(int col, int row) {
   return 1;
 }
 
+int CellGridController::EndEdit() {
+  const GridCell cur = model_.GetCurrentCell();
+  if (!editor_.modified || !IsEditable(cur) || !(editor_.placed == cur)) return 0;
+  Scope scope(*this);
+  StoreEditorInto(cur);
+  return 1;
+}
+
+void CellGridController::MarkRefused(GridCell cell, std::string hint) {
+  if (!model_.IsValidCell(cell.col, cell.row)) return;
+  refused_ = cell;
+  GetCellText(cell.col, cell.row, refusedText_);
+  refusedHint_ = std::move(hint);
+  if (repaintRequest_) repaintRequest_();
+}
+
+bool CellGridController::IsRefused(int col, int row) const {
+  if (!(refused_ == GridCell{col, row})) return false;
+  std::string text;
+  return GetCellText(col, row, text) && text == refusedText_;
+}
+
 int CellGridController::GoToCell(int col, int row) {
   Scope scope(*this);
   if (!SetCurrentCell(col, row)) return 0;
@@ -348,7 +370,8 @@ int CellGridController::IsCellHighlighted(int col, int row) const {
     return 0;
   int type = TypeOf(origin);
   if (type == kCellReadOnly) return 0;  // read-only cells keep their own colours
-  if (!(origin == model_.GetCurrentCell()) || !HasFocus()) return 1;
+  if (!HasFocus()) return s.left != s.right || s.top != s.bottom ? 1 : 0;
+  if (!(origin == model_.GetCurrentCell())) return 1;
   if (type == kCellEdit || type == kCellEditList) return 0;
   return list_.mode == kListClosed ? 1 : 0;
 }
@@ -1270,6 +1293,10 @@ void CellGridController::OnSetFocus(const GridFocusEntry& entry) {
 void CellGridController::FocusIn(const GridFocusEntry& entry) {
   GridCell cur = model_.GetCurrentCell();
   bool search = ((entry.enter || entry.tab) && !entry.ctrl) || TypeOf(cur) == kCellReadOnly;
+  // A current cell the dialog placed for the next entry stays (a read-only one still gives
+  // way to an open cell).
+  if (keepOnEntry_ && TypeOf(cur) != kCellReadOnly) search = false;
+  keepOnEntry_ = false;
   GridCell target;
   if (search) {
     int fc = model_.GetFixedColCount(), fr = model_.GetFixedRowCount();
@@ -1308,7 +1335,7 @@ void CellGridController::OnFocusLost() {
   Scope scope(*this);
   if (focus_ == Focus::Editor) {
     editor_.visible = false;
-    if (list_.mode == kListOpen) {
+    if (list_.mode != kListClosed) {
       CloseList();
       NotifyListChosen();
     } else {
@@ -1325,7 +1352,10 @@ void CellGridController::OnFocusLost() {
 
 void CellGridController::GridKillFocus() {
   Send(GridNotify::CellLeave, lastReported_);
-  if (list_.mode == kListOpen) CloseListUnchosen();
+  // Whatever state the list is in (open, or its button still held while a posted check takes
+  // the keyboard elsewhere), it closes: a list left open without the keyboard would let Esc,
+  // meant for the list, reach the control that has the keyboard and cancel the dialog.
+  CloseListUnchosen();
   editor_.visible = false;
 }
 

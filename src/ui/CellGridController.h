@@ -122,6 +122,24 @@ class CellGridController : public CellGridModelObserver {
   // Makes the cell current and notifies (CellLeave, CellEnter); the selection stays and the
   // typed text is not stored.  0 for an invalid cell.
   int SetCurrentCell(int col, int row);
+  // Stores the text being typed into the current cell, as leaving the cell would; the editor
+  // stays on the cell.  A command that changes the rows or the count of a grid takes the
+  // value first, so that nothing typed is lost to it.  1 when a text was stored.
+  int EndEdit();
+  // The next time the grid takes the focus it keeps its current cell, even when entered by
+  // Tab or Enter (which otherwise land on the first or last open cell): the dialog moved it
+  // where the user's next entry goes (the first cell of the rows a count added).  Cleared by
+  // that entry.
+  void KeepCurrentCellOnEntry() { keepOnEntry_ = true; }
+  // Marks cell as refused (a value a check refused, the dialog opened on it): it is drawn as
+  // refused while it holds the text it holds now, and hint is what the check says of it (its
+  // range), which the dialog's status line shows whenever the cell is entered meanwhile.
+  void MarkRefused(GridCell cell, std::string hint);
+  // True while cell holds the text it was refused with.
+  bool IsRefused(int col, int row) const;
+  // The cell marked refused while it holds that text, else {-1, -1}.
+  GridCell RefusedCell() const { return IsRefused(refused_.col, refused_.row) ? refused_ : GridCell{}; }
+  const std::string& RefusedHint() const { return refusedHint_; }
   // SetCurrentCell, the selection to that cell alone, and the cell scrolled into view.
   int GoToCell(int col, int row);
   // Sets the ordered selection (left, top, right, bottom); 0 when outside the grid.
@@ -177,7 +195,9 @@ class CellGridController : public CellGridModelObserver {
   // The grid window or its editor has the focus (never while editing is off).
   bool HasFocus() const;
   bool EditorHasFocus() const { return focus_ == Focus::Editor; }
-  // Whether the cell is painted in the highlight colours.
+  // Whether the cell is painted in the highlight colours.  Only the grid with the keyboard
+  // shows its current cell: a grid without it highlights a selection of several cells alone
+  // (what its dialog's row buttons act on), so a dialog shows one current cell at a time.
   int IsCellHighlighted(int col, int row) const;
   GridCell MovingEnd() const { return movingEnd_; }
   int SelectionMode() const { return selectMode_; }
@@ -310,6 +330,10 @@ class CellGridController : public CellGridModelObserver {
   int pressX_ = 0, pressY_ = 0;
   int depth_ = 0;
   std::vector<Posted> posted_;
+  bool keepOnEntry_ = false;
+  GridCell refused_;
+  std::string refusedText_;
+  std::string refusedHint_;
 };
 
 }  // namespace vek

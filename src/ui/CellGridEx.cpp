@@ -161,6 +161,21 @@ int CCellGridEx::CreateFromItem(Dialog& dialog, int placeholderId, int columns, 
 
 void CCellGridEx::Refresh() { Sync(); }
 
+void CCellGridEx::MarkRefused(int col, int row, const std::string& hint) {
+  controller_->MarkRefused({col, row}, hint);
+  if (dialog_ && !hint.empty() && controller_->GetCurrentCell() == GridCell{col, row})
+    gridhost::ShowHint(*dialog_, hint);
+  Sync();
+}
+
+CCellGridEx* CCellGridEx::WithKeyboard(Dialog& dialog) {
+  QWidget* window = gridhost::DialogWindow(dialog);
+  if (!window) return nullptr;
+  for (QWidget* w = window->window()->focusWidget(); w; w = w->parentWidget())
+    if (auto* grid = dynamic_cast<CCellGridEx*>(w)) return grid;
+  return nullptr;
+}
+
 // ---- Notices to the dialog -----------------------------------------------------------------
 
 void CCellGridEx::OnGridNotify(const GridNotice& n) {
@@ -187,6 +202,10 @@ void CCellGridEx::OnGridNotify(const GridNotice& n) {
       break;
     default:
       gridhost::Send(*dialog_, msg, static_cast<std::uintptr_t>(gridId_), GridParam(n.cell.col, n.cell.row));
+      // A refused cell's hint says what the check asks, after the dialog's hint of its column.
+      if (n.kind == GridNotify::CellEnter && controller_->IsRefused(n.cell.col, n.cell.row) &&
+          !controller_->RefusedHint().empty())
+        gridhost::ShowHint(*dialog_, controller_->RefusedHint());
       break;
   }
 }
@@ -538,6 +557,14 @@ void CCellGridEx::SyncEditor() {
     return;
   }
   editor_->SetFormat(ed.format);
+  // The refused text is red in the editor too, until it is changed.
+  QPalette palette = editor_->palette();
+  const QColor ink = controller_->IsRefused(ed.placed.col, ed.placed.row) ? ToQ(model_->GetGridColor(kColorRed))
+                                                                          : QApplication::palette().color(QPalette::Text);
+  if (palette.color(QPalette::Text) != ink) {
+    palette.setColor(QPalette::Text, ink);
+    editor_->setPalette(palette);
+  }
   editor_->setAlignment(ed.align == kAlignRight    ? Qt::AlignRight | Qt::AlignVCenter
                         : ed.align == kAlignCenter ? Qt::AlignHCenter | Qt::AlignVCenter
                                                    : Qt::AlignLeft | Qt::AlignVCenter);
@@ -664,6 +691,7 @@ void CCellGridEx::Paint(QPainter& p) {
     for (int r = layout_->FirstRow(); r <= rowTo; ++r) PaintCell(p, c, r, false);
 
   DrawFocusFrame(p, lastCol, lastRow);
+  DrawRefusedFrame(p);
 
   if (lastCol == C - 1) {
     int w = model_->GetColLineWidth(C);
@@ -701,7 +729,8 @@ void CCellGridEx::PaintCell(QPainter& p, int col, int row, bool fixed) {
     GridCell o = model_->BlockOrigin(col, row);
     if (model_->GetCellType(o.col, o.row) == kCellEdit) model_->ApplyLimitColor(o.col, o.row);
     p.fillRect(clip, ToQ(model_->GetCellBkColor(col, row)));
-    text = ToQ(model_->GetCellTextColor(o.col, o.row));
+    text = controller_->IsRefused(o.col, o.row) ? ToQ(model_->GetGridColor(kColorRed))
+                                                : ToQ(model_->GetCellTextColor(o.col, o.row));
   }
   p.setPen(text);
   DrawCellText(p, clip, col, row, x, y);
@@ -831,6 +860,23 @@ void CCellGridEx::DrawDropButton(QPainter& p, int col, int row) {
     int from = std::max(br.left + 2, cx - 5 + k + s), to = std::min(cx + 4 - k + s, br.right - 3);
     if (to > from) p.fillRect(QRect(from, cy + k + s, to - from, 1), Qt::black);
   }
+}
+
+// A refused cell is framed in red over its grid lines, so the frame shows around the editor
+// that covers the cell's inside while the cell is current.
+void CCellGridEx::DrawRefusedFrame(QPainter& p) {
+  const GridCell cell = controller_->RefusedCell();
+  if (cell.col < 0) return;
+  const int w = model_->BlockWidth(cell.col, cell.row), h = model_->BlockHeight(cell.col, cell.row);
+  if (w <= 0 || h <= 0) return;
+  const QRect frame(layout_->ColX(cell.col) - 1, layout_->RowY(cell.row) - 1, w + 2, h + 2);
+  p.save();
+  p.setClipRect(QRect(layout_->ScrollX(), layout_->ScrollY(), layout_->ClientWidth() - layout_->ScrollX(),
+                      layout_->ClientHeight() - layout_->ScrollY()));
+  p.setPen(QPen(ToQ(model_->GetGridColor(kColorRed)), 1));
+  p.drawRect(frame.adjusted(0, 0, -1, -1));
+  p.drawRect(frame.adjusted(1, 1, -2, -2));
+  p.restore();
 }
 
 void CCellGridEx::DrawFocusFrame(QPainter& p, int lastCol, int lastRow) {

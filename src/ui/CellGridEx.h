@@ -118,6 +118,14 @@ class CCellGridEx : public QWidget {
   // the cell or to the cell's limits.  For cells whose range the limits cannot give: a factor
   // whose 0 means "derive it" and whose colour tells the verdict.
   void SetRangeMessage(std::function<std::string(int, int)> message) { rangeMessage_ = std::move(message); }
+  // Marks cell (column, row) as refused, with hint, what the check that refused it says
+  // (CellGridController::MarkRefused): drawn with red text in a red frame while it holds the
+  // refused text, and hint shown in the dialog's status line now, when it is the current
+  // cell, and whenever it is entered meanwhile, after the dialog's own hint for its column.
+  void MarkRefused(int col, int row, const std::string& hint);
+  // The grid of dialog's window that holds the keyboard, or will once the window is shown
+  // (its focus widget is the grid or its editor); null when none does.
+  static CCellGridEx* WithKeyboard(Dialog& dialog);
 
  protected:
   bool event(QEvent* e) override;
@@ -170,6 +178,7 @@ class CCellGridEx : public QWidget {
                       int align, int blockWidth);
   void DrawDropButton(QPainter& p, int col, int row);
   void DrawFocusFrame(QPainter& p, int lastCol, int lastRow);
+  void DrawRefusedFrame(QPainter& p);
 
   std::unique_ptr<CellGridModel> model_;
   std::unique_ptr<CellGridLayout> layout_;

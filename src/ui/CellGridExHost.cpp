@@ -20,4 +20,12 @@ void PostCommand(Dialog& dialog, int id) {
   Post(dialog, kMsgCommand, MakeLong(id, kNotifyClicked), 0);
 }
 
+void ShowHint(Dialog& dialog, const std::string& text) {
+  for (Dialog* d = &dialog; d; d = d->Parent()) {
+    if (!d->HasStatusLine()) continue;
+    d->SetStatusText(text);
+    return;
+  }
+}
+
 }  // namespace vek::gridhost

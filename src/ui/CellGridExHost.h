@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class QWidget;
 
@@ -24,6 +25,9 @@ void Send(Dialog& dialog, unsigned msg, std::uintptr_t wParam, std::intptr_t lPa
 void Post(Dialog& dialog, unsigned msg, std::uintptr_t wParam, std::intptr_t lParam);
 // Posts the command of button id (kIdOk, kIdCancel) as a click would.
 void PostCommand(Dialog& dialog, int id);
+// Shows text in the status line of dialog, or of the first dialog up its chain that has one
+// (a page's hints show in its dialog's line); nothing where none has one.
+void ShowHint(Dialog& dialog, const std::string& text);
 
 }  // namespace gridhost
 }  // namespace vek

@@ -104,6 +104,7 @@ struct RefusalCase {
   int focus;                  // the control that must hold the keyboard
   int col = -1, row = -1;     // a grid's current cell (-1: not checked)
   const char* cellText = nullptr;  // or the text of the current cell (blanks ignored)
+  const char* hint = nullptr;      // the hint shown for that cell (null: not checked)
 };
 
 std::string Trimmed(std::string s) {
@@ -166,6 +167,11 @@ class RefusalFocusTest : public ShellTest {
         if (c.cellText) {
           EXPECT_EQ(Trimmed(grid->Model().CellText(cur.col, cur.row)), c.cellText);
         }
+        // The cell is marked as refused, and says what it must hold.
+        EXPECT_TRUE(grid->Controller().IsRefused(cur.col, cur.row));
+        if (c.hint) {
+          EXPECT_EQ(d.StatusText(), c.hint);
+        }
       }
       return kIdCancel;
     });
@@ -216,7 +222,15 @@ TEST_F(RefusalFocusTest, TheDialogOfABoxRefusalOpensOnTheFieldItNames) {
       {"許容鉛直支持力 -1", [] { DirectFound.BearingCheck = 1, DirectFound.Qa = -1; }, calc, IdcFoundQa},
       {"任死２の作用方向",
        [] { ArbDeadLoad[1].Count = 1, ArbDeadLoad[1].Member[0] = 0, ArbDeadLoad[1].Direction[0] = 3; }, calc,
-       IdcDeadGrid, 2, 3},
+       IdcDeadGrid, 2, 3, nullptr, "作用部材の方向を [鉛直上向き]・[鉛直下向き] から選択してください。"},
+      // La of a distributed load on the top slab lies within the box's outer width,
+      // 0.4 + 3.0 + 0.4 = 3.8 m.
+      {"任死１の載荷位置 9 m",
+       [] {
+         ArbDeadLoad[0].Count = 1, ArbDeadLoad[0].Member[0] = 0, ArbDeadLoad[0].Direction[0] = 0;
+         ArbDeadLoad[0].La[0] = 9.0, ArbDeadLoad[0].Lb[0] = 0.5, ArbDeadLoad[0].Wa[0] = 10.0;
+       },
+       calc, IdcDeadGrid, 3, 3, nullptr, "載荷位置(Ｌa)を 0.000～3.800の範囲で入力してください。"},
       {"外水位 99 m", [] { WaterLevel.WaterOutHeight = 99.0; }, calc, IdcOuterWater},
       {"内水位 3.5 m", [] { WaterLevel.InnerWater[0][0] = 3.5; }, calc, IdcInnerCell1},
       {"地盤バネなし", [] { DesignCond.SupportType = 1; }, calc, IdcSpringFirst},
@@ -228,7 +242,8 @@ TEST_F(RefusalFocusTest, TheDialogOfABoxRefusalOpensOnTheFieldItNames) {
          SupportSpring.PileX[0] = 0.5, SupportSpring.PileX[1] = 99.0;
          SupportSpring.PileKv[0] = SupportSpring.PileKv[1] = 1000.0;
        },
-       calc, IdcPileGrid, 1, 4},
+       // between the outer walls' axes, 0.4 / 2 = 0.2 m and 0.4 + 3.0 + 0.4 / 2 = 3.6 m
+       calc, IdcPileGrid, 1, 4, nullptr, "杭距離を  0.200～ 3.600 の範囲で入力してください。"},
       {"曲げの照査位置 -1 m", [] { cndC.BendPosType = 2, cndC.BendPos[0] = -1.0; }, calc, IdcCmBendPosButton},
       {"せん断の照査位置 0",
        [] {
@@ -338,7 +353,7 @@ TEST_F(RefusalFocusTest, TheDialogOfALongitudinalRefusalOpensOnTheFieldItNames) 
          LongData.ArbLoadOn = 1, LongData.ArbLoadCount = 1;
          LongData.ArbLa[0] = 1.0, LongData.ArbLb[0] = 99.0, LongData.ArbWa[0] = 10.0;
        },
-       calc, IdcLoadGrid, 2, 3},
+       calc, IdcLoadGrid, 2, 3, nullptr, "任意荷重の載荷位置を縦方向全長に収まるように入力してください。"},
       {"鉄筋の本数 0", [] { LongData.BarDia[0][0] = 16, LongData.BarCount[0][0] = 0; }, calc, IdcLongRebarGrid, 2,
        CLongRebarDlg::kFirstRow},
   };

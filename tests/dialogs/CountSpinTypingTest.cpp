@@ -1,9 +1,12 @@
 // Every grid whose entries a count spin gives, driven as a user drives it: a click on the
-// count's ▲ (or ▼) and the value typed at once, with no click into the grid between.  The
-// keys go to the control that holds the focus and the value must land in the entry the
-// count just added (or, after ▼, in the entry that remains last) and nowhere else.
+// count's ▲ (or ▼), a count typed into its edit and left by Tab, a page change, with the
+// value typed at once and no click into the grid between.  The keys go to the control that
+// holds the focus; a value must land in the entry the count just added (or, after a lower
+// count, in the entry that remains last) and nowhere else, and a value still being typed
+// when such a command comes is kept, as OK keeps it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -45,7 +48,17 @@ struct CountedGridCase {
   std::string fieldText;                      // what the keys type into it
   std::function<double(int entry)> field;     // that field of an entry, from the records
   double typed;                               // the value it then holds (-1: a flipped mark)
+  int countId;                                // the count edit (left of the spin)
+  int numberInput;                            // a number cell of an entry: its column (row)
+  std::string numberText;                     // typed there, without Tab or Enter
+  std::function<double(int entry)> number;    // that number of an entry, from the records
+  std::function<void(Dialog& page)> flip;     // away to another page and back (null: none)
 };
+
+// The cell of entry (0-based) in input column (row, for a grid whose entries are columns).
+GridCell EntryCell(const CountedGridCase& c, int entry, int input) {
+  return c.byColumn ? GridCell{c.firstRow + entry, input} : GridCell{input, c.firstRow + entry};
+}
 
 void TypeKeys(Dialog& page, const std::vector<std::string>& keys) {
   for (const std::string& k : keys) {
@@ -82,7 +95,8 @@ class CountSpinTypingTest : public BoxDialogTest {
                      [](Dialog& d) -> Dialog& { return d; },
                      [](Dialog& d) -> CCellGridEx& { return dynamic_cast<CSupportSpringDlg&>(d).Grid(); },
                      IdcPileSpin, IdcPileGrid, 8, 3, 1, false, {"2.2", "\t", "900", "\t"}, 1, "2.2",
-                     [](int e) { return SupportSpring.PileX[e]; }, 2.2});
+                     [](int e) { return SupportSpring.PileX[e]; }, 2.2, IdcPileCount, 2, "950",
+                     [](int e) { return SupportSpring.PileKv[e]; }, nullptr});
     // 縦方向 任意荷重: load i from 1 + i m over 1 m, 10 kN/m^2.
     cases.push_back({"縦方向 任意荷重数", RunLongLoadCommand,
                      [](int n) {
@@ -98,7 +112,8 @@ class CountSpinTypingTest : public BoxDialogTest {
                      [](Dialog& d) -> CCellGridEx& { return dynamic_cast<CLongLoadDlg&>(d).LoadGrid().Grid(); },
                      IdcLoadSpin, IdcLoadGrid, 1, 3, 1, false,
                      {"8", "\t", "1", "\t", "5", "\t", "8", "\t"}, 1, "8",
-                     [](int e) { return LongData.ArbLa[e]; }, 8.0});
+                     [](int e) { return LongData.ArbLa[e]; }, 8.0, IdcLoadCount, 2, "1.5",
+                     [](int e) { return LongData.ArbLb[e]; }, nullptr});
     // 縦方向 土被り: point i at x = i m, 1.0 m deep.
     cases.push_back({"縦方向 土被りデータ数", RunLongCondCommand,
                      [](int n) {
@@ -111,7 +126,8 @@ class CountSpinTypingTest : public BoxDialogTest {
                      [](Dialog& d) -> Dialog& { return d; },
                      [](Dialog& d) -> CCellGridEx& { return dynamic_cast<CLongCondDlg&>(d).CoverGrid().Grid(); },
                      IdcLongCoverSpin, IdcLongCoverGrid, 2, 2, 1, false, {"9", "\t", "2", "\t"}, 1, "9",
-                     [](int e) { return LongData.CoverX[e]; }, 9.0});
+                     [](int e) { return LongData.CoverX[e]; }, 9.0, IdcLongCoverCount, 2, "2.5",
+                     [](int e) { return LongData.CoverY[e]; }, nullptr});
     // 縦方向 杭: pile i at 1 + 2 i m, Kv 5000.
     cases.push_back({"縦方向 杭本数", RunLongCondCommand,
                      [](int n) {
@@ -128,8 +144,14 @@ class CountSpinTypingTest : public BoxDialogTest {
                      },
                      [](Dialog& d) -> CCellGridEx& { return dynamic_cast<CLongCondDlg&>(d).PileGrid().Grid(); },
                      IdcLongPileSpin, IdcLongPileGrid, 3, 3, 1, false, {"9.5", "\t", "4000", "\t"}, 1, "9.5",
-                     [](int e) { return LongData.PileX[e]; }, 9.5});
-    // 活荷重 輪荷重: wheel i at 1 + 1.25 i m, a line load of 50 kN/m entered directly.
+                     [](int e) { return LongData.PileX[e]; }, 9.5, IdcLongPileCount, 2, "4500",
+                     [](int e) { return LongData.PileKv[e]; },
+                     [](Dialog& d) {
+                       d.ClickTab(IdcLongCondTab, 0);
+                       d.ClickTab(IdcLongCondTab, 1);
+                     }});
+    // 活荷重 輪荷重: wheel i at 1 + 1.25 i m, a line load of 50 kN/m entered directly; wheel 1
+    // the front wheel of the T load (its load follows from the table, its distance is typed).
     cases.push_back({"活荷重 輪荷重数", RunLiveLoadCommand,
                      [](int n) {
                        LiveLoadRecord& l = LiveLoad[0];
@@ -137,14 +159,19 @@ class CountSpinTypingTest : public BoxDialogTest {
                        l.WheelCount = n;
                        for (int i = 0; i < n; ++i) {
                          l.WheelX[i] = 1.0 + 1.25 * i;
-                         l.WheelCode[i] = 0;
+                         l.WheelCode[i] = i == 0 ? 201 : 0;
                          l.WheelP[i] = 50.0;
                        }
                      },
                      [](Dialog& d) -> Dialog& { return dynamic_cast<CLiveLoadDlg&>(d).Page(0); },
                      [](Dialog& d) -> CCellGridEx& { return dynamic_cast<CLiveLoadDlg&>(d).Page(0).Grid(); },
                      IdcLiveSpin, IdcLiveGrid, 2, kLiveFirstRow, 1, false, {"5.5", "\t", "\t", "60", "\t"}, 1, "5.5",
-                     [](int e) { return LiveLoad[0].WheelX[e]; }, 5.5});
+                     [](int e) { return LiveLoad[0].WheelX[e]; }, 5.5, IdcLiveCount, 1, "1.5",
+                     [](int e) { return LiveLoad[0].WheelX[e]; },
+                     [](Dialog& page) {
+                       page.Parent()->ClickTab(IdcLiveTab, 1);
+                       page.Parent()->ClickTab(IdcLiveTab, 0);
+                     }});
     // 任意死荷重: load i on the top slab from 0.1 i m over 0.5 m, 10 kN/m^2.
     cases.push_back({"任意死荷重数", RunArbDeadLoadCommand,
                      [](int n) {
@@ -163,7 +190,12 @@ class CountSpinTypingTest : public BoxDialogTest {
                      [](Dialog& d) -> CCellGridEx& { return dynamic_cast<CDeadLoadDlg&>(d).Sheet(0).Grid(); },
                      IdcDeadSpin, IdcDeadGrid, 2, 3, 1, false,
                      {"\t", "\t", "0.7", "\t", "0.5", "\t", "20", "\t", "20", "\t"}, 3, "0.7",
-                     [](int e) { return ArbDeadLoad[0].La[e]; }, 0.7});
+                     [](int e) { return ArbDeadLoad[0].La[e]; }, 0.7, IdcDeadCount, 5, "15",
+                     [](int e) { return ArbDeadLoad[0].Wa[e]; },
+                     [](Dialog& page) {
+                       page.Parent()->ClickTab(IdcDeadTab, 1);
+                       page.Parent()->ClickTab(IdcDeadTab, 0);
+                     }});
     // 検討荷重ケース: the cases are columns; Space flips the first mark of the new case.
     cases.push_back({"検討荷重ケース数", RunLoadCaseCommand,
                      [](int n) {
@@ -173,7 +205,8 @@ class CountSpinTypingTest : public BoxDialogTest {
                      [](Dialog& d) -> Dialog& { return d; },
                      [](Dialog& d) -> CCellGridEx& { return dynamic_cast<CLoadCaseDlg&>(d).Grid(); },
                      IdcCaseSpin, IdcCaseGrid, 2, 1, 1, true, {" "}, 1, " ",
-                     [](int e) { return CaseSelection(LoadCase, e, 1); }, -1.0});
+                     [](int e) { return CaseSelection(LoadCase, e, 1); }, -1.0, IdcCaseCount, kCaseRowFactor, "1.5",
+                     [](int e) { return LoadCase.Factor[e]; }, nullptr});
     return cases;
   }
 
@@ -242,6 +275,96 @@ TEST_F(CountSpinTypingTest, AValueTypedAfterTheDownArrowFillsTheLastEntryLeft) {
       EXPECT_DOUBLE_EQ(c.field(0), firstBefore);
     }
     EXPECT_DOUBLE_EQ(c.field(c.count - 1), c.typed >= 0 ? c.typed : 1.0 - lastBefore);
+  }
+}
+
+// A number typed into entry 1 and not confirmed (no Tab, no Enter), then a command that
+// changes the grid's rows or its count, or the page: the number is kept, as OK keeps it.
+// (▲ moved the editor to the new entry and dropped the number still being typed.)
+TEST_F(CountSpinTypingTest, ANumberBeingTypedIsKeptByEveryCommandOnTheRows) {
+  enum Command { kUp, kDown, kTypedCount, kPageChange };
+  const char* const names[] = {"▲", "▼", "件数の入力", "ページ切替"};
+  for (const CountedGridCase& c : Cases()) {
+    for (Command command : {kUp, kDown, kTypedCount, kPageChange}) {
+      if (command == kPageChange && !c.flip) continue;
+      SCOPED_TRACE(std::string(c.what) + " " + names[command]);
+      EnterBox();
+      c.enter(command == kDown ? c.count + 1 : c.count);
+      Run(c, [&](Dialog& page, CCellGridEx& grid) {
+        page.SetFocusItem(c.gridId);
+        const GridCell cell = EntryCell(c, 0, c.numberInput);
+        grid.Controller().GoToCell(cell.col, cell.row);
+        page.TypeText(c.numberText);
+        switch (command) {
+          case kUp:
+            ClickSpinArrow(page, c.spin, true);
+            TypeKeys(page, c.keys);  // the entry added, filled
+            break;
+          case kDown:
+            boxes->Answer("はい");
+            ClickSpinArrow(page, c.spin, false);
+            break;
+          case kTypedCount:
+            page.SetFocusItem(c.countId);
+            page.TypeText(std::to_string(c.count + 1));
+            page.PressKey(kKeyTab);
+            DispatchPostedMessages();
+            page.SetFocusItem(c.gridId);
+            TypeKeys(page, c.keys);
+            break;
+          case kPageChange:
+            c.flip(page);
+            break;
+        }
+      });
+      EXPECT_DOUBLE_EQ(c.number(0), std::atof(c.numberText.c_str()));
+    }
+  }
+}
+
+// A count typed into the edit moves the grid's current cell as ▲ and ▼ do (the first input
+// of the first entry added; after a lower count the same cell of the entry left last), and
+// Tab carries the keyboard on from the edit to that very cell.  While the keyboard is on the
+// controls between, the grid shows no current cell, so no row looks as if it took the keys.
+// (The grid went on showing its old current cell, and Tab into it landed on entry 1, whose
+// value the keys then replaced.)
+TEST_F(CountSpinTypingTest, ATypedCountMovesTheCurrentCellWhereTabThenLands) {
+  for (const CountedGridCase& c : Cases()) {
+    for (int change : {+1, -1}) {
+      SCOPED_TRACE(std::string(c.what) + (change > 0 ? " +1" : " -1"));
+      EnterBox();
+      const int before = change > 0 ? c.count : c.count + 1;
+      c.enter(before);
+      // Where the keys must land: the entry and its input cell.
+      const int entry = change > 0 ? c.count : c.count - 1;
+      const int input = change > 0 ? c.input : c.fieldCol;
+      const double firstBefore = c.field(0), entryBefore = c.field(entry);
+      Run(c, [&](Dialog& page, CCellGridEx& grid) {
+        page.SetFocusItem(c.gridId);
+        const GridCell last = EntryCell(c, before - 1, change > 0 ? c.input : c.fieldCol);
+        grid.Controller().GoToCell(last.col, last.row);
+        page.SetFocusItem(c.countId);
+        page.TypeText(std::to_string(before + change));
+        boxes->Answer("はい");  // a lower count drops an entry that holds values
+        for (int tabs = 0; tabs < 12 && page.FocusItem() != c.gridId; ++tabs) {
+          page.PressKey(kKeyTab);
+          DispatchPostedMessages();
+          if (page.FocusItem() == c.gridId) break;
+          const GridCell shown = grid.Controller().GetCurrentCell();
+          EXPECT_FALSE(grid.Controller().IsCellHighlighted(shown.col, shown.row)) << "at control " << page.FocusItem();
+        }
+        ASSERT_EQ(page.FocusItem(), c.gridId);
+        const GridCell cur = grid.Controller().GetCurrentCell();
+        const GridCell want = EntryCell(c, entry, input);
+        EXPECT_EQ(cur.col, want.col);
+        EXPECT_EQ(cur.row, want.row);
+        TypeKeys(page, change > 0 ? c.keys : std::vector<std::string>{c.fieldText, "\t"});
+      });
+      if (entry != 0) {
+        EXPECT_DOUBLE_EQ(c.field(0), firstBefore);
+      }
+      EXPECT_DOUBLE_EQ(c.field(entry), c.typed >= 0 ? c.typed : 1.0 - entryBefore);
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "DialogTestSupport.h"
 #include "LayoutCheck.h"
+#include "dialogs/box/LoadCaseOps.h"
 #include "dialogs/box/LoadDialogCommands.h"
 #include "model/ForceTable.h"
 #include "model/LoadInput.h"
@@ -114,6 +115,21 @@ TEST_F(LoadCaseDlgTest, ACaseWithoutSelectionOrWithAFactorOutOfRangeIsRefused) {
       EXPECT_EQ(boxes->Shown().back().caption, c.caption);
     }
   }
+}
+
+// Enter in the grid is the dialog's OK: the factor still being typed is the one saved (the
+// factors were read from the cells as stored, which dropped the one typed last).
+TEST_F(LoadCaseDlgTest, AFactorTypedAndEnteredAtOnceIsSaved) {
+  InitLoadCase(LoadCase);
+  RunDialog<CLoadCaseDlg>(RunLoadCaseCommand, [](CLoadCaseDlg& d) {
+    d.SetFocusItem(IdcCaseGrid);
+    d.Grid().Controller().GoToCell(1, kCaseRowFactor);
+    d.TypeText("1.5");
+    d.PressKey(kKeyReturn);
+    DispatchPostedMessages();
+    EXPECT_TRUE(d.HasEnded());
+  });
+  EXPECT_DOUBLE_EQ(LoadCase.Factor[0], 1.5);
 }
 
 TEST_F(LoadCaseDlgTest, CountChangesRestoreCasesAsOpenedAndOkResetsTheRest) {

@@ -135,6 +135,16 @@ TEST_F(CellGridControllerTest, TabIntoTheGridLandsOnTheFirstOrLastOpenCell) {
   grid.OnSetFocus({.tab = true, .shift = true});
   EXPECT_EQ(grid.GetCurrentCell(), (GridCell{4, 5}));
   EXPECT_EQ(grid.GetSelection(), (GridRect{4, 5, 4, 5}));
+  // A cell the dialog kept for the next entry (the first of the rows a count added) stays,
+  // for that one entry.
+  grid.OnFocusLost();
+  grid.GoToCell(3, 4);
+  grid.KeepCurrentCellOnEntry();
+  grid.OnSetFocus({.tab = true});
+  EXPECT_EQ(grid.GetCurrentCell(), (GridCell{3, 4}));
+  grid.OnFocusLost();
+  grid.OnSetFocus({.tab = true});
+  EXPECT_EQ(grid.GetCurrentCell(), (GridCell{2, 1}));
 }
 
 TEST_F(CellGridControllerTest, FocusLeavingStoresTheTypedValue) {
@@ -146,6 +156,13 @@ TEST_F(CellGridControllerTest, FocusLeavingStoresTheTypedValue) {
   EXPECT_EQ(model.CellText(1, 1), "");     // not yet stored
   grid.OnFocusLost();
   EXPECT_EQ(model.CellText(1, 1), "2.68");  // 2.675 + 1e-10 rounded to two places
+  // EndEdit stores as leaving does, the editor staying on its cell.
+  Focus();
+  Type("3.5");
+  EXPECT_EQ(grid.EndEdit(), 1);
+  EXPECT_EQ(model.CellText(1, 1), "3.50");
+  EXPECT_TRUE(grid.Editor().visible);
+  EXPECT_EQ(grid.EndEdit(), 0);  // nothing typed since
 }
 
 // ---- Moving and committing -----------------------------------------------------------------

@@ -228,6 +228,80 @@ TEST_F(GridWindowTest, EscapeCancelsWithoutStoring) {
   EXPECT_EQ(host().Ended(), 2);
 }
 
+// Esc belongs to an open list and closes it alone.  No list stays open once the keyboard has
+// left the grid (a check its dialog posted may take the keyboard back to the field it refused
+// while the list's button is still held): Esc would then reach that field and cancel the
+// dialog under a list still shown, and every entry would be lost.
+TEST_F(GridWindowTest, EscClosesAnOpenListAloneAndNoListOutlivesTheKeyboard) {
+  Enter();
+  Key(Qt::Key_Tab);  // to the list cell (3,1)
+  Key(Qt::Key_Down, Qt::AltModifier);
+  ASSERT_NE(grid->DropList(), nullptr);
+  Key(Qt::Key_Escape);
+  GridHostDialog::Dispatch();
+  EXPECT_EQ(grid->DropList(), nullptr);
+  EXPECT_EQ(host().Ended(), 0);
+  EXPECT_EQ(host().FocusId(), kHostGridId);
+
+  // A press on the list cell opens its list; the keyboard leaves before the button comes up.
+  const CellGridLayout& l = grid->Layout();
+  const QPointF at(1 + l.ColX(3) + 10, 1 + l.RowY(1) + grid->Model().GetRowHeight(1) / 2);
+  QMouseEvent press(QEvent::MouseButtonPress, at, grid->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(grid.get(), &press);
+  ASSERT_NE(grid->DropList(), nullptr);
+  host().Focus(test::kHostEditId);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, grid->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(grid.get(), &release);
+  EXPECT_EQ(grid->DropList(), nullptr);
+  EXPECT_EQ(grid->Controller().List().mode, kListClosed);
+}
+
+// Only the grid with the keyboard shows its current cell.  With the keyboard on another
+// control no single cell is highlighted (a dialog of two grids showed a current cell in each,
+// and a grid a current cell that took no keys); a selection of several cells, which the
+// dialog's row buttons act on, stays highlighted.
+TEST_F(GridWindowTest, OnlyTheGridWithTheKeyboardShowsItsCurrentCell) {
+  const CellGridModel& m = grid->Model();
+  const QColor highlight = Q(m.GetGridColor(kColorHighlight));
+  Enter();
+  Key(Qt::Key_Tab);  // to the list cell (3,1), which shows its highlight, not an editor
+  ASSERT_EQ(grid->Controller().GetCurrentCell(), (GridCell{3, 1}));
+  EXPECT_EQ(Centre(grid->RenderClient(), grid->Layout(), m, 3, 1), highlight);
+  host().Focus(test::kHostEditId);
+  EXPECT_NE(Centre(grid->RenderClient(), grid->Layout(), m, 3, 1), highlight);
+  grid->Controller().SetSelection({3, 1, 3, 3});
+  const QImage image = grid->RenderClient();
+  for (int r = 1; r <= 3; ++r) EXPECT_EQ(Centre(image, grid->Layout(), m, 3, r), highlight) << r;
+}
+
+// A cell marked as refused (its dialog opened on a value a check refused) is drawn red in a
+// red frame, in the editor too, and its hint replaces the dialog's whenever it is entered --
+// until its value changes.
+TEST_F(GridWindowTest, ARefusedCellIsMarkedUntilItsValueChanges) {
+  const CellGridModel& m = grid->Model();
+  const QColor red(255, 0, 0);
+  const std::string hint = "距離を 0.000～2.500の範囲で入力してください。";
+  host().SetStatusText("列のヒント");
+  Enter();
+  grid->Controller().GoToCell(1, 2);
+  grid->MarkRefused(1, 2, hint);
+  EXPECT_EQ(host().StatusText(), hint);
+  EXPECT_TRUE(CellHasColour(grid->RenderClient(), grid->Layout(), m, 1, 2, red));
+  EXPECT_EQ(grid->Editor()->palette().color(QPalette::Text), red);
+  Key(Qt::Key_Down);
+  host().SetStatusText("列のヒント");  // the dialog's hint of the cell entered
+  Key(Qt::Key_Up);
+  EXPECT_EQ(host().StatusText(), hint);
+  Type("2");  // being changed: no longer the value refused
+  EXPECT_NE(grid->Editor()->palette().color(QPalette::Text), red);
+  Key(Qt::Key_Down);
+  EXPECT_EQ(Text(1, 2), "2");
+  EXPECT_FALSE(CellHasColour(grid->RenderClient(), grid->Layout(), m, 1, 2, red));
+  host().SetStatusText("列のヒント");
+  Key(Qt::Key_Up);
+  EXPECT_EQ(host().StatusText(), "列のヒント");
+}
+
 TEST_F(GridWindowTest, TabOutOfTheLastCellMovesTheDialogFocus) {
   Enter();
   grid->Controller().GoToCell(3, 3);

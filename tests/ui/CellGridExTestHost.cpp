@@ -50,6 +50,7 @@ void GridHostDialog::SetStatusText(const std::string& text) {
   if (!impl_->dialog.HasStatusLine()) impl_->dialog.CreateStatusLine(16);
   impl_->dialog.SetStatusText(text);
 }
+std::string GridHostDialog::StatusText() const { return impl_->dialog.StatusText(); }
 void GridHostDialog::Dispatch() { DispatchPostedMessages(); }
 int GridHostDialog::Ended() const { return impl_->dialog.HasEnded() ? impl_->dialog.Result() : 0; }
 

@@ -42,6 +42,7 @@ class GridHostDialog {
   int FocusId() const;
   // Gives the dialog a status line (once) showing text, as a dialog shows a field's hint.
   void SetStatusText(const std::string& text);
+  std::string StatusText() const;
   // Runs the posted messages.
   static void Dispatch();
   // The dialog's result when it was ended by a command; 0 while it runs.

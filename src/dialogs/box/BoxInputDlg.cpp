@@ -10,6 +10,9 @@
 #include "model/ModelQueries.h"
 #include "model/StringTable.h"
 #include "platform/gui/MessageBox.h"
+#include "ui/CellGridController.h"
+#include "ui/CellGridEx.h"
+#include "ui/CellGridLayout.h"
 
 namespace vek {
 
@@ -118,7 +121,15 @@ void CBoxInputDlg::OnInitDialog() {
 void CBoxInputDlg::OnInitDone() {
   // Opened by a refused calculation: the keyboard goes to the field the message named, once
   // the dialog has shown its values and placed its own first focus.
-  if (host_.focus.Named()) FocusField(host_.focus);
+  if (!host_.focus.Named()) return;
+  FocusField(host_.focus);
+  // A value of a table: its cell, where the keyboard now is, is marked as refused and its
+  // hint says what the check asks of it (the message box may have shown the general text).
+  CCellGridEx* grid = CCellGridEx::WithKeyboard(*this);
+  if (grid && grid->GridId() == host_.focus.item) {
+    const GridCell cur = grid->Controller().GetCurrentCell();
+    grid->MarkRefused(cur.col, cur.row, host_.focusHint);
+  }
 }
 
 void CBoxInputDlg::FocusField(const FieldFocus& f) {
@@ -194,14 +205,6 @@ void CBoxInputDlg::Warn(const std::string& text, const std::string& caption, int
   ShowMessageBox(text, caption, kBoxIconWarning, this);
   if (focusId && HasItem(focusId)) SetFocusItem(focusId);
 }
-
-}  // namespace vek
-
-#include "ui/CellGridController.h"
-#include "ui/CellGridEx.h"
-#include "ui/CellGridLayout.h"
-
-namespace vek {
 
 void FitGridToExtent(Dialog& dlg, int placeholderId, CCellGridEx& grid) {
   const Rect r = dlg.ItemRect(placeholderId);

@@ -36,6 +36,7 @@ struct BoxDialogHost {
   bool hasPath = false;                   // the project has a file (it was saved or opened)
   std::string defaultsFolder;             // folder of the defaults files ("": the program folder)
   FieldFocus focus;                       // the field a refused calculation names (none: as ever)
+  std::string focusHint;                  // what the refusing check says of it (its range)
   // Posts the menu command of the dialog that holds a refused value, which then opens on the
   // field focus names (none given: postCommand alone).
   std::function<void(int command, const FieldFocus& focus)> postRefused;

@@ -495,7 +495,7 @@ std::intptr_t CDeadLoadSheet::OnMessage(unsigned msg, std::uintptr_t wParam, std
       }
       return 0;
     }
-    if (!ChangeCount(EditCount())) SetFocusItem(IdcDeadCount);
+    if (!spin_->ApplyTyped(EditCount())) SetFocusItem(IdcDeadCount);
     EnableRowButtons();
     return 0;
   }

@@ -503,7 +503,7 @@ std::intptr_t CLiveLoadSheet::OnMessage(unsigned msg, std::uintptr_t wParam, std
   }
   if (msg == UM_EDITLEAVE && id == IdcLiveCount) {
     const int n = CountInEdit();
-    if (n >= 0 && !ChangeCount(n)) {
+    if (n >= 0 && !spin_->ApplyTyped(n)) {
       SetFocusItem(IdcLiveCount);
       return 0;
     }

@@ -257,7 +257,8 @@ void CLoadCaseDlg::ReadColumn(LoadCaseRecord& rec, int c) {
     if (text == "○") CaseSelection(rec, c, r) = 1;
     else if (text == "×") CaseSelection(rec, c, r) = 0;
   }
-  rec.Factor[c] = std::atof(grid_->Model().CellText(c + 1, kCaseRowFactor).c_str());
+  // Through the controller: a factor still being typed counts (Enter in the grid is OK).
+  rec.Factor[c] = grid_->Controller().GetCellDouble(c + 1, kCaseRowFactor);
 }
 
 void CLoadCaseDlg::ReadGrid(int n) {
@@ -356,7 +357,7 @@ std::intptr_t CLoadCaseDlg::OnMessage(unsigned msg, std::uintptr_t wParam, std::
       std::snprintf(text, sizeof text, "検討荷重ケース数を %d～%2d の範囲で入力してください。", 1, kLoadCaseMax);
       Ask(text, "範囲外", kBoxIconInformation);
       SetFocusItem(IdcCaseCount);
-    } else if (!ChangeCount(n)) {
+    } else if (!spin_.ApplyTyped(n)) {
       SetFocusItem(IdcCaseCount);
     }
     return 0;

@@ -329,7 +329,7 @@ std::intptr_t CSupportSpringDlg::OnMessage(unsigned msg, std::uintptr_t wParam, 
       std::snprintf(text, sizeof text, "杭本数を %d～%2d の範囲で入力してください。", 1, kMaxPiles);
       ShowMessageBox(text, "範囲外", kBoxIconInformation, this);
       SetFocusItem(IdcPileCount);
-    } else if (valid && !ChangeCount(n)) {
+    } else if (valid && !spin_->ApplyTyped(n)) {
       SetFocusItem(IdcPileCount);
     }
     UpdateButtons();

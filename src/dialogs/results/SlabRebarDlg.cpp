@@ -163,10 +163,13 @@ void CSlabRebarDlg::OnInitDialog() {
   // calculation, the cell of the bars or the cover its message names (row: 2 x side + face,
   // col 0 the bars, 1 the cover).
   const FieldFocus& f = host_.focus;
-  if (f.Named() && f.row >= 0 && f.row < 4 && RowUsed(f.row))
-    grid_->Controller().GoToCell(f.col == 1 ? SlabColCover : SlabColBars, 2 + f.row);
-  else if (m_used[0] != m_used[1])
+  if (f.Named() && f.row >= 0 && f.row < 4 && RowUsed(f.row)) {
+    const int col = f.col == 1 ? SlabColCover : SlabColBars;
+    grid_->Controller().GoToCell(col, 2 + f.row);
+    grid_->MarkRefused(col, 2 + f.row, host_.focusHint);
+  } else if (m_used[0] != m_used[1]) {
     grid_->Controller().GoToCell(SlabColBars, m_used[0] ? 2 : 4);
+  }
   SetFocusItem(IdcResultGrid);
 }
 

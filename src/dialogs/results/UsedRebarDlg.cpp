@@ -176,8 +176,9 @@ void CUsedRebarDlg::OnInitDialog() {
   if (f.Named() && f.row >= 0 && f.col >= 0 && f.col < 8) {
     for (int i = 0; i < positions_; ++i) {
       if ((mode_ == 1 ? SpanSlotAt(i) : RebarPosAt(variant_, i)) != f.row) continue;
-      grid_->Controller().GoToCell(3 + 3 * (f.col / 4) + f.col % 2, 4 + 2 * i + (f.col % 4) / 2);
-      grid_->Refresh();
+      const GridCell cell{3 + 3 * (f.col / 4) + f.col % 2, 4 + 2 * i + (f.col % 4) / 2};
+      grid_->Controller().GoToCell(cell.col, cell.row);
+      grid_->MarkRefused(cell.col, cell.row, host_.focusHint);
       SetFocusItem(IdcUsedGrid);
       break;
     }

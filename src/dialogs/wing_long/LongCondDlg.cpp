@@ -422,7 +422,8 @@ std::intptr_t CLongCondDlg::OnMessage(unsigned msg, std::uintptr_t wParam, std::
         std::snprintf(text, sizeof text, "%sを %d～%2d の範囲で入力してください。", e.name, e.lo, e.hi);
         ShowMessageBox(text, "範囲外", kBoxIconInformation, this);
         SetFocusItem(id);
-      } else if (valid && !ChangeCount(id, n)) {
+      } else if (CNumSpin* spin = id == IdcLongPileCount ? pileSpin_.get() : coverSpin_.get();
+                 valid && !(spin ? spin->ApplyTyped(n) : ChangeCount(id, n))) {
         SetFocusItem(id);
       }
       RepaintItem(IdcLongPileStrip);

@@ -207,7 +207,7 @@ std::intptr_t CLongLoadDlg::OnMessage(unsigned msg, std::uintptr_t wParam, std::
       std::snprintf(text, sizeof text, "任意荷重数を %d～%2d の範囲で入力してください。", 0, kLongArbLoadMax);
       ShowMessageBox(text, "範囲外", kBoxIconInformation, this);
       SetFocusItem(IdcLoadCount);
-    } else if (valid && !ChangeCount(n)) {
+    } else if (valid && !spin_->ApplyTyped(n)) {
       SetFocusItem(IdcLoadCount);
     }
     UpdateButtons();
