@@ -339,7 +339,8 @@ void ComputeWingRequiredRebar() {
     const double alpha = WingWind[i].Alpha;
     if (wind) {
       for (int e = 0; e < 4; ++e) {
-        // The negative direction with a positive moment is covered by the normal case.
+        // The negative direction with a positive moment is covered by the normal case: its
+        // required area 0 leaves the entry unchecked (IsWingEntryChecked).
         WingRebarUsedAdd[i][e].RequiredArea =
             e % 2 == 1 && f[e].MAdd > 0.0
                 ? 0.0
@@ -502,7 +503,7 @@ void NexcoWingStresses() {
     if (kind == 1 || kind == 3) {
       for (int e = 0; e < 4; ++e) {
         WingRebarSection& rec = WingRebarUsedAdd[i][e];
-        if (!(rec.RequiredArea > 0.0)) continue;
+        if (!IsWingEntryChecked(i, 1, e)) continue;
         const WingForceRecord& f = WingForceResult[i][e];
         WingCalcFlags.NoBars[i][e][1] = CheckRecord(rec, f.MAdd, f.SAdd, s, 1, 1);
       }

@@ -286,7 +286,9 @@ void CWingStressDlg::Fill() {
     double ca = 0.0, sa = 0.0, ta = 0.0;
     WingSectionAllowables(w, mode_, ca, sa, ta);
     if (v.Ce > 1e-5) ta *= v.Ce * v.Cpt;
-    const bool frontWithoutTension = mode_ == 1 && (col == 4 || col == 6) && !(v.Force[0] < -0.001);
+    // An entry the calculation does not check (a front face the moment does not put in
+    // tension) shows its forces and nothing that would read as a check.
+    const bool checked = IsWingEntryChecked(w, mode_, j) != 0;
     // A section that carries its moment without tension bars has no stresses, and its shear
     // check lacks the bars it presumes: it fails, and its stress cells say why.
     const bool noBars = WingCalcFlags.NoBars[w][j][mode_ == 0 ? 0 : 1] != 0;
@@ -294,6 +296,10 @@ void CWingStressDlg::Fill() {
     for (size_t i = 0; i < rows.size(); ++i) {
       const int r = static_cast<int>(i) + 2;
       const int value = rows[i].value;
+      if (!checked && value != VDist && value != VWidth && value != VM && value != VS) {
+        m.SetCellText(col, r, kDash);
+        continue;
+      }
       if (noBars && (value == VSc || value == VSs || value == VTau)) {
         if (value == VSc) firstStress = r;
         m.SetCellText(col, r, kNoTensionBarsText);
@@ -311,11 +317,9 @@ void CWingStressDlg::Fill() {
         case VArea2: number(col, r, BarSetArea(v.BarDia2, v.BarPitch2)); break;
         case VSc:
           firstStress = r;
-          if (frontWithoutTension) m.SetCellText(col, r, kDash); else number(col, r, v.ConcreteStress);
+          number(col, r, v.ConcreteStress);
           break;
-        case VSs:
-          if (frontWithoutTension) m.SetCellText(col, r, kDash); else number(col, r, v.SteelStress);
-          break;
+        case VSs: number(col, r, v.SteelStress); break;
         case VTau: number(col, r, v.ShearStress); break;
         case VSca: number(col, r, ca); break;
         case VSsa: number(col, r, sa); break;
