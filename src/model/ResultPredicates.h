@@ -89,6 +89,12 @@ inline constexpr char kSectionInsufficientMark[] = "※";
 inline constexpr char kSectionInsufficientNote[] =
     "※断面不足：配置できる引張鉄筋（鉄筋のあき、釣合鉄筋量以下）では応力度を満足しない（NG）。";
 inline constexpr char kSectionInsufficientNote2[] = "　　　　　　圧縮鉄筋を配置するか、断面を大きくする。";
+// What a wing table, result grid or summary cell shows in place of a required area no tension
+// area within the section's balanced area can meet (the wing calculation's marks of sections,
+// corners and the side wall at the root), and the note under it (two lines).  It speaks of the
+// section, not of the bars in use, which their own verdict judges.
+inline constexpr char kWingSectionInsufficientText[] = "断面不足※";
+inline constexpr char kWingSectionInsufficientNote[] = "※断面不足：釣合鉄筋量以下の引張鉄筋では応力度を満足しない。";
 // 1 when the bending check could not compute the stresses of the record (the status bit
 // kStatusStressNotComputable): the record fails, and its stored stresses are no stresses.
 int IsStressNotComputable(const CheckSection& rec);

@@ -227,13 +227,14 @@ void CWingStressDlg::Fill() {
       m.SetCellTextColor(col, r, GridRgb(0, 0, 0));
     }
   auto number = [&](int col, int r, double v) { m.SetCellText(col, r, FormatReal("%.3f", v)); };
-  // A required area that only the steel stress decides (compression bars are needed) carries
-  // the mark, explained under the grid.
-  bool compressionBars = false;
+  // A section that no tension area within its balanced area lets pass shows 断面不足 with the
+  // mark in place of its required area, explained under the grid.
+  bool insufficient = false;
   auto required = [&](int col, int r, double v, int marked) {
-    m.SetCellText(col, r, FormatReal("%.3f", v) + (marked ? kWingCompressionBarsMark : ""));
-    compressionBars = compressionBars || marked;
+    m.SetCellText(col, r, marked ? std::string(kWingSectionInsufficientText) : FormatReal("%.3f", v));
+    insufficient = insufficient || marked;
   };
+  const std::string insufficientNote = std::string(kWingSectionInsufficientNote) + "\n" + kSectionInsufficientNote2;
   if (mode_ == 3) {
     const WingCornerRebar& cr = WingCornerRebarUsed[w];
     const int cases = WingCond[w].OtherLoad != 0 ? 2 : 1;
@@ -265,7 +266,7 @@ void CWingStressDlg::Fill() {
       if (noBars || cr.ConcreteStress[a] > ca || cr.SteelStress[a] > sa)
         for (int r = last - 3; r <= last; ++r) m.SetCellTextColor(col, r, kRed);
     }
-    SetItemText(IdcStressNote, compressionBars ? kWingCompressionBarsNote : "");
+    SetItemText(IdcStressNote, insufficient ? insufficientNote : "");
     return;
   }
   const bool noHaunch = DimWing[w].Dim[WingHaunch] == 0.0;
@@ -332,7 +333,7 @@ void CWingStressDlg::Fill() {
     if (firstStress > 0 && (noBars || v.ConcreteStress > ca || v.SteelStress > sa || v.ShearStress > ta))
       for (int r = firstStress; r < firstStress + 6; ++r) m.SetCellTextColor(col, r, kRed);
   }
-  if (compressionBars) note += (note.empty() ? "" : "\n") + std::string(kWingCompressionBarsNote);
+  if (insufficient) note += (note.empty() ? "" : "\n") + insufficientNote;
   SetItemText(IdcStressNote, note);
 }
 

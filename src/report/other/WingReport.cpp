@@ -1038,13 +1038,12 @@ void WingSection18(ReportSectionCall& call) {
                  CRleafFile::Fmt("Ｌ@_{  }＝ ｘ＋Ｌ@_{o} ＝ %.3lf（m）", a.AnchoragePosition));
 }
 
-// "%6.2lf" of a required area; with kCompressionBarsMark behind it (noted in notes) where it
-// holds the steel criterion only.
-std::string RequiredAreaText(double area, bool needsCompressionBars, VerdictNotes& notes) {
-  std::string text = CRleafFile::Fmt("%6.2lf", area);
-  if (!needsCompressionBars) return text;
-  notes.compressionBars = true;
-  return text + kCompressionBarsMark;
+// "%6.2lf" of a required area, or kWingSectionInsufficientText (noted in notes) where no
+// tension area within the balanced area meets it.
+std::string RequiredAreaText(double area, bool insufficient, VerdictNotes& notes) {
+  if (!insufficient) return CRleafFile::Fmt("%6.2lf", area);
+  notes.wingSectionInsufficient = true;
+  return kWingSectionInsufficientText;
 }
 
 void WriteSideWallRebar(CRleafFile& W, int w) {

@@ -192,10 +192,11 @@ TEST_F(WingUsedRebarDlgTest, NexcoRowsCompareTheFaceInTension) {
   });
 }
 
-// A section that no tension area lets pass (a NEXCO wing 9.5 m long, 0.4 m thick: its root
-// needs compression bars) is short whatever its tension bars, though they exceed the printed
-// area (the steel criterion alone): red until its compression bars change, when the areas
-// alone speak again.
+// A section that no tension area within its balanced area lets pass (a NEXCO wing 9.5 m long,
+// 0.4 m thick: its root needs compression bars) is short whatever its tension bars, though
+// they exceed the area the steel criterion alone asks: it reads "断面不足" in place of a
+// required area and stays red until its compression bars change, when the areas alone speak
+// again.
 TEST_F(WingUsedRebarDlgTest, ASectionThatNeedsCompressionBarsStaysShort) {
   EnterWings(StandardNexco, 0.3);
   DimWing[0].Dim[WingLb] = 7.5;
@@ -207,14 +208,18 @@ TEST_F(WingUsedRebarDlgTest, ASectionThatNeedsCompressionBarsStaysShort) {
   const GridColor red = GridRgb(255, 0, 0), black = GridRgb(0, 0, 0);
   Open(0, [&](CWingUsedRebarDlg& d) {
     EXPECT_EQ(d.Table().Model().GetCellTextColor(2, d.HeaderRows()), red);
+    EXPECT_EQ(Cell(d, 1, 0), "断面不足");
+    CheckLayoutAndShoot(d, "wing-used-rebar-short-of-section");
     d.SelectRow(0);
     Enter(d, "41", "100");
     d.PressButton(IdcUsedRegister);
     EXPECT_EQ(d.Table().Model().GetCellTextColor(2, d.HeaderRows()), red);
+    EXPECT_EQ(Cell(d, 1, 0), "断面不足");
     d.SetItemText(IdcUsedFrontDia, "22");
     d.SetItemText(IdcUsedFrontPitch, "125");
     d.PressButton(IdcUsedRegister);
     EXPECT_EQ(d.Table().Model().GetCellTextColor(2, d.HeaderRows()), black);
+    EXPECT_NE(Cell(d, 1, 0).find('.'), std::string::npos) << Cell(d, 1, 0);
   });
 }
 

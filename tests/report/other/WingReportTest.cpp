@@ -557,13 +557,15 @@ static int Count(const std::string& text, const std::string& part) {
   return n;
 }
 
-// A required area that holds the steel criterion only, because the section needs compression
-// bars besides, carries the mark; the note under the table says what the number is, once.
-TEST_F(WingReportTest, SideWallRequiredAreaMarksTheSteelCriterionOnly) {
+// A side wall that no tension area within its balanced area lets pass is short of section: its
+// required area reads "断面不足※" in place of a number (which could run to thousands of cm^2,
+// 2,592.76 printed with a mark), and the note under the table, once, says why and what would
+// help.
+TEST_F(WingReportTest, SideWallShortOfSectionPrintsNoRequiredArea) {
   NexcoWing();
-  WingRebar[1].RequiredArea[0] = 71.44;
+  WingRebar[1].RequiredArea[0] = 2592.76;
   WingRebar[1].RequiredArea[1] = 12.5;
-  const std::string note = std::string(kCompressionBarsMark) + "：引張鉄筋だけではσ@_{c}≦σ@_{ca}とならず";
+  const std::string note = std::string(kWingSectionInsufficientNote);
   const auto requiredRow = [](const std::string& bytes) {
     const std::vector<ChartRows> charts = Charts(SplitLines(bytes));
     for (const Row& row : charts.at(0))
@@ -571,20 +573,22 @@ TEST_F(WingReportTest, SideWallRequiredAreaMarksTheSteelCriterionOnly) {
     return Row{};
   };
   const struct {
-    int needs[2];
+    int marked[2];
     const char* cells[2];
   } cases[] = {
-      {{0, 0}, {" 71.44", " 12.50"}},
-      {{1, 0}, {" 71.44※", " 12.50"}},
-      {{1, 1}, {" 71.44※", " 12.50※"}},
+      {{0, 0}, {"2592.76", " 12.50"}},
+      {{1, 0}, {"断面不足※", " 12.50"}},
+      {{1, 1}, {"断面不足※", "断面不足※"}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.needs[0] + c.needs[1]);
-    for (int k = 0; k < 2; ++k) WingCalcFlags.SideWallNeedsCompressionBars[1][k] = c.needs[k];
+    SCOPED_TRACE(c.marked[0] + c.marked[1]);
+    for (int k = 0; k < 2; ++k) WingCalcFlags.SideWallNeedsCompressionBars[1][k] = c.marked[k];
     const std::string s = Section(20);
     EXPECT_EQ(requiredRow(s), (Row{"必要鉄筋量", "", "cm@^{2}", c.cells[0], c.cells[1]}));
-    const bool marked = c.needs[0] + c.needs[1] > 0;
+    const bool marked = c.marked[0] + c.marked[1] > 0;
     EXPECT_EQ(Count(s, note), marked ? 1 : 0);
+    EXPECT_EQ(Count(s, kSectionInsufficientNote2), marked ? 1 : 0);
+    EXPECT_FALSE(Has(s, "2592.76※"));
     if (marked) {
       EXPECT_GT(s.find(note), s.rfind("判定"));
     }
