@@ -235,6 +235,33 @@ TEST_F(WingUsedRebarDlgTest, OkWithoutChangesRecalculatesNothing) {
   EXPECT_EQ(std::memcmp(used, WingRebarUsed, sizeof used), 0);
 }
 
+// A wind entry the calculation does not check (a front face whose moment puts the back face in
+// tension; a wind of 2.5 kN/m^2 leaves the earth pressure's moment positive) asks for nothing:
+// "―――" as its required area, where the old table printed 0.00; the others their area.
+TEST_F(WingUsedRebarDlgTest, AWindEntryTheCalculationDoesNotCheckAsksForNothing) {
+  EnterWings(StandardNexco, 0.3);
+  WingCond[0].OtherLoad = 3;
+  WingWind[0].WindLoad = 2.5, WingWind[0].PostHeight = 1.0, WingWind[0].PostPitch = 2.0;
+  WingWind[0].PostDist = 0.5, WingWind[0].Alpha = 1.0;
+  ClearWingRebarUsed();
+  RunWingCalculation(0);
+  Open(1, [](CWingUsedRebarDlg& d) {
+    ASSERT_EQ(d.RowCount(0), 4);
+    int unchecked = 0;
+    for (int e = 0; e < 4; ++e) {
+      SCOPED_TRACE(e);
+      const bool checked = WingRebarUsedAdd[0][e].RequiredArea > 0.0;
+      unchecked += checked ? 0 : 1;
+      if (checked) {
+        EXPECT_NE(Cell(d, 2, e).find('.'), std::string::npos) << Cell(d, 2, e);
+      } else {
+        EXPECT_EQ(Cell(d, 2, e), "―――");
+      }
+    }
+    EXPECT_GT(unchecked, 0);
+  });
+}
+
 // A NEXCO wing without a haunch has no haunch-end row: its second row is the first check
 // section, record 2.
 TEST_F(WingUsedRebarDlgTest, NexcoWithoutHaunchSkipsTheHaunchEndRecord) {
