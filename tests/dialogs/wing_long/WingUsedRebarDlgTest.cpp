@@ -33,6 +33,16 @@ class WingUsedRebarDlgTest : public BoxDialogTest {
     EnterCalculatedWings(standard, haunch);
     ResultFlags.WingResultsValid = 1;
   }
+  // NEXCO wings with a 0.3 m haunch, wing 0 with posts of wind and collision (windLoad kN/m^2,
+  // alpha 1.0), calculated.
+  static void EnterWindWings(double windLoad) {
+    EnterWings(StandardNexco, 0.3);
+    WingCond[0].OtherLoad = 3;
+    WingWind[0].WindLoad = windLoad, WingWind[0].PostHeight = 1.0, WingWind[0].PostPitch = 2.0;
+    WingWind[0].PostDist = 0.5, WingWind[0].Alpha = 1.0;
+    ClearWingRebarUsed();
+    RunWingCalculation(0);
+  }
   int Open(int mode, std::function<void(CWingUsedRebarDlg&)> act) {
     SetModalHook([act](Dialog& d) {
       if (auto* dlg = dynamic_cast<CWingUsedRebarDlg*>(&d); dlg && act) act(*dlg);
@@ -155,12 +165,7 @@ TEST_F(WingUsedRebarDlgTest, BarsBelowTheRequiredAreaAreAQuestion) {
 // face in tension (wind entry 1), the front bars are the ones: D10 at 300 (2.38) is short
 // beside any back bars, D19 at 125 (22.92) covers it.
 TEST_F(WingUsedRebarDlgTest, NexcoRowsCompareTheFaceInTension) {
-  EnterWings(StandardNexco, 0.3);
-  WingCond[0].OtherLoad = 3;
-  WingWind[0].WindLoad = 30.0, WingWind[0].PostHeight = 1.0, WingWind[0].PostPitch = 2.0;
-  WingWind[0].PostDist = 0.5, WingWind[0].Alpha = 1.0;
-  ClearWingRebarUsed();
-  RunWingCalculation(0);
+  EnterWindWings(30.0);
   const double normal = WingRebarUsed[0][0].RequiredArea;
   ASSERT_GT(normal, 5.71 + 0.01);
   ASSERT_LT(normal, 5.71 + 6.62);
@@ -239,12 +244,7 @@ TEST_F(WingUsedRebarDlgTest, OkWithoutChangesRecalculatesNothing) {
 // tension; a wind of 2.5 kN/m^2 leaves the earth pressure's moment positive) asks for nothing:
 // "―――" as its required area, where the old table printed 0.00; the others their area.
 TEST_F(WingUsedRebarDlgTest, AWindEntryTheCalculationDoesNotCheckAsksForNothing) {
-  EnterWings(StandardNexco, 0.3);
-  WingCond[0].OtherLoad = 3;
-  WingWind[0].WindLoad = 2.5, WingWind[0].PostHeight = 1.0, WingWind[0].PostPitch = 2.0;
-  WingWind[0].PostDist = 0.5, WingWind[0].Alpha = 1.0;
-  ClearWingRebarUsed();
-  RunWingCalculation(0);
+  EnterWindWings(2.5);
   Open(1, [](CWingUsedRebarDlg& d) {
     ASSERT_EQ(d.RowCount(0), 4);
     int unchecked = 0;
