@@ -241,11 +241,16 @@ void WingSectionAllowables(int i, int kind, double& sigmaCa, double& sigmaSa, do
   tauA *= factor;
 }
 
+int IsWingEntryChecked(int i, int kind, int j) {
+  if (!ValidWing(i) || j < 0 || j >= kWingSectionMax) return 0;
+  return kind != 1 || WingRebarUsedAdd[i][j].RequiredArea > 0.0 ? 1 : 0;
+}
+
 namespace {
 
 // WingSectionVerdict, with the shear stress judged only when shear is set.
 int WingSectionCheck(int i, int kind, int j, WingNoBarsFn noBars, bool shear) {
-  if (!ValidWing(i) || j < 0 || j >= kWingSectionMax) return CheckNotApplied;
+  if (!IsWingEntryChecked(i, kind, j)) return CheckNotApplied;
   const bool nexco = GetDesignStandard(1) == StandardNexco;
   const bool noHaunch = !IsNonZero(DimWing[i].Dim[WingHaunch]);
   if ((kind != 1 && nexco && j == 1 && noHaunch) || (kind == 1 && j > 1 && noHaunch)) return CheckNotApplied;

@@ -89,6 +89,12 @@ inline constexpr char kSectionInsufficientMark[] = "※";
 inline constexpr char kSectionInsufficientNote[] =
     "※断面不足：配置できる引張鉄筋（鉄筋のあき、釣合鉄筋量以下）では応力度を満足しない（NG）。";
 inline constexpr char kSectionInsufficientNote2[] = "　　　　　　圧縮鉄筋を配置するか、断面を大きくする。";
+// What a wing table, result grid or summary cell shows in place of a required area no tension
+// area within the section's balanced area can meet (the wing calculation's marks of sections,
+// corners and the side wall at the root), and the note under it (two lines).  It speaks of the
+// section, not of the bars in use, which their own verdict judges.
+inline constexpr char kWingSectionInsufficientText[] = "断面不足※";
+inline constexpr char kWingSectionInsufficientNote[] = "※断面不足：釣合鉄筋量以下の引張鉄筋では応力度を満足しない。";
 // 1 when the bending check could not compute the stresses of the record (the status bit
 // kStatusStressNotComputable): the record fails, and its stored stresses are no stresses.
 int IsStressNotComputable(const CheckSection& rec);
@@ -162,10 +168,20 @@ int IsCheckVerdictNg(int verdict);
 // WingSection Beta.  τa before the factors Ce and Cpt of the section.
 void WingSectionAllowables(int i, int kind, double& sigmaCa, double& sigmaSa, double& tauA);
 
+// Entry j (0..3) of wing i in the case kind is checked by the wing calculation: every section
+// of the normal case (kind 0) and of the arbitrary load (kind 2); of the wind and collision
+// entries (kind 1) those whose required area asks for bars (WingRebarUsedAdd RequiredArea
+// above 0).  The calculation leaves it 0, and checks nothing, for an entry without a moment
+// and for a front-face entry whose moment puts the back face in tension (the normal case,
+// whose earth pressure the wind toward the fill only lessens, covers it).  0 for i or j
+// outside the arrays.
+int IsWingEntryChecked(int i, int kind, int j);
+
 // The verdict of check section j (the used-rebar record, 0..3) of wing i in the case kind: 0
 // normal, 1 wind or collision (the records root back, root front, haunch-end back and front
 // face), 2 arbitrary load.  Not applied to the haunch end (section 1 under the NEXCO wing
-// standard in kinds 0 and 2, sections 2 and 3 in kind 1) of a wing without a haunch.  No
+// standard in kinds 0 and 2, sections 2 and 3 in kind 1) of a wing without a haunch, nor to an
+// entry the calculation does not check (IsWingEntryChecked): no verdict is shown.  No
 // tension bars when noBars (given) says so; otherwise it fails where a stress exceeds its
 // allowable: WingAllow values 1 (σca), 4 (σsa), 2 (τa); kind 1 takes σsa from value 6 and
 // multiplies all three by WingWind Alpha, kind 2 by WingSection Beta; τa is multiplied by

@@ -36,9 +36,9 @@ void VerdictNotes::Write(CRleafFile& w, int margin) const {
     w.WriteText(margin, kSectionInsufficientNote);
     w.WriteText(margin, kSectionInsufficientNote2);
   }
-  if (compressionBars) {
-    w.WriteText(margin, std::string(kCompressionBarsMark) + "：引張鉄筋だけではσ@_{c}≦σ@_{ca}とならず、圧縮鉄筋が必要な断面。");
-    w.WriteText(margin, "　　必要鉄筋量はσ@_{s}≦σ@_{sa}だけから求めた値。");
+  if (wingSectionInsufficient) {
+    w.WriteText(margin, kWingSectionInsufficientNote);
+    w.WriteText(margin, kSectionInsufficientNote2);
   }
 }
 

@@ -1,9 +1,10 @@
 // The notes under a table that shows a marker in place of numbers that would read as a pass:
 // "計算不能" (the bending stresses have no state in equilibrium) and "鉄筋なし" (the check
 // presumes tension bars the section does not have).  Each marker is a failing verdict; its
-// note says so.  A required area marked kCompressionBarsMark gets the note that it holds the
-// steel criterion only; a box face short of section (断面不足) gets kSectionInsufficientMark and its
-// note.  A table collects what it showed, then writes the notes after its chart.
+// note says so.  A box face short of section (断面不足) gets kSectionInsufficientMark behind its
+// required area and its note; a wing's required area that no tension bars within the balanced
+// area meet reads kWingSectionInsufficientText, and its note says what would help.  A table
+// collects what it showed, then writes the notes after its chart.
 // The shear table adds the notes of its verdicts "要補強" and "NG" (ShearVerdict).
 #pragma once
 
@@ -15,15 +16,10 @@
 
 namespace vek {
 
-// The mark behind a required area that holds the steel criterion only, because the section
-// needs compression bars besides (its concrete cannot stay within σca with tension bars
-// alone): the number alone would understate what the section needs.
-inline constexpr char kCompressionBarsMark[] = "※";
-
 struct VerdictNotes {
   bool notComputable = false;  // some cell shows kStressNotComputableText
   bool noBars = false;         // some cell shows kNoTensionBarsText
-  bool compressionBars = false;  // some required area carries kCompressionBarsMark
+  bool wingSectionInsufficient = false;  // some required area reads kWingSectionInsufficientText
   bool sectionInsufficient = false;  // some required area carries kSectionInsufficientMark
 
   bool shearVerdicts[ShearVerdictCount] = {};  // the shear verdicts shown

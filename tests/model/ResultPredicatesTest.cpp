@@ -273,13 +273,23 @@ TEST_F(ResultPredicatesTest, WingChecksScaleTheAllowables) {
   WingRebarUsed[0][0].Cpt = 1.0;
   EXPECT_EQ(HasWingCheckNg(0, 0), 0);
 
-  // Wind: four sections, σsa 180 x 1.5 = 270; no haunch: sections 2 and 3 skipped.
+  // Wind: four sections, σsa 180 x 1.5 = 270; no haunch: sections 2 and 3 skipped.  The
+  // calculation checks the entries whose required area asks for bars.
+  for (int e = 0; e < 4; ++e) WingRebarUsedAdd[0][e].RequiredArea = 1.5;
   WingRebarUsedAdd[0][1].SteelStress = 270.0;
   EXPECT_EQ(HasWingCheckNg(0, 1), 0);
   WingRebarUsedAdd[0][3].SteelStress = 300.0;
   EXPECT_EQ(HasWingCheckNg(0, 1), 0);
   DimWing[0].Dim[WingHaunch] = 0.3;
   EXPECT_EQ(HasWingCheckNg(0, 1), 1);
+  // An entry the calculation left without a required area (a front face the moment does not
+  // put in tension) is not checked: no verdict, whatever its records hold.
+  WingRebarUsedAdd[0][3].RequiredArea = 0.0;
+  EXPECT_EQ(IsWingEntryChecked(0, 1, 3), 0);
+  EXPECT_EQ(WingSectionVerdict(0, 1, 3), CheckNotApplied);
+  EXPECT_EQ(HasWingCheckNg(0, 1), 0);
+  EXPECT_EQ(IsWingEntryChecked(0, 0, 3), 1) << "the normal case checks every section";
+  EXPECT_EQ(IsWingEntryChecked(0, 2, 3), 1) << "so does the arbitrary load";
   // Arbitrary load: σca 8 x 1.2 = 9.6 on the one section.
   WingRebarUsedAdd[0][0].ConcreteStress = 9.6;
   EXPECT_EQ(HasWingCheckNg(0, 2), 0);

@@ -5,11 +5,13 @@
 #include <limits>
 
 #include "calc/design/KernelMath.h"
+#include "calc/design/MinMaxRebar.h"
 #include "calc/design/RebarAutoArrange.h"
 #include "calc/design/SectionStress.h"
 #include "calc/design/ShearStress.h"
 #include "calc/wing/WingResults.h"
 #include "calc/wing/WingSections.h"
+#include "model/MaterialRecords.h"
 #include "model/ModelQueries.h"
 #include "model/Numeric.h"
 #include "model/RebarArrange.h"
@@ -81,6 +83,17 @@ int CheckRecord(WingRebarSection& rec, double M, double S, const WingSectionData
   return missing;
 }
 
+// The balanced area (cm^2 per metre) of the face in tension of a check on the faces f.
+double FacesBalancedArea(const CheckFaces& f, const WingSectionData& s) {
+  return WingBalancedArea(s.h - f.c, f.dC, f.AsC);
+}
+
+// The balanced area (cm^2 per metre) of the corner of wing i: its singly reinforced diagonal
+// section, the bars at the haunch cover.
+double CornerBalancedArea(int i) {
+  return WingBalancedArea((WingCornerRebarUsed[i].Height - DimWing[i].Dim[WingHaunchCover]) * 100.0, 0.0, 0.0);
+}
+
 // The corner of wing i, case k: a singly reinforced section of the diagonal's height, its bars
 // As at the haunch cover, under |Moment[k]|.  Returns -1 (outputs untouched) when
 // As < 0.0001.
@@ -131,13 +144,16 @@ int WingBarTable(WingTableBar (&out)[kWingTableMax]) {
   return n;
 }
 
-// The lightest arrangement of the table (least area; of equal areas the first walked) that
-// grade passes (kWingBarPasses) goes into dia and spacing, and 0 is returned.  Where none
-// passes, -2, with the lightest whose bending stresses pass (the shear stress fails whatever
-// the bars), else the arrangement of largest area, whose stresses then show the section short
-// (dia = spacing = 0 when no arrangement can be placed).
+// The lightest arrangement of the table (least area; of equal areas the first walked) within cap
+// (the section's balanced area, cm^2 per metre: more tension steel is never chosen, whatever it
+// passes) that grade passes (kWingBarPasses) goes into dia and spacing, and 0 is returned.
+// Where none passes, -2, with the lightest within cap whose bending stresses pass (the shear
+// stress fails whatever the bars), else the arrangement of largest area within cap, whose
+// stresses then show the section short; where cap lies below every arrangement, the lightest
+// of the table (a section is never left without bars; dia = spacing = 0 when no arrangement
+// can be placed).
 template <class Grade>
-int ChooseLightestWingBar(int& dia, int& spacing, Grade grade) {
+int ChooseLightestWingBar(int& dia, int& spacing, double cap, Grade grade) {
   WingTableBar table[kWingTableMax];
   const int n = WingBarTable(table);
   int order[kWingTableMax];
@@ -145,9 +161,10 @@ int ChooseLightestWingBar(int& dia, int& spacing, Grade grade) {
   std::sort(order, order + n, [&](int a, int b) {
     return table[a].Area < table[b].Area || (table[a].Area == table[b].Area && a < b);
   });
-  int bendingOnly = -1, largest = -1;
+  int bendingOnly = -1, largest = n > 0 ? order[0] : -1;
   for (int k = 0; k < n; ++k) {
     const int t = order[k];
+    if (table[t].Area > cap) break;
     const int verdict = grade(table[t]);
     if (verdict == kWingBarPasses) {
       dia = table[t].Dia;
@@ -155,7 +172,7 @@ int ChooseLightestWingBar(int& dia, int& spacing, Grade grade) {
       return 0;
     }
     if (verdict == kWingBarBendingOnly && bendingOnly < 0) bendingOnly = t;
-    if (largest < 0 || table[t].Area > table[largest].Area) largest = t;
+    if (table[t].Area > table[largest].Area) largest = t;
   }
   const int kept = bendingOnly >= 0 ? bendingOnly : largest;
   dia = kept >= 0 ? table[kept].Dia : 0;
@@ -221,7 +238,8 @@ int GradeSectionBars(const SectionTrial& t, const WingRebarSection& rec, const W
 
 // The required area of record rec (section j of wing i, normal case or additional) with the
 // bars of its other face as they stand, by the stresses of CheckRecord and the allowables of
-// its verdict (WingRequiredArea).  Records that ask for no bars (RequiredArea 0) keep it.
+// its verdict, within the balanced area of its face in tension (WingRequiredArea).  Records
+// that ask for no bars (RequiredArea 0) keep it.
 void SetCheckedRequiredArea(int i, int j, int additional, int nexco) {
   WingRebarSection& rec = additional ? WingRebarUsedAdd[i][j] : WingRebarUsed[i][j];
   int& marked = WingCalcFlags.NeedsCompressionBars[i][j][additional ? 1 : 0];
@@ -237,11 +255,12 @@ void SetCheckedRequiredArea(int i, int j, int additional, int nexco) {
         double x = 0.0;
         return BendingStresses(M, faces, As, t.Section, sigmaC, sigmaS, x);
       },
-      t.SigmaCa, t.SigmaSa, rec.RequiredArea, kWingNeedLimit, needsCompressionBars);
+      t.SigmaCa, t.SigmaSa, rec.RequiredArea, FacesBalancedArea(faces, t.Section), needsCompressionBars);
   marked = needsCompressionBars ? 1 : 0;
 }
 
-// The same for case k of the corner of wing i (its singly reinforced diagonal section).
+// The same for case k of the corner of wing i (its singly reinforced diagonal section, within
+// its balanced area).
 void SetCheckedCornerRequiredArea(int i, int k) {
   WingCornerRebar& corner = WingCornerRebarUsed[i];
   int& marked = WingCalcFlags.CornerNeedsCompressionBars[i][k];
@@ -255,7 +274,7 @@ void SetCheckedCornerRequiredArea(int i, int k) {
         double x = 0.0;
         return CornerBendingStresses(i, k, As, sigmaC, sigmaS, x);
       },
-      sigmaCa, sigmaSa, corner.RequiredArea[k], kWingNeedLimit, needsCompressionBars);
+      sigmaCa, sigmaSa, corner.RequiredArea[k], CornerBalancedArea(i), needsCompressionBars);
   marked = needsCompressionBars ? 1 : 0;
 }
 
@@ -268,7 +287,8 @@ int WingStoredSpacing(int s) {
 
 int ChooseWingBar(double required, int& dia, int& spacing) {
   if (std::fabs(required) < 1e-10) return 0;
-  return ChooseLightestWingBar(dia, spacing, [required](const WingTableBar& bar) {
+  constexpr double kNoCap = std::numeric_limits<double>::infinity();
+  return ChooseLightestWingBar(dia, spacing, kNoCap, [required](const WingTableBar& bar) {
     return bar.Area > required ? kWingBarPasses : kWingBarFails;
   });
 }
@@ -295,8 +315,12 @@ void ChooseWingSectionBars(int i, int j, int additional) {
     return;
   }
   const SectionTrial trial = SectionTrialOf(i, additional, M, additional ? f.SAdd : f.S, nexco);
+  // The balanced area of the face in tension, the other face as the choice leaves it.
+  WingRebarSection placed = rec;
+  PlaceWingRecordBars(placed, M, nexco, 0, 0);
+  const double cap = FacesBalancedArea(FacesOf(placed, M, trial.Section, nexco), trial.Section);
   int dia = 0, spacing = 0;
-  ChooseLightestWingBar(dia, spacing, [&](const WingTableBar& bar) { return GradeSectionBars(trial, rec, bar); });
+  ChooseLightestWingBar(dia, spacing, cap, [&](const WingTableBar& bar) { return GradeSectionBars(trial, rec, bar); });
   PlaceWingRecordBars(rec, M, nexco, dia, spacing);
 }
 
@@ -312,7 +336,8 @@ void ChooseWingCornerBars(int i, int k) {
   }
   double sigmaCa = 0.0, sigmaSa = 0.0;
   WingCaseAllowables(i, k, sigmaCa, sigmaSa);
-  ChooseLightestWingBar(corner.CornerBarDia[k], corner.CornerBarPitch[k], [&](const WingTableBar& bar) {
+  const double cap = CornerBalancedArea(i);
+  ChooseLightestWingBar(corner.CornerBarDia[k], corner.CornerBarPitch[k], cap, [&](const WingTableBar& bar) {
     double sc = 0.0, ss = 0.0, x = 0.0;
     CornerBendingStresses(i, k, bar.Area, sc, ss, x);
     return WingBendingExcess(sc, ss, sigmaCa, sigmaSa) > 0.0 ? kWingBarFails : kWingBarPasses;
@@ -339,7 +364,8 @@ void ComputeWingRequiredRebar() {
     const double alpha = WingWind[i].Alpha;
     if (wind) {
       for (int e = 0; e < 4; ++e) {
-        // The negative direction with a positive moment is covered by the normal case.
+        // The negative direction with a positive moment is covered by the normal case: its
+        // required area 0 leaves the entry unchecked (IsWingEntryChecked).
         WingRebarUsedAdd[i][e].RequiredArea =
             e % 2 == 1 && f[e].MAdd > 0.0
                 ? 0.0
@@ -377,6 +403,15 @@ double WingRequiredArea(const std::function<int(double, double&, double&)>& stre
   if (!needsCompressionBars) return need;
   const double steel = WingCheckNeed(excess(true), formula);
   return std::isfinite(steel) ? steel : formula;
+}
+
+double WingBalancedArea(double d, double dC, double AsC) {
+  constexpr double kNone = std::numeric_limits<double>::infinity();
+  const double sigmaCk = WingAllow.Value[WingSigmaCk];
+  if (!(sigmaCk > 0.0)) return kNone;
+  const BalancedRebar b = BalancedRebarArea(0.0, d * 10.0, dC * 10.0, 1.0, AsC * 100.0, sigmaCk, AllowStress.SigSy,
+                                            AllowStress.Es, GetUnitSystem());
+  return b.Computed && std::isfinite(b.Asb) ? b.Asb / 100.0 : kNone;
 }
 
 double WingBendingExcess(double sigmaC, double sigmaS, double sigmaCa, double sigmaSa) {
@@ -502,7 +537,7 @@ void NexcoWingStresses() {
     if (kind == 1 || kind == 3) {
       for (int e = 0; e < 4; ++e) {
         WingRebarSection& rec = WingRebarUsedAdd[i][e];
-        if (!(rec.RequiredArea > 0.0)) continue;
+        if (!IsWingEntryChecked(i, 1, e)) continue;
         const WingForceRecord& f = WingForceResult[i][e];
         WingCalcFlags.NoBars[i][e][1] = CheckRecord(rec, f.MAdd, f.SAdd, s, 1, 1);
       }

@@ -44,17 +44,20 @@ int ChooseWingBar(double required, int& dia, int& spacing);
 void ChooseWingRecordBars(WingRebarSection& rec, double moment, int nexco);
 
 // The automatic bars of section j of wing i, normal case (additional 0) or additional case,
-// where its RequiredArea asks for bars: the lightest arrangement of the table that passes the
-// section's own check, as the stress step computes it and the results tree judges it (the
-// front bars D16 at 300 mm counted as compression bars under NEXCO, the allowables of the
-// case, the shear stress against tau_a times Ce Cpt where those factors apply).  Where none
-// passes, the lightest whose bending stresses pass, else the largest placeable arrangement;
-// the stresses then show the section short.  Faces and the other face's bars as in
-// ChooseWingRecordBars.  Needs WingForceResult and the required areas of the run.
+// where its RequiredArea asks for bars: the lightest arrangement of the table within the
+// balanced area of the face in tension (WingBalancedArea, the other face's bars counted) that
+// passes the section's own check, as the stress step computes it and the results tree judges
+// it (the front bars D16 at 300 mm counted as compression bars under NEXCO, the allowables of
+// the case, the shear stress against tau_a times Ce Cpt where those factors apply).  Where none
+// passes, the lightest within the balanced area whose bending stresses pass, else the largest
+// placeable arrangement within it (the lightest of the table where the balanced area lies below
+// every arrangement); the stresses then show the section short.  Faces and the other face's
+// bars as in ChooseWingRecordBars.  Needs WingForceResult and the required areas of the run.
 void ChooseWingSectionBars(int i, int j, int additional);
 // The same for the corner of wing i, case k (0 normal, 1 the wing's other load): the lightest
-// arrangement whose singly reinforced corner section passes sigma_ca and sigma_sa of the case
-// (WingCaseAllowables), else the largest placeable one.
+// arrangement within the corner's balanced area whose singly reinforced corner section passes
+// sigma_ca and sigma_sa of the case (WingCaseAllowables), else the largest placeable one within
+// it.
 void ChooseWingCornerBars(int i, int k);
 
 // Required areas of every existing wing's sections, additional entries and corner by the
@@ -69,11 +72,23 @@ void ComputeWingRequiredRebar();
 // gets instead the least area of the tension face (its bar layout: the same cover, the bars of
 // the other face as they stand and counted where the check counts them) at which its bending
 // check passes against the allowables of its verdict, rounded up to 0.01 (WingCheckNeed): a
-// used area at least as large passes, one 0.01 smaller fails.  Where no area passes (the
-// concrete cannot stay within sigma_ca with tension bars alone), the area at which the steel
-// stress alone passes, and WingCalcFlags marks the section (NeedsCompressionBars).  Stresses
-// in the calculation's units (before the driver's conversion).
+// used area at least as large passes, one 0.01 smaller fails.  Where no area within the
+// balanced area of that face (WingBalancedArea) passes, the section is short of section
+// ("断面不足": compression bars or a larger section are needed), WingCalcFlags marks it
+// (NeedsCompressionBars) and its RequiredArea is the area at which the steel stress alone
+// passes, which no table prints.  Stresses in the calculation's units (before the driver's
+// conversion).
 void ComputeWingCheckedRequiredRebar();
+
+// The balanced area (cm^2 per metre) of a wing section 100 cm wide in bending: its tension
+// bars at depth d (cm) and the bars of its other face AsC (cm^2 per metre) at depth dC (cm),
+// both from the compressed face.  The rule of the box's maximum-rebar check (BalancedRebarArea:
+// equilibrium when the concrete reaches its ultimate strain as the tension bars yield, the
+// compression bars at their strain within their yield stress) with the wing's design strength
+// (WingAllow sigma_ck) and the yield strength and Young's modulus of the bars (AllowStress: the
+// wings enter no bar grade of their own).  Infinity where it cannot be computed (no depth,
+// strength or yield strength): nothing then bounds the tension bars.
+double WingBalancedArea(double d, double dC, double AsC);
 
 // The least tension area (cm^2 per metre, a whole multiple of 0.01) at which a bending check
 // passes, for a check whose stresses fall as the area grows.  excess(area) tells how far the
@@ -89,9 +104,10 @@ double WingCheckNeed(const std::function<double(double)>& excess, double hint, d
 // The required area of a bending check by WingCheckNeed: stresses(As, sigmaC, sigmaS) gives its
 // stresses with tension area As (the calculation's units; it returns non-zero where the check
 // finds none, which fails), judged against sigmaCa and sigmaSa (the verdict's units); formula
-// the section formula's area (the hint).  The least area up to limit at which the check
-// passes; where none does, needsCompressionBars is set and the area is the least at which the
-// steel stress alone passes (the formula's where even that finds none).
+// the section formula's area (the hint).  The least area up to limit (the balanced area of the
+// section) at which the check passes; where none does, needsCompressionBars is set and the
+// area is the least at which the steel stress alone passes (the formula's where even that
+// finds none).
 double WingRequiredArea(const std::function<int(double, double&, double&)>& stresses, double sigmaCa,
                         double sigmaSa, double formula, double limit, bool& needsCompressionBars);
 

@@ -97,26 +97,20 @@ struct WingCalcFlagsRecord {
   // Side-wall reinforcement at the wing root [wing][case]: 1 no tension bars, 2 an axial
   // tension the bars cannot balance; the stresses stay 0 and the check counts as failed.
   int SideWallNotCarried[kWingCount][2];
-  // 1 where the side wall's compression zone cannot stay within sigma_ca with tension bars
-  // alone: compression bars are needed, and its RequiredArea holds the steel criterion only.
-  // [wing][case]
+  // 1 where no tension area within the side wall's balanced area (its compression bars
+  // counted) lets it pass its check: short of section ("断面不足"), compression bars or a larger
+  // section are needed, and its RequiredArea holds the steel criterion only, which is not
+  // printed.  [wing][case]
   int SideWallNeedsCompressionBars[kWingCount][2];
-  // 1 where no tension area lets a wing section pass its bending check (the concrete cannot
-  // stay within sigma_ca with the bars of its other face as they stand): compression bars or
-  // a larger section are needed, and its RequiredArea is the area at which the steel stress
-  // alone passes (ComputeWingCheckedRequiredRebar).  [wing][section][0 normal, 1 additional
-  // case]; the corner [wing][case].
+  // 1 where no tension area within the balanced area of its face in tension (WingBalancedArea,
+  // the bars of its other face as they stand) lets a wing section pass its bending check:
+  // short of section ("断面不足"), compression bars or a larger section are needed, and its
+  // RequiredArea is the area at which the steel stress alone passes, which is not printed
+  // (ComputeWingCheckedRequiredRebar).  [wing][section][0 normal, 1 additional case]; the
+  // corner [wing][case].
   int NeedsCompressionBars[kWingCount][kWingSectionMax][2];
   int CornerNeedsCompressionBars[kWingCount][2];
 };
-
-// The mark the result dialogs put behind a required area of a section that needs compression
-// bars (NeedsCompressionBars, CornerNeedsCompressionBars), and the note under the values (two
-// lines).
-inline constexpr char kWingCompressionBarsMark[] = "※";
-inline constexpr char kWingCompressionBarsNote[] =
-    "※：引張鉄筋だけではσc≦σcaとならず、圧縮鉄筋が必要な断面。\n"
-    "　　必要鉄筋量はσs≦σsaだけから求めた値。";
 
 extern WingForceRecord WingForceResult[kWingCount][kWingSectionMax];
 extern WingLiveRecord WingLiveResult[kWingCount][kWingSectionMax];

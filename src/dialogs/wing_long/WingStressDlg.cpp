@@ -227,13 +227,14 @@ void CWingStressDlg::Fill() {
       m.SetCellTextColor(col, r, GridRgb(0, 0, 0));
     }
   auto number = [&](int col, int r, double v) { m.SetCellText(col, r, FormatReal("%.3f", v)); };
-  // A required area that only the steel stress decides (compression bars are needed) carries
-  // the mark, explained under the grid.
-  bool compressionBars = false;
+  // A section that no tension area within its balanced area lets pass shows 断面不足 with the
+  // mark in place of its required area, explained under the grid.
+  bool insufficient = false;
   auto required = [&](int col, int r, double v, int marked) {
-    m.SetCellText(col, r, FormatReal("%.3f", v) + (marked ? kWingCompressionBarsMark : ""));
-    compressionBars = compressionBars || marked;
+    m.SetCellText(col, r, marked ? std::string(kWingSectionInsufficientText) : FormatReal("%.3f", v));
+    insufficient = insufficient || marked;
   };
+  const std::string insufficientNote = std::string(kWingSectionInsufficientNote) + "\n" + kSectionInsufficientNote2;
   if (mode_ == 3) {
     const WingCornerRebar& cr = WingCornerRebarUsed[w];
     const int cases = WingCond[w].OtherLoad != 0 ? 2 : 1;
@@ -265,7 +266,7 @@ void CWingStressDlg::Fill() {
       if (noBars || cr.ConcreteStress[a] > ca || cr.SteelStress[a] > sa)
         for (int r = last - 3; r <= last; ++r) m.SetCellTextColor(col, r, kRed);
     }
-    SetItemText(IdcStressNote, compressionBars ? kWingCompressionBarsNote : "");
+    SetItemText(IdcStressNote, insufficient ? insufficientNote : "");
     return;
   }
   const bool noHaunch = DimWing[w].Dim[WingHaunch] == 0.0;
@@ -286,7 +287,9 @@ void CWingStressDlg::Fill() {
     double ca = 0.0, sa = 0.0, ta = 0.0;
     WingSectionAllowables(w, mode_, ca, sa, ta);
     if (v.Ce > 1e-5) ta *= v.Ce * v.Cpt;
-    const bool frontWithoutTension = mode_ == 1 && (col == 4 || col == 6) && !(v.Force[0] < -0.001);
+    // An entry the calculation does not check (a front face the moment does not put in
+    // tension) shows its forces and nothing that would read as a check.
+    const bool checked = IsWingEntryChecked(w, mode_, j) != 0;
     // A section that carries its moment without tension bars has no stresses, and its shear
     // check lacks the bars it presumes: it fails, and its stress cells say why.
     const bool noBars = WingCalcFlags.NoBars[w][j][mode_ == 0 ? 0 : 1] != 0;
@@ -294,6 +297,10 @@ void CWingStressDlg::Fill() {
     for (size_t i = 0; i < rows.size(); ++i) {
       const int r = static_cast<int>(i) + 2;
       const int value = rows[i].value;
+      if (!checked && value != VDist && value != VWidth && value != VM && value != VS) {
+        m.SetCellText(col, r, kDash);
+        continue;
+      }
       if (noBars && (value == VSc || value == VSs || value == VTau)) {
         if (value == VSc) firstStress = r;
         m.SetCellText(col, r, kNoTensionBarsText);
@@ -311,11 +318,9 @@ void CWingStressDlg::Fill() {
         case VArea2: number(col, r, BarSetArea(v.BarDia2, v.BarPitch2)); break;
         case VSc:
           firstStress = r;
-          if (frontWithoutTension) m.SetCellText(col, r, kDash); else number(col, r, v.ConcreteStress);
+          number(col, r, v.ConcreteStress);
           break;
-        case VSs:
-          if (frontWithoutTension) m.SetCellText(col, r, kDash); else number(col, r, v.SteelStress);
-          break;
+        case VSs: number(col, r, v.SteelStress); break;
         case VTau: number(col, r, v.ShearStress); break;
         case VSca: number(col, r, ca); break;
         case VSsa: number(col, r, sa); break;
@@ -328,7 +333,7 @@ void CWingStressDlg::Fill() {
     if (firstStress > 0 && (noBars || v.ConcreteStress > ca || v.SteelStress > sa || v.ShearStress > ta))
       for (int r = firstStress; r < firstStress + 6; ++r) m.SetCellTextColor(col, r, kRed);
   }
-  if (compressionBars) note += (note.empty() ? "" : "\n") + std::string(kWingCompressionBarsNote);
+  if (insufficient) note += (note.empty() ? "" : "\n") + insufficientNote;
   SetItemText(IdcStressNote, note);
 }
 

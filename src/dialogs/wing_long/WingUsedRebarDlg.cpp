@@ -145,17 +145,29 @@ double CWingUsedRebarDlg::TensionFaceArea(int w, int row) const {
   return RowFrontInTension(w, row) ? BarSetArea(s.BarDia2, s.BarPitch2) : BarSetArea(s.BarDia1, s.BarPitch1);
 }
 
+bool CWingUsedRebarDlg::RowInsufficient(int w, int row) const {
+  if (!checksStand_) return false;
+  if (mode_ == 3) return WingCalcFlags.CornerNeedsCompressionBars[w][row] != 0;
+  const int j = std::clamp(SectionOfRow(w, row), 0, kWingSectionMax - 1);
+  const WingRebarSection &s = m_sections[w][j], &at = sectionsAtInit_[w][j];
+  // The compression bars are the other face's: the back bars where the front face is in tension.
+  const bool compressionSame = !HasFront() || (RowFrontInTension(w, row)
+                                                   ? s.BarDia1 == at.BarDia1 && s.BarPitch1 == at.BarPitch1
+                                                   : s.BarDia2 == at.BarDia2 && s.BarPitch2 == at.BarPitch2);
+  return compressionSame && WingCalcFlags.NeedsCompressionBars[w][j][mode_ != 0 ? 1 : 0] != 0;
+}
+
 bool CWingUsedRebarDlg::RowShort(int w, int row) const {
   const int j = std::clamp(SectionOfRow(w, row), 0, kWingSectionMax - 1);
   const double required = mode_ == 3 ? m_corners[w].RequiredArea[row] : m_sections[w][j].RequiredArea;
   if (CompareTol(RoundTo(required, 2), RoundTo(TensionFaceArea(w, row), 2)) >= 1) return true;
   // The last calculation's findings stand for the bars the dialog opened with: a section that
-  // no tension area lets pass (its compression bars unchanged) falls short whatever its
-  // tension bars; within the last hundredth of the required area the areas alone cannot
-  // tell, and the bending check of the bars it was made with decides.
+  // no tension area within its balanced area lets pass (its compression bars unchanged) falls
+  // short whatever its tension bars; within the last hundredth of the required area the areas
+  // alone cannot tell, and the bending check of the bars it was made with decides.
+  if (RowInsufficient(w, row)) return true;
   if (!checksStand_) return false;
   if (mode_ == 3) {
-    if (WingCalcFlags.CornerNeedsCompressionBars[w][row]) return true;
     const WingCornerRebar &c = m_corners[w], &at = cornersAtInit_[w];
     return c.CornerBarDia[row] == at.CornerBarDia[row] && c.CornerBarPitch[row] == at.CornerBarPitch[row] &&
            IsCheckVerdictNg(WingCornerVerdict(w, row, WingCornerNoBars));
@@ -163,9 +175,6 @@ bool CWingUsedRebarDlg::RowShort(int w, int row) const {
   const WingRebarSection &s = m_sections[w][j], &at = sectionsAtInit_[w][j];
   const bool backSame = s.BarDia1 == at.BarDia1 && s.BarPitch1 == at.BarPitch1;
   const bool frontSame = !HasFront() || (s.BarDia2 == at.BarDia2 && s.BarPitch2 == at.BarPitch2);
-  const bool front = RowFrontInTension(w, row);
-  const bool compressionSame = !HasFront() || (front ? backSame : frontSame);
-  if (compressionSame && WingCalcFlags.NeedsCompressionBars[w][j][mode_ != 0 ? 1 : 0]) return true;
   return backSame && frontSame && IsCheckVerdictNg(WingSectionBendingVerdict(w, mode_, j, WingSectionNoBars));
 }
 
@@ -302,7 +311,15 @@ void CWingUsedRebarDlg::ShowRow(int row) {
     std::snprintf(text, sizeof text, barFormat, d, p);
     return std::string(text);
   };
-  m.SetCellText(fixed, gr, Format("%6.2lf", NudgeTol(required)));
+  // A wind entry the calculation does not check asks for nothing; a section short of section
+  // shows why in place of an area.
+  const int j = mode_ == 3 ? row : std::clamp(SectionOfRow(w, row), 0, kWingSectionMax - 1);
+  if (mode_ != 3 && !IsWingEntryChecked(w, mode_, j))
+    m.SetCellText(fixed, gr, "―――");
+  else if (RowInsufficient(w, row))
+    m.SetCellText(fixed, gr, kSectionInsufficientText);
+  else
+    m.SetCellText(fixed, gr, Format("%6.2lf", NudgeTol(required)));
   m.SetCellText(fixed + 1, gr, barText(*bd, *bp));
   m.SetCellText(fixed + 2, gr, Format("%6.2lf", BarSetArea(*bd, *bp)));
   if (fd) {

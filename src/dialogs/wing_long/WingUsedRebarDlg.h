@@ -77,10 +77,14 @@ class CWingUsedRebarDlg : public CBoxInputDlg {
   // The used area the row's required area is for: the bars of the face in tension (the front
   // face where a NEXCO section's moment is negative; the corner's bar set in mode 3).
   double TensionFaceArea(int w, int row) const;
+  // While the last calculation stands for the bars the dialog opened with and the row's
+  // compression bars are still those, its mark that no tension area within the balanced area
+  // lets the section pass (短い whatever its tension bars; its required area reads 断面不足).
+  bool RowInsufficient(int w, int row) const;
   // The row's bars fall short (red; OK asks): the used area of the face in tension is below
-  // the required area, both rounded to 2 decimals, by 0.001 cm^2 or more; or, while the last
-  // calculation stands for the bars the dialog opened with, the row needs compression bars
-  // (its compression bars unchanged), or still holds those bars and fails its bending check.
+  // the required area, both rounded to 2 decimals, by 0.001 cm^2 or more; or the row is short
+  // of section (RowInsufficient), or, while the last calculation stands for the bars the dialog
+  // opened with, still holds those bars and fails its bending check.
   bool RowShort(int w, int row) const;
   void OnRegister();
   void OnAutoArrange();

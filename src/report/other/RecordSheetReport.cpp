@@ -515,7 +515,7 @@ void SetWingColumn(CRleafFile& W, int column, int n, int row, bool pair) {
   put(15, CRleafFile::F1(f.M));
   put(16, "0.0");
   put(17, CRleafFile::F1(f.S));
-  // A root no tension area lets pass needs compression bars or a larger section.
+  // A root that no tension area within its balanced area lets pass is short of section.
   put(18, WingCalcFlags.NeedsCompressionBars[n][0][0] ? std::string(kSectionInsufficientText)
                                                        : CRleafFile::F2(r.RequiredArea));
   put(19, CRleafFile::F3(MinRebar(row)));

@@ -742,6 +742,9 @@ void WriteStressTable(CRleafFile& W, int w, int loadCase, int kind) {
   }
   const double* d = DimWing[w].Dim;
   const bool f4 = kind == StressNexco;
+  // The case the verdict row judges the columns in: the normal case, the wind or collision
+  // case (the columns under the wind header) or the arbitrary load.
+  const int verdictKind = loadCase == 0 ? 0 : windHead ? 1 : 2;
   VerdictNotes notes;
   auto length = [&](double v) { return f4 ? CRleafFile::F4(v) : CRleafFile::F3(v); };
   for (int r = 0; r < rowCount; ++r) {
@@ -765,10 +768,14 @@ void WriteStressTable(CRleafFile& W, int w, int loadCase, int kind) {
       const double S = loadCase == 0 ? f.S : f.SAdd;
       // The allowables of the case the verdict row judges the column in.
       double allowC = 0.0, allowS = 0.0, tauA = 0.0;
-      WingSectionAllowables(w, loadCase == 0 ? 0 : windHead ? 1 : 2, allowC, allowS, tauA);
+      WingSectionAllowables(w, verdictKind, allowC, allowS, tauA);
       if (bars.Ce > 1e-5) tauA = bars.Ce * bars.Cpt * tauA;
-      // A front face is in tension only under a negative moment.
-      const bool noFrontStress = col.front && !(M < 0.0 && IsNonZero(M));
+      // An entry the calculation does not check (a front face the moment does not put in
+      // tension) shows its forces and its section, and nothing that would read as a check.
+      if (row.value > SvCoverFront && !IsWingEntryChecked(w, verdictKind, col.record)) {
+        W.SetCell(cc, cr, "―――", AlignCenter);
+        continue;
+      }
       // A section that carries its moment without tension bars has no stresses, and its
       // shear check lacks the bars it presumes.
       const bool noBars = WingCalcFlags.NoBars[w][col.record][loadCase != 0 ? 1 : 0] != 0;
@@ -793,8 +800,8 @@ void WriteStressTable(CRleafFile& W, int w, int loadCase, int kind) {
         case SvFrontDia: text = CRleafFile::FmtInt("D%2d", bars.BarDia2); break;
         case SvFrontPitch: text = PitchText(bars.BarPitch2); break;
         case SvFrontArea: text = CRleafFile::F3(BarSetArea(bars.BarDia2, bars.BarPitch2)); break;
-        case SvSigmaC: text = noFrontStress ? "" : StressText(bars.ConcreteStress); break;
-        case SvSigmaS: text = noFrontStress ? "" : StressText(bars.SteelStress); break;
+        case SvSigmaC: text = StressText(bars.ConcreteStress); break;
+        case SvSigmaS: text = StressText(bars.SteelStress); break;
         case SvTau: text = StressText(bars.ShearStress); break;
         case SvAllowC: text = StressText(allowC); break;
         case SvAllowS: text = StressText(allowS); break;
@@ -802,15 +809,11 @@ void WriteStressTable(CRleafFile& W, int w, int loadCase, int kind) {
         case SvCe: text = StressText(bars.Ce); break;
         case SvCpt: text = StressText(bars.Cpt); break;
       }
-      if (text.empty())
-        W.SetCell(cc, cr, "―――", AlignCenter);
-      else
-        W.SetCell(cc, cr, text, AlignRight);
+      W.SetCell(cc, cr, text, AlignRight);
     }
   }
-  // The verdict of each column as the results tree judges the section: the normal case, the
-  // wind or collision case (the columns under the wind header) or the arbitrary load.
-  const int verdictKind = loadCase == 0 ? 0 : windHead ? 1 : 2;
+  // The verdict of each column as the results tree judges the section ("―――" where nothing is
+  // checked).
   const int vr = top + rowCount;
   W.SetHorizontalRules(vr, -1, -1, 1);
   W.SetCell(0, vr, "判定");
@@ -1035,13 +1038,12 @@ void WingSection18(ReportSectionCall& call) {
                  CRleafFile::Fmt("Ｌ@_{  }＝ ｘ＋Ｌ@_{o} ＝ %.3lf（m）", a.AnchoragePosition));
 }
 
-// "%6.2lf" of a required area; with kCompressionBarsMark behind it (noted in notes) where it
-// holds the steel criterion only.
-std::string RequiredAreaText(double area, bool needsCompressionBars, VerdictNotes& notes) {
-  std::string text = CRleafFile::Fmt("%6.2lf", area);
-  if (!needsCompressionBars) return text;
-  notes.compressionBars = true;
-  return text + kCompressionBarsMark;
+// "%6.2lf" of a required area, or kWingSectionInsufficientText (noted in notes) where no
+// tension area within the balanced area meets it.
+std::string RequiredAreaText(double area, bool insufficient, VerdictNotes& notes) {
+  if (!insufficient) return CRleafFile::Fmt("%6.2lf", area);
+  notes.wingSectionInsufficient = true;
+  return kWingSectionInsufficientText;
 }
 
 void WriteSideWallRebar(CRleafFile& W, int w) {

@@ -4,23 +4,33 @@
 // with stresses of its own (the cracked section from the equilibrium of forces and of moments
 // about the tension bars, the shear factors of the size effect and of the bar ratio from their
 // tables), and lists what an engineer could not sign:
-//   - HEAVY: a placeable arrangement of the table that passes the section's check while the
-//     design uses 1.5 times its area or more;
-//   - LIGHTER: any lighter placeable arrangement that passes (the design is not the lightest);
-//   - MISSED: the section fails its check while an arrangement of the table passes;
+//   - HEAVY: a placeable arrangement of the table within the balanced area that passes the
+//     section's check while the design uses 1.5 times its area or more;
+//   - LIGHTER: any lighter such arrangement that passes (the design is not the lightest);
+//   - MISSED: the section fails its check while an arrangement of the table within the
+//     balanced area passes;
+//   - ABOVE: the design's bars lie above the section's balanced area while the table has an
+//     arrangement within it;
 //   - STRESS: the stored stresses differ from the audit's by more than 0.1 %;
-//   - REQUIRED: the printed required area is not what the section's bending check needs: the
-//     audit's check fails at it or passes 0.02 below it (the steel stress alone where the
-//     section is marked as needing compression bars, and then some area up to 5000 cm^2 passes
-//     the whole check, or a section passes its check unmarked with no area that does);
+//   - REQUIRED: the required area is not what the section's bending check needs: the audit's
+//     check fails at it or passes 0.02 below it (the steel stress alone where the section is
+//     marked short of section, its area then not printed), or the section is marked while
+//     some tension area within its balanced area passes the whole check;
+//   - UNMARKED: an unmarked required area that lies above the balanced area (the 0.01 of its
+//     rounding aside): the section should read 断面不足;
 //   - CONTRADICTS: the bars in use cover the required area and the section fails its bending
 //     check, or fall 0.01 or more short of it and pass: the printed numbers contradict the
 //     verdict.
+// The balanced area is the audit's own: Asb sigma_y = 0.68 sigma_ck b xb + As' sigma_s' - N,
+// xb = d ecu / (ecu + ey), sigma_s' = Es ecu (xb - d') / xb within +-sigma_y, with the wing's
+// sigma_ck (the box's at the side wall) and the bars' sigma_y and Es.
 // The required areas are audited twice: with the automatic bars, and with every bar of the
 // design (both faces, the corners) replaced by a random one and the stresses rerun
 // (全計算(自動配筋無し)), the bars of the other face then counting as the check counts them.
 // The culvert side wall at each NEXCO wing root is audited the same way (its stresses under
 // the root moment and the axial tension of the root shear, by a cracked section of its own).
+// The materials of the balanced area (the wing's sigma_ck, the bars' sigma_y) are drawn from a
+// generator of their own, so that the designs stay those of earlier sweeps.
 // Opt-in, not part of the normal test run (it takes some seconds in a release build):
 //   VEK_WING_SWEEP=2000 build/rel/test_calc --gtest_filter=WingDesignSweep.*
 // (VEK_WING_SWEEP_VERBOSE=1 prints every finding).  The numbers of designs and of findings
@@ -41,6 +51,7 @@
 #include "calc/wing/WingSections.h"
 #include "calc/wing/WingTestFixture.h"
 #include "model/InputChecks.h"
+#include "model/MaterialRecords.h"
 #include "model/ResetInput.h"
 #include "model/RebarArrange.h"
 #include "model/WingRecords.h"
@@ -133,6 +144,18 @@ Stresses Cracked(double M, double As, double d, double AsC, double dC, double n)
   return {sigmaC, n * sigmaC * (d - x) / x};
 }
 
+// Balanced area (cm^2 per m, SI) of a section 100 cm wide with tension bars at depth d, the
+// other face's bars AsC at depth dC (cm) under N (kN, compression positive): the concrete at
+// its ultimate strain (0.0035 up to 50 N/mm^2, 0.0025 from 60) as the bars yield.
+double Balanced(double d, double dC, double AsC, double N, double sigmaCk) {
+  const double fy = AllowStress.SigSy, es = AllowStress.Es * 1000.0;
+  if (!(sigmaCk > 0.0) || !(fy > 0.0) || !(d > 0.0)) return 1e300;
+  const double ecu = sigmaCk <= 50.0 ? 0.0035 : sigmaCk >= 60.0 ? 0.0025 : 0.0035 - (sigmaCk - 50.0) * 1e-4;
+  const double xb = d * 10.0 * ecu / (ecu + fy / es);  // mm
+  const double sc = AsC > 0.0 ? std::clamp(es * ecu * (xb - dC * 10.0) / xb, -fy, fy) : 0.0;
+  return (0.68 * sigmaCk * 1000.0 * xb + AsC * 100.0 * sc - N * 1000.0) / fy / 100.0;
+}
+
 // One check of a wing: its section, forces, allowables and the face its bars are on.
 struct AuditCase {
   std::string What;
@@ -145,12 +168,14 @@ struct AuditCase {
   int Dia, Pitch;     // the tension bars the design chose
   double StoredC, StoredS;
   double Required;    // the printed required area
-  bool Marked;        // marked as needing compression bars
+  bool Marked;        // marked short of section (no tension area within the balanced area passes)
+  double Cap;         // the balanced area of the face in tension
 };
 
 struct SweepCounts {
-  int Designs = 0, Refused = 0, Checks = 0, Heavy = 0, Lighter = 0, Missed = 0, Stress = 0, Failing = 0;
-  int RequiredChecks = 0, Required = 0, Contradicts = 0, MarkedCount = 0, SideWalls = 0;
+  int Designs = 0, Refused = 0, Checks = 0, Heavy = 0, Lighter = 0, Missed = 0, Above = 0, Stress = 0, Failing = 0;
+  int RequiredChecks = 0, Required = 0, Unmarked = 0, Contradicts = 0, MarkedCount = 0, SideWalls = 0;
+  double LargestUnmarked = 0.0;  // the largest unmarked required area, cm^2 per m
   double WorstRatio = 0.0;
   std::string Worst;
 };
@@ -174,12 +199,12 @@ bool Bends(const AuditCase& c, double As, bool steelOnly, double slack) {
   return (steelOnly || s.SigmaC <= c.SigmaCa * (1.0 + slack)) && s.SigmaS <= c.SigmaSa * (1.0 + slack);
 }
 
-// The printed required area against a bending check bends(As, steelOnly, slack): it passes at
-// the area and fails 0.02 below it (the steel alone for a marked section, which then no area
-// up to limit lets pass: limit 0 where another bound marks it, the side wall's balanced area);
-// the bars in use (used) pass where they cover it and fail where they fall 0.01 short.
+// The required area against a bending check bends(As, steelOnly, slack): it passes at the area
+// and fails 0.02 below it (the steel alone for a marked section, which then no area up to the
+// balanced area lets pass); an unmarked one lies within the balanced area; the bars in use
+// (used) pass where they cover it and fail where they fall 0.01 short.
 template <class BendsFn>
-void AuditRequired(const std::string& what, double required, bool marked, double used, double limit,
+void AuditRequired(const std::string& what, double required, bool marked, double used, double balanced,
                    BendsFn bends, SweepCounts& n) {
   const bool verbose = std::getenv("VEK_WING_SWEEP_VERBOSE") != nullptr;
   ++n.RequiredChecks;
@@ -187,15 +212,22 @@ void AuditRequired(const std::string& what, double required, bool marked, double
   // A hair of slack on the favourable side of each test, so that rounding never makes a finding.
   constexpr double kSlack = 1e-9;
   bool wrong = !bends(required, marked, kSlack) || (required > 0.021 && bends(required - 0.02, marked, -kSlack));
-  if (marked && limit > 0.0 && bends(limit, false, -kSlack)) wrong = true;
+  if (marked && std::min(balanced, 5000.0) >= 0.01 && bends(std::min(balanced, 5000.0) * (1.0 - 1e-9), false, -kSlack))
+    wrong = true;
   if (wrong) {
     ++n.Required;
     if (verbose)
-      std::printf("REQUIRED %s: %.2f%s (passes there %d, 0.02 below %d)\n", what.c_str(), required, marked ? " marked" : "",
-                  bends(required, marked, 0.0) ? 1 : 0, bends(required - 0.02, marked, 0.0) ? 1 : 0);
+      std::printf("REQUIRED %s: %.2f%s (passes there %d, 0.02 below %d; balanced %.2f)\n", what.c_str(), required,
+                  marked ? " marked" : "", bends(required, marked, 0.0) ? 1 : 0,
+                  bends(required - 0.02, marked, 0.0) ? 1 : 0, balanced);
   }
-  // A marked area says by its mark that no tension area suffices.
+  // A marked area says by its mark that no tension area within the balanced area suffices.
   if (marked) return;
+  n.LargestUnmarked = std::max(n.LargestUnmarked, required);
+  if (required > balanced + 0.01 + 1e-9) {
+    ++n.Unmarked;
+    if (verbose) std::printf("UNMARKED %s: %.2f above the balanced area %.2f\n", what.c_str(), required, balanced);
+  }
   if ((used >= required && !bends(used, false, kSlack)) || (used <= required - 0.01 && bends(used, false, -kSlack))) {
     ++n.Contradicts;
     if (verbose)
@@ -219,12 +251,26 @@ void Audit(const AuditCase& c, SweepCounts& n, const std::string& design, bool a
                     c.Dia, c.Pitch, c.StoredC, s.SigmaC, c.StoredS, s.SigmaS);
     }
   }
-  AuditRequired(design + " " + c.What, c.Required, c.Marked, used, 5000.0,
+  AuditRequired(design + " " + c.What, c.Required, c.Marked, used, c.Cap,
                 [&c](double As, bool steelOnly, double slack) { return Bends(c, As, steelOnly, slack); }, n);
   if (!automatic) return;
+  // The arrangements the design may take: those within the balanced area.
+  std::vector<Arrangement> table;
+  bool anyWithin = false;
+  for (const Arrangement& a : Table()) {
+    if (a.Area > c.Cap) continue;
+    anyWithin = true;
+    table.push_back(a);
+  }
+  if (anyWithin && used > c.Cap + 1e-9) {
+    ++n.Above;
+    if (verbose)
+      std::printf("ABOVE %s %s: D%d/%d (%.2f) above the balanced area %.2f\n", design.c_str(), c.What.c_str(), c.Dia,
+                  c.Pitch, used, c.Cap);
+  }
   if (!Passes(c, used)) {
     ++n.Failing;
-    for (const Arrangement& a : Table())
+    for (const Arrangement& a : table)
       if (Passes(c, a.Area)) {
         ++n.Missed;
         if (verbose)
@@ -233,7 +279,7 @@ void Audit(const AuditCase& c, SweepCounts& n, const std::string& design, bool a
         break;
       }
   }
-  for (const Arrangement& a : Table()) {
+  for (const Arrangement& a : table) {
     if (!(a.Area < used - 1e-9) || !Passes(c, a.Area)) continue;
     ++n.Lighter;
     const double ratio = used / a.Area;
@@ -257,7 +303,7 @@ double Round(double v, double step) { return std::round(v / step) * step; }
 // A random design: four NEXCO wings or four guideline wings (three standards), their
 // thickness, covers, height, lengths, haunch, soil, allowables, other load, the corner check
 // and the automatic table (the default, or a given first bar; spacings or bars per metre).
-bool RandomDesign(std::mt19937& rng, std::string& name) {
+bool RandomDesign(std::mt19937& rng, std::mt19937& materials, std::string& name) {
   ResetAllInput(2);
   ClearWingCalcRecords();
   ClearWingRebarUsed();
@@ -285,6 +331,11 @@ bool RandomDesign(std::mt19937& rng, std::string& name) {
   v[WingTauA] = Round(Pick(rng, 0.2, 0.45), 0.01);
   v[WingSigmaSa] = v[WingSigmaSaAnchor] = Round(Pick(rng, 140.0, 200.0), 10.0);
   v[WingSigmaSaWind] = Round(Pick(rng, 180.0, 300.0), 10.0);
+  static const double strengths[] = {21.0, 24.0, 30.0, 40.0, 55.0};
+  static const double yields[] = {295.0, 345.0, 390.0};
+  v[WingSigmaCk] = strengths[PickInt(materials, 0, 4)];
+  AllowStress.SigSy = yields[PickInt(materials, 0, 2)];
+  AllowStress.Es = 200.0;
   for (int i = 0; i < kWingCount; ++i) {
     double* d = DimWing[i].Dim;
     d[WingT] = T;
@@ -329,8 +380,9 @@ bool RandomDesign(std::mt19937& rng, std::string& name) {
     }
   }
   char text[160];
-  std::snprintf(text, sizeof text, "%s H %.2f T %.2f table %s%s", nexco ? "NEXCO" : "guideline", height, T,
-                RebarArrange.AutoSpec ? "given" : "default", RebarArrange.InputMethod ? " by count" : "");
+  std::snprintf(text, sizeof text, "%s H %.2f T %.2f table %s%s, sigma_ck %.0f sigma_y %.0f",
+                nexco ? "NEXCO" : "guideline", height, T, RebarArrange.AutoSpec ? "given" : "default",
+                RebarArrange.InputMethod ? " by count" : "", v[WingSigmaCk], AllowStress.SigSy);
   name = text;
   for (int i = 0; i < kWingCount; ++i) {
     int row = 0;
@@ -385,6 +437,7 @@ void AuditWing(int i, SweepCounts& n, const std::string& design, bool automatic)
       c.StoredS = r.SteelStress;
       c.Required = r.RequiredArea;
       c.Marked = WingCalcFlags.NeedsCompressionBars[i][j][add] != 0;
+      c.Cap = Balanced(c.d, c.dC, c.AsC, 0.0, a[WingSigmaCk]);
       Audit(c, n, design, automatic);
     }
   if (!nexco || WingCond[i].CornerCheck == 0) return;
@@ -415,6 +468,7 @@ void AuditWing(int i, SweepCounts& n, const std::string& design, bool automatic)
     c.StoredS = corner.SteelStress[k];
     c.Required = corner.RequiredArea[k];
     c.Marked = WingCalcFlags.CornerNeedsCompressionBars[i][k] != 0;
+    c.Cap = Balanced(c.d, 0.0, 0.0, 0.0, a[WingSigmaCk]);
     Audit(c, n, design, automatic);
   }
 }
@@ -488,8 +542,9 @@ void AuditSideWall(int i, SweepCounts& n, const std::string& design) {
         std::printf("STRESS %s: sigma_c %.4f (%.4f) sigma_s %.3f (%.3f)\n", what.c_str(), r.ConcreteStress[k], s.SigmaC,
                     r.SteelStress[k], s.SigmaS);
     }
-    // The balanced area that may mark it is the box's rule, held by its own test: not audited here.
-    AuditRequired(what, r.RequiredArea[k], WingCalcFlags.SideWallNeedsCompressionBars[i][k] != 0, r.TensionArea[k], 0.0,
+    // The side wall is the box's: its balanced area takes the box's concrete.
+    AuditRequired(what, r.RequiredArea[k], WingCalcFlags.SideWallNeedsCompressionBars[i][k] != 0, r.TensionArea[k],
+                  Balanced(d, dC, AsC, N, AllowStress.Sck),
                   [&](double As, bool steelOnly, double slack) {
                     Stresses t{};
                     if (!SideWallStresses(M, N, As, d, AsC, dC, h, t)) return false;
@@ -527,11 +582,11 @@ TEST(WingDesignSweep, NoSectionHeavierThanALighterBarThatPasses) {
   const char* text = std::getenv("VEK_WING_SWEEP");
   if (!text) GTEST_SKIP() << "VEK_WING_SWEEP=<designs> runs the sweep";
   const int designs = std::max(1, std::atoi(text));
-  std::mt19937 rng(56);
+  std::mt19937 rng(56), materials(5683);
   SweepCounts n;
   for (int k = 0; k < designs; ++k) {
     std::string name;
-    if (!RandomDesign(rng, name)) {
+    if (!RandomDesign(rng, materials, name)) {
       ++n.Refused;
       continue;
     }
@@ -556,18 +611,21 @@ TEST(WingDesignSweep, NoSectionHeavierThanALighterBarThatPasses) {
   }
   ResetAllInput(2);
   std::printf("wing sweep: %d designs (%d refused by the shape check), %d checks; %d heavier by 1.5 or more, "
-              "%d not the lightest, %d failing where a bar of the table passes, %d stresses differ; "
-              "%d failing with every bar of the table\n",
-              n.Designs, n.Refused, n.Checks, n.Heavy, n.Lighter, n.Missed, n.Stress, n.Failing - n.Missed);
+              "%d not the lightest, %d failing where a bar of the table passes, %d above the balanced area, "
+              "%d stresses differ; %d failing with every bar of the table within the balanced area\n",
+              n.Designs, n.Refused, n.Checks, n.Heavy, n.Lighter, n.Missed, n.Above, n.Stress, n.Failing - n.Missed);
   if (!n.Worst.empty()) std::printf("worst: %.3f x %s\n", n.WorstRatio, n.Worst.c_str());
-  std::printf("required areas: %d audited (%d of them side walls, %d marked as needing compression bars); %d not what "
-              "the check needs, %d contradicting the verdict of the bars in use\n",
-              n.RequiredChecks, n.SideWalls, n.MarkedCount, n.Required, n.Contradicts);
+  std::printf("required areas: %d audited (%d of them side walls, %d marked short of section); %d not what "
+              "the check needs, %d unmarked above the balanced area (the largest unmarked %.2f), %d contradicting "
+              "the verdict of the bars in use\n",
+              n.RequiredChecks, n.SideWalls, n.MarkedCount, n.Required, n.Unmarked, n.LargestUnmarked, n.Contradicts);
   EXPECT_EQ(n.Heavy, 0);
   EXPECT_EQ(n.Lighter, 0);
   EXPECT_EQ(n.Missed, 0);
+  EXPECT_EQ(n.Above, 0);
   EXPECT_EQ(n.Stress, 0);
   EXPECT_EQ(n.Required, 0);
+  EXPECT_EQ(n.Unmarked, 0);
   EXPECT_EQ(n.Contradicts, 0);
 }
 

@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "calc/wing/WingTestFixture.h"
 #include "calc/wing/WingRebar.h"
 #include "calc/wing/WingResults.h"
+#include "model/MaterialRecords.h"
 #include "model/RebarArrange.h"
 #include "model/ResultPredicates.h"
 
@@ -150,6 +152,25 @@ CrackedStresses Cracked(double M, double As, double d, double AsC, double dC, do
   return {sigmaC, n * sigmaC * (d - x) / x};
 }
 
+// Wing 0 (of a document just reset) in SI under the wing standard, 3 m high and 5 m long, T thick
+// with covers D' (back) and D (front) and a haunch cover of 0.10 m (m), bars by spacing from
+// the default table; n 15, tau_a 0.36, sigma_sa 180 N/mm^2, sigma_ck, sigma_ca and the wind's
+// sigma_sa,w as given; the bars' sigma_y 295 and Es 200 kN/mm^2.
+void SiWing(int standard, double sigmaCk, double sigmaCa, double sigmaSaWind, double T, double coverBack,
+            double coverFront) {
+  DesignCond.WingStandard = standard;
+  DesignCond.UnitSystem = UnitsSI;
+  RebarArrange.InputMethod = 0;
+  RebarArrange.AutoSpec = 0;
+  AllowStress.SigSy = 295.0, AllowStress.Es = 200.0;
+  double* v = WingAllow.Value;
+  v[WingSigmaCk] = sigmaCk, v[WingSigmaCa] = sigmaCa, v[WingModularRatio] = 15.0, v[WingTauA] = 0.36;
+  v[WingSigmaSa] = v[WingSigmaSaAnchor] = 180.0, v[WingSigmaSaWind] = sigmaSaWind;
+  double* d = DimWing[0].Dim;
+  d[WingH1] = d[WingHb] = 3.0, d[WingLb] = 5.0, d[WingT] = T;
+  d[WingCoverBack] = coverBack, d[WingCoverFront] = coverFront, d[WingHaunchCover] = 0.1;
+}
+
 }  // namespace
 
 // The automatic bar of a wing section is the lightest placeable arrangement of its table
@@ -192,17 +213,10 @@ TEST_F(WingTest, AutomaticBarIsTheLightestOfTheTableThatPassesItsCheck) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
+    // A concrete of 50 N/mm^2 keeps every row within its balanced area (at least 122.4 cm^2
+    // here; the bound has a test of its own).
     Reset();
-    DesignCond.WingStandard = row.standard;
-    DesignCond.UnitSystem = UnitsSI;
-    RebarArrange.InputMethod = 0;
-    RebarArrange.AutoSpec = 0;
-    double* v = WingAllow.Value;
-    v[WingSigmaCa] = 10.0, v[WingModularRatio] = 15.0, v[WingTauA] = 0.36;
-    v[WingSigmaSa] = v[WingSigmaSaAnchor] = v[WingSigmaSaWind] = 180.0;
-    double* d = DimWing[0].Dim;
-    d[WingH1] = d[WingHb] = 3.0, d[WingLb] = 5.0, d[WingT] = row.T;
-    d[WingCoverBack] = row.coverBack, d[WingCoverFront] = row.coverFront, d[WingHaunchCover] = 0.1;
+    SiWing(row.standard, 50.0, 10.0, 180.0, row.T, row.coverBack, row.coverFront);
     const bool nexco = row.standard == StandardNexco;
     const double h = row.T * 100.0;
     double depth = 0.0, frontDepth = 0.0, front = 0.0;
@@ -333,6 +347,10 @@ TEST_F(WingTest, RequiredAreaIsWhatTheSectionsCheckNeeds) {
     double* v = WingAllow.Value;
     v[WingSigmaCa] = 100.0, v[WingModularRatio] = 15.0, v[WingTauA] = 3.6;
     v[WingSigmaSa] = v[WingSigmaSaAnchor] = 1800.0, v[WingSigmaSaWind] = 2000.0;
+    // A concrete of 400 kgf/cm^2 and bars of 3000 keep every row within its balanced area (at
+    // least 101.8 cm^2 here; the bound has a test of its own), row i aside, which no area passes.
+    v[WingSigmaCk] = 400.0;
+    AllowStress.SigSy = 3000.0, AllowStress.Es = 2.0;
     double* d = DimWing[0].Dim;
     d[WingH1] = d[WingHb] = 3.0, d[WingLb] = 5.0, d[WingT] = row.T;
     d[WingCoverBack] = row.coverBack, d[WingCoverFront] = row.coverFront, d[WingHaunchCover] = 0.1;
@@ -421,5 +439,183 @@ TEST_F(WingTest, RequiredAreaIsWhatTheSectionsCheckNeeds) {
       }
     EXPECT_GT(covered, 0);
     EXPECT_GT(shortOf, 0);
+  }
+}
+
+namespace {
+
+// The balanced area by hand (cm^2 per metre, SI, b = 100 cm): the concrete at its ultimate
+// strain ecu (0.0035 up to 50 N/mm^2, 0.0025 from 60) as the tension bars at depth d reach
+// ey = sigma_y / Es, so xb = d ecu / (ecu + ey); Asb sigma_y = 0.68 sigma_ck b xb + As' sigma_s',
+// the bars As' at depth d' strained as the concrete, sigma_s' = Es ecu (xb - d') / xb within
+// +-sigma_y (N/mm^2, Es in N/mm^2, lengths mm).
+double BalancedByHand(double d, double dC, double AsC, double sigmaCk, double sigmaY, double Es) {
+  const double ecu = sigmaCk <= 50.0 ? 0.0035 : 0.0025;
+  const double xb = d * 10.0 * ecu / (ecu + sigmaY / Es);
+  const double sigmaSC = std::clamp(Es * ecu * (xb - dC * 10.0) / xb, -sigmaY, sigmaY);
+  return (0.68 * sigmaCk * 1000.0 * xb + AsC * 100.0 * sigmaSC) / sigmaY / 100.0;
+}
+
+}  // namespace
+
+// The balanced area of a wing section is the box's rule of the maximum-rebar check with the
+// wing's design strength and the bars' yield strength and Young's modulus.  By hand (the
+// closed form above; SI ey = 295 / 200000 = 0.001475):
+//   a: sigma_ck 24, d 40 cm: xb = 400 x 0.0035 / 0.004975 = 281.407 mm,
+//      Asb = 0.68 x 24 x 1000 x 281.407 / 295 = 15568.0 mm^2: 155.680 cm^2;
+//   b: with the front bars D16@300 (6.62 cm^2) at d' 8 cm: sigma_s' = 700 x (281.407 - 80) /
+//      281.407 = 501 N/mm^2, held to sigma_y 295: 155.680 + 6.62 = 162.300;
+//   c: d 15, the bars at d' 12 cm below xb = 105.528 mm: sigma_s' = 700 x (105.528 - 120) /
+//      105.528 = -96.0 (in tension): (16.32 x 1000 x 105.528 - 662 x 96.0) / 295 = 56.226;
+//   d: sigma_ck 60 (ecu 0.0025), d 40: xb = 400 x 0.0025 / 0.003975 = 251.572 mm,
+//      0.68 x 60 x 1000 x 251.572 / 295 = 347.937;
+//   e: conventional, sigma_ck 240 kgf/cm^2, sigma_y 3000, Es 2.0 x 10^6: ey 0.0015, xb = 0.7 d
+//      = 28 cm, 0.68 x 240 x 100 x 28 / 3000 = 152.320;
+//   f, g: without the wing's design strength or the bars' yield strength nothing bounds the
+//      bars.
+TEST_F(WingTest, BalancedAreaIsTheBoxRuleWithTheWingsConcrete) {
+  const struct {
+    const char* name;
+    int units;
+    double sigmaCk, sigmaY, Es, d, dC, AsC, byHand;
+  } rows[] = {
+      {"a", UnitsSI, 24.0, 295.0, 200.0, 40.0, 0.0, 0.0, 155.680},
+      {"b", UnitsSI, 24.0, 295.0, 200.0, 40.0, 8.0, 6.62, 162.300},
+      {"c", UnitsSI, 24.0, 295.0, 200.0, 15.0, 12.0, 6.62, 56.226},
+      {"d", UnitsSI, 60.0, 295.0, 200.0, 40.0, 0.0, 0.0, 347.937},
+      {"e", UnitsConventional, 240.0, 3000.0, 2.0, 40.0, 0.0, 0.0, 152.320},
+      {"f", UnitsSI, 0.0, 295.0, 200.0, 40.0, 0.0, 0.0, std::numeric_limits<double>::infinity()},
+      {"g", UnitsSI, 24.0, 0.0, 200.0, 40.0, 0.0, 0.0, std::numeric_limits<double>::infinity()},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    DesignCond.UnitSystem = row.units;
+    WingAllow.Value[WingSigmaCk] = row.sigmaCk;
+    AllowStress.SigSy = row.sigmaY;
+    AllowStress.Es = row.Es;
+    const double area = WingBalancedArea(row.d, row.dC, row.AsC);
+    if (std::isinf(row.byHand)) {
+      EXPECT_TRUE(std::isinf(area));
+      continue;
+    }
+    EXPECT_NEAR(area, row.byHand, 1e-3);
+    if (row.units == UnitsSI) {
+      EXPECT_NEAR(area, BalancedByHand(row.d, row.dC, row.AsC, row.sigmaCk, row.sigmaY, row.Es * 1000.0), 1e-9);
+    }
+  }
+}
+
+// A wing section, NEXCO corner or wind entry whose check needs more tension steel than its
+// balanced area (BalancedAreaIsTheBoxRuleWithTheWingsConcrete) is short of section: it is
+// marked, and its automatic bar stays within the balanced area (the largest arrangement of the
+// table there, which then fails the check); within it the required area is what the check
+// needs and the automatic bar the lightest that passes.  SI: sigma_ck 24, sigma_y 295, Es 200,
+// n 15, sigma_ca 8, sigma_sa 180 (the wind entry: alpha 1.3, sigma_ca 10.4, sigma_sa,w 300 x 1.3
+// = 390).  By hand (BalancedByHand, the need by bisection on the cracked section, Cracked; the
+// table of the automatic bars walked by hand):
+//   NEXCO back face, T 0.40, D' 0.10 (d 30), the front bars D16@300 (6.62) at D 0.08:
+//     Asb 123.380; M 186: need 104.469, D32@75 (105.89); M 198: 144.729, marked, D38@100
+//     (114.00, the largest within Asb);
+//   NEXCO front face (M < 0), D 0.08 (d 32), the back bars at 10 cm: Asb 131.164; M -210:
+//     112.904, D38@100; M -222: 150.494, marked, D35@75 (127.55);
+//   guideline, T 0.40, D' 0.10: Asb 116.760; M 177: 100.956, D32@75; M 187: 134.676, marked,
+//     D38@100;
+//   NEXCO corner, height 0.60, cover 0.10 (d 50): Asb 194.600; M 460: 123.934, D35@75; M 520:
+//     225.816, marked, D51@125 (162.16);
+//   the wind entry at the root's back face, as the first: M 243: 107.009, D41@125 (107.20);
+//     M 257: 143.462, marked, D38@100.
+// The old design printed each need as a plain number and chose bars up to D51@50 beyond the
+// balanced area.
+TEST_F(WingTest, AboveTheBalancedAreaASectionIsShortOfSection) {
+  struct Row {
+    const char* name;
+    int standard, otherLoad;
+    bool corner, wind;
+    double M, balanced, need;
+    bool marked;
+    int dia, spacing;
+  };
+  const Row rows[] = {
+      {"back, within", StandardNexco, 0, false, false, 186.0, 123.380, 104.469, false, 32, 75},
+      {"back, beyond", StandardNexco, 0, false, false, 198.0, 123.380, 144.729, true, 38, 100},
+      {"front, within", StandardNexco, 0, false, false, -210.0, 131.164, 112.904, false, 38, 100},
+      {"front, beyond", StandardNexco, 0, false, false, -222.0, 131.164, 150.494, true, 35, 75},
+      {"guideline, within", StandardH11, 0, false, false, 177.0, 116.760, 100.956, false, 32, 75},
+      {"guideline, beyond", StandardH11, 0, false, false, 187.0, 116.760, 134.676, true, 38, 100},
+      {"corner, within", StandardNexco, 0, true, false, 460.0, 194.600, 123.934, false, 35, 75},
+      {"corner, beyond", StandardNexco, 0, true, false, 520.0, 194.600, 225.816, true, 51, 125},
+      {"wind, within", StandardNexco, 1, false, true, 243.0, 123.380, 107.009, false, 41, 125},
+      {"wind, beyond", StandardNexco, 1, false, true, 257.0, 123.380, 143.462, true, 38, 100},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Reset();
+    SiWing(row.standard, 24.0, 8.0, 300.0, 0.40, 0.10, 0.08);
+    WingCond[0].OtherLoad = row.otherLoad;
+    WingWind[0].Alpha = 1.3;
+    const bool nexco = row.standard == StandardNexco;
+    const bool front = nexco && row.M < 0.0;
+    double depth = 0.0, other = 0.0, otherDepth = 0.0, sca = 8.0, ssa = 180.0;
+    WingCornerRebar& corner = WingCornerRebarUsed[0];
+    if (row.corner) {
+      WingCond[0].CornerCheck = 1;
+      corner.Height = 0.6;
+      corner.Moment[0] = row.M;
+      depth = 50.0;
+    } else {
+      (row.wind ? WingForceResult[0][0].MAdd : WingForceResult[0][0].M) = row.M;
+      depth = front ? 32.0 : 30.0;
+      other = nexco ? 1.986 * 1000.0 / 300.0 : 0.0;
+      otherDepth = front ? 10.0 : 8.0;
+    }
+    if (row.wind) sca = 8.0 * 1.3, ssa = 300.0 * 1.3;
+
+    // The balanced area and the need by hand.
+    const double balanced = BalancedByHand(depth, otherDepth, other, 24.0, 295.0, 200000.0);
+    EXPECT_NEAR(balanced, row.balanced, 1e-3);
+    const auto passes = [&](double As) {
+      const CrackedStresses c = Cracked(std::fabs(row.M), As, depth, other, otherDepth, 15.0);
+      return c.SigmaC <= sca && c.SigmaS <= ssa;
+    };
+    double lo = 0.0, hi = 5000.0;
+    for (int k = 0; k < 100; ++k) (passes(0.5 * (lo + hi)) ? hi : lo) = 0.5 * (lo + hi);
+    EXPECT_NEAR(hi, row.need, 1e-3);
+    EXPECT_EQ(hi > balanced, row.marked);
+
+    // The run: the automatic bars, their stresses, the required areas.
+    ComputeWingRequiredRebar();
+    ChooseWingBarsAll();
+    if (nexco)
+      NexcoWingStresses();
+    else
+      GuidelineWingStresses();
+    ComputeWingCheckedRequiredRebar();
+    WingRebarSection& rec = row.wind ? WingRebarUsedAdd[0][0] : WingRebarUsed[0][0];
+    // The stresses in N/mm^2, as the driver leaves them for the verdicts.
+    rec.ConcreteStress *= 0.01, rec.SteelStress *= 0.01;
+    corner.ConcreteStress[0] *= 0.01, corner.SteelStress[0] *= 0.01;
+    const int dia = row.corner ? corner.CornerBarDia[0] : front ? rec.BarDia2 : rec.BarDia1;
+    const int spacing = row.corner ? corner.CornerBarPitch[0] : front ? rec.BarPitch2 : rec.BarPitch1;
+    const int marked = row.corner ? WingCalcFlags.CornerNeedsCompressionBars[0][0]
+                                  : WingCalcFlags.NeedsCompressionBars[0][0][row.wind ? 1 : 0];
+    const double required = row.corner ? corner.RequiredArea[0] : rec.RequiredArea;
+    const int verdict = row.corner ? WingCornerVerdict(0, 0, WingCornerNoBars)
+                                   : WingSectionBendingVerdict(0, row.wind ? 1 : 0, 0, WingSectionNoBars);
+    EXPECT_EQ(marked, row.marked ? 1 : 0);
+    EXPECT_EQ(dia, row.dia);
+    EXPECT_EQ(spacing, row.spacing);
+    double used = 0.0;
+    for (const NominalBar& b : kNominalBars)
+      if (b.Dia == dia) used = b.Area * 1000.0 / spacing;
+    EXPECT_LE(used, balanced);
+    if (row.marked) {
+      EXPECT_FALSE(passes(used));
+      EXPECT_EQ(verdict, CheckFails);
+    } else {
+      EXPECT_NEAR(required, std::ceil(row.need * 100.0) / 100.0, 1e-9);
+      EXPECT_LE(required, balanced + 0.01);
+      EXPECT_TRUE(passes(used));
+      EXPECT_EQ(verdict, CheckPasses);
+    }
   }
 }

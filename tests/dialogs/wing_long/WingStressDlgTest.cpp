@@ -38,6 +38,19 @@ class WingStressDlgTest : public BoxDialogTest {
     EnterSampleBox();
   }
   static void EnterWings(int standard) { EnterCalculatedWings(standard, 0.3); }
+  // NEXCO wings 0 and 3 with posts of wind and collision (2.5 kN/m^2, alpha 1.5), wing 0 lb
+  // long, calculated.
+  static void EnterWindWings(double lb) {
+    EnterWings(StandardNexco);
+    for (int w : {0, 3}) {
+      WingCond[w].OtherLoad = 3;
+      WingWind[w].WindLoad = 2.5, WingWind[w].PostHeight = 1.0, WingWind[w].PostPitch = 2.0;
+      WingWind[w].PostDist = 0.5, WingWind[w].Alpha = 1.5;
+    }
+    DimWing[0].Dim[WingLb] = lb;
+    ClearWingRebarUsed();
+    RunWingCalculation(0);
+  }
   int Open(int mode, std::function<void(CWingStressDlg&)> act) {
     SetModalHook([act](Dialog& d) {
       if (auto* dlg = dynamic_cast<CWingStressDlg*>(&d); dlg && act) act(*dlg);
@@ -130,15 +143,7 @@ TEST_F(WingStressDlgTest, CornerUnderAnArbitraryLoadTakesTheTreesAllowable) {
 // 8 m table, and the dialog says so under the table of that wing; a wing within the tables
 // shows no note, nor does the normal case.
 TEST_F(WingStressDlgTest, WindCaseNamesTheNearestTableOutsideTheTables) {
-  EnterWings(StandardNexco);
-  for (int w : {0, 3}) {
-    WingCond[w].OtherLoad = 3;
-    WingWind[w].WindLoad = 2.5, WingWind[w].PostHeight = 1.0, WingWind[w].PostPitch = 2.0;
-    WingWind[w].PostDist = 0.5, WingWind[w].Alpha = 1.5;
-  }
-  DimWing[0].Dim[WingLb] = 7.5;  // 2.0 + 7.5 m: root and haunch end beyond 8 m
-  ClearWingRebarUsed();
-  RunWingCalculation(0);
+  EnterWindWings(7.5);  // 2.0 + 7.5 m: root and haunch end beyond 8 m
   ASSERT_EQ(WingCalcFlags.WindTableBand[0][0], 1);
   ASSERT_EQ(WingCalcFlags.WindTableBand[3][0], -1);  // 3.5 m: short of the tables
   Open(1, [&](CWingStressDlg& d) {
@@ -158,11 +163,10 @@ TEST_F(WingStressDlgTest, WindCaseNamesTheNearestTableOutsideTheTables) {
   Open(0, [&](CWingStressDlg& d) { EXPECT_EQ(d.ItemText(IdcStressNote).find("影響値表"), std::string::npos); });
 }
 
-// A section that no tension area lets pass (a NEXCO wing 9.5 m long, 0.4 m thick) shows its
-// required area with the mark, and the note under the grid says that it needs compression
-// bars and that the area is the steel stress's alone; a wing without such a section shows
-// neither.
-TEST_F(WingStressDlgTest, ARequiredAreaThatNeedsCompressionBarsIsMarked) {
+// A section that no tension area within its balanced area lets pass (a NEXCO wing 9.5 m long,
+// 0.4 m thick) shows "断面不足※" in place of its required area, and the note under the grid says
+// why and what would help; a wing without such a section shows neither.
+TEST_F(WingStressDlgTest, ASectionShortOfSectionShowsNoRequiredArea) {
   EnterWings(StandardNexco);
   DimWing[0].Dim[WingLb] = 7.5;
   ClearWingRebarUsed();
@@ -172,13 +176,44 @@ TEST_F(WingStressDlgTest, ARequiredAreaThatNeedsCompressionBarsIsMarked) {
   Open(0, [&](CWingStressDlg& d) {
     const CellGridModel& m = d.Grid().Model();
     const int row = d.RowOf("必要鉄筋量");
-    EXPECT_EQ(m.CellText(3, row), Fixed3(WingRebarUsed[0][0].RequiredArea) + "※");
-    EXPECT_NE(d.ItemText(IdcStressNote).find("圧縮鉄筋が必要な断面"), std::string::npos);
-    EXPECT_NE(d.ItemText(IdcStressNote).find("σs≦σsaだけから求めた値"), std::string::npos);
-    CheckLayoutAndShoot(d, "wing-stress-compression-bars");
+    EXPECT_EQ(m.CellText(3, row), "断面不足※");
+    EXPECT_EQ(d.ItemText(IdcStressNote), std::string(kWingSectionInsufficientNote) + "\n" + kSectionInsufficientNote2);
+    CheckLayoutAndShoot(d, "wing-stress-short-of-section");
     d.ClickTab(IdcStressTab, 1);
     EXPECT_EQ(m.CellText(3, row), Fixed3(WingRebarUsed[3][0].RequiredArea));
     EXPECT_EQ(d.ItemText(IdcStressNote), "");
+  });
+}
+
+// Wind and collision: an entry the calculation does not check (a front face whose moment puts
+// the back face in tension, which the normal case covers) shows its forces and "―――" from the
+// required area down, never red; the entries it checks show their numbers.  The old grid showed
+// the required area 0.000, "D 0 @  0" and a shear stress of 0.000.
+TEST_F(WingStressDlgTest, AnEntryTheCalculationDoesNotCheckShowsNoCheck) {
+  EnterWindWings(1.5);
+  Open(1, [&](CWingStressDlg& d) {
+    const CellGridModel& m = d.Grid().Model();
+    const int w = d.CurrentWing();
+    const int required = d.RowOf("必要鉄筋量");
+    const int rows = m.GetRowCount();
+    int unchecked = 0;
+    for (int e = 0; e < 4; ++e) {
+      SCOPED_TRACE(e);
+      const int col = 3 + e;
+      EXPECT_EQ(m.CellText(col, d.RowOf("曲げﾓｰﾒﾝﾄ")), Fixed3(WingForceResult[w][e].MAdd));
+      if (IsWingEntryChecked(w, 1, e)) {
+        EXPECT_EQ(m.CellText(col, required), Fixed3(WingRebarUsedAdd[w][e].RequiredArea));
+        continue;
+      }
+      ++unchecked;
+      EXPECT_GT(WingForceResult[w][e].MAdd, 0.0);
+      for (int r = required; r < rows; ++r) {
+        EXPECT_EQ(m.CellText(col, r), "―――") << r;
+        EXPECT_NE(m.GetCellTextColor(col, r), GridRgb(255, 0, 0)) << r;
+      }
+    }
+    EXPECT_GT(unchecked, 0);
+    CheckLayoutAndShoot(d, "wing-stress-wind-unchecked");
   });
 }
 

@@ -33,6 +33,16 @@ class WingUsedRebarDlgTest : public BoxDialogTest {
     EnterCalculatedWings(standard, haunch);
     ResultFlags.WingResultsValid = 1;
   }
+  // NEXCO wings with a 0.3 m haunch, wing 0 with posts of wind and collision (windLoad kN/m^2,
+  // alpha 1.0), calculated.
+  static void EnterWindWings(double windLoad) {
+    EnterWings(StandardNexco, 0.3);
+    WingCond[0].OtherLoad = 3;
+    WingWind[0].WindLoad = windLoad, WingWind[0].PostHeight = 1.0, WingWind[0].PostPitch = 2.0;
+    WingWind[0].PostDist = 0.5, WingWind[0].Alpha = 1.0;
+    ClearWingRebarUsed();
+    RunWingCalculation(0);
+  }
   int Open(int mode, std::function<void(CWingUsedRebarDlg&)> act) {
     SetModalHook([act](Dialog& d) {
       if (auto* dlg = dynamic_cast<CWingUsedRebarDlg*>(&d); dlg && act) act(*dlg);
@@ -155,12 +165,7 @@ TEST_F(WingUsedRebarDlgTest, BarsBelowTheRequiredAreaAreAQuestion) {
 // face in tension (wind entry 1), the front bars are the ones: D10 at 300 (2.38) is short
 // beside any back bars, D19 at 125 (22.92) covers it.
 TEST_F(WingUsedRebarDlgTest, NexcoRowsCompareTheFaceInTension) {
-  EnterWings(StandardNexco, 0.3);
-  WingCond[0].OtherLoad = 3;
-  WingWind[0].WindLoad = 30.0, WingWind[0].PostHeight = 1.0, WingWind[0].PostPitch = 2.0;
-  WingWind[0].PostDist = 0.5, WingWind[0].Alpha = 1.0;
-  ClearWingRebarUsed();
-  RunWingCalculation(0);
+  EnterWindWings(30.0);
   const double normal = WingRebarUsed[0][0].RequiredArea;
   ASSERT_GT(normal, 5.71 + 0.01);
   ASSERT_LT(normal, 5.71 + 6.62);
@@ -192,10 +197,11 @@ TEST_F(WingUsedRebarDlgTest, NexcoRowsCompareTheFaceInTension) {
   });
 }
 
-// A section that no tension area lets pass (a NEXCO wing 9.5 m long, 0.4 m thick: its root
-// needs compression bars) is short whatever its tension bars, though they exceed the printed
-// area (the steel criterion alone): red until its compression bars change, when the areas
-// alone speak again.
+// A section that no tension area within its balanced area lets pass (a NEXCO wing 9.5 m long,
+// 0.4 m thick: its root needs compression bars) is short whatever its tension bars, though
+// they exceed the area the steel criterion alone asks: it reads "断面不足" in place of a
+// required area and stays red until its compression bars change, when the areas alone speak
+// again.
 TEST_F(WingUsedRebarDlgTest, ASectionThatNeedsCompressionBarsStaysShort) {
   EnterWings(StandardNexco, 0.3);
   DimWing[0].Dim[WingLb] = 7.5;
@@ -207,14 +213,18 @@ TEST_F(WingUsedRebarDlgTest, ASectionThatNeedsCompressionBarsStaysShort) {
   const GridColor red = GridRgb(255, 0, 0), black = GridRgb(0, 0, 0);
   Open(0, [&](CWingUsedRebarDlg& d) {
     EXPECT_EQ(d.Table().Model().GetCellTextColor(2, d.HeaderRows()), red);
+    EXPECT_EQ(Cell(d, 1, 0), "断面不足");
+    CheckLayoutAndShoot(d, "wing-used-rebar-short-of-section");
     d.SelectRow(0);
     Enter(d, "41", "100");
     d.PressButton(IdcUsedRegister);
     EXPECT_EQ(d.Table().Model().GetCellTextColor(2, d.HeaderRows()), red);
+    EXPECT_EQ(Cell(d, 1, 0), "断面不足");
     d.SetItemText(IdcUsedFrontDia, "22");
     d.SetItemText(IdcUsedFrontPitch, "125");
     d.PressButton(IdcUsedRegister);
     EXPECT_EQ(d.Table().Model().GetCellTextColor(2, d.HeaderRows()), black);
+    EXPECT_NE(Cell(d, 1, 0).find('.'), std::string::npos) << Cell(d, 1, 0);
   });
 }
 
@@ -228,6 +238,28 @@ TEST_F(WingUsedRebarDlgTest, OkWithoutChangesRecalculatesNothing) {
   });
   EXPECT_TRUE(boxes->Shown().empty());
   EXPECT_EQ(std::memcmp(used, WingRebarUsed, sizeof used), 0);
+}
+
+// A wind entry the calculation does not check (a front face whose moment puts the back face in
+// tension; a wind of 2.5 kN/m^2 leaves the earth pressure's moment positive) asks for nothing:
+// "―――" as its required area, where the old table printed 0.00; the others their area.
+TEST_F(WingUsedRebarDlgTest, AWindEntryTheCalculationDoesNotCheckAsksForNothing) {
+  EnterWindWings(2.5);
+  Open(1, [](CWingUsedRebarDlg& d) {
+    ASSERT_EQ(d.RowCount(0), 4);
+    int unchecked = 0;
+    for (int e = 0; e < 4; ++e) {
+      SCOPED_TRACE(e);
+      const bool checked = WingRebarUsedAdd[0][e].RequiredArea > 0.0;
+      unchecked += checked ? 0 : 1;
+      if (checked) {
+        EXPECT_NE(Cell(d, 2, e).find('.'), std::string::npos) << Cell(d, 2, e);
+      } else {
+        EXPECT_EQ(Cell(d, 2, e), "―――");
+      }
+    }
+    EXPECT_GT(unchecked, 0);
+  });
 }
 
 // A NEXCO wing without a haunch has no haunch-end row: its second row is the first check

@@ -288,12 +288,14 @@ TEST_F(WingReportTest, NexcoWindStressFrontFaces) {
   WingForceResult[1][1].MAdd = 12.3;   // front face, positive: no stresses
   WingRebarUsedAdd[1][0].ConcreteStress = 5.111;
   WingRebarUsedAdd[1][1].ConcreteStress = 6.222;
+  WingRebarUsedAdd[1][0].RequiredArea = 1.5;  // the run checks the back face
   std::string s = Section(19);
   EXPECT_TRUE(Has(s, "風・衝突荷重時"));
   EXPECT_TRUE(Has(s, "5.111"));
   EXPECT_FALSE(Has(s, "6.222"));
   EXPECT_TRUE(Has(s, "300.000"));
   WingForceResult[1][1].MAdd = -0.5;
+  WingRebarUsedAdd[1][1].RequiredArea = 1.5;  // the run checks the front face it puts in tension
   s = Section(19);
   EXPECT_TRUE(Has(s, "6.222"));
 }
@@ -362,6 +364,8 @@ TEST_F(WingReportTest, StressTablesJudgeEachColumnAsTheTree) {
   WingRebarUsedAdd[1][0].SteelStress = 290.0;
   WingRebarUsedAdd[1][1] = {};
   WingRebarUsedAdd[1][1].ConcreteStress = 12.5;
+  // Both entries ask for bars: the run checks them (IsWingEntryChecked).
+  WingRebarUsedAdd[1][0].RequiredArea = WingRebarUsedAdd[1][1].RequiredArea = 1.5;
   const std::vector<Row> wind = VerdictRows(Section(19));
   EXPECT_EQ(wind, (std::vector<Row>{{"判定", "", "", "OK", "NG", "―――", "―――"}}));
   EXPECT_EQ(HasWingCheckNg(1, 1, WingSectionNoBars), 1);
@@ -380,6 +384,50 @@ TEST_F(WingReportTest, StressTablesJudgeEachColumnAsTheTree) {
   WingCalcFlags.CornerNoBars[1][1] = 0;
   EXPECT_EQ(VerdictRows(Section(17)), (std::vector<Row>{{"判定", "", "", "OK", "OK"}}));
   EXPECT_EQ(HasWingCornerNg(1, WingCornerNoBars), 0);
+}
+
+// The wind and collision table has a column for each face of the root and the haunch end.  An
+// entry whose moment does not put its face in tension (the front face under a positive moment,
+// which the normal case covers: the wind toward the fill only lessens the earth pressure's
+// moment) is not checked by the calculation: its column shows its forces and its section, and
+// from the bars down "―――", the verdict too, where the checked columns print their bars,
+// stresses and "OK" or "NG".  The old table printed "D 0" "@  0", no stresses and "OK".
+TEST_F(WingReportTest, AnEntryTheCalculationDoesNotCheckShowsNoVerdict) {
+  NexcoWings();
+  WingCond[1].OutputRoot = WingCond[1].OutputHaunchEnd = 1;
+  WingWind[1].WindLoad = 2.5;  // a wind that leaves the earth pressure's moment positive
+  RunWingCalculation(0);
+  const std::vector<ChartRows> charts = Charts(SplitLines(Section(19)));
+  ASSERT_EQ(charts.size(), 1u);
+  const ChartRows& table = charts[0];
+  ASSERT_EQ(table[1], (Row{"", "", "", "背面側", "前面側", "背面側", "前面側"}));
+  std::size_t bars = 0;
+  while (bars < table.size() && table[bars][0] != "　　　　　　　径") ++bars;
+  ASSERT_LT(bars, table.size());
+  int checked = 0, unchecked = 0;
+  for (int e = 0; e < 4; ++e) {
+    SCOPED_TRACE(e);
+    const std::size_t col = 3 + e;
+    const double M = WingForceResult[1][e].MAdd;
+    // The front faces (entries 1 and 3) are checked under a negative moment only.
+    const bool isChecked = e % 2 == 0 || M < 0.0;
+    EXPECT_EQ(IsWingEntryChecked(1, 1, e), isChecked ? 1 : 0) << M;
+    (isChecked ? checked : unchecked)++;
+    EXPECT_EQ(table[2 + 1][col], CRleafFile::F3(M)) << "the moment is printed either way";
+    for (std::size_t r = bars; r < table.size(); ++r) {
+      const std::string& cell = table[r][col];
+      if (!isChecked) {
+        EXPECT_EQ(cell, "―――") << table[r][0] << table[r][1];
+      } else if (r + 1 == table.size()) {
+        EXPECT_TRUE(cell == "OK" || cell == "NG") << cell;
+      } else {
+        EXPECT_NE(cell, "―――") << table[r][0] << table[r][1];
+        EXPECT_EQ(cell.find("D 0"), std::string::npos);
+      }
+    }
+  }
+  ASSERT_GT(unchecked, 0) << "the wings' front faces under a positive moment";
+  ASSERT_GT(checked, 0);
 }
 
 // The corner bars follow the bar input form: bars by count print as a count.
@@ -509,13 +557,15 @@ static int Count(const std::string& text, const std::string& part) {
   return n;
 }
 
-// A required area that holds the steel criterion only, because the section needs compression
-// bars besides, carries the mark; the note under the table says what the number is, once.
-TEST_F(WingReportTest, SideWallRequiredAreaMarksTheSteelCriterionOnly) {
+// A side wall that no tension area within its balanced area lets pass is short of section: its
+// required area reads "断面不足※" in place of a number (which could run to thousands of cm^2,
+// 2,592.76 printed with a mark), and the note under the table, once, says why and what would
+// help.
+TEST_F(WingReportTest, SideWallShortOfSectionPrintsNoRequiredArea) {
   NexcoWing();
-  WingRebar[1].RequiredArea[0] = 71.44;
+  WingRebar[1].RequiredArea[0] = 2592.76;
   WingRebar[1].RequiredArea[1] = 12.5;
-  const std::string note = std::string(kCompressionBarsMark) + "：引張鉄筋だけではσ@_{c}≦σ@_{ca}とならず";
+  const std::string note = std::string(kWingSectionInsufficientNote);
   const auto requiredRow = [](const std::string& bytes) {
     const std::vector<ChartRows> charts = Charts(SplitLines(bytes));
     for (const Row& row : charts.at(0))
@@ -523,20 +573,22 @@ TEST_F(WingReportTest, SideWallRequiredAreaMarksTheSteelCriterionOnly) {
     return Row{};
   };
   const struct {
-    int needs[2];
+    int marked[2];
     const char* cells[2];
   } cases[] = {
-      {{0, 0}, {" 71.44", " 12.50"}},
-      {{1, 0}, {" 71.44※", " 12.50"}},
-      {{1, 1}, {" 71.44※", " 12.50※"}},
+      {{0, 0}, {"2592.76", " 12.50"}},
+      {{1, 0}, {"断面不足※", " 12.50"}},
+      {{1, 1}, {"断面不足※", "断面不足※"}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.needs[0] + c.needs[1]);
-    for (int k = 0; k < 2; ++k) WingCalcFlags.SideWallNeedsCompressionBars[1][k] = c.needs[k];
+    SCOPED_TRACE(c.marked[0] + c.marked[1]);
+    for (int k = 0; k < 2; ++k) WingCalcFlags.SideWallNeedsCompressionBars[1][k] = c.marked[k];
     const std::string s = Section(20);
     EXPECT_EQ(requiredRow(s), (Row{"必要鉄筋量", "", "cm@^{2}", c.cells[0], c.cells[1]}));
-    const bool marked = c.needs[0] + c.needs[1] > 0;
+    const bool marked = c.marked[0] + c.marked[1] > 0;
     EXPECT_EQ(Count(s, note), marked ? 1 : 0);
+    EXPECT_EQ(Count(s, kSectionInsufficientNote2), marked ? 1 : 0);
+    EXPECT_FALSE(Has(s, "2592.76※"));
     if (marked) {
       EXPECT_GT(s.find(note), s.rfind("判定"));
     }
