@@ -980,7 +980,7 @@ AuditStresses SectionStresses(const AuditSection& s, double M, double N, int par
     if (bottom >= -1e-12 * std::fabs(top)) {
       out.Ok = true;
       out.Whole = true;
-      out.SigmaC = top;
+      out.SigmaC = std::max(top, bottom);
       out.SigmaS = tensionBars ? -s.N * stress(ds) : 0.0;
       out.X = s.H;
       return out;

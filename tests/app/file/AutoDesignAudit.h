@@ -168,7 +168,7 @@ struct AuditSection {
 struct AuditStresses {
   bool Ok = false;      // computed
   bool Whole = false;   // the whole (uncracked) transformed section carries the forces
-  double SigmaC = 0.0;  // extreme-fibre compression, >= 0
+  double SigmaC = 0.0;  // extreme-fibre compression, >= 0 (of a whole section the larger face's)
   double SigmaS = 0.0;  // stress of the tension layer, tension positive
   double X = 0.0;       // neutral axis depth (h for a whole section)
 };
