@@ -7,7 +7,10 @@
 namespace vek {
 
 void VerdictNotes::AddBending(const CheckSection& rec) {
-  if (IsSectionInsufficient(rec)) sectionInsufficient = true;
+  if (IsCrushedByAxialForce(rec))
+    crushed = true;
+  else if (IsSectionInsufficient(rec))
+    sectionInsufficient = true;
   if (!IsStressNotComputable(rec)) return;
   if (HasNoTensionBars(rec))
     noBars = true;
@@ -36,6 +39,10 @@ void VerdictNotes::Write(CRleafFile& w, int margin) const {
     w.WriteText(margin, kSectionInsufficientNote);
     w.WriteText(margin, kSectionInsufficientNote2);
   }
+  if (crushed) {
+    w.WriteText(margin, kCrushedByAxialForceNote);
+    w.WriteText(margin, kCrushedByAxialForceNote2);
+  }
   if (compressionBars) {
     w.WriteText(margin, std::string(kCompressionBarsMark) + "：引張鉄筋だけではσ@_{c}≦σ@_{ca}とならず、圧縮鉄筋が必要な断面。");
     w.WriteText(margin, "　　必要鉄筋量はσ@_{s}≦σ@_{sa}だけから求めた値。");
@@ -43,6 +50,10 @@ void VerdictNotes::Write(CRleafFile& w, int margin) const {
 }
 
 std::string BoxRequiredAreaText(const CheckSection& rec, VerdictNotes& notes) {
+  if (IsCrushedByAxialForce(rec)) {
+    notes.crushed = true;
+    return kSectionInsufficientText;
+  }
   std::string text = CRleafFile::F2(rec.RequiredArea);
   if (!IsSectionInsufficient(rec)) return text;
   notes.sectionInsufficient = true;

@@ -3,7 +3,9 @@
 // presumes tension bars the section does not have).  Each marker is a failing verdict; its
 // note says so.  A required area marked kCompressionBarsMark gets the note that it holds the
 // steel criterion only; a box face short of section (断面不足) gets kSectionInsufficientMark and its
-// note.  A table collects what it showed, then writes the notes after its chart.
+// note, one crushed by its axial compression kSectionInsufficientText in place of the area
+// and a note of its own.  A table collects what it showed, then writes the notes after its
+// chart.
 // The shear table adds the notes of its verdicts "要補強" and "NG" (ShearVerdict).
 #pragma once
 
@@ -25,6 +27,7 @@ struct VerdictNotes {
   bool noBars = false;         // some cell shows kNoTensionBarsText
   bool compressionBars = false;  // some required area carries kCompressionBarsMark
   bool sectionInsufficient = false;  // some required area carries kSectionInsufficientMark
+  bool crushed = false;  // some required area is kSectionInsufficientText (IsCrushedByAxialForce)
 
   bool shearVerdicts[ShearVerdictCount] = {};  // the shear verdicts shown
 
@@ -38,7 +41,9 @@ struct VerdictNotes {
 };
 
 // The required area of a box record as printed: "%.2lf" with kSectionInsufficientMark behind
-// it where the face is short of section (IsSectionInsufficient); notes is told so.
+// it where the face is short of section (IsSectionInsufficient), kSectionInsufficientText
+// where its axial compression has crushed it (IsCrushedByAxialForce: no area is its need);
+// notes is told so.
 std::string BoxRequiredAreaText(const CheckSection& rec, VerdictNotes& notes);
 
 }  // namespace vek

@@ -226,7 +226,7 @@ TEST_F(AutoDesignAuditRecords, EachCategoryFindsItsRecord) {
   struct Case {
     const char* what;
     void (*change)();
-    // UNPL, BAL, OWN, REQ, BARE, MISMATCH, MARKED_ARR, MARKED_BARE, OVER, REQ_NOT_BOUND
+    // UNPL, BAL, OWN, REQ, BARE, MISMATCH, MARKED_ARR, MARKED_BARE, OVER, REQ_NOT_BOUND, CRUSHED
     int expected[AuditCategoryCount];
   };
   const Case cases[] = {
@@ -247,6 +247,14 @@ TEST_F(AutoDesignAuditRecords, EachCategoryFindsItsRecord) {
          CheckSpanIn[0].Status |= kAuditStatusNoArrangement;
        },
        {0, 0, 0, 0, 0, 0, 1, 0, 0, 0}},
+      // Told crushed by its axial force, while without one its balanced area (110.9 cm^2, as
+      // below) lies far above the lightest arrangement of its table, D13 at 125 mm (10.14).
+      {"above its allowable, told crushed by an axial force it does not carry",
+       [] {
+         CheckSpanIn[0].AllowSteelStress = 150.0;
+         CheckSpanIn[0].Status |= kAuditStatusNoArrangement | kAuditStatusCrushed;
+       },
+       {0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1}},
       {"above its allowable, the required area not reached",
        [] {
          CheckSpanIn[0].AllowSteelStress = 150.0;
