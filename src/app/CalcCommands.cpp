@@ -279,12 +279,17 @@ int CalculateBox(CalcCommandHost& host, int mode) {
 }
 
 void TellUnarrangedFaces() {
-  const std::vector<std::string> faces = NoArrangementFaces();
-  if (faces.empty()) return;
-  std::string text = kUnarrangedFacesText;
-  text += "\n";
-  for (const std::string& f : faces) text += "\n" + f;
-  ShowMessageBox(text, {}, kBoxOk | kBoxIconWarning);
+  std::string text;
+  const auto tell = [&text](const char* what, const std::vector<std::string>& lines) {
+    if (lines.empty()) return;
+    if (!text.empty()) text += "\n\n";
+    text += what;
+    text += "\n";
+    for (const std::string& line : lines) text += "\n" + line;
+  };
+  tell(kUnarrangedFacesText, NoArrangementFaces());
+  tell(kCrushedPositionsText, CrushedPositions());
+  if (!text.empty()) ShowMessageBox(text, {}, kBoxOk | kBoxIconWarning);
 }
 
 int CalculateWings(CalcCommandHost& host, int mode) {

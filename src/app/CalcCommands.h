@@ -67,13 +67,19 @@ void NoteRefusedField(int dialog, const FieldFocus& focus);
 int CalculateBox(CalcCommandHost& host, int mode);
 // After a full calculation with automatic bars: when the design could not arrange some faces
 // (kStatusNoArrangement), one message names each of them (NoArrangementFaces) under
-// kUnarrangedFacesText.
+// kUnarrangedFacesText, and the positions their axial force has crushed (CrushedPositions)
+// under kCrushedPositionsText.
 void TellUnarrangedFaces();
 inline constexpr char kUnarrangedFacesText[] =
     "自動配筋で鉄筋を配置できない照査位置があります。\n"
     "断面不足：配置できる引張鉄筋（鉄筋のあき、\n"
     "釣合鉄筋量以下）では応力度を満足しません。\n"
     "圧縮鉄筋を配置するか、断面を大きくしてください。";
+inline constexpr char kCrushedPositionsText[] =
+    "軸方向圧縮力が大きく、配置できる最も少ない鉄筋でも\n"
+    "釣合鉄筋量を超える照査位置があります（断面不足）。\n"
+    "圧縮鉄筋を加えても解消できないため、\n"
+    "部材厚を大きくしてください。";
 int CalculateWings(CalcCommandHost& host, int mode);
 int CalculateLongitudinal(CalcCommandHost& host);
 

@@ -261,7 +261,7 @@ void SaveUserRebar() { SaveRebar(UserRebarSet); }
 void SaveAutoRebar() {
   SaveRebar(AutoRebarSet);
   ForEachCheckRecord(AutoRebarSet, [](CheckSection& r, const int*, int& shortfall) {
-    shortfall = (r.Status & kStatusNoArrangement) != 0 ? 1 : 0;
+    shortfall = r.Status & kAutoDesignFindings;
   });
   AutoRebarSaved = true;
 }
@@ -271,8 +271,8 @@ void MarkAutoDesignShortfalls() {
     int now[8];
     CopyBars(now, r);
     const bool automatic = AutoRebarSaved && std::equal(now, now + 8, bars);
-    if (automatic && shortfall) r.Status |= kStatusNoArrangement;
-    else r.Status &= ~kStatusNoArrangement;
+    r.Status &= ~kAutoDesignFindings;
+    if (automatic) r.Status |= shortfall & kAutoDesignFindings;
   });
 }
 void RestoreUserRebar(int which) { RestoreRebar(UserRebarSet, which); }

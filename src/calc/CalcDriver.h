@@ -53,8 +53,8 @@ struct RebarSetRecord {
   int Extra[kExtraPositions][8];
   int BarSetA[kExtraPositions][2];
   int BarSetB[kExtraPositions][2];
-  // The automatic set only: 1 where the design found no arrangement that passes
-  // (kStatusNoArrangement of the record when it was saved).
+  // The automatic set only: the design's findings on the record when it was saved
+  // (kAutoDesignFindings: no arrangement that passes, crushed by its axial force).
   int ShortfallCornerOut[kEndSections];
   int ShortfallCornerIn[kEndSections];
   int ShortfallSpanOut[kSpanSections];
@@ -71,9 +71,9 @@ void SaveAutoRebar();
 // bars would be replaced by an empty set).
 void RestoreUserRebar(int which);
 void RestoreAutoRebar(int which);
-// kStatusNoArrangement on every main record whose bars are still those of the last automatic
-// design and that the design could not arrange; cleared on every other record (bars the user
-// entered or changed are checked as they stand, without the design's finding).
+// The design's findings (kAutoDesignFindings) on every main record whose bars are still those
+// of the last automatic design; cleared on every other record (bars the user entered or
+// changed are checked as they stand, without the design's finding).
 void MarkAutoDesignShortfalls();
 
 }  // namespace vek

@@ -116,7 +116,15 @@ enum CheckStatusBits : int {
   // face is in tension under its design forces and holds bars); without this bit its
   // maximum-rebar values are no check.
   kStatusMaxRebarChecked = 32,
+  // Automatic design, always together with kStatusNoArrangement, on both faces of the
+  // section: its axial compression has brought the balanced area below every arrangement the
+  // design can place, and compression bars cannot make room (at a middle-wall end they are the
+  // same bars as the tension bars).  No bars help; the member needs to be thicker.  The face
+  // keeps the lightest arrangement.
+  kStatusCrushedByAxialForce = 64,
 };
+// The automatic design's findings: they belong to its bars, not to a check or a combination.
+inline constexpr int kAutoDesignFindings = kStatusNoArrangement | kStatusCrushedByAxialForce;
 
 extern RebarArrangeRecord RebarArrange;
 

@@ -73,6 +73,10 @@ int IsSectionInsufficient(const CheckSection& r) {
   return (r.Status & kStatusNeedsCompressionBars) != 0 && IsBendFaceNg(r) ? 1 : 0;
 }
 
+int IsCrushedByAxialForce(const CheckSection& r) {
+  return HasNoArrangement(r) && (r.Status & kStatusCrushedByAxialForce) != 0 ? 1 : 0;
+}
+
 const char* StressNotComputableText(const CheckSection& r) {
   return HasNoTensionBars(r) ? kNoTensionBarsText : kStressNotComputableText;
 }

@@ -82,6 +82,11 @@ int HasNoArrangement(const CheckSection& rec);
 // bending check and that check cannot pass with tension bars within the balanced area
 // (kStatusNeedsCompressionBars): compression bars or a larger section are needed.
 int IsSectionInsufficient(const CheckSection& rec);
+// 1 when the face is short of section because its axial compression has crushed it
+// (kStatusCrushedByAxialForce with kStatusNoArrangement): nothing the design can place lies
+// within its balanced area, and compression bars cannot make room.  Its need is no number:
+// it shows kSectionInsufficientText where the required area stands.
+int IsCrushedByAxialForce(const CheckSection& rec);
 // What a summary cell shows in place of the required area of such a face.
 inline constexpr char kSectionInsufficientText[] = "断面不足";
 // The mark behind the required area of such a face, and the note under a table that shows it.
@@ -95,6 +100,11 @@ inline constexpr char kSectionInsufficientNote2[] = "　　　　　　圧縮鉄
 // section, not of the bars in use, which their own verdict judges.
 inline constexpr char kWingSectionInsufficientText[] = "断面不足※";
 inline constexpr char kWingSectionInsufficientNote[] = "※断面不足：釣合鉄筋量以下の引張鉄筋では応力度を満足しない。";
+// The note under a table that shows kSectionInsufficientText for a face crushed by its axial
+// compression (IsCrushedByAxialForce).
+inline constexpr char kCrushedByAxialForceNote[] =
+    "断面不足：軸方向圧縮力が大きく、配置できる最も少ない鉄筋でも釣合鉄筋量を超える（NG）。";
+inline constexpr char kCrushedByAxialForceNote2[] = "　　　　　圧縮鉄筋を加えても解消できないため、部材厚を大きくする。";
 // 1 when the bending check could not compute the stresses of the record (the status bit
 // kStatusStressNotComputable): the record fails, and its stored stresses are no stresses.
 int IsStressNotComputable(const CheckSection& rec);

@@ -7,7 +7,10 @@
 namespace vek {
 
 void VerdictNotes::AddBending(const CheckSection& rec) {
-  if (IsSectionInsufficient(rec)) sectionInsufficient = true;
+  if (IsCrushedByAxialForce(rec))
+    crushed = true;
+  else if (IsSectionInsufficient(rec))
+    sectionInsufficient = true;
   if (!IsStressNotComputable(rec)) return;
   if (HasNoTensionBars(rec))
     noBars = true;
@@ -40,9 +43,17 @@ void VerdictNotes::Write(CRleafFile& w, int margin) const {
     w.WriteText(margin, kWingSectionInsufficientNote);
     w.WriteText(margin, kSectionInsufficientNote2);
   }
+  if (crushed) {
+    w.WriteText(margin, kCrushedByAxialForceNote);
+    w.WriteText(margin, kCrushedByAxialForceNote2);
+  }
 }
 
 std::string BoxRequiredAreaText(const CheckSection& rec, VerdictNotes& notes) {
+  if (IsCrushedByAxialForce(rec)) {
+    notes.crushed = true;
+    return kSectionInsufficientText;
+  }
   std::string text = CRleafFile::F2(rec.RequiredArea);
   if (!IsSectionInsufficient(rec)) return text;
   notes.sectionInsufficient = true;

@@ -2,9 +2,10 @@
 // "計算不能" (the bending stresses have no state in equilibrium) and "鉄筋なし" (the check
 // presumes tension bars the section does not have).  Each marker is a failing verdict; its
 // note says so.  A box face short of section (断面不足) gets kSectionInsufficientMark behind its
-// required area and its note; a wing's required area that no tension bars within the balanced
-// area meet reads kWingSectionInsufficientText, and its note says what would help.  A table
-// collects what it showed, then writes the notes after its chart.
+// required area and its note, one crushed by its axial compression kSectionInsufficientText in
+// place of the area and a note of its own; a wing's required area that no tension bars within
+// the balanced area meet reads kWingSectionInsufficientText, and its note says what would
+// help.  A table collects what it showed, then writes the notes after its chart.
 // The shear table adds the notes of its verdicts "要補強" and "NG" (ShearVerdict).
 #pragma once
 
@@ -21,6 +22,7 @@ struct VerdictNotes {
   bool noBars = false;         // some cell shows kNoTensionBarsText
   bool wingSectionInsufficient = false;  // some required area reads kWingSectionInsufficientText
   bool sectionInsufficient = false;  // some required area carries kSectionInsufficientMark
+  bool crushed = false;  // some required area is kSectionInsufficientText (IsCrushedByAxialForce)
 
   bool shearVerdicts[ShearVerdictCount] = {};  // the shear verdicts shown
 
@@ -34,7 +36,9 @@ struct VerdictNotes {
 };
 
 // The required area of a box record as printed: "%.2lf" with kSectionInsufficientMark behind
-// it where the face is short of section (IsSectionInsufficient); notes is told so.
+// it where the face is short of section (IsSectionInsufficient), kSectionInsufficientText
+// where its axial compression has crushed it (IsCrushedByAxialForce: no area is its need);
+// notes is told so.
 std::string BoxRequiredAreaText(const CheckSection& rec, VerdictNotes& notes);
 
 }  // namespace vek

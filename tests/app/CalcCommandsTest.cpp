@@ -85,6 +85,31 @@ TEST_F(CalcCommandsTest, FacesTheDesignCouldNotArrangeAreNamedAfterTheCalculatio
   EXPECT_TRUE(boxes_->Shown().empty());
 }
 
+// The message names each line once: the slab's outer face either side of a middle wall is one
+// face ("中 壁 部" twice in the table, one bar).  A middle-wall end whose axial force has
+// crushed it is told apart, as a position (both faces share its bars): compression bars
+// cannot help there, only a thicker member.
+TEST_F(CalcCommandsTest, ACrushedMiddleWallEndIsToldApartAndEveryLineOnce) {
+  DesignCond.CellCount = 2;
+  constexpr int kCrushed = kStatusNoArrangement | kStatusCrushedByAxialForce;
+  const std::string faces = std::string(kUnarrangedFacesText) + "\n\n頂版　中 壁 部　外側";
+  const std::string crushed = std::string(kCrushedPositionsText) + "\n\n中壁　上中壁部";
+  struct Case {
+    bool slab, wall;
+    std::string text;
+  };
+  for (const Case& c : {Case{true, true, faces + "\n\n" + crushed}, Case{false, true, crushed},
+                        Case{true, false, faces}}) {
+    ClearBoxRebarUsed();
+    boxes_->Clear();
+    if (c.slab) CheckCornerOut[2].Status = CheckCornerOut[3].Status = kStatusNoArrangement;
+    if (c.wall) CheckCornerOut[16].Status = CheckCornerIn[16].Status = kCrushed;
+    TellUnarrangedFaces();
+    ASSERT_EQ(boxes_->Shown().size(), 1u);
+    EXPECT_EQ(boxes_->Shown()[0].text, c.text);
+  }
+}
+
 // The results tree is redrawn once, after the run: by then the stress check is no longer
 // pending, so the bending-stress leaf shows the new result instead of staying blank.
 TEST_F(CalcCommandsTest, StressCalculationClearsThePendingCheckBeforeTheTreeIsRedrawn) {

@@ -104,7 +104,7 @@ void CopyBendResult(CheckSection& to, const CheckSection& from) {
   to.DesignCase = from.DesignCase;
   to.RequiredArea = from.RequiredArea;
   // The automatic design's finding belongs to the bars, not to a combination.
-  to.Status = (from.Status & ~kStatusNoArrangement) | (to.Status & kStatusNoArrangement);
+  to.Status = (from.Status & ~kAutoDesignFindings) | (to.Status & kAutoDesignFindings);
   CopyBars(from, to);
   to.TensionDepth = from.TensionDepth;
   to.CompressionDepth = from.CompressionDepth;

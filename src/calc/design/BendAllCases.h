@@ -39,7 +39,7 @@ void CaseBendStresses(int earthCase, int combination);
 // envelope results.
 void TakeGoverningBendResults(const BendCaseCodes& codes);
 // Design forces, stresses and allowables, design case, required area, status bits (but
-// kStatusNoArrangement, which stays), bars of both layers, depths, height and covers; the axial pair, AllowSteelCompression and the minimum- and
+// the automatic design's findings, kAutoDesignFindings, which stay), bars of both layers, depths, height and covers; the axial pair, AllowSteelCompression and the minimum- and
 // maximum-rebar fields stay.
 void CopyBendResult(CheckSection& to, const CheckSection& from);
 

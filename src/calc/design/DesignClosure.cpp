@@ -655,6 +655,40 @@ bool CandidatePasses(const BarGroup& g, const Surroundings& around, const BarCho
   return true;
 }
 
+// The largest arrangement of group g within the balanced areas of its faces (GroupCap), of
+// its table or, where nothing of the table fits (a given first bar too large for a thin
+// member), of the table from D13 at 250 mm; Area 0 where none of either fits (the axial force
+// has brought the balanced area below them all).
+BarChoice LargestWithinCaps(const BarGroup& g) {
+  BarChoice next{}, largest{};
+  NextGroupChoice(g, kInfinity, GroupCap, next, largest);
+  if (!(largest.Area > 0.0)) {
+    BarGroup wider = g;
+    wider.FirstDiameter = 13;
+    wider.Spacing = std::max(g.Spacing, 250);
+    NextGroupChoice(wider, kInfinity, GroupCap, next, largest);
+  }
+  return largest;
+}
+
+// The lightest arrangement group g may take, of its table or of the table from D13 at 250 mm
+// (LargestWithinCaps), lies above the balanced area of its face ref with the compression bars
+// as they stand (its own where they are the same bars, at a middle-wall end).  Then so does
+// every arrangement: the balanced area does not grow with the face's own bars, and where they
+// are its compression bars too it falls as they grow.
+bool LightestAboveCap(const BarGroup& g, BendRef ref) {
+  BarGroup wider = g;
+  wider.FirstDiameter = 13;
+  wider.Spacing = std::max(g.Spacing, 250);
+  const BarTable own = GroupTableByArea(g), from13 = GroupTableByArea(wider);
+  if (own->empty() && from13->empty()) return false;
+  const BarChoice lightest = own->empty() || (!from13->empty() && from13->front().Area < own->front().Area)
+                                 ? from13->front()
+                                 : own->front();
+  const TrialBars trial(g, lightest);
+  return lightest.Area > FaceCap(ref) + 1e-9;
+}
+
 // Raises the compression bars of a group whose every arrangement lies above its balanced
 // area; true when it did.
 using CompressionHelper = bool (*)(const BarGroup& g);
@@ -720,17 +754,8 @@ bool Lighten(const BarGroup& g, CompressionHelper helper) {
   }
   if (checksStale) RefreshChecks(g, true);
   if (!failing) return false;
-  // None passes: the largest arrangement within the balanced areas, of the table or, where
-  // nothing of the table fits (a given first bar too large for a thin member), of the table
-  // from D13 at 250 mm: never a face without bars.
-  BarChoice next{}, largest{};
-  NextGroupChoice(g, kInfinity, GroupCap, next, largest);
-  if (!(largest.Area > 0.0)) {
-    BarGroup wider = g;
-    wider.FirstDiameter = 13;
-    wider.Spacing = std::max(g.Spacing, 250);
-    NextGroupChoice(wider, kInfinity, GroupCap, next, largest);
-  }
+  // None passes: the largest arrangement within the balanced areas: never a face without bars.
+  BarChoice largest = LargestWithinCaps(g);
   if (!(largest.Area > 0.0)) {
     // Nothing fits within the balanced area, which the axial force alone has brought below
     // the lightest arrangement: more compression bars on the other face raise it.  Where they
@@ -854,27 +879,34 @@ int CloseDesignOnChecks() {
   // Whatever still fails, or lies above its balanced area, has no arrangement that passes
   // within it: each such face of the choice is marked, once per choice with a warning.  A face
   // above its balanced area fails the maximum-rebar check of its position, which both faces
-  // of an end or mid-span section share (as they share the minimum rebar's).
+  // of an end or mid-span section share (as they share the minimum rebar's).  Where even the
+  // lightest arrangement lies above that area (its compression bars could not make room), the
+  // axial force has crushed the section: both faces say so.
   const int count = ListBarGroups(groups);
-  bool above[kNeedSlots] = {};
+  bool above[kNeedSlots] = {}, crushed[kNeedSlots] = {};
   for (int n = 0; n < count; ++n)
     for (int k = 0; k < groups[n].Count; ++k) {
       BendRef ref{};
-      if (RefOf(groups[n].Records[k], ref)) above[NeedSlot(ref)] = AboveCap(*groups[n].Records[k]);
+      if (!RefOf(groups[n].Records[k], ref)) continue;
+      const int slot = NeedSlot(ref);
+      above[slot] = AboveCap(*groups[n].Records[k]);
+      crushed[slot] = above[slot] && LightestAboveCap(groups[n], ref);
     }
-  const auto positionAbove = [&](const CheckSection& r) {
+  const auto position = [&](const bool (&bySlot)[kNeedSlots], const CheckSection& r) {
     BendRef ref{};
     if (!RefOf(&r, ref)) return false;
-    if (above[NeedSlot(ref)]) return true;
-    return ref.Kind != BendKind::Diagonal && above[NeedSlot(BendRef{ref.Kind, ref.Index, !ref.Outer})];
+    if (bySlot[NeedSlot(ref)]) return true;
+    return ref.Kind != BendKind::Diagonal && bySlot[NeedSlot(BendRef{ref.Kind, ref.Index, !ref.Outer})];
   };
   int marked = 0;
   for (int n = 0; n < count; ++n) {
     const BarGroup& g = groups[n];
     bool any = false;
     for (int k = 0; k < g.Count; ++k) {
-      if (!RecordFails(*g.Records[k]) && !positionAbove(*g.Records[k])) continue;
-      g.Records[k]->Status |= kStatusNoArrangement;
+      CheckSection& r = *g.Records[k];
+      if (!RecordFails(r) && !position(above, r)) continue;
+      r.Status |= kStatusNoArrangement;
+      if (position(crushed, r)) r.Status |= kStatusCrushedByAxialForce;
       any = true;
     }
     if (!any) continue;

@@ -101,6 +101,10 @@ struct WholeSectionState {
   double Top;
   double Bottom;
   double Steel;
+  // The extreme-fibre compression: the larger of the two faces.  Compression bars near the
+  // compressed face move the centroid toward it, so under a small moment the force acting
+  // about that centroid compresses the opposite face the more.
+  double Extreme() const { return std::max(Top, Bottom); }
 };
 
 WholeSectionState WholeSectionStresses(double M, double N, double b, double h, double n,
@@ -176,19 +180,23 @@ CrackedOutcome CrackedStresses(double N, double e, double A1, double c1, double 
 
 // Stresses under N != 0 at eccentricity e >= 0 from the centre: a compressive force that
 // leaves the whole section compressed acts on the uncracked transformed section
-// (kWholeSection, x untouched); otherwise the section cracks (CrackedStresses). The switch
-// lies where the neutral axis leaves the section, where both states coincide, so the
-// stresses are continuous in e. Without tension bars (A2 = 0) a compressive force whose
-// cracked section has no neutral axis inside the section (e >= h/2 when there are no bars
-// at all) has no equilibrium: kNoEquilibrium, nothing written.
+// (kWholeSection, x untouched; sigmaC the larger face compression, farFace the stress at the
+// face opposite the one the moment compresses); otherwise the section cracks
+// (CrackedStresses; farFace 0). The switch lies where the neutral axis leaves the section,
+// where both states coincide, so the stresses are continuous in e. Without tension bars
+// (A2 = 0) a compressive force whose cracked section has no neutral axis inside the section
+// (e >= h/2 when there are no bars at all) has no equilibrium: kNoEquilibrium, nothing
+// written.
 CrackedOutcome EccentricStresses(double N, double e, double A1, double c1, double A2, double d,
                                  double n, double b, double h, double ds, double& sigmaC,
-                                 double& sigmaS, double& x) {
+                                 double& sigmaS, double& x, double& farFace) {
+  farFace = 0.0;
   if (N > 0.0) {
     const WholeSectionState w = WholeSectionStresses(N * e, N, b, h, n, A1, c1, A2, d, ds);
     if (WholeSectionCompressed(w)) {
-      sigmaC = w.Top;
+      sigmaC = w.Extreme();
       sigmaS = w.Steel;
+      farFace = std::max(0.0, w.Bottom);
       return kWholeSection;
     }
   }
@@ -202,8 +210,9 @@ CrackedOutcome EccentricStresses(double N, double e, double A1, double c1, doubl
     // No root inside although the opposite face is (barely) in tension: the neutral axis
     // sits at that face, where the uncracked state is the cracked one.
     const WholeSectionState w = WholeSectionStresses(N * e, N, b, h, n, A1, c1, A2, d, ds);
-    sigmaC = w.Top;
+    sigmaC = w.Extreme();
     sigmaS = w.Steel;
+    farFace = std::max(0.0, w.Bottom);
   }
   return outcome;
 }
@@ -362,8 +371,8 @@ int DoubleRebarEccentricStress(double /*M*/, double N, double AsC, double As, do
   const double d = h - c;
   const double force = 1000.0 * N;
   e = std::fabs(e);
-  double sc = sigmaC, ss = sigmaS, xx = x;
-  switch (EccentricStresses(force, e, AsC, dC, As, d, n, b, h, d, sc, ss, xx)) {
+  double sc = sigmaC, ss = sigmaS, xx = x, far = 0.0;
+  switch (EccentricStresses(force, e, AsC, dC, As, d, n, b, h, d, sc, ss, xx, far)) {
     case kCracked:
       sigmaC = sc;
       sigmaS = ss;
@@ -448,8 +457,8 @@ int SectionStressesMN(double M, double N, double S, double b, double h, double n
     result.Status = kSectionNoTensionBars;
     return result.Status;
   }
-  double sigmaC = 0.0, sigmaS = 0.0, x = 0.0;
-  switch (EccentricStresses(N, e, A1, c1, A2, d, n, b, h, ds, sigmaC, sigmaS, x)) {
+  double sigmaC = 0.0, sigmaS = 0.0, x = 0.0, far = 0.0;
+  switch (EccentricStresses(N, e, A1, c1, A2, d, n, b, h, ds, sigmaC, sigmaS, x, far)) {
     case kCracked:
       if (A2 < 1e-10) {
         // The whole section would put this face in tension: cracked concrete without bars
@@ -468,6 +477,7 @@ int SectionStressesMN(double M, double N, double S, double b, double h, double n
       // Concrete takes no tension: only a compressive force leaves the whole section
       // effective. NeutralAxis stays 0.
       result.ConcreteStress = sigmaC;
+      result.FarFaceStress = far;
       result.SteelStress = sigmaS;
       break;
     case kNotCarried:

@@ -39,7 +39,14 @@ enum SectionStressStatus {
 
 // Result of SectionStressesMN; every field is cleared at the start of a call.
 struct SectionStressResult {
-  double ConcreteStress;    // extreme-fibre compressive stress (>= 0)
+  // Extreme-fibre compressive stress (>= 0).  Where the whole section is compressed, the
+  // larger of its two faces' compressions: compression bars move the centroid toward the
+  // compressed face, and under a small moment the force about that centroid compresses the
+  // opposite face the more.
+  double ConcreteStress;
+  // Where the whole section is compressed: the stress at the face opposite the one the
+  // moment compresses (>= 0); 0 when cracked.
+  double FarFaceStress;
   double SteelStress;       // stress of the tension bars at the depth of the depth option
   double ShearStress;       // S / (b * max(d1, d2))
   double NeutralAxis;       // depth from the compressed face; 0 when not cracked
@@ -101,7 +108,8 @@ int DoubleRebarBendingStress(double M, double AsC, double As, double dC, double 
 // action between the layers only the bars work: sigmaS is their tension (> 0) and sigmaC,
 // x are left as they were. A compressive force that keeps the whole section compressed (the
 // neutral axis at or below the far face) is taken by the uncracked transformed section
-// (x = h, sigmaS the stress at the bars times n, negative while compressed).
+// (x = h, sigmaC the larger of the two faces' compressions, sigmaS the stress at the bars
+// times n, negative while compressed).
 int DoubleRebarEccentricStress(double M, double N, double AsC, double As, double dC, double c,
                                double n, double b, double h, double& sigmaC, double& sigmaS,
                                double& x, double e);

@@ -42,6 +42,8 @@ constexpr DialogTemplate kUsedRebarTemplate = {"隅角部の使用鉄筋", 344, 
 
 constexpr GridColor kBlue = GridRgb(0, 0, 255);
 constexpr GridColor kRed = GridRgb(255, 0, 0);
+// The required-area cell of a face without a need of its own (a diagonal's inner face).
+constexpr char kNoRequiredText[] = "------";
 
 // The grid rows (first, last) of the four outer-corner groups of each variant: the outer bar
 // of an outer corner is one bar for the slab end, the wall end and the diagonal.
@@ -264,10 +266,17 @@ void CUsedRebarDlg::BuildGrid() {
   grid_->Refresh();
 }
 
-void CUsedRebarDlg::ColourArea(int areaCol, int row, double required, double used, bool diagonal,
-                              const CheckSection* checked) {
-  const bool covers = diagonal || IsUsedAreaShort(required, used, checked) == 0;
-  grid_->Model().SetCellTextColor(areaCol, row, covers ? kBlue : kRed);
+void CUsedRebarDlg::ColourArea(int areaCol, int row, double used, const CheckSection* checked) {
+  CellGridModel& m = grid_->Model();
+  const std::string required = CellText(m, areaCol, row - 1);
+  bool covers;
+  if (required == kNoRequiredText)
+    covers = true;
+  else if (required == kSectionInsufficientText)
+    covers = false;  // crushed by its axial force: no area covers it
+  else
+    covers = IsUsedAreaShort(std::atof(required.c_str()), used, checked) == 0;
+  m.SetCellTextColor(areaCol, row, covers ? kBlue : kRed);
 }
 
 void CUsedRebarDlg::FillPosition(int i) {
@@ -284,10 +293,15 @@ void CUsedRebarDlg::FillPosition(int i) {
       m.SetCellAlign(a, row, kAlignRight);
       m.SetCellFormat(a, row, "6.2lf");
     }
-    const bool noRequired = f == 1 && d;
-    if (noRequired) {
-      m.SetCellText(a, r, "------");
+    m.SetCellTextColor(a, r, GridRgb(0, 0, 0));
+    if (f == 1 && d) {
+      m.SetCellText(a, r, kNoRequiredText);
       m.SetCellAlign(a, r, kAlignCenter);
+    } else if (IsCrushedByAxialForce(rec)) {
+      // No area is its need: the reason, in red, where the number would stand.
+      m.SetCellText(a, r, kSectionInsufficientText);
+      m.SetCellAlign(a, r, kAlignCenter);
+      m.SetCellTextColor(a, r, kRed);
     } else {
       m.SetCellDouble(a, r, NudgeTol(rec.RequiredArea));
     }
@@ -308,7 +322,7 @@ void CUsedRebarDlg::FillPosition(int i) {
     }
     const double used = RoundTo(SumBarSetAreas(rec), 2);
     m.SetCellDouble(a, r + 1, used);
-    ColourArea(a, r + 1, rec.RequiredArea, used, noRequired, CheckedRecord(i, f, rec));
+    ColourArea(a, r + 1, used, CheckedRecord(i, f, rec));
   }
 }
 
@@ -340,9 +354,7 @@ void CUsedRebarDlg::UpdateArea(int row, int firstBarCol, int areaCol) {
   }
   const double used = RoundTo(SumBarSetAreas(scratch), 2);
   m.SetCellDouble(areaCol, row + 1, used);
-  const std::string required = CellText(m, areaCol, row);
-  ColourArea(areaCol, row + 1, std::atof(required.c_str()), used, required == "------",
-             CheckedRecord((row - 4) / 2, areaCol == 2 ? 0 : 1, scratch));
+  ColourArea(areaCol, row + 1, used, CheckedRecord((row - 4) / 2, areaCol == 2 ? 0 : 1, scratch));
 }
 
 void CUsedRebarDlg::OnBarChosen(int col, int row) {
@@ -404,7 +416,7 @@ int CUsedRebarDlg::SaveAndClose() {
   for (int i = 0; i < positions_; ++i)
     for (int c : {2, 5}) {
       const std::string required = CellText(m, c, 4 + 2 * i);
-      if (m.GetCellTextColor(c, 5 + 2 * i) == kRed && required != "------" &&
+      if (m.GetCellTextColor(c, 5 + 2 * i) == kRed && required != kNoRequiredText &&
           IsUsedAreaShort(std::atof(required.c_str()), std::atof(CellText(m, c, 5 + 2 * i).c_str()), nullptr))
         short_ = true;
     }

@@ -75,9 +75,11 @@ class CUsedRebarDlg : public CBaseDlg {
   // The record of face (0 outer, 1 inner) at position i as the last check left it, while
   // that check stands for bars (the same bars); null otherwise.
   const CheckSection* CheckedRecord(int i, int face, const CheckSection& bars) const;
-  // Red where the face's bars fall short (IsUsedAreaShort), blue where they do not; a
-  // diagonal's inner face is always blue.
-  void ColourArea(int areaCol, int row, double required, double used, bool diagonal, const CheckSection* checked);
+  // The used area in row (under its required area) red where the face's bars fall short
+  // (IsUsedAreaShort of the required area shown), blue where they do not; a diagonal's inner
+  // face is always blue, a face crushed by its axial force (kSectionInsufficientText in place
+  // of the required area) always red.
+  void ColourArea(int areaCol, int row, double used, const CheckSection* checked);
   void OnBarChosen(int col, int row);
   void OnAutoArrangement();
 

@@ -32,9 +32,9 @@ struct DetailFace {
   double M = 0, N = 0, x = 0, sc = 0, ss = 0, sca = 0, ssa = 0;
   bool notComputable = false;  // the check found no stress state: no x, no stresses
   bool noBars = false;         // ... because the face in tension has no bars
-  bool insufficient = false;   // 断面不足: its required area carries kSectionInsufficientMark
   int governingCase = 0;  // the record's code: 0 none, case + 1, plus 100 in earth case 2
-  double required = 0;
+  std::string required;   // as printed (BoxRequiredAreaText)
+  VerdictNotes marks;     // what that text carries (断面不足)
   int dia1[2] = {}, pitch1[2] = {}, dia2[2] = {}, pitch2[2] = {};
   double area1 = 0, area2 = 0, total = 0;
 };
@@ -68,9 +68,9 @@ void CopyDetailRow(DetailRow& row, const CheckSection& r, int f, int singly) {
   o.ssa = r.AllowSteelStress;
   o.notComputable = IsStressNotComputable(r) != 0;
   o.noBars = HasNoTensionBars(r) != 0;
-  o.insufficient = IsSectionInsufficient(r) != 0;
   o.governingCase = r.DesignCase;
-  o.required = r.RequiredArea;
+  o.marks = VerdictNotes{};
+  o.required = BoxRequiredAreaText(r, o.marks);
   for (int j = 0; j < 2; ++j) {
     o.dia1[j] = r.BarDia[j];
     o.pitch1[j] = r.BarPitch[j];
@@ -236,7 +236,7 @@ void WriteFaceValue(CRleafFile& w, int c, int row, const ItemRow& it, const Deta
     case Item::InnerCover: if (result) text = Decimals(v.inner[it.layer]); break;
     case Item::Depth: if (result) text = Decimals(v.d); break;
     case Item::Required:
-      if (result) text = CRleafFile::F2(v.required) + (v.insufficient ? kSectionInsufficientMark : "");
+      if (result) text = v.required;
       break;
     case Item::OuterBars: text = bars(dr.face[0]); break;
     case Item::InnerBars: text = bars(dr.face[1]); break;
@@ -307,7 +307,8 @@ void WriteBendingDetailTable(CRleafFile& w, int margin, int k, int kind, const D
     for (int k = 0; k < (diagonal ? 1 : 2); ++k) {
       const DetailFace& f = rows[r].face[k];
       if (f.notComputable) (f.noBars ? notes.noBars : notes.notComputable) = true;
-      if (f.insufficient) notes.sectionInsufficient = true;
+      notes.sectionInsufficient = notes.sectionInsufficient || f.marks.sectionInsufficient;
+      notes.crushed = notes.crushed || f.marks.crushed;
     }
   }
   for (int i = 0; i < n; ++i) {

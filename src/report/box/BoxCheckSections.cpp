@@ -57,8 +57,17 @@ std::string BendPositionLabel(int i) {
   return (i >= 0 && i < 16) ? PositionNames1Cell[i] : "";
 }
 
-std::vector<std::string> NoArrangementFaces() {
+namespace {
+
+// The lines of the marked faces in the order of the bending table, each once (the sections
+// either side of a middle wall share one label and their bars): member name and position
+// label, and with faces the side in tension.  A face counts where marked(record) says so.
+template <class Marked>
+std::vector<std::string> MarkedPositionLines(bool faces, Marked marked) {
   std::vector<std::string> lines;
+  const auto add = [&lines](const std::string& line) {
+    if (std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(line);
+  };
   const int cells = GetCellCount();
   const bool diagonals = GetBendCheckType() == 1;
   const int groups = cells + 3 + (diagonals ? 1 : 0);
@@ -68,13 +77,26 @@ std::vector<std::string> NoArrangementFaces() {
     member.erase(std::remove(member.begin(), member.end(), ' '), member.end());
     for (int i = BendMemberFirst(g); i <= BendMemberLast(g); ++i) {
       const int id = BendPosAt(i);
+      const std::string position = member + "　" + BendPositionLabel(i);
       for (int side = 0; side < (id >= 30 ? 1 : 2); ++side) {
-        if (!HasNoArrangement(BendCheckRecord(id, side))) continue;
-        lines.push_back(member + "　" + BendPositionLabel(i) + "　" + (side == 0 ? "外側" : "内側"));
+        if (!marked(BendCheckRecord(id, side))) continue;
+        add(faces ? position + "　" + (side == 0 ? "外側" : "内側") : position);
       }
     }
   }
   return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> NoArrangementFaces() {
+  return MarkedPositionLines(true, [](const CheckSection& r) {
+    return HasNoArrangement(r) && !IsCrushedByAxialForce(r);
+  });
+}
+
+std::vector<std::string> CrushedPositions() {
+  return MarkedPositionLines(false, [](const CheckSection& r) { return IsCrushedByAxialForce(r) != 0; });
 }
 
 // The earth-pressure cases the calculation walked, not a second rule of the report.

@@ -63,10 +63,14 @@ std::string CaseEarthText(int code);
 // cell count, or the full-width running number for arbitrary check positions.
 std::string BendPositionLabel(int i);
 
-// The faces the automatic design could not arrange (kStatusNoArrangement), one line each in the
-// order of the bending table: member name, position label and "外側" or "内側" (the side in
-// tension), e.g. "左側壁　下隅角部　外側".
+// The faces the automatic design could not arrange (kStatusNoArrangement) but those crushed by
+// their axial force, one line each in the order of the bending table: member name, position
+// label and "外側" or "内側" (the side in tension), e.g. "左側壁　下隅角部　外側"; a line that
+// two sections share (the slab either side of a middle wall, "中 壁 部") once.
 std::vector<std::string> NoArrangementFaces();
+// The positions whose sections their axial force has crushed (IsCrushedByAxialForce), one
+// line each in the same order, member name and position label, e.g. "中壁　上中壁部".
+std::vector<std::string> CrushedPositions();
 
 // 1 when the tables carry the earth-pressure case column (two earth-pressure cases).
 int HasEarthCaseColumn();

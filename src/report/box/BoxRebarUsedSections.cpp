@@ -136,10 +136,11 @@ void WriteRebarTable(CRleafFile& w, int margin, const std::vector<std::vector<Re
   const int cells = GetCellCount();
   int positions = 0;
   for (const auto& g : groups) positions += static_cast<int>(g.size());
+  // The required area takes a column of 9: "断面不足" stands there for a crushed face.
   if (two)
-    w.InitChart({10, 5, 8, 8, 14, 14, 8, 8, 14, 14}, 4 + 2 * positions);
+    w.InitChart({10, 5, 9, 8, 14, 14, 9, 8, 14, 14}, 4 + 2 * positions);
   else
-    w.InitChart({10, 5, 8, 8, 14, 8, 8, 14}, 4 + 2 * positions);
+    w.InitChart({10, 5, 9, 8, 14, 9, 8, 14}, 4 + 2 * positions);
   const int columns = w.GetChartColumns();
   const int inner = two ? 6 : 5;
   for (int c = 1; c < columns; ++c)

@@ -333,12 +333,24 @@ class Auditor {
       abovePlain_.push_back({a.Kind, a.Index});
       result_.WorstPlainRatio = std::max(result_.WorstPlainRatio, As / plain);
     }
-    if (As <= withN * (1.0 + 1e-9)) return;
     // A face marked short of section whose balanced area lies below every arrangement of its
     // table (the axial force nearly crushes the section by itself) keeps the lightest: bars
-    // above that area rather than none.
-    if ((r.Status & kAuditStatusNoArrangement) && withN < LightestOfTable(a) - 1e-9 &&
-        As <= LightestOfTable(a) + 1e-9) {
+    // above that area rather than none.  It is told so (kAuditStatusCrushed), and no other.
+    const bool marked = (r.Status & kAuditStatusNoArrangement) != 0;
+    const bool told = marked && (r.Status & kAuditStatusCrushed) != 0;
+    bool crushed = false;
+    if (told || (marked && As > withN * (1.0 + 1e-9))) {
+      const double lightest = LightestOfTable(a);
+      crushed = marked && withN < lightest - 1e-9 && As <= lightest + 1e-9;
+      if (crushed != told) {
+        char buf[160];
+        std::snprintf(buf, sizeof buf, " Asb %.2f, lightest of the table %.2f cm2/m, %s, ", withN, lightest,
+                      told ? "told crushed" : "not told crushed");
+        Add(a, AuditCrushedMismatch, withN, lightest, 1.0, BarText(r) + buf + ForceText(r));
+      }
+    }
+    if (As <= withN * (1.0 + 1e-9)) return;
+    if (crushed) {
       ++result_.MarkedBelowTable;
       return;
     }
@@ -916,7 +928,7 @@ const char* AuditCategoryName(int category) {
   static const char* const names[] = {"UNPLACEABLE",      "ABOVE_BALANCED", "OWN_CHECK_FAILS",
                                       "REQUIRED_VS_USED", "SILENT_BARE",    "STRESS_MISMATCH",
                                       "MARKED_ARRANGEABLE", "MARKED_BARE",  "OVER_DESIGN",
-                                      "REQUIRED_NOT_BOUND"};
+                                      "REQUIRED_NOT_BOUND", "CRUSHED_MISMATCH"};
   return category >= 0 && category < AuditCategoryCount ? names[category] : "?";
 }
 
@@ -980,7 +992,7 @@ AuditStresses SectionStresses(const AuditSection& s, double M, double N, int par
     if (bottom >= -1e-12 * std::fabs(top)) {
       out.Ok = true;
       out.Whole = true;
-      out.SigmaC = top;
+      out.SigmaC = std::max(top, bottom);
       out.SigmaS = tensionBars ? -s.N * stress(ds) : 0.0;
       out.X = s.H;
       return out;

@@ -21,7 +21,10 @@
 //     are, and the other faces of their sections, whose compression bars they are and which
 //     pass and lie within their balanced areas with them);
 //   - RequiredNotBound: a face whose check fails with its printed required area in place of
-//     its bars (under the all-combination check, in any combination).
+//     its bars (under the all-combination check, in any combination);
+//   - CrushedMismatch: a face marked short of section told that its axial force has crushed it
+//     (kAuditStatusCrushed) where its own balanced area does not lie below the lightest
+//     arrangement of its table, or not told so where it does.
 // The shared choices, the bar table and the first bar of each choice are the program's
 // documented rules, written out here; so are the minimum-rebar rules the candidates are held to.
 // The formulas are worked out here from first principles (equilibrium of the section, the
@@ -41,6 +44,9 @@ namespace vek::test {
 // The status bit a face carries when no placeable arrangement of the bar table passes its
 // checks ("断面不足"): the stated reason of a failing automatic design.
 inline constexpr int kAuditStatusNoArrangement = kStatusNoArrangement;
+// ... and with it, where its axial force has crushed the section: no arrangement fits within
+// the balanced area ("断面不足", a thicker member needed).
+inline constexpr int kAuditStatusCrushed = kStatusCrushedByAxialForce;
 
 enum AuditCategory : int {
   AuditUnplaceable = 0,
@@ -53,6 +59,7 @@ enum AuditCategory : int {
   AuditMarkedBare,
   AuditOverDesign,
   AuditRequiredNotBound,
+  AuditCrushedMismatch,
   AuditCategoryCount,
 };
 // "UNPLACEABLE", "ABOVE_BALANCED", ...
@@ -168,7 +175,7 @@ struct AuditSection {
 struct AuditStresses {
   bool Ok = false;      // computed
   bool Whole = false;   // the whole (uncracked) transformed section carries the forces
-  double SigmaC = 0.0;  // extreme-fibre compression, >= 0
+  double SigmaC = 0.0;  // extreme-fibre compression, >= 0 (of a whole section the larger face's)
   double SigmaS = 0.0;  // stress of the tension layer, tension positive
   double X = 0.0;       // neutral axis depth (h for a whole section)
 };

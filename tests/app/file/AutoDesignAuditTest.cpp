@@ -58,6 +58,14 @@ TEST(AutoDesignAuditHand, SectionStressesAgreeWithWorkedSections) {
       // * 15^2 = 600833.3 cm^4; top 1e6/4300 + 2e6 * 20 / I = 2.9913, bottom 1.6598 > 0;
       // at the bars sigma = 1e6/4300 - 2e6 * 15 / I, sigma_s = -n sigma = -27.394.
       {"whole section", Strip(10.0, 35.0, 10.0, 5.0), 2e6, 1000e3, true, 40.0, 2.99132, -27.3941},
+      // N = 35.549 kN, M = 0.028 kN*m, As' = 10.136 cm^2 at 7 cm, As = 5.067 at 35 cm: A =
+      // 4000 + 15 * 15.203 = 4228.05 cm^2, centroid yg = (80000 + 15 (10.136 * 7 + 5.067 * 35))
+      // / A = 19.8022 cm, I = 100 (yg^3 + (40 - yg)^3) / 3 + 15 * 10.136 (yg - 7)^2 + 15 * 5.067
+      // (35 - yg)^2 = 575964 cm^4; about the centroid M + N (yg - 20) = -4232.7 N*cm: the far
+      // face 8.4079 + 20.1978 * 4232.7 / I = 8.5563 N/cm^2 is more compressed than the near
+      // one (8.2624): sigma_c = 0.085563; at the bars 8.5196, sigma_s = -1.27790.
+      {"whole section, far face", Strip(5.067, 35.0, 10.136, 7.0), 2800.0, 35549.0, true, 40.0, 0.085563,
+       -1.27790},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -218,7 +226,7 @@ TEST_F(AutoDesignAuditRecords, EachCategoryFindsItsRecord) {
   struct Case {
     const char* what;
     void (*change)();
-    // UNPL, BAL, OWN, REQ, BARE, MISMATCH, MARKED_ARR, MARKED_BARE, OVER, REQ_NOT_BOUND
+    // UNPL, BAL, OWN, REQ, BARE, MISMATCH, MARKED_ARR, MARKED_BARE, OVER, REQ_NOT_BOUND, CRUSHED
     int expected[AuditCategoryCount];
   };
   const Case cases[] = {
@@ -239,6 +247,14 @@ TEST_F(AutoDesignAuditRecords, EachCategoryFindsItsRecord) {
          CheckSpanIn[0].Status |= kAuditStatusNoArrangement;
        },
        {0, 0, 0, 0, 0, 0, 1, 0, 0, 0}},
+      // Told crushed by its axial force, while without one its balanced area (110.9 cm^2, as
+      // below) lies far above the lightest arrangement of its table, D13 at 125 mm (10.14).
+      {"above its allowable, told crushed by an axial force it does not carry",
+       [] {
+         CheckSpanIn[0].AllowSteelStress = 150.0;
+         CheckSpanIn[0].Status |= kAuditStatusNoArrangement | kAuditStatusCrushed;
+       },
+       {0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1}},
       {"above its allowable, the required area not reached",
        [] {
          CheckSpanIn[0].AllowSteelStress = 150.0;

@@ -47,6 +47,7 @@
 #include "model/MaterialRecords.h"
 #include "model/ModelQueries.h"
 #include "model/RebarArrange.h"
+#include "model/ResultPredicates.h"
 #include "model/SectionGeometry.h"
 #include "model/StandardDefaults.h"
 #include "model/SupportRecords.h"
@@ -430,8 +431,10 @@ std::string Findings(const AuditResult& a) {
 // under 4.5 m (sigma_s above its allowable), the two-cell sample with walls 0.1 m thicker
 // under 0.65 m and the all-case bending check (a bare wall face that another case puts in
 // tension: 鉄筋なし; its printed required area 0.00 from the combination that governs by the
-// stresses of the bars in use), and the three-cell sample under H21 with the minimum- and
-// maximum-rebar checks (bare middle-wall ends failing the minimum).
+// stresses of the bars in use), the three-cell sample under H21 with the minimum- and
+// maximum-rebar checks (bare middle-wall ends failing the minimum), and the three-cell sample
+// with 0.20 m middle walls under 11.6 m (the second middle wall's ends crushed by their axial
+// force: even D13 at 250 mm lies above their balanced area, though sigma_c passes; told so).
 //
 // This is the acceptance test of an automatic design that closes on its checks: on a design
 // that does not, it FAILS, and it is meant to until the design is mended.
@@ -444,6 +447,10 @@ TEST(AutoDesignSweep, RepresentativeDesignsShowNoFinding) {
       GridDesign(1, 0.65, 0.10, SweepAllCases),   // a bare wall face in tension in case 1
       GridDesign(2, 2.0, 0.0, SweepH21MinMax),    // bare middle-wall ends fail the minimum rebar
   };
+  SweepDesign crushed;
+  ASSERT_TRUE(ParseDesign("sample=2 fill=11.6 cells=1.25/3.6/5 height=3.35 top=0.95 bottom=0.9 "
+                          "walls=0.35 middle=0.2 options=allcases,minmax",
+                          crushed));
   for (const SweepDesign& c : cases) {
     SCOPED_TRACE(CaseText(c));
     const DesignOutcome d = DesignAndAudit(c);
@@ -452,6 +459,12 @@ TEST(AutoDesignSweep, RepresentativeDesignsShowNoFinding) {
         << Findings(d.Audit);
     EXPECT_GT(d.Audit.StressRecomputed, 0);
   }
+  const DesignOutcome d = DesignAndAudit(crushed);
+  ASSERT_TRUE(d.Calculated) << d.Refusal;
+  EXPECT_TRUE(d.Audit.Findings.empty() && d.Audit.PredicateDisagreement.empty()) << Findings(d.Audit);
+  EXPECT_EQ(d.Audit.MarkedBelowTable, 2);  // the outer faces of both ends; the inner ones carry no moment
+  for (int s : {18, 19})
+    for (const CheckSection* r : {&CheckCornerOut[s], &CheckCornerIn[s]}) EXPECT_TRUE(IsCrushedByAxialForce(*r)) << s;
   OutputSettingsRecord output{};
   ResetProjectRecords(ResetSettings{}, output);
 }
@@ -681,7 +694,8 @@ class SweepRun {
         "\n(UNPLAC UNPLACEABLE, ABOVE_ ABOVE_BALANCED, OWN_CH OWN_CHECK_FAILS, REQUIR "
         "REQUIRED_VS_USED,\n"
         " SILENT SILENT_BARE, STRESS STRESS_MISMATCH, MARKED MARKED_ARRANGEABLE and MARKED_BARE,\n"
-        " OVER_D OVER_DESIGN, REQUIR REQUIRED_NOT_BOUND; U pass, B pass the unplaceable and\n"
+        " OVER_D OVER_DESIGN, REQUIR REQUIRED_NOT_BOUND, CRUSHE CRUSHED_MISMATCH; U pass, B pass the\n"
+        " unplaceable and"
         " above-balanced records that read as passing every check; recomp/skip records whose "
         "stresses were\n"
         " recomputed or skipped; N=0 tension faces above the balanced area at N = 0; >pb above\n"

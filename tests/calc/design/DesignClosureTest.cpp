@@ -6,6 +6,7 @@
 #include "calc/design/DesignClosure.h"
 #include "calc/design/RebarAutoArrange.h"
 #include "calc/design/RequiredRebarCheck.h"
+#include "model/RebarTable.h"
 #include "model/ResultPredicates.h"
 
 namespace vek {
@@ -192,6 +193,55 @@ TEST_F(DesignClosureTest, AFaceShortOfSectionKeepsBarsWithinItsBalancedArea) {
   EXPECT_TRUE(TopSpan().Status & kStatusNoArrangement);
   EXPECT_NEAR(BendBalancedArea(MainCheckRecords(), BendRef{BendKind::Span, 0, false}), 9.2587 + 10.136,
               0.001);
+}
+
+// A middle-wall end carries the slabs' load as axial compression, and its two faces share one
+// choice of bars: its compression bars are its tension bars, As' = As.  Two cells, the middle
+// wall 0.5 m, covers 50 mm: d = 45 cm, xb = 450 x 0.0035 / (0.0035 + 345 / 200000) = 301.435
+// mm; the bars yield in compression (200000 x 0.0035 x (301.435 - 50) / 301.435 = 584 > 345
+// N/mm^2) and raise the balanced area by as much as they take of it: As <= Asb = (0.68 x 24
+// x 1000 x 301.435 - N) / 345 + As' holds for every arrangement or for none, as N lies below
+// or above the concrete's balanced block, 4,919,419 N.
+//  N = 5000 kN: none fits.  The end keeps the lightest arrangement, D13 at 250 mm; both of
+//  its faces (the inner one carries no moment) are short of section, crushed by the axial
+//  force.
+//  N = 4800 kN: N / (b h) = 9.6 N/mm^2 lies above sigma_ca = 8 as well, yet every
+//  arrangement fits and bars bring the whole section within sigma_ca: N / (b h + 2 n As) +
+//  M (h/2) / I <= 8 with I = b h^3 / 12 + 2 n As (h/2 - 5)^2 needs As >= 37.6 cm^2 per face
+//  (M = 10 kN*m): nothing is short.
+TEST_F(DesignClosureTest, AMiddleWallEndCrushedByItsAxialForceIsToldSo) {
+  DesignCond.CellCount = 2;
+  DimBox.Dim[4] = 3.0;  // second cell
+  DimBox.Dim[8] = 0.5;  // middle wall
+  struct Case {
+    double N;
+    bool crushed;
+  };
+  for (const Case& c : {Case{5000.0, true}, Case{4800.0, false}}) {
+    SCOPED_TRACE(c.N);
+    ClearBoxRebarUsed();
+    ClearCalcWarnings();
+    CheckSection& out = CheckCornerOut[16];  // first middle wall, top end, outer face in tension
+    out.DesignMoment = -10.0;
+    out.DesignAxialForce = c.N;
+    out.DesignCase = 1;
+    LoadCase.Factor[0] = 1.0;
+    ComputeRequiredRebar();
+    CloseDesignOnChecks();
+    const CheckSection* faces[] = {&out, &CheckCornerIn[16]};
+    for (const CheckSection* r : faces) {
+      EXPECT_EQ(IsCrushedByAxialForce(*r), c.crushed ? 1 : 0);
+      EXPECT_EQ(HasNoArrangement(*r), c.crushed ? 1 : 0);
+    }
+    if (c.crushed) {
+      EXPECT_EQ(out.BarDia[0], 13);
+      EXPECT_EQ(out.BarPitch[0], 250);
+      EXPECT_LT(BendBalancedArea(MainCheckRecords(), BendRef{BendKind::End, 16, true}), Layer1RebarArea(out));
+    } else {
+      EXPECT_GE(Layer1RebarArea(out), 37.6);
+      EXPECT_EQ(HasBendStressNg(), 0);
+    }
+  }
 }
 
 // The concrete criterion's area grows without bound as the neutral axis nears the bars

@@ -325,6 +325,45 @@ TEST(SectionStress, UncrackedUnequalBarsTakeMomentAboutTheTransformedCentroid) {
   EXPECT_EQ(x, 50.0);
 }
 
+// Where compression bars move the transformed centroid toward the compressed face, the force
+// about that centroid can outweigh a small moment and compress the far face the more: sigma_c
+// is the larger of the two faces' compressions.  b = 100 cm, h = 40 cm, n = 15, M = 0.028 kN*m
+// = 2800 N*cm, N = 35.549 kN = 35 549 N, compression bars As' = 10.136 cm^2 at 7 cm.
+//  No tension bars: A = 4000 + 15 x 10.136 = 4152.04 cm^2, xg = (100 x 40^2 / 2 + 15 x 10.136
+//  x 7) / A = 19.5240 cm, I = 100 (xg^3 + (40 - xg)^3) / 3 + 15 x 10.136 (xg - 7)^2
+//  = 558 087 cm^4; the moment about the centroid Mg = M + N (xg - 20) = -14 123 N*cm (the far
+//  face side); N / A = 8.5618, so the face the moment compresses has 8.5618 - 19.524 x 14 123
+//  / I = 8.0678 N/cm^2 (0.0807 N/mm^2) and the far face 8.5618 + 20.476 x 14 123 / I
+//  = 9.0800 N/cm^2 (0.0908 N/mm^2): sigma_c = 0.0908.
+//  With tension bars As = 5.067 cm^2 at d = 35 cm besides: A = 4228.05 cm^2, xg = 19.8022 cm,
+//  I = 575 964 cm^4, Mg = -4232.7 N*cm, N / A = 8.4079; faces 8.2624 and 8.5563 N/cm^2,
+//  sigma_c = 0.0856 N/mm^2; at the bars 8.5196, sigma_s = -15 x 8.5196 = -127.79 N/cm^2.
+// The kN entry point of the wing's side wall reports the same.
+TEST(SectionStress, AWhollyCompressedSectionReadsItsMoreCompressedFace) {
+  const double a1[] = {10.136}, c1[] = {7.0}, a2[] = {5.067}, c2[] = {5.0};
+  struct Case {
+    int tensionBars;
+    double near, far, steel;  // N/cm^2
+  };
+  for (const Case& k : {Case{0, 8.0678, 9.0800, 0.0}, Case{1, 8.2624, 8.5563, -127.79}}) {
+    SectionStressResult r;
+    ASSERT_EQ(SectionStressesMN(2800, 35549, 0, 100, 40, 15, 1, a1, c1, k.tensionBars, a2, c2, 1, 1, r, 0),
+              kSectionOk)
+        << k.tensionBars;
+    EXPECT_NEAR(r.ConcreteStress, k.far, 5e-4) << k.tensionBars;
+    EXPECT_NEAR(r.FarFaceStress, k.far, 5e-4) << k.tensionBars;
+    EXPECT_NEAR(r.SteelStress, k.steel, 5e-3) << k.tensionBars;
+    EXPECT_EQ(r.NeutralAxis, 0.0);
+    if (k.tensionBars == 0) continue;
+    double sc = 0, ss = 0, x = 0;
+    ASSERT_EQ(DoubleRebarEccentricStress(0, 35.549, 10.136, 5.067, 7.0, 5.0, 15, 100, 40, sc, ss, x, 2800.0 / 35549.0),
+              0);
+    EXPECT_NEAR(sc, k.far, 5e-4);
+    EXPECT_NEAR(ss, k.steel, 5e-3);
+    EXPECT_EQ(x, 40.0);
+  }
+}
+
 namespace {
 
 // One layout of a section under test.
@@ -338,17 +377,21 @@ struct Layout {
 
 // Resultant force (compression positive) and moment about the section centre of the stress
 // state a SectionStressesMN result describes: linear in depth, fixed by the extreme-fibre
-// stress sc and by the neutral axis x (cracked) or by the steel stress at depth ds
-// (uncracked, sigma(ds) = -ss / n); the concrete carries compression only; a bar group
-// carries n A sigma at its centroid. False when the result does not fix the state.
-bool ResultantOfState(const Layout& L, double sc, double ss, double x, double ds, double& N,
-                      double& M) {
+// stress sc and the neutral axis x (cracked), or (uncracked, x = 0) by the stress `far` at
+// the face opposite the one the moment compresses and the steel stress at depth ds,
+// sigma(ds) = -ss / n, whose extreme must then be sc; the concrete carries compression only;
+// a bar group carries n A sigma at its centroid. False when the result does not fix the
+// state or its extreme is not sc.
+bool ResultantOfState(const Layout& L, double sc, double ss, double x, double ds, double far,
+                      double& N, double& M) {
   double top = sc, slope = 0.0;
   if (x > 0.0) {
     slope = -sc / x;
   } else {
-    if (L.count2 == 0 || !(ds > 0.0)) return false;
-    slope = (-ss / L.n - sc) / ds;
+    if (L.count2 == 0 || !(ds > 0.0) || !(ds < L.h)) return false;
+    slope = (far + ss / L.n) / (L.h - ds);
+    top = far - slope * L.h;
+    if (std::fabs(std::max(top, far) - sc) > 1e-9 * std::max(1.0, sc)) return false;
   }
   auto stress = [&](double y) { return top + slope * y; };
   // Compressed depth of the concrete: where the linear stress reaches 0, within [0, h].
@@ -415,7 +458,9 @@ TEST(SectionStress, EveryReportedStateBalancesNAndM) {
               continue;
             }
             double Nr = 0, Mr = 0;
-            ASSERT_TRUE(ResultantOfState(L, r.ConcreteStress, r.SteelStress, r.NeutralAxis, ds, Nr, Mr)) << where;
+            ASSERT_TRUE(ResultantOfState(L, r.ConcreteStress, r.SteelStress, r.NeutralAxis, ds, r.FarFaceStress, Nr,
+                                         Mr))
+                << where;
             const double scaleN = std::max(std::fabs(N), L.b * L.h * r.ConcreteStress / 2.0);
             const double scaleM = std::max(M, scaleN * L.h / 2.0);
             EXPECT_NEAR(Nr, N, 1e-9 * scaleN) << where;
@@ -434,7 +479,8 @@ TEST(SectionStress, EveryReportedStateBalancesNAndM) {
   EXPECT_GT(barsOnly, 5);
 }
 
-// The kN entry point reports the same balanced states (x = h when uncracked).
+// The kN entry point reports the same balanced states (x = h when uncracked; the far face's
+// stress, which it does not report, taken from SectionStressesMN of the same section).
 TEST(SectionStress, EccentricStressEntryPointBalances) {
   for (double A1 : {0.0, 10.0, 40.0}) {
     for (double A2 : {10.0, 40.0}) {
@@ -442,8 +488,11 @@ TEST(SectionStress, EccentricStressEntryPointBalances) {
         const Layout L{100, 50, 15, 1, {A1, 0}, {5, 0}, 1, {A2, 0}, {5, 0}};
         double sc = 0, ss = 0, x = 0;
         ASSERT_EQ(DoubleRebarEccentricStress(0, 800, A1, A2, 5, 5, 15, 100, 50, sc, ss, x, e), 0);
+        SectionStressResult same;
+        SectionStressesMN(8e5 * e, 8e5, 0, L.b, L.h, L.n, 1, L.a1, L.c1, 1, L.a2, L.c2, 1, 1, same, 0);
+        EXPECT_NEAR(sc, same.ConcreteStress, 1e-9 * sc) << A1 << " " << A2 << " " << e;
         double Nr = 0, Mr = 0;
-        ASSERT_TRUE(ResultantOfState(L, sc, ss, x >= L.h ? 0.0 : x, 45, Nr, Mr));
+        ASSERT_TRUE(ResultantOfState(L, sc, ss, x >= L.h ? 0.0 : x, 45, same.FarFaceStress, Nr, Mr));
         EXPECT_NEAR(Nr, 8e5, 1e-9 * 8e5) << A1 << " " << A2 << " " << e;
         EXPECT_NEAR(Mr, 8e5 * e, 1e-9 * 8e5 * 25) << A1 << " " << A2 << " " << e;
       }

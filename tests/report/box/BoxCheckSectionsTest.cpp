@@ -20,12 +20,14 @@
 #include "model/CheckMethod.h"
 #include "model/DesignCond.h"
 #include "model/ModelQueries.h"
+#include "model/ResultPredicates.h"
 #include "model/RebarArrange.h"
 #include "model/ResetInput.h"
 #include "model/SectionVocabulary.h"
 #include "platform/core/Encoding.h"
 #include "report/ReportDispatch.h"
 #include "report/box/BoxCheckSections.h"
+#include "report/box/BoxStressLists.h"
 
 namespace vek::test {
 namespace {
@@ -194,6 +196,72 @@ TEST_F(BoxCheckSectionsTest, AnySecondLayerSwitchesToTheFourteenColumnForm) {
   const int a = 1 * 3 + 4;
   EXPECT_EQ(w.GetCell(7, a + 1).Text, "D13@250");
   EXPECT_EQ(w.GetCell(5, a + 1).Text, "D 0@  0");  // outer face: no second layer
+}
+
+// A face short of section prints its need with "※"; a middle-wall end whose axial force has
+// crushed it has no number as its need: the bending table, the bars-used table and the
+// bending detail print "断面不足" in its place on both faces (never 0.00), each with the note
+// that says why, once under the table.
+TEST_F(BoxCheckSectionsTest, AFaceCrushedByItsAxialForcePrintsNoAreaAsItsNeed) {
+  OneCellRecords();
+  DesignCond.CellCount = 2;
+  CheckSection& wallOut = CheckCornerOut[6];  // left wall, top end: short of section
+  wallOut.RequiredArea = 12.345;
+  wallOut.Status = kStatusNoArrangement | kStatusNeedsCompressionBars;
+  for (CheckSection* r : {&CheckCornerOut[16], &CheckCornerIn[16]}) {
+    r->RequiredArea = 0.0;
+    r->ConcreteStress = 9.1;  // the detail prints the need of a face with stresses
+    r->Status = kStatusNoArrangement | kStatusCrushedByAxialForce;
+  }
+  const auto count = [](const std::vector<std::string>& lines, const char* text) {
+    int n = 0;
+    for (const std::string& line : lines) n += line.find(text) != std::string::npos ? 1 : 0;
+    return n;
+  };
+  {
+    ReportFile f;
+    Write(f.writer, 70, 2, 2);
+    const CRleafFile& w = f.writer;
+    const int first = BendMemberFirst(2);
+    int seen = 0;
+    for (int j = 0; j < (w.GetChartRows() - 4) / 3; ++j) {
+      const int id = BendPosAt(first + j), a = j * 3 + 4;
+      if (id == 6) {
+        EXPECT_EQ(w.GetCell(4, a).Text, "12.35※");
+      }
+      if (id != 16) continue;
+      ++seen;
+      EXPECT_EQ(w.GetCell(4, a).Text, "断面不足");
+      EXPECT_EQ(w.GetCell(4, a + 2).Text, "断面不足");
+    }
+    EXPECT_EQ(seen, 1);
+    const std::vector<std::string> lines = f.Lines();
+    EXPECT_EQ(count(lines, kCrushedByAxialForceNote), 1);
+    EXPECT_EQ(count(lines, kCrushedByAxialForceNote2), 1);
+    EXPECT_EQ(count(lines, kSectionInsufficientNote), 1);
+  }
+  {
+    ReportFile f;
+    Write(f.writer, 20);
+    const CRleafFile& w = f.writer;
+    const int row = 4 + 2 * 12;  // the middle wall's top end, after 4 + 4 slab and 2 + 2 wall corners
+    EXPECT_EQ(w.GetCell(2, row).Text, "断面不足");
+    EXPECT_EQ(w.GetCell(5, row).Text, "断面不足");
+    const std::vector<std::string> lines = f.Lines();
+    EXPECT_EQ(count(lines, kCrushedByAxialForceNote), 1);
+  }
+  ReportFile f;
+  WriteBendingStressDetail(f.writer, 8);
+  const std::vector<std::string> lines = f.Lines();
+  EXPECT_EQ(count(lines, kCrushedByAxialForceNote), 1);
+  int crushedCells = 0;
+  for (const std::string& line : lines) {
+    if (line.find("必要鉄筋量") == std::string::npos) continue;
+    EXPECT_EQ(line.find("0.00※"), std::string::npos) << line;
+    for (std::size_t at = line.find("断面不足"); at != std::string::npos; at = line.find("断面不足", at + 1))
+      ++crushedCells;
+  }
+  EXPECT_EQ(crushedCells, 2);
 }
 
 // A calculated three-cell NEXCO box: every table cell equals its record, the earth-pressure
