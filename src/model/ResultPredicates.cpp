@@ -1,6 +1,7 @@
 #include "model/ResultPredicates.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/ApproachSlab.h"
 #include "model/CheckMethod.h"
@@ -75,6 +76,11 @@ int IsSectionInsufficient(const CheckSection& r) {
 
 int IsCrushedByAxialForce(const CheckSection& r) {
   return HasNoArrangement(r) && (r.Status & kStatusCrushedByAxialForce) != 0 ? 1 : 0;
+}
+
+int HasNoNeedToPrint(const CheckSection& r) {
+  if (IsCrushedByAxialForce(r)) return 1;
+  return IsSectionInsufficient(r) && std::fabs(r.RequiredArea) < 0.005 ? 1 : 0;
 }
 
 const char* StressNotComputableText(const CheckSection& r) {

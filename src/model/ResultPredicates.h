@@ -87,6 +87,11 @@ int IsSectionInsufficient(const CheckSection& rec);
 // within its balanced area, and compression bars cannot make room.  Its need is no number:
 // it shows kSectionInsufficientText where the required area stands.
 int IsCrushedByAxialForce(const CheckSection& rec);
+// 1 when a face's need is no number to print: it is crushed by its axial force, or it is short
+// of section (IsSectionInsufficient) with a steel criterion of no area (its bars never reach
+// σsa, the concrete alone fails), where "0.00" would read as no steel needed.  It shows
+// kSectionInsufficientText where the required area stands.
+int HasNoNeedToPrint(const CheckSection& rec);
 // What a summary cell shows in place of the required area of such a face.
 inline constexpr char kSectionInsufficientText[] = "断面不足";
 // The mark behind the required area of such a face, and the note under a table that shows it.

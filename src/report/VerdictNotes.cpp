@@ -54,10 +54,11 @@ std::string BoxRequiredAreaText(const CheckSection& rec, VerdictNotes& notes) {
     notes.crushed = true;
     return kSectionInsufficientText;
   }
-  std::string text = CRleafFile::F2(rec.RequiredArea);
-  if (!IsSectionInsufficient(rec)) return text;
+  if (!IsSectionInsufficient(rec)) return CRleafFile::F2(rec.RequiredArea);
   notes.sectionInsufficient = true;
-  return text + kSectionInsufficientMark;
+  // A need of no area would print as 0.00, which reads as no steel needed.
+  const std::string need = HasNoNeedToPrint(rec) ? kSectionInsufficientText : CRleafFile::F2(rec.RequiredArea);
+  return need + kSectionInsufficientMark;
 }
 
 }  // namespace vek

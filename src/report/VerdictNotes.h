@@ -36,9 +36,10 @@ struct VerdictNotes {
 };
 
 // The required area of a box record as printed: "%.2lf" with kSectionInsufficientMark behind
-// it where the face is short of section (IsSectionInsufficient), kSectionInsufficientText
-// where its axial compression has crushed it (IsCrushedByAxialForce: no area is its need);
-// notes is told so.
+// it where the face is short of section (IsSectionInsufficient), kSectionInsufficientText in
+// place of the number where its axial compression has crushed it (IsCrushedByAxialForce), and
+// kSectionInsufficientText with the mark where a short face's need is no area
+// (HasNoNeedToPrint): never a 0.00 that reads as no steel needed.  notes is told so.
 std::string BoxRequiredAreaText(const CheckSection& rec, VerdictNotes& notes);
 
 }  // namespace vek

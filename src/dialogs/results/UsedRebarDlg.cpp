@@ -273,7 +273,7 @@ void CUsedRebarDlg::ColourArea(int areaCol, int row, double used, const CheckSec
   if (required == kNoRequiredText)
     covers = true;
   else if (required == kSectionInsufficientText)
-    covers = false;  // crushed by its axial force: no area covers it
+    covers = false;  // short of section with no need to print: no area covers it
   else
     covers = IsUsedAreaShort(std::atof(required.c_str()), used, checked) == 0;
   m.SetCellTextColor(areaCol, row, covers ? kBlue : kRed);
@@ -297,7 +297,7 @@ void CUsedRebarDlg::FillPosition(int i) {
     if (f == 1 && d) {
       m.SetCellText(a, r, kNoRequiredText);
       m.SetCellAlign(a, r, kAlignCenter);
-    } else if (IsCrushedByAxialForce(rec)) {
+    } else if (HasNoNeedToPrint(rec)) {
       // No area is its need: the reason, in red, where the number would stand.
       m.SetCellText(a, r, kSectionInsufficientText);
       m.SetCellAlign(a, r, kAlignCenter);

@@ -217,34 +217,39 @@ TEST_F(UsedRebarDlgTest, AFaceThatFailsItsCheckIsRedThoughItsAreaCovers) {
 // A middle-wall end whose axial force has crushed it has no number as its need: "断面不足" in
 // red where the required area stands, never a black 0.00 beside a red used area; no bars
 // cover it, whatever is chosen, and OK asks nothing about areas.
+// Also a face short of section whose steel criterion asks for no area (the concrete alone
+// fails): its need is the reason, never a black 0.00 that reads as no steel needed.
 TEST_F(UsedRebarDlgTest, ACrushedFaceShowsItsReasonForItsNeed) {
   const GridColor red = GridRgb(255, 0, 0);
-  Calculate(2, 0);
-  const int variant = RebarListVariant(2, 0);
-  int i = -1;
-  for (int k = 0; k < RebarPosCount(variant); ++k)
-    if (RebarPosAt(variant, k) == 16) i = k;
-  ASSERT_GE(i, 0);
-  for (CheckSection* r : {&CheckCornerOut[16], &CheckCornerIn[16]}) {
-    r->RequiredArea = 0.0;
-    r->Status |= kStatusNoArrangement | kStatusCrushedByAxialForce;
-  }
-  boxes->Clear();
-  RunDialog<CUsedRebarDlg>(RunUsedRebarCornerCommand, [&](CUsedRebarDlg& d) {
-    const int row = 4 + 2 * i;
-    for (int areaCol : {2, 5}) {
-      EXPECT_EQ(Cell(d, areaCol, row), kSectionInsufficientText) << areaCol;
-      EXPECT_EQ(d.Grid().Model().GetCellTextColor(areaCol, row), red) << areaCol;
-      EXPECT_EQ(d.Grid().Model().GetCellTextColor(areaCol, row + 1), red) << areaCol;
+  for (const int mark : {int(kStatusCrushedByAxialForce), int(kStatusNeedsCompressionBars)}) {
+    SCOPED_TRACE(mark);
+    Calculate(2, 0);
+    const int variant = RebarListVariant(2, 0);
+    int i = -1;
+    for (int k = 0; k < RebarPosCount(variant); ++k)
+      if (RebarPosAt(variant, k) == 16) i = k;
+    ASSERT_GE(i, 0);
+    for (CheckSection* r : {&CheckCornerOut[16], &CheckCornerIn[16]}) {
+      r->RequiredArea = 0.0;
+      r->Status |= kStatusNoArrangement | mark;
     }
-    // The largest bar of the list: still red.
-    const int list = d.Grid().Model().GetCellListId(6, row);
-    d.Grid().Controller().SelectListItem(6, row, static_cast<int>(d.Grid().Model().GetListItems(list).size()) - 1);
-    DispatchPostedMessages();
-    EXPECT_EQ(d.Grid().Model().GetCellTextColor(5, row + 1), red);
-    EXPECT_EQ(d.SaveAndClose(), 1);
-  });
-  for (const auto& shown : boxes->Shown()) EXPECT_EQ(shown.text.find("必要鉄筋量を下回"), std::string::npos);
+    boxes->Clear();
+    RunDialog<CUsedRebarDlg>(RunUsedRebarCornerCommand, [&](CUsedRebarDlg& d) {
+      const int row = 4 + 2 * i;
+      for (int areaCol : {2, 5}) {
+        EXPECT_EQ(Cell(d, areaCol, row), kSectionInsufficientText) << areaCol;
+        EXPECT_EQ(d.Grid().Model().GetCellTextColor(areaCol, row), red) << areaCol;
+        EXPECT_EQ(d.Grid().Model().GetCellTextColor(areaCol, row + 1), red) << areaCol;
+      }
+      // The largest bar of the list: still red.
+      const int list = d.Grid().Model().GetCellListId(6, row);
+      d.Grid().Controller().SelectListItem(6, row, static_cast<int>(d.Grid().Model().GetListItems(list).size()) - 1);
+      DispatchPostedMessages();
+      EXPECT_EQ(d.Grid().Model().GetCellTextColor(5, row + 1), red);
+      EXPECT_EQ(d.SaveAndClose(), 1);
+    });
+    for (const auto& shown : boxes->Shown()) EXPECT_EQ(shown.text.find("必要鉄筋量を下回"), std::string::npos);
+  }
 }
 
 TEST_F(UsedRebarDlgTest, OkWithoutChangeKeepsEverything) {

@@ -208,6 +208,9 @@ TEST_F(BoxCheckSectionsTest, AFaceCrushedByItsAxialForcePrintsNoAreaAsItsNeed) {
   CheckSection& wallOut = CheckCornerOut[6];  // left wall, top end: short of section
   wallOut.RequiredArea = 12.345;
   wallOut.Status = kStatusNoArrangement | kStatusNeedsCompressionBars;
+  CheckSection& wallIn = CheckCornerIn[6];  // short of section, its bars never reach σsa
+  wallIn.RequiredArea = 0.0;
+  wallIn.Status = kStatusNoArrangement | kStatusNeedsCompressionBars;
   for (CheckSection* r : {&CheckCornerOut[16], &CheckCornerIn[16]}) {
     r->RequiredArea = 0.0;
     r->ConcreteStress = 9.1;  // the detail prints the need of a face with stresses
@@ -228,6 +231,7 @@ TEST_F(BoxCheckSectionsTest, AFaceCrushedByItsAxialForcePrintsNoAreaAsItsNeed) {
       const int id = BendPosAt(first + j), a = j * 3 + 4;
       if (id == 6) {
         EXPECT_EQ(w.GetCell(4, a).Text, "12.35※");
+        EXPECT_EQ(w.GetCell(4, a + 2).Text, "断面不足※");  // never "0.00※"
       }
       if (id != 16) continue;
       ++seen;
