@@ -279,6 +279,12 @@ void CRleafFile::EndText() {
   textOpen_ = 0;
 }
 
+void CRleafFile::BeginGroup(int level, std::string_view heading) {
+  EndText();
+  BeginText();
+  WriteTitle(level, 0, heading);
+}
+
 void CRleafFile::WritePage(int orientation) {
   if (orientation == 1 || orientation == 2)
     WriteLine(Printf("@Page;Orientation=%d", orientation));

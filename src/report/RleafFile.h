@@ -152,6 +152,11 @@ class CRleafFile {
   void BeginText(int paging = -1);
   // "@Text_End;" when a text block is open.
   void EndText();
+  // A heading that opens a group of what follows it: closes a text block still open, opens one
+  // and writes the heading of level 1, 2 or 3 as its first line.  The group runs up to EndText
+  // (or the next BeginGroup); the viewer keeps it on one page where it fits, and where it goes
+  // on to another page sets the heading again at the top with "（続き）".
+  void BeginGroup(int level, std::string_view heading);
   bool IsTextOpen() const { return textOpen_ != 0; }
   // "@Page;" for 0, "@Page;Orientation=1" portrait, "@Page;Orientation=2" landscape.
   void WritePage(int orientation);

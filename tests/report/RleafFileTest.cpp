@@ -71,6 +71,11 @@ TEST(RleafFile, DirectiveLines) {
   f.EndText();     // already closed: nothing
   f.BeginText(1);
   f.EndText();
+  // A group closes the block still open and opens its own under its heading.
+  f.BeginText(-1);
+  f.BeginGroup(3, "適用基準");
+  f.BeginGroup(2, "土圧係数");
+  f.EndText();
   f.PageBreaks(2);
   f.PageBreaks(0);
   f.WritePage(0);
@@ -104,6 +109,16 @@ TEST(RleafFile, DirectiveLines) {
       "@Text_Begin;",
       "@Text_End;",
       "@Text_Begin;Paging=1;",
+      "@Text_End;",
+      "@Text_Begin;",
+      "@Text_End;",
+      "@Text_Begin;",
+      "@Title;Name=ＭＳ ゴシック;FontSize=10.0;Scale=1.0;ExternalLeading=6;LeftMargin=0;"
+      "UnderLine=0;Section=3;Text=適用基準;",
+      "@Text_End;",
+      "@Text_Begin;",
+      "@Title;Name=ＭＳ ゴシック;FontSize=10.0;Scale=1.0;ExternalLeading=6;LeftMargin=0;"
+      "UnderLine=0;Section=2;Text=土圧係数;",
       "@Text_End;",
       "@f;",
       "@f;",

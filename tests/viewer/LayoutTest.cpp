@@ -627,6 +627,159 @@ TEST(Layout, NumberedSubHeadingKeepsWithTheLinesAfterIt) {
   EXPECT_EQ(PageOf(pair, "p1"), 2);
 }
 
+// A text block whose first line is a heading (or a numbered sub-heading) is a group under it:
+// it moves whole to the next page where it fits on one, and where it does not, the heading
+// stands again with "（続き）" at the top of each page the group goes on to, by the flow or by
+// a page break inside it, above a table's repeated header rows or a text table's header.  The
+// group ends at "@Text_End;", or at the next heading of its level where the block is left open.
+TEST(Layout, GroupUnderAHeadingCarriesItsHeadingOnToThePagesItGoesOnTo) {
+  const std::string begin = "@Text_Begin;\r\n", end = "@Text_End;\r\n";
+  auto textTable = [](int rows) {
+    std::string t = TextLine(8, "番号  荷重") + TextLine(8, "――――――――");
+    for (int r = 1; r <= rows; ++r) t += TextLine(8, "row" + std::to_string(r));
+    return t;
+  };
+  struct Case {
+    const char* what;
+    std::string markup;
+    std::vector<std::pair<std::string, int>> pages;  // line and the page it must stand on
+    int continuedOn;                                  // the page the heading stands on again; 0: none
+    std::string under;                                // the text right under the repeated heading
+    double margin;                                    // character positions of the repeated heading
+    double below = 16;  // from its baseline to that of the text under it: a line; a table row's
+                        // text is centred in its 16 pt row, 3 pt lower
+  } const cases[] = {
+      // Fourteen lines and their heading (240 pt) with room for six lines: all on page 2.
+      {"a group that fits moves whole", FillPage(100) + begin + Title(3, "見出し") + LinesRun("g", 14) + end,
+       {{"見出し", 2}, {"g1", 2}, {"g14", 2}}, 0, "", 0},
+      // 60 lines (960 pt): the heading and 45 lines on page 1 (742.7 pt), the other 15 under
+      // the heading again on page 2; the lines after the group's end go on without it.
+      {"a group longer than a page", begin + Title(3, "見出し") + LinesRun("g", 60) + end + LinesRun("a", 50),
+       {{"g45", 1}, {"g46", 2}, {"a1", 2}, {"a50", 3}}, 2, "g46", 0},
+      {"a table in the group", TextLine(0, "before") + begin + Title(3, "見出し") + ReactionTable(60) + end,
+       {{"D1", 1}, {"99.0", 2}}, 2, "部材", 0, 19},
+      {"a text table in the group", TextLine(0, "before") + begin + Title(3, "見出し") + textTable(60) + end,
+       {{"row1", 1}, {"row60", 2}}, 2, "番号  荷重", 0},
+      {"a page break in the group", begin + Title(3, "見出し") + LinesRun("g", 3) + "@f;\r\n" + LinesRun("h", 3) + end,
+       {{"g3", 1}, {"h1", 2}}, 2, "h1", 0},
+      {"a numbered sub-heading heads the group",
+       TextLine(0, "before") + begin + TextLine(8, "１）頂  版") + "\r\n" + ReactionTable(60) + end,
+       {{"D1", 1}, {"99.0", 2}}, 2, "部材", 8, 19},
+      {"a text block without a heading", begin + LinesRun("g", 60) + end, {{"g60", 2}}, 0, "", 0},
+      {"a block left open ends at the next heading of its level",
+       begin + Title(3, "A") + LinesRun("g", 10) + Title(3, "B") + LinesRun("h", 60), {{"h60", 2}}, 0, "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ReportLayout l = Lay(c.markup);
+    for (const auto& [text, page] : c.pages) EXPECT_EQ(PageOf(l, text), page) << text;
+    int repeated = 0;
+    for (const Page& p : l.pages)
+      for (const DrawItem* t : Texts(p))
+        if (t->text.find("（続き）") != std::string::npos) {
+          EXPECT_EQ(repeated, 0) << "more than once: page " << p.number;
+          repeated = p.number;
+          // At the top of the page, at the heading's margin, the group's own lines under it.
+          EXPECT_NEAR(t->y, 15 * kMm + 8.8, 1e-9);
+          EXPECT_NEAR(t->x, 20 * kMm + c.margin * 5, 1e-9);
+          const std::string heading = t->text.substr(0, t->text.size() - std::string("（続き）").size());
+          EXPECT_TRUE(heading == "見出し" || heading == "１）頂  版") << Cp932ToUtf8(t->text);
+          const DrawItem* under = FindText(p, c.under);
+          ASSERT_NE(under, nullptr) << c.under;
+          EXPECT_NEAR(under->y - t->y, c.below, 1e-9);
+        }
+    EXPECT_EQ(repeated, c.continuedOn);
+  }
+  // The contents list the heading once, with the page it starts on.
+  const ReportLayout l = Lay(begin + Title(3, "見出し") + LinesRun("g", 60) + end);
+  ASSERT_EQ(l.contents.size(), 1u);
+  EXPECT_EQ(l.contents[0].page, 1);
+}
+
+// A heading, a numbered sub-heading or a caption is never the last thing on a page, whatever
+// follows it and wherever the page ends above it: a table that fits on one page with nothing to
+// spare, one that keeps itself whole ("Paging=1"), a figure as high as the text area, a text
+// block, a chain of headings over a long run.
+TEST(Layout, HeadingOrCaptionNeverEndsAPage) {
+  FigureStore figs;
+  // A drawing twice as high as it is wide: at 14 cm wide it is higher than the text area.
+  figs.AddBundled("tall.dxf", std::string(kDxf).replace(std::string(kDxf).find("1100.0"), 6, "3000.0"));
+  auto table = [](int rows, const std::string& keys) {
+    std::string t = "@Chart_Begin;" + keys + kStyle +
+                    "LeftMargin=0;VAlign=center;TableBorder=0.4;CellBorder=0.4;\r\nColumn=1;10;Switch=4;\r\n4;H@c;\r\n";
+    for (int r = 1; r <= rows; ++r) t += "4;R" + std::to_string(r) + "@l;\r\n";
+    return t + "@Chart_End;\r\n";
+  };
+  const std::string figure = "@Grap=tall.dxf;Width=14;FontName=ＭＳ 明朝;ExternalLeading=6;Align=center\r\n";
+  const struct {
+    const char* what;
+    std::string after;  // what follows the heading
+  } followers[] = {
+      {"a table of a page", "\r\n" + table(44, "Header=1;")},
+      {"a table kept whole", "\r\n" + table(44, "Paging=1;")},
+      {"a caption and a table kept whole", TextLine(6, "表題") + table(43, "Paging=1;")},
+      {"a figure as high as the page", figure},
+      {"a caption and a figure", TextLine(6, "図題") + figure},
+      {"a text block", "@Text_Begin;\r\n" + LinesRun("t", 40) + "@Text_End;\r\n"},
+      {"a sub-heading and a long run", TextLine(6, "１）頂  版") + LinesRun("r", 50)},
+  };
+  for (const auto& f : followers) {
+    for (int filler = 0; filler <= 46; ++filler) {
+      SCOPED_TRACE(std::string(f.what) + ", " + std::to_string(filler) + " lines above");
+      std::string markup;
+      for (int k = 0; k < filler; ++k) markup += TextLine(0, "F" + std::to_string(k));
+      const MarkupDocument doc = ParseMarkup(markup + Title(3, "見出し") + f.after + TextLine(0, "after"));
+      FixedMetrics m;
+      const ReportLayout l = LayoutReport(doc, m, figs);
+      for (const Page& p : l.pages) {
+        const DrawItem* last = nullptr;
+        double foot = 0;
+        for (const DrawItem& d : p.items) {
+          if (d.block < 0) continue;  // the page number
+          const double bottom = d.kind == ItemKind::Text ? d.y : std::max(d.y, d.y + d.h);
+          if (!last || bottom > foot - 1e-9) last = &d, foot = bottom;
+        }
+        ASSERT_NE(last, nullptr) << "page " << p.number << " is empty";
+        const Block& b = doc.blocks[last->block];
+        EXPECT_FALSE(b.kind == BlockKind::Title || IsNumberedSubHeading(b) || b.text == "表題" || b.text == "図題")
+            << "page " << p.number << " ends with " << Cp932ToUtf8(b.text);
+        EXPECT_LE(foot, 297 * kMm - 20 * kMm + 1e-6) << "page " << p.number;
+      }
+    }
+  }
+}
+
+// A heading whose section does not fit below the flow goes on with the rest of its stretch
+// where that fits on one page: a heading, its formulas and legend at a page foot and its
+// table alone on the next page become one page (the wind and collision section of a wing).
+// Where the section fits below, where the rest of the stretch is longer than a page, or where
+// no more than a short run of lines stands above the heading, the heading stays.
+TEST(Layout, HeadingGoesOnWithTheRestOfItsStretchWhereThatFitsOnAPage) {
+  const std::string section = Title(3, "風・衝突荷重時") + LinesRun("m", 3) + "\r\n" + LinesRun("s", 5) + "\r\n" +
+                              ReactionTable(6) + "@f;\r\n" + TextLine(0, "next");
+  struct Case {
+    const char* what;
+    std::string markup;
+    int headingPage;
+  } const cases[] = {
+      // Room for the heading and its lines (176 pt), not for the table (180 pt).
+      {"the section ends the stretch", FillPage(200) + section, 2},
+      {"more after the section than the next page holds", FillPage(200) + Title(3, "常時") + LinesRun("m", 3) + "\r\n" +
+                                                               LinesRun("s", 5) + "\r\n" + ReactionTable(6) +
+                                                               Title(3, "次") + LinesRun("n", 40),
+       1},
+      {"the section fits below", FillPage(380) + section, 1},
+      {"a short run above the heading", LinesRun("f", 5) + Title(3, "風・衝突荷重時") + LinesRun("m", 44) + "@f;\r\n", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ReportLayout l = Lay(c.markup);
+    const std::string heading = c.what[0] == 'm' ? "常時" : "風・衝突荷重時";
+    EXPECT_EQ(PageOf(l, heading), c.headingPage);
+    EXPECT_EQ(PageOf(l, "m1"), c.headingPage);
+  }
+}
+
 // A line over lines indented further (a label over its items: "曲げ応力度" over "照査位置",
 // "全断面圧縮" and "部材端の有効高" in the calculation conditions) starts on one page with
 // them: the whole group where it is no higher than a short run, else the label with its first

@@ -40,6 +40,14 @@
 //     below it, in the room left at the foot of the page (a legend's last lines carried over
 //     to a table as if they were its caption); lines that went on with the table or figure
 //     their last line captions went with it.
+//   - a group under a heading (a text block whose first line is a heading or a numbered
+//     sub-heading, up to its end, another text block or the next heading of its level) going
+//     on to a page that does not start with its heading again, "（続き）" after it; one broken
+//     across pages (no page break inside it) though it fits on one;
+//   - a heading whose section (up to the next heading of its level) goes on to the next page,
+//     the last of its stretch, where what stands of it on the heading's page would have fit
+//     below the rest, the heading's page holding more than a short run above it (a heading,
+//     its formulas and legend at a page foot, their table alone on the next page).
 // Items carry the index of the markup block they come from (DrawItem::block), so the walk
 // knows headings, captions, tables and positioned objects.  Header-only, no Qt.
 #pragma once
@@ -184,8 +192,11 @@ inline std::vector<std::string> WalkReportPages(const ReportLayout& layout, cons
   std::map<int, bool> pageLandscape;
   // Pages: the room left below the last item of the flow, down to the text area's bottom.
   std::map<int, double> roomBelow;
-  // Blocks of the flow: the pages they stand on.
+  // Blocks of the flow: the pages they stand on, and the extent of their items on each.
   std::map<int, std::set<int>> blockPages;
+  std::map<int, std::map<int, std::pair<double, double>>> blockSpans;
+  // Pages: the topmost item of the flow.
+  std::map<int, const DrawItem*> pageTop;
   struct RunAlone {
     int page, first, last;
   };
@@ -211,6 +222,12 @@ inline std::vector<std::string> WalkReportPages(const ReportLayout& layout, cons
       }
       flow.push_back(&d);
       blockPages[d.block].insert(p.number);
+      {
+        auto [at, fresh] = blockSpans[d.block].try_emplace(p.number, std::make_pair(box.y0, box.y1));
+        if (!fresh) at->second = {std::min(at->second.first, box.y0), std::max(at->second.second, box.y1)};
+        auto [top, first] = pageTop.try_emplace(p.number, &d);
+        if (!first && box.y0 < BoxOf(*top->second).y0) top->second = &d;
+      }
       if (b.kind == BlockKind::Chart && d.row >= 0) {
         rowPage[d.block].emplace(d.row, p.number);
         auto [at, fresh] = chartSpans[d.block].try_emplace(p.number, std::make_pair(box.y0, box.y1));
@@ -499,6 +516,83 @@ inline std::vector<std::string> WalkReportPages(const ReportLayout& layout, cons
         break;
       }
     }
+  }
+  // Headings and the sections and groups under them.  A section or group runs from its heading
+  // to the next heading of the heading's level or higher (for a numbered sub-heading, the next
+  // heading or numbered sub-heading) or a page break; a group, a text block that starts with its
+  // heading, also to the block's end.
+  const double area = kA4Long - kMarginTop - kMarginBottom;
+  const int count = static_cast<int>(blocks.size());
+  auto isHeading = [&](int k) { return blocks[k].kind == BlockKind::Title || IsNumberedSubHeading(blocks[k]); };
+  auto sectionEnd = [&](int h, bool group) {
+    const bool title = blocks[h].kind == BlockKind::Title;
+    int k = h + 1;
+    for (; k < count; ++k) {
+      const Block& b = blocks[k];
+      if (b.kind == BlockKind::PageBreak || b.kind == BlockKind::Page) break;
+      if (group && (b.kind == BlockKind::TextEnd || b.kind == BlockKind::TextBegin)) break;
+      if ((b.kind == BlockKind::Title && (!title || b.level <= blocks[h].level)) || (!title && IsNumberedSubHeading(b)))
+        break;
+    }
+    return k;
+  };
+  // The extent of blocks [from, to) on each page (block h's own items aside on pages after its
+  // first: its repeated heading).
+  auto spansOf = [&](int from, int to, int h) {
+    std::map<int, std::pair<double, double>> spans;
+    const int first = blockPages[h].empty() ? 0 : *blockPages[h].begin();
+    for (int k = from; k < to; ++k)
+      for (const auto& [page, span] : blockSpans[k]) {
+        if (k == h && page != first) continue;
+        auto [at, fresh] = spans.try_emplace(page, span);
+        if (!fresh) at->second = {std::min(at->second.first, span.first), std::max(at->second.second, span.second)};
+      }
+    return spans;
+  };
+  for (int t = 0; t < count; ++t) {
+    if (blocks[t].kind != BlockKind::TextBegin) continue;
+    int h = t + 1;
+    while (h < count && IsBlankLine(blocks[h])) ++h;
+    if (h >= count || !isHeading(h) || blockPages[h].empty()) continue;
+    const int end = sectionEnd(h, true);
+    const auto spans = spansOf(h, end, h);
+    if (spans.size() < 2) continue;
+    for (auto it = std::next(spans.begin()); it != spans.end(); ++it) {
+      const auto top = pageTop.find(it->first);
+      const std::string& text = top == pageTop.end() ? std::string() : top->second->text;
+      const std::string mark = "（続き）";
+      if (top == pageTop.end() || top->second->block != h || text.size() < mark.size() ||
+          text.compare(text.size() - mark.size(), mark.size(), mark) != 0)
+        out.push_back("p" + std::to_string(it->first) + ": a group going on to the page without its heading: " +
+                      BlockText(doc, h));
+    }
+    bool broken = false;
+    for (int k = h; k < end; ++k) broken = broken || blocks[k].kind == BlockKind::PageBreak;
+    double height = 0;
+    for (const auto& [page, span] : spans) height += span.second - span.first;
+    // (The layout counts empty lines that a page foot drops: two lines of slack.)
+    if (!broken && height + 32 <= area)
+      out.push_back("p" + std::to_string(spans.begin()->first) + ": a group broken across pages though it fits on one: " +
+                    BlockText(doc, h));
+  }
+  for (int h = 0; h < count; ++h) {
+    if (!isHeading(h) || blockPages[h].empty()) continue;
+    const int page = *blockPages[h].begin();
+    const auto spans = spansOf(h, sectionEnd(h, false), h);
+    if (spans.size() != 2 || spans.begin()->first != page || spans.rbegin()->first != page + 1) continue;
+    // The stretch ends on the next page; the heading's page holds more than a short run above it.
+    int stretchEnd = h;
+    while (stretchEnd < count && blocks[stretchEnd].kind != BlockKind::PageBreak && blocks[stretchEnd].kind != BlockKind::Page)
+      ++stretchEnd;
+    bool later = false;
+    for (const auto& [p, span] : spansOf(h, stretchEnd, h)) later = later || p > page + 1;
+    const auto top = pageTop.find(page);
+    const double above = blockSpans[h][page].first - (top == pageTop.end() ? 0.0 : BoxOf(*top->second).y0);
+    const auto room = roomBelow.find(page + 1);
+    const double here = spans.begin()->second.second - spans.begin()->second.first;
+    if (!later && above > ShortRunHeight(pageLandscape[page]) && room != roomBelow.end() && here + 16 < room->second)
+      out.push_back("p" + std::to_string(page) + ": a heading's section going on to the next page though what stands " +
+                    "of it here would fit there: " + BlockText(doc, h));
   }
   return out;
 }

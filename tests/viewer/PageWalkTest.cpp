@@ -282,12 +282,14 @@ const Case kCases[] = {
      },
      "p2: one line alone on the page", "p1: short run of lines broken across pages (2 lines)",
      "p1: run of lines broken across pages though its lines on the next page fit below it"},
-    // A numbered sub-heading ends a page; its two lines go on.
+    // A numbered sub-heading ends a page; its two lines go on, where they would have fit below
+    // the heading too.
     {"p2: heading at the foot of the page", [] {
        Page p = Body(2);
        p.items.push_back(Text(kSubHeading, kLeft + 30, kTop + 700, "３）合成断面力"));
        return std::vector<Page>{Body(1), p, After(3)};
-     }},
+     },
+     "p2: a heading's section going on to the next page though what stands of it here would fit there"},
     // A text table of four lines broken, its last row under no header.
     {"p3: text table broken across pages though it fits on one", [] {
        Page p = After(3);
@@ -427,6 +429,118 @@ TEST(PageWalk, LegendLinesCarriedOverThoughTheyFit) {
   layout.pages = {p, q};
   findings = WalkReportPages(layout, withCaption);
   EXPECT_TRUE(findings.empty()) << JoinFindings(findings);
+}
+
+// A group under a heading (a text block that starts with it) going on to a page without its
+// heading again, and one broken though it fits on one page; a heading whose section, formulas
+// over a table, goes on to the last page of its stretch, where what stands of it at the foot of
+// the page before would have fit.  Laid out as the viewer does, each reads clean.
+TEST(PageWalk, GroupsAndSectionsUnderTheirHeadings) {
+  const std::string line = "@Font;" + kStyle + "LeftMargin=8;UnderLine=0;Text=";
+  const std::string title = "@Title;" + kStyle + "LeftMargin=0;UnderLine=0;Section=3;Text=";
+  // Blocks: 0 a text block, 1 its heading, 2 to 51 fifty lines, 52 its end, 53 a page break;
+  // 54 to 73 twenty lines of body text, 74 the heading of a section, 75 to 77 its formulas, 78
+  // an empty line, 79 its table of a header row and two rows, 80 a page break.  (Formulas:
+  // the last line above a table would be its caption.)
+  std::string markup = "@Text_Begin;\r\n" + title + "断面力計算条件;\r\n";
+  for (int k = 1; k <= 50; ++k) markup += line + "g" + std::to_string(k) + "\r\n";
+  markup += "@Text_End;\r\n@f;\r\n";
+  for (int k = 1; k <= 20; ++k) markup += line + "本文" + std::to_string(k) + "\r\n";
+  const std::string equation = "@equation_Begin;" + kStyle + "LeftMargin=8;\r\n";
+  markup += title + "風・衝突荷重時;\r\n" + equation + "Ｍ\r\n@equation_End;\r\n" + equation +
+            "Ｍ'\r\n@equation_End;\r\n" + equation + "Ｓ\r\n@equation_End;\r\n\r\n" +
+            "@Chart_Begin;Header=1;" + kStyle +
+            "LeftMargin=0;VAlign=center;TableBorder=0.4;CellBorder=0.4;\r\nColumn=2;10;10;Switch=4;\r\n"
+            "4;部材@c;値@c;\r\n4;頂版@l;1.0@r;\r\n4;底版@l;2.0@r;\r\n@Chart_End;\r\n@f;\r\n";
+  const MarkupDocument doc = ParseMarkup(markup);
+  ASSERT_EQ(doc.blocks.size(), 81u);
+  ASSERT_EQ(doc.blocks[79].kind, BlockKind::Chart);
+  // The group: its heading and the lines from..to-1 from y down; the heading again when asked.
+  auto group = [](Page& p, int from, int to, bool heading, bool again) {
+    double y = kTop + 9;
+    if (heading || again) {
+      p.items.push_back(Text(1, kLeft, y, again ? "断面力計算条件（続き）" : "断面力計算条件"));
+      y += 16;
+    }
+    for (int k = from; k < to; ++k, y += 16) p.items.push_back(Text(k + 1, kLeft + 40, y, "g" + std::to_string(k)));
+  };
+  // The section at the foot of a page of body text (twenty lines) or all on the next page.
+  auto section = [](Page& p, double y, bool formulas, bool table) {
+    if (formulas) {
+      p.items.push_back(Text(74, kLeft, y, "風・衝突荷重時"));
+      AddLines(p, y + 16, {{75, "Ｍ"}, {76, "Ｍ'"}, {77, "Ｓ"}});
+      y += 74;
+    }
+    if (table) {
+      AddRow(p, 0, y, "部材", "値", 79);
+      AddRow(p, 1, y + 16, "頂版", "1.0", 79);
+      AddRow(p, 2, y + 32, "底版", "2.0", 79);
+    }
+  };
+  auto body = [](int number) {
+    Page p = NewPage(number);
+    for (int k = 1; k <= 20; ++k) p.items.push_back(Text(53 + k, kLeft + 40, kTop + 9 + 16 * (k - 1), "本文" + std::to_string(k)));
+    return p;
+  };
+  struct GroupCase {
+    const char* what;  // the one finding; "" for none
+    int firstPage;     // lines on the first page (the group's 50 lines)
+    bool again;        // its heading again on the second
+  } const groupCases[] = {
+      {"", 44, true},
+      {"p2: a group going on to the page without its heading", 44, false},
+  };
+  for (const GroupCase& c : groupCases) {
+    SCOPED_TRACE(c.what);
+    Page p = NewPage(1), q = NewPage(2);
+    group(p, 1, c.firstPage + 1, true, false);
+    group(q, c.firstPage + 1, 51, false, c.again);
+    Page r = body(3);
+    section(r, kTop + 340, true, true);
+    ReportLayout layout;
+    layout.pages = {p, q, r};
+    const std::vector<std::string> findings = WalkReportPages(layout, doc);
+    if (*c.what == '\0') {
+      EXPECT_TRUE(findings.empty()) << JoinFindings(findings);
+    } else {
+      ASSERT_EQ(findings.size(), 1u) << JoinFindings(findings);
+      EXPECT_EQ(findings[0].rfind(c.what, 0), 0u) << findings[0];
+    }
+  }
+  // The section: formulas at the foot of page 3, their table alone on page 4.
+  Page p = NewPage(1), q = NewPage(2), r = body(3), last = NewPage(4);
+  group(p, 1, 45, true, false);
+  group(q, 45, 51, false, true);
+  section(r, kTop + 640, true, false);
+  section(last, kTop, false, true);
+  ReportLayout layout;
+  layout.pages = {p, q, r, last};
+  std::vector<std::string> findings = WalkReportPages(layout, doc);
+  ASSERT_EQ(findings.size(), 1u) << JoinFindings(findings);
+  EXPECT_EQ(findings[0].rfind("p3: a heading's section going on to the next page though what stands of it here would fit there",
+                              0),
+            0u)
+      << findings[0];
+  // All of it on page 4 reads clean.
+  Page whole = NewPage(4);
+  section(whole, kTop + 9, true, true);
+  layout.pages = {p, q, body(3), whole};
+  findings = WalkReportPages(layout, doc);
+  EXPECT_TRUE(findings.empty()) << JoinFindings(findings);
+  // The group of fifty lines on one page would not fit: a group of three broken over two pages
+  // would.
+  std::string small = "@Text_Begin;\r\n" + title + "断面力計算条件;\r\n";
+  for (int k = 1; k <= 3; ++k) small += line + "g" + std::to_string(k) + "\r\n";
+  const MarkupDocument three = ParseMarkup(small + "@Text_End;\r\n");
+  Page a = NewPage(1), b = NewPage(2);
+  for (int k = 1; k <= 44; ++k) a.items.push_back(Text(-1, kLeft, kTop + 16 * k, "x"));  // (no block)
+  group(a, 1, 2, true, false);
+  group(b, 2, 4, false, true);
+  layout.pages = {a, b};
+  findings = WalkReportPages(layout, three);
+  EXPECT_TRUE(std::any_of(findings.begin(), findings.end(), [](const std::string& f) {
+    return f.rfind("p1: a group broken across pages though it fits on one", 0) == 0;
+  })) << JoinFindings(findings);
 }
 
 TEST(PageWalk, CleanPagesGiveNothing) {

@@ -140,17 +140,27 @@ TEST(PagedLayout, PagesLaidOutOneByOneAreThoseOfTheWholeLayout) {
 
 // The rules that look at the lines around a page foot (runs ending a stretch with their last
 // lines together, sub-sections squeezed at a page foot once their empty lines are dropped,
-// labels over their items, a table beside another at a page foot), with the page foot at each
-// line of them in turn: each page laid out again from where it begins is the whole layout's.
+// labels over their items, a table beside another at a page foot, a group under a heading
+// going on under its heading again, a heading carried on with a table that keeps itself whole,
+// a heading going on with the rest of its stretch), with the page foot at each line of them in
+// turn: each page laid out again from where it begins is the whole layout's.
 TEST(PagedLayout, PagesBeginningAmidTheKeepingRulesAreThoseOfTheWholeLayout) {
   const std::string rules = "\r\n" + Lines("r", 14) + TextLine(6, "３）合成断面力") + Lines("m", 4) + "\r\n" +
-                            TextLine(8, "曲げ応力度") + Lines("i", 3, 10) + Lines("t", 30) + "@f;\r\n" +
+                            TextLine(8, "曲げ応力度") + Lines("i", 3, 10) + Lines("t", 30) + "\r\n@Text_Begin;\r\n" +
+                            Title(3, "断面力計算条件") + Lines("g", 30) + Table("Header=1;", 4, 30) + "@Text_End;\r\n" +
+                            Title(3, "見出し") + TextLine(4, "表題") + Table("Paging=1;", 4, 43) + Lines("y", 20) +
+                            Title(3, "風・衝突荷重時") + Lines("e", 3) + "\r\n" + Table("Header=1;", 4, 6) + "@f;\r\n" +
                             TextLine(6, "５）左中壁自重") + Lines("w", 2) + "\r\n\r\n" + TextLine(6, "６）右中壁自重") +
                             Lines("v", 2) + "\r\n" + Table("NextPos=0;", 4, 3) + Table("", 30, 4) + Lines("z", 3) +
                             "@f;\r\n" + TextLine(0, "next");
   for (int lines = 20; lines <= 46; ++lines) {
     SCOPED_TRACE(lines);
     ExpectSameAsWhole(Lines("a", lines, 0) + rules + Lines("b", lines, 0) + rules);
+    if (HasFatalFailure()) return;
+    // A heading and a caption at a page foot over a table that keeps itself whole: the two go
+    // on with the table's start.
+    ExpectSameAsWhole(Lines("a", lines, 0) + Title(3, "見出し") + TextLine(4, "表題") + Table("Paging=1;", 4, 43) +
+                      Lines("y", 3));
     if (HasFatalFailure()) return;
   }
 }

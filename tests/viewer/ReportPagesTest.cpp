@@ -1,11 +1,15 @@
 // Every page of every report of the sample projects and of a few variants, as the viewer lays
-// it out with the installed faces, walked for what a reader would see wrong (PageWalk.h).
+// it out with the installed faces, walked for what a reader would see wrong (PageWalk.h), and
+// for groups and tables going on to a page without their heading (ContinuationFaults).
 // With VEK_REPORT_PAGES=<folder> each run's folder is copied there (one sub-folder per case
 // and report) so the pages can be rendered with `vekview --pdf`.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <map>
+#include <set>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,6 +25,7 @@
 #include "model/CheckMethod.h"
 #include "model/DocumentCore.h"
 #include "model/InputChecks.h"
+#include "model/LoadInput.h"
 #include "model/LongData.h"
 #include "model/ModelQueries.h"
 #include "model/ResultFlags.h"
@@ -69,6 +74,33 @@ bool TwoCellsTwoEarthPressures(DocumentCore&) {
   return true;
 }
 bool WholeCase(DocumentCore& doc) { return vek::test::SetUpWholeReportCase(doc); }
+// The three-cell sample on piles with as many load cases as a project holds (its own three
+// repeated) and eight wheel rows in every live-load case: the input listing's groups and its
+// wheel-row table, split over two pages, go on under their headings.
+bool ThreeCellsPilesAllCases(DocumentCore&) {
+  if (!OpenSample("three-cells-piles.dvm")) return false;
+  const int n = LoadCase.CaseCount;
+  if (n < 1) return false;
+  for (int c = n; c < kLoadCaseMax; ++c) {
+    for (int k = 0; k < kUnitLoadCount; ++k) LoadCase.UnitSel[c][k] = LoadCase.UnitSel[c % n][k];
+    for (int j = 0; j < kImportTableCount; ++j) LoadCase.ImportSel[c][j] = LoadCase.ImportSel[c % n][j];
+    LoadCase.Factor[c] = LoadCase.Factor[c % n];
+    std::copy(std::begin(LoadCase.CaseName[c % n]), std::end(LoadCase.CaseName[c % n]), LoadCase.CaseName[c]);
+  }
+  LoadCase.CaseCount = kLoadCaseMax;
+  for (LiveLoadRecord& l : LiveLoad) {
+    l.WheelCount = 8;
+    for (int w = 0; w < 8; ++w) {
+      l.WheelX[w] = 0.5 + w;
+      l.WheelP[w] = 10.0;
+      l.WheelWidth[w] = 0.2;
+      l.WheelAngle[w] = 45.0;
+      l.WheelHorz[w] = 0;
+      l.WheelCode[w] = 0;
+    }
+  }
+  return true;
+}
 
 // The one-cell sample with four NEXCO wing walls (live load, wind and collision, corner check,
 // side-wall reinforcement), the NEXCO-H4 shear increase and the longitudinal part on four
@@ -134,11 +166,12 @@ const Case kSamples[] = {
 };
 // Variants: NEXCO's two earth-pressure cases with rigid zones, three cells with approach slabs,
 // wings and the longitudinal part, NEXCO wings with the H4 shear and piles under the
-// longitudinal beam.
+// longitudinal beam, three cells on piles with every load case and wheel rows a project holds.
 const Case kVariants[] = {
     {"two-cells-nexco", &TwoCellsTwoEarthPressures},
     {"three-cells-whole", &WholeCase},
     {"one-cell-nexco-wings-piles", &OneCellNexcoWingsPiles},
+    {"three-cells-piles-all-cases", &ThreeCellsPilesAllCases},
 };
 // Variants of the foundation and the approach slab: bearing by the formula in SI units with one
 // designed approach slab, and in conventional units with four wing walls.
@@ -188,6 +221,96 @@ void Keep(const std::string& runFolder, const std::string& name) {
   std::filesystem::copy(std::filesystem::path(ToFsPath(runFolder)), to, std::filesystem::copy_options::recursive, ec);
 }
 
+// Where the report's groups and tables go on to another page, what a reader would see wrong,
+// read from the headings and the pages alone (whatever the markup marks as a group):
+//   - in the input listing (under "入力データ") each level-3 heading, and in the design
+//     conditions each level-2 heading, heads a group up to the next heading of its level or a
+//     page break: a group that fits on one page broken across pages, or one that goes on to a
+//     page that does not start with its heading and "（続き）";
+//   - in the reaction chapters and under "抵抗曲げモーメント", a table going on to a page that
+//     does not start with its label (the heading or numbered sub-heading over it) and "（続き）",
+//     its header rows under it.
+std::vector<std::string> ContinuationFaults(const ReportLayout& layout, const MarkupDocument& doc) {
+  const auto& blocks = doc.blocks;
+  const int count = static_cast<int>(blocks.size());
+  const double area = kA4Long - kMarginTop - kMarginBottom;
+  const std::string mark = "（続き）";
+  // Per block, the extent of its items on each page; per page its topmost item; per table the
+  // pages of its rows.
+  std::map<int, std::map<int, std::pair<double, double>>> spans;
+  std::map<int, const DrawItem*> top;
+  std::map<int, std::map<int, std::set<int>>> rowsOn;  // table -> page -> rows
+  for (const Page& p : layout.pages)
+    for (const DrawItem& d : p.items) {
+      if (d.block < 0) continue;
+      const double y0 = d.kind == ItemKind::Text ? d.y - d.font.size * 0.88 : std::min(d.y, d.y + d.h);
+      const double y1 = d.kind == ItemKind::Text ? d.y + d.font.size * 0.12 : std::max(d.y, d.y + d.h);
+      auto [at, fresh] = spans[d.block].try_emplace(p.number, std::make_pair(y0, y1));
+      if (!fresh) at->second = {std::min(at->second.first, y0), std::max(at->second.second, y1)};
+      const Block& b = blocks[d.block];
+      const bool positioned = b.kind == BlockKind::TextBox || b.kind == BlockKind::GraphicBox ||
+                              b.kind == BlockKind::Circle || (b.kind == BlockKind::Chart && b.chart->left >= 0);
+      if (!positioned && (!top.count(p.number) || d.y < top[p.number]->y)) top[p.number] = &d;
+      if (b.kind == BlockKind::Chart && d.row >= 0) rowsOn[d.block][p.number].insert(d.row);
+    }
+  auto startsWith = [&](int page, int label) {
+    const auto t = top.find(page);
+    return t != top.end() && t->second->block == label && t->second->text == blocks[label].text + mark;
+  };
+  std::vector<std::string> faults;
+  auto fault = [&](int page, const std::string& what, int block) {
+    faults.push_back("p" + std::to_string(page) + ": " + what + ": \"" + Cp932ToUtf8(blocks[block].text) + "\"");
+  };
+  enum class Part { Other, Listing, Conditions, Reaction };
+  Part part = Part::Other;
+  bool resisting = false;
+  int label = -1;
+  for (int i = 0; i < count; ++i) {
+    const Block& b = blocks[i];
+    if (b.kind == BlockKind::Title && b.level == 1)
+      part = b.text == "入力データ"               ? Part::Listing
+             : b.text == BoxChapterTitle(1)        ? Part::Conditions
+             : b.text == BoxChapterTitle(10) || b.text == BoxChapterTitle(11) ? Part::Reaction
+                                                   : Part::Other;
+    if (b.kind == BlockKind::Title && b.level <= 2) resisting = b.text == "抵抗曲げモーメント";
+    if (b.kind == BlockKind::Title || IsNumberedSubHeading(b)) label = i;
+    const int level = part == Part::Listing ? 3 : part == Part::Conditions ? 2 : 0;
+    if (level > 0 && b.kind == BlockKind::Title && b.level == level && spans.count(i)) {
+      // The group and the pages it stands on (its heading's own items on later pages aside).
+      const int first = spans[i].begin()->first;
+      std::map<int, std::pair<double, double>> on;
+      for (int k = i; k < count; ++k) {
+        const Block& n = blocks[k];
+        if (k > i && (n.kind == BlockKind::PageBreak || n.kind == BlockKind::Page ||
+                      (n.kind == BlockKind::Title && n.level <= level)))
+          break;
+        for (const auto& [page, span] : spans[k]) {
+          if (k == i && page != first) continue;
+          auto [at, fresh] = on.try_emplace(page, span);
+          if (!fresh) at->second = {std::min(at->second.first, span.first), std::max(at->second.second, span.second)};
+        }
+      }
+      double height = 0;
+      for (const auto& [page, span] : on) height += span.second - span.first;
+      if (on.size() > 1 && height + 32 <= area) fault(first, "a group broken across pages though it fits on one", i);
+      for (auto it = on.begin(); it != on.end(); ++it)
+        if (it != on.begin() && !startsWith(it->first, i))
+          fault(it->first, "a group going on to a page without its heading", i);
+    }
+    const bool labelled = part == Part::Reaction || resisting;
+    if (labelled && b.kind == BlockKind::Chart && b.chart->left < 0 && label >= 0 && rowsOn.count(i)) {
+      const std::size_t header = ChartRepeatedRows(*b.chart);
+      const auto& pages = rowsOn[i];
+      for (auto it = std::next(pages.begin()); it != pages.end(); ++it) {
+        if (!startsWith(it->first, label)) fault(it->first, "a table going on to a page without its label", label);
+        for (std::size_t r = 0; r < header; ++r)
+          if (!it->second.count(static_cast<int>(r))) fault(it->first, "a table going on to a page without its header", label);
+      }
+    }
+  }
+  return faults;
+}
+
 class ReportPagesTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -217,7 +340,8 @@ class ReportPagesTest : public ::testing::Test {
         std::string error;
         ASSERT_TRUE(LoadReport(joined, report, error)) << Cp932ToUtf8(error);
         const ReportLayout layout = LayoutReport(report.doc, ViewerMetrics(), report.figures);
-        const std::vector<std::string> findings = WalkReportPages(layout, report.doc);
+        std::vector<std::string> findings = WalkReportPages(layout, report.doc);
+        for (const std::string& f : ContinuationFaults(layout, report.doc)) findings.push_back(f);
         EXPECT_GT(layout.pages.size(), 2u) << FileNameOf(joined);
         EXPECT_TRUE(findings.empty()) << FileNameOf(joined) << ", " << layout.pages.size() << " pages:\n"
                                       << JoinFindings(findings);

@@ -182,6 +182,8 @@ void WriteResistingMomentTables(CRleafFile& w, int indent, int stop) {
     if (std::none_of(ends.begin(), ends.end(), Calculated)) continue;
     w.PageBreaks(1);
     if (k == 0) w.WriteTitle(2, 0, "抵抗曲げモーメント");
+    // The member's group: a page its table goes on to carries the member's label again.
+    w.BeginText();
     w.WriteText(indent, std::string(FullWidthNumeralAt(k)) + "）" + GetMemberName(g));
     ++k;
     w.BlankLines(1);
@@ -208,6 +210,7 @@ void WriteResistingMomentTables(CRleafFile& w, int indent, int stop) {
       for (int c = 0; c < 5; ++c) w.SetCell(c, j + 2, CRleafFile::Fmt("%6.3lf", v[c]), AlignRight);
     }
     w.WriteChartWithHeader(stop, 2);
+    w.EndText();
   }
 }
 

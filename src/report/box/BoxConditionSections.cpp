@@ -1,4 +1,6 @@
-// Chapter 1 of the box report: the design conditions as entered.
+// Chapter 1 of the box report: the design conditions as entered, each group under its level-2
+// heading (CRleafFile::BeginGroup): a group stays on one page where it fits and carries its
+// heading on where it does not.
 #include <string>
 
 #include "model/ApproachSlab.h"
@@ -90,7 +92,7 @@ const char* LiveLoadKindName(int kind) {
 void WriteApproachSlabBlock(CRleafFile& f, int margin) {
   const int u = Units();
   f.BlankLines(1);
-  f.WriteTitle(2, margin, "踏掛版");
+  f.BeginGroup(2, "踏掛版");
   f.BlankLines(1);
   f.InitChart({10, 10, 12, 12}, 4);
   f.SetCell(1, 0, "単位", AlignCenter);
@@ -137,7 +139,7 @@ void WriteBearingBlock(ReportSectionCall& call) {
   const int c3 = call.Col3;
   const int u = Units();
   const DirectFoundRecord& d = DirectFound;
-  f.WriteTitle(2, m, "鉛直支持力");
+  f.BeginGroup(2, "鉛直支持力");
   const std::string weight = CRleafFile::UnitWeight(u);
   switch (d.BearingCheck) {
     case 1:
@@ -247,16 +249,17 @@ void BoxSection1(ReportSectionCall& call) {
       {"上載荷重", WriteSurcharges},
   };
   for (std::size_t k = 0; k < std::size(items); ++k) {
-    f.WriteTitle(2, m, items[k].title);
+    f.BeginGroup(2, items[k].title);
     items[k].block(f, m, call.Col2, call.Col3, call.State);
     if (k + 1 < std::size(items)) f.BlankLines(1);
   }
+  f.EndText();
 }
 
 void BoxSection2(ReportSectionCall& call) {
   CRleafFile& f = call.W;
   const int m = call.Margin;
-  f.WriteTitle(2, m, "水位");
+  f.BeginGroup(2, "水位");
   f.WriteText(6, "1 ）外水位（底版下面からの高さ）");
   f.WriteEquation(m, "Ｗ_{h} " + CRleafFile::Fmt("＝ %6.3lf（m）", WaterLevel.WaterOutHeight));
   f.BlankLines(1);
@@ -264,7 +267,7 @@ void BoxSection2(ReportSectionCall& call) {
   f.BlankLines(1);
   WriteInnerWaterTable(f, m);
 
-  f.WriteTitle(2, m, "鉄筋かぶり");
+  f.BeginGroup(2, "鉄筋かぶり");
   if (RebarArrange.ClearCover == 1) f.WriteText(m, "かぶりを純かぶりとみなして曲げ応力度の照査を行う");
   f.BlankLines(1);
   if (ReportState.BarTableFlag != 0)
@@ -272,14 +275,15 @@ void BoxSection2(ReportSectionCall& call) {
   else
     WriteRebarCoverTable(f, m);
 
-  f.WriteTitle(2, m, "曲げ応力度の軸力の考え方");
+  f.BeginGroup(2, "曲げ応力度の軸力の考え方");
   f.BlankLines(1);
   WriteMemberChoiceTable(f, m, "軸力考慮",
                          [](int member) { return AxialForceConsidered(member) ? "する" : "しない"; });
-  f.WriteTitle(2, m, "複鉄筋時の応力度の計算方法");
+  f.BeginGroup(2, "複鉄筋時の応力度の計算方法");
   f.BlankLines(1);
   WriteMemberChoiceTable(f, m, "計算方法",
                          [](int member) { return cndC.swFukuTekkin[member] == 0 ? "複鉄筋" : "単鉄筋"; });
+  f.EndText();
 }
 
 void BoxSection3(ReportSectionCall& call) {
@@ -289,7 +293,7 @@ void BoxSection3(ReportSectionCall& call) {
   if (DesignCond.ApproachSlabOn == 1) WriteApproachSlabBlock(f, m);
   if (DesignCond.SupportType == 0) WriteBearingBlock(call);
 
-  f.WriteTitle(2, m, "計算条件");
+  f.BeginGroup(2, "計算条件");
   WriteForceCalcConditions(f, m, c3, call.State);
   f.WriteColumns(m, "活荷重分布作用位置", c3, LoadStr(63052 + (optD.WheelLevel == 1 ? 1 : 0)));
   f.WriteColumns(m, "温度荷重・乾燥収縮");
@@ -317,13 +321,14 @@ void BoxSection3(ReportSectionCall& call) {
       f.WriteColumns(m, "", call.Col2, sides[s], c3,
                      ApproachSlab[s].SidePressFrom == 1 ? "踏掛版下面" : "地表面");
   }
+  f.EndText();
 }
 
 void BoxSection4(ReportSectionCall& call) {
   CRleafFile& f = call.W;
   const int m = call.Margin;
   const int cells = Cells();
-  f.WriteTitle(2, m, "ＢＯＸ形状");
+  f.BeginGroup(2, "ＢＯＸ形状");
   f.WriteText(m, std::string(FullWidthNumeral[cells - 1]) + "連ボックス");
   std::string widths = "内空幅            " + CRleafFile::Fmt("%6.3lf", DimBox.Dim[3]);
   for (int i = 1; i < cells; ++i) widths += "＋" + CRleafFile::Fmt("%5.3lf", DimBox.Dim[3 + i]);
@@ -336,7 +341,7 @@ void BoxSection4(ReportSectionCall& call) {
   f.WriteGraphic("box1.dxf", 20, 8, 6);
   if (DesignCond.SiloPressureOn == 1) {
     f.BlankLines(2);
-    f.WriteTitle(2, m, "サイロ形状");
+    f.BeginGroup(2, "サイロ形状");
     f.WriteText(80, "（mm）");
     const SiloPressureRecord& s = SiloPressure;
     const double silo[8] = {s.BottomWidth[0], s.TopWidth[0], s.TrenchHeight[0],
@@ -346,13 +351,14 @@ void BoxSection4(ReportSectionCall& call) {
     f.WriteGraphic("boxSilo.dxf", 20, 8, 6);
   } else if (DesignCond.ApproachSlabOn == 1) {
     f.BlankLines(2);
-    f.WriteTitle(2, m, "踏掛版形状");
+    f.BeginGroup(2, "踏掛版形状");
     f.WriteText(80, "（mm）");
     double slabs[10];
     CopyApproachSlabDims(slabs, ApproachSlab[0], ApproachSlab[1]);
     WriteBoxShapeDxf(folder, "boxFumi.dxf", DimBox, slabs, 0);
     f.WriteGraphic("boxFumi.dxf", 20, 8, 6);
   }
+  f.EndText();
 }
 
 }  // namespace vek

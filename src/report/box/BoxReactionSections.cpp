@@ -37,8 +37,12 @@ std::string EccentricityValue(double e) {
   return CRleafFile::Fmt(GetUnitSystem() ? "＝ %6.3lf" : "＝ %7.3lf", e);
 }
 
+// The case's heading opens its group (the formulas, the legend and the load table, which
+// WriteLoadTable closes): a page the group goes on to carries the heading again.
 void WriteCaseHeader(CRleafFile& w, int* state, CaseOf c, int chapter) {
+  w.EndText();
   if (c.K != 1 && c.m == 0) WriteChapterHeading(w, state, chapter);
+  w.BeginText();
   const bool twoCases = c.K == 1 || HasEarthCaseColumn();
   WriteLoadCaseHeader(w, state, twoCases ? FullWidthNumeralAt(c.K) : nullptr, FullWidthNumeralAt(c.m),
                       LoadCase.CaseName[c.m]);
@@ -52,7 +56,7 @@ std::string LoadName(int kind, bool hasSilo2) {
 }
 
 // One part of the table of loads, rows [first, end) of the record (end = ItemCount + 1 holds
-// the total row).
+// the total row); the last part closes the case's group.
 void WriteLoadTable(CRleafFile& w, int margin, const ReactionRecord& r, int arg2, bool ground) {
   const int count = std::max(0, std::min(r.ItemCount, kReactionItemMax));
   int first = arg2 & 0xFFFF, end = (arg2 >> 16) & 0xFFFF;
@@ -121,6 +125,9 @@ void WriteLoadTable(CRleafFile& w, int margin, const ReactionRecord& r, int arg2
     w.BlankLines(1);
     w.WriteText(margin + 2, "＊　サイロ土圧１は外水位より上、サイロ土圧２は外水位より下に作用するサイロ土圧");
   }
+  // The ground-reaction table goes on in parts, each on a page of its own: the group ends with
+  // the part that holds the total.
+  if (!ground || total) w.EndText();
 }
 
 void Legend(CRleafFile& w, const char* symbol, const std::string& text) { w.WriteColumns(14, symbol, 18, text); }

@@ -1,6 +1,8 @@
 // The input-data listing: every input record as entered, as condition lines, choice lines and
-// fixed-width text tables.  Counts read from the records are held to their arrays, so a
-// damaged project lists what its arrays hold instead of reading past them.
+// fixed-width text tables, each group under its level-3 heading (CRleafFile::BeginGroup), so
+// that a group stays on one page where it fits and carries its heading on where it does not.
+// Counts read from the records are held to their arrays, so a damaged project lists what its
+// arrays hold instead of reading past them.
 #include "report/other/InputListing.h"
 
 #include <algorithm>
@@ -93,17 +95,17 @@ void Section1(ReportSectionCall& call) {
   W.WriteTitle(1, 0, "入力データ");
   W.BlankLines(1);
   W.WriteTitle(2, 0, "設定値・基準値");
-  W.WriteTitle(3, 0, "適用基準");
+  W.BeginGroup(3, "適用基準");
   WriteAppliedStandard(W, m, s1, s2, call.State);
-  W.WriteTitle(3, 0, "土圧係数");
+  W.BeginGroup(3, "土圧係数");
   WriteEarthPressureCoefs(W, m, s1, s2, call.State);
-  W.WriteTitle(3, 0, "土かぶり");
+  W.BeginGroup(3, "土かぶり");
   WriteCoverDepths(W, m, s1, s2, call.State, ReportState.BoxInRun != 0);
-  W.WriteTitle(3, 0, "材料の基準値");
+  W.BeginGroup(3, "材料の基準値");
   WriteMaterialValues(W, m, s1, s2, call.State);
-  W.WriteTitle(3, 0, "材料の単位体積重量");
+  W.BeginGroup(3, "材料の単位体積重量");
   WriteUnitWeights(W, m, s1, s2, call.State);
-  W.WriteTitle(3, 0, "断面力計算条件");
+  W.BeginGroup(3, "断面力計算条件");
   WriteForceCalcConditions(W, m, s2, call.State);
   const int kind = Bounded(optD.TLoadKind, kTLoadKinds - 1);
   W.WriteColumns(m, "輪荷重", s2, LoadStr(63039 + kind));
@@ -112,6 +114,7 @@ void Section1(ReportSectionCall& call) {
   W.WriteColumns(m, "後輪荷重の低減", s2, optD.RearReduction != 0 ? "する" : "しない");
   W.WriteColumns(m, "Ｐｖ＝１となる土かぶり厚", s2, Direct("%.1lf (m) 以上", optD.UniformCoverDepth));
   W.WriteColumns(m, "ｉ＝０となる土かぶり厚", s2, Direct("%.1lf (m) 以上", optD.NoImpactCoverDepth));
+  W.EndText();
 }
 
 // ---- Section 2: load data ----
@@ -120,7 +123,7 @@ void Section2(ReportSectionCall& call) {
   CRleafFile& W = call.W;
   const int m = call.Margin, s1 = call.Col2, s2 = call.Col3;
   W.WriteTitle(2, 0, "荷重データ");
-  W.WriteTitle(3, 0, "組み合わせケース");
+  W.BeginGroup(3, "組み合わせケース");
   const int cases = Bounded(LoadCase.CaseCount, kLoadCaseMax);
   Condition(W, m, s1, s2, "ｎ@_{  }", CRleafFile::FmtInt("＝ %2d", cases), "組み合わせケース数");
   // The case table is 92 positions wide: two positions left of the margin it fits the text
@@ -136,9 +139,9 @@ void Section2(ReportSectionCall& call) {
     W.WriteText(mt, line);
   }
   if (cases == 0) WriteNoRows(W, mt, 6);
-  W.WriteTitle(3, 0, "上載荷重");
+  W.BeginGroup(3, "上載荷重");
   WriteSurcharges(W, m, s1, s2, call.State);
-  W.WriteTitle(3, 0, "水位データ");
+  W.BeginGroup(3, "水位データ");
   W.WriteText(m, "              ケース１  ケース２  ケース３");
   W.WriteText(m, "               （m）     （m）     （m）");
   W.WriteText(m, "―――――――――――――――――――――");
@@ -149,8 +152,9 @@ void Section2(ReportSectionCall& call) {
     W.WriteText(m, line);
   }
   W.WriteText(m, "外水位" + CRleafFile::Fmt("          %5.3lf ", WaterLevel.WaterOutHeight));
-  W.WriteTitle(3, 0, "温度荷重・乾燥収縮");
+  W.BeginGroup(3, "温度荷重・乾燥収縮");
   WriteTemperatureTable(W, m, call.State, m);
+  W.EndText();
 }
 
 // ---- Section 3: arbitrary dead loads ----
@@ -169,7 +173,7 @@ std::string DeadLoadDirectionName(int member, int direction) {
 void Section3(ReportSectionCall& call) {
   CRleafFile& W = call.W;
   const int m = call.Margin;
-  W.WriteTitle(3, 0, "任意死荷重");
+  W.BeginGroup(3, "任意死荷重");
   W.WriteText(m, "ケース    　　部材      　方向     Ｌ@_{a }     Ｌ@_{b }     Ｗ@_{a }     Ｗ@_{b }");
   W.WriteText(m, std::string("                       　　　     （m）   （m）  ") +
                      (Conv() ? "（tf/m@^{2 },  tf/m）" : "（kN/m@^{2 },  kN/m）"));
@@ -186,6 +190,7 @@ void Section3(ReportSectionCall& call) {
     }
   }
   if (rows == 0) WriteNoRows(W, m, 14);  // under the member column
+  W.EndText();
 }
 
 // ---- Sections 4 and 5: arbitrary live loads and wheel rows ----
@@ -193,7 +198,7 @@ void Section3(ReportSectionCall& call) {
 void Section4(ReportSectionCall& call) {
   CRleafFile& W = call.W;
   const int m = call.Margin, s1 = call.Col2, s2 = call.Col3;
-  W.WriteTitle(3, 0, "任意活荷重");
+  W.BeginGroup(3, "任意活荷重");
   if (!(GetDesignStandard() == StandardNexco && EarthPressure.ImpactMethod == 0))
     Condition(W, m, s1, s2, "ｉ@_{  }", CRleafFile::Fmt("＝ %5.3lf", EarthPressure.Impact), "衝撃係数");
   W.WriteColumns(m, "活荷重分布作用位置", s2, LoadStr(63052 + Bounded(optD.WheelLevel, 1)));
@@ -206,10 +211,13 @@ void Section4(ReportSectionCall& call) {
     W.WriteText(m, Direct("%6d  %8.1lf  %8.1lf", k + 1, LiveLoad[k].SurchargeV, LiveLoad[k].SurchargeH));
   W.WriteText(kSubHeadingMargin, "2 ）輪荷重");
   WriteWheelRowTable(W, m, 0, call.Arg1 != 0 ? 3 : kLiveLoadCaseCount);
+  // Split: the group goes on over the page break into section 5, which closes it.
+  if (call.Arg1 == 0) W.EndText();
 }
 
 void Section5(ReportSectionCall& call) {
   if (call.Arg1 != 0) WriteWheelRowTable(call.W, call.Margin, 3, kLiveLoadCaseCount);
+  call.W.EndText();
 }
 
 // ---- Section 6: reinforcement data ----
@@ -218,7 +226,7 @@ void Section6(ReportSectionCall& call) {
   CRleafFile& W = call.W;
   const int m = call.Margin;
   W.WriteTitle(2, 0, "鉄筋データ");
-  W.WriteTitle(3, 0, "鉄筋かぶり");
+  W.BeginGroup(3, "鉄筋かぶり");
   if (RebarArrange.ClearCover == 1) {
     W.WriteText(m, "かぶりを純かぶりとみなして曲げ応力度の照査を行う");
     W.BlankLines(1);
@@ -227,13 +235,14 @@ void Section6(ReportSectionCall& call) {
     WriteRebarCoverTable2Layers(W, m);
   else
     WriteRebarCoverTable(W, m);
-  W.WriteTitle(3, 0, "定着長・最小曲げ半径");
+  W.BeginGroup(3, "定着長・最小曲げ半径");
   W.WriteText(m, "鉄筋径  定着長  最小曲げ半径");
   W.WriteText(m, "（mm）  （mm）     （mm）");
   W.WriteText(m, "――――――――――――――");
   for (int i = 0; i < kBarSizeCount; ++i)
     W.WriteText(m, GetBarName(i) + CRleafFile::Fmt2("     %4.0lf       %5.1lf", RebarArrange.AnchorLen[i],
                                                     RebarArrange.BendRadius[i]));
+  W.EndText();
 }
 
 // ---- Section 7: rebar used ----
@@ -275,7 +284,7 @@ void Section7(ReportSectionCall& call) {
   CRleafFile& W = call.W;
   const int m = call.Margin;
   const int cells = Cells();
-  W.WriteTitle(3, 0, "使用鉄筋");
+  W.BeginGroup(3, "使用鉄筋");
   W.WriteText(kSubHeadingMargin, "1 ）隅角部");
   UsedBarHeader(W, m);
   const int members = cells + 3 + (GetBendCheckType() == 1 ? 1 : 0);
@@ -313,6 +322,7 @@ void Section7(ReportSectionCall& call) {
         row <= 9 ? std::string(FullWidthNumeralAt(row - 1)) : CRleafFile::FmtInt("%2d", row);
     WriteUsedBarLine(W, m, kBarLineColumn, CheckSpanOut[slot], &CheckSpanIn[slot], name, label);
   }
+  W.EndText();
 }
 
 // ---- Sections 8 and 9: check methods ----
@@ -333,7 +343,7 @@ void Section8(ReportSectionCall& call) {
   CRleafFile& W = call.W;
   const int m = call.Margin, s1 = call.Col2, s2 = call.Col3;
   W.WriteTitle(2, 0, "断面力照査方法");
-  W.WriteTitle(3, 0, "曲げ応力度");
+  W.BeginGroup(3, "曲げ応力度");
   WriteBendingCheckConditions(W, m, s2, call.State);
   if (GetBendCheckType() == 2) WriteCheckDistances(W, m, s1, s2, FullListLines(), cndC.BendPos, false);
   const int members = Cells() + 3;
@@ -350,15 +360,17 @@ void Section8(ReportSectionCall& call) {
   for (int k = 0; k < members; ++k)
     W.WriteColumns(m, "", s2, MemberLabel(k) + (cndC.swFukuTekkin[k] == 0 ? "    複鉄筋" : "    単鉄筋"));
   W.BlankLines(1);
+  W.EndText();
 }
 
 void Section9(ReportSectionCall& call) {
   CRleafFile& W = call.W;
   const int m = call.Margin, s1 = call.Col2, s2 = call.Col3;
-  W.WriteTitle(3, 0, "せん断応力度");
+  W.BeginGroup(3, "せん断応力度");
   WriteShearCheckConditions(W, m, s2, call.State);
   if (cndC.swShearPos[ShearArbitrary] != 0)
     WriteCheckDistances(W, m, s1, s2, FullListLines(), cndC.ShearPos, false);
+  W.EndText();
 }
 
 // ---- Section 10: foundation data ----
@@ -368,12 +380,12 @@ void Section10(ReportSectionCall& call) {
   const int m = call.Margin, s1 = call.Col2 + 4, s2 = call.Col3;
   const int conv = Conv();
   W.WriteTitle(2, 0, "基礎データ");
-  W.WriteTitle(3, 0, "基礎形式");
+  W.BeginGroup(3, "基礎形式");
   const int support = GetSupportType();
   W.WriteText(m, support >= 0 && support <= 2 ? LoadStr(63020 + support) : std::string());
   if (support == 0) {
     const DirectFoundRecord& d = DirectFound;
-    W.WriteTitle(3, 0, "鉛直支持力");
+    W.BeginGroup(3, "鉛直支持力");
     if (d.BearingCheck == 1) {
       W.WriteColumns(m, "支持力の検討", s2, "許容鉛直支持力を入力する");
       Condition(W, m, s1, s2, "Ｑ@_{a}", CRleafFile::Fmt("＝ %7.1lf", d.Qa) + " " + CRleafFile::UnitLineLoad(conv),
@@ -400,7 +412,7 @@ void Section10(ReportSectionCall& call) {
       W.WriteColumns(m, "支持力の検討", s2, "検討しない");
     }
   } else if (support == 1) {
-    W.WriteTitle(3, 0, "等分布バネ");
+    W.BeginGroup(3, "等分布バネ");
     W.WriteText(m, "        鉛直方向バネ定数");
     W.WriteText(m, "           " + CRleafFile::UnitPressure(conv));
     W.WriteText(m, "――――――――――――");
@@ -411,7 +423,7 @@ void Section10(ReportSectionCall& call) {
     const SupportSpringRecord& s = SupportSpring;
     const int piles = Bounded(s.PileCount, kMaxPiles);
     const std::string unit = CRleafFile::UnitLineLoad(conv);
-    W.WriteTitle(3, 0, "支点バネ");
+    W.BeginGroup(3, "支点バネ");
     W.WriteText(m, CRleafFile::FmtInt("杭本数 ：%d", s.PileCount));
     W.WriteText(m, "Ｎo   位置   鉛直方向バネ  水平方向バネ");
     W.WriteText(m, "      （m）    " + unit + "      " + unit);
@@ -421,6 +433,7 @@ void Section10(ReportSectionCall& call) {
                          CRleafFile::Fmt3(" %6.3lf  %8.1lf      %8.1lf", s.PileX[i], s.PileKv[i], s.PileKh[i]));
     if (piles == 0) WriteNoRows(W, m, 6);  // under the position column
   }
+  W.EndText();
 }
 
 // ---- Section 11: shape data ----
@@ -444,7 +457,7 @@ void Section11(ReportSectionCall& call) {
   const int m = call.Margin, s1 = call.Col2, s2 = call.Col3;
   const int cells = Cells();
   W.WriteTitle(2, 0, "形状データ");
-  W.WriteTitle(3, 0, "ＢＯＸ形状");
+  W.BeginGroup(3, "ＢＯＸ形状");
   W.WriteText(m, std::string(FullWidthNumeralAt(cells - 1)) + "連ボックス");
   for (int line = 1; line <= DimSlotCount(); ++line) {
     const int k = DimSlotAt(line - 1);
@@ -453,16 +466,17 @@ void Section11(ReportSectionCall& call) {
     Condition(W, m, s1, s2, LengthSymbol(line), CRleafFile::Fmt("＝ %6.3lf（m）", value), description);
   }
   if (GetRigidZoneFlag() == 1) {
-    W.WriteTitle(3, 0, "剛域寸法");
+    W.BeginGroup(3, "剛域寸法");
     WriteCheckDistances(W, m, s1, s2, ShortListLines(), DimBox.DimRigid, true);
   } else {
-    W.WriteTitle(3, 0, "モーメントシフト量");
+    W.BeginGroup(3, "モーメントシフト量");
     WriteCheckDistances(W, m, s1, s2, ShortListLines(), DimBox.MomentShift, true);
   }
   if (DesignCond.SiloPressureOn == 1) {
-    W.WriteTitle(3, 0, "サイロ土圧");
+    W.BeginGroup(3, "サイロ土圧");
     WriteSiloDimensions(W, m, s1, s2);
   }
+  W.EndText();
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 // The cover block's h1 line stands only when the same run writes the box report
 // (ReportState.BoxInRun).  Every count read from a record is clamped to its array, and a text
 // table without rows (arbitrary dead loads, wheel rows, piles, load combinations) shows
-// "なし" under its header.
+// "なし" under its header.  Each level-3 heading opens a group (CRleafFile::BeginGroup) that its
+// section closes; split over two pages, the arbitrary live loads' group goes on into section 5.
 #pragma once
 
 #include <string>

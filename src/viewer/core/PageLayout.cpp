@@ -206,6 +206,8 @@ namespace {
 constexpr double kEps = 1e-6;
 constexpr double kChartGap = 4.0;  // points below a table in the flow, so the next line clears its rule
 constexpr double kClearance = 2.0;  // points between a table in the flow and a positioned object beside it
+// Set after a group's heading where it stands again at the top of a page the group goes on to.
+constexpr const char* kContinued = "（続き）";
 
 FontSpec FontOf(const TextStyle& s) {
   FontSpec f;
@@ -290,8 +292,10 @@ struct PageStart {
   std::size_t page = 0;  // the page being filled when the block began (0-based)
   double y = 0, spaceAbove = 0, chartTop = 0, chartRight = 0, besideBottom = 0, besideRight = 0;
   std::size_t squeezeTo = 0, runOfLine = 0, runStart = 0, besidePage = 0;
+  std::size_t chainFrom = SIZE_MAX, chainItem = 0;
   int contentsBlock = -1;
   bool landscape = false, hasContent = false, byFlow = false, chartBroke = false, besidePending = false;
+  bool filled = false, chainAfterContent = false;
 };
 
 class Layouter {
@@ -314,6 +318,7 @@ class Layouter {
     runEnd_.assign(blocks.size(), 0);
     FindNextContents();
     FindCaptions();
+    FindHeadedGroups();
     // The positioned objects of each stretch between two page breaks, which lands on one page
     // unless its flow breaks.
     std::uint32_t stretch = 0;
@@ -503,6 +508,14 @@ class Layouter {
   // A new page.  byFlow: the flow goes on from the page before (it did not fit there), as
   // opposed to a page break or a change of orientation.
   void NewPage(bool byFlow = false) {
+    // Headings and a caption at the foot of the page, with something above them, go on with
+    // the flow (blocks [carry, index_)).
+    const std::size_t carry =
+        byFlow && begun_ && !stop_ && chainFrom_ < index_ && chainAfterContent_ ? chainFrom_ : kNoBlock;
+    if (carry != kNoBlock && Wanted() && chainItem_ <= Cur().items.size()) {
+      Cur().items.resize(chainItem_);
+      Uncount(Cur(), chainItem_);
+    }
     if (begun_ && !stop_) {
       const bool capped = pageIndex_ + 1 >= kMaxPages;
       const bool lastVisited = mode_ == Mode::Visit && pageIndex_ >= last_;
@@ -526,6 +539,54 @@ class Layouter {
     byFlow_ = byFlow;
     spaceAbove_ = 0;
     if (mode_ == Mode::Frames && !stop_) starts_.push_back(pageIndex_ == 0 ? Snapshot(0) : blockStart_);
+    if (pageIndex_ > 0 && index_ < groupHead_.size() && groupHead_[index_] != kNoGroup &&
+        (byFlow || groupLast_[groupHead_[index_]] > index_))
+      ContinueGroup(groupHead_[index_]);
+    filled_ = chainAfterContent_ = false;
+    chainFrom_ = kNoBlock;
+    if (carry != kNoBlock) CarryChain(carry, index_);
+  }
+
+  // ---- Headings never end a page ----
+
+  // Line i of the flow is set on the page being filled (its room found): a heading or a caption
+  // begins or extends the chain of them at the foot of the flow; any other line ends it.
+  void NoteLine(std::size_t i) {
+    if (!IsChainLine(i)) return Placed();
+    if (chainFrom_ == kNoBlock) {
+      chainFrom_ = i;
+      chainItem_ = Cur().items.size();
+      chainAfterContent_ = filled_;
+    }
+    filled_ = true;
+  }
+  // Something other than a heading or a caption is set in the flow of the page being filled.
+  void Placed() {
+    chainFrom_ = kNoBlock;
+    filled_ = true;
+  }
+  // Sets the headings and captions of blocks from..to-1 (empty lines between them kept, those
+  // before the first dropped) again at the top of the page just begun: they left the page
+  // before with nothing of theirs below them.  Their contents entries take this page.
+  void CarryChain(std::size_t from, std::size_t to) {
+    const auto& blocks = doc_.blocks;
+    std::size_t titles = 0;
+    bool first = true;
+    for (std::size_t k = from; k < to; ++k) {
+      const Block& b = blocks[k];
+      if (IsBlankLine(k)) {
+        if (!first) y_ += FlowHeight(b);
+        continue;
+      }
+      if (!IsChainLine(k)) continue;  // (text-block marks)
+      if (first) NoteLine(k);
+      first = false;
+      SetLineAgain(k, b.text);
+      if (b.kind == BlockKind::Title) ++titles;
+      hasContent_ = true;
+    }
+    if (mode_ != Mode::Visit)
+      for (std::size_t e = out_.contents.size(); titles > 0 && e-- > 0; --titles) out_.contents[e].page = Cur().number;
   }
 
   // The page being filled is done: its items are marked with the block being laid out, and
@@ -588,6 +649,10 @@ class Layouter {
     s.byFlow = byFlow_;
     s.chartBroke = chartBroke_;
     s.besidePending = besidePending_;
+    s.chainFrom = chainFrom_;
+    s.chainItem = chainItem_;
+    s.filled = filled_;
+    s.chainAfterContent = chainAfterContent_;
     return s;
   }
 
@@ -615,6 +680,10 @@ class Layouter {
     byFlow_ = s.byFlow;
     chartBroke_ = s.chartBroke;
     besidePending_ = s.besidePending;
+    chainFrom_ = s.chainFrom;
+    chainItem_ = s.chainItem;
+    filled_ = s.filled;
+    chainAfterContent_ = s.chainAfterContent;
   }
 
   // Starts a new page when h does not fit below the flow and the page holds something.
@@ -819,18 +888,7 @@ class Layouter {
     const double h = HeightOf(t.first, t.rule + 1) + LineHeight(doc_.blocks[row].style);
     Ensure(LineHeight(doc_.blocks[row].style));
     if (hasContent_ || h > Area() + kEps) return;
-    for (std::size_t k = t.first; k <= t.rule; ++k) {
-      const Block& b = doc_.blocks[k];
-      if (Wanted()) {
-        const FontSpec font = FontOf(b.style);
-        const std::size_t from = Cur().items.size();
-        EmitRuns(Runs(b.text), font, Left() + b.style.margin * kCharPosition, y_ + m_.Ascent(font),
-                 b.style.underline != 0, Cur().items);
-        MarkWordLine(Cur().items, from);
-        for (std::size_t j = from; j < Cur().items.size(); ++j) Cur().items[j].block = static_cast<int>(k);
-      }
-      y_ += LineHeight(b.style);
-    }
+    for (std::size_t k = t.first; k <= t.rule; ++k) SetLineAgain(k, doc_.blocks[k].text);
     hasContent_ = true;
   }
 
@@ -889,10 +947,24 @@ class Layouter {
     double need = 0;
     if (IsHeading(i) || captionOf_[i] < blocks.size()) {
       need = KeepHeight(i, 0);
-      if (need > Area() + kEps) {
-        // Too much for one page: at least the heading with the block after it.
+      const std::size_t head = ChainHead(i);
+      // (Under a heading that could keep only the start of what follows it, a heading or a
+      // caption keeps no more than that either, so as not to leave that heading behind.)
+      if (need > Area() + kEps || (head != i && KeepHeight(head, 0) > Area() + kEps)) {
+        // Too much for one page: at least the heading with the start of the block after it
+        // (a table's header and first rows, LayoutChart).
         const std::size_t j = NextContent(i);
-        need = j < blocks.size() ? HeightOf(i, j) + FlowHeight(blocks[j]) : 0.0;
+        need = j < blocks.size() ? HeightOf(i, j) + StartOf(j) : 0.0;
+      }
+      // A heading whose section does not fit below the flow goes on with the rest of its
+      // stretch where that fits on one page: it would take a page of its own anyway, and the
+      // section stands whole under its heading there (a heading, its formulas and legend at a
+      // page foot over a table on the next page otherwise).  Not where no more than a short
+      // run's height stands above the heading on its page: that would stand alone.
+      if (IsHeading(i) && head == i && filled_ && y_ - Top() > ShortRunHeight(landscape_) + kEps &&
+          y_ + StretchRest(i, true) > Bottom() + kEps) {
+        const double rest = StretchRest(i, false);
+        if (rest <= Area() + kEps) need = std::max(need, rest);
       }
     } else if (IsLine(i)) {
       const bool starts = i == 0 || !IsLine(i - 1);
@@ -922,6 +994,83 @@ class Layouter {
     }
     if (need > 0 && need <= Area() + kEps && !(hasContent_ && y_ + need > Bottom() + kEps && SqueezeTail(i)))
       Ensure(need);
+  }
+
+  // The first of the headings and captions that stand one under the other (empty lines
+  // between them aside) down to line i: i itself when none stands right above it.
+  std::size_t ChainHead(std::size_t i) const {
+    std::size_t head = i;
+    for (std::size_t k = i; k > 0; --k) {
+      const std::size_t j = k - 1;
+      const BlockKind kind = doc_.blocks[j].kind;
+      if (IsBlankLine(j) || kind == BlockKind::TextBegin || kind == BlockKind::TextEnd) continue;
+      if (!IsChainLine(j)) break;
+      head = j;
+    }
+    return head;
+  }
+  // A heading, a numbered sub-heading or the caption of a figure or table: a line that never
+  // ends a page.
+  bool IsChainLine(std::size_t i) const { return IsHeading(i) || captionOf_[i] < doc_.blocks.size(); }
+
+  // Height of blocks i.. up to the end of their stretch (a page break, a change of orientation
+  // or the end), or with section set up to the end of the section that heading i heads (the
+  // next heading of its level or higher; for a numbered sub-heading the next heading or
+  // numbered sub-heading), if that comes first: down to the foot of their last block that holds
+  // something (empty lines after it and the space below a last table aside, as at a page foot),
+  // a table standing beside the one before it ("NextPos=0") counted once.  More than a page
+  // (Area() + 1) as soon as they pass one, or where they hold the contents.
+  double StretchRest(std::size_t i, bool section) {
+    const auto& blocks = doc_.blocks;
+    const bool title = blocks[i].kind == BlockKind::Title;
+    double h = 0, foot = 0;
+    for (std::size_t k = i; k < blocks.size(); ++k) {
+      const Block& b = blocks[k];
+      if (b.kind == BlockKind::PageBreak || b.kind == BlockKind::Page) break;
+      if (section && k > i && ((b.kind == BlockKind::Title && (!title || b.level <= blocks[i].level)) ||
+                               (subHeading_[k] && !title)))
+        break;
+      if (b.kind == BlockKind::Contents) return Area() + 1;
+      double step = FlowHeight(b);
+      const bool beside = b.kind == BlockKind::Chart && b.chart->left < 0 && b.chart->nextBeside &&
+                          k + 1 < blocks.size() && IsFlowFigureOrTable(k + 1) && blocks[k + 1].kind == BlockKind::Chart;
+      if (beside) step = std::max(step, FlowHeight(blocks[++k]));
+      if ((h += step) > Area() + kEps) return Area() + 1;
+      if (!IsBlankLine(k) && b.kind != BlockKind::TextBegin && b.kind != BlockKind::TextEnd && step > 0)
+        foot = h - (blocks[k].kind == BlockKind::Chart ? kChartGap : 0.0);
+    }
+    return foot;
+  }
+
+  // The least of block j that must start on the page it starts on: a table's caption, header
+  // rows and the rows after them (ChartStartRows), whatever its fair parts; the block else.
+  double StartOf(std::size_t j) {
+    const Block& b = doc_.blocks[j];
+    if (b.kind != BlockKind::Chart || b.chart->left >= 0) return FlowHeight(b);
+    FitChartWidth(*b.chart);
+    const ChartMemo& memo = Memo(*b.chart, j);
+    const std::vector<std::size_t>& units = PlanChart(*b.chart, j).units;
+    return (b.chart->caption.empty() ? 0 : LineHeight(b.chart->style)) +
+           memo.prefix[ChartStartRows(*b.chart, memo, units)];
+  }
+
+  // Height of the headings and the caption right above figure g (empty lines between them
+  // included), which go on to a page with it: a figure no higher than the text area less them
+  // leaves them room above it.  At most a quarter of the text area.
+  double KeptAbove(std::size_t g) {
+    double kept = 0, blank = 0;
+    for (std::size_t k = g; k > 0; --k) {
+      const std::size_t j = k - 1;
+      const BlockKind kind = doc_.blocks[j].kind;
+      if (IsBlankLine(j) || kind == BlockKind::TextBegin || kind == BlockKind::TextEnd) {
+        blank += FlowHeight(doc_.blocks[j]);
+        continue;
+      }
+      if (!IsHeading(j) && captionOf_[j] != g) break;
+      kept += blank + FlowHeight(doc_.blocks[j]);
+      blank = 0;
+    }
+    return std::min(kept, ShortRunHeight(landscape_));
   }
 
   // A line over lines indented further than it (a label over its items: "曲げ応力度" over
@@ -992,13 +1141,20 @@ class Layouter {
   }
 
   // Height of the text block that begins at block begin (its lines up to "@Text_End;"); -1
-  // when it holds a page break or another text block.
+  // when it holds another text block, or a page break with more of the block after it (a page
+  // break at its end, empty lines aside, ends it).
   double TextBlockHeight(std::size_t begin) {
+    const auto& blocks = doc_.blocks;
     double h = 0;
-    for (std::size_t j = begin + 1; j < doc_.blocks.size(); ++j) {
-      const Block& b = doc_.blocks[j];
+    for (std::size_t j = begin + 1; j < blocks.size(); ++j) {
+      const Block& b = blocks[j];
       if (b.kind == BlockKind::TextEnd) break;
-      if (b.kind == BlockKind::PageBreak || b.kind == BlockKind::Page || b.kind == BlockKind::TextBegin) return -1;
+      if (b.kind == BlockKind::TextBegin) return -1;
+      if (b.kind == BlockKind::PageBreak || b.kind == BlockKind::Page) {
+        for (std::size_t k = j + 1; k < blocks.size() && blocks[k].kind != BlockKind::TextEnd; ++k)
+          if (blocks[k].kind != BlockKind::PageBreak && blocks[k].kind != BlockKind::Page && !IsBlankLine(k)) return -1;
+        break;
+      }
       h += FlowHeight(b);
     }
     return h;
@@ -1196,6 +1352,61 @@ class Layouter {
     return lead < rows ? units[lead] : rows;
   }
 
+  // ---- Groups headed by their first line ----
+
+  // A text block whose first line (empty lines aside) is a heading or a numbered sub-heading is
+  // a group under that heading ("断面力計算条件" and its conditions, "１）頂版" and its table):
+  // groupHead_[k] is the heading for every block k after it in the group, which ends at the
+  // block's "@Text_End;", at another text block, or at a heading of the group heading's level or
+  // higher (for a group under a numbered sub-heading, at any heading), so that a block left open
+  // heads nothing past its own part.  groupLast_[h] is the last block of the group under h that
+  // holds something.
+  static constexpr std::uint32_t kNoGroup = UINT32_MAX;
+  void FindHeadedGroups() {
+    const auto& blocks = doc_.blocks;
+    groupHead_.assign(blocks.size(), kNoGroup);
+    groupLast_.assign(blocks.size(), 0);
+    for (std::size_t t = 0; t < blocks.size(); ++t) {
+      if (blocks[t].kind != BlockKind::TextBegin) continue;
+      std::size_t h = t + 1;
+      while (h < blocks.size() && IsBlankLine(h)) ++h;
+      if (h >= blocks.size() || !IsHeading(h)) continue;
+      const Block& head = blocks[h];
+      std::size_t k = h + 1;
+      for (; k < blocks.size(); ++k) {
+        const Block& b = blocks[k];
+        if (b.kind == BlockKind::TextEnd || b.kind == BlockKind::TextBegin) break;
+        if (b.kind == BlockKind::Title && (head.kind != BlockKind::Title || b.level <= head.level)) break;
+        if (subHeading_[k] && head.kind != BlockKind::Title) break;
+        groupHead_[k] = static_cast<std::uint32_t>(h);
+        if (!IsBlankLine(k) && b.kind != BlockKind::PageBreak && b.kind != BlockKind::Page)
+          groupLast_[h] = static_cast<std::uint32_t>(k);
+      }
+      t = k - 1;
+    }
+  }
+  // A group going on to a new page, by the flow or by a page break inside it: its heading
+  // stands at the top again with "（続き）", in the heading's own font and margin.  The page
+  // still counts as empty (the flow's first block starts below the heading without a break of
+  // its own, an empty line after it is dropped, a text table repeats its header under it).
+  void ContinueGroup(std::size_t h) { SetLineAgain(h, doc_.blocks[h].text + kContinued); }
+
+  // Sets the line of block k (a heading, a caption, a text table's header line) again at the
+  // foot of the flow, reading `text`, in its font and at its margin, its items marked as block
+  // k's: on a page the flow went on to.  The flow moves down a line.
+  void SetLineAgain(std::size_t k, const std::string& text) {
+    const Block& b = doc_.blocks[k];
+    if (Wanted()) {
+      const FontSpec font = FontOf(b.style);
+      const std::size_t from = Cur().items.size();
+      EmitRuns(Runs(text), font, Left() + b.style.margin * kCharPosition, y_ + m_.Ascent(font), b.style.underline != 0,
+               Cur().items);
+      MarkWordLine(Cur().items, from);
+      for (std::size_t j = from; j < Cur().items.size(); ++j) Cur().items[j].block = static_cast<int>(k);
+    }
+    y_ += LineHeight(b.style);
+  }
+
   // A text block stays on one page when it fits on one: it moves whole to the next page
   // when it does not fit below the flow.  "Paging=0" lets it break.
   void KeepTogether(std::size_t begin) {
@@ -1212,6 +1423,7 @@ class Layouter {
         const TextStyle style = b.kind == BlockKind::Plain ? TextStyle{} : b.style;
         const double h = LineHeight(style);
         Ensure(h);
+        NoteLine(index_);
         if (Wanted()) {
           const FontSpec font = FontOf(style);
           std::vector<TextRun> runs;
@@ -1242,6 +1454,7 @@ class Layouter {
         // Its height as the keeping rules took it (set once); its items only where kept.
         const double h = FlowHeight(b);
         Ensure(h);
+        Placed();
         if (Wanted()) {
           const EquationBox box = LayoutEquation(b.text, FontOf(b.style), m_);
           PlaceItems(box.items, Left() + b.style.margin * kCharPosition, y_ + box.ascent, Cur().items);
@@ -1255,6 +1468,7 @@ class Layouter {
         double w = 0, h = 0;
         const bool found = GraphicSize(b, w, h);
         Ensure(h + b.leading);
+        Placed();
         // Centred between its margin and the text area's right edge; one wider than that room
         // moves left as far as it must, never left of the text area.
         const double x0 = Left() + b.style.margin * kCharPosition;
@@ -1314,7 +1528,7 @@ class Layouter {
     double nw = 0, nh = 0;
     const bool found = figs_.Size(b.text, nw, nh) && nw > 0 && nh > 0;
     h = found ? w * nh / nw : w * 0.5;
-    const double maxH = Bottom() - Top() - b.leading;
+    const double maxH = Bottom() - Top() - b.leading - KeptAbove(static_cast<std::size_t>(&b - doc_.blocks.data()));
     if (h > maxH) {
       w *= maxH / h;
       h = maxH;
@@ -1506,7 +1720,11 @@ class Layouter {
     const std::size_t header = plan.header;
     const double headerH = plan.headerH, tail = plan.tail, fairLast = plan.fairLast, fairFirst = plan.fairFirst;
     const bool fitsOnePage = plan.fitsOnePage;
-    Ensure(std::min(plan.lead, Area()));
+    // Right below a heading or a caption on its page (the keeping rules took it there), the
+    // table starts there with its header and first rows and never moves on without them.
+    const bool underLine = chainFrom_ != kNoBlock;
+    Ensure(underLine ? StartOf(index_) : std::min(plan.lead, Area()));
+    Placed();
     if (stop_) return;
     const std::size_t startItem = Cur().items.size();
     const bool startsBelowFlow = hasContent_;
@@ -1568,7 +1786,7 @@ class Layouter {
         // smaller than a fair share on either page.
         const bool unfair = bodyOnPage() < fairFirst - kEps || (headerH + rowsHeight(r, rows) + tail <= Area() + kEps &&
                                                                 rowsHeight(r, rows) < fairLast - kEps);
-        if (!continued && !moved && startsBelowFlow && fitsOnePage && unfair) {
+        if (!continued && !moved && startsBelowFlow && fitsOnePage && unfair && !underLine) {
           // (Still the page it started on: no page has begun since.)
           if (Wanted()) {
             Cur().items.resize(startItem);
@@ -1998,6 +2216,14 @@ class Layouter {
   std::vector<std::uint32_t> nextContent_; // per block: NextContent
   std::unordered_map<std::size_t, ChartMemo> chartMemo_;  // per table block: its heights and plan, once set
   std::vector<bool> subHeading_;           // per block: a numbered sub-heading
+  static constexpr std::size_t kNoBlock = SIZE_MAX;
+  // The headings and a caption at the foot of the flow of the page being filled: the first of
+  // them (kNoBlock: none) and its first item; whether the page holds flow content above them,
+  // and whether it holds any (empty lines and a group's repeated heading aside).
+  std::size_t chainFrom_ = kNoBlock, chainItem_ = 0;
+  bool chainAfterContent_ = false, filled_ = false;
+  std::vector<std::uint32_t> groupHead_;   // per block: the heading of the group it goes on in, or kNoGroup
+  std::vector<std::uint32_t> groupLast_;   // per group heading: the group's last block that holds something
   std::vector<TextTable> textTables_;      // the text tables of the document
   std::vector<std::uint32_t> tableOf_;     // per block: its text table, or kNoTable
   std::size_t runOfLine_ = 0, runStart_ = 0;  // the run of lines being laid out
