@@ -655,32 +655,33 @@ bool CandidatePasses(const BarGroup& g, const Surroundings& around, const BarCho
   return true;
 }
 
-// The largest arrangement of group g within the balanced areas of its faces (GroupCap), of
-// its table or, where nothing of the table fits (a given first bar too large for a thin
-// member), of the table from D13 at 250 mm; Area 0 where none of either fits (the axial force
-// has brought the balanced area below them all).
-BarChoice LargestWithinCaps(const BarGroup& g) {
-  BarChoice next{}, largest{};
-  NextGroupChoice(g, kInfinity, GroupCap, next, largest);
-  if (!(largest.Area > 0.0)) {
-    BarGroup wider = g;
-    wider.FirstDiameter = 13;
-    wider.Spacing = std::max(g.Spacing, 250);
-    NextGroupChoice(wider, kInfinity, GroupCap, next, largest);
-  }
-  return largest;
-}
-
-// The lightest arrangement group g may take, of its table or of the table from D13 at 250 mm
-// (LargestWithinCaps), lies above the balanced area of its face ref with the compression bars
-// as they stand (its own where they are the same bars, at a middle-wall end).  Then so does
-// every arrangement: the balanced area does not grow with the face's own bars, and where they
-// are its compression bars too it falls as they grow.
-bool LightestAboveCap(const BarGroup& g, BendRef ref) {
+// Group g with the table that starts from D13 at 250 mm (or g's wider spacing): the table a
+// face falls back on where nothing of its own fits (a given first bar too large for a thin
+// member).
+BarGroup FromD13(const BarGroup& g) {
   BarGroup wider = g;
   wider.FirstDiameter = 13;
   wider.Spacing = std::max(g.Spacing, 250);
-  const BarTable own = GroupTableByArea(g), from13 = GroupTableByArea(wider);
+  return wider;
+}
+
+// The largest arrangement of group g within the balanced areas of its faces (GroupCap), of
+// its table or, where nothing of the table fits, of the table from D13 (FromD13); Area 0
+// where none of either fits (the axial force has brought the balanced area below them all).
+BarChoice LargestWithinCaps(const BarGroup& g) {
+  BarChoice next{}, largest{};
+  NextGroupChoice(g, kInfinity, GroupCap, next, largest);
+  if (!(largest.Area > 0.0)) NextGroupChoice(FromD13(g), kInfinity, GroupCap, next, largest);
+  return largest;
+}
+
+// The lightest arrangement group g may take, of its table or of the table from D13 (FromD13),
+// lies above the balanced area of its face ref with the compression bars as they stand (its
+// own where they are the same bars, at a middle-wall end: the trial bars are in place while
+// the cap is read).  Then so does every arrangement: the balanced area does not grow with
+// the face's own bars, and where they are its compression bars too it falls as they grow.
+bool LightestAboveCap(const BarGroup& g, BendRef ref) {
+  const BarTable own = GroupTableByArea(g), from13 = GroupTableByArea(FromD13(g));
   if (own->empty() && from13->empty()) return false;
   const BarChoice lightest = own->empty() || (!from13->empty() && from13->front().Area < own->front().Area)
                                  ? from13->front()
