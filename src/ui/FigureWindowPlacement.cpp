@@ -221,9 +221,17 @@ Rect ToRect(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r
 
 // What of the owner a figure should leave visible: every shown control (a widget that takes
 // input or shows a text or picture of its own), the push buttons apart, and the title bar.
+// The height of the title bar the window manager puts over window w that it has not framed
+// yet (it frames a window only after it is shown): 0 once the frame is there.
+int UnframedTitle(const QWidget* w) {
+  if (w->frameGeometry() != w->geometry()) return 0;
+  return w->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+}
+
 FigurePlacementScene SceneOf(const QWidget* owner) {
   FigurePlacementScene scene;
-  const QRect ownerFrame = owner->frameGeometry();
+  // An owner not framed yet: its frame as it will be, the title bar above its client.
+  const QRect ownerFrame = owner->frameGeometry().adjusted(0, -UnframedTitle(owner), 0, 0);
   QScreen* screen = QGuiApplication::screenAt(ownerFrame.center());
   if (!screen) screen = QGuiApplication::primaryScreen();
   scene.room = ToRect(screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768));
@@ -273,7 +281,9 @@ void MoveBeside(Dialog& figure, int frameId, QWidget* w, QWidget* o) {
   const FigurePlacement placed = PlaceFigureFrame(scene, size, smallest);
   if (placed.figure.Width() != size.cx || placed.figure.Height() != size.cy)
     ResizeFigure(figure, frameId, placed.figure.Width() - decoration.cx, placed.figure.Height() - decoration.cy);
-  if (placed.owner != scene.owner) o->move(placed.owner.left, placed.owner.top);
+  // A window's position is its frame's once it is framed; before, it is its client's, whose
+  // title bar then comes above it.
+  if (placed.owner != scene.owner) o->move(placed.owner.left, placed.owner.top + UnframedTitle(o));
   w->move(placed.figure.left, placed.figure.top);
 }
 
