@@ -27,6 +27,7 @@
 #include "model/ModelQueries.h"
 #include "model/RebarArrange.h"
 #include "model/SectionGeometry.h"
+#include "model/SectionVocabulary.h"
 #include "model/SupportRecords.h"
 #include "model/Tolerance.h"
 #include "model/ApproachSlab.h"
@@ -69,7 +70,94 @@ void InitAllLiveLoads() {
   for (LiveLoadRecord& rec : LiveLoad) InitLiveLoad(rec);
 }
 
+bool AnyNonZero(const double* v, int n) {
+  for (int i = 0; i < n; ++i)
+    if (IsNonZero(v[i])) return true;
+  return false;
+}
+
+// An end table (moment shifts or rigid-zone lengths) differs, at an end section the cell count
+// has, both from the one the dimensions give (fill), which new dimensions give again, and
+// from the zeros the reset leaves: the user changed it.
+bool EndTableEdited(const double* table, int (*fill)(double*)) {
+  double given[kEndSections];
+  fill(given);
+  bool edited = false, filled = false;
+  for (int s = 0; s < kEndSections; ++s) {
+    if (!EndSectionExists(s)) continue;
+    edited = edited || CompareTol(table[s], given[s]) != 0;
+    filled = filled || IsNonZero(table[s]);
+  }
+  return edited && filled;
+}
+
+bool BarsEntered(const CheckSection& r) {
+  for (int k = 0; k < 2; ++k)
+    if (r.BarDia[k] || r.BarPitch[k] || r.BarDia2[k] || r.BarPitch2[k]) return true;
+  return false;
+}
+
+bool UsedRebarEntered() {
+  for (const CheckSection* table : {CheckCornerOut, CheckCornerIn})
+    for (int s = 0; s < kEndSections; ++s)
+      if (BarsEntered(table[s])) return true;
+  for (const CheckSection* table : {CheckSpanOut, CheckSpanIn})
+    for (int i = 0; i < kSpanSections; ++i)
+      if (BarsEntered(table[i])) return true;
+  for (int p = 0; p < kExtraPositions; ++p) {
+    if (BarsEntered(CheckExtra[p])) return true;
+    for (int k = 0; k < 2; ++k)
+      if (CheckBarSetA[p][k] || CheckBarSetB[p][k]) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+int CellCountResetLosses() {
+  int groups = 0;
+  if (AnyNonZero(DimBox.Dim, kDimCount)) groups |= kCellResetDims;
+  // Only the table of the current rigid-zone setting can be edited; the other one is zero.
+  if (GetRigidZoneFlag() == 1) {
+    if (EndTableEdited(DimBox.DimRigid, DefaultRigidZoneLengths)) groups |= kCellResetRigidZones;
+  } else if (EndTableEdited(DimBox.MomentShift, FacePositions)) {
+    groups |= kCellResetMomentShifts;
+  }
+  if (AnyNonZero(SupportSpring.GroundKv, 3)) groups |= kCellResetGroundSprings;
+  if (SupportSpring.PileCount != 0 || AnyNonZero(SupportSpring.PileX, kMaxPiles) ||
+      AnyNonZero(SupportSpring.PileKh, kMaxPiles) || AnyNonZero(SupportSpring.PileKv, kMaxPiles))
+    groups |= kCellResetSupportSprings;
+  if (FrameEdit.UseMidWallProps != 0 || IsNonZero(FrameEdit.MidWall1I) || IsNonZero(FrameEdit.MidWall2I) ||
+      IsNonZero(FrameEdit.MidWall1A) || IsNonZero(FrameEdit.MidWall2A))
+    groups |= kCellResetFrameData;
+  if (HasEnteredLoadCases(LoadCase)) groups |= kCellResetLoadCases;
+  for (const LiveLoadRecord& r : LiveLoad)
+    if (r.Name[0] != '\0' || r.WheelCount != 0 || IsNonZero(r.SurchargeV) || IsNonZero(r.SurchargeH))
+      groups |= kCellResetLiveLoads;
+  for (const ArbDeadLoadRecord& r : ArbDeadLoad)
+    if (r.Name[0] != '\0' || r.Count != 0) groups |= kCellResetArbDeadLoads;
+  for (int k = 0; k < kInnerWaterCases; ++k)
+    if (WaterLevel.InnerName[k][0] != '\0' || AnyNonZero(WaterLevel.InnerWater[k], 3)) groups |= kCellResetInnerWater;
+  if (UsedRebarEntered()) groups |= kCellResetUsedRebar;
+  return groups;
+}
+
+void ResetForCellCount() {
+  const int coverLink = DimBox.CoverLink;
+  InitDimBox(DimBox);
+  DimBox.CoverLink = coverLink;
+  InitSupportSpring(SupportSpring);
+  ResetFrameEdit();
+  // The two settings of the load-case dialog hold for any number of cells.
+  const int fixedNames = LoadCase.FixedNames, regenerate = LoadCase.RegenOnShapeChange;
+  InitLoadCase(LoadCase);
+  LoadCase.FixedNames = fixedNames;
+  LoadCase.RegenOnShapeChange = regenerate;
+  InitAllLiveLoads();
+  for (ArbDeadLoadRecord& rec : ArbDeadLoad) InitArbDeadLoad(rec);
+  InitWaterLevel(WaterLevel, 1);
+  ClearBoxRebarUsed();
+}
 
 void ApplyDesignCondCascade(const DesignCondRecord& old, const DesignCondChanges& changes, DocumentCore* doc) {
   if (changes.standard && DesignCond.BodyStandard != StandardUser) {
@@ -103,23 +191,7 @@ void ApplyDesignCondCascade(const DesignCondRecord& old, const DesignCondChanges
     ClearWingRebarUsed();
     for (int w = 0; w < kWingCount; ++w) InitWingRebar(WingRebar[w], w % 2);
   }
-  if (changes.cellCount) {
-    InitDimBox(DimBox);
-    InitSupportSpring(SupportSpring);
-    if (doc) {
-      doc->ApplyStandardDefaults(1);
-      doc->ApplyRebarDefaults(0);
-      // The table's anchorage lengths were made for the standard's first allowables; the
-      // project keeps its own, as the rebar dialog's リセット derives them.
-      CalcAnchorLengths(RebarArrange.AnchorLen);
-    }
-    InitLoadCase(LoadCase);
-    InitWaterLevel(WaterLevel, 1);
-    InitAllLiveLoads();
-    for (ArbDeadLoadRecord& rec : ArbDeadLoad) InitArbDeadLoad(rec);
-    ClearBoxRebarUsed();
-    ResetFrameEdit();
-  }
+  if (changes.cellCount) ResetForCellCount();
   if (changes.support) InitSupportSpring(SupportSpring);
   if (DesignCond.LongFoundation != old.LongFoundation) {
     LongData.Foundation = DesignCond.LongFoundation;
@@ -168,7 +240,7 @@ void RegenerateLiveLoadsAfterShapeChange(DocumentCore* doc) {
 int RunDesignCondCommand(const BoxDialogHost& host) {
   CDesignCondDlg dlg(host);
   dlg.m_data = DesignCond;
-  dlg.m_firstDim = DimBox.Dim[0];
+  dlg.m_cellChangeLosses = CellCountResetLosses();
   dlg.m_loadCasesEntered = HasEnteredLoadCases(LoadCase) ? 1 : 0;
   const int result = dlg.RunModal();
   if (result != kIdOk) return result;

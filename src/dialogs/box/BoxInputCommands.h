@@ -45,6 +45,37 @@ struct DesignCondChanges {
   int rigid = 0;
 };
 
+// What a change of the number of cells starts over, by the groups the menus and dialogs name.
+// Only what is laid out by cell, by middle wall or across the box's width goes: the section
+// (with its rigid zones or moment shifts), the ground springs under the cells and the piles
+// across the width, the load cases with the live loads, arbitrary dead loads and inner water
+// levels they combine, the used bars of the box sections and the middle-wall properties of
+// the frame.  The check method, the stirrup settings, the rebar arrangement (covers by joint
+// and face, lengths by bar size), the outer water level, the temperature loads, the
+// restrained node and the cover link stay as they are.
+enum CellCountResetGroup : int {
+  kCellResetDims = 1 << 0,            // 断面寸法: the 18 dimensions
+  kCellResetRigidZones = 1 << 1,      // 剛域寸法 other than those the dimensions give
+  kCellResetMomentShifts = 1 << 2,    // ﾓｰﾒﾝﾄｼﾌﾄ量 other than those the dimensions give
+  kCellResetGroundSprings = 1 << 3,   // 地盤バネ
+  kCellResetSupportSprings = 1 << 4,  // 支点バネ (the piles)
+  kCellResetFrameData = 1 << 5,       // フレームデータの変更: the middle-wall properties
+  kCellResetLoadCases = 1 << 6,       // 検討荷重ケース
+  kCellResetLiveLoads = 1 << 7,       // 活荷重
+  kCellResetArbDeadLoads = 1 << 8,    // 任意死荷重
+  kCellResetInnerWater = 1 << 9,      // 内水位
+  kCellResetUsedRebar = 1 << 10,      // 使用鉄筋 of the corner and span sections
+};
+constexpr int kCellResetGroupCount = 11;
+
+// The groups of CellCountResetGroup whose records now hold data the user entered (values a
+// dialog shows other than those the reset gives), as bits: what ResetForCellCount would lose.
+int CellCountResetLosses();
+
+// Starts over every group of CellCountResetGroup (the outer water level, the restrained node
+// and the cover link stay).
+void ResetForCellCount();
+
 // The dependent records after DesignCond changed from old (DesignCond holds the new values).
 void ApplyDesignCondCascade(const DesignCondRecord& old, const DesignCondChanges& changes, DocumentCore* doc);
 

@@ -2,13 +2,14 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "dialogs/box/BoxCommands.h"
+#include "dialogs/box/BoxInputCommands.h"
 #include "model/CheckMethod.h"
 #include "model/DocumentCore.h"
 #include "model/LoadInputTLoad.h"
 #include "model/StringTable.h"
-#include "model/Tolerance.h"
 #include "platform/core/Encoding.h"
 #include "platform/gui/MessageBox.h"
 
@@ -58,6 +59,32 @@ constexpr ControlTemplate kDesignCondControls[] = {
 };
 
 constexpr DialogTemplate kDesignCondTemplate = {"設計条件", 388, 204, "ＭＳ Ｐゴシック", 9, 0, kDesignCondControls};
+
+// The groups of CellCountResetGroup, bit by bit, as their dialogs are titled.
+constexpr const char* kCellResetGroupNames[kCellResetGroupCount] = {
+    "断面寸法", "剛域寸法", "ﾓｰﾒﾝﾄｼﾌﾄ量", "地盤バネ", "支点バネ", "フレームデータの変更",
+    "検討荷重ケース", "活荷重", "任意死荷重", "内水位", "使用鉄筋（隅角部・支間部）"};
+
+// The question before a cell-count change: the groups of entered data it starts over, listed
+// under the first line and wrapped within its width, then the question itself.
+std::string CellCountQuestion(int groups) {
+  const std::string head = "構造形式を変更すると次のデータが初期化されます。";
+  const std::string indent = "　", comma = "、";
+  std::string text = head, line;
+  for (int g = 0; g < kCellResetGroupCount; ++g) {
+    if (!(groups & (1 << g))) continue;
+    const std::string name = kCellResetGroupNames[g];
+    if (!line.empty() && line.size() + comma.size() + name.size() > head.size()) {
+      text += "\n" + line + comma;
+      line.clear();
+    } else if (!line.empty()) {
+      line += comma;
+    }
+    if (line.empty()) line = indent;
+    line += name;
+  }
+  return text + "\n" + line + "\nよろしいですか？";
+}
 
 }  // namespace
 
@@ -190,11 +217,10 @@ int CDesignCondDlg::SaveAndClose(int endCode) {
   ReadControls();
   // The questions come before any invalidation, so a declined one leaves the results as
   // they were.
-  // A cell-count change clears the dimensions and the loads: asked where either was entered.
-  if (m_data.CellCount != m_dataAtInit.CellCount && (IsNonZero(m_firstDim) || m_loadCasesEntered) &&
-      Ask(IsNonZero(m_firstDim) ? "構造形式を変更すると寸法に関するデータが消去されますがよろしいですか？"
-                                : "構造形式を変更すると荷重ケースなどの\nデータが初期化されますがよろしいですか？",
-          "変更確認", kBoxIconQuestion | kBoxYesNo) != kAnswerYes)
+  // A cell-count change starts over what is laid out by cell: asked, naming each group, where
+  // one of them holds entered data.
+  if (m_data.CellCount != m_dataAtInit.CellCount && m_cellChangeLosses != 0 &&
+      Ask(CellCountQuestion(m_cellChangeLosses), "変更確認", kBoxIconQuestion | kBoxYesNo) != kAnswerYes)
     return 0;
   // A body standard other than ユーザー設定 starts the loads over from its own defaults (one
   // load case): entered load cases go only after the same kind of question.

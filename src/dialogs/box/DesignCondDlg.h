@@ -37,7 +37,9 @@ class CDesignCondDlg : public CBoxInputDlg {
 
   DesignCondRecord m_data{};
   DesignCondRecord m_dataAtInit{};
-  double m_firstDim = 0.0;  // top-slab thickness of the box (non-zero: dimensions entered)
+  // The groups of entered data a change of the cell count would start over
+  // (CellCountResetGroup bits, CellCountResetLosses): the question names them.
+  int m_cellChangeLosses = 0;
   int m_loadCasesEntered = 0;  // non-zero: the project holds load cases the user entered
 
   // Change flags, set anew by every successful save.
