@@ -24,6 +24,7 @@
 #include "calc/loads/DeadLoadResults.h"
 #include "calc/loads/SiloLoads.h"
 #include "calc/loads/LiveLoadReactionResults.h"
+#include "dialogs/box/LoadCaseOps.h"
 #include "model/ApproachSlab.h"
 #include "model/CheckMethod.h"
 #include "model/DesignCond.h"
@@ -100,6 +101,10 @@ void SetCombinations() {
   }
 }
 
+// The cases in use named by what they hold, as the load-case dialog's 自動作成 names them
+// ("死無", "死無+活1", ...).
+void NameCases() { RebuildCaseNames(LoadCase); }
+
 void SetTitle(const char* title) {
   std::memset(DesignCond.Title, 0, sizeof DesignCond.Title);
   std::strncpy(DesignCond.Title, title, sizeof DesignCond.Title - 1);
@@ -126,6 +131,7 @@ void EnterOneCellDirect() {
   SetLiveLoads(1.0, 1.0);
   SetCombinations();
   LoadCase.CaseCount = 3;
+  NameCases();
   DirectFound.BearingCheck = 1;
   DirectFound.Qa = 600.0;
   DesignCond.ApproachSlabOn = 1;
@@ -199,6 +205,7 @@ void TwoCellsSpringsWingsSilo() {
   WaterLevel.InnerWater[0][0] = 1.0;
   SetLiveLoads(1.5, 1.0);
   SetCombinations();
+  NameCases();
   SetWings(0.5 + 2.5 + 0.55, 1.0);
   DesignCond.SiloPressureOn = 1;
   SiloPressure.Pitch = 0.5;
@@ -233,6 +240,7 @@ void ThreeCellsPiles() {
   SetLiveLoads(2.0, f);
   SetCombinations();
   LoadCase.CaseCount = 3;
+  NameCases();
 }
 
 struct Sample {
@@ -377,6 +385,11 @@ TEST_F(SampleProjectsTest, EachSampleOpensChecksAndCalculates) {
       }
     }
     EXPECT_EQ(DesignCond.UnitSystem, s.file[std::strlen(s.file) - 1] == 'm' ? 1 : 0);
+    // Every case in use is named by what it holds, as 自動作成 names it: the report prints the
+    // name over the case's loads and forces.
+    for (int c = 0; c < LoadCase.CaseCount; ++c) {
+      EXPECT_EQ(Cp932ToUtf8(LoadCase.CaseName[c]), Cp932ToUtf8(AutoCaseName(LoadCase, c))) << c;
+    }
     Calculate(s.wings);
     EXPECT_EQ(ResultFlags.BoxResultsValid, 1);
     EXPECT_EQ(ResultFlags.StressCheckPending, 0);
