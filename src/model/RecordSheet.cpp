@@ -11,6 +11,7 @@
 #include "model/ResultFlags.h"
 #include "model/ResultPredicates.h"
 #include "model/SupportRecords.h"
+#include "model/UnitConversion.h"
 
 namespace vek {
 
@@ -46,11 +47,9 @@ constexpr double kGravity = 9.80665;  // kN per tf
 // A force-based value of the design data (kN or tf) in the record sheet's kN.
 double InKn(double x) { return DesignCond.UnitSystem == UnitsConventional ? x * kGravity : x; }
 
-// x rounded to the nearest whole number (halves away from zero), within the int range; a
-// value that is no number gives 0.
-int Rounded(double x) { return Truncated(x < 0.0 ? x - 0.5 : x + 0.5); }
-
 }  // namespace
+
+int RecordSheetWhole(double x) { return Truncated(x < 0.0 ? x - 0.5 : x + 0.5); }
 
 bool IsRecordSheetCondUnset(const RecordSheetCondRecord& r) {
   const int ints[] = {r.UseClass,     r.ProductClass, r.StdDesign,   r.Divisions,   r.NonSkid,
@@ -66,7 +65,11 @@ bool IsRecordSheetCondUnset(const RecordSheetCondRecord& r) {
   return true;
 }
 
-int RecordSheetSoilUnitWeight() { return Rounded(InKn(MatUnitWeight.Gamma[1])); }
+int RecordSheetSoilUnitWeight() { return RecordSheetWhole(InKn(MatUnitWeight.Gamma[1])); }
+
+int RecordSheetConcreteStrength() {
+  return RecordSheetWhole(ConcreteStrengthInSi(AllowStress.Sck, DesignCond.UnitSystem, DesignCond.BodyStandard));
+}
 
 RecordSheetCondRecord RecordSheetCondFromProject(const RecordSheetBearing& bearing) {
   RecordSheetCondRecord r{};
@@ -74,12 +77,17 @@ RecordSheetCondRecord RecordSheetCondFromProject(const RecordSheetBearing& beari
   r.FoundationForm = GetSupportType() == 2 ? 2 : 0;
   r.GroundGamma = RecordSheetSoilUnitWeight();
   r.GroundPhi = Truncated(EarthPressure.Phi);
-  r.GroundC = Truncated(InKn(DirectFound.Cohesion));
-  // Qa is a force per metre of culvert spread over the effective width Be: Qa / Be is the
-  // pressure the label names.
-  if (GetSupportType() == 0 && DirectFound.BearingCheck == 2 && ResultFlags.BoxResultsValid == 1 &&
-      bearing.Be > 0.0)
-    r.GroundQ = Truncated(InKn(bearing.Qa / bearing.Be));
+  r.GroundC = RecordSheetWhole(InKn(DirectFound.Cohesion));
+  // Qa is a force per metre of culvert: over the width it bears on, it is the pressure the
+  // label names.  The formula's Qa bears on the effective width Be; an entered Qa is checked
+  // against the whole vertical force, spread over the whole base.
+  if (GetSupportType() == 0) {
+    const double B = GetTotalWidth(0);
+    if (DirectFound.BearingCheck == 2 && ResultFlags.BoxResultsValid == 1 && bearing.Be > 0.0)
+      r.GroundQ = RecordSheetWhole(InKn(bearing.Qa / bearing.Be));
+    else if (DirectFound.BearingCheck == 1 && B > 0.0)
+      r.GroundQ = RecordSheetWhole(InKn(DirectFound.Qa / B));
+  }
   return r;
 }
 

@@ -92,11 +92,22 @@ struct RecordSheetBearing {
   double Be;
 };
 
-// The unit weight of the soil above the groundwater (MatUnitWeight) in whole kN/m³, rounded to
-// the nearest (a conventional tf/m³ converted at standard gravity): the value the sheet prints
-// for the soil under 基本構造 and takes for the supporting ground, so that the one soil reads
-// alike in both places (1.80 tf/m³ = 17.65 kN/m³ prints 18).
+// The sheet's whole numbers: x to the nearest, halves away from zero (17.65 is 18, 12.5 is 13,
+// 9.81 is 10), within the int range; a value that is no number gives 0.  Every value the sheet
+// converts or works out into a whole number (the unit weights, the cohesion, the allowable
+// bearing pressure, σck) goes by it, so the one value reads alike in both unit systems.
+int RecordSheetWhole(double x);
+
+// The unit weight of the soil above the groundwater (MatUnitWeight) in whole kN/m³
+// (RecordSheetWhole; a conventional tf/m³ converted at standard gravity): the value the sheet
+// prints for the soil under 基本構造 and takes for the supporting ground, so that the one soil
+// reads alike in both places (1.80 tf/m³ = 17.65 kN/m³ prints 18).
 int RecordSheetSoilUnitWeight();
+
+// The concrete design strength σck of AllowStress in whole N/mm², the unit of the sheet's
+// text in both unit systems: ConcreteStrengthInSi (model/UnitConversion.h) under the body
+// standard, by RecordSheetWhole (210 kgf/cm² prints 21, 300 kgf/cm² 30).
+int RecordSheetConcreteStrength();
 
 // The design conditions of the record sheet as the design data give them, the reset of the
 // dialog "一覧表（設計条件）": every field 0 or empty but
@@ -105,15 +116,19 @@ int RecordSheetSoilUnitWeight();
 //   - FoundationForm: 2 (杭＊) on a pile foundation (support type 2), else 0 (直接);
 //   - GroundGamma: RecordSheetSoilUnitWeight;
 //   - GroundPhi: the shear-resistance angle of the soil (EarthPressure), degrees, truncated;
-//   - GroundC: the cohesion of the bearing ground (DirectFound), truncated;
-//   - GroundQ: the allowable bearing pressure Qa / Be of bearing, truncated, on a direct
-//     foundation (support type 0) whose bearing the bearing formula worked out (bearing
-//     choice 2) in the last calculation (box results valid) with Be above 0.  Else 0, which
-//     the sheet prints as a dash: an entered Qa (choice 1) is a force per metre with no width
-//     to spread it over, and ground springs and piles have no bearing pressure of the box.
+//   - GroundC: the cohesion of the bearing ground (DirectFound);
+//   - GroundQ: the allowable bearing pressure on a direct foundation (support type 0), Qa
+//     per metre of culvert over the width it bears on:
+//       - bearing choice 2 (the bearing formula): Qa / Be of bearing, from the last
+//         calculation (box results valid) with Be above 0: the formula works Qa out over the
+//         effective width Be = B - 2e;
+//       - bearing choice 1 (Qa entered): the entered Qa over the base width B, the outer
+//         width of the box (GetTotalWidth), above 0: the check holds the vertical force V
+//         to Qa, that is the mean pressure V / B under the base to Qa / B;
+//     else 0, which the sheet prints as a dash: ground springs and piles have no bearing
+//     pressure of the box, and without a bearing check there is none.
 // The record holds kN/m³ and kN/m² whatever the unit system: values of a conventional design
-// (tf) are converted at standard gravity.  The strengths C and Q are truncated, so that the
-// sheet never states more than the design has.
+// (tf) are converted at standard gravity.  γ, C and Q are whole numbers by RecordSheetWhole.
 RecordSheetCondRecord RecordSheetCondFromProject(const RecordSheetBearing& bearing);
 
 // The design conditions the sheet shows: RecordSheetCond once the user has set it, else

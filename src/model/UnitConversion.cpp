@@ -20,6 +20,16 @@ int FindStrengthRow(double strength, int newUnit, int standard) {
   return row;
 }
 
+double ConcreteStrengthInSi(double strength, int unitSystem, int standard) {
+  if (unitSystem != UnitsConventional) return strength;
+  // The last row of the class, as FindStrengthRow takes it.
+  for (int i = AllowStressColumnCount(standard) - 1; i >= 0; --i)
+    if (CompareTol(strength, ConcreteStrengthOption(standard, UnitsConventional, i)) == 0)
+      return ConcreteStrengthOption(standard, UnitsSI, i);
+  constexpr double kNewtonPerKgf = 9.80665;
+  return strength * kNewtonPerKgf / 100.0;  // kgf/cm² to N/mm²
+}
+
 void ConvertSupportSprings(SupportSpringRecord& rec, int /*unit*/) {
   for (double& kv : rec.GroundKv) kv = 0.0;
   const int piles = std::clamp(rec.PileCount, 0, kMaxPiles);

@@ -20,6 +20,12 @@ namespace vek {
 // CompareTol; 0 when none does.
 int FindStrengthRow(double strength, int newUnit, int standard);
 
+// A concrete design strength of unitSystem in N/mm²: an SI strength as it is; a conventional
+// strength class of standard (kgf/cm²) as the SI class of its row, the strength the unit
+// change carries it to (240 kgf/cm² is 24 N/mm², and 350 kgf/cm² of the H21 guide 36); any
+// other conventional strength at 0.0980665 N/mm² per kgf/cm² (255 kgf/cm² is 25.007 N/mm²).
+double ConcreteStrengthInSi(double strength, int unitSystem, int standard);
+
 // Ground springs and the spring constants of the first PileCount piles become 0; the pile
 // count and positions stay.
 void ConvertSupportSprings(SupportSpringRecord& rec, int unit);

@@ -24,6 +24,7 @@
 #include "calc/loads/DeadLoadResults.h"
 #include "calc/loads/SiloLoads.h"
 #include "calc/loads/LiveLoadReactionResults.h"
+#include "dialogs/box/LoadCaseOps.h"
 #include "model/ApproachSlab.h"
 #include "model/CheckMethod.h"
 #include "model/DesignCond.h"
@@ -86,18 +87,22 @@ void SetLiveLoads(double x, double f) {
   LiveLoad[1].WheelP[1] = 25.0 * f;
 }
 
-// Load combinations: dead loads alone, with each live-load case, with outer water and
-// with inner water (unit loads 0 dead, 1 dead with buoyancy, 6 and 7 live-load cases,
-// 2 and 3 the water loads).
-void SetCombinations() {
-  LoadCase.CaseCount = 5;
-  std::memset(LoadCase.UnitSel, 0, sizeof LoadCase.UnitSel);
-  const int sel[5][3] = {{0, -1, -1}, {0, 6, -1}, {0, 7, -1}, {1, 2, 6}, {0, 3, 7}};
-  for (int c = 0; c < 5; ++c) {
+// The first count of these load combinations, each named by what it holds as the load-case
+// table's 自動作成 names it: dead loads alone ("死無"), with each live-load case ("死無+活1",
+// "死無+活2"), dead loads with buoyancy, the outer water, with the first live-load case
+// ("死有+活1") and with the water in the cells of 内水位１ and the second live-load case
+// ("死無+活2+内1").  Unit loads: 0 dead, 1 dead with buoyancy, 6 and 7 the live-load cases,
+// 13 内水位１.  The cases beyond count stay new cases, as a new design holds them.
+void SetCombinations(int count) {
+  const int sel[5][3] = {{0, -1, -1}, {0, 6, -1}, {0, 7, -1}, {1, 6, -1}, {0, 7, 13}};
+  for (int c = 0; c < kLoadCaseMax; ++c) ResetCase(LoadCase, c);
+  LoadCase.CaseCount = count;
+  for (int c = 0; c < count; ++c) {
+    LoadCase.UnitSel[c][0] = 0;
     for (int k : sel[c])
       if (k >= 0) LoadCase.UnitSel[c][k] = 1;
-    LoadCase.Factor[c] = 1.0;
   }
+  RebuildCaseNames(LoadCase);
 }
 
 void SetTitle(const char* title) {
@@ -124,8 +129,7 @@ void EnterOneCellDirect() {
   SetCover(0.05, 1.15);
   WaterLevel.WaterOutHeight = 0.0;
   SetLiveLoads(1.0, 1.0);
-  SetCombinations();
-  LoadCase.CaseCount = 3;
+  SetCombinations(3);
   DirectFound.BearingCheck = 1;
   DirectFound.Qa = 600.0;
   DesignCond.ApproachSlabOn = 1;
@@ -198,7 +202,7 @@ void TwoCellsSpringsWingsSilo() {
   WaterLevel.WaterOutHeight = 1.5;
   WaterLevel.InnerWater[0][0] = 1.0;
   SetLiveLoads(1.5, 1.0);
-  SetCombinations();
+  SetCombinations(5);
   SetWings(0.5 + 2.5 + 0.55, 1.0);
   DesignCond.SiloPressureOn = 1;
   SiloPressure.Pitch = 0.5;
@@ -231,8 +235,7 @@ void ThreeCellsPiles() {
   SetCover(0.05, 1.95);
   WaterLevel.WaterOutHeight = 0.0;
   SetLiveLoads(2.0, f);
-  SetCombinations();
-  LoadCase.CaseCount = 3;
+  SetCombinations(3);
 }
 
 struct Sample {
@@ -349,6 +352,32 @@ class SampleProjectsTest : public ShellTest {
     EXPECT_GE(shown, 4);
   }
 
+  // The cases in use select only loads the sample sets (no empty arbitrary dead load or
+  // live-load case, no inner water level without water), and a water level the sample sets in
+  // the cells is carried by a case.
+  static void ExpectCasesCarryWhatTheSampleSets() {
+    const auto hasWater = [](int w) {
+      for (double h : WaterLevel.InnerWater[w])
+        if (h > 0.0) return true;
+      return false;
+    };
+    bool selected[kUnitLoadCount] = {};
+    for (int c = 0; c < LoadCase.CaseCount; ++c) {
+      for (int k = 0; k < kUnitLoadCount; ++k) {
+        if (LoadCase.UnitSel[c][k] != 1) continue;
+        selected[k] = true;
+        if (k == 2 || k == 3) { EXPECT_GT(ArbDeadLoad[k - 2].Count, 0) << c << " " << k; }
+        if (k >= 6 && k <= 12) {
+          const LiveLoadRecord& l = LiveLoad[k - 6];
+          EXPECT_TRUE(l.WheelCount > 0 || l.SurchargeV > 0.0) << c << " " << k;
+        }
+        if (k >= 13 && k <= 15) { EXPECT_TRUE(hasWater(k - 13)) << c << " " << k; }
+      }
+    }
+    for (int w = 0; w < kInnerWaterCases; ++w)
+      if (hasWater(w)) { EXPECT_TRUE(selected[13 + w]) << w; }
+  }
+
   std::unique_ptr<MessageBoxRecorder> boxes_;
 };
 
@@ -377,6 +406,12 @@ TEST_F(SampleProjectsTest, EachSampleOpensChecksAndCalculates) {
       }
     }
     EXPECT_EQ(DesignCond.UnitSystem, s.file[std::strlen(s.file) - 1] == 'm' ? 1 : 0);
+    // Every case in use is named by what it holds, as 自動作成 names it: the report prints the
+    // name over the case's loads and forces.
+    for (int c = 0; c < LoadCase.CaseCount; ++c) {
+      EXPECT_EQ(Cp932ToUtf8(LoadCase.CaseName[c]), Cp932ToUtf8(AutoCaseName(LoadCase, c))) << c;
+    }
+    ExpectCasesCarryWhatTheSampleSets();
     Calculate(s.wings);
     EXPECT_EQ(ResultFlags.BoxResultsValid, 1);
     EXPECT_EQ(ResultFlags.StressCheckPending, 0);

@@ -161,8 +161,9 @@ TEST_F(RecordSheetDlgTest, SkewAngleRanges) {
 }
 
 // Reset of the design conditions takes what the design data knows; the allowable bearing Q
-// is the pressure Qa / Be of the last calculation's bearing formula on a direct foundation
-// (4340.350 kN/m / 7.842 m = 553.475 kN/m²), never a Qa per metre (entered, choice 1).
+// is a pressure on a direct foundation: the last calculation's Qa of the bearing formula over
+// its Be (4340.350 kN/m / 7.842 m = 553.475 kN/m²), an entered Qa over the base width
+// (275.8 kN/m / (0.3 + 2.0 + 0.3) m = 106.08 kN/m²), never a Qa per metre.
 TEST_F(RecordSheetDlgTest, ConditionResetTakesTheDesignData) {
   struct Case {
     int support;
@@ -174,13 +175,14 @@ TEST_F(RecordSheetDlgTest, ConditionResetTakesTheDesignData) {
   } const cases[] = {
       {2, 1, 0, 2, 12.5, 0},
       {2, 0, 2, 2, 0.0, 0},
-      {0, 1, 1, 0, 12.5, 0},
+      {0, 1, 1, 0, 12.5, 106},
       {0, 1, 2, 0, 12.5, 553},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.support * 10 + c.bearing);
     ClearRecordSheet();
     RecordSheetCond.UseClass = 1;
+    EnterSampleBox();
     DesignCond.SupportType = c.support;
     ResultFlags.LongitudinalResultsValid = c.longValid;
     ResultFlags.BoxResultsValid = 1;

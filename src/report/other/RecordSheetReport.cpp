@@ -204,10 +204,8 @@ void SetConditionValues(CRleafFile& W) {
   // bearing check), a dash as for the cohesion.
   W.SetCell(8, 15, c.GroundQ == 0 ? std::string("Ｑ＝ ― kN/m@^{2}") : Text("Ｑ＝ %d kN/m@^{2}", c.GroundQ),
             AlignCenter);
-  W.SetCell(5, 16,
-            Conventional() ? Text("　設計基準強度　σck＝ %.0lf kgf/cm@^{2}", AllowStress.Sck)
-                           : Text("　設計基準強度　σck＝ %.0lf N/mm@^{2}", AllowStress.Sck),
-            AlignLeft, 8);
+  // σck in N/mm², the unit of the text, in both unit systems (210 kgf/cm² prints 21).
+  W.SetCell(5, 16, Text("　設計基準強度　σck＝ %d N/mm@^{2}", RecordSheetConcreteStrength()), AlignLeft, 8);
   W.SetCell(5, 17, c.RebarGrade == 0 ? "  SD295  ・ " + Struck("SD345") : " " + Struck("SD295") + " ・  SD345 ",
             AlignLeft, 7);
 }

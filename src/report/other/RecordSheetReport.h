@@ -7,11 +7,14 @@
 // each position.  Design conditions the user has not set are those the design data give
 // (RecordSheetCondInEffect, model/RecordSheet.h), as the conditions dialog opens with them.
 //
-// Units: the member forces and stresses and σck are printed with the unit texts of the
-// project's unit system (kN, kN･m, N/mm² or tf, tf･m, kgf/cm²); the ground values (the
+// Units: the member forces and stresses of the member-stress pages are printed with the unit
+// texts of the project's unit system (kN, kN･m, N/mm² or tf, tf･m, kgf/cm²); the design
+// conditions in the units their texts name whatever the unit system: the ground values (the
 // record-sheet records, and the soil's unit weight beside them under 基本構造) in kN/m³ and
-// kN/m² whatever the unit system, the one soil printed alike in both places.  The allowable
-// bearing Q is a pressure: Qa per metre over the bearing check's effective width Be.
+// kN/m², the one soil printed alike in both places, and σck in N/mm²
+// (RecordSheetConcreteStrength), all whole numbers rounded by one rule (RecordSheetWhole).  The
+// allowable bearing Q is a pressure: Qa per metre over the width it bears on
+// (RecordSheetCondFromProject).
 //
 // Pages: その１ and その２ one landscape page each, then the member stresses on one or two
 // pages for one or two cells, three or four for three cells.  The governing record of a

@@ -3,6 +3,7 @@
 // symmetry rule of the dimension charts and the second-layer cells of three-cell pages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -130,10 +131,11 @@ TEST_F(RecordSheetReportTest, SheetLinesAndChartsTakeTwoPointsOfSpacing) {
 }
 
 // Every value of the sheet with a unit in its text is in that unit, in both unit systems:
-// member forces, stresses and σck in the unit system's units; the soil and the supporting
-// ground in kN/m³ and kN/m², the one soil printed alike under 基本構造 and 支持地盤 (conventional
-// values at 9.80665 kN/tf); Q the allowable bearing pressure Qa / Be of the bearing check.
-// The record sheet's own entries print as entered.
+// member forces and stresses in the unit system's units; the soil, the supporting ground and
+// σck in the units their texts name, kN/m³, kN/m² and N/mm² (conventional values at
+// 9.80665 kN/tf, a conventional σck class as the SI class of its row), each to the nearest
+// whole number; the one soil printed alike under 基本構造 and 支持地盤; Q the allowable bearing
+// pressure Qa / Be of the bearing check.  The record sheet's own entries print as entered.
 TEST_F(RecordSheetReportTest, EveryValueInTheUnitItsTextNames) {
   struct Case {
     int units;
@@ -146,13 +148,13 @@ TEST_F(RecordSheetReportTest, EveryValueInTheUnitItsTextNames) {
     const char* q;
     const char* sckText;
   } const cases[] = {
-      // 4340.350 kN/m / 7.842 m = 553.475 kN/m²; 12.5 kN/m² truncated.
+      // 4340.350 kN/m / 7.842 m = 553.475 kN/m²; 12.5 kN/m² to the nearest is 13.
       {UnitsSI, "kN･m", "kN", "N/mm@^{2}", 18.0, 12.5, 4340.350, 7.842, 24.0, "　γ＝ 18 kN/m@^{3}",
-       "Ｃ＝ 12 kN/m@^{2}", "Ｑ＝ 553 kN/m@^{2}", "σck＝ 24 N/mm@^{2}"},
+       "Ｃ＝ 13 kN/m@^{2}", "Ｑ＝ 553 kN/m@^{2}", "σck＝ 24 N/mm@^{2}"},
       // 1.80 tf/m³ = 17.652 kN/m³; 1.2 tf/m² = 11.768 kN/m²;
-      // 442.6 tf/m / 7.842 m = 56.440 tf/m² = 553.49 kN/m².
-      {UnitsConventional, "tf･m", "tf", "kgf/cm@^{2}", 1.80, 1.2, 442.6, 7.842, 240.0, "　γ＝ 18 kN/m@^{3}",
-       "Ｃ＝ 11 kN/m@^{2}", "Ｑ＝ 553 kN/m@^{2}", "σck＝ 240 kgf/cm@^{2}"},
+      // 442.6 tf/m / 7.842 m = 56.440 tf/m² = 553.49 kN/m²; 210 kgf/cm² is the class of 21 N/mm².
+      {UnitsConventional, "tf･m", "tf", "kgf/cm@^{2}", 1.80, 1.2, 442.6, 7.842, 210.0, "　γ＝ 18 kN/m@^{3}",
+       "Ｃ＝ 12 kN/m@^{2}", "Ｑ＝ 553 kN/m@^{2}", "σck＝ 21 N/mm@^{2}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.units);
@@ -200,6 +202,35 @@ TEST_F(RecordSheetReportTest, EveryValueInTheUnitItsTextNames) {
     for (int r = 24; r <= 29; ++r) EXPECT_EQ(W.GetCell(3, r).Text, c.stress) << r;
     for (int r = 18; r <= 20; ++r) EXPECT_EQ(W.GetCell(3, r).Text, "cm@^{2}") << r;
     for (int r = 21; r <= 23; ++r) EXPECT_EQ(W.GetCell(3, r).Text, "mm") << r;
+  }
+}
+
+// An entered Qa (a force per metre of culvert, held against the vertical force of the whole
+// base) prints as the pressure over the base width B, the box's outer width, in both unit
+// systems: 600 kN/m over 0.45 + 3.0 + 0.45 = 3.9 m is 153.85 kN/m², 154; 61.2 tf/m =
+// 600.17 kN/m, 153.89 kN/m², 154 too.  Without a box shape there is no width: a dash.
+TEST_F(RecordSheetReportTest, AnEnteredQaPrintsOverTheBaseWidth) {
+  for (int units : {UnitsSI, UnitsConventional}) {
+    SCOPED_TRACE(units);
+    Reset();
+    DesignCond.UnitSystem = units;
+    DesignCond.CellCount = 1;
+    DesignCond.SupportType = 0;
+    DirectFound.BearingCheck = 1;
+    DirectFound.Qa = units == UnitsSI ? 600.0 : 61.2;
+    ResultFlags.BoxResultsValid = 1;
+    std::fill(DimBox.Dim + 3, DimBox.Dim + 10, 0.0);
+    DimBox.Dim[3] = 3.0;
+    DimBox.Dim[6] = DimBox.Dim[7] = 0.45;
+    {
+      Written w;
+      Write(w, 2);
+      EXPECT_EQ(w.file.writer.GetCell(8, 15).Text, "Ｑ＝ 154 kN/m@^{2}");
+    }
+    std::fill(DimBox.Dim + 3, DimBox.Dim + 10, 0.0);
+    Written w;
+    Write(w, 2);
+    EXPECT_EQ(w.file.writer.GetCell(8, 15).Text, "Ｑ＝ ― kN/m@^{2}");
   }
 }
 
