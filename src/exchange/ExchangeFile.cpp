@@ -59,9 +59,13 @@ constexpr const char* kNoSectionUtf8 = "文字コードが UTF-8 のファイル
 constexpr const char* kNoSectionOther = "Pranto からｴｸｽﾎﾟｰﾄしたﾌｧｲﾙを指定してください。";
 // A file whose sections are all among those not chosen for the import.
 constexpr const char* kNoChosenSection = "に選択した取り込みﾃﾞｰﾀがありません。";
-// The head of the notice after an import that skipped headings with their data.
+// The heads of the notice after an import that skipped headings with their data, and lines
+// of data that belong to no heading.
 constexpr const char* kSkippedHeadings =
     "次の行は取り込めるﾃﾞｰﾀの見出しでないため、その下のﾃﾞｰﾀとともに読み飛ばしました。";
+constexpr const char* kStrayLines = "次の行はどの見出しのﾃﾞｰﾀでもないため、読み飛ばしました。";
+// A line too long for the line buffer where a section reads a line.
+constexpr const char* kLongLine = "行が長すぎます。1 行は行末を除いて 1022 バイトまでです。";
 
 // True when the last three characters of path equal ext without regard to ASCII case.
 bool EndsWithNoCase(std::string_view path, const char* ext) {
@@ -103,6 +107,8 @@ std::string_view Heading(std::string_view line) {
 
 // The UTF-8 byte-order mark an editor may put before the first line.
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+// The end-of-file mark of DOS text files (Ctrl-Z).
+constexpr char kEndOfFileMark = '\x1A';
 
 // True when bytes hold a character beyond ASCII and are well-formed UTF-8 throughout: the
 // file was saved as UTF-8, whose Japanese headings are not the CP932 ones.
@@ -364,11 +370,12 @@ struct ImportRefusal {
 // (the line feed counted), each piece a line of its own.  A CR that ends the file ends its
 // last line too (a CR LF file cut between the two bytes).  The lines are found as they are
 // read, as views of the bytes: reading a file of millions of lines keeps none of them, and a
-// copy of the reader is a mark to go back to.
+// copy of the reader is a mark to go back to.  Messages name the file's own line, which a
+// piece shares with the other pieces of its line.
 class LineReader {
  public:
   explicit LineReader(std::string_view bytes) : bytes_(bytes) {}
-  // The next line into line; false at the end of the file.
+  // The next line (or piece of a long line) into line; false at the end of the file.
   bool Next(std::string_view& line) {
     if (!inLine_) {
       if (pos_ >= bytes_.size()) return false;
@@ -377,9 +384,11 @@ class LineReader {
       after_ = hasFeed_ ? static_cast<std::size_t>(static_cast<const char*>(feed) - bytes_.data()) + 1 : bytes_.size();
       end_ = hasFeed_ ? after_ - 1 : after_;
       if (end_ > pos_ && bytes_[end_ - 1] == '\r') --end_;
+      start_ = pos_;
+      long_ = end_ - pos_ + (hasFeed_ ? 1 : 0) > 1023;
       inLine_ = true;
+      ++number_;
     }
-    ++number_;
     // Pieces: up to 1023 bytes each; the last piece must leave room for the line feed.
     if (end_ - pos_ + (hasFeed_ ? 1 : 0) > 1023) {
       line = bytes_.substr(pos_, 1023);
@@ -398,17 +407,23 @@ class LineReader {
       throw ImportRefusal{number_, "セクションの途中でファイルが終わっています。"};
     return line;
   }
-  // Number of the line read last (1-based).
+  // Number of the file's line read last (1-based), the same for every piece of a long line.
   int LineNo() const { return number_; }
+  // True when the line read last is a piece of a line too long for the line buffer.
+  bool InPieces() const { return long_; }
+  // The whole of the file's line read last (its line end not included).
+  std::string_view WholeLine() const { return bytes_.substr(start_, end_ - start_); }
 
  private:
   std::string_view bytes_;
   std::size_t pos_ = 0;     // where the next piece starts
-  bool inLine_ = false;     // pos_ is inside the line [.., end_) read in pieces
+  bool inLine_ = false;     // pos_ is inside the line [start_, end_) read in pieces
   bool hasFeed_ = false;    // that line ends with a line feed
+  bool long_ = false;       // that line is read in pieces
+  std::size_t start_ = 0;   // start of the line read last
   std::size_t end_ = 0;     // end of that line's text (its CR LF or LF not included)
   std::size_t after_ = 0;   // start of the line after it
-  int number_ = 0;
+  int number_ = 0;          // the file's line number of that line
 };
 
 // The number of the version line as "%d" scans it (its leading number, else 0), kept within
@@ -482,13 +497,12 @@ std::string_view Trimmed(std::string_view line) {
 }
 
 // A line of the file as a message shows it: without the blanks after it, cut after 60 bytes,
-// control characters (never the second byte of a CP932 character) as "?".
+// a character that does not print (a control character, a byte that is no CP932 character)
+// as its code.
 std::string ShownLine(std::string_view line) {
   const std::string_view text = Heading(line);
-  std::string shown = CutToBytes(text, 60);
-  if (shown.size() < text.size()) shown += "…";
-  for (char& c : shown)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  std::string shown = WithCodesForUnprintable(CutToBytes(text, 60));
+  if (CutLength(text, 60) < text.size()) shown += "…";
   return shown;
 }
 
@@ -500,9 +514,9 @@ ImportRefusal CutLastLine(std::string_view bytes) {
   if (bytes.empty() || bytes.back() == '\n' || bytes.back() == '\r' || bytes.find('\n') == std::string_view::npos)
     return {0, {}};
   LineReader in(bytes);
-  std::string_view line, last;
-  while (in.Next(line)) last = line;
-  const std::string_view text = Trimmed(last);
+  std::string_view line;
+  while (in.Next(line)) {}
+  const std::string_view text = Trimmed(in.WholeLine());
   if (text.empty() || text == "<") return {0, {}};
   return {in.LineNo(), "最後の行「" + ShownLine(text) + "」に行末がありません。ファイルが途中で切れているおそれがあります。"};
 }
@@ -551,31 +565,85 @@ bool LooksLikeHeading(std::string_view line) {
   return letters && !IsValueLine(text);  // "1e5" is a value
 }
 
-// The headings an import skipped with their data, for the notice after it: the first few
-// with their line numbers, the rest counted.
-class SkippedHeadings {
+// True when a line that is no heading holds data: a value ("0.5", "1,2", "1e5") or a damaged
+// one, a character that does not print among them.  Blank lines, the "<" lines and rules of
+// signs ("-", "----") hold none.
+bool HoldsData(std::string_view line) {
+  const std::string_view text = Trimmed(line);
+  if (text.empty() || text.front() == '<') return false;
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    return std::isalnum(u) || (u < 0x20 && u != '\t') || u == 0x7F;
+  });
+}
+
+// The lines an import skipped, for the notice after it: the headings it skipped with their
+// data and the lines of data that belong to no heading, each list the first few with their
+// line numbers and how many more.  The lines after a skipped heading up to the next section
+// name are its data and are not named again; a long line read in pieces is named once.
+class SkippedLines {
  public:
-  void Add(int line, std::string_view text) {
-    if (listed_.size() == kListed) {
-      ++more_;
-      return;
+  // A line read outside every section: a heading, or a line of data that no skipped heading
+  // stands over, is named.
+  void Unread(int line, std::string_view text) {
+    if (line == named_) return;
+    if (LooksLikeHeading(text)) {
+      Name(headings_, line, text);
+      underSkipped_ = true;
+    } else if (!underSkipped_ && HoldsData(text)) {
+      Name(strays_, line, text);
     }
-    listed_.emplace_back(line, ShownLine(text));
   }
-  bool Empty() const { return listed_.empty(); }
-  // "<n> 行目：<heading>" a line each, then how many more there are.
-  std::string Lines() const {
+  // A line read where a heading stands (a sub-heading, the version line) that is none: named
+  // when it is a heading.
+  void Heading(int line, std::string_view text) {
+    if (line == named_ || !LooksLikeHeading(text)) return;
+    Name(headings_, line, text);
+    underSkipped_ = true;
+  }
+  // A section name: the lines after it are no skipped heading's.
+  void SectionStarts() { underSkipped_ = false; }
+  // The notice: the lists that hold a line, each under its head.
+  std::string Notice() const {
     std::string text;
-    for (const auto& [line, heading] : listed_)
-      text += "\n" + std::to_string(line) + " 行目：" + heading;
-    if (more_ > 0) text += "\nほか " + std::to_string(more_) + " 行";
+    if (!headings_.Empty()) text = kSkippedHeadings + headings_.Lines();
+    if (!strays_.Empty()) text += (text.empty() ? "" : "\n\n") + (kStrayLines + strays_.Lines());
     return text;
   }
 
  private:
-  static constexpr std::size_t kListed = 10;
-  std::vector<std::pair<int, std::string>> listed_;
-  long long more_ = 0;
+  class List {
+   public:
+    void Add(int line, std::string_view text) {
+      if (listed_.size() == kListed) {
+        ++more_;
+        return;
+      }
+      listed_.emplace_back(line, ShownLine(text));
+    }
+    bool Empty() const { return listed_.empty(); }
+    // "<n> 行目：<line>" a line each, then how many more there are.
+    std::string Lines() const {
+      std::string text;
+      for (const auto& [line, shown] : listed_) text += "\n" + std::to_string(line) + " 行目：" + shown;
+      if (more_ > 0) text += "\nほか " + std::to_string(more_) + " 行";
+      return text;
+    }
+
+   private:
+    static constexpr std::size_t kListed = 10;
+    std::vector<std::pair<int, std::string>> listed_;
+    long long more_ = 0;
+  };
+  void Name(List& list, int line, std::string_view text) {
+    list.Add(line, text);
+    named_ = line;
+  }
+
+  List headings_;
+  List strays_;
+  int named_ = 0;              // the line named last
+  bool underSkipped_ = false;  // a heading was skipped since the last section name
 };
 
 // Reads the sections of the file into a stage.  An importer with a list of skipped headings
@@ -586,7 +654,7 @@ class SkippedHeadings {
 // of its lines.
 class Importer {
  public:
-  Importer(LineReader& in, ImportStage& s, const CExchangeFile& owner, SkippedHeadings* skipped)
+  Importer(LineReader& in, ImportStage& s, const CExchangeFile& owner, SkippedLines* skipped)
       : in_(in), s_(s), skipped_(skipped), map_{owner.m_sideMap[0] & 1, owner.m_sideMap[1] & 1},
         mirror_(owner.m_mirror != 0), newLayout_(owner.m_newLayout != 0),
         wing_(std::clamp(owner.m_wing, 0, kWingCount - 1)) {}
@@ -629,15 +697,18 @@ class Importer {
     const std::string why = Scan(Line(), targets);
     if (!why.empty()) Refuse(why);
   }
-  // The next line of the section.
+  // The next line of the section.  A line too long for the line buffer is refused: read in
+  // pieces, a number would be cut in two ("224" read as 2 and 24) and every line after it
+  // would be read as the one before.
   std::string_view Line() {
     const std::string_view line = in_.Need();
+    if (in_.InPieces()) Refuse(kLongLine);
     if (!skipped_ && SectionOf(line) >= 0) Refuse("見出しの前でセクションが終わっています。");
     return line;
   }
   // A line read in place of a sub-heading that it is not.
   void Skip(std::string_view line) {
-    if (skipped_ && LooksLikeHeading(line)) skipped_->Add(in_.LineNo(), line);
+    if (skipped_) skipped_->Heading(in_.LineNo(), line);
   }
   [[noreturn]] void Refuse(std::string reason) { throw ImportRefusal{in_.LineNo(), std::move(reason)}; }
   // Pranto side of a side heading: 0 short, 1 long, -1 another line.
@@ -986,7 +1057,7 @@ class Importer {
 
   LineReader& in_;
   ImportStage& s_;
-  SkippedHeadings* skipped_;
+  SkippedLines* skipped_;
   int map_[2];
   bool mirror_;
   bool newLayout_;
@@ -1054,6 +1125,10 @@ int CExchangeFile::ImportText(std::string_view bytes, std::string_view path) {
   // A byte-order mark before the first line is no part of it.
   const bool bom = bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom;
   if (bom) bytes.remove_prefix(kUtf8Bom.size());
+  // Nor is the end-of-file mark (Ctrl-Z) an old DOS editor put after the last line: the file
+  // ends before it.  A mark elsewhere is a character of its line like any other: a value that
+  // holds it is a damaged value, a line of its own is named as skipped.
+  while (!bytes.empty() && bytes.back() == kEndOfFileMark) bytes.remove_suffix(1);
   auto refuse = [&](const ImportRefusal& refusal) {
     char where[64];
     std::snprintf(where, sizeof where, "\n%d 行目：", refusal.line);
@@ -1065,11 +1140,11 @@ int CExchangeFile::ImportText(std::string_view bytes, std::string_view path) {
   if (const ImportRefusal cut = CutLastLine(bytes); cut.line > 0) return refuse(cut);
   LineReader in(bytes);
   std::string_view line;
-  SkippedHeadings skipped;
+  SkippedLines skipped;
   if (m_newLayout && in.Next(line)) {
     if (line.substr(0, 1) != "<") m_version = LeadingInt(std::string(line).c_str());
     // A section name where the version line stands is read as the version line.
-    if (SectionOf(line) >= 0) skipped.Add(in.LineNo(), line);
+    if (SectionOf(line) >= 0) skipped.Heading(in.LineNo(), line);
   }
   auto stage = std::make_unique<ImportStage>();
   ForEachRecord(*stage, [](auto& staged, const auto& record) { CopyRecord(staged, record); });
@@ -1087,13 +1162,15 @@ int CExchangeFile::ImportText(std::string_view bytes, std::string_view path) {
       if (line.empty()) continue;
       const int item = SectionOf(line);
       if (item < 0) {
-        // A line no section reads: a heading whose data are skipped with it is named.
-        if (!inUnread && LooksLikeHeading(line)) skipped.Add(in.LineNo(), line);
+        // A line no section reads: a heading whose data are skipped with it and a line of
+        // data under no heading are named.
+        if (!inUnread) skipped.Unread(in.LineNo(), line);
         continue;
       }
       m_message = kReadMessage;
       anySection = true;
       inUnread = false;
+      skipped.SectionStarts();
       if (m_items && m_items[item]) {
         anyChosen = true;
         importer.Section(item);
@@ -1158,7 +1235,7 @@ int CExchangeFile::ImportText(std::string_view bytes, std::string_view path) {
     m_error = failed + "\n" + RecordBoundsText(item);
     return 0;
   }
-  if (!skipped.Empty()) m_notice = kSkippedHeadings + skipped.Lines();
+  m_notice = skipped.Notice();
   return 1;
 }
 

@@ -49,14 +49,16 @@ class CExchangeFile {
   // then stores it into the records.  1 when imported; 0 when the file cannot be read (also a
   // pipe, a device or a file above kMaxImportFileBytes), holds
   // no line after the version line, or is refused (a section ends early, a fixed heading is
-  // missing, a count or value is out of bounds, the last line has no line end, so the file
-  // may be cut short): then no record has changed and ErrorMessage names the line.  The
+  // missing, a count or value is out of bounds, a line a section reads does not fit the
+  // 1,023-byte line buffer, the last line has no line end, so the file may be cut short):
+  // then no record has changed and ErrorMessage names the file's line.  The
   // stored records are then held to the editors' ranges (CheckImportedInput, for the records
   // the file changed); a value no editor accepts puts every record back and refuses the file,
   // ErrorMessage naming the field.  An import that skipped a heading with its data (a
-  // misspelt section name, a sub-heading that is none of its section's) leaves Notice naming
-  // those lines.  The file is read line by line as views of its bytes, in time linear in its
-  // size.
+  // misspelt section name, a sub-heading that is none of its section's) or a line of data
+  // that belongs to no heading leaves Notice naming those lines.  A DOS end-of-file mark
+  // (Ctrl-Z) after the last line end is no part of the file.  The file is read line by line
+  // as views of its bytes, in time linear in its size.
   int ImportFile(std::string_view path);
 
   // ImportFile over the bytes of a file already read; path only names the file in messages.
@@ -67,7 +69,9 @@ class CExchangeFile {
   const std::string& ErrorMessage() const { return m_error; }
   // After a result of 1, what the import skipped (CP932): the lines read as headings that
   // are none the import knows, each with its line number ("12 行目：剛域寸法(m)"), the first
-  // ten of them and how many more; empty when nothing was skipped.
+  // ten of them and how many more; then, under a head of their own, the lines of data that
+  // belong to no heading ("4 行目：0.5") the same way; empty when nothing was skipped.  A
+  // character that does not print is shown as its code ("<0x1A>").
   const std::string& Notice() const { return m_notice; }
 
   // Pairs Pranto's sides with the left (0) and right (1) wings: (1, 0) without mirroring,

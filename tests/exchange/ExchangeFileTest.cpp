@@ -534,11 +534,12 @@ TEST_F(ExchangeFileTest, AFileWithoutAKnownSectionIsRefusedSayingSo) {
 // A line no section reads that is a heading (a misspelt section name, a sub-heading that is
 // none of its section's, a section name where the version line stands) is skipped with the
 // data under it, and the import names it: formerly it said only "終了しました".  Blank lines,
-// the "<" lines, values and lines of signs are no headings.  The lines of a section not
-// chosen are its own and stay unnamed, also when it is damaged; a misspelt heading after one
-// is still named.
+// the "<" lines, values and lines of signs are no headings; a value that no skipped heading
+// stands over is named apart.  The lines of a section not chosen are its own and stay
+// unnamed, also when it is damaged; a misspelt heading after one is still named.
 TEST_F(ExchangeFileTest, AnImportThatSkipsAHeadingNamesIt) {
   const std::string head = "次の行は取り込めるﾃﾞｰﾀの見出しでないため、その下のﾃﾞｰﾀとともに読み飛ばしました。";
+  const std::string strays = "次の行はどの見出しのﾃﾞｰﾀでもないため、読み飛ばしました。";
   const std::vector<std::string> weights{"単位体積重量", "19", "24.5"};
   const std::vector<std::string> rigid = std::vector<std::string>{"剛域寸法"} + Repeat(8, "0.25");
   std::vector<std::string> many;
@@ -548,32 +549,37 @@ TEST_F(ExchangeFileTest, AnImportThatSkipsAHeadingNamesIt) {
     const char* name;
     std::vector<std::string> lines;
     bool rigidChosen;
-    std::string notice;  // after head; empty: nothing named
+    std::string notice;  // empty: nothing named
   } const cases[] = {
       {"a misspelt heading after a section", "a.pzd",
-       weights + std::vector<std::string>{"剛域寸法(m)"} + Repeat(8, "0.25"), true, "\n4 行目：剛域寸法(m)"},
-      {"a section name on the version line", "b.p2d", weights + weights, true, "\n1 行目：単位体積重量"},
+       weights + std::vector<std::string>{"剛域寸法(m)"} + Repeat(8, "0.25"), true, head + "\n4 行目：剛域寸法(m)"},
+      {"a section name on the version line", "b.p2d", weights + weights, true, head + "\n1 行目：単位体積重量"},
       {"a misspelt sub-heading", "c.pzd",
        weights + std::vector<std::string>{"本体隅角部配筋", "外側引張り"} + Repeat(96, "13") +
            std::vector<std::string>{"<"},
-       true, "\n5 行目：外側引張り"},
+       true, head + "\n5 行目：外側引張り"},
       {"a force table's misspelt keywords", "d.pzd",
        weights + std::vector<std::string>{"本体断面力(1-1断面)", "FrameO", "m", "0", "m", "0", "m", "0", "m", "0",
                                           "Mforce", "SForce x", "-"},
-       true, "\n14 行目：Mforce\n15 行目：SForce x"},
+       true, head + "\n14 行目：Mforce\n15 行目：SForce x"},
       {"a misspelt heading after a section not chosen", "e.pzd",
-       rigid + std::vector<std::string>{"単位体積重量(kN)", "18", "24"} + weights, false, "\n10 行目：単位体積重量(kN)"},
+       rigid + std::vector<std::string>{"単位体積重量(kN)", "18", "24"} + weights, false, head + "\n10 行目：単位体積重量(kN)"},
       {"a damaged section not chosen", "f.pzd",
        std::vector<std::string>{"剛域寸法", "0.25", "abc", "m"} + weights, false, ""},
-      {"blank, closing, value and sign lines", "g.pzd",
-       std::vector<std::string>{"", "  ", "<", "-", "----", "1.5", "1,2"} + weights + std::vector<std::string>{"<", ""},
-       true, ""},
+      {"blank, closing and sign lines", "g.pzd",
+       std::vector<std::string>{"", "  ", "<", "-", "----"} + weights + std::vector<std::string>{"<", ""}, true, ""},
+      {"values before the first section", "g2.pzd",
+       std::vector<std::string>{"", "<", "1.5", "1,2"} + weights + std::vector<std::string>{"<", ""}, true,
+       strays + "\n3 行目：1.5\n4 行目：1,2"},
+      {"a misspelt heading, then a value after a section", "g3.pzd",
+       std::vector<std::string>{"剛域寸法(m)", "0.25"} + weights + std::vector<std::string>{"0.5"}, true,
+       head + "\n1 行目：剛域寸法(m)\n\n" + strays + "\n6 行目：0.5"},
       {"twelve misspelt headings", "h.pzd", weights + many, true,
-       "\n4 行目：剛域寸法0\n6 行目：剛域寸法1\n8 行目：剛域寸法2\n10 行目：剛域寸法3\n12 行目：剛域寸法4"
+       head + "\n4 行目：剛域寸法0\n6 行目：剛域寸法1\n8 行目：剛域寸法2\n10 行目：剛域寸法3\n12 行目：剛域寸法4"
        "\n14 行目：剛域寸法5\n16 行目：剛域寸法6\n18 行目：剛域寸法7\n20 行目：剛域寸法8\n22 行目：剛域寸法9\nほか 2 行"},
       {"a long heading with a control character", "i.pzd",
        weights + std::vector<std::string>{"見出し\x01" + std::string(70, 'x')}, true,
-       "\n4 行目：見出し?" + std::string(53, 'x') + "…"},
+       head + "\n4 行目：見出し<0x01>" + std::string(53, 'x') + "…"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -583,7 +589,7 @@ TEST_F(ExchangeFileTest, AnImportThatSkipsAHeadingNamesIt) {
     ASSERT_TRUE(WriteFile(Path(c.name), Join(c.lines)));
     ASSERT_EQ(file.ImportFile(Path(c.name)), 1) << file.ErrorMessage();
     EXPECT_EQ(MatUnitWeight.Gamma[1], 19.0);  // the file's last unit weights
-    EXPECT_EQ(file.Notice(), c.notice.empty() ? std::string() : head + c.notice) << Cp932ToUtf8(file.Notice());
+    EXPECT_EQ(file.Notice(), c.notice) << Cp932ToUtf8(file.Notice());
   }
 }
 
@@ -630,31 +636,104 @@ TEST_F(ExchangeFileTest, AFileWhoseLastLineHasNoLineEndIsRefused) {
 }
 
 // A line of 1023 bytes or more, line feed counted, is read in pieces of 1023 bytes, each a line
-// of its own; a CR before the line feed is no part of the line.
+// of its own; a CR before the line feed is no part of the line.  Where a section reads a line,
+// such a line is refused naming it: read in pieces, "224" was read as 2 and 24 and every value
+// after it one line late.  Outside a section the pieces are read as lines: a section name in a
+// later piece starts the section, and the long line is named once.
 TEST_F(ExchangeFileTest, LongLinesAreReadInPiecesOf1023Bytes) {
+  const std::string tooLong = "\n2 行目：行が長すぎます。1 行は行末を除いて 1022 バイトまでです。";
   struct Case {
     const char* what;
-    std::string second;  // the line after the heading, with its line end
-    double gamma1, gamma3;
-    int emptyLine;  // the line refused as empty, 0 when imported
+    std::string text;
+    double gamma1, gamma3;  // when imported
+    std::string message;    // the refusal after the path, or the notice
   } const cases[] = {
-      {"1022 bytes and LF: one line", std::string(1020, ' ') + "19\n24.5\n", 19.0, 24.5, 0},
-      {"1025 bytes and LF: 1023 bytes, then two", std::string(1022, ' ') + "224\n", 2.0, 24.0, 0},
-      {"1023 bytes and LF: 1023 bytes, then an empty line", std::string(1021, ' ') + "19\n24.5\n", 19.0, 0.0, 3},
-      {"1023 bytes and CR LF", std::string(1021, ' ') + "19\r\n24.5\r\n", 19.0, 0.0, 3},
+      {"1022 bytes and LF: one line", "単位体積重量\n" + std::string(1020, ' ') + "19\n24.5\n", 19.0, 24.5, ""},
+      {"1022 bytes and CR LF: one line", "単位体積重量\r\n" + std::string(1020, ' ') + "19\r\n24.5\r\n", 19.0, 24.5, ""},
+      {"1025 bytes and LF: refused", "単位体積重量\n" + std::string(1022, ' ') + "224\n24.5\n", 0, 0, tooLong},
+      {"1023 bytes and LF: refused", "単位体積重量\n" + std::string(1021, ' ') + "19\n24.5\n", 0, 0, tooLong},
+      {"1023 bytes and CR LF: refused", "単位体積重量\r\n" + std::string(1021, ' ') + "19\r\n24.5\r\n", 0, 0, tooLong},
+      {"a section name in the second piece", std::string(1023, 'x') + "単位体積重量\r\n19\r\n24.5\r\n", 19.0, 24.5,
+       "次の行は取り込めるﾃﾞｰﾀの見出しでないため、その下のﾃﾞｰﾀとともに読み飛ばしました。\n1 行目：" +
+           std::string(60, 'x') + "…"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const int result = Import("long.pzd", "単位体積重量\n" + c.second);
-    if (c.emptyLine) {
+    MatUnitWeight.Gamma[1] = 17.0;
+    MatUnitWeight.Gamma[3] = 23.0;
+    EXPECT_TRUE(WriteFile(Path("long.pzd"), c.text));
+    CExchangeFile file(0, importItems_);
+    const int result = file.ImportFile(Path("long.pzd"));
+    if (c.gamma1 == 0) {
       EXPECT_EQ(result, 0);
-      EXPECT_NE(message_.find("\n" + std::to_string(c.emptyLine) + " 行目：数値がありません。"), std::string::npos)
-          << Cp932ToUtf8(message_);
+      EXPECT_EQ(file.ErrorMessage(), "ﾃﾞｰﾀのｲﾝﾎﾟｰﾄができませんでした。　\n" + Path("long.pzd") + c.message)
+          << Cp932ToUtf8(file.ErrorMessage());
+      EXPECT_EQ(MatUnitWeight.Gamma[1], 17.0);
       continue;
     }
-    ASSERT_EQ(result, 1) << message_;
+    EXPECT_EQ(result, 1) << Cp932ToUtf8(file.ErrorMessage());
+    if (result != 1) continue;
     EXPECT_EQ(MatUnitWeight.Gamma[1], c.gamma1);
     EXPECT_EQ(MatUnitWeight.Gamma[3], c.gamma3);
+    EXPECT_EQ(file.Notice(), c.message) << Cp932ToUtf8(file.Notice());
+  }
+}
+
+// Every message names the file's own line, however long the lines before it: a long line is
+// read in pieces but counted once, and named once.  A value under no heading is named; a file
+// ending in the DOS end-of-file mark (Ctrl-Z) after its last line end imports clean; a mark
+// elsewhere is a character of its line, shown as its code as every character that does not
+// print in a quoted line is.
+TEST_F(ExchangeFileTest, MessagesNameTheFilesOwnLine) {
+  const std::string head = "次の行は取り込めるﾃﾞｰﾀの見出しでないため、その下のﾃﾞｰﾀとともに読み飛ばしました。";
+  const std::string strays = "次の行はどの見出しのﾃﾞｰﾀでもないため、読み飛ばしました。";
+  const std::string cut = "に行末がありません。ファイルが途中で切れているおそれがあります。";
+  const std::vector<std::string> weights{"単位体積重量", "19", "24.5"};
+  // Line 11 is 20,000 bytes long; lines 16 to 23 are the second rigid-zone section's values.
+  const std::string note = "注記" + std::string(19996, 'x');
+  auto rigid = [](const std::string& last) {
+    return std::vector<std::string>{"剛域寸法"} + Repeat(7, "0.25") + std::vector<std::string>{last};
+  };
+  const std::vector<std::string> before = rigid("0.25") + std::vector<std::string>{"<", note} + weights;
+  struct Case {
+    const char* what;
+    std::string text;
+    bool imported;
+    std::string message;  // the notice when imported, else the refusal after the path
+  } const cases[] = {
+      {"a bad value after a 20,000-byte line", Join(before + rigid("0.2S")), false,
+       "\n23 行目：数値として読めない値です。"},
+      {"a 20,000-byte heading", Join(before + rigid("0.25")), true,
+       head + "\n11 行目：注記" + std::string(56, 'x') + "…"},
+      {"a value between two sections", Join(weights + std::vector<std::string>{"0.5"} + rigid("0.25")), true,
+       strays + "\n4 行目：0.5"},
+      {"CR LF and the end-of-file mark", Join(weights) + "\x1A", true, ""},
+      {"LF and two end-of-file marks", Join(weights, "\n") + "\x1A\x1A", true, ""},
+      {"the mark on a line of its own", Join(weights + std::vector<std::string>{"\x1A"} + rigid("0.25")), true,
+       strays + "\n4 行目：<0x1A>"},
+      {"the mark inside the last line", "単位体積重量\r\n19\r\n24\x1A.5", false, "\n3 行目：最後の行「24<0x1A>.5」" + cut},
+      {"a value and the mark without a line end", "単位体積重量\r\n19\r\n24.5\x1A", false,
+       "\n3 行目：最後の行「24.5」" + cut},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MatUnitWeight.Gamma[1] = 17.0;
+    MatUnitWeight.Gamma[3] = 23.0;
+    ASSERT_TRUE(WriteFile(Path("lines.pzd"), c.text));
+    CExchangeFile file(0, importItems_);
+    const int result = file.ImportFile(Path("lines.pzd"));
+    if (!c.imported) {
+      EXPECT_EQ(result, 0);
+      EXPECT_EQ(MatUnitWeight.Gamma[1], 17.0);
+      EXPECT_EQ(file.ErrorMessage(), "ﾃﾞｰﾀのｲﾝﾎﾟｰﾄができませんでした。　\n" + Path("lines.pzd") + c.message)
+          << Cp932ToUtf8(file.ErrorMessage());
+      continue;
+    }
+    EXPECT_EQ(result, 1) << Cp932ToUtf8(file.ErrorMessage());
+    if (result != 1) continue;
+    EXPECT_EQ(MatUnitWeight.Gamma[1], 19.0);
+    EXPECT_EQ(MatUnitWeight.Gamma[3], 24.5);
+    EXPECT_EQ(file.Notice(), c.message) << Cp932ToUtf8(file.Notice());
   }
 }
 

@@ -162,10 +162,10 @@ void CImportDlg::OnOK() {
     ResultFlags.WingResultsValid = 0;
     ResultFlags.LongitudinalResultsValid = 0;
   }
-  // An import that skipped a heading with its data names it: the data under it are not in
-  // the design.
+  // An import that skipped a heading with its data, or a line of data under no heading,
+  // names the lines: what they hold is not in the design.
   if (!file.Notice().empty())
-    ShowMessageBox("ｲﾝﾎﾟｰﾄは終了しましたが、読み飛ばした見出しがあります。　\n\n" + file.Notice(), kCaption,
+    ShowMessageBox("ｲﾝﾎﾟｰﾄは終了しましたが、読み飛ばした行があります。　\n\n" + file.Notice(), kCaption,
                    kBoxOk | kBoxIconWarning, this);
   else
     ShowMessageBox("終了しました　", kCaption, kBoxOk | kBoxIconInformation, this);

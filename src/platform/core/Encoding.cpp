@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <iconv.h>
 #include <stdexcept>
@@ -106,6 +107,30 @@ std::size_t CutLength(std::string_view cp932, std::size_t limit) {
 
 std::string CutToBytes(std::string_view cp932, std::size_t limit) {
   return std::string(cp932.substr(0, CutLength(cp932, limit)));
+}
+
+std::string WithCodesForUnprintable(std::string_view cp932) {
+  std::string out;
+  for (std::size_t i = 0; i < cp932.size();) {
+    const auto c = static_cast<unsigned char>(cp932[i]);
+    const auto next = i + 1 < cp932.size() ? static_cast<unsigned char>(cp932[i + 1]) : 0u;
+    // A lead byte takes the byte after it only when that byte can be a trail byte.
+    const std::size_t n = IsLeadByte(c) && ((next >= 0x40 && next <= 0x7E) || (next >= 0x80 && next <= 0xFC)) ? 2 : 1;
+    bool prints = c >= 0x20 && c != 0x7F;
+    if (c >= 0x80) {
+      const std::u16string u = Cp932ToUtf16(cp932.substr(i, n));
+      prints = u.size() == 1 && u[0] != 0xFFFD && !(u[0] >= 0x80 && u[0] <= 0x9F) && !(u[0] >= 0xE000 && u[0] <= 0xF8FF);
+    }
+    if (prints) {
+      out.append(cp932.substr(i, n));
+    } else {
+      char code[16];
+      std::snprintf(code, sizeof code, n == 2 ? "<0x%02X%02X>" : "<0x%02X>", c, next);
+      out += code;
+    }
+    i += n;
+  }
+  return out;
 }
 
 void CopyToBuffer(char* dst, std::size_t dstSize, std::string_view src) {

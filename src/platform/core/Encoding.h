@@ -43,6 +43,11 @@ std::size_t CutLength(std::string_view cp932, std::size_t limit);
 // The text cut to at most limit bytes without splitting a two-byte character.
 std::string CutToBytes(std::string_view cp932, std::size_t limit);
 
+// The text as a message may quote it: every character that does not print, a control
+// character, a byte or two-byte code that is no CP932 character or a user-defined character,
+// is shown as its code ("<0x1A>", "<0xF040>"); every other character stands as it is.
+std::string WithCodesForUnprintable(std::string_view cp932);
+
 // Copies src into the fixed buffer dst of dstSize bytes (dstSize >= 1), cut so that it never
 // splits a two-byte character, and NUL-terminates it.  Bytes after the text are zeroed so two
 // records with the same text compare equal byte for byte.

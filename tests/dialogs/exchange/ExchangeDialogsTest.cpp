@@ -212,16 +212,17 @@ TEST_F(ImportDialogTest, ImportStoresTheSelectedSectionsAndInvalidatesResults) {
   EXPECT_FALSE(dlg_->HasEnded());
 }
 
-// An import that skipped a heading with its data says so, naming the line, in place of the
-// plain "終了しました"; what it read is imported.
+// An import that skipped a heading with its data, or a value under no heading, says so,
+// naming the lines, in place of the plain "終了しました"; what it read is imported.
 TEST_F(ImportDialogTest, AnImportThatSkippedAHeadingNamesIt) {
-  Choose("s.pzd", "単位体積重量\r\n19.5\r\n24.25\r\n剛域寸法(m)\r\n1\r\n1\r\n");
+  Choose("s.pzd", "0.5\r\n単位体積重量\r\n19.5\r\n24.25\r\n剛域寸法(m)\r\n1\r\n1\r\n");
   dlg_->PressButton(IdcImportSelectAll);
   dlg_->PressButton(kIdOk);
   ASSERT_EQ(boxes_->Shown().size(), 2u);
   EXPECT_EQ(boxes_->LastText(),
-            "ｲﾝﾎﾟｰﾄは終了しましたが、読み飛ばした見出しがあります。　\n\n"
-            "次の行は取り込めるﾃﾞｰﾀの見出しでないため、その下のﾃﾞｰﾀとともに読み飛ばしました。\n4 行目：剛域寸法(m)");
+            "ｲﾝﾎﾟｰﾄは終了しましたが、読み飛ばした行があります。　\n\n"
+            "次の行は取り込めるﾃﾞｰﾀの見出しでないため、その下のﾃﾞｰﾀとともに読み飛ばしました。\n5 行目：剛域寸法(m)\n\n"
+            "次の行はどの見出しのﾃﾞｰﾀでもないため、読み飛ばしました。\n1 行目：0.5");
   EXPECT_EQ(boxes_->Shown()[1].flags & 0xF0u, kBoxIconWarning);
   EXPECT_EQ(MatUnitWeight.Gamma[1], 19.5);
   EXPECT_NE(DimBox.DimRigid[0], 1.0);

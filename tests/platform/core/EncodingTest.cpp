@@ -100,3 +100,27 @@ TEST(Encoding, PathsKeepEveryCharacter) {
 
 }  // namespace
 }  // namespace vek
+
+// A text quoted in a message shows what does not print as its code, never as "?" or as the
+// replacement character a conversion would give: control characters, bytes that are no CP932
+// character (0x80, 0xA0, 0xFD-0xFF), a lead byte without its trail, a two-byte code no
+// character has and a user-defined character.  Printable characters of every width stay.
+TEST(Encoding, UnprintableCharactersAreShownAsTheirCodes) {
+  struct Case {
+    std::string text, shown;
+  } const cases[] = {
+      {"剛域寸法 ｱ ~\\ Ⅱ", "剛域寸法 ｱ ~\\ Ⅱ"},
+      {"24.5\x1A", "24.5<0x1A>"},
+      {std::string("a\0b", 3), "a<0x00>b"},
+      {"\tx\x7F", "<0x09>x<0x7F>"},
+      {"\x80\xA0\xFD\xFE\xFF", "<0x80><0xA0><0xFD><0xFE><0xFF>"},
+      {"剛\x88", "剛<0x88>"},             // a lead byte that ends the text
+      {"\x88\x0A" "1", "<0x88><0x0A>1"},  // a lead byte before a byte no trail can be
+      {"\x85\x40", "<0x8540>"},           // a row CP932 leaves empty
+      {"\xF0\x40", "<0xF040>"},           // the user-defined area
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    EXPECT_EQ(WithCodesForUnprintable(c.text), c.shown);
+  }
+}
