@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 #include <utility>
 
@@ -10,11 +11,32 @@
 
 namespace vek::test {
 
+namespace {
+
+void RemoveScratchFolder();
+
+// A folder of this process's own, so that what a test finds beside its files (a safe
+// writer's temporary file left behind, say) is never another test program's, running at the
+// same time in the shared temporary folder.
+const std::string& ScratchFolder() {
+  // Never destroyed, so the removal at exit still finds the name.
+  static const std::string* const folder = [] {
+    auto* f = new std::string(JoinPath(testing::TempDir(), "vek_draw_" + std::to_string(::getpid())));
+    RemoveFolder(*f);
+    MakeFolder(*f);
+    std::atexit(RemoveScratchFolder);
+    return f;
+  }();
+  return *folder;
+}
+
+void RemoveScratchFolder() { RemoveFolder(ScratchFolder()); }
+
+}  // namespace
+
 std::string ScratchPath(const std::string& name) {
   static int counter = 0;
-  std::string folder = testing::TempDir();
-  std::string path = JoinPath(folder, "vek_draw_" + std::to_string(::getpid()) + "_" +
-                                          std::to_string(++counter) + "_" + name);
+  std::string path = JoinPath(ScratchFolder(), std::to_string(++counter) + "_" + name);
   RemoveFile(path);
   return path;
 }
