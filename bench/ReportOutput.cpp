@@ -12,6 +12,8 @@
 // disabled 59 and 63 ms.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "../tests/report/WholeReportCase.h"
 #include "platform/core/Files.h"
 #include "report/ReportDispatch.h"
@@ -29,8 +31,10 @@ void BM_WholeReport(benchmark::State& state) {
     return;
   }
   ReportRunHost quiet;
+  // The shipped resources as the program folder: the report's stock drawings and pictures.
+  const std::string programFolder = std::string(VEK_SOURCE_DIR) + "/resources/";
   for (auto _ : state) {
-    const ReportRunResult r = RunReportOutput(doc, "/data/box3.dvs", "box3.dvs", "/nonexistent/", quiet);
+    const ReportRunResult r = RunReportOutput(doc, "/data/box3.dvs", "box3.dvs", programFolder, quiet);
     if (!r.Completed) state.SkipWithError("the run stopped");
     state.PauseTiming();
     RemoveFolder(r.Folder);

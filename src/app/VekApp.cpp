@@ -1,5 +1,6 @@
 #include "app/VekApp.h"
 
+#include <algorithm>
 #include <clocale>
 #include <ctime>
 
@@ -24,6 +25,7 @@
 #include "platform/core/SafeFiles.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/FrameWindow.h"
+#include "platform/gui/MessageBox.h"
 #include "platform/gui/QtBridge.h"
 
 namespace vek {
@@ -45,6 +47,49 @@ void EnterRecentFolder() {
 }
 
 }  // namespace
+
+std::string UnseededFilesMessage(const std::string& folder, const std::vector<SeedFailure>& failed) {
+  std::string text = "インストール先フォルダに、次のファイルを用意できませんでした。\n　" + folder + "\n";
+  // By cause, in the order the causes were first met.
+  std::vector<std::string> reasons;
+  for (const SeedFailure& f : failed)
+    if (std::find(reasons.begin(), reasons.end(), f.Reason) == reasons.end()) reasons.push_back(f.Reason);
+  int listed = 0;
+  for (const std::string& reason : reasons) {
+    if (listed == kSeedFilesListed) break;
+    text += "\n" + reason + "：\n";
+    for (const SeedFailure& f : failed) {
+      if (f.Reason != reason) continue;
+      if (listed == kSeedFilesListed) break;
+      text += "　" + f.File + "\n";
+      ++listed;
+    }
+  }
+  const int rest = static_cast<int>(failed.size()) - listed;
+  if (rest > 0) text += "　ほか " + std::to_string(rest) + " 個のファイル\n";
+  return text +
+         "\nこれらのファイルが必要な計算書や一覧表は出力できません。\n"
+         "原因を取り除いてから、プログラムを起動し直してください。";
+}
+
+std::string DamagedDefaultsMessage(const std::string& folder, const DefaultsFileDamage& damage) {
+  std::string text;
+  if (damage.Line == 0)
+    text = "初期値ファイルを読み込めません。\n";
+  else if (damage.Ended)
+    text = "初期値ファイルの " + std::to_string(damage.Line) + " 行目がありません（ファイルが途中で終わっています）。\n";
+  else
+    text = "初期値ファイルの " + std::to_string(damage.Line) + " 行目を読み込めません。\n";
+  text += "　" + JoinPath(folder, damage.File) + "\n\n";
+  // A 条件保存 writes the file of the current layout, whichever was read.
+  const std::string rewritten =
+      damage.File == kOldRebarDefaultsFileName ? kRebarDefaultsFileName : damage.File;
+  return text +
+         "今回は出荷時の初期値を使います。ファイルはそのまま残してあります。\n"
+         "ファイルを直してから起動し直すと、ファイルの初期値を使います。\n\n"
+         "このまま条件保存を行うと、" + rewritten + " は\n"
+         "出荷時の初期値に保存した条件を加えて書き直されます。";
+}
 
 // The project-file code and the calculations the commands run, unless a test installed its
 // own before start-up.
@@ -68,10 +113,15 @@ std::unique_ptr<CMainFrame> StartVek(const std::vector<std::string>& args) {
 
   auto frame = std::make_unique<CMainFrame>();
   CVekDoc& doc = frame->Document();
+  // The program folder as the installed data fill it: the folder is seeded when first named,
+  // and again here, so that what is still missing is known (a first start on a full disk).
+  const std::string programFolder = ProgramFolder();
+  const std::vector<SeedFailure> unseeded = SeedProgramFolder(programFolder, ResourceFolder());
   // The default tables are ready before the first document exists, so a new document takes
   // its standard's defaults through the reset, while a project opened from the command line
   // keeps the check method, options and rebar arrangement it was saved with.
-  doc.Core().LoadDefaultTables();
+  std::vector<DefaultsFileDamage> damaged;
+  doc.Core().LoadDefaultTables(nullptr, nullptr, nullptr, &damaged);
   InstallCalculation(doc);
   InstallOutputCommands();
   InstallBoxInputCommands();
@@ -81,13 +131,18 @@ std::unique_ptr<CMainFrame> StartVek(const std::vector<std::string>& args) {
   // Report work folders a crashed viewer or run left behind, and the temporary files of a
   // save that was killed in the program folder (defaults, registry, dumps).
   RemoveStaleReportWorkFolders(ReportTempBase(), std::time(nullptr));
-  RemoveSafeWriteLeftovers(ProgramFolder());
+  RemoveSafeWriteLeftovers(programFolder);
   const std::string project = ProjectArgument(args);
   if (project.empty() || !doc.OpenDocumentFile(project)) doc.OnNewDocument();
 
   EnterRecentFolder();
   frame->RefreshStatus();
   frame->Show();
+  // What the start could not do, over the main window; the program starts all the same.
+  if (!unseeded.empty())
+    ShowMessageBox(UnseededFilesMessage(programFolder, unseeded), {}, kBoxOk | kBoxIconWarning);
+  for (const DefaultsFileDamage& d : damaged)
+    ShowMessageBox(DamagedDefaultsMessage(programFolder, d), {}, kBoxOk | kBoxIconWarning);
   return frame;
 }
 

@@ -116,6 +116,30 @@ class LineFields {
   bool ok_ = false;
 };
 
+// The lines of a defaults file, counted, so that a damaged file can be named by its line.
+class LineSource {
+ public:
+  explicit LineSource(std::FILE* f) : f_(f) {}
+  // The next line without its line end; false at the end of the file.
+  bool Next(std::string& line) {
+    if (!ReadLine(f_, line)) {
+      ended_ = true;
+      return false;
+    }
+    ++number_;
+    return true;
+  }
+  // Where a parse that failed stopped: the line read last, or the one after it when the
+  // file ended before it.
+  int FailedLine() const { return ended_ ? number_ + 1 : number_; }
+  bool Ended() const { return ended_; }
+
+ private:
+  std::FILE* f_;
+  int number_ = 0;
+  bool ended_ = false;
+};
+
 struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
@@ -189,10 +213,10 @@ void SetBuiltInBlockB(StandardDefaultTablesRecord& t) {
   }
 }
 
-// Parses "vek75.def" from f into t; false when damaged.
-bool ParseDefaultsFile(std::FILE* f, StandardDefaultTablesRecord& t) {
+// Parses "vek75.def" from f into t; false when damaged (f stops at the damaged line).
+bool ParseDefaultsFile(LineSource& f, StandardDefaultTablesRecord& t) {
   std::string line;
-  auto next = [&] { return ReadLine(f, line); };
+  auto next = [&] { return f.Next(line); };
   // Block A: eight lines per standard, the numbers on lines 3, 6 and 8.
   for (int s = 0; s < kDesignStandardCount; ++s) {
     if (!(next() && next() && next() && ParseCndCLine(line, t.CndC[s]))) return false;
@@ -271,10 +295,11 @@ bool ParseAutoLine(const std::string& line, RebarArrangeRecord& r) {
 }
 
 
-// Parses "vek_stl5.def" (old false) or "vek_stl3.def" (old true) from f into t.
-bool ParseRebarDefaultsFile(std::FILE* f, bool old, StandardDefaultTablesRecord& t) {
+// Parses "vek_stl5.def" (old false) or "vek_stl3.def" (old true) from f into t; false when
+// damaged (f stops at the damaged line).
+bool ParseRebarDefaultsFile(LineSource& f, bool old, StandardDefaultTablesRecord& t) {
   std::string line;
-  auto next = [&] { return ReadLine(f, line); };
+  auto next = [&] { return f.Next(line); };
   for (int s = 0; s < kDesignStandardCount; ++s) {
     RebarArrangeRecord& r = t.Rebar[s];
     if (!next()) return false;  // the standard's name
@@ -461,13 +486,33 @@ int WriteTextLines(std::string_view path, const std::vector<std::string>& lines,
 
 namespace {
 
-// The tables of a parsed file, or DefaultsFileDamaged with tables untouched.
-int ParseInto(std::FILE* f, bool rebar, bool old, StandardDefaultTablesRecord& tables) {
+// The tables of a parsed file, or DefaultsFileDamaged with tables untouched and damage (when
+// given) naming the line.
+int ParseInto(std::FILE* f, bool rebar, bool old, StandardDefaultTablesRecord& tables,
+              DefaultsFileDamage* damage) {
   auto copy = std::make_unique<StandardDefaultTablesRecord>(tables);
-  if (!(rebar ? ParseRebarDefaultsFile(f, old, *copy) : ParseDefaultsFile(f, *copy)))
+  LineSource lines(f);
+  if (!(rebar ? ParseRebarDefaultsFile(lines, old, *copy) : ParseDefaultsFile(lines, *copy))) {
+    if (damage) {
+      damage->Line = lines.FailedLine();
+      damage->Ended = lines.Ended();
+    }
     return DefaultsFileDamaged;
+  }
   tables = *copy;
   return DefaultsFileRead;
+}
+
+// Opens the defaults file name of dir.  Without a stream, *result says why: the file is not
+// there (DefaultsFileMissing), or it is there but cannot be read, for want of permission or
+// as a folder stands under its name (DefaultsFileDamaged, damage at line 0).
+FilePtr OpenDefaults(const std::string& dir, const char* name, int* result, DefaultsFileDamage* damage) {
+  const std::string path = JoinPath(dir, name);
+  if (damage) *damage = {name, 0, false};
+  const bool folder = FolderExists(path);
+  FilePtr f(folder ? nullptr : OpenFile(path, "rb"));
+  *result = !f && (folder || FileExists(path)) ? DefaultsFileDamaged : DefaultsFileMissing;
+  return f;
 }
 
 // A stream over bytes in memory (an empty one for no bytes).
@@ -482,34 +527,38 @@ namespace {
 
 // Reads the file name of folder in the layout of "vek75.def" (rebar false) or "vek_stl5.def".
 int ReadNamedDefaults(std::string_view folder, const char* name, bool rebar,
-                      StandardDefaultTablesRecord& tables) {
-  FilePtr f(OpenFile(JoinPath(FolderOrProgram(folder), name), "rb"));
-  if (!f) return DefaultsFileMissing;
-  return ParseInto(f.get(), rebar, false, tables);
+                      StandardDefaultTablesRecord& tables, DefaultsFileDamage* damage) {
+  int result = DefaultsFileMissing;
+  FilePtr f = OpenDefaults(FolderOrProgram(folder), name, &result, damage);
+  if (!f) return result;
+  return ParseInto(f.get(), rebar, false, tables, damage);
 }
 
 }  // namespace
 
-int ReadDefaultsFile(StandardDefaultTablesRecord& tables, std::string_view folder) {
-  return ReadNamedDefaults(folder, kDefaultsFileName, false, tables);
+int ReadDefaultsFile(StandardDefaultTablesRecord& tables, std::string_view folder,
+                     DefaultsFileDamage* damage) {
+  return ReadNamedDefaults(folder, kDefaultsFileName, false, tables, damage);
 }
 
 int ReadShippedDefaultsFile(StandardDefaultTablesRecord& tables, bool rebar,
                             std::string_view folder) {
   return ReadNamedDefaults(folder, rebar ? kRebarDefaultsOrgFileName : kDefaultsOrgFileName,
-                           rebar, tables);
+                           rebar, tables, nullptr);
 }
 
-int ReadDefaultsBytes(std::string_view bytes, StandardDefaultTablesRecord& tables) {
+int ReadDefaultsBytes(std::string_view bytes, StandardDefaultTablesRecord& tables,
+                      DefaultsFileDamage* damage) {
   FilePtr f = MemoryFile(bytes);
   if (!f) return DefaultsFileMissing;
-  return ParseInto(f.get(), false, false, tables);
+  return ParseInto(f.get(), false, false, tables, damage);
 }
 
-int ReadRebarDefaultsBytes(std::string_view bytes, bool oldLayout, StandardDefaultTablesRecord& tables) {
+int ReadRebarDefaultsBytes(std::string_view bytes, bool oldLayout, StandardDefaultTablesRecord& tables,
+                           DefaultsFileDamage* damage) {
   FilePtr f = MemoryFile(bytes);
   if (!f) return DefaultsFileMissing;
-  return ParseInto(f.get(), true, oldLayout, tables);
+  return ParseInto(f.get(), true, oldLayout, tables, damage);
 }
 
 int WriteDefaultsFile(const StandardDefaultTablesRecord& tables, std::string_view folder,
@@ -518,16 +567,18 @@ int WriteDefaultsFile(const StandardDefaultTablesRecord& tables, std::string_vie
                         DefaultsFileLines(tables), reason);
 }
 
-int ReadRebarDefaultsFile(StandardDefaultTablesRecord& tables, std::string_view folder) {
+int ReadRebarDefaultsFile(StandardDefaultTablesRecord& tables, std::string_view folder,
+                          DefaultsFileDamage* damage) {
   const std::string dir = FolderOrProgram(folder);
+  int result = DefaultsFileMissing;
   bool old = false;
-  FilePtr f(OpenFile(JoinPath(dir, kRebarDefaultsFileName), "rb"));
-  if (!f) {
-    f.reset(OpenFile(JoinPath(dir, kOldRebarDefaultsFileName), "rb"));
+  FilePtr f = OpenDefaults(dir, kRebarDefaultsFileName, &result, damage);
+  if (!f && result == DefaultsFileMissing) {
+    f = OpenDefaults(dir, kOldRebarDefaultsFileName, &result, damage);
     old = true;
   }
-  if (!f) return DefaultsFileMissing;
-  return ParseInto(f.get(), true, old, tables);
+  if (!f) return result;
+  return ParseInto(f.get(), true, old, tables, damage);
 }
 
 int WriteRebarDefaultsFile(const StandardDefaultTablesRecord& tables, std::string_view folder,

@@ -30,17 +30,29 @@ inline constexpr const char* kRebarDefaultsOrgFileName = "vek_stl5_org.def";
 
 // Result codes of the readers.
 enum DefaultsFileResult : int {
-  DefaultsFileMissing = 0,  // the file does not open; the tables are untouched
+  DefaultsFileMissing = 0,  // the file is not there; the tables are untouched
   DefaultsFileRead = 1,     // read; fields of missing trailing blocks as described above
-  DefaultsFileDamaged = 2,  // opened, but a line of its first block is missing, or a line
-                            // holds a non-number or a value outside its range; tables untouched
+  DefaultsFileDamaged = 2,  // a line of its first block is missing, or a line holds a
+                            // non-number or a value outside its range, or the file is there
+                            // but cannot be read; tables untouched
+};
+
+// Where a file was damaged (DefaultsFileDamaged): the file's name as read and the number,
+// from 1, of its first line that is missing or holds what cannot be read; line 0 when the
+// file is there but cannot be read at all (no permission, a folder under its name).
+struct DefaultsFileDamage {
+  std::string File;    // "vek75.def", "vek_stl5.def", "vek_stl3.def" or a shipped copy's name
+  int Line = 0;
+  bool Ended = false;  // the file ends before that line
+  bool operator==(const DefaultsFileDamage&) const = default;
 };
 
 // folder: the folder that holds the files, ending with '/'; empty means the program folder
-// (GetExeFolder).
+// (GetExeFolder).  damage (when given) is filled when the result is DefaultsFileDamaged.
 
 // Reads "vek75.def" into the CndC, OptD and Stirrup tables; a DefaultsFileResult.
-int ReadDefaultsFile(StandardDefaultTablesRecord& tables, std::string_view folder = {});
+int ReadDefaultsFile(StandardDefaultTablesRecord& tables, std::string_view folder = {},
+                     DefaultsFileDamage* damage = nullptr);
 // Rewrites "vek75.def" from the tables through the safe writer (platform/core/SafeFiles.h),
 // so a failed write leaves the old file byte for byte; 1 when written, 0 when not, with the
 // cause in reason (when given).
@@ -49,12 +61,15 @@ int WriteDefaultsFile(const StandardDefaultTablesRecord& tables, std::string_vie
 
 // The two readers over bytes already in memory (the fuzz harness); oldLayout reads the bytes
 // as "vek_stl3.def".  The same results as the file readers.
-int ReadDefaultsBytes(std::string_view bytes, StandardDefaultTablesRecord& tables);
-int ReadRebarDefaultsBytes(std::string_view bytes, bool oldLayout, StandardDefaultTablesRecord& tables);
+int ReadDefaultsBytes(std::string_view bytes, StandardDefaultTablesRecord& tables,
+                      DefaultsFileDamage* damage = nullptr);
+int ReadRebarDefaultsBytes(std::string_view bytes, bool oldLayout, StandardDefaultTablesRecord& tables,
+                           DefaultsFileDamage* damage = nullptr);
 
-// Reads "vek_stl5.def", or failing that "vek_stl3.def", into the Rebar table; a
-// DefaultsFileResult (DefaultsFileMissing when neither opens).
-int ReadRebarDefaultsFile(StandardDefaultTablesRecord& tables, std::string_view folder = {});
+// Reads "vek_stl5.def", or when it is missing "vek_stl3.def", into the Rebar table; a
+// DefaultsFileResult (DefaultsFileMissing when neither is there).
+int ReadRebarDefaultsFile(StandardDefaultTablesRecord& tables, std::string_view folder = {},
+                          DefaultsFileDamage* damage = nullptr);
 // Reads the shipped copy "vek75_org.def" (rebar false: the CndC, OptD and Stirrup tables) or
 // "vek_stl5_org.def" (rebar true: the Rebar table) of folder, as ReadDefaultsFile and
 // ReadRebarDefaultsFile read the working files; a DefaultsFileResult.

@@ -111,15 +111,20 @@ void DocumentCore::ResetAllInput(int allowedUnits) {
   ResetOutputSettings();
 }
 
-void DocumentCore::LoadDefaultTables(const char* folder, int* standardResult, int* rebarResult) {
+void DocumentCore::LoadDefaultTables(const char* folder, int* standardResult, int* rebarResult,
+                                     std::vector<DefaultsFileDamage>* damaged) {
   InitStandardDefaults(Defaults);
   InitStandardTables(Defaults);
   const std::string_view dir = folder ? std::string_view(folder) : std::string_view();
   // A program folder without its working files (a first start) or with a damaged one starts
-  // from the copy shipped with the program, as the factory reset would make it.
-  const int a = ReadDefaultsFile(Defaults.Tables, dir);
+  // from the copy shipped with the program, as the factory reset would make it; the damaged
+  // file itself is left for the user.
+  DefaultsFileDamage damage;
+  const int a = ReadDefaultsFile(Defaults.Tables, dir, &damage);
+  if (a == DefaultsFileDamaged && damaged) damaged->push_back(damage);
   if (a != DefaultsFileRead) ReadShippedDefaultsFile(Defaults.Tables, false, dir);
-  const int b = ReadRebarDefaultsFile(Defaults.Tables, dir);
+  const int b = ReadRebarDefaultsFile(Defaults.Tables, dir, &damage);
+  if (b == DefaultsFileDamaged && damaged) damaged->push_back(damage);
   if (b != DefaultsFileRead) ReadShippedDefaultsFile(Defaults.Tables, true, dir);
   FillUnsetAnchorLengths(Defaults);
   if (standardResult) *standardResult = a;

@@ -6,10 +6,13 @@
 #pragma once
 
 #include <type_traits>
+#include <vector>
 
 #include "model/StandardDefaults.h"
 
 namespace vek {
+
+struct DefaultsFileDamage;  // model/DefaultsFiles.h
 
 constexpr int kReportChapters = 19;      // chapter i is named by string 62400 + i
 constexpr int kPageSettings = 7;
@@ -130,13 +133,17 @@ class DocumentCore {
   void ResetAllInput(int allowedUnits);
   // Start-up: builds the default tables in, then reads "vek75.def" and "vek_stl5.def" (or
   // "vek_stl3.def") over them from folder (empty: the program folder), so a field the files
-  // lack keeps its built-in value.  A working file that is missing or damaged is replaced by
-  // its shipped copy ("vek75_org.def", "vek_stl5_org.def") when that reads; failing both, the
-  // built-in tables stay.  A rebar row read with every anchorage length 0 takes the built-in
-  // lengths (FillUnsetAnchorLengths).  The two DefaultsFileResult codes of the working files go to
-  // standardResult and rebarResult when given.
+  // lack keeps its built-in value.  In place of a working file that is missing or damaged its
+  // shipped copy ("vek75_org.def", "vek_stl5_org.def") is read when that reads; failing both,
+  // the built-in tables stay.  The working files are only read, never written: a damaged one
+  // stays as it is for the user to mend, and is rewritten only by a 条件保存 of its values.
+  // A rebar row read with every anchorage length 0 takes the built-in lengths
+  // (FillUnsetAnchorLengths).  The two DefaultsFileResult codes of the working files go to
+  // standardResult and rebarResult when given, and where each damaged file was damaged to
+  // damaged (in that order, only the damaged ones).
   void LoadDefaultTables(const char* folder = nullptr, int* standardResult = nullptr,
-                         int* rebarResult = nullptr);
+                         int* rebarResult = nullptr,
+                         std::vector<DefaultsFileDamage>* damaged = nullptr);
   // The current standard's defaults into the working records (model/StandardDefaults.h).
   void ApplyStandardDefaults(int keepOptions);
   void ApplyRebarDefaults(int keepRebar);

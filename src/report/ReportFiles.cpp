@@ -1,10 +1,12 @@
 #include "report/ReportFiles.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <unistd.h>
 
 #include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
+#include "platform/core/MarkupEscape.h"
 #include "platform/core/ReportWorkFolders.h"
 #include "platform/core/SafeFiles.h"
 
@@ -45,6 +47,87 @@ CopyResult CopyMatchingFiles(std::string_view pattern, std::string_view folder) 
     ++result.Copied;
   }
   return result;
+}
+
+namespace {
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+// The entry of names that is name, ASCII case ignored, the exact one first; empty for none.
+std::string FindName(const std::vector<std::string>& names, std::string_view name) {
+  for (const std::string& n : names)
+    if (n == name) return n;
+  for (const std::string& n : names)
+    if (SameIgnoringCase(n, name)) return n;
+  return {};
+}
+
+constexpr std::string_view kFigureKey = "@Grap=";
+
+}  // namespace
+
+std::vector<std::string> NamedFigures(std::string_view markup) {
+  std::vector<std::string> names;
+  auto add = [&names](std::string_view name) {
+    if (name.empty()) return;
+    for (const std::string& n : names)
+      if (SameIgnoringCase(n, name)) return;
+    names.emplace_back(name);
+  };
+  std::size_t start = 0;
+  while (start < markup.size()) {
+    std::size_t end = markup.find('\n', start);
+    if (end == std::string_view::npos) end = markup.size();
+    std::string_view line = markup.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    start = end + 1;
+    if (line.substr(0, kFigureKey.size()) == kFigureKey) {
+      const std::string_view rest = line.substr(kFigureKey.size());
+      add(rest.substr(0, rest.find(';')));
+      continue;
+    }
+    // Figures inside a line's texts, found as the viewer reads them: character by character,
+    // an escape standing for its character.
+    for (std::size_t i = 0; i < line.size();) {
+      if (IsLeadByte(static_cast<unsigned char>(line[i])) && i + 1 < line.size()) {
+        i += 2;
+      } else if (IsMarkupEscapeAt(line, i)) {
+        i += 2;
+      } else if (line[i] == '{' && line.substr(i + 1, kFigureKey.size()) == kFigureKey) {
+        const std::string_view rest = line.substr(i + 1 + kFigureKey.size());
+        const std::size_t stop = rest.find_first_of(";}");
+        add(rest.substr(0, stop));
+        i += 1 + kFigureKey.size() + (stop == std::string_view::npos ? rest.size() : stop);
+      } else {
+        ++i;
+      }
+    }
+  }
+  return names;
+}
+
+std::string FindFigure(std::string_view folder, std::string_view name) {
+  std::string dir = JoinPath(folder, "");
+  const std::size_t slash = name.rfind('/');
+  const std::string_view file = slash == std::string_view::npos ? name : name.substr(slash + 1);
+  if (slash != std::string_view::npos) {
+    const std::string_view path = name.substr(0, slash);
+    const std::size_t before = path.rfind('/');
+    const std::string_view sub = before == std::string_view::npos ? path : path.substr(before + 1);
+    if (!sub.empty()) {
+      const std::string found = FindName(ListSubfolders(dir, "*"), sub);
+      if (found.empty()) return {};
+      dir = JoinPath(dir, found + "/");
+    }
+  }
+  const std::string found = file.empty() ? std::string() : FindName(ListFolder(dir, "*"), file);
+  return found.empty() ? std::string() : dir + found;
 }
 
 std::string GetFolderOfPath(std::string_view path) {

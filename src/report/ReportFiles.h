@@ -35,6 +35,17 @@ struct CopyResult {
 constexpr std::size_t kMaxCopiedFileBytes = 64u << 20;
 CopyResult CopyMatchingFiles(std::string_view pattern, std::string_view folder);
 
+// The figure files a report's markup names, each once (ASCII case ignored), in the order first
+// named: the file of every figure line ("@Grap=name;...") and of every figure in a chart cell
+// or text ("{@Grap=name;}").  An escaped "@" (a user's text) opens no figure.
+std::vector<std::string> NamedFigures(std::string_view markup);
+
+// Where the viewer of a report in folder finds the figure name: a bare name beside the report,
+// a name with folders ("/run/BMP/x.bmp", "bmp/x.bmp") by its last folder and its file name
+// inside folder, ASCII case ignored in both.  The path of that regular file (also behind a
+// link), or an empty string when there is none.
+std::string FindFigure(std::string_view folder, std::string_view name);
+
 // The path up to and including its last '/'; empty when it holds none.
 std::string GetFolderOfPath(std::string_view path);
 

@@ -18,6 +18,7 @@
 #include "report/ReportDispatch.h"
 #include "report/ReportFiles.h"
 #include "report/ReportSections.h"
+#include "report/figures/StockDrawings.h"
 
 namespace vek {
 
@@ -71,6 +72,47 @@ bool CopyBeside(const std::string& pattern, const std::string& folder, ReportRun
   if (copied.Ok()) return true;
   host.ShowMessage(CopyFailedMessage(copied.Failed, copied.Reason), true);
   return false;
+}
+
+// The program folder's file that a figure the report names is copied from: a stock drawing
+// (a bare name) or a picture of the record sheet (a name in a "BMP" folder); empty for a
+// figure the run draws itself.
+std::string CopiedFigureSource(const std::string& name, const std::string& programFolder) {
+  const std::size_t slash = name.rfind('/');
+  const std::string file = slash == std::string::npos ? name : name.substr(slash + 1);
+  if (slash == std::string::npos) {
+    for (const std::string& stock : StockDrawingNames())
+      if (MatchWildcard(stock, file)) return programFolder + kStockDrawingFolder + "/" + file;
+    return {};
+  }
+  const std::size_t before = slash == 0 ? std::string::npos : name.rfind('/', slash - 1);
+  const std::string folder = before == std::string::npos ? name.substr(0, slash) : name.substr(before + 1, slash - before - 1);
+  if (MatchWildcard(kRecordSheetPictureFolder, folder))
+    return programFolder + kRecordSheetPictureFolder + "/" + file;
+  return {};
+}
+
+// True when every stock drawing and record-sheet picture that the report at path names is in
+// its folder; false after a message naming the first that is not by the program folder's file
+// and why that is not there to copy (a missing file, a link to nothing, a folder under its
+// name).  The copies go by wildcard and pass over what is not a file, so a figure is looked
+// for here, where a chapter needs it.
+bool CopiedFiguresBeside(const std::string& path, const std::string& folder, const std::string& programFolder,
+                         ReportRunHost& host) {
+  std::string markup;
+  if (!ReadFile(path, markup)) {
+    host.ShowMessage(FileOpenFailedMessage(path), true);
+    return false;
+  }
+  for (const std::string& name : NamedFigures(markup)) {
+    const std::string source = CopiedFigureSource(name, programFolder);
+    if (source.empty() || !FindFigure(folder, name).empty()) continue;
+    std::string reason = AbsentFileReason(source);
+    if (reason.empty()) reason = "ファイルがありません";  // there now, gone at the copy
+    host.ShowMessage(CopyFailedMessage(source, reason), true);
+    return false;
+  }
+  return true;
 }
 
 // Makes the run's private folder and points the writer at it with the run's styles (text
@@ -448,8 +490,9 @@ ReportRunResult RunReportOutput(DocumentCore& doc, const std::string& projectPat
     return result;
   }
   // The report's figures name the stock drawings: a report without them is no report.
-  if (!CopyBeside(programFolder + "CmnDxf/*.dxf", result.Folder, host) ||
-      !CopyBeside(programFolder + "rleaf.ini", result.Folder, host))
+  if (!CopyBeside(programFolder + kStockDrawingFolder + "/*.dxf", result.Folder, host) ||
+      !CopyBeside(programFolder + "rleaf.ini", result.Folder, host) ||
+      !CopiedFiguresBeside(result.JoinedReport, result.Folder, programFolder, host))
     return result;
   // The viewer shows the report from this folder; the note tells it where the project is
   // (its PDF goes there).  A note that cannot be written costs only that proposal.
@@ -474,6 +517,7 @@ ReportRunResult RunSummaryTableOutput(const std::string& projectPath, const std:
     host.ShowMessage(CreateFailedMessage("Connect.out", w.LastError()), true);
     return result;
   }
+  if (!CopiedFiguresBeside(result.JoinedReport, result.Folder, programFolder, host)) return result;
   result.Completed = true;
   return result;
 }

@@ -74,7 +74,9 @@ std::string MissingSectionsMessage(const std::vector<MissingSection>& missing);
 // '/'.  Stops with a message (Completed false) when the folder cannot be made, a chapter file
 // or the join cannot be created or written, a stock drawing, the viewer settings or a
 // picture of the record sheet cannot be copied (the message names the file and the cause,
-// e.g. a full disk) or a list outgrows the table.
+// e.g. a full disk), a stock drawing or picture that a written chapter names is not beside
+// the report (missing from the program folder, a link to nothing or a folder in its place:
+// the message names the program folder's file and why) or a list outgrows the table.
 ReportRunResult RunReportOutput(DocumentCore& doc, const std::string& projectPath,
                                 const std::string& projectTitle,
                                 const std::string& programFolder, ReportRunHost& host);
@@ -86,7 +88,7 @@ constexpr const char* kRecordSheetPictureFolder = "BMP";
 // and its landscape join "Connect.out" there, titled "ボックスカルバート計算結果一覧表";
 // programFolder + "BMP/*.bmp" (the sheet's pictures) are copied into the run's "BMP" folder.
 // Stops with a message (Completed false) as RunReportOutput does, also when a picture cannot
-// be copied.
+// be copied or a picture the sheet names is not beside it.
 ReportRunResult RunSummaryTableOutput(const std::string& projectPath, const std::string& programFolder,
                                       ReportRunHost& host);
 

@@ -24,6 +24,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/WriteFaults.h"
 #include "platform/core/Folders.h"
+#include "platform/core/SafeFiles.h"
 #include "platform/gui/Profile.h"
 
 namespace vek::test {
@@ -95,6 +96,94 @@ TEST_F(StartUpTest, UnreadableProjectOnTheCommandLineStartsANewDocument) {
   EXPECT_EQ(boxes_->Shown().size(), 1u);
   EXPECT_EQ(frame->Title(), "新規 - Dravik (Ⅱ)");
   EXPECT_EQ(cndC.BendPosType, BuiltInBendPosType());
+}
+
+// A user's defaults files with one value that cannot be read: the start names each file and
+// its line, this run takes the shipped values, and the files stay byte for byte.
+TEST_F(StartUpTest, DamagedDefaultsFilesAreNamedWithTheirLineAndKept) {
+  StandardDefaults d;
+  InitStandardDefaults(d);
+  InitStandardTables(d);
+  const int users = BuiltInBendPosType() == 2 ? 0 : 2;
+  d.Tables.CndC[0].BendPosType = users;                      // line 3, read before the damage
+  std::vector<std::string> standard = DefaultsFileLines(d.Tables);
+  standard[10].back() = 'x';  // line 11: the last value of 標準設計's check positions
+  ASSERT_EQ(WriteTextLines(JoinPath(folder_, kDefaultsFileName), standard), 1);
+  std::vector<std::string> rebar = RebarDefaultsFileLines(d.Tables);
+  rebar.resize(120);  // cut short in the second standard's covers
+  ASSERT_EQ(WriteTextLines(JoinPath(folder_, kRebarDefaultsFileName), rebar), 1);
+  std::string standardBytes, rebarBytes;
+  ASSERT_TRUE(ReadFile(JoinPath(folder_, kDefaultsFileName), standardBytes));
+  ASSERT_TRUE(ReadFile(JoinPath(folder_, kRebarDefaultsFileName), rebarBytes));
+
+  auto frame = StartVek({});
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->Title(), "新規 - Dravik (Ⅱ)");
+  EXPECT_EQ(cndC.BendPosType, BuiltInBendPosType());  // the shipped value, not the user's
+  const std::string tail = "今回は出荷時の初期値を使います。ファイルはそのまま残してあります。\n"
+                           "ファイルを直してから起動し直すと、ファイルの初期値を使います。\n\n"
+                           "このまま条件保存を行うと、";
+  ASSERT_EQ(boxes_->Shown().size(), 2u);
+  EXPECT_EQ(boxes_->Shown()[0].text, "初期値ファイルの 11 行目を読み込めません。\n　" + folder_ + "vek75.def\n\n" + tail +
+                                         "vek75.def は\n出荷時の初期値に保存した条件を加えて書き直されます。");
+  EXPECT_EQ(boxes_->Shown()[1].text,
+            "初期値ファイルの 121 行目がありません（ファイルが途中で終わっています）。\n　" + folder_ + "vek_stl5.def\n\n" +
+                tail + "vek_stl5.def は\n出荷時の初期値に保存した条件を加えて書き直されます。");
+  for (const MessageBoxRecord& box : boxes_->Shown()) EXPECT_EQ(box.flags, kBoxOk | kBoxIconWarning);
+  std::string now;
+  ASSERT_TRUE(ReadFile(JoinPath(folder_, kDefaultsFileName), now));
+  EXPECT_TRUE(now == standardBytes);
+  ASSERT_TRUE(ReadFile(JoinPath(folder_, kRebarDefaultsFileName), now));
+  EXPECT_TRUE(now == rebarBytes);
+}
+
+// A start that cannot fill the program folder from the installed data (a first start on a
+// full disk, a folder under a file's name) names the files it lacks, by cause, and starts.
+TEST_F(StartUpTest, AStartThatCannotFillTheProgramFolderNamesTheMissingFiles) {
+  for (const char* name : {"CmnDxf/silo.dxf", "BMP/TknUD1.bmp", "CmnDxf/teisyaku.dxf"})
+    ASSERT_TRUE(RemoveFile(JoinPath(folder_, name)));
+  ASSERT_TRUE(MakeFolder(JoinPath(folder_, "CmnDxf/teisyaku.dxf")));
+  std::unique_ptr<CMainFrame> frame;
+  {
+    ScopedWriteHooks full(DiskFullAfter(0));
+    frame = StartVek({});
+  }
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->Title(), "新規 - Dravik (Ⅱ)");
+  ASSERT_EQ(boxes_->Shown().size(), 1u);
+  EXPECT_EQ(boxes_->Shown()[0].text, "インストール先フォルダに、次のファイルを用意できませんでした。\n　" + folder_ + "\n\n" +
+                                         FileErrorText(ENOSPC) + "：\n　BMP/TknUD1.bmp\n　CmnDxf/silo.dxf\n\n" +
+                                         FileErrorText(EISDIR) + "：\n　CmnDxf/teisyaku.dxf\n"
+                                         "\nこれらのファイルが必要な計算書や一覧表は出力できません。\n"
+                                         "原因を取り除いてから、プログラムを起動し直してください。");
+  EXPECT_EQ(boxes_->Shown()[0].flags, kBoxOk | kBoxIconWarning);
+  frame.reset();
+  // The next start with room on the disk and the folder gone fills the folder and says nothing.
+  ASSERT_TRUE(RemoveFolder(JoinPath(folder_, "CmnDxf/teisyaku.dxf")));
+  boxes_->Clear();
+  frame = StartVek({});
+  EXPECT_TRUE(boxes_->Shown().empty());
+  for (const char* name : {"CmnDxf/silo.dxf", "BMP/TknUD1.bmp", "CmnDxf/teisyaku.dxf"})
+    EXPECT_TRUE(FileExists(JoinPath(folder_, name))) << name;
+}
+
+// A file that cannot be read at all is named without a line; a damaged older rebar file is
+// named as read, and a 条件保存 writes the file of the current layout beside it.
+TEST_F(StartUpTest, DamagedDefaultsMessagesNameTheFileReadAndTheFileWritten) {
+  EXPECT_EQ(DamagedDefaultsMessage("/p/", {kDefaultsFileName, 0, false}).find("初期値ファイルを読み込めません。\n　/p/vek75.def\n\n"),
+            0u);
+  const std::string older = DamagedDefaultsMessage("/p/", {kOldRebarDefaultsFileName, 40, false});
+  EXPECT_EQ(older.find("初期値ファイルの 40 行目を読み込めません。\n　/p/vek_stl3.def\n\n"), 0u) << older;
+  EXPECT_NE(older.find("このまま条件保存を行うと、vek_stl5.def は\n"), std::string::npos) << older;
+}
+
+// A long list names the first files and counts the rest.
+TEST_F(StartUpTest, AnUnseededListNamesTwelveFilesAndCountsTheRest) {
+  std::vector<SeedFailure> failed;
+  for (int i = 10; i < 25; ++i) failed.push_back({"BMP/p" + std::to_string(i) + ".bmp", "原因"});
+  const std::string text = UnseededFilesMessage("/p/", failed);
+  EXPECT_NE(text.find("　BMP/p21.bmp\n　ほか 3 個のファイル\n\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("p22"), std::string::npos);
 }
 
 TEST_F(StartUpTest, PlacementIsRestoredAndSavedOnlyInTheNormalState) {

@@ -66,7 +66,8 @@ class DefaultsFilesTest : public ::testing::Test {
 
   int Read() { return ReadDefaultsFile(*t, folder.path()); }
 
-  // Every case must be reported as damaged and leave the tables exactly as they were.
+  // Every case must be reported as damaged, at the line replaced (numbered from 1) or, for a
+  // file cut short, at the first line it lacks, and leave the tables exactly as they were.
   void ExpectAllDamaged(const std::vector<std::string>& good, const std::vector<DamageCase>& cases,
                         const char* name, bool rebar) {
     for (const DamageCase& c : cases) {
@@ -75,8 +76,12 @@ class DefaultsFilesTest : public ::testing::Test {
       if (c.line >= 0) lines[c.line] = c.text;
       ASSERT_TRUE(WriteFile(folder.file(name), Joined(lines, c.keep)));
       const StandardDefaultTablesRecord before = *t;
-      EXPECT_EQ(rebar ? ReadRebarDefaultsFile(*t, folder.path()) : Read(), DefaultsFileDamaged);
+      DefaultsFileDamage damage;
+      EXPECT_EQ(rebar ? ReadRebarDefaultsFile(*t, folder.path(), &damage) : ReadDefaultsFile(*t, folder.path(), &damage),
+                DefaultsFileDamaged);
       EXPECT_EQ(0, std::memcmp(&before, t, sizeof before));
+      const bool replaced = c.line >= 0 && static_cast<size_t>(c.line) < c.keep;
+      EXPECT_EQ(damage, (DefaultsFileDamage{name, replaced ? c.line + 1 : static_cast<int>(c.keep) + 1, !replaced}));
     }
   }
   void Write(const std::string& text) {
@@ -208,6 +213,19 @@ TEST_F(DefaultsFilesTest, MissingFileAndUnwritableFolder) {
   EXPECT_EQ(ReadRebarDefaultsFile(*t, folder.path()), DefaultsFileMissing);
   EXPECT_EQ(WriteDefaultsFile(*t, folder.file("absent/")), 0);
   EXPECT_EQ(WriteRebarDefaultsFile(*t, folder.file("absent/")), 0);
+}
+
+// A folder under a defaults file's name is no missing file: it is damage the start tells of,
+// at no line, and the older rebar layout is not read in its place.
+TEST_F(DefaultsFilesTest, AFolderUnderTheFilesNameIsDamage) {
+  ASSERT_TRUE(MakeFolder(folder.file(kDefaultsFileName)));
+  ASSERT_TRUE(MakeFolder(folder.file(kRebarDefaultsFileName)));
+  ASSERT_TRUE(WriteFile(folder.file(kOldRebarDefaultsFileName), "name\r\n"));
+  DefaultsFileDamage damage;
+  EXPECT_EQ(ReadDefaultsFile(*t, folder.path(), &damage), DefaultsFileDamaged);
+  EXPECT_EQ(damage, (DefaultsFileDamage{kDefaultsFileName, 0, false}));
+  EXPECT_EQ(ReadRebarDefaultsFile(*t, folder.path(), &damage), DefaultsFileDamaged);
+  EXPECT_EQ(damage, (DefaultsFileDamage{kRebarDefaultsFileName, 0, false}));
 }
 
 // A defaults file that cannot be written (a full disk, a read-only folder, a write stopping
@@ -353,6 +371,11 @@ TEST_F(RebarDefaultsFileTest, OlderLayoutIsReadWhenTheNewOneIsMissing) {
   EXPECT_EQ(t->Rebar[1].InputMethod, 0);
   EXPECT_EQ(t->Rebar[4].InputMethod, 1);  // its line is missing
   EXPECT_EQ(t->Rebar[4].AutoDia, 13);
+  // A damaged older file is named as read.
+  WriteRebar(kOldRebarDefaultsFileName, "name\r\n   99    x\r\n");
+  DefaultsFileDamage damage;
+  EXPECT_EQ(ReadRebarDefaultsFile(*t, folder.path(), &damage), DefaultsFileDamaged);
+  EXPECT_EQ(damage, (DefaultsFileDamage{kOldRebarDefaultsFileName, 2, false}));
 }
 
 TEST_F(RebarDefaultsFileTest, DamagedFileLeavesTablesUntouched) {

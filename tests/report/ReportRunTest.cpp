@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -84,6 +85,17 @@ std::string& BlockedName() {
 void BlockAndWrite(ReportSectionCall& c) {
   if (!BlockedName().empty()) MakeFolder(c.W.GetOutputFolder() + BlockedName());
   c.W.WriteLine("sheet");
+}
+
+// A box item that shows the silo drawing, as the silo-pressure block does.
+void NamesSilo(ReportSectionCall& c) { c.W.WriteGraphic("silo.dxf", 10, 8, 6); }
+// A record-sheet item that shows its pictures as the sheet names them: by the run folder's
+// path in a chart cell, and as "bmp/..." in a figure line.
+void NamesPictures(ReportSectionCall& c) {
+  c.W.InitChart({10}, 1);
+  c.W.SetCellGraphic(0, 0, c.W.GetOutputFolder() + "BMP/TknUD1.bmp");
+  c.W.WriteChart(4);
+  c.W.WriteGraphicBox("bmp/box1.bmp", 100, 100, 35, 150);
 }
 
 // Hooks of the safe writer under which the file named name (any folder) meets a full disk;
@@ -328,6 +340,63 @@ TEST_F(ReportRunTest, AFileThatCannotBeCopiedBesideTheReportStopsTheRun) {
   }
 }
 
+// A stock drawing or a picture of the record sheet that a written chapter names and the
+// program folder lacks (deleted, a link to nothing, a folder under its name) stops either run
+// with a message naming the program folder's file and why: no report is shown with an empty
+// box where the figure belongs.  A figure no chapter names may be missing.
+TEST_F(ReportRunTest, AFigureMissingFromTheProgramFolderStopsTheRun) {
+  SetReportSectionRoutine(ReportKindInputList, 1, NamesSilo);
+  for (int code = 1; code <= 5; ++code) SetReportSectionRoutine(ReportKindRecordSheet, code, NamesPictures);
+  doc.OutputSettings.PartFlags[kInputPartFlag] = 1;
+  doc.OutputSettings.RecordSheetPart = 1;
+  const char* const kFiles[] = {"CmnDxf/silo.dxf", "CmnDxf/teisyaku.dxf", "BMP/TknUD1.bmp", "BMP/box1.bmp"};
+  auto fill = [&] {
+    for (const char* name : kFiles) {
+      std::error_code ec;
+      std::filesystem::remove_all(ToFsPath(program.file(name)), ec);
+      ASSERT_TRUE(MakeFolder(GetFolderOfPath(program.file(name))));
+      ASSERT_TRUE(WriteFile(program.file(name), name));
+    }
+  };
+  enum Damage { Deleted, LinkToNothing, FolderInItsPlace };
+  struct Row {
+    const char* source;  // in the program folder
+    bool summary;        // the summary-table run, else the report run
+    Damage damage;
+    std::string reason;
+  };
+  const std::string none = "ファイルがありません", dangling = "リンク先のファイルがありません",
+                    folder = FileErrorText(EISDIR);
+  const Row rows[] = {
+      {"CmnDxf/silo.dxf", false, Deleted, none},         {"CmnDxf/silo.dxf", false, LinkToNothing, dangling},
+      {"CmnDxf/silo.dxf", false, FolderInItsPlace, folder}, {"BMP/TknUD1.bmp", false, Deleted, none},
+      {"BMP/TknUD1.bmp", true, Deleted, none},           {"BMP/TknUD1.bmp", true, LinkToNothing, dangling},
+      {"BMP/TknUD1.bmp", true, FolderInItsPlace, folder}, {"BMP/box1.bmp", true, Deleted, none},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.source) + " " + std::to_string(row.damage) + (row.summary ? " (summary table)" : ""));
+    fill();
+    const std::string path = program.file(row.source);
+    ASSERT_TRUE(RemoveFile(path));
+    if (row.damage == LinkToNothing)
+      ASSERT_EQ(::symlink(ToFsPath(program.file("gone.bmp")).c_str(), ToFsPath(path).c_str()), 0);
+    if (row.damage == FolderInItsPlace) ASSERT_TRUE(MakeFolder(path));
+    host.messages.clear();
+    result = row.summary ? RunSummaryTableOutput("/p/box1.dvs", program.path(), host) : Run();
+    EXPECT_FALSE(result.Completed);
+    EXPECT_EQ(host.messages, std::vector<std::string>{path + " のファイルをコピーできません。" + row.reason +
+                                                      "。計算書の出力を中止します。"});
+    RemoveFolder(result.Folder);
+  }
+  // The lap-splice drawing is named by no chapter written here.
+  fill();
+  ASSERT_TRUE(RemoveFile(program.file("CmnDxf/teisyaku.dxf")));
+  host.messages.clear();
+  Run();
+  EXPECT_TRUE(result.Completed);
+  EXPECT_TRUE(host.messages.empty());
+}
+
 // A project whose name holds a backslash or a line end (both legal in a file name) gets its
 // report: the report's file is named from a safe stem, the cover keeps the project's name.
 TEST_F(ReportRunTest, AProjectNameWithABackslashOrALineEndGetsItsReport) {
@@ -526,6 +595,37 @@ TEST(ReportFiles, Names) {
   for (int i = 1; i <= 19; ++i)
     for (int j = i + 1; j <= 19; ++j)
       EXPECT_STRNE(BoxChapterFileName(i), BoxChapterFileName(j)) << i << " " << j;
+}
+
+// The figures a report names, as the viewer reads its lines: figure lines and figures in chart
+// cells, each once; a user's text that reads like a figure is escaped and names none.  Where
+// the viewer finds them: beside the report, or by their last folder inside its folder, ASCII
+// case ignored.
+TEST(ReportFiles, NamedFiguresAndWhereTheViewerFindsThem) {
+  const std::string markup =
+      "@Grap=box1.dxf;Width=16;LeftMargin=8;FontName=ＭＳ 明朝;ExternalLeading=6;Align=center\r\n"
+      "@Font;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;LeftMargin=0;UnderLine=0;Text=" +
+      CRleafFile::UserText("@Grap=fake.dxf; {@Grap=fake2.dxf;}") +
+      "\r\n"
+      "|{@Grap=/tmp/QPLabc/BMP/TknUD1.bmp;}|ボックス{@Grap=bmp/box1.bmp;}|\r\n"
+      "@Grap=BOX1.DXF;Width=16;Height=10;Align=center\r\n";
+  EXPECT_EQ(NamedFigures(markup),
+            (std::vector<std::string>{"box1.dxf", "/tmp/QPLabc/BMP/TknUD1.bmp", "bmp/box1.bmp"}));
+
+  test::TestFolder run;
+  ASSERT_TRUE(MakeFolder(run.file("BMP/sub.bmp")));
+  for (const char* name : {"box1.dxf", "BMP/TknUD1.bmp", "BMP/Box1.bmp"}) ASSERT_TRUE(WriteFile(run.file(name), "x"));
+  const struct {
+    const char* name;
+    const char* found;  // in the run folder; empty: none
+  } rows[] = {
+      {"box1.dxf", "box1.dxf"},         {"BOX1.DXF", "box1.dxf"},
+      {"/tmp/QPLabc/BMP/TknUD1.bmp", "BMP/TknUD1.bmp"}, {"bmp/box1.bmp", "BMP/Box1.bmp"},
+      {"BMP/none.bmp", ""},             {"BMP/sub.bmp", ""},
+      {"other/box1.dxf", ""},           {"silo.dxf", ""},
+  };
+  for (const auto& r : rows)
+    EXPECT_EQ(FindFigure(run.path(), r.name), *r.found ? run.file(r.found) : std::string()) << r.name;
 }
 
 TEST(ReportFiles, BarTableFlagFollowsTheSecondLayer) {

@@ -68,7 +68,9 @@ TEST(WholeReport, EveryPartOfACalculatedThreeCellBoxIsWrittenHeadless) {
   }
 
   RecordingHost host;
-  const ReportRunResult r = RunReportOutput(doc, "/data/三連.dvs", "三連.dvs", "/nonexistent/", host);
+  // The shipped resources as the program folder: the stock drawings and pictures the report names.
+  const ReportRunResult r =
+      RunReportOutput(doc, "/data/三連.dvs", "三連.dvs", std::string(VEK_SOURCE_DIR) + "/resources/", host);
   ASSERT_TRUE(r.Completed);
   EXPECT_TRUE(host.messages.empty());
   // The input listing, 19 box chapters, four wings, the longitudinal report, the record sheet.

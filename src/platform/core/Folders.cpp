@@ -1,5 +1,6 @@
 #include "platform/core/Folders.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -45,26 +46,41 @@ std::string ResourceFolder() {
   return ExecutableFolder() + "resources/";
 }
 
-void SeedProgramFolder(const std::string& programFolder, const std::string& resourceFolder) {
+std::vector<SeedFailure> SeedProgramFolder(const std::string& programFolder,
+                                           const std::string& resourceFolder) {
+  std::vector<SeedFailure> failed;
   std::error_code ec;
   fs::path from(ToFsPath(resourceFolder));
   fs::path to(ToFsPath(programFolder));
-  if (!fs::is_directory(from, ec)) return;
+  if (!fs::is_directory(from, ec)) return failed;
   for (fs::recursive_directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
     fs::path rel = fs::relative(it->path(), from, ec);
     if (ec) break;
     fs::path target = to / rel;
     if (it->is_directory(ec)) {
-      fs::create_directories(target, ec);
-    } else if (!fs::exists(target, ec)) {
-      // Copied whole or not at all: a copy cut short (a killed start, a full disk) would
-      // never be seeded again, as only missing files are.
-      std::string bytes;
-      if (ReadFile(FromFsPath(it->path().string()), bytes))
-        WriteFileSafely(FromFsPath(target.string()), bytes);
+      fs::create_directories(target, ec);  // a failure shows in the files below it
+    } else {
+      const std::string file = FromFsPath(rel.generic_string());
+      const std::string targetPath = FromFsPath(target.string());
+      std::string reason;
+      if (fs::exists(target, ec)) {
+        // A file already there is the user's; anything else under its name (a folder) keeps
+        // the shipped file out.  A link that leads nowhere is written through, as any save is.
+        reason = AbsentFileReason(targetPath);
+      } else {
+        std::string bytes;
+        if (!ReadFile(FromFsPath(it->path().string()), bytes))
+          reason = "インストールされたファイルを読み込めません";
+        else if (const SafeWriteResult written = WriteFileSafely(targetPath, bytes); !written.Ok())
+          reason = written.Reason();
+      }
+      if (!reason.empty()) failed.push_back({file, reason});
     }
     ec.clear();
   }
+  std::sort(failed.begin(), failed.end(),
+            [](const SeedFailure& a, const SeedFailure& b) { return a.File < b.File; });
+  return failed;
 }
 
 std::string ProgramFolder() {

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace vek {
 
@@ -22,9 +23,23 @@ std::string ResourceFolder();
 std::string WorkFolder();
 void RemoveWorkFolder();
 
+// A file of the installed data that the program folder lacks after seeding: its path below
+// both folders ("CmnDxf/silo.dxf") and why it is not there (CP932, as FileErrorText).
+struct SeedFailure {
+  std::string File;
+  std::string Reason;
+  bool operator==(const SeedFailure&) const = default;
+};
+
 // Copies every file of the installed data (recursively) into the program folder where the
-// program folder does not have it yet.  Called once by ProgramFolder.
-void SeedProgramFolder(const std::string& programFolder, const std::string& resourceFolder);
+// program folder does not have it yet, each whole or not at all (a copy cut short by a full
+// disk would never be seeded again, as only missing files are).  Returns, sorted by path,
+// the files it could not make there: a copy that failed, a source that
+// cannot be read, or something other than a file (a folder) under the file's name.  Called
+// once by ProgramFolder, and again by the program's start, which tells the user what is
+// missing.  A missing installed-data folder seeds nothing and reports nothing.
+std::vector<SeedFailure> SeedProgramFolder(const std::string& programFolder,
+                                           const std::string& resourceFolder);
 
 // The folder of the running executable, ending with '/'.
 std::string ExecutableFolder();

@@ -518,6 +518,18 @@ std::string FileErrorText(int err) {
   return text ? std::string(text) + "（" + system + "）" : system;
 }
 
+std::string AbsentFileReason(std::string_view cp932Path) {
+  struct stat st {};
+  const std::string path = ToFsPath(cp932Path);
+  if (::stat(path.c_str(), &st) == 0) {
+    if (S_ISREG(st.st_mode)) return {};
+    if (S_ISDIR(st.st_mode)) return FileErrorText(EISDIR);
+    return "通常のファイルではありません";
+  }
+  if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) return "リンク先のファイルがありません";
+  return "ファイルがありません";
+}
+
 std::string SafeWriteResult::Reason() const {
   if (Error == 0) return {};
   if (Step == SafeWriteStep::Target && Error == EACCES)

@@ -130,6 +130,12 @@ class SafeWriteWorkingFolder {
 // missing folder) followed by the system's own text in parentheses.
 std::string FileErrorText(int err);
 
+// CP932 text naming why there is no file to read at path, for a message: "ファイルがありません"
+// (nothing of that name), "リンク先のファイルがありません" (a link that leads nowhere),
+// FileErrorText(EISDIR) (a folder of that name, also behind a link), "通常のファイルではありません"
+// (a pipe, a device); empty when path is a regular file (also behind a link).
+std::string AbsentFileReason(std::string_view cp932Path);
+
 // Test seam: replacements of the system calls of WriteFileSafely, so tests can make a disk
 // full, a folder read-only or a write stop midway without special rights.  An empty function
 // is the real call.  Each gets and returns what the system call does (-1 with errno set on a

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -8,6 +9,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
+#include "platform/core/SafeFiles.h"
 #include "platform/core/WriteFaults.h"
 
 using namespace vek;
@@ -229,10 +231,39 @@ TEST(Folders, ASeedCopyIsWholeOrAbsent) {
     SeedProgramFolder(to, from);
   }
   EXPECT_EQ(ListFolder(to, "*"), std::vector<std::string>{});
-  SeedProgramFolder(to, from);
+  EXPECT_TRUE(SeedProgramFolder(to, from).empty());
   std::string bytes;
   ASSERT_TRUE(ReadFile(JoinPath(to, "vek_stl5.def"), bytes));
   EXPECT_TRUE(bytes == installed);
+  RemoveFolder(base);
+}
+
+// What a seeding could not make in the program folder comes back, file by file with its cause,
+// for the start to tell: copies a full disk refused (in sub-folders too), and a folder that
+// stands under a shipped file's name.  Files already there, the user's, are not reported.
+TEST(Folders, SeedingReportsTheFilesItCouldNotMake) {
+  std::string base = JoinPath(WorkFolder(), "seedreport");
+  std::string from = JoinPath(base, "res/");
+  std::string to = JoinPath(base, "prog/");
+  for (const char* folder : {"CmnDxf", "BMP"}) ASSERT_TRUE(MakeFolder(JoinPath(from, folder)));
+  for (const char* file : {"vek75_org.def", "CmnDxf/silo.dxf", "CmnDxf/teisyaku.dxf", "BMP/TknUD1.bmp"})
+    ASSERT_TRUE(WriteFile(JoinPath(from, file), file));
+  ASSERT_TRUE(MakeFolder(JoinPath(to, "CmnDxf/teisyaku.dxf")));
+  ASSERT_TRUE(WriteFile(JoinPath(to, "vek75_org.def"), "the user's own"));
+  const std::string full = FileErrorText(ENOSPC);
+  std::vector<SeedFailure> failed;
+  {
+    test::ScopedWriteHooks fault(test::DiskFullAfter(0));
+    failed = SeedProgramFolder(to, from);
+  }
+  EXPECT_EQ(failed, (std::vector<SeedFailure>{{"BMP/TknUD1.bmp", full},
+                                              {"CmnDxf/silo.dxf", full},
+                                              {"CmnDxf/teisyaku.dxf", FileErrorText(EISDIR)}}));
+  // With room on the disk only the folder in the way is left.
+  EXPECT_EQ(SeedProgramFolder(to, from), (std::vector<SeedFailure>{{"CmnDxf/teisyaku.dxf", FileErrorText(EISDIR)}}));
+  std::string bytes;
+  ASSERT_TRUE(ReadFile(JoinPath(to, "vek75_org.def"), bytes));
+  EXPECT_EQ(bytes, "the user's own");
   RemoveFolder(base);
 }
 
