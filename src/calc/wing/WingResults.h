@@ -98,9 +98,9 @@ struct WingCalcFlagsRecord {
   // tension the bars cannot balance; the stresses stay 0 and the check counts as failed.
   int SideWallNotCarried[kWingCount][2];
   // 1 where no tension area within the side wall's balanced area (WingBalancedArea: the wing's
-  // concrete, its compression bars and axial force counted) lets it pass its check: short of section ("断面不足"), compression bars or a larger
-  // section are needed, and its RequiredArea holds the steel criterion only, which is not
-  // printed.  [wing][case]
+  // concrete, its compression bars and axial force counted) lets it pass its check: short of
+  // section ("断面不足"), compression bars or a larger section are needed, and its RequiredArea
+  // holds the steel criterion only, which is not printed.  [wing][case]
   int SideWallNeedsCompressionBars[kWingCount][2];
   // 1 where no tension area within the balanced area of its face in tension (WingBalancedArea,
   // the bars of its other face as they stand) lets a wing section pass its bending check:
