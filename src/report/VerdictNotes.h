@@ -20,7 +20,7 @@ namespace vek {
 struct VerdictNotes {
   bool notComputable = false;  // some cell shows kStressNotComputableText
   bool noBars = false;         // some cell shows kNoTensionBarsText
-  bool wingSectionInsufficient = false;  // some required area reads kWingSectionInsufficientText
+  bool wingSectionInsufficient = false;  // some required area or wing 判定 reads kWingSectionInsufficientText
   bool sectionInsufficient = false;  // some required area carries kSectionInsufficientMark
   bool crushed = false;  // some required area is kSectionInsufficientText (IsCrushedByAxialForce)
 

@@ -405,11 +405,11 @@ double WingRequiredArea(const std::function<int(double, double&, double&)>& stre
   return std::isfinite(steel) ? steel : formula;
 }
 
-double WingBalancedArea(double d, double dC, double AsC) {
+double WingBalancedArea(double d, double dC, double AsC, double N) {
   constexpr double kNone = std::numeric_limits<double>::infinity();
   const double sigmaCk = WingAllow.Value[WingSigmaCk];
   if (!(sigmaCk > 0.0)) return kNone;
-  const BalancedRebar b = BalancedRebarArea(0.0, d * 10.0, dC * 10.0, 1.0, AsC * 100.0, sigmaCk, AllowStress.SigSy,
+  const BalancedRebar b = BalancedRebarArea(N, d * 10.0, dC * 10.0, 1.0, AsC * 100.0, sigmaCk, AllowStress.SigSy,
                                             AllowStress.Es, GetUnitSystem());
   return b.Computed && std::isfinite(b.Asb) ? b.Asb / 100.0 : kNone;
 }

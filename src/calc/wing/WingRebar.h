@@ -80,15 +80,18 @@ void ComputeWingRequiredRebar();
 // conversion).
 void ComputeWingCheckedRequiredRebar();
 
-// The balanced area (cm^2 per metre) of a wing section 100 cm wide in bending: its tension
-// bars at depth d (cm) and the bars of its other face AsC (cm^2 per metre) at depth dC (cm),
-// both from the compressed face.  The rule of the box's maximum-rebar check (BalancedRebarArea:
-// equilibrium when the concrete reaches its ultimate strain as the tension bars yield, the
-// compression bars at their strain within their yield stress) with the wing's design strength
-// (WingAllow sigma_ck) and the yield strength and Young's modulus of the bars (AllowStress: the
-// wings enter no bar grade of their own).  Infinity where it cannot be computed (no depth,
-// strength or yield strength): nothing then bounds the tension bars.
-double WingBalancedArea(double d, double dC, double AsC);
+// The balanced area (cm^2 per metre) of a section 100 cm wide checked with the wing's
+// allowables: its tension bars at depth d (cm) and the bars of its other face AsC (cm^2 per
+// metre) at depth dC (cm), both from the compressed face, under the axial force N (kN or tf,
+// compression positive; 0 for the wing's own sections, which carry none).  The rule of the
+// box's maximum-rebar check (BalancedRebarArea: equilibrium when the concrete reaches its
+// ultimate strain as the tension bars yield, the compression bars at their strain within their
+// yield stress) with the wing's design strength (WingAllow sigma_ck: a check takes its balanced
+// area from the concrete it takes its allowables from, the culvert side wall at a wing root
+// too) and the yield strength and Young's modulus of the bars (AllowStress: the wings enter no
+// bar grade of their own).  Infinity where it cannot be computed (no depth, strength or yield
+// strength): nothing then bounds the tension bars.
+double WingBalancedArea(double d, double dC, double AsC, double N = 0.0);
 
 // The least tension area (cm^2 per metre, a whole multiple of 0.01) at which a bending check
 // passes, for a check whose stresses fall as the area grows.  excess(area) tells how far the

@@ -97,10 +97,10 @@ struct WingCalcFlagsRecord {
   // Side-wall reinforcement at the wing root [wing][case]: 1 no tension bars, 2 an axial
   // tension the bars cannot balance; the stresses stay 0 and the check counts as failed.
   int SideWallNotCarried[kWingCount][2];
-  // 1 where no tension area within the side wall's balanced area (its compression bars
-  // counted) lets it pass its check: short of section ("断面不足"), compression bars or a larger
-  // section are needed, and its RequiredArea holds the steel criterion only, which is not
-  // printed.  [wing][case]
+  // 1 where no tension area within the side wall's balanced area (WingBalancedArea: the wing's
+  // concrete, its compression bars and axial force counted) lets it pass its check: short of
+  // section ("断面不足"), compression bars or a larger section are needed, and its RequiredArea
+  // holds the steel criterion only, which is not printed.  [wing][case]
   int SideWallNeedsCompressionBars[kWingCount][2];
   // 1 where no tension area within the balanced area of its face in tension (WingBalancedArea,
   // the bars of its other face as they stand) lets a wing section pass its bending check:

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "calc/design/MinMaxRebarCheck.h"
 #include "calc/design/SectionStress.h"
 #include "calc/wing/WingRebar.h"
 #include "calc/wing/WingResults.h"
@@ -74,11 +73,13 @@ void WingSideWallReinforcement() {
       // The required area is what the check above needs: the least tension area (the same
       // centroid cover, the compression bars as they stand) at which it passes the allowables
       // of its verdict.  More tension steel than the balanced area of the side wall (the
-      // compression bars counted) does not make it adequate: where no area within it passes,
-      // compression bars are needed, and the area is that of the steel stress alone.
+      // compression bars and the axial force counted) does not make it adequate: where no
+      // area within it passes, compression bars are needed, and the area is that of the steel
+      // stress alone.  The check judges the wall by the wing's allowables, so its balanced
+      // area takes the wing's concrete, not the box's.
       double sigmaCa = 0.0, sigmaSa = 0.0;
       WingCaseAllowables(i, k, sigmaCa, sigmaSa);
-      const double balanced = SectionBalancedArea(N[k], h - c, dC, AsC);
+      const double balanced = WingBalancedArea(h - c, dC, AsC, N[k]);
       const RequiredRebarResult formula =
           RequiredRebarDetail(M[k], N[k], dC, c, h, sigmaSa * F, sigmaCa * F, n, balanced);
       bool needsCompressionBars = false;

@@ -3,7 +3,8 @@
 // wing's root moment and an axial tension equal to the root shear.  Tension face: the outer
 // distribution bars (outside the outer main bars) and the reinforcing bars (inside them);
 // compression face: the inner distribution bars.  Case 0 normal, case 1 other loads.
-// Uses the wing's modular ratio and allowables.  Results in WingRebar (stresses N/mm^2 or
+// Uses the wing's modular ratio and allowables, and so the wing's concrete for its balanced
+// area (WingBalancedArea under its axial force).  Results in WingRebar (stresses N/mm^2 or
 // kgf/cm^2, lengths cm, areas cm^2).
 #pragma once
 

@@ -50,12 +50,14 @@ constexpr ControlTemplate kWingUsedRebarControls[] = {
     {IdcUsedRegister, ControlKind::PushButton, "登録(&A)", 0, 245, 97, 46, 14},
     // Placed under the diameter edit of its face when dropped (OnDropList).
     {IdcUsedPresetList, ControlKind::ComboList, "", kStyleHidden, 79, 110, 92, kComboCy},
-    {IdcUsedAuto, ControlKind::PushButton, "自動配筋(&R)", 0, 7, 136, 60, 14},
-    {kIdOk, ControlKind::DefaultButton, "OK", 0, 197, 136, 46, 14},
-    {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 247, 136, 46, 14},
+    // Two lines: what 断面不足※ in the table means and what would help.
+    {IdcUsedNote, ControlKind::Label, "", 0, 9, 130, 282, 23},
+    {IdcUsedAuto, ControlKind::PushButton, "自動配筋(&R)", 0, 7, 157, 60, 14},
+    {kIdOk, ControlKind::DefaultButton, "OK", 0, 197, 157, 46, 14},
+    {kIdCancel, ControlKind::PushButton, "ｷｬﾝｾﾙ", 0, 247, 157, 46, 14},
 };
 
-constexpr DialogTemplate kWingUsedRebarTemplate = {"カルバートウィングの使用鉄筋", 300, 168, "ＭＳ Ｐゴシック", 9, 0, kWingUsedRebarControls};
+constexpr DialogTemplate kWingUsedRebarTemplate = {"カルバートウィングの使用鉄筋", 300, 189, "ＭＳ Ｐゴシック", 9, 0, kWingUsedRebarControls};
 
 const char* const kModeSuffix[] = {"（常時）", "（風・衝突）", "（任意）", "（隅角部）"};
 
@@ -317,7 +319,7 @@ void CWingUsedRebarDlg::ShowRow(int row) {
   if (mode_ != 3 && !IsWingEntryChecked(w, mode_, j))
     m.SetCellText(fixed, gr, "―――");
   else if (RowInsufficient(w, row))
-    m.SetCellText(fixed, gr, kSectionInsufficientText);
+    m.SetCellText(fixed, gr, kWingSectionInsufficientText);
   else
     m.SetCellText(fixed, gr, Format("%6.2lf", NudgeTol(required)));
   m.SetCellText(fixed + 1, gr, barText(*bd, *bp));
@@ -328,6 +330,14 @@ void CWingUsedRebarDlg::ShowRow(int row) {
   }
   const GridColor colour = RowShort(w, row) ? GridRgb(255, 0, 0) : GridRgb(0, 0, 0);
   for (int c = fixed; c < m.GetColCount(); ++c) m.SetCellTextColor(c, gr, colour);
+  ShowNote();
+}
+
+void CWingUsedRebarDlg::ShowNote() {
+  // An entry the calculation does not check is never marked.
+  bool marked = false;
+  for (int r = 0; r < RowCount(current_) && !marked; ++r) marked = RowInsufficient(current_, r);
+  SetItemText(IdcUsedNote, marked ? std::string(kWingSectionInsufficientNote) + "\n" + kSectionInsufficientNote2 : "");
 }
 
 void CWingUsedRebarDlg::ShowValues() {

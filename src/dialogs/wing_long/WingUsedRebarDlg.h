@@ -32,6 +32,7 @@ enum WingUsedRebarIds : int {
   IdcUsedFrontLabel = 1270,
   IdcUsedBackAt = 1313,
   IdcUsedFrontAt = 1314,
+  IdcUsedNote = 1316,  // the note of the mark of a row short of section, under the edits
 };
 
 class CWingUsedRebarDlg : public CBoxInputDlg {
@@ -69,6 +70,8 @@ class CWingUsedRebarDlg : public CBoxInputDlg {
   int TabOfWing(int w) const;
   void BuildTable();
   void ShowRow(int row);
+  // The note of the mark 断面不足※ while some row of the page shows it, else nothing.
+  void ShowNote();
   void ShowEdits();
   // The bars, required and used area of a row (front bars only with a front face).
   void RowBars(int w, int row, int*& backDia, int*& backPitch, int*& frontDia, int*& frontPitch, double& required);
@@ -79,7 +82,8 @@ class CWingUsedRebarDlg : public CBoxInputDlg {
   double TensionFaceArea(int w, int row) const;
   // While the last calculation stands for the bars the dialog opened with and the row's
   // compression bars are still those, its mark that no tension area within the balanced area
-  // lets the section pass (短い whatever its tension bars; its required area reads 断面不足).
+  // lets the section pass (short whatever its tension bars; its required area reads
+  // 断面不足※, and the note under the edits says why and what would help).
   bool RowInsufficient(int w, int row) const;
   // The row's bars fall short (red; OK asks): the used area of the face in tension is below
   // the required area, both rounded to 2 decimals, by 0.001 cm^2 or more; or the row is short

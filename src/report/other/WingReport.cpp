@@ -690,6 +690,18 @@ std::string PitchText(int pitch) {
                                        : CRleafFile::FmtInt("@%3d", pitch);
 }
 
+// The 判定 cell of a wing section or corner whose verdict is verdict: kWingSectionInsufficientText
+// (noted in notes) where its bars fail their bending check and the calculation found it short
+// of section (shortOfSection: no tension area within its balanced area lets it pass), which the
+// note under the table explains with what would help; otherwise the verdict's text (a failure
+// for another cause, the shear alone, stays a plain NG).
+std::string WingVerdictText(int verdict, bool shortOfSection, bool bendingFails, VerdictNotes& notes) {
+  if (verdict == CheckNoTensionBars) notes.noBars = true;
+  if (verdict != CheckFails || !shortOfSection || !bendingFails) return CheckVerdictText(verdict);
+  notes.wingSectionInsufficient = true;
+  return kWingSectionInsufficientText;
+}
+
 void WriteWindTableHead(CRleafFile& W, int w, int columns) {
   const WingCondRecord& cond = WingCond[w];
   for (int c = 2; c < columns; ++c) W.SetVerticalRules(c, (c - 3) % 2 == 1 ? 1 : 0, -1, 1);
@@ -818,9 +830,11 @@ void WriteStressTable(CRleafFile& W, int w, int loadCase, int kind) {
   W.SetHorizontalRules(vr, -1, -1, 1);
   W.SetCell(0, vr, "判定");
   for (int i = 0; i < n; ++i) {
-    const int verdict = WingSectionVerdict(w, verdictKind, cols[i].record, WingSectionNoBars);
-    if (verdict == CheckNoTensionBars) notes.noBars = true;
-    W.SetCell(3 + i, vr, CheckVerdictText(verdict), AlignCenter);
+    const int j = cols[i].record;
+    const int verdict = WingSectionVerdict(w, verdictKind, j, WingSectionNoBars);
+    const bool shortOfSection = WingCalcFlags.NeedsCompressionBars[w][j][loadCase != 0 ? 1 : 0] != 0;
+    const bool bendingFails = IsCheckVerdictNg(WingSectionBendingVerdict(w, verdictKind, j, WingSectionNoBars)) != 0;
+    W.SetCell(3 + i, vr, WingVerdictText(verdict, shortOfSection, bendingFails, notes), AlignCenter);
   }
   W.WriteChart(10);
   notes.Write(W, 10);
@@ -896,9 +910,11 @@ void WriteCornerTable(CRleafFile& W, int w) {
   }
   W.SetCell(0, 13, "判定");
   for (int c = 0; c < cases; ++c) {
+    // The corner's check is its bending alone.
     const int verdict = WingCornerVerdict(w, c, WingCornerNoBars);
-    if (verdict == CheckNoTensionBars) notes.noBars = true;
-    W.SetCell(3 + c, 13, CheckVerdictText(verdict), AlignCenter);
+    W.SetCell(3 + c, 13,
+              WingVerdictText(verdict, WingCalcFlags.CornerNeedsCompressionBars[w][c] != 0, true, notes),
+              AlignCenter);
   }
   W.WriteChart(10);
   notes.Write(W, 10);

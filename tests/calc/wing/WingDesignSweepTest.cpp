@@ -22,15 +22,17 @@
 //     check, or fall 0.01 or more short of it and pass: the printed numbers contradict the
 //     verdict.
 // The balanced area is the audit's own: Asb sigma_y = 0.68 sigma_ck b xb + As' sigma_s' - N,
-// xb = d ecu / (ecu + ey), sigma_s' = Es ecu (xb - d') / xb within +-sigma_y, with the wing's
-// sigma_ck (the box's at the side wall) and the bars' sigma_y and Es.
+// xb = d ecu / (ecu + ey), sigma_s' = Es ecu (xb - d') / xb within +-sigma_y, with the sigma_ck
+// of the concrete whose allowables the check takes (the wing's, at the side wall too) and the
+// bars' sigma_y and Es.
 // The required areas are audited twice: with the automatic bars, and with every bar of the
 // design (both faces, the corners) replaced by a random one and the stresses rerun
 // (全計算(自動配筋無し)), the bars of the other face then counting as the check counts them.
 // The culvert side wall at each NEXCO wing root is audited the same way (its stresses under
 // the root moment and the axial tension of the root shear, by a cracked section of its own).
 // The materials of the balanced area (the wing's sigma_ck, the bars' sigma_y) are drawn from a
-// generator of their own, so that the designs stay those of earlier sweeps.
+// generator of their own, so that the designs stay those of earlier sweeps, and the box's
+// sigma_ck (which the side wall's check does not take) from a third.
 // Opt-in, not part of the normal test run (it takes some seconds in a release build):
 //   VEK_WING_SWEEP=2000 build/rel/test_calc --gtest_filter=WingDesignSweep.*
 // (VEK_WING_SWEEP_VERBOSE=1 prints every finding).  The numbers of designs and of findings
@@ -175,6 +177,7 @@ struct AuditCase {
 struct SweepCounts {
   int Designs = 0, Refused = 0, Checks = 0, Heavy = 0, Lighter = 0, Missed = 0, Above = 0, Stress = 0, Failing = 0;
   int RequiredChecks = 0, Required = 0, Unmarked = 0, Contradicts = 0, MarkedCount = 0, SideWalls = 0;
+  int SideWallsMarked = 0, SideWallRequired = 0, SideWallUnmarked = 0;  // of the side walls alone
   double LargestUnmarked = 0.0;  // the largest unmarked required area, cm^2 per m
   double WorstRatio = 0.0;
   std::string Worst;
@@ -303,7 +306,7 @@ double Round(double v, double step) { return std::round(v / step) * step; }
 // A random design: four NEXCO wings or four guideline wings (three standards), their
 // thickness, covers, height, lengths, haunch, soil, allowables, other load, the corner check
 // and the automatic table (the default, or a given first bar; spacings or bars per metre).
-bool RandomDesign(std::mt19937& rng, std::mt19937& materials, std::string& name) {
+bool RandomDesign(std::mt19937& rng, std::mt19937& materials, std::mt19937& box, std::string& name) {
   ResetAllInput(2);
   ClearWingCalcRecords();
   ClearWingRebarUsed();
@@ -336,6 +339,8 @@ bool RandomDesign(std::mt19937& rng, std::mt19937& materials, std::string& name)
   v[WingSigmaCk] = strengths[PickInt(materials, 0, 4)];
   AllowStress.SigSy = yields[PickInt(materials, 0, 2)];
   AllowStress.Es = 200.0;
+  static const double boxStrengths[] = {21.0, 24.0, 30.0, 40.0};
+  AllowStress.Sck = boxStrengths[PickInt(box, 0, 3)];
   for (int i = 0; i < kWingCount; ++i) {
     double* d = DimWing[i].Dim;
     d[WingT] = T;
@@ -380,9 +385,9 @@ bool RandomDesign(std::mt19937& rng, std::mt19937& materials, std::string& name)
     }
   }
   char text[160];
-  std::snprintf(text, sizeof text, "%s H %.2f T %.2f table %s%s, sigma_ck %.0f sigma_y %.0f",
+  std::snprintf(text, sizeof text, "%s H %.2f T %.2f table %s%s, sigma_ck %.0f (box %.0f) sigma_y %.0f",
                 nexco ? "NEXCO" : "guideline", height, T, RebarArrange.AutoSpec ? "given" : "default",
-                RebarArrange.InputMethod ? " by count" : "", v[WingSigmaCk], AllowStress.SigSy);
+                RebarArrange.InputMethod ? " by count" : "", v[WingSigmaCk], AllowStress.Sck, AllowStress.SigSy);
   name = text;
   for (int i = 0; i < kWingCount; ++i) {
     int row = 0;
@@ -542,15 +547,20 @@ void AuditSideWall(int i, SweepCounts& n, const std::string& design) {
         std::printf("STRESS %s: sigma_c %.4f (%.4f) sigma_s %.3f (%.3f)\n", what.c_str(), r.ConcreteStress[k], s.SigmaC,
                     r.SteelStress[k], s.SigmaS);
     }
-    // The side wall is the box's: its balanced area takes the box's concrete.
+    // The side wall's check takes the wing's allowables, and so its balanced area the wing's
+    // concrete (never the box's).
+    const int required = n.Required, unmarked = n.Unmarked;
+    if (WingCalcFlags.SideWallNeedsCompressionBars[i][k] != 0) ++n.SideWallsMarked;
     AuditRequired(what, r.RequiredArea[k], WingCalcFlags.SideWallNeedsCompressionBars[i][k] != 0, r.TensionArea[k],
-                  Balanced(d, dC, AsC, N, AllowStress.Sck),
+                  Balanced(d, dC, AsC, N, a[WingSigmaCk]),
                   [&](double As, bool steelOnly, double slack) {
                     Stresses t{};
                     if (!SideWallStresses(M, N, As, d, AsC, dC, h, t)) return false;
                     return (steelOnly || t.SigmaC <= sca * (1.0 + slack)) && t.SigmaS <= ssa * (1.0 + slack);
                   },
                   n);
+    n.SideWallRequired += n.Required - required;
+    n.SideWallUnmarked += n.Unmarked - unmarked;
   }
 }
 
@@ -582,11 +592,11 @@ TEST(WingDesignSweep, NoSectionHeavierThanALighterBarThatPasses) {
   const char* text = std::getenv("VEK_WING_SWEEP");
   if (!text) GTEST_SKIP() << "VEK_WING_SWEEP=<designs> runs the sweep";
   const int designs = std::max(1, std::atoi(text));
-  std::mt19937 rng(56), materials(5683);
+  std::mt19937 rng(56), materials(5683), box(2281);
   SweepCounts n;
   for (int k = 0; k < designs; ++k) {
     std::string name;
-    if (!RandomDesign(rng, materials, name)) {
+    if (!RandomDesign(rng, materials, box, name)) {
       ++n.Refused;
       continue;
     }
@@ -619,6 +629,9 @@ TEST(WingDesignSweep, NoSectionHeavierThanALighterBarThatPasses) {
               "the check needs, %d unmarked above the balanced area (the largest unmarked %.2f), %d contradicting "
               "the verdict of the bars in use\n",
               n.RequiredChecks, n.SideWalls, n.MarkedCount, n.Required, n.Unmarked, n.LargestUnmarked, n.Contradicts);
+  std::printf("side walls: %d marked short of section; %d not what the check needs, %d unmarked above the "
+              "balanced area\n",
+              n.SideWallsMarked, n.SideWallRequired, n.SideWallUnmarked);
   EXPECT_EQ(n.Heavy, 0);
   EXPECT_EQ(n.Lighter, 0);
   EXPECT_EQ(n.Missed, 0);

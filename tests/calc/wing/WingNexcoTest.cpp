@@ -158,7 +158,7 @@ double SideWallNeedByHand(double M, double N, double sca, double ssa, bool steel
 // cm^2 and more, below) is far.
 TEST_F(WingTest, SideWallRequiredAreaIsWhatItsCheckNeeds) {
   NexcoWings();
-  AllowStress.Sck = 24;
+  WingAllow.Value[WingSigmaCk] = 24;
   AllowStress.SigSy = 345;
   AllowStress.Es = 200;
   WingWind[0].Alpha = 1.2;
@@ -195,7 +195,7 @@ TEST_F(WingTest, SideWallRequiredAreaIsWhatItsCheckNeeds) {
 // Where no tension area within the balanced area lets the side wall pass (pure bending, bars
 // as above, sigma_ca 8, sigma_sa 180 N/mm^2), compression bars are needed: the table marks
 // the area, and it is the area at which the steel stress alone passes.  The balanced area
-// (sigma_ck 24, SD345, Es 200 kN/mm^2) counts the compression bars as the check does:
+// (the wing's sigma_ck 24, SD345, Es 200 kN/mm^2) counts the compression bars as the check does:
 // xb = d 0.0035 / (0.0035 + 0.001725) = 26.4035 cm, where the compression bars reach the yield
 // stress (700 (xb - d')/xb > 345 N/mm^2): Asb = (0.68 * 24 * 1000 * 264.035 + 662 * 345) / 345
 // mm^2 = 131.52 cm^2.  By hand (bisection on the cracked section with both bar sets):
@@ -207,7 +207,7 @@ TEST_F(WingTest, SideWallRequiredAreaIsWhatItsCheckNeeds) {
 //     -> 76.82.
 TEST_F(WingTest, SideWallRequiredAreaMarksWhereCompressionBarsAreNeeded) {
   NexcoWings();
-  AllowStress.Sck = 24;
+  WingAllow.Value[WingSigmaCk] = 24;
   AllowStress.SigSy = 345;
   AllowStress.Es = 200;
   const struct {
@@ -235,6 +235,60 @@ TEST_F(WingTest, SideWallRequiredAreaMarksWhereCompressionBarsAreNeeded) {
   WingSideWallReinforcement();
   EXPECT_EQ(WingCalcFlags.SideWallNeedsCompressionBars[0][0], 0);
   EXPECT_EQ(WingCalcFlags.SideWallNeedsCompressionBars[0][1], 1);
+}
+
+// The side wall's check takes the wing's allowables, and its balanced area the same concrete:
+// the wing's sigma_ck, not the box's.  Tb 31.5 cm; tension D22 at 300 outside the D22 outer
+// main bar (cover 75: centre 5.30 cm) and D22 at 200 inside it (9.70 cm), areas 2 : 3, the
+// centroid at 7.94 cm (d = 23.56); compression D13 at 250 (5.068 cm^2) inside the D19 inner
+// main bar at cover 70 (d' = 5.40); S 54.526 kN, M_A = M + S Tb/2, N_A = -54.526 kN; SD295,
+// Es 200 kN/mm^2, n 15.  By hand: xb = 235.6 * 0.0035 / (0.0035 + 0.001475) = 165.749 mm, the
+// compression bars yield (700 (xb - d')/xb > 295), Asb = (0.68 sigma_ck 1000 xb + 506.8 * 295
+// + 54526) / 295 mm^2: 121.54 cm^2 with sigma_ck 30, 87.15 with 21.  The cracked section with
+// both bar sets under the axial tension (as SideWallByHand):
+//   wing sigma_ck 30 (sigma_ca 10, sigma_sa 180), box 21, M_A 153.151: at 121.54 sigma_c 9.695,
+//     sigma_s 71.48, within the allowables; the check needs 102.66199 -> 102.67, within the
+//     wing's balanced area (beyond the box's 87.15): not short of section;
+//   wing sigma_ck 21 (sigma_ca 7, sigma_sa 180), box 30, M_A 110: the check needs 113.72748,
+//     beyond the wing's balanced area 87.15 (within the box's 121.54): short of section, the
+//     steel stress alone needs 32.45756 -> 32.46.
+TEST_F(WingTest, SideWallBalancedAreaTakesTheConcreteOfItsCheck) {
+  NexcoWings();
+  AllowStress.SigSy = 295;
+  AllowStress.Es = 200;
+  DimWing[0].Dim[WingTb] = 0.315;
+  WingRebarRecord& bars = WingRebar[0];
+  bars.MainDiaOut = 22, bars.MainCoverOut = 75;
+  bars.MainDiaIn = 19, bars.MainCoverIn = 70;
+  for (int k = 0; k < 2; ++k) {
+    bars.DistDia[k][0] = 22, bars.DistPitch[k][0] = 300;
+    bars.DistDia[k][1] = 13, bars.DistPitch[k][1] = 250;
+    bars.DistDia[k][2] = 22, bars.DistPitch[k][2] = 200;
+  }
+  for (int i = 1; i < kWingCount; ++i) WingCond[i].ReinfCalc = 0;
+  const struct {
+    double wingSck, boxSck, sigmaCa, MA;
+    int marked;
+    double area;
+  } cases[] = {{30.0, 21.0, 10.0, 153.151, 0, 102.67}, {21.0, 30.0, 7.0, 110.0, 1, 32.46}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.MA);
+    WingAllow.Value[WingSigmaCk] = c.wingSck;
+    WingAllow.Value[WingSigmaCa] = c.sigmaCa;
+    AllowStress.Sck = c.boxSck;
+    WingForceRecord& root = WingForceResult[0][0];
+    root.S = 54.526;
+    root.M = c.MA - root.S * 0.315 / 2.0;
+    root.SAdd = root.MAdd = 0.0;
+    WingSideWallReinforcement();
+    const WingRebarRecord& r = WingRebar[0];
+    ASSERT_NEAR(r.TensionCentroidCover[0], 7.94, 1e-9);
+    ASSERT_NEAR(r.CompressionCover[0], 5.40, 1e-9);
+    ASSERT_NEAR(r.Moment[0], c.MA, 1e-9);
+    EXPECT_EQ(WingCalcFlags.SideWallNeedsCompressionBars[0][0], c.marked);
+    EXPECT_NEAR(r.RequiredArea[0], c.area, 1e-9);
+    EXPECT_EQ(WingCalcFlags.SideWallNeedsCompressionBars[0][1], 0);
+  }
 }
 
 // Corner diagonal: without haunch sqrt(Tb^2 + T^2) = sqrt(0.5) = 0.70711; with hc = 0.3 both

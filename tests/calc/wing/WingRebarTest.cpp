@@ -472,12 +472,20 @@ double BalancedByHand(double d, double dC, double AsC, double sigmaCk, double si
 //   e: conventional, sigma_ck 240 kgf/cm^2, sigma_y 3000, Es 2.0 x 10^6: ey 0.0015, xb = 0.7 d
 //      = 28 cm, 0.68 x 240 x 100 x 28 / 3000 = 152.320;
 //   f, g: without the wing's design strength or the bars' yield strength nothing bounds the
-//      bars.
+//      bars;
+//   h, i: the culvert side wall at a wing root under the axial tension N = -54.526 kN, d 23.56,
+//      D13@250 (5.068 cm^2) at d' 5.40: xb = 235.6 x 0.0035 / 0.004975 = 165.749 mm, the
+//      compression bars at sigma_y, Asb = (0.68 sigma_ck 1000 xb + 506.8 x 295 + 54526) / 295:
+//      121.536 with sigma_ck 30, 87.150 with 21;
+//   j: the same wall in conventional units (sigma_ck 300, sigma_y 3000, Es 2.0 x 10^6,
+//      N = -5.56 tf): xb = 0.7 d = 16.492 cm, (0.68 x 300 x 100 x 16.492 + 5.068 x 3000 +
+//      5560) / 3000 = 119.067.
 TEST_F(WingTest, BalancedAreaIsTheBoxRuleWithTheWingsConcrete) {
   const struct {
     const char* name;
     int units;
     double sigmaCk, sigmaY, Es, d, dC, AsC, byHand;
+    double N = 0.0;
   } rows[] = {
       {"a", UnitsSI, 24.0, 295.0, 200.0, 40.0, 0.0, 0.0, 155.680},
       {"b", UnitsSI, 24.0, 295.0, 200.0, 40.0, 8.0, 6.62, 162.300},
@@ -486,6 +494,9 @@ TEST_F(WingTest, BalancedAreaIsTheBoxRuleWithTheWingsConcrete) {
       {"e", UnitsConventional, 240.0, 3000.0, 2.0, 40.0, 0.0, 0.0, 152.320},
       {"f", UnitsSI, 0.0, 295.0, 200.0, 40.0, 0.0, 0.0, std::numeric_limits<double>::infinity()},
       {"g", UnitsSI, 24.0, 0.0, 200.0, 40.0, 0.0, 0.0, std::numeric_limits<double>::infinity()},
+      {"h", UnitsSI, 30.0, 295.0, 200.0, 23.56, 5.40, 5.068, 121.536, -54.526},
+      {"i", UnitsSI, 21.0, 295.0, 200.0, 23.56, 5.40, 5.068, 87.150, -54.526},
+      {"j", UnitsConventional, 300.0, 3000.0, 2.0, 23.56, 5.40, 5.068, 119.067, -5.56},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -493,13 +504,13 @@ TEST_F(WingTest, BalancedAreaIsTheBoxRuleWithTheWingsConcrete) {
     WingAllow.Value[WingSigmaCk] = row.sigmaCk;
     AllowStress.SigSy = row.sigmaY;
     AllowStress.Es = row.Es;
-    const double area = WingBalancedArea(row.d, row.dC, row.AsC);
+    const double area = WingBalancedArea(row.d, row.dC, row.AsC, row.N);
     if (std::isinf(row.byHand)) {
       EXPECT_TRUE(std::isinf(area));
       continue;
     }
     EXPECT_NEAR(area, row.byHand, 1e-3);
-    if (row.units == UnitsSI) {
+    if (row.units == UnitsSI && row.N == 0.0) {
       EXPECT_NEAR(area, BalancedByHand(row.d, row.dC, row.AsC, row.sigmaCk, row.sigmaY, row.Es * 1000.0), 1e-9);
     }
   }

@@ -15,6 +15,7 @@
 #include "dialogs/wing_long/WingCommands.h"
 #include "model/RebarArrange.h"
 #include "model/RebarTable.h"
+#include "model/ResultPredicates.h"
 #include "model/WingRecords.h"
 #include "ui/CellGridController.h"
 #include "ui/CellGridModel.h"
@@ -199,9 +200,10 @@ TEST_F(WingUsedRebarDlgTest, NexcoRowsCompareTheFaceInTension) {
 
 // A section that no tension area within its balanced area lets pass (a NEXCO wing 9.5 m long,
 // 0.4 m thick: its root needs compression bars) is short whatever its tension bars, though
-// they exceed the area the steel criterion alone asks: it reads "断面不足" in place of a
-// required area and stays red until its compression bars change, when the areas alone speak
-// again.
+// they exceed the area the steel criterion alone asks: it reads "断面不足※" in place of a
+// required area, as the result dialog and the report show it, with the note under the edits
+// saying why and what would help, and stays red until its compression bars change, when the
+// areas alone speak again and the note goes.
 TEST_F(WingUsedRebarDlgTest, ASectionThatNeedsCompressionBarsStaysShort) {
   EnterWings(StandardNexco, 0.3);
   DimWing[0].Dim[WingLb] = 7.5;
@@ -213,18 +215,25 @@ TEST_F(WingUsedRebarDlgTest, ASectionThatNeedsCompressionBarsStaysShort) {
   const GridColor red = GridRgb(255, 0, 0), black = GridRgb(0, 0, 0);
   Open(0, [&](CWingUsedRebarDlg& d) {
     EXPECT_EQ(d.Table().Model().GetCellTextColor(2, d.HeaderRows()), red);
-    EXPECT_EQ(Cell(d, 1, 0), "断面不足");
+    const std::string note = std::string(kWingSectionInsufficientNote) + "\n" + kSectionInsufficientNote2;
+    EXPECT_EQ(Cell(d, 1, 0), "断面不足※");
+    EXPECT_EQ(d.ItemText(IdcUsedNote), note);
     CheckLayoutAndShoot(d, "wing-used-rebar-short-of-section");
     d.SelectRow(0);
     Enter(d, "41", "100");
     d.PressButton(IdcUsedRegister);
     EXPECT_EQ(d.Table().Model().GetCellTextColor(2, d.HeaderRows()), red);
-    EXPECT_EQ(Cell(d, 1, 0), "断面不足");
-    d.SetItemText(IdcUsedFrontDia, "22");
-    d.SetItemText(IdcUsedFrontPitch, "125");
-    d.PressButton(IdcUsedRegister);
+    EXPECT_EQ(Cell(d, 1, 0), "断面不足※");
+    // Every row the calculation marked changes its compression bars.
+    for (int row = 0; row < d.RowCount(0); ++row) {
+      d.SelectRow(row);
+      d.SetItemText(IdcUsedFrontDia, "22");
+      d.SetItemText(IdcUsedFrontPitch, "125");
+      d.PressButton(IdcUsedRegister);
+    }
     EXPECT_EQ(d.Table().Model().GetCellTextColor(2, d.HeaderRows()), black);
     EXPECT_NE(Cell(d, 1, 0).find('.'), std::string::npos) << Cell(d, 1, 0);
+    EXPECT_EQ(d.ItemText(IdcUsedNote), "");
   });
 }
 

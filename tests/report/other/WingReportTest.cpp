@@ -3,6 +3,7 @@
 // inside their arrays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -593,6 +594,78 @@ TEST_F(WingReportTest, SideWallShortOfSectionPrintsNoRequiredArea) {
       EXPECT_GT(s.find(note), s.rfind("判定"));
     }
   }
+}
+
+// A wing section or corner whose bars fail their bending check and that no tension area within
+// its balanced area lets pass (the calculation's mark) is short of section: its 判定 reads
+// "断面不足※" in place of NG, and the note under the table, once, says why and what would help,
+// as the result dialog marks its required area.  A failure for another cause stays a plain NG:
+// the bending stresses failing without the mark (more tension bars would do), the shear alone
+// failing with it; marked bars that pass stay OK (the verdict is their stresses').  The old
+// table printed σc 97.688 > 8.000, σs 896.929 > 180, τ 0.973 > 0.360 and a bare NG.
+TEST_F(WingReportTest, ASectionShortOfSectionSaysSoInItsVerdict) {
+  const std::string note = kWingSectionInsufficientNote;
+  const auto verdictsAndNotes = [&](int section, const std::vector<Row>& verdicts) {
+    const std::string s = Section(section);
+    EXPECT_EQ(VerdictRows(s), verdicts);
+    // One note under each table that shows the mark, after its verdict row, and none elsewhere.
+    int marked = 0;
+    for (const Row& row : verdicts)
+      marked += std::find(row.begin(), row.end(), kWingSectionInsufficientText) != row.end() ? 1 : 0;
+    EXPECT_EQ(Count(s, note), marked);
+    EXPECT_EQ(Count(s, kSectionInsufficientNote2), marked);
+    if (marked > 0) EXPECT_GT(s.find(note), s.find("判定"));
+  };
+  // NEXCO normal case (σca 8, σsa 180, τa 0.36; no haunch): the root as the issue found it,
+  // marked; section 1 σs above σsa, not marked; section 2 marked, only τ above τa.
+  NexcoWing();
+  WingCond[1].OtherLoad = 0;
+  WingAllow.Value[WingSigmaCa] = 8.0;
+  WingAllow.Value[WingSigmaSa] = 180.0;
+  WingAllow.Value[WingTauA] = 0.36;
+  WingRebarSection& root = WingRebarUsed[1][0];
+  root.ConcreteStress = 97.688, root.SteelStress = 896.929, root.ShearStress = 0.973;
+  WingRebarUsed[1][2].SteelStress = 180.5;
+  WingRebarUsed[1][3].ShearStress = 0.4;
+  WingCalcFlags.NeedsCompressionBars[1][0][0] = WingCalcFlags.NeedsCompressionBars[1][3][0] = 1;
+  verdictsAndNotes(16, {{"判定", "", "", kWingSectionInsufficientText, "―――", "NG", "NG"}});
+  // The same stresses unmarked: plain NG, no note.
+  WingCalcFlags.NeedsCompressionBars[1][0][0] = 0;
+  verdictsAndNotes(16, {{"判定", "", "", "NG", "―――", "NG", "NG"}});
+  // Marked bars (above the balanced area) that pass: OK.
+  WingCalcFlags.NeedsCompressionBars[1][0][0] = 1;
+  root = {};
+  verdictsAndNotes(16, {{"判定", "", "", "OK", "―――", "NG", "NG"}});
+
+  // The wind and collision entries (σca 8 x α 1.5 = 12): the root's back face marked and σc 12.5.
+  WingCond[1].OtherLoad = 1;
+  WingWind[1].Alpha = 1.5;
+  WingAllow.Value[WingSigmaSaWind] = 200.0;
+  WingRebarUsedAdd[1][0] = {};
+  WingRebarUsedAdd[1][0].ConcreteStress = 12.5;
+  WingRebarUsedAdd[1][0].RequiredArea = WingRebarUsedAdd[1][1].RequiredArea = 1.5;
+  WingCalcFlags.NeedsCompressionBars[1][0][1] = 1;
+  verdictsAndNotes(19, {{"判定", "", "", kWingSectionInsufficientText, "OK", "―――", "―――"}});
+
+  // The corner (its check is its bending alone): marked and σs above σsa.
+  WingCond[1].CornerCheck = 1;
+  WingCond[1].OtherLoad = 0;
+  WingCornerRebarUsed[1].SteelStress[0] = 181.0;
+  WingCalcFlags.CornerNeedsCompressionBars[1][0] = 1;
+  verdictsAndNotes(17, {{"判定", "", "", kWingSectionInsufficientText}});
+  WingCalcFlags.CornerNeedsCompressionBars[1][0] = 0;
+  verdictsAndNotes(17, {{"判定", "", "", "NG"}});
+
+  // A guideline wing, normal case and arbitrary load (β 1.5): section 1 of the arbitrary load
+  // marked with σc 12.5 above 12.
+  Reset();
+  GuidelineWings();
+  WingCond[1].OutputRoot = 1;
+  WingCond[1].ArbPosCount = 1;
+  WingSection[1].ArbMoment[1] = 5.0;
+  WingRebarUsedAdd[1][1].ConcreteStress = 12.5;
+  WingCalcFlags.NeedsCompressionBars[1][1][1] = 1;
+  verdictsAndNotes(7, {{"判定", "", "", "OK", "OK"}, {"判定", "", "", "OK", kWingSectionInsufficientText}});
 }
 
 // Trial-wedge table: angles in degrees, each strip's moment Pah x Lx, the totals from the
