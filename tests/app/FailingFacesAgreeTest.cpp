@@ -89,20 +89,26 @@ class FailingFacesAgreeTest : public ShellTest {
     SetCalcResultAccess({});
     ShellTest::TearDown();
   }
-  // The sample with thin members under deep fill, designed automatically.
-  static void DesignShortProject() {
+  static void OpenSample(const char* file) {
     ResetSettings settings;
     OutputSettingsRecord output{};
-    const ProjectFileResult opened =
-        OpenProject(std::string(VEK_SOURCE_DIR) + "/examples/one-cell-direct-foundation.dvs", settings, output);
+    const ProjectFileResult opened = OpenProject(std::string(VEK_SOURCE_DIR) + "/examples/" + file, settings, output);
     ASSERT_TRUE(opened.Ok()) << Cp932ToUtf8(opened.Message);
+  }
+  // Calculates with automatic bars; the results stand for the bars shown.
+  static void DesignAutomatically() {
+    ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk) << Cp932ToUtf8(CalcFailureMessage());
+    ResultFlags.BoxResultsValid = 1;
+    ResultFlags.StressCheckPending = 0;
+  }
+  // The sample with thin members under deep fill, designed automatically.
+  static void DesignShortProject() {
+    ASSERT_NO_FATAL_FAILURE(OpenSample("one-cell-direct-foundation.dvs"));
     for (int k : {0, 2, 6, 7}) DimBox.Dim[k] = 0.25;  // slabs and walls
     UpdateAxisSpans(DimBox, GetCellCount());
     EarthPressure.FillThick = 10.0;
     EarthPressure.CoverDepth = EarthPressure.PavementThick + EarthPressure.FillThick;
-    ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk) << Cp932ToUtf8(CalcFailureMessage());
-    ResultFlags.BoxResultsValid = 1;
-    ResultFlags.StressCheckPending = 0;
+    DesignAutomatically();
   }
   // The three-cell sample with 0.15 m middle walls under 15 m of cover, the clear-cover option
   // and the minimum- and maximum-rebar checks, designed automatically.  The middle walls carry
@@ -110,11 +116,7 @@ class FailingFacesAgreeTest : public ShellTest {
   // area: their ends are crushed.  At each end one face is bent towards its side and carries the
   // forces; the other carries none (no moment, no axial force).
   static void DesignCrushedMiddleWalls() {
-    ResetSettings settings;
-    OutputSettingsRecord output{};
-    const ProjectFileResult opened =
-        OpenProject(std::string(VEK_SOURCE_DIR) + "/examples/three-cells-piles.dvm", settings, output);
-    ASSERT_TRUE(opened.Ok()) << Cp932ToUtf8(opened.Message);
+    ASSERT_NO_FATAL_FAILURE(OpenSample("three-cells-piles.dvm"));
     // The piles keep their places between the wall axes, as an engineer would enter them.
     const auto axes = [] {
       const double* d = DimBox.Dim;
@@ -149,9 +151,7 @@ class FailingFacesAgreeTest : public ShellTest {
     DeriveBoxCalcInput();
     CalcInputFault fault;
     ASSERT_TRUE(CheckBoxCalcInput(fault)) << Cp932ToUtf8(fault.field) << ": " << Cp932ToUtf8(fault.message);
-    ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk) << Cp932ToUtf8(CalcFailureMessage());
-    ResultFlags.BoxResultsValid = 1;
-    ResultFlags.StressCheckPending = 0;
+    DesignAutomatically();
   }
 };
 
@@ -279,7 +279,7 @@ void ExpectEveryPlaceMarksTheSameFaces(const std::vector<Face>& faces) {
 }
 
 TEST_F(FailingFacesAgreeTest, TreeDialogsAndReportMarkTheSameFaces) {
-  DesignShortProject();
+  ASSERT_NO_FATAL_FAILURE(DesignShortProject());
   const std::vector<Face> faces = CheckedFaces();
   int failing = 0;
   for (const Face& f : faces) failing += IsBendFaceNg(*f.rec);
@@ -300,7 +300,7 @@ TEST_F(FailingFacesAgreeTest, TreeDialogsAndReportMarkTheSameFaces) {
 // prints its plain need, 0.00, with no mark, in the bending table and in 使用鉄筋; the dialogs
 // show it blue, and the record sheet takes the face with the forces.
 TEST_F(FailingFacesAgreeTest, ACrushedMiddleWallEndIsMarkedWhereItsForcesAreAndNowhereElse) {
-  DesignCrushedMiddleWalls();
+  ASSERT_NO_FATAL_FAILURE(DesignCrushedMiddleWalls());
   const std::vector<Face> faces = CheckedFaces();
   const auto carries = [](const CheckSection& r) { return IsNonZero(r.DesignMoment) || IsNonZero(r.DesignAxialForce); };
   for (int s = 16; s <= 19; ++s) {
