@@ -116,8 +116,9 @@ enum CheckStatusBits : int {
   // face is in tension under its design forces and holds bars); without this bit its
   // maximum-rebar values are no check.
   kStatusMaxRebarChecked = 32,
-  // Automatic design, always together with kStatusNoArrangement, on both faces of the
-  // section: its axial compression has brought the balanced area below every arrangement the
+  // Automatic design, always together with kStatusNoArrangement, on the faces of the section
+  // that carry forces (a face without moment or axial force takes no finding where the other
+  // carries them): its axial compression has brought the balanced area below every arrangement the
   // design can place, and compression bars cannot make room (at a middle-wall end they are the
   // same bars as the tension bars).  No bars help; the member needs to be thicker.  The face
   // keeps the lightest arrangement.

@@ -630,8 +630,9 @@ TEST(Layout, NumberedSubHeadingKeepsWithTheLinesAfterIt) {
 // A text block whose first line is a heading (or a numbered sub-heading) is a group under it:
 // it moves whole to the next page where it fits on one, and where it does not, the heading
 // stands again with "（続き）" at the top of each page the group goes on to, by the flow or by
-// a page break inside it, above a table's repeated header rows or a text table's header.  The
-// group ends at "@Text_End;", or at the next heading of its level where the block is left open.
+// a page break inside it, above a table's repeated header rows or a text table's header.  Under
+// headings that are all their page holds it breaks where the page ends.  The group ends at
+// "@Text_End;", or at the next heading of its level where the block is left open.
 TEST(Layout, GroupUnderAHeadingCarriesItsHeadingOnToThePagesItGoesOnTo) {
   const std::string begin = "@Text_Begin;\r\n", end = "@Text_End;\r\n";
   auto textTable = [](int rows) {
@@ -665,6 +666,12 @@ TEST(Layout, GroupUnderAHeadingCarriesItsHeadingOnToThePagesItGoesOnTo) {
       {"a numbered sub-heading heads the group",
        TextLine(0, "before") + begin + TextLine(8, "１）頂  版") + "\r\n" + ReactionTable(60) + end,
        {{"D1", 1}, {"99.0", 2}}, 2, "部材", 8, 19},
+      // Under a chapter heading that is all its page holds, a group of 45 lines (736 pt with
+      // its heading) fits on a page but not below it (752 pt): it stays on page 1 rather than
+      // leave the chapter heading alone there, and goes on under its heading (the run's last
+      // eleven lines, a short run, together).
+      {"a group under a heading alone on its page", Title(1, "章") + begin + Title(3, "見出し") + LinesRun("g", 45) + end,
+       {{"章", 1}, {"見出し", 1}, {"g34", 1}, {"g35", 2}, {"g45", 2}}, 2, "g35", 0},
       {"a text block without a heading", begin + LinesRun("g", 60) + end, {{"g60", 2}}, 0, "", 0},
       {"a block left open ends at the next heading of its level",
        begin + Title(3, "A") + LinesRun("g", 10) + Title(3, "B") + LinesRun("h", 60), {{"h60", 2}}, 0, "", 0},

@@ -29,6 +29,7 @@
 #include "model/LongData.h"
 #include "model/ModelQueries.h"
 #include "model/ResultFlags.h"
+#include "model/StringTable.h"
 #include "model/UnitConversion.h"
 #include "model/WingRecords.h"
 #include "platform/core/Encoding.h"
@@ -223,10 +224,12 @@ void Keep(const std::string& runFolder, const std::string& name) {
 
 // Where the report's groups and tables go on to another page, what a reader would see wrong,
 // read from the headings and the pages alone (whatever the markup marks as a group):
-//   - in the input listing (under "入力データ") each level-3 heading, and in the design
-//     conditions each level-2 heading, heads a group up to the next heading of its level or a
-//     page break: a group that fits on one page broken across pages, or one that goes on to a
-//     page that does not start with its heading and "（続き）";
+//   - in the input listing (under "入力データ") each level-3 heading, in the box's design
+//     conditions and its allowable bearing capacity (each load case) each level-2 heading, in
+//     a wing wall's chapter its level-2 "設計条件" and "形状寸法", and under the longitudinal
+//     report's "設計条件" each level-3 heading, heads a group up to the next heading of its
+//     level or a page break: a group that fits on one page broken across pages, or one that
+//     goes on to a page that does not start with its heading and "（続き）";
 //   - in the reaction chapters and under "抵抗曲げモーメント", a table going on to a page that
 //     does not start with its label (the heading or numbered sub-heading over it) and "（続き）",
 //     its header rows under it.
@@ -261,20 +264,35 @@ std::vector<std::string> ContinuationFaults(const ReportLayout& layout, const Ma
   auto fault = [&](int page, const std::string& what, int block) {
     faults.push_back("p" + std::to_string(page) + ": " + what + ": \"" + Cp932ToUtf8(blocks[block].text) + "\"");
   };
-  enum class Part { Other, Listing, Conditions, Reaction };
+  enum class Part { Other, Listing, Conditions, Bearing, Reaction, Wing, Longitudinal };
+  const auto wingChapter = [](const std::string& title) {
+    for (int n = 0; n < kWingCount; ++n)
+      if (title == GetWingName(n) + "の設計") return true;
+    return false;
+  };
   Part part = Part::Other;
-  bool resisting = false;
+  bool resisting = false, longConditions = false;
   int label = -1;
   for (int i = 0; i < count; ++i) {
     const Block& b = blocks[i];
-    if (b.kind == BlockKind::Title && b.level == 1)
+    if (b.kind == BlockKind::Title && b.level == 1) {
       part = b.text == "入力データ"               ? Part::Listing
              : b.text == BoxChapterTitle(1)        ? Part::Conditions
+             : b.text == BoxChapterTitle(12)       ? Part::Bearing
              : b.text == BoxChapterTitle(10) || b.text == BoxChapterTitle(11) ? Part::Reaction
+             : wingChapter(b.text)                 ? Part::Wing
+             : b.text == "縦方向の設計"            ? Part::Longitudinal
                                                    : Part::Other;
+      longConditions = false;
+    }
+    if (b.kind == BlockKind::Title && b.level == 2) longConditions = b.text == "設計条件";
     if (b.kind == BlockKind::Title && b.level <= 2) resisting = b.text == "抵抗曲げモーメント";
     if (b.kind == BlockKind::Title || IsNumberedSubHeading(b)) label = i;
-    const int level = part == Part::Listing ? 3 : part == Part::Conditions ? 2 : 0;
+    int level = 0;
+    if (part == Part::Listing) level = 3;
+    if (part == Part::Conditions || part == Part::Bearing) level = 2;
+    if (part == Part::Wing && (b.text == "設計条件" || b.text == "形状寸法")) level = 2;
+    if (part == Part::Longitudinal && longConditions) level = 3;
     if (level > 0 && b.kind == BlockKind::Title && b.level == level && spans.count(i)) {
       // The group and the pages it stands on (its heading's own items on later pages aside).
       const int first = spans[i].begin()->first;
@@ -292,7 +310,14 @@ std::vector<std::string> ContinuationFaults(const ReportLayout& layout, const Ma
       }
       double height = 0;
       for (const auto& [page, span] : on) height += span.second - span.first;
-      if (on.size() > 1 && height + 32 <= area) fault(first, "a group broken across pages though it fits on one", i);
+      // Under headings that are all their page holds (a chapter's heading over its first
+      // group) the group has the rest of that page: moved on, it would find no more.
+      double room = area;
+      bool underHeadingsOnly = true;
+      for (int k = 0; k < i && underHeadingsOnly; ++k)
+        if (blocks[k].kind != BlockKind::Title && spans.count(k) && spans[k].count(first)) underHeadingsOnly = false;
+      if (underHeadingsOnly) room = kA4Long - kMarginBottom - on.begin()->second.first;
+      if (on.size() > 1 && height + 32 <= room) fault(first, "a group broken across pages though it fits on one", i);
       for (auto it = on.begin(); it != on.end(); ++it)
         if (it != on.begin() && !startsWith(it->first, i))
           fault(it->first, "a group going on to a page without its heading", i);
@@ -309,6 +334,22 @@ std::vector<std::string> ContinuationFaults(const ReportLayout& layout, const Ma
     }
   }
   return faults;
+}
+
+// The markup the report writer leaves in a file of folder with the run's styles, from the top
+// of a page, where write(writer) fills it; empty when the file cannot be written or read.
+template <class Write>
+std::string WrittenMarkup(const std::string& folder, const char* name, Write write) {
+  CRleafFile w;
+  w.SetOutputFolder(folder);
+  w.SetStyles(CFontStyle("ＭＳ ゴシック", 10.0, 1.0, 6), CFontStyle("ＭＳ 明朝", 10.0, 1.0, 6),
+              CFontStyle("ＭＳ 明朝", 10.0, 1.0, 6), CFontStyle("ＭＳ 明朝", 10.0, 1.0, 6));
+  const std::string path = w.OpenOutput(name);
+  if (path.empty()) return {};
+  write(w);
+  std::string markup;
+  if (!w.CloseOutput() || !ReadFile(path, markup)) return {};
+  return markup;
 }
 
 class ReportPagesTest : public ::testing::Test {
@@ -456,6 +497,56 @@ TEST_F(ReportCellGroupsTest, InnerWaterCellsAreNeverBrokenAcrossPages) {
   }
 }
 
+// The design conditions of a wing wall (NEXCO: back fill, allowables, live load; and the shape
+// with its two figures; a guideline wing's conditions, arbitrary loads and shape) and of the
+// longitudinal report (shape, allowables, unit weights, cover, foundation) started anywhere on a
+// page: each group stays whole where it fits on a page and goes on under its heading with
+// "（続き）" where it does not (ContinuationFaults reads them as the walk of a whole report does).
+class ReportPartGroupsTest : public ReportPagesTest {};
+
+TEST_F(ReportPartGroupsTest, WingAndLongitudinalConditionsKeepTheirGroupsWhereverTheyStart) {
+  struct Part {
+    const char* name;
+    bool (*setUp)(DocumentCore& doc);
+    std::vector<std::pair<int, int>> sections;  // kind, code
+  };
+  const Part parts[] = {
+      {"NEXCO wing", &OneCellNexcoWingsPiles, {{ReportKindWing0, 8}, {ReportKindWing0, 9}}},
+      {"guideline wing", &ThreeCellsConventionalWings, {{ReportKindWing0, 1}}},
+      {"longitudinal", &OneCellNexcoWingsPiles, {{ReportKindLongitudinal, 1}, {ReportKindLongitudinal, 2}}},
+  };
+  for (const Part& part : parts) {
+    SCOPED_TRACE(part.name);
+    DocumentCore core;
+    ASSERT_TRUE(part.setUp(core));
+    ReportState = {};
+    ReportState.Wing = 0;
+    const std::string folder = CreateReportTempFolder();
+    ASSERT_FALSE(folder.empty());
+    const std::string markup = WrittenMarkup(folder, "PART.OUT", [&](CRleafFile& w) {
+      for (const auto& [kind, code] : part.sections) EXPECT_TRUE(WriteReportSection(w, kind, code, 0, 0));
+    });
+    ASSERT_FALSE(markup.empty());
+    FigureStore figures;
+    figures.SetFolder(folder);
+    const ReportLayout alone = LayoutReport(ParseMarkup(markup), ViewerMetrics(), figures);
+    int moved = 0;
+    for (int filler = 0; filler <= 46; filler += 3) {
+      SCOPED_TRACE(filler);
+      std::string text;
+      for (int k = 0; k < filler; ++k)
+        text += "@Font;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=6;LeftMargin=0;UnderLine=0;Text=L\r\n";
+      const MarkupDocument doc = ParseMarkup(text + markup);
+      const ReportLayout layout = LayoutReport(doc, ViewerMetrics(), figures);
+      const std::vector<std::string> faults = ContinuationFaults(layout, doc);
+      EXPECT_TRUE(faults.empty()) << JoinFindings(faults);
+      moved += layout.pages.size() > alone.pages.size() ? 1 : 0;
+    }
+    EXPECT_GT(moved, 0);  // some of the groups did not fit below the filler
+    RemoveFolder(folder);
+  }
+}
+
 // The all-case lists break their pages themselves: every page of a list starts with a chart
 // that names its member and repeats the column header (no chart of a member is carried over
 // to the top of a page without them), and a page ends only where the next chart would not
@@ -466,18 +557,13 @@ class AllCaseListPagesTest : public ReportPagesTest {
   static std::string ListMarkup(bool bending) {
     const std::string folder = CreateReportTempFolder();
     EXPECT_FALSE(folder.empty());
-    std::string markup;
-    CRleafFile w;
-    w.SetOutputFolder(folder);
-    w.SetStyles(CFontStyle("ＭＳ ゴシック", 10.0, 1.0, 6), CFontStyle("ＭＳ 明朝", 10.0, 1.0, 6),
-                CFontStyle("ＭＳ 明朝", 10.0, 1.0, 6), CFontStyle("ＭＳ 明朝", 10.0, 1.0, 6));
-    const std::string path = w.OpenOutput("LIST.OUT");
-    if (bending)
-      WriteAllCaseBendingList(w, 5);
-    else
-      WriteAllCaseShearList(w, kReportMargin);
-    EXPECT_TRUE(w.CloseOutput());
-    EXPECT_TRUE(ReadFile(path, markup)) << path;
+    const std::string markup = WrittenMarkup(folder, "LIST.OUT", [bending](CRleafFile& w) {
+      if (bending)
+        WriteAllCaseBendingList(w, 5);
+      else
+        WriteAllCaseShearList(w, kReportMargin);
+    });
+    EXPECT_FALSE(markup.empty());
     RemoveFolder(folder);
     return markup;
   }

@@ -14,6 +14,7 @@
 #include "model/DesignCond.h"
 #include "model/ResultPredicates.h"
 #include "model/SectionVocabulary.h"
+#include "model/Tolerance.h"
 
 namespace vek {
 
@@ -299,6 +300,13 @@ bool MinRebarFailsAt(const CheckSection& r) {
     case BendKind::Span: return IsMinRebarPositionOk(CheckSpanIn[i], CheckSpanOut[i], method) == 0;
     default: return false;
   }
+}
+
+// The record holds design forces: a moment or an axial force (by the zero test of
+// Tolerance.h).  A face whose check found nothing to check (no combination bends it towards
+// its side) holds neither.
+bool CarriesForce(const CheckSection& r) {
+  return IsNonZero(r.DesignMoment) != 0 || IsNonZero(r.DesignAxialForce) != 0;
 }
 
 // The record fails a check: bending, or the minimum rebar of its position.
@@ -882,7 +890,10 @@ int CloseDesignOnChecks() {
   // above its balanced area fails the maximum-rebar check of its position, which both faces
   // of an end or mid-span section share (as they share the minimum rebar's).  Where even the
   // lightest arrangement lies above that area (its compression bars could not make room), the
-  // axial force has crushed the section: both faces say so.
+  // axial force has crushed the section: both faces say so.  A face that carries no force
+  // (CarriesForce: its row prints no moment, no axial force and no stresses) fails nothing of
+  // its own: where the other face of its section carries the forces, the position's finding
+  // stands there alone, never on a row of zeros.
   const int count = ListBarGroups(groups);
   bool above[kNeedSlots] = {}, crushed[kNeedSlots] = {};
   for (int n = 0; n < count; ++n)
@@ -899,6 +910,11 @@ int CloseDesignOnChecks() {
     if (bySlot[NeedSlot(ref)]) return true;
     return ref.Kind != BendKind::Diagonal && bySlot[NeedSlot(BendRef{ref.Kind, ref.Index, !ref.Outer})];
   };
+  const auto leftToOther = [](const CheckSection& r) {
+    BendRef ref{};
+    if (!RefOf(&r, ref) || ref.Kind == BendKind::Diagonal || CarriesForce(r)) return false;
+    return CarriesForce(BendRecordOf(MainCheckRecords(), BendRef{ref.Kind, ref.Index, !ref.Outer}));
+  };
   int marked = 0;
   for (int n = 0; n < count; ++n) {
     const BarGroup& g = groups[n];
@@ -906,6 +922,7 @@ int CloseDesignOnChecks() {
     for (int k = 0; k < g.Count; ++k) {
       CheckSection& r = *g.Records[k];
       if (!RecordFails(r) && !position(above, r)) continue;
+      if (leftToOther(r)) continue;
       r.Status |= kStatusNoArrangement;
       if (position(crushed, r)) r.Status |= kStatusCrushedByAxialForce;
       any = true;

@@ -19,13 +19,9 @@ namespace {
 std::string F3(double x) { return CRleafFile::F3(x); }
 std::string F1(double x) { return CRleafFile::F1(x); }
 
-}  // namespace
-
-void BoxSection96(ReportSectionCall& call) {
-  CRleafFile& w = call.W;
-  const int K = call.Arg1, m = call.Arg2;
-  if (K < 0 || K >= kEarthCaseMax || m < 0 || m >= kLoadCaseMax) return;
-  const int M = call.Col2, L = M + 4, T = L + 6;
+// The formula, the check and the legend of one case, from column M.
+void WriteBearingCase(CRleafFile& w, int M, int K, int m) {
+  const int L = M + 4, T = L + 6;
   const int conv = GetUnitSystem() ? 1 : 0;
   const BearingCaseResult& r = BearingResult[K][m];
   const double V = GroundReaction[K][m].SumV;
@@ -35,9 +31,6 @@ void BoxSection96(ReportSectionCall& call) {
   const int choice = DirectFound.BearingCheck;
   // The verdict is the bearing check's own; a case it could not compute has failed.
   const bool ok = r.BearingOk == 1 && r.Status == kBearingComputed;
-
-  if (K == 0 && m == 0) WriteChapterHeading(w, call.State, 12);
-  WriteLoadCaseHeader(w, call.State, FullWidthNumeralAt(K), FullWidthNumeralAt(m), LoadCase.CaseName[m]);
   const std::string sign = ok ? "≧ " : "＜ ";
   const std::string verdict = ok ? "･･･ ＯＫ" : "･･･ ＯＵＴ";
   if (choice == 2) {
@@ -108,6 +101,21 @@ void BoxSection96(ReportSectionCall& call) {
   const double s[] = {r.SizeFactorSc, r.SizeFactorSq, r.SizeFactorSgamma};
   for (int k = 0; k < 3; ++k) w.WriteColumns(L, kN[k], T, "：荷重の傾斜を考慮した支持力係数＝" + F3(n[k]));
   for (int k = 0; k < 3; ++k) w.WriteColumns(L, kS[k], T, "：支持力係数の寸法効果に関する補正係数＝" + F3(s[k]));
+}
+
+}  // namespace
+
+void BoxSection96(ReportSectionCall& call) {
+  CRleafFile& w = call.W;
+  const int K = call.Arg1, m = call.Arg2;
+  if (K < 0 || K >= kEarthCaseMax || m < 0 || m >= kLoadCaseMax) return;
+  const int M = call.Col2;
+  // The case is a group from its heading to the end of its legend: a page it goes on to
+  // carries its heading again.
+  BeginLoadCaseGroup(w, call.State, K == 0 && m == 0 ? 12 : 0, FullWidthNumeralAt(K), FullWidthNumeralAt(m),
+                     LoadCase.CaseName[m]);
+  WriteBearingCase(w, M, K, m);
+  w.EndText();
 }
 
 }  // namespace vek

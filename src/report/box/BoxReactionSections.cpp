@@ -40,12 +40,9 @@ std::string EccentricityValue(double e) {
 // The case's heading opens its group (the formulas, the legend and the load table, which
 // WriteLoadTable closes): a page the group goes on to carries the heading again.
 void WriteCaseHeader(CRleafFile& w, int* state, CaseOf c, int chapter) {
-  w.EndText();
-  if (c.K != 1 && c.m == 0) WriteChapterHeading(w, state, chapter);
-  w.BeginText();
   const bool twoCases = c.K == 1 || HasEarthCaseColumn();
-  WriteLoadCaseHeader(w, state, twoCases ? FullWidthNumeralAt(c.K) : nullptr, FullWidthNumeralAt(c.m),
-                      LoadCase.CaseName[c.m]);
+  BeginLoadCaseGroup(w, state, c.K != 1 && c.m == 0 ? chapter : 0, twoCases ? FullWidthNumeralAt(c.K) : nullptr,
+                     FullWidthNumeralAt(c.m), LoadCase.CaseName[c.m]);
   w.BlankLines(1);
 }
 

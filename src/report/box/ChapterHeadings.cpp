@@ -35,4 +35,12 @@ void WriteLoadCaseHeader(CRleafFile& f, int* /*state*/, const char* coefCase,
   f.BlankLines(1);
 }
 
+void BeginLoadCaseGroup(CRleafFile& f, int* state, int chapter, const char* coefCase, const char* caseNumber,
+                        const char* caseName) {
+  f.EndText();
+  WriteChapterHeading(f, state, chapter);
+  f.BeginText();
+  WriteLoadCaseHeader(f, state, coefCase, caseNumber, caseName);
+}
+
 }  // namespace vek

@@ -22,4 +22,13 @@ void WriteChapterHeading(CRleafFile& f, int* state, int chapter);
 void WriteLoadCaseHeader(CRleafFile& f, int* state, const char* coefCase, const char* caseNumber,
                          const char* caseName);
 
+// A load case that is a group of its own (CRleafFile::BeginGroup): closes a text block still
+// open, writes the heading of chapter 1..19 first where chapter is one (outside the group, as
+// WriteChapterHeading), then opens a text block with the load-case header of
+// WriteLoadCaseHeader as its first lines.  The viewer keeps the case on one page where it fits
+// and sets "荷重ケース番号N（続き）" at the top of a page it goes on to.  The caller closes the
+// group with EndText.
+void BeginLoadCaseGroup(CRleafFile& f, int* state, int chapter, const char* coefCase, const char* caseNumber,
+                        const char* caseName);
+
 }  // namespace vek

@@ -1,4 +1,6 @@
-// The longitudinal report: the culvert as a beam along its axis.
+// The longitudinal report: the culvert as a beam along its axis.  Each part of its design
+// conditions is a group under its level-3 heading (CRleafFile::BeginGroup): a group stays on
+// one page where it fits and carries its heading on where it does not.
 #include "report/other/LongReport.h"
 
 #include <algorithm>
@@ -38,14 +40,14 @@ void LongSection1(ReportSectionCall& call) {
   const int m = call.Margin, c1 = call.Col2, c2 = call.Col3;
   W.WriteTitle(1, 0, "縦方向の設計");
   W.WriteTitle(2, 0, "設計条件");
-  W.WriteTitle(3, 0, "形状寸法");
+  W.BeginGroup(3, "形状寸法");
   const std::string folder = W.GetOutputFolder();
   WriteBoxFigureDxf(folder, "tatebox.dxf", DimBox, 1);
   W.WriteGraphic("tatebox.dxf", 17, 8, 6);
   WriteLongitudinalSoilDxf(folder, "tatesoil.dxf", LongData);
   W.WriteGraphic("tatesoil.dxf", 17, 8, 6);
   W.BlankLines(1);
-  W.WriteTitle(3, 0, "許容応力度");
+  W.BeginGroup(3, "許容応力度");
   W.WriteText(6, "1 ）コンクリート");
   W.WriteColumns(m, "σ@_{ca}", c1, CRleafFile::Fmt(StressFormat(), AllowStress.SigCa) + CRleafFile::UnitStress(conv),
                  c2, "許容曲げ圧縮応力度");
@@ -59,10 +61,11 @@ void LongSection1(ReportSectionCall& call) {
   W.WriteColumns(m, "σ@_{sa}", c1, CRleafFile::Fmt(StressFormat(), LongSteelAllowable()) + CRleafFile::UnitStress(conv),
                  c2, "許容曲げ引張応力度");
   W.BlankLines(1);
-  W.WriteTitle(3, 0, "単位重量");
+  W.BeginGroup(3, "単位重量");
   W.WriteColumns(m, "γ@_{s }", c1,
                  CRleafFile::Fmt(conv ? "＝ %4.2lf" : "＝ %5.2lf", MatUnitWeight.Gamma[1]) + CRleafFile::UnitWeight(conv),
                  c2, "土（地下水位以上）");
+  W.EndText();
 }
 
 // A numbered table of three columns: "No", two value columns with their units.
@@ -85,7 +88,7 @@ void LongSection2(ReportSectionCall& call) {
   const LongDataRecord& d = LongData;
   const int points = Bounded(d.CoverPointCount, kLongCoverPointMax);
   if (points > 0) {
-    W.WriteTitle(3, 0, "土被り形状");
+    W.BeginGroup(3, "土被り形状");
     const int widths[] = {4, 15, 15};
     NumberedTable(W, points, widths, "ｘ", "ｙ", "(m)", "(m)");
     for (int i = 0; i < points; ++i) {
@@ -95,7 +98,7 @@ void LongSection2(ReportSectionCall& call) {
     W.WriteChart(10);
   }
   W.BlankLines(1);
-  W.WriteTitle(3, 0, "基礎形状");
+  W.BeginGroup(3, "基礎形状");
   if (DesignCond.LongFoundation == 2) {
     W.WriteText(6, "　杭基礎");
     const int piles = Bounded(d.PileCount, kLongPileMax);
@@ -118,7 +121,7 @@ void LongSection2(ReportSectionCall& call) {
   W.WriteChart(10);
   if (HasLongArbitraryLoad() == 1) {
     W.BlankLines(1);
-    W.WriteTitle(3, 0, "任意荷重");
+    W.BeginGroup(3, "任意荷重");
     const int loads = Bounded(d.ArbLoadCount, kLongArbLoadMax);
     const int widths[] = {4, 12, 12, 15, 15};
     W.InitChart(widths, 5, loads + 4);
@@ -144,6 +147,7 @@ void LongSection2(ReportSectionCall& call) {
     }
     W.WriteChart(10);
   }
+  W.EndText();
 }
 
 void LongSection3(ReportSectionCall& call) {

@@ -1,4 +1,7 @@
-// The wing-wall report: design conditions, shape and the arbitrary-load tables.
+// The wing-wall report: design conditions, shape and the arbitrary-load tables.  The design
+// conditions and the shape are each a group under their level-2 heading
+// (CRleafFile::BeginGroup): a group stays on one page where it fits and carries its heading on
+// where it does not.
 #include "report/other/WingReport.h"
 
 #include <cstring>
@@ -129,7 +132,7 @@ void WingSection1(ReportSectionCall& call) {
   const int conv = Conventional() ? 1 : 0;
   const int margin = 4, col1 = 9, col2 = call.Col3;
   WriteWingHead(W, w);
-  W.WriteTitle(2, 0, "設計条件");
+  W.BeginGroup(2, "設計条件");
   W.BlankLines(1);
   ConditionLine(W, margin, col1, col2, "Ｋ@_{  }", CRleafFile::Fmt(FormatC(), cond.EarthCoefK),
                 "静止土圧係数");
@@ -148,7 +151,7 @@ void WingSection1(ReportSectionCall& call) {
   W.WriteText(margin, "任意荷重");
   WriteArbitraryLoadBlock(W, w);
   W.BlankLines(1);
-  W.WriteTitle(2, 0, "形状寸法");
+  W.BeginGroup(2, "形状寸法");
   W.WriteText(80, "（mm）");
   const std::string name = "wingpaint" + std::to_string(w) + ".dxf";
   const double* d = DimWing[w].Dim;
@@ -156,6 +159,7 @@ void WingSection1(ReportSectionCall& call) {
                                           d[WingH4], d[WingLa], d[WingLb]};
   WriteWingFigureDxf(W.GetOutputFolder(), name, values, w);
   W.WriteGraphic(name, 18, 10, 6);
+  W.EndText();
 }
 
 // ---- Section 8: NEXCO design conditions ----
@@ -167,7 +171,7 @@ void WingSection8(ReportSectionCall& call) {
   const int conv = Conventional() ? 1 : 0;
   const int margin = call.Margin, col1 = call.Col2, col2 = call.Col3;
   WriteWingHead(W, w);
-  W.WriteTitle(2, 0, "設計条件");
+  W.BeginGroup(2, "設計条件");
   W.WriteText(6, "１）背面盛土");
   ConditionLine(W, margin, col1, col2, "γ@_{  }",
                 CRleafFile::Fmt(FormatC(), cond.SoilGamma) + CRleafFile::UnitWeight(conv),
@@ -203,13 +207,14 @@ void WingSection8(ReportSectionCall& call) {
     W.WriteText(6, std::string(kWingNumberTexts[next - 1]) + "）任意荷重");
     WriteArbitraryLoadBlock(W, w);
   }
+  W.EndText();
 }
 
 // ---- Section 9: NEXCO shape and slope ----
 void WingSection9(ReportSectionCall& call) {
   CRleafFile& W = call.W;
   const int w = CurrentWing();
-  W.WriteTitle(2, 0, "形状寸法");
+  W.BeginGroup(2, "形状寸法");
   W.WriteText(80, "（mm）");
   W.BlankLines(1);
   const std::string name = "wingpaintA" + std::to_string(w) + ".dxf";
@@ -225,6 +230,7 @@ void WingSection9(ReportSectionCall& call) {
   if (vehicles > kWingVehicleCountMax) vehicles = kWingVehicleCountMax;
   WriteWingSlopeDxf(W.GetOutputFolder(), slopeName, w, vehicles, 0);
   W.WriteGraphic(slopeName, 15, 7, 6);
+  W.EndText();
 }
 
 

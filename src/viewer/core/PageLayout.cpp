@@ -1408,9 +1408,12 @@ class Layouter {
   }
 
   // A text block stays on one page when it fits on one: it moves whole to the next page
-  // when it does not fit below the flow.  "Paging=0" lets it break.
+  // when it does not fit below the flow.  "Paging=0" lets it break.  Below headings that are
+  // all their page holds (a chapter's heading over its first group) it stays where it is: the
+  // headings would go on with it and leave it no more room on the next page, or stay alone.
   void KeepTogether(std::size_t begin) {
     if (doc_.blocks[begin].paging == 0) return;
+    if (chainFrom_ != kNoBlock && !chainAfterContent_) return;
     const double h = TextBlockHeight(begin);
     if (h >= 0 && h <= Area() + kEps) Ensure(h);
   }

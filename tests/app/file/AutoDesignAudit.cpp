@@ -475,7 +475,10 @@ class Auditor {
     const int method = DesignCond.MinRebarCheck;
     const bool maxOn = DesignCond.MaxRebarCheck == 1;
     // Position checks: the primary record (outer face at a member end, inner at a mid-span)
-    // carries the verdict; a stated reason on either face of the position explains it.
+    // carries the verdict, or the other face's where the check was made there alone (the
+    // primary holds no value of it: no force bends the section towards the primary's side),
+    // as the minimum- and maximum-rebar tables show the position; a stated reason on either
+    // face of the position explains it.
     auto position = [&](int primaryKind, int otherKind, int index) {
       const AuditRecord* p = Find(primaryKind, index);
       const AuditRecord* o = Find(otherKind, index);
@@ -484,12 +487,14 @@ class Auditor {
       if (method == 1 || method == 2) {
         const bool fails = IsMinRebarPositionOk(*p->Rec, *o->Rec, method) == 0;
         anyMin = anyMin || fails;
-        judge(p, fails, reason, "minimum rebar");
+        const double value = method == 2 ? p->Rec->CheckedArea : p->Rec->UltimateMoment;
+        judge(std::fabs(value) >= 0.001 ? p : o, fails, reason, "minimum rebar");
       }
       if (maxOn) {
         const bool fails = IsMaxRebarRecordOk(MaxRebarPositionRecord(*p->Rec, *o->Rec)) == 0;
         anyMax = anyMax || fails;
-        judge(p, fails, reason, "maximum rebar");
+        const bool onOther = (p->Rec->Status & kStatusMaxRebarChecked) == 0 && (o->Rec->Status & kStatusMaxRebarChecked) != 0;
+        judge(onOther ? o : p, fails, reason, "maximum rebar");
       }
     };
     for (int s = 0; s < kEndSections; ++s)

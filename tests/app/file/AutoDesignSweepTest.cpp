@@ -462,9 +462,11 @@ TEST(AutoDesignSweep, RepresentativeDesignsShowNoFinding) {
   const DesignOutcome d = DesignAndAudit(crushed);
   ASSERT_TRUE(d.Calculated) << d.Refusal;
   EXPECT_TRUE(d.Audit.Findings.empty() && d.Audit.PredicateDisagreement.empty()) << Findings(d.Audit);
-  EXPECT_EQ(d.Audit.MarkedBelowTable, 2);  // the outer faces of both ends; the inner ones carry no moment
-  for (int s : {18, 19})
-    for (const CheckSection* r : {&CheckCornerOut[s], &CheckCornerIn[s]}) EXPECT_TRUE(IsCrushedByAxialForce(*r)) << s;
+  EXPECT_EQ(d.Audit.MarkedBelowTable, 2);  // the outer faces of both ends; the inner ones carry no force
+  for (int s : {18, 19}) {
+    EXPECT_TRUE(IsCrushedByAxialForce(CheckCornerOut[s])) << s;
+    EXPECT_EQ(CheckCornerIn[s].Status & kAutoDesignFindings, 0) << s;  // no finding on a row of zeros
+  }
   OutputSettingsRecord output{};
   ResetProjectRecords(ResetSettings{}, output);
 }

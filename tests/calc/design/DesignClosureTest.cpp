@@ -202,9 +202,9 @@ TEST_F(DesignClosureTest, AFaceShortOfSectionKeepsBarsWithinItsBalancedArea) {
 // N/mm^2) and raise the balanced area by as much as they take of it: As <= Asb = (0.68 x 24
 // x 1000 x 301.435 - N) / 345 + As' holds for every arrangement or for none, as N lies below
 // or above the concrete's balanced block, 4,919,419 N.
-//  N = 5000 kN: none fits.  The end keeps the lightest arrangement, D13 at 250 mm; both of
-//  its faces (the inner one carries no moment) are short of section, crushed by the axial
-//  force.
+//  N = 5000 kN: none fits.  The end keeps the lightest arrangement, D13 at 250 mm; its outer
+//  face is short of section, crushed by the axial force.  The inner face carries no force (no
+//  moment, no axial force): it takes no mark, its row holds nothing the finding could stand on.
 //  N = 4800 kN: N / (b h) = 9.6 N/mm^2 lies above sigma_ca = 8 as well, yet every
 //  arrangement fits and bars bring the whole section within sigma_ca: N / (b h + 2 n As) +
 //  M (h/2) / I <= 8 with I = b h^3 / 12 + 2 n As (h/2 - 5)^2 needs As >= 37.6 cm^2 per face
@@ -228,11 +228,9 @@ TEST_F(DesignClosureTest, AMiddleWallEndCrushedByItsAxialForceIsToldSo) {
     LoadCase.Factor[0] = 1.0;
     ComputeRequiredRebar();
     CloseDesignOnChecks();
-    const CheckSection* faces[] = {&out, &CheckCornerIn[16]};
-    for (const CheckSection* r : faces) {
-      EXPECT_EQ(IsCrushedByAxialForce(*r), c.crushed ? 1 : 0);
-      EXPECT_EQ(HasNoArrangement(*r), c.crushed ? 1 : 0);
-    }
+    EXPECT_EQ(IsCrushedByAxialForce(out), c.crushed ? 1 : 0);
+    EXPECT_EQ(HasNoArrangement(out), c.crushed ? 1 : 0);
+    EXPECT_EQ(CheckCornerIn[16].Status & kAutoDesignFindings, 0);
     if (c.crushed) {
       EXPECT_EQ(out.BarDia[0], 13);
       EXPECT_EQ(out.BarPitch[0], 250);
