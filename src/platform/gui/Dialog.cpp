@@ -162,9 +162,40 @@ QString WithoutAccessKeys(const QString& s) {
   return out;
 }
 
+// The access key of a label's or a group box's text: the character after a lone '&' ("&&" is
+// a literal '&'), in upper case; a null character where the text has none.
+QChar AccessKeyOf(const QString& s) {
+  for (qsizetype i = 0; i + 1 < s.size(); ++i) {
+    if (s[i] != QLatin1Char('&')) continue;
+    if (s[i + 1] == QLatin1Char('&')) {
+      ++i;
+      continue;
+    }
+    return s[i + 1].toUpper();
+  }
+  return {};
+}
+
+// The text of a label or group box as the program gave it, with its '&' marks.
+QString AccessTextOf(QWidget* w) {
+  if (auto* l = qobject_cast<QLabel*>(w)) return l->property(kTextProperty).toString();
+  if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
+  return {};
+}
+
+// A key pressed with Alt (and not Ctrl, which AltGr adds on some keyboards) that would type
+// a character: a dialog's access key, never text for the control that has the keyboard.
+bool IsAccessKeyPress(const QKeyEvent& e) {
+  const Qt::KeyboardModifiers m = e.modifiers();
+  return (m & Qt::AltModifier) && !(m & Qt::ControlModifier) && !e.text().isEmpty() && e.text()[0].isPrint() &&
+         !e.text()[0].isSpace();
+}
+
 FocusChange MakeFocusChange(QWidget* self, QWidget* other, Qt::FocusReason reason) {
   FocusChange c;
-  c.reason = (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) ? FocusReason::Key
+  c.reason = (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+              reason == Qt::ShortcutFocusReason)
+                 ? FocusReason::Key
              : reason == Qt::MouseFocusReason                                   ? FocusReason::Mouse
                                                                                 : FocusReason::Other;
   if (!other || other == self) {
@@ -190,6 +221,31 @@ unsigned CodeOfChar(const QString& text) {
 
 }  // namespace
 
+QWidget* NextTabControl(QWidget* w) {
+  QWidget* window = w->window();
+  for (QWidget* n = w->nextInFocusChain(); n && n != w; n = n->nextInFocusChain()) {
+    if (n->window() != window || n->focusProxy()) continue;
+    if ((n->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && n->isEnabled() && n->isVisibleTo(window)) return n;
+  }
+  return nullptr;
+}
+
+bool MoveToAccessKey(QWidget* from, QChar key) {
+  if (!from) return false;
+  QWidget* window = from->window();
+  const QChar wanted = key.toUpper();
+  for (QWidget* n = from->nextInFocusChain(); n; n = n->nextInFocusChain()) {
+    if (n->window() == window && n->isEnabled() && n->isVisibleTo(window) && AccessKeyOf(AccessTextOf(n)) == wanted) {
+      if (QWidget* next = NextTabControl(n)) {
+        next->setFocus(Qt::ShortcutFocusReason);
+        return true;
+      }
+    }
+    if (n == from) break;
+  }
+  return false;
+}
+
 // Watches every control of one dialog and hands the events to the control's handler and
 // the dialog's key hook.
 class ControlFilter : public QObject {
@@ -211,6 +267,12 @@ bool ControlFilter::eventFilter(QObject* obj, QEvent* e) {
     case QEvent::KeyPress: {
       if (bypass) return false;
       auto* ke = static_cast<QKeyEvent*>(e);
+      // Alt with a character is an access key: it moves the keyboard or does nothing, and
+      // never types the character into the control that has the keyboard.
+      if (IsAccessKeyPress(*ke)) {
+        if (!MoveToAccessKey(w, ke->text()[0])) QApplication::beep();
+        return true;
+      }
       int key = KeyCode(ke->key());
       int mods = Modifiers(ke->modifiers());
       if (ke->key() == Qt::Key_Backtab) mods |= kModShift;
@@ -1261,9 +1323,14 @@ void Dialog::PressKey(int key, int modifiers) {
   if (!target) return;
   int qtKey = QtKey(key);
   if (qtKey == Qt::Key_Tab && (modifiers & kModShift)) qtKey = Qt::Key_Backtab;
-  QKeyEvent press(QEvent::KeyPress, qtKey, QtModifiers(modifiers), KeyText(key));
+  QString text = KeyText(key);
+  // A letter or digit carries its character, as a keyboard gives it with Alt or with nothing
+  // (with Ctrl it gives a control code, which no control here reads).
+  if (text.isEmpty() && !(modifiers & kModCtrl) && ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z')))
+    text = QChar(key).toLower();
+  QKeyEvent press(QEvent::KeyPress, qtKey, QtModifiers(modifiers), text);
   QCoreApplication::sendEvent(target, &press);
-  QKeyEvent release(QEvent::KeyRelease, qtKey, QtModifiers(modifiers), KeyText(key));
+  QKeyEvent release(QEvent::KeyRelease, qtKey, QtModifiers(modifiers), text);
   QCoreApplication::sendEvent(target, &release);
 }
 

@@ -188,6 +188,14 @@ void GroupFrame::paintEvent(QPaintEvent*) {
   style()->drawItemText(&p, text, flags, palette(), isEnabled(), title(), QPalette::WindowText);
 }
 
+bool GroupFrame::event(QEvent* e) {
+  if (e->type() == QEvent::Shortcut) {
+    if (QWidget* next = NextTabControl(this)) next->setFocus(Qt::ShortcutFocusReason);
+    return true;
+  }
+  return QGroupBox::event(e);
+}
+
 void GroupFrame::changeEvent(QEvent* e) {
   QGroupBox::changeEvent(e);
   if (e->type() == QEvent::FontChange) setProperty("vekRoomTop", RoomTop());

@@ -80,6 +80,20 @@ class PictureWidget : public QWidget {
   bool has_ = false;
 };
 
+// Access keys of labels and group boxes, as dialogs have them: the key marked with '&' in a
+// label's or a group box's text, pressed with Alt, moves the keyboard to the first control
+// after it (in the order the dialog was built) that takes the keyboard by Tab: enabled,
+// shown and a tab stop. Where several labels of the window share the key, each press takes
+// the next of them after the control that has the keyboard. Buttons, check boxes and radio
+// buttons take their own keys through Qt. `from` is a control of the window; `key` the
+// character pressed with Alt. Returns false, moving nothing, when no shown and enabled label
+// or group box of the window has the key.
+bool MoveToAccessKey(QWidget* from, QChar key);
+
+// The control after `w` that takes the keyboard by Tab, in the order the window's controls
+// were built; nullptr when there is none.
+QWidget* NextTabControl(QWidget* w);
+
 // A group box drawn as dialog templates are laid out: the frame's top line runs through the
 // middle of the title, and the group's controls start just below the title's text, inside
 // the frame.  The dynamic property "vekRoomTop" holds how far below the box's top that is,
@@ -93,6 +107,9 @@ class GroupFrame : public QGroupBox {
  protected:
   void paintEvent(QPaintEvent* e) override;
   void changeEvent(QEvent* e) override;
+  // Its access key moves the keyboard to the first control after it, not into the box: the
+  // controls a template groups are the dialog's, not the box's children.
+  bool event(QEvent* e) override;
 };
 
 // A tab control: the row of tabs over a framed page area.

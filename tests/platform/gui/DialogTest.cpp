@@ -242,6 +242,63 @@ TEST_F(DialogTest, HandlersHearEveryCheckChangeAndWhichButtonWentDown) {
   d.AttachHandler(kIdUnitOld, nullptr);
 }
 
+// Access keys of labels and group boxes: Alt with the key moves the keyboard to the first
+// control after the label that takes it by Tab, never types the key into the control that has
+// the keyboard; keys shared by labels take turns; hidden and disabled ones are passed over.
+enum : int {
+  kIdTitleLabel = 1101, kIdTitle, kIdUnitGroup, kIdUnitA, kIdUnitB, kIdWidthLabel, kIdWidth,
+  kIdHeightLabel, kIdHeight, kIdOffLabel, kIdOff, kIdOn, kIdHiddenLabel, kIdHiddenNext,
+};
+const ControlTemplate kAccessControls[] = {
+    {kIdTitleLabel, ControlKind::Label, "ﾀｲﾄﾙ(&T)", 0, 7, 7, 40, 10},
+    {kIdTitle, ControlKind::Edit, "2連ボックス", 0, 50, 7, 120, 12},
+    {kIdUnitGroup, ControlKind::GroupBox, "単位系(&U)", 0, 5, 22, 170, 30},
+    {kIdUnitA, ControlKind::RadioButton, "SI単位", kStyleGroup, 10, 34, 60, 10},
+    {kIdUnitB, ControlKind::RadioButton, "従来単位", 0, 80, 34, 60, 10},
+    {kIdWidthLabel, ControlKind::Label, "幅(&W)", 0, 7, 58, 40, 10},
+    {kIdWidth, ControlKind::Edit, "3.000", 0, 50, 58, 60, 12},
+    {kIdHeightLabel, ControlKind::Label, "高さ(&W)", 0, 7, 73, 40, 10},
+    {kIdHeight, ControlKind::Edit, "2.500", 0, 50, 73, 60, 12},
+    {kIdOffLabel, ControlKind::Label, "土被り(&D)", 0, 7, 88, 40, 10},
+    {kIdOff, ControlKind::Edit, "", kStyleDisabled, 50, 88, 60, 12},
+    {kIdOn, ControlKind::Edit, "1.200", 0, 120, 88, 60, 12},
+    {kIdHiddenLabel, ControlKind::Label, "水位(&H)", kStyleHidden, 7, 103, 40, 10},
+    {kIdHiddenNext, ControlKind::Edit, "", kStyleHidden, 50, 103, 60, 12},
+    {kIdOk, ControlKind::DefaultButton, "OK", 0, 60, 120, 50, 14},
+};
+const DialogTemplate kAccessTemplate{"設計条件", 190, 140, "ＭＳ ゴシック", 9, 0, kAccessControls};
+
+TEST_F(DialogTest, AltWithALabelsKeyMovesTheKeyboardAndTypesNothing) {
+  Dialog d(kAccessTemplate, nullptr);
+  d.Create();
+  d.ShowWindow(true);
+  struct Row {
+    int from;
+    int key;
+    int to;
+    const char* why;
+  } const rows[] = {
+      {kIdOk, 'T', kIdTitle, "a label's key: the edit after it"},
+      {kIdTitle, 'U', kIdUnitA, "a group box's key: the first control after the box"},
+      {kIdTitle, 'W', kIdWidth, "a key two labels share: the first after the keyboard"},
+      {kIdWidth, 'W', kIdHeight, "pressed again: the next label with it"},
+      {kIdHeight, 'W', kIdWidth, "and round again to the first"},
+      {kIdTitle, 'D', kIdOn, "a disabled control after the label is passed over"},
+      {kIdTitle, 'H', kIdTitle, "a hidden label's key does nothing"},
+      {kIdTitle, 'Z', kIdTitle, "a key no label has does nothing"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.why);
+    d.SetFocusItem(r.from);
+    d.PressKey(r.key, kModAlt);
+    EXPECT_EQ(d.FocusItem(), r.to);
+    // The character never reaches an edit as text.
+    EXPECT_EQ(d.ItemText(kIdTitle), "2連ボックス");
+    EXPECT_EQ(d.ItemText(kIdWidth), "3.000");
+    EXPECT_EQ(d.ItemText(kIdHeight), "2.500");
+  }
+}
+
 TEST_F(DialogTest, PackedCoordinatesStaySigned) {
   std::uintptr_t packed = MakeLong(-1, -200);
   EXPECT_EQ(SignedLowWord(packed), -1);
