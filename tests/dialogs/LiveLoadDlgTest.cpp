@@ -220,6 +220,33 @@ TEST_F(LiveLoadDlgTest, KindChoiceFixesWheelAndIntensity) {
   EXPECT_NEAR(LiveLoad[1].WheelP[0], CalcWheelLineLoad(3, 0), 0.0005);
 }
 
+// F4 opens the 荷重名称 list of a wheel as in any drop-down box, and the Esc that follows closes
+// the list alone: the dialog stays open, and OK saves what was typed before.  (F4 opened
+// nothing, and that Esc cancelled the dialog with every entry.)
+TEST_F(LiveLoadDlgTest, F4OpensAWheelsListAndEscClosesOnlyTheList) {
+  constexpr int kKeyF4 = kKeyF1 + 3;
+  RunDialog<CLiveLoadDlg>(RunLiveLoadCommand, [](CLiveLoadDlg& d) {
+    d.ClickTab(IdcLiveTab, 1);
+    CLiveLoadSheet& page = d.Page(1);
+    CCellGridEx& grid = page.Grid();
+    page.SetFocusItem(IdcLiveGrid);
+    grid.Controller().GoToCell(1, kLiveFirstRow);
+    page.TypeText("2.5");
+    page.PressKey(kKeyTab);  // on to the 荷重名称 list
+    ASSERT_EQ(grid.Controller().GetCurrentCell(), (GridCell{2, kLiveFirstRow}));
+    page.PressKey(kKeyF4);
+    ASSERT_EQ(grid.Controller().List().mode, kListOpen);
+    page.PressKey(kKeyEscape);
+    DispatchPostedMessages();
+    EXPECT_EQ(grid.Controller().List().mode, kListClosed);
+    ASSERT_FALSE(d.HasEnded());
+    EXPECT_EQ(page.FocusItem(), IdcLiveGrid);
+    d.PressButton(kIdOk);
+    EXPECT_TRUE(d.HasEnded());
+  });
+  EXPECT_DOUBLE_EQ(LiveLoad[1].WheelX[0], 2.5);
+}
+
 TEST_F(LiveLoadDlgTest, CountZeroLocksAndLowerCountResetsRows) {
   LiveLoad[0].WheelCount = 4;
   for (int i = 2; i < 4; ++i) {
