@@ -123,7 +123,7 @@ TEST_F(LiveLoadDlgTest, PagesNeverShownAreSavedUnchanged) {
     EXPECT_EQ(d.Page(4).Grid().Controller().GetCurrentCell(), (GridCell{1, 3}));
   });
   ASSERT_EQ(boxes->Shown().size(), 1u);
-  EXPECT_EQ(boxes->Shown()[0].caption, "位置");
+  EXPECT_EQ(boxes->Shown()[0].caption, "距離");
 }
 
 TEST_F(LiveLoadDlgTest, RefusedValuesNameTheirField) {
@@ -134,7 +134,7 @@ TEST_F(LiveLoadDlgTest, RefusedValuesNameTheirField) {
     const char* caption;
     const char* message;  // the beginning
   } cases[] = {
-      {1, 0, "-99.5", "位置", "No.1 に不正な入力があります。"},
+      {1, 0, "-99.5", "距離", "No.1 に不正な入力があります。"},
       {4, 0, "1000.5", "荷重強度", "No.1 に不正な入力があります。"},
       {5, 0, "0.05", "接地幅", "No.1 に不正な入力があります。"},
       {6, 0, "61.0", "分布角度", "No.1 に不正な入力があります。"},
