@@ -172,7 +172,7 @@ int CheckRebarCovers(const RebarArrangeRecord& rec, int& row, int& column, std::
       int layer = 0;
       if (CoverFitFault(t, rec.CoverEnd[0][s], rec.CoverEnd[1][s], rec.Cover2End[0][s],
                         rec.Cover2End[1][s], false, layer))
-        return fail(3, r, layer == 1 ? 0 : 2, CoverFitText(g, t, layer),
+        return fail(3, r, layer == 1 ? 0 : 1, CoverFitText(g, t, layer),
                     layer == 1 ? "隅角部主鉄筋かぶり量１段目" : "隅角部主鉄筋かぶり量２段目");
     }
     for (int r = 0; r < spanRows.count; ++r) {
@@ -182,7 +182,7 @@ int CheckRebarCovers(const RebarArrangeRecord& rec, int& row, int& column, std::
       int layer = 0;
       if (CoverFitFault(t, rec.CoverSpan[0][i], rec.CoverSpan[1][i], rec.Cover2Span[0][i],
                         rec.Cover2Span[1][i], g >= 4, layer))
-        return fail(4, r, layer == 1 ? 0 : 2, CoverFitText(g, t, layer),
+        return fail(4, r, layer == 1 ? 0 : 1, CoverFitText(g, t, layer),
                     layer == 1 ? "支間部主鉄筋かぶり量１段目" : "支間部主鉄筋かぶり量２段目");
     }
   }
@@ -193,7 +193,7 @@ int CheckRebarCovers(const RebarArrangeRecord& rec, int& row, int& column, std::
     for (int f = 0; f < 2; ++f) {
       const int fault = CoverFaceFault(rec.CoverEnd[f][s], rec.Cover2End[f][s], *faces[f]);
       if (fault == 1)
-        return fail(3, r, 2 * f, MainBarCoverText(), "隅角部主鉄筋かぶり量１段目");
+        return fail(3, r, 2 * f, MainBarCoverText(1), "隅角部主鉄筋かぶり量１段目");
       if (fault == 2)
         return fail(3, r, 2 * f + 1, "２段目の鉄筋が配置されている場合は、必ずかぶりを設定してください。",
                     "隅角部主鉄筋かぶり量２段目");
@@ -206,7 +206,7 @@ int CheckRebarCovers(const RebarArrangeRecord& rec, int& row, int& column, std::
     for (int f = 0; f < faceCount; ++f) {
       const int fault = CoverFaceFault(rec.CoverSpan[f][i], rec.Cover2Span[f][i], *faces[f]);
       if (fault == 1)
-        return fail(4, r, 2 * f, MainBarCoverText(), "支間部主鉄筋かぶり量１段目");
+        return fail(4, r, 2 * f, MainBarCoverText(1), "支間部主鉄筋かぶり量１段目");
       if (fault == 2)
         return fail(4, r, 2 * f + 1, "２段目の鉄筋が配置されている場合は、必ずかぶりを設定してください。",
                     "支間部主鉄筋かぶり量２段目");
@@ -481,7 +481,7 @@ int CheckDeadLoads(const ArbDeadLoadRecord& rec, int i, std::string& message, st
     return result;
   };
   auto directionFault = [&](int a, int b, int id) {
-    return (dir != a && dir != b) ? fail(2, RowCheckText(i + 1, id), "作用部材・方向") : 0;
+    return (dir != a && dir != b) ? fail(2, RowCheckText(i + 1, id), "作用方向") : 0;
   };
   auto momentFault = [&]() {
     return InRangeTol(wa, 0.01, mMax) ? 0
@@ -496,8 +496,8 @@ int CheckDeadLoads(const ArbDeadLoadRecord& rec, int i, std::string& message, st
   if (member >= 11 && member <= 14) group = 0;
   if (member >= 20 && member <= 25) group = member - 20;
   if (group < 0 || group >= BoundedCells() + 3) {
-    return fail(2, FormatCheckText(LoadStr(61546).c_str(), i + 1) + "作用部材を選択してください。",
-                "作用部材・方向");
+    return fail(1, FormatCheckText(LoadStr(61546).c_str(), i + 1) + "作用部材を選択してください。",
+                "作用部材");
   }
 
   if (member >= 11 && member <= 14) {
@@ -527,7 +527,7 @@ int CheckDeadLoads(const ArbDeadLoadRecord& rec, int i, std::string& message, st
 
   if (!point) {
     if (!InRangeTol(lb, 0.001, hi - la))
-      return fail(4, RowCheckText(i + 1, 61682, 0.001, hi - la), "距離" + suffix);
+      return fail(4, RowCheckText(i + 1, 61682, 0.001, hi - la), "載荷幅" + suffix);
     if (NonZeroPairState(wa, wb) == 0)
       return fail(5, RowCheckText(i + 1, 61683), "荷重強度" + suffix);
     return 0;
@@ -546,7 +546,7 @@ int CheckWheelLoads(const LiveLoadRecord& rec, int i, std::string& message, std:
     return result;
   };
   if (!InRangeTol(rec.WheelX[i], -99.0, 99.0))
-    return fail(1, RowCheckText(i + 1, 61688, -99.0, 99.0), "位置");
+    return fail(1, RowCheckText(i + 1, 61688, -99.0, 99.0), "距離");
   const double pMax = GetUnitSystem() == 1 ? 20.0 : 1000.0;
   if (!InRangeTol(rec.WheelP[i], 0.0, pMax))
     return fail(4, RowCheckText(i + 1, 61691, 0.0, pMax), "荷重強度");
@@ -559,6 +559,13 @@ int CheckWheelLoads(const LiveLoadRecord& rec, int i, std::string& message, std:
 
 // ---- Middle-wall properties -----------------------------------------------------------------
 
+std::string MidWallRangeText(int column) {
+  // The frame editor shows areas with 4 decimals, second moments with 6.
+  if (column == 2)
+    return FormatCheckText(EntryWithDecimals(65014, 6).c_str(), "断面二次ﾓｰﾒﾝﾄ", kMidWallInertiaMin, kMidWallPropMax);
+  return FormatCheckId(65014, "断面積", kMidWallAreaMin, kMidWallPropMax);
+}
+
 int CheckMidWallProps(const FrameEditRecord& rec, int& row, std::string& message,
                       std::string& field) {
   if (!rec.UseMidWallProps) return 0;
@@ -566,15 +573,15 @@ int CheckMidWallProps(const FrameEditRecord& rec, int& row, std::string& message
   const double inertia[2] = {rec.MidWall1I, rec.MidWall2I};
   const int walls = BoundedCells() - 1;
   for (int w = 0; w < walls; ++w) {
-    if (!InRangeTol(area[w], 0.01, 99.99)) {
+    if (!InRangeTol(area[w], kMidWallAreaMin, kMidWallPropMax)) {
       row = w;
-      message = FormatCheckId(65011, "断面積", 0.01, 99.99);
+      message = MidWallRangeText(1);
       field = "断面積";
       return 1;
     }
-    if (!InRangeTol(inertia[w], 0.0001, 99.99)) {
+    if (!InRangeTol(inertia[w], kMidWallInertiaMin, kMidWallPropMax)) {
       row = w;
-      message = FormatCheckId(65014, "断面二次ﾓｰﾒﾝﾄ", 0.0001, 99.99);
+      message = MidWallRangeText(2);
       field = "断面二次ﾓｰﾒﾝﾄ";
       return 2;
     }

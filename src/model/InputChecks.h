@@ -53,7 +53,8 @@ int CheckCheckPositions(const double pos[kEndSections], int& row, std::string& m
 // Covers, anchorage lengths and bend radii.  Returns 0; 1 anchorage length (row = bar-size
 // index, column 0); 2 bend radius (row = bar-size index, column 1); 3 end-section cover
 // table; 4 mid-span cover table.  For 3 and 4 row is the table row (sections in joint order)
-// and column 0 outer layer 1, 1 outer layer 2, 2 inner layer 1, 3 inner layer 2.
+// and column 0 outer layer 1, 1 outer layer 2, 2 inner layer 1, 3 inner layer 2 (a sum of
+// covers that does not fit the member: the outer cover of that layer, which the caption names).
 int CheckRebarCovers(const RebarArrangeRecord& rec, int& row, int& column, std::string& message,
                      std::string& field);
 // The cell of the rebar-arrangement editor that CheckRebarCovers' fault (code, row, column)
@@ -104,9 +105,9 @@ int CheckPileRigidZones(const SupportSpringRecord& rec, int& row, std::string& m
 int CheckPiles(SupportSpringRecord& rec, int& row, int& sorted, std::string& message,
                std::string& field, int noAsk, const AskYesNo& ask);
 
-// Load i (0..9) of an arbitrary dead-load case: 0; 2 member or direction (also a member code
-// no editor offers and a middle wall the box does not have), 3 distance, 4 loaded width,
-// 5 intensity Wa, 6 intensity Wb, 7 moment.
+// Load i (0..9) of an arbitrary dead-load case: 0, or the grid column at fault with its
+// caption: 1 member (a member code no editor offers, or a middle wall the box does not have),
+// 2 direction, 3 distance, 4 loaded width, 5 intensity Wa, 6 intensity Wb, 7 moment.
 int CheckDeadLoads(const ArbDeadLoadRecord& rec, int i, std::string& message, std::string& field);
 
 // Wheel row i (0..9) of a live-load case: 0; 1 position, 4 intensity, 5 contact width,
@@ -115,6 +116,10 @@ int CheckWheelLoads(const LiveLoadRecord& rec, int i, std::string& message, std:
 
 // Section properties of the middle walls when FrameEdit overrides them: 0, or 1 area /
 // 2 second moment of area of middle wall row + 1 (row 0-based).
+inline constexpr double kMidWallAreaMin = 0.01, kMidWallInertiaMin = 0.0001, kMidWallPropMax = 99.99;
+// The range message of a middle wall's area (column 1) or second moment of area (column 2) of
+// the frame editor's table, the bounds written as its cells show them (4 and 6 decimals).
+std::string MidWallRangeText(int column);
 int CheckMidWallProps(const FrameEditRecord& rec, int& row, std::string& message,
                       std::string& field);
 

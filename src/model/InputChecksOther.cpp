@@ -33,11 +33,11 @@ int CheckApproachSlab(const ApproachSlabRecord& rec, int& item, std::string& mes
     return 1;
   };
   const char* shape = "踏掛版形状";
-  if (NamedOutOfRange(rec.L0, 0.1, 99.0, 65012, "踏掛版長さ", message)) return fail(1, shape);
-  if (NamedOutOfRange(rec.SeatLen, 0.1, 99.0, 65012, "受台長さ", message)) return fail(2, shape);
-  if (NamedOutOfRange(rec.SlabThick, 0.1, 99.0, 65012, "踏掛版厚さ", message)) return fail(3, shape);
-  if (NamedOutOfRange(rec.SeatH1, 0.0, 99.0, 65012, "受台高さ１", message)) return fail(4, shape);
-  if (NamedOutOfRange(rec.SeatH2, 0.0, 99.0, 65012, "受台高さ２", message)) return fail(5, shape);
+  if (NamedOutOfRange(rec.L0, 0.1, 99.0, 65010, "踏掛版長さ", message)) return fail(1, shape);
+  if (NamedOutOfRange(rec.SeatLen, 0.1, 99.0, 65010, "受台長さ", message)) return fail(2, shape);
+  if (NamedOutOfRange(rec.SlabThick, 0.1, 99.0, 65010, "踏掛版厚さ", message)) return fail(3, shape);
+  if (NamedOutOfRange(rec.SeatH1, 0.0, 99.0, 65010, "受台高さ１", message)) return fail(4, shape);
+  if (NamedOutOfRange(rec.SeatH2, 0.0, 99.0, 65010, "受台高さ２", message)) return fail(5, shape);
   // The slab must be longer than its seat, and slab and seat must fit below the box top.
   if (CompareTol(rec.L0, rec.SeatLen) != 1) {
     message = "踏掛版長さを受台長さよりも大きい値で入力してください。";
@@ -61,8 +61,8 @@ int CheckApproachSlab(const ApproachSlabRecord& rec, int& item, std::string& mes
     message = "踏掛版を設計する場合は、活荷重（A活荷重またはB活荷重）を選択してください。";
     return fail(15, design);
   }
-  if (NamedOutOfRange(rec.Impact, 0.0, 1.0, 65011, "衝撃係数", message)) return fail(16, design);
-  if (NamedOutOfRange(rec.Surcharge, 0.0, conv ? 20.0 : 200.0, 65011, "上載荷重", message))
+  if (NamedOutOfRange(rec.Impact, 0.0, 1.0, 65010, "衝撃係数", message)) return fail(16, design);
+  if (NamedOutOfRange(rec.Surcharge, 0.0, conv ? 20.0 : 200.0, 65010, "上載荷重", message))
     return fail(17, design);
   if (NamedOutOfRange(rec.SigCa, conv ? 10.0 : 1.0, conv ? 400.0 : 40.0, 65011,
                       "コンクリート許容曲げ圧縮応力度", message))
@@ -88,7 +88,7 @@ int CheckApproachSlabCovers(int side, const double dia[2], const double cover[2]
   const bool bars[2] = {IsNonZero(dia[0]) != 0, IsNonZero(dia[1]) != 0};
   for (int f = 0; f < 2; ++f) {
     if (bars[f] && !InRangeTol(cover[f], limits::kMainBarCover.Lo(0), limits::kMainBarCover.Hi(0)))
-      return fail(f, slab + "の" + faces[f] + "の" + MainBarCoverText());
+      return fail(f, slab + "の" + faces[f] + "の" + MainBarCoverText(2));
   }
   // The covers of the faces with bars fit into the slab (a slab without its thickness is
   // refused by its shape).
@@ -145,11 +145,11 @@ int CheckSiloPressure(const SiloPressureRecord& rec, int& side, int& item, std::
     return fail(0, kSiloPitchItem);
   for (int s = 0; s < 2; ++s) {
     const std::string prefix = kPrefix[s];
-    if (NamedOutOfRange(rec.BottomWidth[s], 0.1, 99.0, 65012, prefix + "ｻｲﾛ下面幅", message))
+    if (NamedOutOfRange(rec.BottomWidth[s], 0.1, 99.0, 65010, prefix + "ｻｲﾛ下面幅", message))
       return fail(s, 1);
-    if (NamedOutOfRange(rec.Slope[s], 0.1, 99.0, 65012, prefix + "掘削勾配", message))
+    if (NamedOutOfRange(rec.Slope[s], 0.1, 99.0, 65010, prefix + "掘削勾配", message))
       return fail(s, 2);
-    if (NamedOutOfRange(rec.TrenchHeight[s], 0.1, 99.0, 65012, prefix + "溝高さ", message))
+    if (NamedOutOfRange(rec.TrenchHeight[s], 0.1, 99.0, 65010, prefix + "溝高さ", message))
       return fail(s, 3);
   }
   const double h = GetTotalHeight(0);

@@ -282,7 +282,7 @@ int FindNonFiniteInput(std::string& field, int& command, FieldFocus* focus) {
     const LiveLoadRecord& ll = LiveLoad[k];
     groups.push_back(Group("鉛直方向", ll.SurchargeV, kCmdLiveLoad, OnPage(kFieldLiveVert, k)));
     groups.push_back(Group("水平方向", ll.SurchargeH, kCmdLiveLoad, OnPage(kFieldLiveHorz, k)));
-    groups.push_back(Group("位置", ll.WheelX, kCmdLiveLoad, Column(kFieldLiveGrid, 1, k)));
+    groups.push_back(Group("距離", ll.WheelX, kCmdLiveLoad, Column(kFieldLiveGrid, 1, k)));
     groups.push_back(Group("荷重強度", ll.WheelP, kCmdLiveLoad, Column(kFieldLiveGrid, 4, k)));
     groups.push_back(Group("接地幅", ll.WheelWidth, kCmdLiveLoad, Column(kFieldLiveGrid, 5, k)));
     groups.push_back(Group("分布角度", ll.WheelAngle, kCmdLiveLoad, Column(kFieldLiveGrid, 6, k)));

@@ -1,7 +1,10 @@
 #include "model/InputChecksText.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 #include "model/InputLimits.h"
 #include "model/StringTable.h"
@@ -54,8 +57,46 @@ std::string FormatCheckId(int id, ...) {
   return out;
 }
 
-std::string MainBarCoverText() {
-  return FormatCheckId(61589, static_cast<int>(limits::kMainBarCover.Lo(0)), static_cast<int>(limits::kMainBarCover.Hi(0)));
+std::string WithDecimals(const std::string& format, int decimals) {
+  std::string out;
+  const std::size_t n = format.size();
+  std::size_t i = 0;
+  while (i < n) {
+    if (format[i] != '%') {
+      out += format[i++];
+      continue;
+    }
+    if (i + 1 < n && format[i + 1] == '%') {
+      out += "%%";
+      i += 2;
+      continue;
+    }
+    std::size_t j = i + 1;
+    while (j < n && std::strchr("-+ #0", format[j]) && format[j] != '\0') ++j;
+    while (j < n && std::isdigit(static_cast<unsigned char>(format[j]))) ++j;
+    const std::size_t widthEnd = j;
+    if (j < n && format[j] == '.') {
+      ++j;
+      while (j < n && std::isdigit(static_cast<unsigned char>(format[j]))) ++j;
+    }
+    const std::size_t lengthStart = j;
+    while (j < n && std::strchr("hlL", format[j]) && format[j] != '\0') ++j;
+    const std::size_t end = std::min(j + 1, n);
+    if (j < n && (format[j] == 'f' || format[j] == 'F'))
+      out += format.substr(i, widthEnd - i) + "." + std::to_string(std::max(decimals, 0)) +
+             format.substr(lengthStart, end - lengthStart);
+    else
+      out += format.substr(i, end - i);
+    i = end;
+  }
+  return out;
+}
+
+std::string EntryWithDecimals(int id, int decimals) { return WithDecimals(Entry(id), decimals); }
+
+std::string MainBarCoverText(int decimals) {
+  return FormatCheckText(EntryWithDecimals(61905, decimals).c_str(), limits::kMainBarCover.Lo(0),
+                         limits::kMainBarCover.Hi(0));
 }
 
 std::string RowCheckText(int row1, int id, ...) {

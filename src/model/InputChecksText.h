@@ -16,9 +16,18 @@ std::string FormatCheckId(int id, ...);
 // the text of entry id formatted with the remaining arguments.
 std::string RowCheckText(int row1, int id, ...);
 
-// The range message of a main bar's cover, 61589 "主鉄筋かぶりを %2d～%3dの範囲で入力してくだ
-// さい。" with the bounds of limits::kMainBarCover.
-std::string MainBarCoverText();
+// format with every real conversion ("%6.3lf", "%.2lf", "%5.1f") printing decimals digits
+// after the point, its flags, width and length kept; other conversions stay as they are.  A
+// range is written as the cell it names writes its value: 1.00～2.00 beside a cell showing
+// 1.00, never 1.0～2.0.
+std::string WithDecimals(const std::string& format, int decimals);
+// String-table entry id with WithDecimals.
+std::string EntryWithDecimals(int id, int decimals);
+
+// The range message of a main bar's cover, 61905 "主鉄筋かぶりを %5.1f～%5.1f の範囲で入力して
+// ください。" with the bounds of limits::kMainBarCover written with decimals: 1 as the covers of
+// the rebar arrangement show them, 2 as the approach slab's bar table shows its covers.
+std::string MainBarCoverText(int decimals);
 
 // The pair prefix 61544 "No.%d ～ No.%d 間に不正な入力があります。\n\n" filled with row1 and
 // row2 (1-based), then the text of entry id formatted with the remaining arguments.

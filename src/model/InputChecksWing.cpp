@@ -138,21 +138,22 @@ int CheckWingShape(int a, const DimWingRecord& rec, int& row, std::string& messa
     int dim;
     double lo, hi;
     bool nexcoOnly;
+    bool cover;  // shown with 4 decimals under NEXCO, else 3 as every other row
   };
   const Row rows[13] = {
-      {"ボックス高 Hb", WingHb, 0.01, 20.0, false},
-      {"ボックス側壁厚 Tb", WingTb, 0.01, 10.0, true},
-      {"ウィング高 h1", WingH1, 0.001, 9.0, false},
-      {"ウィング高 h2", WingH2, 0.0, 22.0 - d[WingH1], false},
-      {"ウィング高 h3", WingH3, 0.0, 9.0, false},
-      {"ウィング高 h4", WingH4, 0.0, 9.0, false},
-      {"ウィング幅 La", WingLa, 0.0, 8.0, false},
-      {"ウィング幅 Lb", WingLb, 0.0, 8.0, false},
-      {"ウィング厚 T", WingT, 0.01, 5.0, false},
-      {"かぶり D'", WingCoverBack, 0.05, 0.5, false},
-      {"かぶり D", WingCoverFront, 0.05, 0.5, true},
-      {"ハンチ hc", WingHaunch, 0.0, 1.0, false},
-      {"ハンチかぶり", WingHaunchCover, 0.05, 0.5, true},
+      {"ボックス高 Hb", WingHb, 0.01, 20.0, false, false},
+      {"ボックス側壁厚 Tb", WingTb, 0.01, 10.0, true, false},
+      {"ウィング高 h1", WingH1, 0.001, 9.0, false, false},
+      {"ウィング高 h2", WingH2, 0.0, 22.0 - d[WingH1], false, false},
+      {"ウィング高 h3", WingH3, 0.0, 9.0, false, false},
+      {"ウィング高 h4", WingH4, 0.0, 9.0, false, false},
+      {"ウィング幅 La", WingLa, 0.0, 8.0, false, false},
+      {"ウィング幅 Lb", WingLb, 0.0, 8.0, false, false},
+      {"ウィング厚 T", WingT, 0.01, 5.0, false, false},
+      {"かぶり D'", WingCoverBack, 0.05, 0.5, false, true},
+      {"かぶり D", WingCoverFront, 0.05, 0.5, true, true},
+      {"ハンチ hc", WingHaunch, 0.0, 1.0, false, false},
+      {"ハンチかぶり", WingHaunchCover, 0.05, 0.5, true, true},
   };
   auto fail = [&](int r, std::string text) {
     row = r;
@@ -163,7 +164,8 @@ int CheckWingShape(int a, const DimWingRecord& rec, int& row, std::string& messa
   int r = 0;
   for (const Row& x : rows) {
     if (x.nexcoOnly && !nx) continue;
-    if (!InRangeTol(d[x.dim], x.lo, x.hi)) return fail(r, FormatCheckId(61632, x.label, x.lo, x.hi));
+    if (!InRangeTol(d[x.dim], x.lo, x.hi))
+      return fail(r, FormatCheckText(EntryWithDecimals(61632, nx && x.cover ? 4 : 3).c_str(), x.label, x.lo, x.hi));
     ++r;
   }
 

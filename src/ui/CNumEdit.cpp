@@ -226,7 +226,6 @@ Dialog* CNumEdit::CommandTarget(int& defaultId) const {
 }
 
 int CNumEdit::OnKeyDown(int key, int modifiers) {
-  (void)modifiers;
   lastInput_ = 0;
   if (!dialog_) return key;
   if (key == kKeyTab || key == kKeyReturn) {
@@ -236,9 +235,18 @@ int CNumEdit::OnKeyDown(int key, int modifiers) {
       return 0;        // the focus stays
     }
     lastInput_ = 2;
-    if ((key == kKeyTab || EnterActsAsTab()) && !ApplyCountBeforeLeaving()) {
+    const bool asTab = key == kKeyTab || EnterActsAsTab();
+    bool changed = false;
+    if (asTab && !ApplyCountBeforeLeaving(changed)) {
       lastInput_ = 1;
       return 0;  // the user kept the rows the count would drop: the keyboard stays
+    }
+    // A typed count that changed the rows: the keyboard goes on into the counted grid, at the
+    // cell the count made current (the one its hint now asks for), as after a click on the
+    // arrows -- not to the control next in the tab order, where the digits typed next for
+    // that cell would be lost.  Shift+Tab still goes back.
+    if (asTab && changed && !(modifiers & kModShift)) {
+      if (CNumSpin* spin = SpinAfter(); spin && spin->GiveKeysToGrid()) return 0;
     }
     if (key == kKeyTab) return key;
     if (EnterActsAsTab()) return kKeyTab;
@@ -389,7 +397,8 @@ void CNumEdit::OnKillFocus(const FocusChange& to) {
     dialog_->PostMessage(UM_EDITLEAVE, static_cast<std::uintptr_t>(id_), other);
 }
 
-bool CNumEdit::ApplyCountBeforeLeaving() {
+bool CNumEdit::ApplyCountBeforeLeaving(bool& changed) {
+  changed = false;
   CNumSpin* spin = kind_ == kInteger ? SpinAfter() : nullptr;
   if (!spin || !spin->onStep) return true;
   const char* text = text_.c_str();
@@ -398,7 +407,10 @@ bool CNumEdit::ApplyCountBeforeLeaving() {
   while (end && *end == ' ') ++end;
   // Only a count within the range: the leave check that follows tells of any other.
   if (end == text || !end || *end != '\0' || n < minInt_ || n > maxInt_) return true;
-  return spin->ApplyTyped(static_cast<int>(n));
+  const int before = spin->AppliedCount();
+  if (!spin->ApplyTyped(static_cast<int>(n))) return false;
+  changed = before >= 0 && spin->AppliedCount() != before;
+  return true;
 }
 
 CNumSpin* CNumEdit::SpinAfter() const {
@@ -450,8 +462,22 @@ bool CNumSpin::ApplyCount(int next, bool follow) {
   return true;
 }
 
+int CNumSpin::AppliedCount() const { return entries.grid && entries.shown ? entries.shown() : -1; }
+
+bool CNumSpin::GiveKeysToGrid() {
+  if (!dialog_ || keysTo == 0 || !dialog_->IsItemEnabled(keysTo) || !dialog_->IsItemVisible(keysTo)) return false;
+  dialog_->SetFocusItem(keysTo);
+  return true;
+}
+
 bool CNumSpin::ApplyTyped(int n) {
   if (!dialog_) return false;
+  // The count already applied (by the Tab that left the edit, before its leave notice came)
+  // changes nothing, and the grid, which may hold a value being typed by now, is left alone.
+  if (AppliedCount() == n) {
+    dialog_->SetSpinPosition(id_, n);
+    return true;
+  }
   // A grid the user clicked into on leaving the edit keeps the cell clicked.
   const bool follow = !entries.grid || !entries.grid->Controller().HasFocus();
   return ApplyCount(n, follow);
@@ -484,13 +510,8 @@ void CNumSpin::FollowCount(int before, int after, const GridCell& cur) {
 
 bool CNumSpin::OnSpin(int position, int delta) {
   (void)position;
-  if (dialog_ && Step(delta)) {
-    const bool grid = keysTo != 0 && dialog_->IsItemEnabled(keysTo) && dialog_->IsItemVisible(keysTo);
-    if (grid) {
-      dialog_->SetFocusItem(keysTo);
-    } else if (CNumEdit* edit = CountEdit()) {
-      dialog_->SetFocusItem(edit->GetDlgCtrlID());
-    }
+  if (dialog_ && Step(delta) && !GiveKeysToGrid()) {
+    if (CNumEdit* edit = CountEdit()) dialog_->SetFocusItem(edit->GetDlgCtrlID());
   }
   return false;  // the position is set by the step
 }

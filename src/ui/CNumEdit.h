@@ -86,9 +86,9 @@ class CNumEdit : public ControlHandler {
   // The spin button right after the edit in the template, if it is a CNumSpin.
   CNumSpin* SpinAfter() const;
   // A count edit whose spin applies its steps (a counted grid's count): a valid count typed
-  // is applied before Tab moves the keyboard on.  False when the user kept the rows a lower
-  // count would drop.
-  bool ApplyCountBeforeLeaving();
+  // is applied before Tab moves the keyboard on; changed tells whether it changed the counted
+  // grid's entries.  False when the user kept the rows a lower count would drop.
+  bool ApplyCountBeforeLeaving(bool& changed);
 
   int decimals_ = 0;
   int width_ = 99;
@@ -149,9 +149,16 @@ class CNumSpin : public ControlHandler {
   // A count n typed into the edit and left: applied as a step to n is (onStep decides), so
   // the counted grid's current cell follows it unless the user clicked into that grid; the
   // keyboard stays where the user moved it.  The edit applies a valid count itself on Tab
-  // (and Enter as Tab), before the keyboard leaves, so a grid entered by that Tab already
-  // shows the count's rows.  True when n was applied.
+  // (and Enter as Tab), before the keyboard leaves, and when that changed the entries the
+  // Tab takes the keyboard into the grid at its current cell (GiveKeysToGrid), where the
+  // value typed next belongs; Shift+Tab goes back as usual.  A count equal to the one
+  // applied changes nothing.  True when n was applied (or already was).
   bool ApplyTyped(int n);
+  // The entries the counted grid shows; -1 without a counted grid.
+  int AppliedCount() const;
+  // Gives the keyboard to the control keysTo names (the count's grid, at its current cell)
+  // when it is enabled and shown; false otherwise.
+  bool GiveKeysToGrid();
 
  private:
   CNumEdit* CountEdit() const;

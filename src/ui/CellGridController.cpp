@@ -417,6 +417,13 @@ void CellGridController::OnKeyDown(GridKey key, unsigned mods) {
   if (key == GridKey::Tab) return OnChar(kCharTab, mods);
   if (key == GridKey::Enter) return OnChar(kCharEnter, mods);
   if (key == GridKey::Escape) return OnChar(kCharEscape, mods);
+  // F4 drops a list cell's list down (and closes it again) as it does in any drop-down box,
+  // from the grid and from the editor alike.  With Alt it is the window's close key, never
+  // the list's.
+  if (key == GridKey::F4) {
+    if (!(mods & (kGridModAlt | kGridModCtrl)) && !mouseSelecting_) SysKey(GridKey::Down);
+    return;
+  }
   if (focus_ == Focus::Editor && editor_.visible)
     EditorKey(key, mods);
   else

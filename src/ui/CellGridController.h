@@ -157,7 +157,7 @@ class CellGridController : public CellGridModelObserver {
 
   // ---- Events from the widget ------------------------------------------------------------
   // A key press at the focused part of the grid (the editor or the grid window).  Tab, Enter
-  // and Escape are handled as their characters.
+  // and Escape are handled as their characters; F4 opens or closes a list cell's list.
   void OnKeyDown(GridKey key, unsigned mods = kGridModNone);
   // A typed character (Tab, Enter, Esc, Space, text; 8 is Backspace).
   void OnChar(char ch, unsigned mods = kGridModNone);

@@ -61,6 +61,7 @@ bool MapKey(int qtKey, GridKey& key) {
     case Qt::Key_PageDown: key = GridKey::PageDown; return true;
     case Qt::Key_Delete: key = GridKey::Delete; return true;
     case Qt::Key_F2: key = GridKey::F2; return true;
+    case Qt::Key_F4: key = GridKey::F4; return true;
     default: return false;
   }
 }

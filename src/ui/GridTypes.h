@@ -91,6 +91,7 @@ enum class GridKey {
   PageDown,
   Delete,
   F2,
+  F4,  // opens or closes a list cell's drop-down list, as Alt+Up and Alt+Down do
 };
 
 // Modifier flags of a key or mouse event.

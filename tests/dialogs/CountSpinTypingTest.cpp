@@ -25,6 +25,7 @@
 #include "dialogs/wing_long/LongLoadDlg.h"
 #include "model/LoadInput.h"
 #include "model/LongData.h"
+#include "platform/gui/Profile.h"
 #include "ui/CellGridController.h"
 #include "ui/CellGridModel.h"
 
@@ -210,6 +211,43 @@ class CountSpinTypingTest : public BoxDialogTest {
     return cases;
   }
 
+  // A count typed over c's records: `before` entries entered (one more than c.count for a
+  // lower count), and the entry and input cell the keys must land in after the change.
+  struct TypedCount {
+    int before, entry, input;
+    double firstBefore, entryBefore;  // the fields of entry 1 and of that entry
+  };
+  static TypedCount EnterForCount(const CountedGridCase& c, int change) {
+    EnterBox();
+    TypedCount t{};
+    t.before = change > 0 ? c.count : c.count + 1;
+    c.enter(t.before);
+    t.entry = change > 0 ? c.count : c.count - 1;
+    t.input = change > 0 ? c.input : c.fieldCol;
+    t.firstBefore = c.field(0);
+    t.entryBefore = c.field(t.entry);
+    return t;
+  }
+  // The keys typed after the count filled that entry, and entry 1 kept its value.
+  static void ExpectEntryFilled(const CountedGridCase& c, const TypedCount& t) {
+    if (t.entry != 0) {
+      EXPECT_DOUBLE_EQ(c.field(0), t.firstBefore);
+    }
+    EXPECT_DOUBLE_EQ(c.field(t.entry), c.typed >= 0 ? c.typed : 1.0 - t.entryBefore);
+  }
+
+  // With the current cell in the last of the before entries (in the input a count change
+  // concerns), before + change is typed into the count edit; the question a lower count asks
+  // is answered はい.
+  void TypeCount(const CountedGridCase& c, Dialog& page, CCellGridEx& grid, int before, int change) {
+    page.SetFocusItem(c.gridId);
+    const GridCell last = EntryCell(c, before - 1, change > 0 ? c.input : c.fieldCol);
+    grid.Controller().GoToCell(last.col, last.row);
+    page.SetFocusItem(c.countId);
+    page.TypeText(std::to_string(before + change));
+    boxes->Answer("はい");  // a lower count drops an entry that holds values
+  }
+
   // Opens c's dialog over its records and lets act drive it; the dialog ends with OK.
   void Run(const CountedGridCase& c, const std::function<void(Dialog& page, CCellGridEx& grid)>& act) {
     SetModalHook([&](Dialog& d) {
@@ -332,20 +370,9 @@ TEST_F(CountSpinTypingTest, ATypedCountMovesTheCurrentCellWhereTabThenLands) {
   for (const CountedGridCase& c : Cases()) {
     for (int change : {+1, -1}) {
       SCOPED_TRACE(std::string(c.what) + (change > 0 ? " +1" : " -1"));
-      EnterBox();
-      const int before = change > 0 ? c.count : c.count + 1;
-      c.enter(before);
-      // Where the keys must land: the entry and its input cell.
-      const int entry = change > 0 ? c.count : c.count - 1;
-      const int input = change > 0 ? c.input : c.fieldCol;
-      const double firstBefore = c.field(0), entryBefore = c.field(entry);
+      const TypedCount t = EnterForCount(c, change);
       Run(c, [&](Dialog& page, CCellGridEx& grid) {
-        page.SetFocusItem(c.gridId);
-        const GridCell last = EntryCell(c, before - 1, change > 0 ? c.input : c.fieldCol);
-        grid.Controller().GoToCell(last.col, last.row);
-        page.SetFocusItem(c.countId);
-        page.TypeText(std::to_string(before + change));
-        boxes->Answer("はい");  // a lower count drops an entry that holds values
+        TypeCount(c, page, grid, t.before, change);
         for (int tabs = 0; tabs < 12 && page.FocusItem() != c.gridId; ++tabs) {
           page.PressKey(kKeyTab);
           DispatchPostedMessages();
@@ -355,17 +382,76 @@ TEST_F(CountSpinTypingTest, ATypedCountMovesTheCurrentCellWhereTabThenLands) {
         }
         ASSERT_EQ(page.FocusItem(), c.gridId);
         const GridCell cur = grid.Controller().GetCurrentCell();
-        const GridCell want = EntryCell(c, entry, input);
+        const GridCell want = EntryCell(c, t.entry, t.input);
         EXPECT_EQ(cur.col, want.col);
         EXPECT_EQ(cur.row, want.row);
         TypeKeys(page, change > 0 ? c.keys : std::vector<std::string>{c.fieldText, "\t"});
       });
-      if (entry != 0) {
-        EXPECT_DOUBLE_EQ(c.field(0), firstBefore);
-      }
-      EXPECT_DOUBLE_EQ(c.field(entry), c.typed >= 0 ? c.typed : 1.0 - entryBefore);
+      ExpectEntryFilled(c, t);
     }
   }
+}
+
+// The dialog (or its owner) that shows the status line.
+const Dialog& StatusHolder(const Dialog& page) {
+  const Dialog* d = &page;
+  while (!d->HasStatusLine() && d->Parent()) d = d->Parent();
+  return *d;
+}
+
+// A count typed and left by one Tab (or Enter where Enter acts as Tab) that changes the
+// entries: that key takes the keyboard into the grid, at the cell the count made current
+// and the status line asks for, and what is typed next fills it -- also when the edit's
+// leave notice arrives in the middle of the typing.  (Tab went to the next control in the
+// tab order, 活荷重図 or a check box, and the digits typed for the cell were lost there.)
+// Shift+Tab still goes back.
+TEST_F(CountSpinTypingTest, TheTabAfterATypedCountTakesTheKeysIntoTheGrid) {
+  for (const CountedGridCase& c : Cases()) {
+    for (int change : {+1, -1}) {
+      for (bool enterAsTab : {false, true}) {
+        if (enterAsTab && change < 0) continue;
+        SCOPED_TRACE(std::string(c.what) + (change > 0 ? " +1" : " -1") + (enterAsTab ? " Enter" : " Tab"));
+        WriteProfileInt("Ini", "enterbutton", enterAsTab ? 1 : 0);
+        const TypedCount t = EnterForCount(c, change);
+        Run(c, [&](Dialog& page, CCellGridEx& grid) {
+          TypeCount(c, page, grid, t.before, change);
+          page.PressKey(enterAsTab ? kKeyReturn : kKeyTab);
+          ASSERT_EQ(page.FocusItem(), c.gridId);
+          const GridCell want = EntryCell(c, t.entry, t.input);
+          const GridCell cur = grid.Controller().GetCurrentCell();
+          EXPECT_EQ(cur.col, want.col);
+          EXPECT_EQ(cur.row, want.row);
+          // The status line asks for that cell: what it says when the cell is entered again.
+          const std::string asked = StatusHolder(page).StatusText();
+          const GridCell other = EntryCell(c, 0, c.numberInput);
+          grid.Controller().GoToCell(other.col, other.row);
+          grid.Controller().GoToCell(want.col, want.row);
+          EXPECT_EQ(StatusHolder(page).StatusText(), asked);
+          // Typed at once; the edit's leave notice comes after the first key.
+          std::vector<std::string> keys = change > 0 ? c.keys : std::vector<std::string>{c.fieldText, "\t"};
+          const std::string first = keys[0] == "\t" ? keys[0] : keys[0].substr(0, 1);
+          TypeKeys(page, {first});
+          DispatchPostedMessages();
+          keys[0].erase(0, first.size());
+          TypeKeys(page, keys);
+        });
+        ExpectEntryFilled(c, t);
+      }
+    }
+  }
+  WriteProfileInt("Ini", "enterbutton", 0);
+  // Shift+Tab leaves the count backwards, as from any other field.
+  const CountedGridCase c = Cases().front();
+  EnterBox();
+  c.enter(c.count + 1);
+  Run(c, [&](Dialog& page, CCellGridEx&) {
+    page.SetFocusItem(c.countId);
+    page.TypeText(std::to_string(c.count));
+    boxes->Answer("はい");
+    page.PressKey(kKeyTab, kModShift);
+    EXPECT_NE(page.FocusItem(), c.gridId);
+    EXPECT_NE(page.FocusItem(), c.countId);
+  });
 }
 
 }  // namespace

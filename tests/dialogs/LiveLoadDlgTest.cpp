@@ -123,7 +123,7 @@ TEST_F(LiveLoadDlgTest, PagesNeverShownAreSavedUnchanged) {
     EXPECT_EQ(d.Page(4).Grid().Controller().GetCurrentCell(), (GridCell{1, 3}));
   });
   ASSERT_EQ(boxes->Shown().size(), 1u);
-  EXPECT_EQ(boxes->Shown()[0].caption, "位置");
+  EXPECT_EQ(boxes->Shown()[0].caption, "距離");
 }
 
 TEST_F(LiveLoadDlgTest, RefusedValuesNameTheirField) {
@@ -134,7 +134,7 @@ TEST_F(LiveLoadDlgTest, RefusedValuesNameTheirField) {
     const char* caption;
     const char* message;  // the beginning
   } cases[] = {
-      {1, 0, "-99.5", "位置", "No.1 に不正な入力があります。"},
+      {1, 0, "-99.5", "距離", "No.1 に不正な入力があります。"},
       {4, 0, "1000.5", "荷重強度", "No.1 に不正な入力があります。"},
       {5, 0, "0.05", "接地幅", "No.1 に不正な入力があります。"},
       {6, 0, "61.0", "分布角度", "No.1 に不正な入力があります。"},
@@ -218,6 +218,33 @@ TEST_F(LiveLoadDlgTest, KindChoiceFixesWheelAndIntensity) {
   });
   EXPECT_EQ(LiveLoad[1].WheelCode[0], 103);
   EXPECT_NEAR(LiveLoad[1].WheelP[0], CalcWheelLineLoad(3, 0), 0.0005);
+}
+
+// F4 opens the 荷重名称 list of a wheel as in any drop-down box, and the Esc that follows closes
+// the list alone: the dialog stays open, and OK saves what was typed before.  (F4 opened
+// nothing, and that Esc cancelled the dialog with every entry.)
+TEST_F(LiveLoadDlgTest, F4OpensAWheelsListAndEscClosesOnlyTheList) {
+  constexpr int kKeyF4 = kKeyF1 + 3;
+  RunDialog<CLiveLoadDlg>(RunLiveLoadCommand, [](CLiveLoadDlg& d) {
+    d.ClickTab(IdcLiveTab, 1);
+    CLiveLoadSheet& page = d.Page(1);
+    CCellGridEx& grid = page.Grid();
+    page.SetFocusItem(IdcLiveGrid);
+    grid.Controller().GoToCell(1, kLiveFirstRow);
+    page.TypeText("2.5");
+    page.PressKey(kKeyTab);  // on to the 荷重名称 list
+    ASSERT_EQ(grid.Controller().GetCurrentCell(), (GridCell{2, kLiveFirstRow}));
+    page.PressKey(kKeyF4);
+    ASSERT_EQ(grid.Controller().List().mode, kListOpen);
+    page.PressKey(kKeyEscape);
+    DispatchPostedMessages();
+    EXPECT_EQ(grid.Controller().List().mode, kListClosed);
+    ASSERT_FALSE(d.HasEnded());
+    EXPECT_EQ(page.FocusItem(), IdcLiveGrid);
+    d.PressButton(kIdOk);
+    EXPECT_TRUE(d.HasEnded());
+  });
+  EXPECT_DOUBLE_EQ(LiveLoad[1].WheelX[0], 2.5);
 }
 
 TEST_F(LiveLoadDlgTest, CountZeroLocksAndLowerCountResetsRows) {

@@ -166,7 +166,7 @@ TEST_F(SectionDimDlgTest, ValuesOutsideTheirRangesAreRefusedWithTheRowSelected) 
       {"height sum", 1, 2, "99.500", "ﾎﾞｯｸｽ高の合計が 0.010～99.999 の範囲に収まるように入力してください。", "寸法", 1},
       {"width sum", 1, 5, "99.500", "ﾎﾞｯｸｽ幅の合計が 0.010～99.999 の範囲に収まるように入力してください。", "寸法", 4},
       {"one haunch leg", 1, 8, "0.000", "ﾊﾝﾁの入力が不正です。", "ハンチ", 7},
-      {"vertical leg over half the height", 1, 9, "1.001", "Ｌ 9を 0.0～ 1.000の範囲で入力してください。", "ハンチ", 9},
+      {"vertical leg over half the height", 1, 9, "1.001", "Ｌ 9を 0.000～ 1.000の範囲で入力してください。", "ハンチ", 9},
       {"reset", 1, 0, nullptr, "Ｌ1の寸法を 0.010～99.999 の範囲で入力してください。", "寸法", 1},
   };
   for (const RangeCase& c : cases) {
@@ -213,7 +213,7 @@ TEST_F(SectionDimDlgTest, ThreeCellHaunchesAreLimitedByTheCellsBesideTheirWalls)
     });
     if (!c.accepted) {
       char expected[80];
-      std::snprintf(expected, sizeof expected, "Ｌ%2dを 0.0～ 0.500の範囲で入力してください。", c.row);
+      std::snprintf(expected, sizeof expected, "Ｌ%2dを 0.000～ 0.500の範囲で入力してください。", c.row);
       EXPECT_EQ(boxes->LastText(), expected);
     }
     DimBox = kept;
@@ -251,7 +251,7 @@ TEST_F(SectionDimDlgTest, RowsLightTheirLabelsAndLabelsSelectTheirRows) {
     EXPECT_EQ(d.HighlightedRow(), 5);
     d.Grid().Controller().GoToCell(2, 8);
     EXPECT_EQ(d.HighlightedRow(), 8);
-    EXPECT_EQ(d.HintText(), "ﾊﾝﾁ長を 0.0～(各内空高 or幅) / 2 の範囲で入力してください。");
+    EXPECT_EQ(d.HintText(), "ﾊﾝﾁ長を 0.000～(各内空高 or幅) / 2 の範囲で入力してください。");
     d.Grid().Controller().GoToCell(2, 2);
     EXPECT_EQ(d.HintText(), "ﾎﾞｯｸｽ高を 0.010～99.999の範囲で入力してください。");
   });

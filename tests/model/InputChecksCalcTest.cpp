@@ -151,7 +151,7 @@ TEST_F(CalcChecks, MiddleWallPropertiesAreCheckedWithJointShearOnly) {
   CalcInputFault fault;
   EXPECT_EQ(Box(fault), 0);
   EXPECT_EQ(fault.command, 32808);
-  EXPECT_EQ(fault.message, "断面積を0.01 ～ 99.99 の範囲で入力してください。 ");
+  EXPECT_EQ(fault.message, "断面積を0.0100 ～ 99.9900 の範囲で入力してください。 ");
   FrameEdit.MidWall1A = 0.4;
   EXPECT_EQ(Box(fault), 1);
 
@@ -241,11 +241,11 @@ TEST_F(CalcChecks, EachFaultOpensItsEditor) {
        Joined("せん断応力度の照査位置：\nＬ3に不正な入力が有ります。\n\n剛域内（端点）に照査位置を設定することはできません。")},
       // Bars at the concrete face of a designed approach slab would be calculated with d = h.
       {"designed slab with its lower bars at cover 0", [] { DesignedLeftSlab(); ApproachSlab[0].BarCover[1] = 0; },
-       32846, Joined("左側踏掛版の下面側の主鉄筋かぶりを 10～999の範囲で入力してください。")},
+       32846, Joined("左側踏掛版の下面側の主鉄筋かぶりを 10.00～999.00 の範囲で入力してください。")},
       {"designed slab with upper bars at cover 5", [] {
          DesignedLeftSlab();
          ApproachSlab[0].BarDia[0] = 13; ApproachSlab[0].BarPitch[0] = 250; ApproachSlab[0].BarCover[0] = 5;
-       }, 32846, Joined("左側踏掛版の上面側の主鉄筋かぶりを 10～999の範囲で入力してください。")},
+       }, 32846, Joined("左側踏掛版の上面側の主鉄筋かぶりを 10.00～999.00 の範囲で入力してください。")},
       {"designed slab whose covers fill its 400 mm", [] {
          DesignedLeftSlab();
          ApproachSlab[0].BarDia[0] = 13; ApproachSlab[0].BarPitch[0] = 250;
@@ -354,7 +354,7 @@ TEST_F(CalcChecks, DivisorsOpenTheirEditor) {
       {"silo pitch 0", 0, 0, [] { EnterSiloTrenches(3.0); SiloPressure.Pitch = 0.0; }, 32836, -1,
        Joined("土圧算出ﾋﾟｯﾁを0.1 ～ 99.0 の範囲で入力してください。 "), "ｻｲﾛ土圧"},
       {"silo right slope 0", 0, 0, [] { EnterSiloTrenches(3.0); SiloPressure.Slope[1] = 0.0; }, 32836, -1,
-       Joined("右側の掘削勾配を0.1 ～ 99.0 の範囲で入力してください。 "), "ｻｲﾛ土圧"},
+       Joined("右側の掘削勾配を0.100 ～ 99.000 の範囲で入力してください。 "), "ｻｲﾛ土圧"},
       {"bending compression 0", 0, 0, [] { AllowStress.SigCa = 0.0; }, 32774, -1,
        Joined("許容曲げ圧縮応力度を  1.0～ 40.0の範囲で入力してください。"), "許容曲げ圧縮応力度(一般部)"},
       {"shear stress 0 (conventional)", 0, 1, [] { AllowStress.TauA1 = 0.0; }, 32774, -1,
@@ -452,7 +452,7 @@ TEST_F(CalcChecks, AddedChecksPassTheDefaultsOfEveryStandard) {
 // Values no editor accepts (from a file, an import or an older version) are refused before a
 // calculation with the editor's own range text, its caption and its menu command; a value
 // that is not a number is named as such.  The range texts are the editors' formats filled
-// with their bounds: the load factor 1.0..2.0 ("%3.1lf"), the shear-resistance angle 0..40°
+// with their bounds: the load factor 1.0..2.0 ("%4.2lf", as its cell shows 1.00), the shear-resistance angle 0..40°
 // ("%5.1lf"), the soil unit weight 0.01..30 kN/m³ ("%5.2lf"), the snow load 0..200 kN/m²
 // ("%7.3lf"), a vertical haunch leg 0..half the inner height (3.0 / 2 = 1.5 m).
 TEST_F(CalcChecks, ValuesNoEditorAcceptsAreRefusedWithTheEditorsText) {
@@ -460,11 +460,11 @@ TEST_F(CalcChecks, ValuesNoEditorAcceptsAreRefusedWithTheEditorsText) {
   auto notNumber = [](const char* field) {
     return Joined(std::string("「") + field + "」に数値でない値が入力されています。\n\n正しい値を入力してください。");
   };
-  const std::string factor = Joined("割増係数を 1.0～2.0 の範囲で入力してください。");
+  const std::string factor = Joined("割増係数を 1.00～2.00 の範囲で入力してください。");
   const std::string phi = Joined("  0.0～ 40.0の範囲で入力してください。");
   const std::string gamma = Joined(" 0.01～30.00の範囲で入力してください。");
   const std::string snow = Joined("  0.000～200.000の範囲で入力してください。");
-  const std::string haunch = Joined("Ｌ 7を 0.0～ 1.500の範囲で入力してください。");
+  const std::string haunch = Joined("Ｌ 7を 0.000～ 1.500の範囲で入力してください。");
   const Case cases[] = {
       {"factor NaN", [&] { LoadCase.Factor[0] = nan; }, 32780, notNumber("割増係数"), "割増係数"},
       {"factor 1e300", [] { LoadCase.Factor[0] = 1e300; }, 32780, factor, "割増係数"},
@@ -483,7 +483,7 @@ TEST_F(CalcChecks, ValuesNoEditorAcceptsAreRefusedWithTheEditorsText) {
       {"snow 1e300", [] { EarthPressure.Surcharge[0] = 1e300; }, 32821, snow, "雪荷重"},
       {"snow -1", [] { EarthPressure.Surcharge[0] = -1.0; }, 32821, snow, "雪荷重"},
       {"haunch NaN", [&] { DimBox.Dim[10] = DimBox.Dim[11] = nan; }, 32776,
-       Joined("Ｌ 7を 0.0～99.999の範囲で入力してください。"), "ハンチ"},
+       Joined("Ｌ 7を 0.000～99.999の範囲で入力してください。"), "ハンチ"},
       {"haunch -1", [] { DimBox.Dim[10] = DimBox.Dim[11] = -1.0; }, 32776, haunch, "ハンチ"},
       {"haunch 1e300", [] { DimBox.Dim[10] = DimBox.Dim[11] = 1e300; }, 32776, haunch, "ハンチ"},
       {"live surcharge 101", [] { LiveLoad[3].SurchargeV = 101.0; }, 32791,
@@ -668,4 +668,25 @@ TEST_F(CalcChecks, ImportedValuesMeetTheEditorsRanges) {
   EXPECT_EQ(fault.wing, 2);
   EXPECT_EQ(fault.field, "土の単位重量");
   EXPECT_EQ(fault.message, "10.00 ～ 30.00 の範囲で入力してください。");
+}
+
+// A range message takes the decimals of the cell it names: every real conversion of the
+// message prints that many digits, its flags and width kept; other conversions and "%%" stay.
+TEST(RangeDecimals, EveryRealConversionTakesTheCellsDecimals) {
+  struct Case {
+    const char* format;
+    int decimals;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"割増係数を %3.1lf～%3.1lf の範囲で入力してください。", 2, "割増係数を %3.2lf～%3.2lf の範囲で入力してください。"},
+      {"%sを%.2lf ～ %.2lf の範囲で入力してください。 ", 6, "%sを%.6lf ～ %.6lf の範囲で入力してください。 "},
+      {"主鉄筋かぶりを %5.1f～%5.1f の範囲", 2, "主鉄筋かぶりを %5.2f～%5.2f の範囲"},
+      {"Ｌ%2dを %-+6.3lf %% %lf", 4, "Ｌ%2dを %-+6.4lf %% %.4lf"},
+      {"no conversion", 3, "no conversion"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WithDecimals(c.format, c.decimals), c.expected) << c.format;
+  // As printed: the load factor's bounds beside a cell that shows 1.00.
+  EXPECT_EQ(FormatCheckText(WithDecimals("%3.1lf～%3.1lf", 2).c_str(), 1.0, 2.0), "1.00～2.00");
+  EXPECT_EQ(MainBarCoverText(1), "主鉄筋かぶりを  10.0～999.0 の範囲で入力してください。");
 }

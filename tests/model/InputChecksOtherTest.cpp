@@ -38,8 +38,8 @@ TEST_F(OtherChecks, ApproachSlab) {
   ApproachSlabRecord& s = ApproachSlab[0];
   const std::vector<Case> cases = {
       {"fitting slab", 0, [] {}, 0, -1, "", ""},
-      {"L0 0.05", 0, [&] { s.L0 = 0.05; }, 1, 1, "踏掛版長さを0.1 ～ 99.0 の範囲で入力してください。 ", "踏掛版形状"},
-      {"seat height 2 negative", 0, [&] { s.SeatH2 = -0.1; }, 1, 5, "受台高さ２を0.0 ～ 99.0 の範囲で入力してください。 ",
+      {"L0 0.05", 0, [&] { s.L0 = 0.05; }, 1, 1, "踏掛版長さを0.100 ～ 99.000 の範囲で入力してください。 ", "踏掛版形状"},
+      {"seat height 2 negative", 0, [&] { s.SeatH2 = -0.1; }, 1, 5, "受台高さ２を0.000 ～ 99.000 の範囲で入力してください。 ",
        "踏掛版形状"},
       {"slab as long as its seat", 0, [&] { s.L0 = 0.6; }, 1, 1, "踏掛版長さを受台長さよりも大きい値で入力してください。",
        "踏掛版形状"},
@@ -47,9 +47,9 @@ TEST_F(OtherChecks, ApproachSlab) {
        [&] { DimBox.Dim[0] = 0.2; DimBox.Dim[1] = 0.4; DimBox.Dim[2] = 0.2; s.SeatH1 = 0.2; }, 1, 3,
        "ボックス全高に対して踏掛版形状が不正です。", "踏掛版形状"},
       {"both seat heights zero", 0, [&] { s.SeatH1 = s.SeatH2 = 0.0; }, 1, 4, "受台高さの入力が不正です。", "踏掛版形状"},
-      {"impact 1.1", 0, [&] { s.Impact = 1.1; }, 1, 16, "衝撃係数を0.00 ～ 1.00 の範囲で入力してください。 ", "踏掛版設計条件"},
+      {"impact 1.1", 0, [&] { s.Impact = 1.1; }, 1, 16, "衝撃係数を0.000 ～ 1.000 の範囲で入力してください。 ", "踏掛版設計条件"},
       {"surcharge 25 kN/m2", 0, [&] { s.Surcharge = 25.0; }, 0, -1, "", ""},
-      {"surcharge 25 tf/m2", 1, [&] { s.Surcharge = 25.0; }, 1, 17, "上載荷重を0.00 ～ 20.00 の範囲で入力してください。 ",
+      {"surcharge 25 tf/m2", 1, [&] { s.Surcharge = 25.0; }, 1, 17, "上載荷重を0.000 ～ 20.000 の範囲で入力してください。 ",
        "踏掛版設計条件"},
       {"sigma ca 0.5 N/mm2", 0, [&] { s.SigCa = 0.5; }, 1, 18,
        "コンクリート許容曲げ圧縮応力度を1.00 ～ 40.00 の範囲で入力してください。 ", "踏掛版設計条件"},
@@ -86,7 +86,7 @@ TEST_F(OtherChecks, ApproachSlabBarCovers) {
     int result, face;
     const char* message;
   };
-  const char* const rangeLower = "左側踏掛版の下面側の主鉄筋かぶりを 10～999の範囲で入力してください。";
+  const char* const rangeLower = "左側踏掛版の下面側の主鉄筋かぶりを 10.00～999.00 の範囲で入力してください。";
   const std::vector<CoverCase> cases = {
       {"lower bars 70 mm from the face", 0, {0, 16}, {0, 70}, 0.4, 0, -1, ""},
       {"lower bars at the face", 0, {0, 16}, {0, 0}, 0.4, 1, 1, rangeLower},
@@ -95,7 +95,7 @@ TEST_F(OtherChecks, ApproachSlabBarCovers) {
       {"lower bars at 999.5 mm", 0, {0, 16}, {0, 999.5}, 2.0, 1, 1, rangeLower},
       {"no bars at all: nothing to check", 0, {0, 0}, {0, 0}, 0.4, 0, -1, ""},
       {"right upper bars at the face", 1, {13, 16}, {0, 70}, 0.4, 1, 0,
-       "右側踏掛版の上面側の主鉄筋かぶりを 10～999の範囲で入力してください。"},
+       "右側踏掛版の上面側の主鉄筋かぶりを 10.00～999.00 の範囲で入力してください。"},
       {"lower cover as deep as the slab", 0, {0, 16}, {0, 400}, 0.4, 1, 1,
        "左側踏掛版の主鉄筋かぶりが、踏掛版厚さ 400 mmに収まりません。\n\n入力を変更してください。"},
       {"lower cover 1 mm short of the slab", 0, {0, 16}, {0, 399}, 0.4, 0, -1, ""},
@@ -165,8 +165,8 @@ TEST_F(OtherChecks, SiloPressure) {
       {"negative pitch", 0, [&] { s.Pitch = -0.5; }, 1, kSiloPitchItem,
        "土圧算出ﾋﾟｯﾁを0.1 ～ 99.0 の範囲で入力してください。 ", "ｻｲﾛ土圧"},
       {"left bottom width 0 on a side switched off", 0, [&] { s.On[0] = 0; s.BottomWidth[0] = 0; }, 1, 1,
-       "左側のｻｲﾛ下面幅を0.1 ～ 99.0 の範囲で入力してください。 ", "ｻｲﾛ土圧"},
-      {"right slope 0", 0, [&] { s.Slope[1] = 0; }, 1, 2, "右側の掘削勾配を0.1 ～ 99.0 の範囲で入力してください。 ",
+       "左側のｻｲﾛ下面幅を0.100 ～ 99.000 の範囲で入力してください。 ", "ｻｲﾛ土圧"},
+      {"right slope 0", 0, [&] { s.Slope[1] = 0; }, 1, 2, "右側の掘削勾配を0.100 ～ 99.000 の範囲で入力してください。 ",
        "ｻｲﾛ土圧"},
       {"right trench of 5 m on a 4 m box", 0, [&] { s.TrenchHeight[1] = 5.0; }, 1, 3,
        "右側の溝高さにはボックス全高以下の数値を入力して下さい。", "ｻｲﾛ土圧"},

@@ -148,7 +148,7 @@ TEST_F(BoxChecks, RebarCovers) {
        0, -1, -1, "", ""},
       {"layer-2 covers fill the top slab (row of section 0)", 1,
        [] { RebarArrange.Cover2End[0][0] = 250; RebarArrange.Cover2End[1][0] = 250; },
-       3, 0, 2, "頂版の主鉄筋かぶり量２段目が、部材厚さ 500 mmに収まりません。\n\n入力を変更してください。",
+       3, 0, 1, "頂版の主鉄筋かぶり量２段目が、部材厚さ 500 mmに収まりません。\n\n入力を変更してください。",
        "隅角部主鉄筋かぶり量２段目"},
       {"middle wall of two cells: only the outer cover counts", 2,
        [] {
@@ -158,9 +158,9 @@ TEST_F(BoxChecks, RebarCovers) {
        4, 6, 0, "中壁の主鉄筋かぶり量１段目が、部材厚さ 100 mmに収まりません。\n\n入力を変更してください。",
        "支間部主鉄筋かぶり量１段目"},
       {"layer-1 cover 9 at the top slab", 1, [] { RebarArrange.CoverEnd[0][0] = 9; },
-       3, 0, 0, "主鉄筋かぶりを 10～999の範囲で入力してください。", "隅角部主鉄筋かぶり量１段目"},
+       3, 0, 0, "主鉄筋かぶりを  10.0～999.0 の範囲で入力してください。", "隅角部主鉄筋かぶり量１段目"},
       {"inner cover 9 at section 8 (row 3)", 1, [] { RebarArrange.CoverEnd[1][8] = 9; },
-       3, 3, 2, "主鉄筋かぶりを 10～999の範囲で入力してください。", "隅角部主鉄筋かぶり量１段目"},
+       3, 3, 2, "主鉄筋かぶりを  10.0～999.0 の範囲で入力してください。", "隅角部主鉄筋かぶり量１段目"},
       {"layer-2 bar without cover at section 6 (row 1)", 1, [] { CheckCornerOut[6].BarDia2[0] = 13; },
        3, 1, 1, "２段目の鉄筋が配置されている場合は、必ずかぶりを設定してください。", "隅角部主鉄筋かぶり量２段目"},
       {"layer-2 bar without cover, inner face at mid-span 1", 1, [] { CheckSpanIn[1].BarDia2[1] = 16; },
@@ -442,11 +442,11 @@ TEST_F(BoxChecks, DeadLoadsInBothUnitSystems) {
   // 0.25 .. 0.25 + 3.5; distributed 0 .. 4.0.
   const DeadLoadCase cases[] = {
       {"slab load sideways", 0, 0, 2, 1.0, 0.0, 1.0, 0.0, 2,
-       "作用部材の方向を [鉛直上向き]・[鉛直下向き] から選択してください。", "作用部材・方向"},
+       "作用部材の方向を [鉛直上向き]・[鉛直下向き] から選択してください。", "作用方向"},
       {"wall load downward", 0, 2, 0, 1.0, 0.0, 1.0, 0.0, 2,
-       "作用部材の方向を [水平左向き]・[水平右向き] から選択してください。", "作用部材・方向"},
+       "作用部材の方向を [水平左向き]・[水平右向き] から選択してください。", "作用方向"},
       {"joint moment downward", 0, 11, 0, 0.0, 0.0, 1.0, 0.0, 2,
-       "作用部材の方向を [左廻り]・[右廻り] から選択してください。", "作用部材・方向"},
+       "作用部材の方向を [左廻り]・[右廻り] から選択してください。", "作用方向"},
       {"joint moment 0", 0, 12, 4, 0.0, 0.0, 0.0, 0.0, 7, "ﾓｰﾒﾝﾄを 0.01～999.99の範囲で入力してください。", "モーメント"},
       {"joint moment 100 conventional", 1, 13, 5, 0.0, 0.0, 100.0, 0.0, 7,
        "ﾓｰﾒﾝﾄを 0.01～99.99の範囲で入力してください。", "モーメント"},
@@ -460,7 +460,7 @@ TEST_F(BoxChecks, DeadLoadsInBothUnitSystems) {
       {"point load on a wall below its axis range", 0, 3, 2, 3.8, 0.0, 1.0, 0.0, 3,
        "載荷位置(Ｌa)を 0.250～3.750の範囲で入力してください。", "距離（集中）"},
       {"distributed load wider than the box", 0, 1, 1, 0.0, 5.0, 1.0, 1.0, 4,
-       "載荷幅がﾎﾞｯｸｽ幅を超える値です。\n\n載荷幅を 0.001～4.900の範囲で入力してください。", "距離（分布）"},
+       "載荷幅がﾎﾞｯｸｽ幅を超える値です。\n\n載荷幅を 0.001～4.900の範囲で入力してください。", "載荷幅（分布）"},
       {"distributed load without intensity", 0, 0, 0, 1.0, 1.0, 0.0, 0.0, 5,
        "荷重強度を両方ｾﾞﾛで入力することはできません。", "荷重強度（分布）"},
       {"point load 0.05 passes", 0, 0, 0, 1.0, 0.0, 0.05, 0.0, 0, "", ""},
@@ -470,13 +470,13 @@ TEST_F(BoxChecks, DeadLoadsInBothUnitSystems) {
        "Ｌa点での荷重強度を 0.01～99.99の範囲で入力してください。", "荷重強度（集中）"},
       {"point load with Wb", 0, 0, 0, 1.0, 0.0, 1.0, 1.0, 6,
        "載荷幅を入力するか、荷重強度(Ｗb) をｾﾞﾛにしてください。", "荷重強度（集中）"},
-      {"member code no editor offers", 0, 7, 0, 1.0, 0.0, 1.0, 0.0, 2, "作用部材を選択してください。",
-       "作用部材・方向"},
+      {"member code no editor offers", 0, 7, 0, 1.0, 0.0, 1.0, 0.0, 1, "作用部材を選択してください。",
+       "作用部材"},
       // The box of one cell has no middle wall: a load left on one would not reach the frame.
-      {"load on the first middle wall of one cell", 0, 4, 2, 1.0, 0.0, 1.0, 0.0, 2, "作用部材を選択してください。",
-       "作用部材・方向"},
-      {"moment on the second middle wall of one cell", 0, 25, 4, 1.0, 0.0, 1.0, 0.0, 2,
-       "作用部材を選択してください。", "作用部材・方向"},
+      {"load on the first middle wall of one cell", 0, 4, 2, 1.0, 0.0, 1.0, 0.0, 1, "作用部材を選択してください。",
+       "作用部材"},
+      {"moment on the second middle wall of one cell", 0, 25, 4, 1.0, 0.0, 1.0, 0.0, 1,
+       "作用部材を選択してください。", "作用部材"},
   };
   for (const DeadLoadCase& c : cases) {
     DesignCond.UnitSystem = c.units;
@@ -501,7 +501,7 @@ TEST_F(BoxChecks, DeadLoadsInBothUnitSystems) {
   DesignCond.UnitSystem = 0;
   const struct {
     int cells, member, direction, result;
-  } walls[] = {{2, 4, 2, 0}, {2, 5, 2, 2}, {2, 24, 4, 0}, {2, 25, 4, 2}, {3, 5, 3, 0}, {3, 25, 5, 0}};
+  } walls[] = {{2, 4, 2, 0}, {2, 5, 2, 1}, {2, 24, 4, 0}, {2, 25, 4, 1}, {3, 5, 3, 0}, {3, 25, 5, 0}};
   for (const auto& w : walls) {
     SetBox(w.cells);
     InitArbDeadLoad(rec);
@@ -529,7 +529,7 @@ TEST_F(BoxChecks, WheelLoadsInBothUnitSystems) {
   };
   const Case cases[] = {
       {"row at -99.0", 0, -99.0, 100.0, 0.2, 45.0, 0, "", ""},
-      {"row at -99.1", 0, -99.1, 100.0, 0.2, 45.0, 1, "左側壁からの距離を -99.000～99.000 の範囲で入力してください。", "位置"},
+      {"row at -99.1", 0, -99.1, 100.0, 0.2, 45.0, 1, "左側壁からの距離を -99.000～99.000 の範囲で入力してください。", "距離"},
       {"1000 kN/m", 0, 1.0, 1000.0, 0.2, 45.0, 0, "", ""},
       {"1000.1 kN/m", 0, 1.0, 1000.1, 0.2, 45.0, 4, "荷重強度を 0.000～1000.000 の範囲で入力してください。", "荷重強度"},
       {"20.1 tf/m", 1, 1.0, 20.1, 0.2, 45.0, 4, "荷重強度を 0.000～20.000 の範囲で入力してください。", "荷重強度"},
@@ -566,12 +566,12 @@ TEST_F(BoxChecks, MiddleWallProperties) {
   FrameEdit.UseMidWallProps = 1;
   EXPECT_EQ(CheckMidWallProps(FrameEdit, row, message, field), 1);
   EXPECT_EQ(row, 1);
-  EXPECT_EQ(message, "断面積を0.01 ～ 99.99 の範囲で入力してください。 ");
+  EXPECT_EQ(message, "断面積を0.0100 ～ 99.9900 の範囲で入力してください。 ");
   FrameEdit.MidWall2A = 0.4;
   FrameEdit.MidWall1I = 0.00009;
   EXPECT_EQ(CheckMidWallProps(FrameEdit, row, message, field), 2);
   EXPECT_EQ(row, 0);
-  EXPECT_EQ(message, "断面二次ﾓｰﾒﾝﾄを0.0001 ～ 99.9900 の範囲で入力してください。 ");
+  EXPECT_EQ(message, "断面二次ﾓｰﾒﾝﾄを0.000100 ～ 99.990000 の範囲で入力してください。 ");
   SetBox(1);  // no middle wall: nothing to check
   EXPECT_EQ(CheckMidWallProps(FrameEdit, row, message, field), 0);
 }

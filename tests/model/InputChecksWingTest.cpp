@@ -157,7 +157,7 @@ TEST_F(WingChecks, ShapeRowsOfBothLayouts) {
       {"length 3.5 with wind (1999)", 0, [&] { d[WingLa] = 2.5; WingCond[0].OtherLoad = 3; }, 2,
        "ｳｨﾝｸﾞ幅の合計 (La+Lb) を  4.000～ 8.000の範囲で入力してください。 row 6", "寸法"},
       {"haunch cover 0.6", 0, [&] { d[WingHaunchCover] = 0.6; }, 2,
-       "ハンチかぶりを  0.050～ 0.500の範囲で入力してください。 row 12", "寸法"},
+       "ハンチかぶりを 0.0500～0.5000の範囲で入力してください。 row 12", "寸法"},
       {"front cover equals thickness", 0, [&] { d[WingT] = 0.2; d[WingCoverFront] = 0.2; }, 2,
        "かぶり量に不正な入力が有ります。\n\nｳｨﾝｸﾞ厚を超えない長さで入力してください。 row 10", "寸法"},
   };

@@ -489,6 +489,45 @@ TEST_F(CellGridControllerTest, ChoosingFromTheListByKeys) {
   EXPECT_EQ(rec.Take(), "Leave(3,1) Enter(2,1) ListSelect(3,1:1) ListChanged(3,1)");
 }
 
+// F4 opens a list cell's list as Alt+Down does (from the grid on a drop-down list, from the
+// editor on an editable list) and closes it again; Esc then closes the list alone, and only
+// the next Esc asks the dialog to cancel.  On other cells, and with Alt (the window's close
+// key), F4 does nothing.
+TEST_F(CellGridControllerTest, F4OpensAndClosesTheListAndEscClosesItAlone) {
+  const int fruit = model.AddList("Apple\nbanana", 24);
+  model.SetCellType(4, 2, kCellEditList, fruit);
+  model.SetCellText(4, 2, "Apple");
+  Focus();
+  struct Case {
+    GridCell cell;
+    bool editor;  // the keyboard in the cell's editor
+  };
+  for (const Case& c : {Case{{3, 1}, false}, Case{{4, 2}, true}}) {
+    grid.GoToCell(c.cell.col, c.cell.row);
+    ASSERT_EQ(grid.EditorHasFocus(), c.editor);
+    rec.Take();
+    grid.OnKeyDown(GridKey::F4, kGridModAlt);
+    EXPECT_EQ(grid.List().mode, kListClosed);
+    grid.OnKeyDown(GridKey::F4);
+    ASSERT_EQ(grid.List().mode, kListOpen) << c.cell.col;
+    EXPECT_EQ(grid.List().cell, c.cell);
+    grid.OnKeyDown(GridKey::F4);  // closes it as Alt+Up does
+    EXPECT_EQ(grid.List().mode, kListClosed);
+    grid.OnKeyDown(GridKey::F4);
+    grid.OnKeyDown(GridKey::Escape);
+    EXPECT_EQ(grid.List().mode, kListClosed);
+    const std::string told = rec.Take();
+    EXPECT_EQ(told.find("Command"), std::string::npos) << told;
+    EXPECT_EQ(grid.GetCurrentCell(), c.cell);
+  }
+  grid.GoToCell(1, 1);
+  grid.OnKeyDown(GridKey::F4);
+  EXPECT_EQ(grid.List().mode, kListClosed);
+  rec.Take();
+  grid.OnKeyDown(GridKey::Escape);
+  EXPECT_EQ(rec.Take(), "Command(2)");
+}
+
 TEST_F(CellGridControllerTest, EditableListTypingAndEnter) {
   int id = model.AddList("Apple\nbanana\nBlueberry", 36);
   model.SetCellType(4, 1, kCellEditList, id);

@@ -339,6 +339,37 @@ TEST_F(GridWindowTest, AltDownOpensTheListWithoutTakingTheFocus) {
   EXPECT_EQ(Log(), "ListSelect(1:3,1) ListChanged(3,1)");
 }
 
+// F4 drops the list down as in any drop-down box, and the Esc that follows closes the list
+// alone: the dialog stays open with its entries.  (F4 opened nothing, and that Esc cancelled
+// the dialog.)
+TEST_F(GridWindowTest, F4OpensTheListAndTheEscAfterItClosesOnlyTheList) {
+  Enter();
+  Type("7");  // an entry of the dialog's, being typed
+  Key(Qt::Key_Tab);  // to the list cell (3,1)
+  ASSERT_EQ(grid->Controller().GetCurrentCell(), (GridCell{3, 1}));
+  Log();
+  Key(Qt::Key_F4);
+  ASSERT_NE(grid->DropList(), nullptr);
+  EXPECT_TRUE(grid->DropList()->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), grid.get());
+  Key(Qt::Key_Escape);
+  GridHostDialog::Dispatch();
+  EXPECT_EQ(grid->DropList(), nullptr);
+  EXPECT_EQ(host().Ended(), 0);
+  EXPECT_EQ(Log().find("Command"), std::string::npos);
+  EXPECT_EQ(Text(1, 1), "7");
+  EXPECT_EQ(QApplication::focusWidget(), grid.get());
+  // F4 closes the list it opened, as Alt+Up does.
+  Key(Qt::Key_F4);
+  ASSERT_NE(grid->DropList(), nullptr);
+  Key(Qt::Key_F4);
+  EXPECT_EQ(grid->DropList(), nullptr);
+  // With no list open Esc keeps its meaning: the dialog's Cancel.
+  Key(Qt::Key_Escape);
+  GridHostDialog::Dispatch();
+  EXPECT_EQ(host().Ended(), 2);
+}
+
 TEST_F(GridWindowTest, EditorFiltersKeysByTheCellFormat) {
   Formats("+.3f", "6.2f");
   Enter();

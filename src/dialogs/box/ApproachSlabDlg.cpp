@@ -413,12 +413,9 @@ std::intptr_t CApproachSlabDlg::OnMessage(unsigned msg, std::uintptr_t wParam, s
         "踏掛版の自重を考慮するかを選択してください。", "踏掛版にかかる活荷重を選択してください。"};
     std::string hint;
     if (row >= 1 && row <= 6) hint = hints[row - 1];
-    if (row == 7) hint = FormatString(61569, 0.0, 1.0);
-    if (row == 8) {
-      char text[128];
-      std::snprintf(text, sizeof text, "上載荷重を %.2lf～%.2lf の範囲で入力してください。", 0.0, SurchargeMax(units_));
-      hint = text;
-    }
+    // The bounds with the 3 decimals of the cells, as the check's message writes them.
+    if (row == 7) hint = FormatString(65010, "衝撃係数", 0.0, 1.0);
+    if (row == 8) hint = FormatString(65010, "上載荷重", 0.0, SurchargeMax(units_));
     SetHintText(hint.c_str());
     return 0;
   }

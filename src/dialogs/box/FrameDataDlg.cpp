@@ -1,6 +1,7 @@
 #include "dialogs/box/FrameDataDlg.h"
 
 #include "model/DocumentCore.h"
+#include "model/InputChecks.h"
 #include "model/ModelQueries.h"
 #include "model/StringTable.h"
 #include "model/Tolerance.h"
@@ -12,7 +13,7 @@ namespace vek {
 
 namespace {
 
-constexpr double kAreaMin = 0.01, kInertiaMin = 0.0001, kMax = 99.99;
+constexpr double kAreaMin = kMidWallAreaMin, kInertiaMin = kMidWallInertiaMin, kMax = kMidWallPropMax;
 
 constexpr ControlTemplate kFrameDataControls[] = {
     {-1, ControlKind::GroupBox, "中壁断面性能の変更(&M)", 0, 7, 4, 220, 94},
@@ -96,8 +97,7 @@ std::intptr_t CFrameDataDlg::OnMessage(unsigned msg, std::uintptr_t wParam, std:
   if (msg == UM_GRIDCELLENTER && static_cast<int>(wParam) == IdcFrameGrid) {
     const int col = GridParamLow(lParam);
     std::string hint;
-    if (col == 1) hint = FormatString(65011, "断面積", kAreaMin, kMax);
-    if (col == 2) hint = FormatString(65014, "断面二次ﾓｰﾒﾝﾄ", kInertiaMin, kMax);
+    if (col == 1 || col == 2) hint = MidWallRangeText(col);
     SetHintText(hint.c_str());
     return 0;
   }
@@ -115,13 +115,11 @@ int CFrameDataDlg::SaveAndClose(int endCode) {
     for (int w = 0; w < cells_ - 1 && w < 2; ++w) {
       struct Test {
         double value, min;
-        int col, stringId;
-        const char* name;
-      } tests[] = {{m_data.Area[w], kAreaMin, 1, 65011, "断面積"},
-                   {m_data.Inertia[w], kInertiaMin, 2, 65014, "断面二次ﾓｰﾒﾝﾄ"}};
+        int col;
+      } tests[] = {{m_data.Area[w], kAreaMin, 1}, {m_data.Inertia[w], kInertiaMin, 2}};
       for (const Test& t : tests) {
         if (InRangeTol(t.value, t.min, kMax)) continue;
-        ShowMessageBox(FormatString(t.stringId, t.name, t.min, kMax), {}, kBoxIconWarning, this);
+        ShowMessageBox(MidWallRangeText(t.col), {}, kBoxIconWarning, this);
         SetFocusItem(IdcFrameGrid);
         grid_->Controller().GoToCell(t.col, 2 + w);
         return 0;

@@ -192,7 +192,8 @@ std::intptr_t CLongRebarDlg::OnMessage(unsigned msg, std::uintptr_t wParam, std:
     if (col == 2) hint = "横断面方向の鉄筋の全本数を 1 ～ 100 本の範囲で入力してください。";
     if (col == 3 && face >= 0 && face < kLongBarFaces) {
       char text[160];
-      std::snprintf(text, sizeof text, "範囲 %.0lf～%.0lf", 30.0, ThicknessLimit(face));
+      // The bounds with the one decimal of the cover's cell.
+      std::snprintf(text, sizeof text, "範囲 %.1lf～%.1lf", 30.0, ThicknessLimit(face));
       hint = std::string(text) + kFaceHints[face];
     }
     if (!hint.empty()) SetHintText(hint.c_str());

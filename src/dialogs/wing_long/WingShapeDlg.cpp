@@ -7,6 +7,7 @@
 #include "dialogs/wing_long/WingCommands.h"
 #include "dialogs/wing_long/WingTabs.h"
 #include "model/InputChecks.h"
+#include "model/InputChecksText.h"
 #include "model/ModelQueries.h"
 #include "model/StringTable.h"
 #include "platform/gui/MessageBox.h"
@@ -268,7 +269,8 @@ std::intptr_t CWingShapeDlg::OnMessage(unsigned msg, std::uintptr_t wParam, std:
     const int row = GridParamHigh(lParam);
     if (row >= 1 && row <= RowCount()) {
       const RowSpec& s = Spec(nexco_, row);
-      SetHintText(FormatString(s.hint, s.lo, s.hi).c_str());
+      // The bounds with the decimals of the row's cell.
+      SetHintText(FormatCheckText(EntryWithDecimals(s.hint, s.fourDecimals ? 4 : 3).c_str(), s.lo, s.hi).c_str());
     }
     labels_.Highlight(LabelOfRow(row));
     return 0;

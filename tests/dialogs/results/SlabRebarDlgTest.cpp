@@ -120,9 +120,9 @@ TEST_F(SlabRebarDlgTest, TheCoverOfAFaceWithBarsIsCheckedAsTheCalculationTakesIt
   };
   const Case cases[] = {
       {"left lower bars at the face", 3, nullptr, "0", kIdOk,
-       "左側踏掛版の下面側の主鉄筋かぶりを 10～999の範囲で入力してください。"},
+       "左側踏掛版の下面側の主鉄筋かぶりを 10.00～999.00 の範囲で入力してください。"},
       {"right upper bars 5 mm deep, by 次", 4, nullptr, "5", IdcSlabRebarNext,
-       "右側踏掛版の上面側の主鉄筋かぶりを 10～999の範囲で入力してください。"},
+       "右側踏掛版の上面側の主鉄筋かぶりを 10.00～999.00 の範囲で入力してください。"},
       {"left lower bars as deep as the 0.4 m slab, by 前", 3, nullptr, "400", IdcSlabRebarPrev,
        "左側踏掛版の主鉄筋かぶりが、踏掛版厚さ 400 mmに収まりません。\n\n入力を変更してください。"},
       {"left lower bars at the least cover", 3, nullptr, "10", kIdOk, nullptr},
