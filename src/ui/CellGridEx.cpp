@@ -17,6 +17,7 @@
 
 #include "model/InputLimits.h"
 #include "platform/core/Encoding.h"
+#include "platform/gui/Dialog.h"
 #include "platform/gui/Profile.h"
 #include "platform/gui/QtBridge.h"
 #include "ui/CellGridController.h"
@@ -246,6 +247,10 @@ void CCellGridEx::HandleKey(QKeyEvent* e) {
     }
   } else if (!(mods & kGridModAlt)) {
     TypeText(e->text());
+    return;
+  } else if (!e->text().isEmpty() && e->text()[0].isPrint()) {
+    // Alt with a character is the dialog's access key, never text for a cell.
+    if (!MoveToAccessKey(this, e->text()[0].unicode())) QApplication::beep();
     return;
   }
   Sync();

@@ -24,6 +24,7 @@
 using namespace vek;
 using test::GridHostDialog;
 using test::kHostGridId;
+using test::kHostEditId;
 
 namespace {
 
@@ -368,6 +369,23 @@ TEST_F(GridWindowTest, F4OpensTheListAndTheEscAfterItClosesOnlyTheList) {
   Key(Qt::Key_Escape);
   GridHostDialog::Dispatch();
   EXPECT_EQ(host().Ended(), 2);
+}
+
+// Alt with a character, in the grid or in its editor, is the dialog's access key: the label's
+// key takes the keyboard to the control after the label, another does nothing, and neither
+// types its character into a cell.
+TEST_F(GridWindowTest, AltWithACharacterIsTheDialogsAccessKeyAndTypesNothing) {
+  Enter();
+  Type("7");  // the editor is open on (1,1)
+  Key(Qt::Key_Q, Qt::AltModifier, "q");
+  EXPECT_EQ(host().FocusId(), kHostGridId);
+  Key(Qt::Key_N, Qt::AltModifier, "n");
+  EXPECT_EQ(host().FocusId(), kHostEditId);
+  EXPECT_EQ(Text(1, 1), "7");
+  host().Focus(kHostGridId);
+  Key(Qt::Key_N, Qt::AltModifier, "n");
+  EXPECT_EQ(host().FocusId(), kHostEditId);
+  EXPECT_EQ(Text(1, 1), "7");
 }
 
 TEST_F(GridWindowTest, EditorFiltersKeysByTheCellFormat) {

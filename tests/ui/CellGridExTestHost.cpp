@@ -9,6 +9,7 @@ namespace vek::test {
 namespace {
 
 const ControlTemplate kControls[] = {
+    {kHostLabelId, ControlKind::Label, "名称(&N)", 0, 70, 4, 60, 12},
     {kHostEditId, ControlKind::Edit, "", 0, 4, 4, 60, 12},
     {kHostGridId, ControlKind::Frame, "", kStyleBorder, 4, 20, 200, 100},
     {kHostButtonId, ControlKind::PushButton, "OK", 0, 4, 124, 40, 14},

@@ -17,6 +17,7 @@ namespace vek::test {
 
 // Ids of the host dialog's controls: an edit before the grid, the grid's placeholder frame
 // (with a border) and a button after it.
+constexpr int kHostLabelId = 5;  // "名称(&N)", the label of the edit
 constexpr int kHostEditId = 10;
 constexpr int kHostGridId = 20;
 constexpr int kHostButtonId = 30;

@@ -230,10 +230,10 @@ QWidget* NextTabControl(QWidget* w) {
   return nullptr;
 }
 
-bool MoveToAccessKey(QWidget* from, QChar key) {
-  if (!from) return false;
+bool MoveToAccessKey(QWidget* from, unsigned ch) {
+  if (!from || ch < 0x20 || ch > 0x7E) return false;  // access keys are ASCII letters and digits
   QWidget* window = from->window();
-  const QChar wanted = key.toUpper();
+  const QChar wanted = QChar(static_cast<char16_t>(ch)).toUpper();
   for (QWidget* n = from->nextInFocusChain(); n; n = n->nextInFocusChain()) {
     if (n->window() == window && n->isEnabled() && n->isVisibleTo(window) && AccessKeyOf(AccessTextOf(n)) == wanted) {
       if (QWidget* next = NextTabControl(n)) {
@@ -270,7 +270,7 @@ bool ControlFilter::eventFilter(QObject* obj, QEvent* e) {
       // Alt with a character is an access key: it moves the keyboard or does nothing, and
       // never types the character into the control that has the keyboard.
       if (IsAccessKeyPress(*ke)) {
-        if (!MoveToAccessKey(w, ke->text()[0])) QApplication::beep();
+        if (!MoveToAccessKey(w, ke->text()[0].unicode())) QApplication::beep();
         return true;
       }
       int key = KeyCode(ke->key());

@@ -404,6 +404,18 @@ class Dialog {
   bool ended_ = false;
 };
 
+// Access keys of labels and group boxes, as dialogs have them: the key marked with '&' in a
+// label's or a group box's text, pressed with Alt, moves the keyboard to the first control
+// after it (in the order the dialog was built) that takes the keyboard by Tab: enabled,
+// shown and a tab stop. Where several labels of the window share the key, each press takes
+// the next of them after the control that has the keyboard. Buttons, check boxes and radio
+// buttons take their own keys through Qt. Every control of a dialog passes Alt with a
+// character here and types nothing; a control of its own making (the grid) calls it the same
+// way. `from` is a control of the window, `ch` the character pressed with Alt (its ASCII
+// code; other characters are no access key). Returns false, moving nothing, when no shown and enabled label or group
+// box of the window has the key.
+bool MoveToAccessKey(QWidget* from, unsigned ch);
+
 // The modal hook: when set, RunModal calls it with the created and shown dialog instead
 // of entering a modal loop; the dialog's result is what EndDialog was given (or the
 // hook's answer when the hook did not end the dialog).  An empty function restores the

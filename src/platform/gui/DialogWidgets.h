@@ -80,16 +80,6 @@ class PictureWidget : public QWidget {
   bool has_ = false;
 };
 
-// Access keys of labels and group boxes, as dialogs have them: the key marked with '&' in a
-// label's or a group box's text, pressed with Alt, moves the keyboard to the first control
-// after it (in the order the dialog was built) that takes the keyboard by Tab: enabled,
-// shown and a tab stop. Where several labels of the window share the key, each press takes
-// the next of them after the control that has the keyboard. Buttons, check boxes and radio
-// buttons take their own keys through Qt. `from` is a control of the window; `key` the
-// character pressed with Alt. Returns false, moving nothing, when no shown and enabled label
-// or group box of the window has the key.
-bool MoveToAccessKey(QWidget* from, QChar key);
-
 // The control after `w` that takes the keyboard by Tab, in the order the window's controls
 // were built; nullptr when there is none.
 QWidget* NextTabControl(QWidget* w);
