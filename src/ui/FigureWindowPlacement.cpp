@@ -3,22 +3,27 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QTabBar>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/gui/Dialog.h"
+#include "platform/gui/FrameWindow.h"
 #include "ui/CellGridEx.h"
 
 namespace vek {
@@ -193,6 +198,22 @@ FigurePlacement PlaceFigureFrame(const FigurePlacementScene& scene, Size size, S
   return {PlaceOverOwner(scene, size, smallest), scene.owner};
 }
 
+Rect FrameAround(const Rect& client, const FrameMargins& m) {
+  return {client.left - m.left, client.top - m.top, client.right + m.right, client.bottom + m.bottom};
+}
+
+Rect ClientWithin(const Rect& frame, const FrameMargins& m) {
+  return {frame.left + m.left, frame.top + m.top, frame.right - m.right, frame.bottom - m.bottom};
+}
+
+FigureClientPlacement PlaceFigureClient(const FigurePlacementScene& scene, Size client, Size smallestClient,
+                                        const FrameMargins& margins) {
+  const int across = margins.left + margins.right, along = margins.top + margins.bottom;
+  const FigurePlacement placed = PlaceFigureFrame(scene, {client.cx + across, client.cy + along},
+                                                  {smallestClient.cx + across, smallestClient.cy + along});
+  return {ClientWithin(placed.figure, margins), placed.figure, placed.owner};
+}
+
 namespace {
 
 // Gives the figure a client of width x height, the frame control frameId growing or
@@ -219,25 +240,44 @@ void GrowToReadableSize(Dialog& figure, int frameId) {
 
 Rect ToRect(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
 
-// What of the owner a figure should leave visible: every shown control (a widget that takes
-// input or shows a text or picture of its own), the push buttons apart, and the title bar.
-// The height of the title bar the window manager puts over window w that it has not framed
-// yet (it frames a window only after it is shown): 0 once the frame is there.
-int UnframedTitle(const QWidget* w) {
-  if (w->frameGeometry() != w->geometry()) return 0;
-  return w->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+// The margins of window w's frame once the window manager has put it round the shown window;
+// none before (it frames a window only after it is shown, and never without a manager).
+std::optional<FrameMargins> FrameMarginsOf(const QWidget* w) {
+  if (!w || !w->isVisible()) return std::nullopt;
+  const QRect f = w->frameGeometry(), g = w->geometry();
+  if (f == g) return std::nullopt;
+  return FrameMargins{g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
 }
 
-FigurePlacementScene SceneOf(const QWidget* owner) {
-  FigurePlacementScene scene;
-  // An owner not framed yet: its frame as it will be, the title bar above its client.
-  const QRect ownerFrame = owner->frameGeometry().adjusted(0, -UnframedTitle(owner), 0, 0);
-  QScreen* screen = QGuiApplication::screenAt(ownerFrame.center());
+// The frame a window the manager has not framed yet will get: the frame of the figure or of
+// the owner where it is there, else of any framed window of the program's (the main window
+// is framed long before a dialog opens); with none, a title bar of the style's height.
+FrameMargins EstimatedMargins(const QWidget* figure, const QWidget* owner) {
+  for (const QWidget* w : {figure, owner})
+    if (const std::optional<FrameMargins> m = FrameMarginsOf(w)) return *m;
+  for (const QWidget* w : QApplication::topLevelWidgets())
+    if (const std::optional<FrameMargins> m = FrameMarginsOf(w)) return *m;
+  return {0, figure->style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0};
+}
+
+// Puts window w's client at r, its frame coming round it.  By its client, as move() would
+// not: that moves a framed window's frame but the client of a shown one not framed yet.
+void MoveClient(QWidget* w, const Rect& r) { w->setGeometry(r.left, r.top, r.Width(), r.Height()); }
+
+Rect RoomOf(const Rect& frame) {
+  QScreen* screen = QGuiApplication::screenAt(QPoint((frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2));
   if (!screen) screen = QGuiApplication::primaryScreen();
-  scene.room = ToRect(screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768));
-  scene.owner = ToRect(ownerFrame);
-  const int titleBottom = owner->geometry().top();
-  if (titleBottom > ownerFrame.top()) scene.controls.push_back({scene.owner.left, scene.owner.top, scene.owner.right, titleBottom});
+  return ToRect(screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768));
+}
+
+// What of the owner a figure should leave visible: every shown control (a widget that takes
+// input or shows a text or picture of its own), the push buttons apart, and the title bar.
+FigurePlacementScene SceneOf(const QWidget* owner, const Rect& ownerFrame, const FrameMargins& ownerMargins) {
+  FigurePlacementScene scene;
+  scene.room = RoomOf(ownerFrame);
+  scene.owner = ownerFrame;
+  if (ownerMargins.top > 0)
+    scene.controls.push_back({ownerFrame.left, ownerFrame.top, ownerFrame.right, ownerFrame.top + ownerMargins.top});
   for (QWidget* w : owner->findChildren<QWidget*>()) {
     if (w->isWindow() || !w->isVisible()) continue;
     const Rect r = ToRect(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
@@ -261,38 +301,110 @@ FigurePlacementScene SceneOf(const QWidget* owner) {
   return scene;
 }
 
-// What the window manager adds around the figure (title bar and borders): the figure's own
-// frame once it is shown, else the owner's; where neither is known yet (the manager frames a
-// window only after it is shown), a title bar of the style's height.
-Size DecorationOf(const QWidget* figure, const QWidget* owner) {
-  for (const QWidget* w : {figure, owner}) {
-    const QRect f = w->frameGeometry(), g = w->geometry();
-    if (w->isVisible() && (f.width() > g.width() || f.height() > g.height()))
-      return {f.width() - g.width(), f.height() - g.height()};
-  }
-  return {0, figure->style()->pixelMetric(QStyle::PM_TitleBarHeight)};
+// Places the figure w (client `wanted`, or smaller where it must be) beside its owner o,
+// moving o where it must; each window's frame is its own where the manager has put it there,
+// else estimated.  True when both frames were known.
+bool MoveBeside(Dialog& figure, int frameId, QWidget* w, QWidget* o, Size wanted) {
+  const FrameMargins estimate = EstimatedMargins(w, o);
+  const std::optional<FrameMargins> ownerFramed = FrameMarginsOf(o), figureFramed = FrameMarginsOf(w);
+  const FrameMargins ownerMargins = ownerFramed.value_or(estimate), margins = figureFramed.value_or(estimate);
+  const Rect ownerFrame = FrameAround(ToRect(o->geometry()), ownerMargins);
+  const FigurePlacementScene scene = SceneOf(o, ownerFrame, ownerMargins);
+  const FigureClientPlacement placed =
+      PlaceFigureClient(scene, wanted, {kFigureSmallestWidth, kFigureSmallestHeight}, margins);
+  if (placed.client.Width() != w->width() || placed.client.Height() != w->height())
+    ResizeFigure(figure, frameId, placed.client.Width(), placed.client.Height());
+  if (placed.owner != scene.owner) MoveClient(o, ClientWithin(placed.owner, ownerMargins));
+  MoveClient(w, placed.client);
+  return ownerFramed && figureFramed;
 }
 
-void MoveBeside(Dialog& figure, int frameId, QWidget* w, QWidget* o) {
-  const FigurePlacementScene scene = SceneOf(o);
-  const Size decoration = DecorationOf(w, o);
-  const Size size{w->width() + decoration.cx, w->height() + decoration.cy};
-  const Size smallest{kFigureSmallestWidth + decoration.cx, kFigureSmallestHeight + decoration.cy};
-  const FigurePlacement placed = PlaceFigureFrame(scene, size, smallest);
-  if (placed.figure.Width() != size.cx || placed.figure.Height() != size.cy)
-    ResizeFigure(figure, frameId, placed.figure.Width() - decoration.cx, placed.figure.Height() - decoration.cy);
-  // A window's position is its frame's once it is framed; before, it is its client's, whose
-  // title bar then comes above it.
-  if (placed.owner != scene.owner) o->move(placed.owner.left, placed.owner.top + UnframedTitle(o));
-  w->move(placed.figure.left, placed.figure.top);
+// Looks at a figure placed with an estimated frame until the window manager has framed it
+// (and its owner, where it stands beside one; at most a few seconds: without a manager
+// nothing is ever framed).  Then an owner whose frame as it came stands off the screen is
+// brought onto it, and a figure that covers the owner's frame or stands off the screen is
+// placed beside it again; a figure at a remembered corner is kept on the screen.  It looks a
+// little longer once all is well: a manager busy framing a window may still move it.
+class CorrectWhenFramed : public QObject {
+ public:
+  CorrectWhenFramed(Dialog& figure, int frameId, QWidget* owner, Size wanted)
+      : QObject(figure.Widget()), figure_(figure), frameId_(frameId), besideOwner_(owner != nullptr), owner_(owner),
+        wanted_(wanted) {
+    timer_.setInterval(kInterval);
+    QObject::connect(&timer_, &QTimer::timeout, this, [this] { Look(); });
+    timer_.start();
+  }
+
+ private:
+  static constexpr int kInterval = 50;     // ms between looks
+  static constexpr int kLooks = 100;       // looks before giving up
+  static constexpr int kSettled = 4;       // looks with all well before stopping
+  static constexpr int kCorrections = 3;   // placements again before giving up
+
+  void Look() {
+    QWidget* w = figure_.Widget();
+    if (++looks_ > kLooks || (besideOwner_ && !owner_)) return Stop();
+    if (!FrameMarginsOf(w) || (besideOwner_ && !FrameMarginsOf(owner_))) return;  // not framed yet
+    const Rect frame = ToRect(w->frameGeometry());
+    const bool figureOff = KeepWithinArea(frame, RoomOf(frame)) != frame;
+    bool ownerOff = false, covers = false;
+    if (besideOwner_) {
+      const Rect owner = ToRect(owner_->frameGeometry());
+      ownerOff = KeepWithinArea(owner, RoomOf(owner)) != owner;
+      covers = OverlapArea(frame, owner) > 0;
+    }
+    if (!figureOff && !ownerOff && !covers) {
+      if (++settled_ >= kSettled) Stop();
+      return;
+    }
+    settled_ = 0;
+    if (++corrections_ > kCorrections) return Stop();
+    if (!besideOwner_) {
+      KeepFrameWithinScreen(*w);
+      return;
+    }
+    if (ownerOff) KeepFrameWithinScreen(*owner_);
+    MoveBeside(figure_, frameId_, w, owner_, wanted_);
+  }
+  void Stop() {
+    timer_.stop();
+    deleteLater();
+  }
+
+  Dialog& figure_;
+  int frameId_;
+  bool besideOwner_;
+  QPointer<QWidget> owner_;
+  Size wanted_;
+  QTimer timer_;
+  int looks_ = 0;
+  int settled_ = 0;
+  int corrections_ = 0;
+};
+
+// Puts the figure at the remembered corner of its frame, kept on the screen.
+void MoveToCorner(Dialog& figure, int left, int top) {
+  QWidget* w = figure.Widget();
+  const std::optional<FrameMargins> framed = FrameMarginsOf(w);
+  const FrameMargins margins = framed.value_or(EstimatedMargins(w, w->parentWidget()));
+  const Rect frame{left, top, left + w->width() + margins.left + margins.right,
+                   top + w->height() + margins.top + margins.bottom};
+  MoveClient(w, ClientWithin(KeepWithinArea(frame, RoomOf(frame)), margins));
+  if (!framed) new CorrectWhenFramed(figure, 0, nullptr, {w->width(), w->height()});
+}
+
+// Places the figure beside its owner now, and again once the window manager has framed both
+// where their frames were estimated.
+void PlaceBeside(Dialog& figure, int frameId, QWidget* owner, Size wanted) {
+  if (!MoveBeside(figure, frameId, figure.Widget(), owner, wanted)) new CorrectWhenFramed(figure, frameId, owner, wanted);
 }
 
 // Places the figure once its owner is shown: a dialog that opens its figure while it is
 // being built stands where it will stand only then.
 class PlaceWhenShown : public QObject {
  public:
-  PlaceWhenShown(Dialog& figure, int frameId, QWidget* owner)
-      : QObject(figure.Widget()), figure_(figure), frameId_(frameId), owner_(owner) {
+  PlaceWhenShown(Dialog& figure, int frameId, QWidget* owner, Size wanted)
+      : QObject(figure.Widget()), figure_(figure), frameId_(frameId), owner_(owner), wanted_(wanted) {
     owner->installEventFilter(this);
   }
   bool eventFilter(QObject* obj, QEvent* e) override {
@@ -303,7 +415,7 @@ class PlaceWhenShown : public QObject {
       QMetaObject::invokeMethod(
           this,
           [this] {
-            MoveBeside(figure_, frameId_, figure_.Widget(), owner_);
+            PlaceBeside(figure_, frameId_, owner_, wanted_);
             deleteLater();
           },
           Qt::QueuedConnection);
@@ -315,6 +427,7 @@ class PlaceWhenShown : public QObject {
   Dialog& figure_;
   int frameId_;
   QWidget* owner_;
+  Size wanted_;
 };
 
 }  // namespace
@@ -324,15 +437,16 @@ void PlaceFigureWindow(Dialog& figure, int frameId, const Dialog* owner, int lef
   if (!w) return;
   GrowToReadableSize(figure, frameId);
   if (left != -1 && top != -1) {
-    w->move(left, top);
+    MoveToCorner(figure, left, top);
     return;
   }
   QWidget* o = owner ? owner->Widget() : nullptr;
   if (!o) return;
+  const Size wanted{w->width(), w->height()};
   if (o->isVisible())
-    MoveBeside(figure, frameId, w, o);
+    PlaceBeside(figure, frameId, o, wanted);
   else
-    new PlaceWhenShown(figure, frameId, o);
+    new PlaceWhenShown(figure, frameId, o, wanted);
 }
 
 }  // namespace vek

@@ -49,11 +49,41 @@ struct FigurePlacement {
 // The figure is smaller than `size` in 5 to 8; the owner moves in 6 only.
 FigurePlacement PlaceFigureFrame(const FigurePlacementScene& scene, Size size, Size smallest);
 
+// What the window manager puts round a window's client: its title bar and borders (pixels).
+struct FrameMargins {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  friend bool operator==(const FrameMargins&, const FrameMargins&) = default;
+};
+
+// The frame round a client, and the client within a frame.
+Rect FrameAround(const Rect& client, const FrameMargins& margins);
+Rect ClientWithin(const Rect& frame, const FrameMargins& margins);
+
+// A figure window placed by its client, the terms a window is moved by before the window
+// manager has framed it (its frame then comes round the client, the title bar above it).
+struct FigureClientPlacement {
+  Rect client;  // the figure's client: where it goes and its size
+  Rect frame;   // the frame the window manager puts round it
+  Rect owner;   // the owner's frame (as in FigurePlacement)
+};
+
+// PlaceFigureFrame for a figure whose client is `client` and whose frame has `margins`,
+// shrunk where it must be to no less than `smallestClient`: the client within the frame
+// placed, so that the frame, title bar and all, stands beside the owner and on the screen.
+FigureClientPlacement PlaceFigureClient(const FigurePlacementScene& scene, Size client, Size smallestClient,
+                                        const FrameMargins& margins);
+
 // Gives the created figure window its readable size (the frame control frameId growing with
 // the client, its margins kept) and moves it: to the remembered corner (left, top) when one
-// is given (neither is -1), else by PlaceFigureFrame beside owner's frame on the owner's
-// screen, shrinking it or moving the owner where it must.  Without an owner the window stays
-// where it is.
+// is given (neither is -1; kept on the screen), else by PlaceFigureClient beside owner's
+// frame on the owner's screen, shrinking it or moving the owner where it must.  A window the
+// window manager has not framed yet is placed with the frame of one it has (the figure's, the
+// owner's, another window of the program's) and looked at again once both are framed: a
+// figure that then covers its owner or stands off the screen is placed again.  Without an
+// owner the window stays where it is.
 void PlaceFigureWindow(Dialog& figure, int frameId, const Dialog* owner, int left = -1, int top = -1);
 
 }  // namespace vek

@@ -395,7 +395,9 @@ TEST_F(DeadLoadDlgTest, FigureWindowFollowsThePageAndReopensWhereItWasClosed) {
     d.Tab().SetCurSel(1);
     DispatchPostedMessages();
     EXPECT_EQ(d.Figure()->m_deadLoad.Count, 1);
-    // Closed on a screen left of the main one: its corner is negative and kept so.
+    // Closed on a screen left of the main one: its corner is negative and kept so; it reopens
+    // there where a screen holds it, else on the screen (the tests' only screen has none left
+    // of it).
     d.Figure()->Widget()->move(-700, -20);
     d.Figure()->SendMessage(kMsgCommand, MakeLong(kIdCancel, kNotifyClicked), 0);  // Esc
     DispatchPostedMessages();
@@ -405,7 +407,8 @@ TEST_F(DeadLoadDlgTest, FigureWindowFollowsThePageAndReopensWhereItWasClosed) {
     EXPECT_FALSE(d.HasEnded());
     d.Sheet(1).PressButton(IdcDeadFigure);
     ASSERT_NE(d.Figure(), nullptr);
-    EXPECT_NEAR(d.Figure()->WindowRect().left, -700, 4);
+    EXPECT_EQ(d.Figure()->WindowRect().left, 0);
+    EXPECT_EQ(d.Figure()->WindowRect().top, 0);
     // Enter in the figure closes it and acts as the dialog's OK.
     d.Figure()->SendMessage(kMsgCommand, MakeLong(kIdOk, kNotifyClicked), 0);
     DispatchPostedMessages();

@@ -406,7 +406,8 @@ TEST_F(LiveLoadDlgTest, ApproachSlabChoiceGoesToBothSlabs) {
 }
 
 // 活荷重図 opens the live-load sketch once; closed on a screen left of the main one, it
-// reopens at the same (negative) corner.
+// keeps its (negative) corner and reopens there where a screen holds it, else on the screen
+// (the tests' only screen has none left of it).
 TEST_F(LiveLoadDlgTest, SketchWindowOpensOnceAndReopensWhereItWasClosed) {
   RunDialog<CLiveLoadDlg>(RunLiveLoadCommand, [](CLiveLoadDlg& d) {
     EXPECT_EQ(d.Figure(), nullptr);
@@ -425,7 +426,8 @@ TEST_F(LiveLoadDlgTest, SketchWindowOpensOnceAndReopensWhereItWasClosed) {
     EXPECT_FALSE(d.HasEnded());
     d.Page(0).PressButton(IdcLiveFigure);
     ASSERT_NE(d.Figure(), nullptr);
-    EXPECT_NEAR(d.Figure()->WindowRect().left, -700, 4);
+    EXPECT_EQ(d.Figure()->WindowRect().left, 0);
+    EXPECT_EQ(d.Figure()->WindowRect().top, 0);
     d.PressButton(kIdCancel);
   });
 }

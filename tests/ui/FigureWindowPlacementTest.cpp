@@ -4,6 +4,8 @@
 // controls; never over its buttons.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <string>
@@ -145,6 +147,72 @@ TEST(FigureWindowPlacementTest, OverTheDialogNeverOverItsControlsWhereThatCanBeH
   }
 }
 
+// Where the figure's client goes so that the frame the window manager puts round it (title
+// bar and borders, `margins`) stands beside the dialog, title bar and all, on the screen: the
+// dialogs and figures of the program on the three common screens, their frames as measured
+// under a window manager with a title bar 20 high and borders of 1.  Figure clients at their
+// readable size: 鉄筋の配置位置 578 x 320, 照査位置 675 x 320; the smallest 260 x 160.
+TEST(FigureWindowPlacementTest, TheFigureClientStandsInsideItsFrameBesideTheDialog) {
+  constexpr FrameMargins kMargins{1, 20, 1, 1};
+  struct Case {
+    const char* what;
+    Rect room, owner;
+    Size client;
+    FrameMargins margins;
+    Rect expected, movedOwner;
+  } cases[] = {
+      // 1024 - 786 - 8 = 230 beside it, 768 - 522 - 8 = 238 above and below once it moves
+      // to the top: below it, the frame 580 x 238 from 522 + 8 = 530 to the screen's foot.
+      {"鉄筋の配置, 1024 x 768", {0, 0, 1024, 768}, {118, 94, 904, 616}, {578, 320}, kMargins,
+       {119, 550, 697, 767}, {118, 0, 904, 522}},
+      // 203 and 201 beside it, 241 below, 182 above: below, 580 x 241 from 527.
+      {"隅角部の使用鉄筋, 1024 x 768", {0, 0, 1024, 768}, {209, 190, 813, 519}, {578, 320}, kMargins,
+       {210, 547, 788, 767}, {209, 190, 813, 519}},
+      // 曲げ応力度 at the top: 101 and 100 beside it, 310 below: 677 x 310 from 458.
+      {"照査位置 of 曲げ応力度, 1024 x 768", {0, 0, 1024, 768}, {108, 0, 915, 450}, {675, 320}, kMargins,
+       {109, 478, 784, 767}, {108, 0, 915, 450}},
+      // 240 and 238 beside it, 272 below, 214 above: below, 580 x 272 from 752.
+      {"鉄筋の配置, 1280 x 1024", {0, 0, 1280, 1024}, {246, 222, 1032, 744}, {578, 320}, kMargins,
+       {247, 772, 825, 1023}, {246, 222, 1032, 744}},
+      // 331 and 329 beside it, 369 below: below at full size (580 x 341) from 655.
+      {"隅角部の使用鉄筋, 1280 x 1024", {0, 0, 1280, 1024}, {337, 318, 941, 647}, {578, 320}, kMargins,
+       {338, 675, 916, 995}, {337, 318, 941, 647}},
+      // 692 left of a dialog at the right edge: the frame against it, 692 - 580 = 112.
+      {"left of a dialog at the right edge, 1280 x 1024", {0, 0, 1280, 1024}, {700, 100, 1280, 500}, {578, 320},
+       kMargins, {113, 120, 691, 440}, {700, 100, 1280, 500}},
+      // 400 and 398 beside it, 360 below: below at full size from 840.
+      {"鉄筋の配置, 1600 x 1200", {0, 0, 1600, 1200}, {406, 310, 1192, 832}, {578, 320}, kMargins,
+       {407, 860, 985, 1180}, {406, 310, 1192, 832}},
+      // 491 and 489 beside it, 457 below: below at full size from 743.
+      {"隅角部の使用鉄筋, 1600 x 1200", {0, 0, 1600, 1200}, {497, 406, 1101, 735}, {578, 320}, kMargins,
+       {498, 763, 1076, 1083}, {497, 406, 1101, 735}},
+      // 1600 - 1012 - 8 = 580 right of 設計断面力 (曲げ): just room for the frame, top at its top.
+      {"right of 設計断面力 (曲げ), 1600 x 1200", {0, 0, 1600, 1200}, {586, 379, 1012, 766}, {578, 320}, kMargins,
+       {1021, 399, 1599, 719}, {586, 379, 1012, 766}},
+      // A wide dialog low on the screen: above it, the frame's foot 8 above its title bar.
+      {"above a wide dialog, 1600 x 1200", {0, 0, 1600, 1200}, {100, 700, 1500, 1150}, {578, 320}, kMargins,
+       {101, 371, 679, 691}, {100, 700, 1500, 1150}},
+      // A title bar 28 high and borders of 4: the frame 586 x 352, 360 below: from 840.
+      {"鉄筋の配置, 1600 x 1200, thick frames", {0, 0, 1600, 1200}, {406, 310, 1192, 832}, {578, 320},
+       {4, 28, 4, 4}, {410, 868, 988, 1188}, {406, 310, 1192, 832}},
+  };
+  for (const Case& c : cases) {
+    const FigurePlacementScene scene = SceneOfDialog(c.room, c.owner);
+    const FigureClientPlacement placed = PlaceFigureClient(scene, c.client, {260, 160}, c.margins);
+    EXPECT_EQ(placed.client, c.expected) << c.what << ": " << Show(placed.client);
+    EXPECT_EQ(placed.owner, c.movedOwner) << c.what << ": " << Show(placed.owner);
+    EXPECT_EQ(placed.frame, FrameAround(c.expected, c.margins)) << c.what << ": " << Show(placed.frame);
+    // Both frames on the screen, neither over the other: both title bars show.
+    for (const Rect& frame : {placed.frame, placed.owner}) {
+      EXPECT_GE(frame.left, c.room.left) << c.what;
+      EXPECT_GE(frame.top, c.room.top) << c.what;
+      EXPECT_LE(frame.right, c.room.right) << c.what;
+      EXPECT_LE(frame.bottom, c.room.bottom) << c.what;
+    }
+    EXPECT_EQ(Overlap(placed.frame, placed.owner), 0) << c.what;
+  }
+}
+
 namespace vek::test {
 namespace {
 
@@ -187,6 +255,72 @@ TEST_F(FigureWindowOnScreenTest, TheDialogMovesToMakeRoomForItsFigure) {
   EXPECT_LE(placed.bottom, screen.cy);
   EXPECT_GE(figure.ClientRect().Width(), kFigureSmallestWidth);
   EXPECT_GE(figure.ClientRect().Height(), kFigureSmallestHeight);
+}
+
+// Runs the program's events until done() holds or about two seconds have passed.
+template <class Done>
+bool WaitFor(Done done) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  return done();
+}
+
+// A window manager frames a window only after it is shown, and may put it elsewhere than it
+// was placed: a figure whose frame, once it is there, covers its dialog is placed beside the
+// dialog again.
+TEST_F(FigureWindowOnScreenTest, AFigureFramedOverItsDialogIsPlacedAgain) {
+  const Size screen = Dialog::FullScreenSize();
+  Dialog owner(kOwnerTemplate, nullptr);
+  owner.Create();
+  owner.ResizeClient(screen.cx / 3, screen.cy / 3);
+  owner.ShowWindow(true);
+  owner.Widget()->move(screen.cx / 10, screen.cy / 10);
+  Dialog figure(kFigureTemplate, &owner);
+  figure.Create();
+  PlaceFigureWindow(figure, 1000, &owner);
+  figure.ShowWindow(true);
+  // Where a window manager might have put it: over the dialog.
+  const Rect dialog = owner.WindowRect();
+  figure.Widget()->move(dialog.left + 10, dialog.top + 10);
+  ASSERT_GT(Overlap(figure.WindowRect(), dialog), 0);
+  EXPECT_TRUE(WaitFor([&] { return Overlap(figure.WindowRect(), owner.WindowRect()) == 0; }))
+      << Show(figure.WindowRect()) << " " << Show(owner.WindowRect());
+  const Rect placed = figure.WindowRect();
+  EXPECT_GE(placed.left, 0);
+  EXPECT_GE(placed.top, 0);
+  EXPECT_LE(placed.right, screen.cx);
+  EXPECT_LE(placed.bottom, screen.cy);
+}
+
+// A figure reopens where it was closed; a corner remembered off the screen (a figure dragged
+// half off it, a screen gone) brings it back onto the screen.
+TEST_F(FigureWindowOnScreenTest, AFigureReopenedAtARememberedCornerStandsOnTheScreen) {
+  const Size screen = Dialog::FullScreenSize();
+  Dialog owner(kOwnerTemplate, nullptr);
+  owner.Create();
+  owner.ShowWindow(true);
+  struct Corner {
+    int left, top;
+  } corners[] = {{screen.cx - 40, screen.cy - 30}, {-300, -200}, {screen.cx - 40, 20}};
+  for (const Corner& c : corners) {
+    Dialog figure(kFigureTemplate, &owner);
+    figure.Create();
+    PlaceFigureWindow(figure, 1000, &owner, c.left, c.top);
+    figure.ShowWindow(true);
+    const Rect placed = figure.WindowRect();
+    EXPECT_GE(placed.left, 0) << c.left << "," << c.top << ": " << Show(placed);
+    EXPECT_GE(placed.top, 0) << c.left << "," << c.top << ": " << Show(placed);
+    EXPECT_LE(placed.right, screen.cx) << c.left << "," << c.top << ": " << Show(placed);
+    EXPECT_LE(placed.bottom, screen.cy) << c.left << "," << c.top << ": " << Show(placed);
+  }
+  // A corner on the screen stays as it was.
+  Dialog figure(kFigureTemplate, &owner);
+  figure.Create();
+  PlaceFigureWindow(figure, 1000, &owner, 30, 40);
+  figure.ShowWindow(true);
+  EXPECT_EQ(figure.WindowRect().left, 30);
+  EXPECT_EQ(figure.WindowRect().top, 40);
 }
 
 }  // namespace
