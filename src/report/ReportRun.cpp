@@ -9,6 +9,7 @@
 #include "model/DesignCond.h"
 #include "model/ModelQueries.h"
 #include "model/RebarArrange.h"
+#include "model/ResultFlags.h"
 #include "model/StringTable.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Encoding.h"
@@ -370,6 +371,12 @@ bool CopyRecordSheetPictures(const std::string& programFolder, const std::string
 }
 
 }  // namespace
+
+bool BoxPartOffered() { return ResultFlags.BoxResultsValid != 0; }
+
+bool WingPartOffered(int wing) { return ResultFlags.WingResultsValid != 0 && HasWing(wing) == 1; }
+
+bool LongitudinalPartOffered() { return ResultFlags.LongitudinalResultsValid != 0; }
 
 const char* BoxChapterFileName(int n) {
   if (n < 1 || n > kReportChapters) return "";

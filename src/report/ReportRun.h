@@ -55,6 +55,14 @@ constexpr int kWingPartFlag[4] = {0, 1, 4, 5};
 constexpr int kLongitudinalPartFlag = 2;
 constexpr int kInputPartFlag = 3;
 
+// The parts the output dialog offers, by the results at hand: the box with its results, a
+// wing wall that exists with the wings' results, the longitudinal direction with its results.
+// The input listing is always offered.  A part it does not offer is never written, so no
+// chapter of it draws figures from input that was never calculated.
+bool BoxPartOffered();
+bool WingPartOffered(int wing);
+bool LongitudinalPartOffered();
+
 // Box chapter file of running chapter number n (1..19); empty for another number.
 const char* BoxChapterFileName(int n);
 
