@@ -9,6 +9,7 @@
 #include "model/DesignCond.h"
 #include "model/ModelQueries.h"
 #include "model/RebarArrange.h"
+#include "model/ResultFlags.h"
 #include "model/StringTable.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Encoding.h"
@@ -92,21 +93,27 @@ std::string CopiedFigureSource(const std::string& name, const std::string& progr
   return {};
 }
 
-// True when every stock drawing and record-sheet picture that the report at path names is in
-// its folder; false after a message naming the first that is not by the program folder's file
-// and why that is not there to copy (a missing file, a link to nothing, a folder under its
-// name).  The copies go by wildcard and pass over what is not a file, so a figure is looked
-// for here, where a chapter needs it.
-bool CopiedFiguresBeside(const std::string& path, const std::string& folder, const std::string& programFolder,
-                         ReportRunHost& host) {
+// True when every figure that the report at path names is in its folder; false after a
+// message naming the first that is not.  A stock drawing or record-sheet picture is named by
+// the program folder's file and why that is not there to copy (a missing file, a link to
+// nothing, a folder under its name): the copies go by wildcard and pass over what is not a
+// file.  A drawing the run draws itself is named as the chapter names it: its writer wrote
+// nothing (input it cannot draw, a save that failed), and the chapters do not ask.  Either
+// way the report would show an empty box where the figure belongs.
+bool NamedFiguresBeside(const std::string& path, const std::string& folder, const std::string& programFolder,
+                        ReportRunHost& host) {
   std::string markup;
   if (!ReadFile(path, markup)) {
     host.ShowMessage(FileOpenFailedMessage(path), true);
     return false;
   }
   for (const std::string& name : NamedFigures(markup)) {
+    if (!FindFigure(folder, name).empty()) continue;
     const std::string source = CopiedFigureSource(name, programFolder);
-    if (source.empty() || !FindFigure(folder, name).empty()) continue;
+    if (source.empty()) {
+      host.ShowMessage(CreateFailedMessage(name, 0), true);
+      return false;
+    }
     std::string reason = AbsentFileReason(source);
     if (reason.empty()) reason = "ファイルがありません";  // there now, gone at the copy
     host.ShowMessage(CopyFailedMessage(source, reason), true);
@@ -371,6 +378,12 @@ bool CopyRecordSheetPictures(const std::string& programFolder, const std::string
 
 }  // namespace
 
+bool BoxPartOffered() { return ResultFlags.BoxResultsValid != 0; }
+
+bool WingPartOffered(int wing) { return ResultFlags.WingResultsValid != 0 && HasWing(wing) == 1; }
+
+bool LongitudinalPartOffered() { return ResultFlags.LongitudinalResultsValid != 0; }
+
 const char* BoxChapterFileName(int n) {
   if (n < 1 || n > kReportChapters) return "";
   return kBoxChapterFiles[n - 1];
@@ -489,10 +502,11 @@ ReportRunResult RunReportOutput(DocumentCore& doc, const std::string& projectPat
     host.ShowMessage(CreateFailedMessage(joinedName, w.LastError()), true);
     return result;
   }
-  // The report's figures name the stock drawings: a report without them is no report.
+  // The report's figures name the stock drawings and the drawings its chapters drew: a report
+  // without any of them is no report.
   if (!CopyBeside(programFolder + kStockDrawingFolder + "/*.dxf", result.Folder, host) ||
       !CopyBeside(programFolder + "rleaf.ini", result.Folder, host) ||
-      !CopiedFiguresBeside(result.JoinedReport, result.Folder, programFolder, host))
+      !NamedFiguresBeside(result.JoinedReport, result.Folder, programFolder, host))
     return result;
   // The viewer shows the report from this folder; the note tells it where the project is
   // (its PDF goes there).  A note that cannot be written costs only that proposal.
@@ -517,7 +531,7 @@ ReportRunResult RunSummaryTableOutput(const std::string& projectPath, const std:
     host.ShowMessage(CreateFailedMessage("Connect.out", w.LastError()), true);
     return result;
   }
-  if (!CopiedFiguresBeside(result.JoinedReport, result.Folder, programFolder, host)) return result;
+  if (!NamedFiguresBeside(result.JoinedReport, result.Folder, programFolder, host)) return result;
   result.Completed = true;
   return result;
 }

@@ -55,6 +55,14 @@ constexpr int kWingPartFlag[4] = {0, 1, 4, 5};
 constexpr int kLongitudinalPartFlag = 2;
 constexpr int kInputPartFlag = 3;
 
+// The parts the output dialog offers, by the results at hand: the box with its results, a
+// wing wall that exists with the wings' results, the longitudinal direction with its results.
+// The input listing is always offered.  A part it does not offer is never written, so no
+// chapter of it draws figures from input that was never calculated.
+bool BoxPartOffered();
+bool WingPartOffered(int wing);
+bool LongitudinalPartOffered();
+
 // Box chapter file of running chapter number n (1..19); empty for another number.
 const char* BoxChapterFileName(int n);
 
@@ -76,7 +84,9 @@ std::string MissingSectionsMessage(const std::vector<MissingSection>& missing);
 // picture of the record sheet cannot be copied (the message names the file and the cause,
 // e.g. a full disk), a stock drawing or picture that a written chapter names is not beside
 // the report (missing from the program folder, a link to nothing or a folder in its place:
-// the message names the program folder's file and why) or a list outgrows the table.
+// the message names the program folder's file and why), a drawing that a written chapter
+// names and the run draws itself was not written (its writer refused the data or could not
+// save it: the message names the drawing) or a list outgrows the table.
 ReportRunResult RunReportOutput(DocumentCore& doc, const std::string& projectPath,
                                 const std::string& projectTitle,
                                 const std::string& programFolder, ReportRunHost& host);
@@ -88,7 +98,7 @@ constexpr const char* kRecordSheetPictureFolder = "BMP";
 // and its landscape join "Connect.out" there, titled "ボックスカルバート計算結果一覧表";
 // programFolder + "BMP/*.bmp" (the sheet's pictures) are copied into the run's "BMP" folder.
 // Stops with a message (Completed false) as RunReportOutput does, also when a picture cannot
-// be copied or a picture the sheet names is not beside it.
+// be copied or a picture or drawing the sheet names is not beside it.
 ReportRunResult RunSummaryTableOutput(const std::string& projectPath, const std::string& programFolder,
                                       ReportRunHost& host);
 

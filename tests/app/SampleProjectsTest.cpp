@@ -14,6 +14,8 @@
 #include "ShellTestSupport.h"
 #include "app/CalcBinding.h"
 #include "app/CalcCommands.h"
+#include "app/CommandIds.h"
+#include "app/CommandTable.h"
 #include "app/ResultTreeStates.h"
 #include "app/file/ProjectFile.h"
 #include "app/CMainFrame.h"
@@ -41,6 +43,10 @@
 #include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"
+#include "report/ReportDispatch.h"
+#include "report/ReportFiles.h"
+#include "report/ReportRun.h"
+#include "report/output/COutputDlg.h"
 
 namespace vek::test {
 namespace {
@@ -430,6 +436,121 @@ TEST_F(SampleProjectsTest, EachSampleOpensChecksAndCalculates) {
       EXPECT_GT(SiloLoadFig[0][0].count, 0);
       EXPECT_GT(SiloLoadFig[0][1].count, 0);
     }
+  }
+}
+
+// The settings of the report a user gets who ticks every part the output dialog offers after
+// the calculations and presses 計算書出力, the project asking for the design record sheet
+// (which the dialog leaves as stored).
+OutputSettingsRecord EveryPartTheDialogOffers(DocumentCore& doc) {
+  doc.OutputSettings = {};
+  doc.OutputSettings.RecordSheetPart = 1;
+  COutputDlg dlg(doc);
+  dlg.Create();
+  for (int id : {IdcOutInput, IdcOutBox, IdcOutWing0, IdcOutWing1, IdcOutWing2, IdcOutWing3, IdcOutLongitudinal})
+    if (dlg.IsItemEnabled(id) && dlg.ItemCheck(id) == 0) dlg.PressButton(id);
+  dlg.PressButton(kIdOk);
+  EXPECT_EQ(dlg.Result(), kIdOk);
+  return dlg.RunSettings();
+}
+
+// A longitudinal beam of one 20 m block as its conditions dialog takes it, with a cover
+// profile: on subgrade springs, or on four piles when the design conditions put it on piles.
+// f is 1 in SI (kN) and 1/g in conventional units (tf).
+void EnterLongitudinalBeam(double f) {
+  LongData.BlockCount = 1;
+  LongData.BlockLength[0] = 20.0;
+  LongData.BlockKv[0] = 2.0e4 * f;
+  LongData.PileCount = 4;
+  for (int i = 0; i < 4; ++i) {
+    LongData.PileX[i] = 1.0 + 6.0 * i;
+    LongData.PileKv[i] = 1.0e5 * f;
+  }
+  LongData.CoverPointCount = 2;
+  LongData.CoverX[0] = 0.0, LongData.CoverX[1] = 20.0;
+  LongData.CoverY[0] = 1.5, LongData.CoverY[1] = 2.0;
+}
+
+// Every figure the joined report at path names stands in folder, where the viewer looks for
+// it, and holds something to show: a drawing with entities, a picture with its bytes.
+void ExpectEveryNamedFigureBeside(const std::string& path, const std::string& folder) {
+  std::string markup;
+  ASSERT_TRUE(ReadFile(path, markup)) << path;
+  const std::vector<std::string> names = NamedFigures(markup);
+  EXPECT_FALSE(names.empty());
+  for (const std::string& name : names) {
+    const std::string found = FindFigure(folder, name);
+    ASSERT_FALSE(found.empty()) << name;
+    std::string bytes;
+    ASSERT_TRUE(ReadFile(found, bytes)) << name;
+    if (found.size() > 4 && found.compare(found.size() - 4, 4, ".dxf") == 0) {
+      // The group after the section's name opens its first entity, or ends an empty section.
+      const std::string empty = "ENTITIES\r\n  0\r\nENDSEC";
+      const std::size_t entities = bytes.find("ENTITIES");
+      ASSERT_NE(entities, std::string::npos) << name;
+      EXPECT_NE(bytes.compare(entities, empty.size(), empty), 0) << name << " draws nothing";
+    } else {
+      EXPECT_GT(bytes.size(), 54u) << name;  // more than a bitmap's headers
+    }
+  }
+}
+
+// The messages of a report run.
+struct RunMessages : ReportRunHost {
+  void ShowMessage(const std::string& text, bool) override { shown.push_back(Cp932ToUtf8(text)); }
+  std::string First() const { return shown.empty() ? std::string() : shown.front(); }
+  std::vector<std::string> shown;
+};
+
+// Each sample's report as a user gets it: the box and the wings calculated by the program's
+// commands, every part the output dialog then offers ticked, the design record sheet; then
+// again after the user has entered a longitudinal beam and calculated it, when the dialog
+// offers the longitudinal part too (the samples hold no beam, so it offers none before).
+// Every figure a chapter names stands beside the report with something to show; so does
+// every figure of the summary table.
+TEST_F(SampleProjectsTest, EachSamplesReportShowsEveryFigureItNames) {
+  InstallReportRoutines();
+  for (const Sample& s : kSamples) {
+    SCOPED_TRACE(s.file);
+    ResetSettings settings;
+    OutputSettingsRecord stored{};
+    const ProjectFileResult opened = OpenProject(ExamplesFolder() + "/" + s.file, settings, stored);
+    ASSERT_TRUE(opened.Ok()) << Cp932ToUtf8(opened.Message);
+    EXPECT_EQ(CommandRuleAllows(kCmdWingCalcAuto), s.wings);
+    Calculate(s.wings);
+    const double f = DesignCond.UnitSystem == UnitsConventional ? 1.0 / kGravity : 1.0;
+    for (bool beam : {false, true}) {
+      SCOPED_TRACE(beam ? "with a longitudinal beam" : "as stored");
+      if (beam) {
+        EnterLongitudinalBeam(f);
+        ASSERT_TRUE(CommandRuleAllows(kCmdLongCalc));
+        RecordingHost host;
+        EXPECT_EQ(CalculateLongitudinal(host), 1) << Cp932ToUtf8(boxes_->LastText());
+      } else {
+        EXPECT_FALSE(CommandRuleAllows(kCmdLongCalc));
+      }
+      DocumentCore doc;
+      doc.OutputSettings = EveryPartTheDialogOffers(doc);
+      const OutputSettingsRecord& out = doc.OutputSettings;
+      EXPECT_EQ(out.BoxPart, 1);
+      EXPECT_EQ(out.PartFlags[kInputPartFlag], 1);
+      for (int w = 0; w < kWingCount; ++w) EXPECT_EQ(out.PartFlags[kWingPartFlag[w]], s.wings ? 1 : 0) << w;
+      EXPECT_EQ(out.PartFlags[kLongitudinalPartFlag], beam ? 1 : 0);
+      RunMessages messages;
+      const ReportRunResult run =
+          RunReportOutput(doc, std::string("/p/") + s.file, s.file, ProgramFolder(), messages);
+      ASSERT_TRUE(run.Completed) << messages.First();
+      EXPECT_TRUE(messages.shown.empty()) << messages.First();
+      EXPECT_EQ(run.Files.size() >= 2 && run.Files[run.Files.size() - 2] == run.Folder + "BOXTATE.OUT", beam);
+      ExpectEveryNamedFigureBeside(run.JoinedReport, run.Folder);
+      RemoveFolder(run.Folder);
+    }
+    RunMessages messages;
+    const ReportRunResult sheet = RunSummaryTableOutput(std::string("/p/") + s.file, ProgramFolder(), messages);
+    ASSERT_TRUE(sheet.Completed) << messages.First();
+    EXPECT_TRUE(messages.shown.empty()) << messages.First();
+    ExpectEveryNamedFigureBeside(sheet.JoinedReport, sheet.Folder);
+    RemoveFolder(sheet.Folder);
   }
 }
 

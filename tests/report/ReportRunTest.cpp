@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "../../bench/ThreeCellBox.h"
 #include "calc/loads/DeadLoadResults.h"
 #include "model/DesignCond.h"
 #include "model/LongData.h"
@@ -395,6 +397,72 @@ TEST_F(ReportRunTest, AFigureMissingFromTheProgramFolderStopsTheRun) {
   Run();
   EXPECT_TRUE(result.Completed);
   EXPECT_TRUE(host.messages.empty());
+}
+
+// A drawing that a written chapter names and the run draws itself, but that is not beside the
+// report, stops either run with a message naming it as the chapter does: the chapters' own
+// writers refuse input they cannot draw (a wing wall never entered, a longitudinal beam
+// without length: parts the output dialog does not offer) and a save may meet a full disk.
+// With every drawing written, both runs complete.
+TEST_F(ReportRunTest, ADrawingAChapterNamesThatWasNotWrittenStopsTheRun) {
+  InstallReportRoutines();
+  SetUpThreeCellBox();
+  const std::string resources = std::string(VEK_SOURCE_DIR) + "/resources/";
+  OutputSettingsRecord& out = doc.OutputSettings;
+  struct Row {
+    const char* what;
+    int part;               // the part flag chosen; -1 the record sheet
+    double length;          // of the longitudinal beam (m)
+    const char* diskFull;   // a drawing whose save meets a full disk; empty for none
+    bool summary;           // the summary-table run, else the report run
+    const char* named;      // the drawing the message names
+  };
+  const Row rows[] = {
+      {"a wing wall never entered", kWingPartFlag[0], 12.0, "", false, "wingpaint0.dxf"},
+      {"a wing wall never entered", kWingPartFlag[3], 12.0, "", false, "wingpaint3.dxf"},
+      {"a longitudinal beam without length", kLongitudinalPartFlag, 0.0, "", false, "tatesoil.dxf"},
+      {"the moment diagram on a full disk", kLongitudinalPartFlag, 12.0, "tatesec300.dxf", false, "tatesec300.dxf"},
+      {"the record sheet's box on a full disk", -1, 12.0, "BoxChosyo.dxf", false, "BoxChosyo.dxf"},
+      {"the summary table's box on a full disk", -1, 12.0, "BoxChosyo.dxf", true, "BoxChosyo.dxf"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.what) + " " + row.named + (row.summary ? " (summary table)" : ""));
+    out = {};
+    if (row.part >= 0) out.PartFlags[row.part] = 1;
+    out.RecordSheetPart = row.part < 0 ? 1 : 0;
+    LongData.BlockCount = 1;
+    LongData.BlockLength[0] = row.length;
+    host.messages.clear();
+    {
+      test::ScopedWriteHooks hooks(*row.diskFull ? DiskFullFor(row.diskFull) : SafeWriteHooks{});
+      result = row.summary ? RunSummaryTableOutput("/p/box1.dvs", resources, host)
+                           : RunReportOutput(doc, "/p/box1.dvs", "box1.dvs", resources, host);
+    }
+    EXPECT_FALSE(result.Completed);
+    EXPECT_EQ(host.messages,
+              std::vector<std::string>{std::string(row.named) + " のファイルを作成できません。計算書の出力を中止します。"});
+    RemoveFolder(result.Folder);
+  }
+  // The beam has its length and the disk room: every drawing is beside the report.
+  out = {};
+  out.PartFlags[kLongitudinalPartFlag] = 1;
+  out.RecordSheetPart = 1;
+  LongData.BlockLength[0] = 12.0;
+  host.messages.clear();
+  for (bool summary : {false, true}) {
+    SCOPED_TRACE(summary ? "summary table" : "report");
+    result = summary ? RunSummaryTableOutput("/p/box1.dvs", resources, host)
+                     : RunReportOutput(doc, "/p/box1.dvs", "box1.dvs", resources, host);
+    EXPECT_TRUE(result.Completed);
+    EXPECT_TRUE(host.messages.empty()) << host.messages.front();
+    std::string markup;
+    ASSERT_TRUE(ReadFile(result.JoinedReport, markup));
+    const std::vector<std::string> named = NamedFigures(markup);
+    EXPECT_NE(std::find(named.begin(), named.end(), summary ? "BoxChosyo.dxf" : "tatesec310.dxf"), named.end());
+    for (const std::string& name : named) EXPECT_NE(FindFigure(result.Folder, name), "") << name;
+    RemoveFolder(result.Folder);
+  }
+  result = {};
 }
 
 // A project whose name holds a backslash or a line end (both legal in a file name) gets its

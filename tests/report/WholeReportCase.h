@@ -1,6 +1,7 @@
 // A calculated three-cell box with approach slabs, four wing walls and the longitudinal part,
 // and output settings that ask for every part of the report: the case of the headless
-// whole-report test and of the report benchmark.
+// whole-report test and of the report benchmark.  ChooseEveryOfferedPart chooses, for any
+// case, the parts a user can choose.
 #pragma once
 
 #include <cstring>
@@ -19,8 +20,24 @@
 #include "model/ResultFlags.h"
 #include "model/SupportRecords.h"
 #include "model/WingRecords.h"
+#include "report/ReportRun.h"
 
 namespace vek::test {
+
+// The report a user gets who ticks every part the output dialog offers for the results at
+// hand (the box with all its chapters, the wings and the longitudinal direction that have
+// results, the input listing) and whose project asks for the design record sheet, which the
+// dialog leaves as stored.  A part without results is never offered: its chapters would
+// draw figures of input never calculated.
+inline void ChooseEveryOfferedPart(DocumentCore& doc) {
+  doc.UpdateAvailableChapters();
+  OutputSettingsRecord& out = doc.OutputSettings;
+  out.BoxPart = BoxPartOffered() ? 1 : 0;
+  for (int w = 0; w < kWingCount; ++w) out.PartFlags[kWingPartFlag[w]] = WingPartOffered(w) ? 1 : 0;
+  out.PartFlags[kLongitudinalPartFlag] = LongitudinalPartOffered() ? 1 : 0;
+  out.PartFlags[kInputPartFlag] = 1;
+  out.RecordSheetPart = 1;
+}
 
 // Sets up and calculates the case; the report settings of doc ask for every part.  Returns
 // false when a calculation failed.
@@ -50,11 +67,7 @@ inline bool SetUpWholeReportCase(DocumentCore& doc) {
   if (RunBoxCalculation(CalcLongitudinal) != CalcOk) return false;
   ResultFlags.LongitudinalResultsValid = 1;
 
-  doc.UpdateAvailableChapters();
-  OutputSettingsRecord& out = doc.OutputSettings;
-  out.BoxPart = 1;
-  for (int& part : out.PartFlags) part = 1;
-  out.RecordSheetPart = 1;
+  ChooseEveryOfferedPart(doc);
   return true;
 }
 

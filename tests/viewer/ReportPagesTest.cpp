@@ -189,27 +189,21 @@ const Case kH21Variants[] = {
      "/home/engineer/projects/2024/road-culverts/route-12-km-34/design-calculations/h21/"},
 };
 
-// Calculates what the case has (box, wings, longitudinal part) and asks for every part.
+// Calculates what the case has (box, wings, longitudinal part) and asks for every part the
+// output dialog then offers.
 void CalculateAndChooseParts(DocumentCore& doc) {
   ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk);
   ResultFlags.BoxResultsValid = 1;
-  OutputSettingsRecord& out = doc.OutputSettings;
   bool wings = false;
   for (int n = 0; n < kWingCount; ++n) wings = wings || HasWing(n) == 1;
   if (wings) {
     RunWingCalculation(0);
     ResultFlags.WingResultsValid = 1;
   }
-  for (int n = 0; n < kWingCount; ++n) out.PartFlags[kWingPartFlag[n]] = HasWing(n) == 1 ? 1 : 0;
-  const bool longitudinal = RunBoxCalculation(CalcLongitudinal) == CalcOk;
-  ResultFlags.LongitudinalResultsValid = longitudinal ? 1 : 0;
-  out.PartFlags[kLongitudinalPartFlag] = longitudinal ? 1 : 0;
-  out.PartFlags[kInputPartFlag] = 1;
-  out.BoxPart = 1;
-  out.RecordSheetPart = 1;
-  out.DetailAllCases = 1;
-  out.DetailBendStress = 1;
-  doc.UpdateAvailableChapters();
+  ResultFlags.LongitudinalResultsValid = RunBoxCalculation(CalcLongitudinal) == CalcOk ? 1 : 0;
+  vek::test::ChooseEveryOfferedPart(doc);
+  doc.OutputSettings.DetailAllCases = 1;
+  doc.OutputSettings.DetailBendStress = 1;
 }
 
 void Keep(const std::string& runFolder, const std::string& name) {

@@ -2,7 +2,6 @@
 
 #include "model/CheckMethod.h"
 #include "model/DesignCond.h"
-#include "model/ModelQueries.h"
 #include "model/ResultFlags.h"
 #include "report/ReportSections.h"
 #include "ui/UiMessages.h"
@@ -62,17 +61,17 @@ void COutputDlg::OnInitDialog() {
   }
 
   SetItemCheck(IdcOutInput, out.PartFlags[kInputPartFlag] ? 1 : 0);
-  if (ResultFlags.BoxResultsValid)
+  if (BoxPartOffered())
     SetItemCheck(IdcOutBox, out.BoxPart != 0 ? 1 : 0);
   else
     EnableItem(IdcOutBox, false);
   for (int w = 0; w < 4; ++w) {
-    if (ResultFlags.WingResultsValid && HasWing(w))
+    if (WingPartOffered(w))
       SetItemCheck(kWingPartControl[w], out.PartFlags[kWingPartFlag[w]] ? 1 : 0);
     else
       EnableItem(kWingPartControl[w], false);
   }
-  if (ResultFlags.LongitudinalResultsValid)
+  if (LongitudinalPartOffered())
     SetItemCheck(IdcOutLongitudinal, out.PartFlags[kLongitudinalPartFlag] ? 1 : 0);
   else
     EnableItem(IdcOutLongitudinal, false);

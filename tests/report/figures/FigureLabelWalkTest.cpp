@@ -43,7 +43,8 @@ namespace vek::test {
 namespace {
 
 // Calculates what the records hold as the program does before a report: the box, the wings
-// that exist, the longitudinal part when it has a block.
+// that exist, the longitudinal part when it has a block; then chooses every part the output
+// dialog offers, as a user can.
 void CalculateAll(DocumentCore& doc) {
   ASSERT_EQ(RunBoxCalculation(CalcFullAutoRebar), CalcOk) << CalcFailureMessage();
   ResultFlags.BoxResultsValid = 1;
@@ -55,11 +56,7 @@ void CalculateAll(DocumentCore& doc) {
   }
   if (LongData.BlockCount >= 1 && RunBoxCalculation(CalcLongitudinal) == CalcOk)
     ResultFlags.LongitudinalResultsValid = 1;
-  doc.UpdateAvailableChapters();
-  OutputSettingsRecord& out = doc.OutputSettings;
-  out.BoxPart = 1;
-  for (int& part : out.PartFlags) part = 1;
-  out.RecordSheetPart = 1;
+  ChooseEveryOfferedPart(doc);
 }
 
 void OpenSample(const char* file, DocumentCore& doc) {
