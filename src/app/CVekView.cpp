@@ -2,15 +2,35 @@
 
 #include <QHeaderView>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QTreeWidget>
+#include <functional>
+#include <utility>
 
 #include "platform/gui/QtBridge.h"
 
 namespace vek {
 
 namespace {
+
+// Enter on the leaf the keyboard has chosen opens its result, as a double-click does. The key
+// goes on to the tree, which does nothing else with it.
+class EnterOpensLeaf : public QObject {
+ public:
+  EnterOpensLeaf(std::function<void()> open, QObject* parent) : QObject(parent), open_(std::move(open)) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(e)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) open_();
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> open_;
+};
 
 // The four 16 x 16 images: 0 no result, 1 failed, 2 passed, 3 branch.
 QIcon MakeIcon(int image) {
@@ -94,6 +114,7 @@ CVekView::CVekView(std::function<void(int)> post) : tree_(new QTreeWidget), post
 
   QObject::connect(tree_, &QTreeWidget::itemDoubleClicked, tree_,
                    [this](QTreeWidgetItem* it, int) { OnDoubleClick(it); });
+  tree_->installEventFilter(new EnterOpensLeaf([this] { OnDoubleClick(tree_->currentItem()); }, tree_));
 }
 
 CVekView::~CVekView() {

@@ -1,5 +1,9 @@
 // The results tree: leaf images from the result flags and predicates, branch expansion, and
 // double-clicks that post the command of the result dialog.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTreeWidget>
+
 #include "../calc/wing/NexcoWings.h"
 #include "ShellTestSupport.h"
 #include "app/CMainFrame.h"
@@ -20,6 +24,7 @@
 #include "model/SectionVocabulary.h"
 #include "model/SupportRecords.h"
 #include "model/WingRecords.h"
+#include "platform/gui/QtBridge.h"
 
 namespace vek::test {
 namespace {
@@ -298,6 +303,30 @@ TEST_F(ResultTreeTest, DoubleClickPostsTheResultCommand) {
   }
   posted_.clear();
   view_->DoubleClickLeaf(-1);  // the root and the branches post nothing
+  EXPECT_TRUE(posted_.empty());
+}
+
+// Enter on the leaf the keyboard has chosen opens its result, as a double-click does; on a
+// branch it opens nothing.
+TEST_F(ResultTreeTest, EnterOnALeafPostsItsResultCommand) {
+  auto* tree = qobject_cast<QTreeWidget*>(view_->Widget());
+  ASSERT_NE(tree, nullptr);
+  const auto press = [tree](const char* text) {
+    const QList<QTreeWidgetItem*> found = tree->findItems(ToQString(text), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1) << text;
+    tree->setCurrentItem(found.front());
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(tree, &down);
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(tree, &up);
+  };
+  press("せん断応力度");
+  EXPECT_EQ(posted_, std::vector<int>{32809});
+  posted_.clear();
+  press("隅角部");
+  EXPECT_EQ(posted_, std::vector<int>{32783});
+  posted_.clear();
+  press("縦方向");  // a branch
   EXPECT_TRUE(posted_.empty());
 }
 
