@@ -2,6 +2,9 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
 #include <unistd.h>
 
 #include "platform/core/Encoding.h"
@@ -51,21 +54,10 @@ CopyResult CopyMatchingFiles(std::string_view pattern, std::string_view folder) 
 
 namespace {
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
-
-// The entry of names that is name, ASCII case ignored, the exact one first; empty for none.
-std::string FindName(const std::vector<std::string>& names, std::string_view name) {
-  for (const std::string& n : names)
-    if (n == name) return n;
-  for (const std::string& n : names)
-    if (SameIgnoringCase(n, name)) return n;
-  return {};
+std::string Lowered(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
 }
 
 constexpr std::string_view kFigureKey = "@Grap=";
@@ -74,10 +66,9 @@ constexpr std::string_view kFigureKey = "@Grap=";
 
 std::vector<std::string> NamedFigures(std::string_view markup) {
   std::vector<std::string> names;
-  auto add = [&names](std::string_view name) {
-    if (name.empty()) return;
-    for (const std::string& n : names)
-      if (SameIgnoringCase(n, name)) return;
+  std::unordered_set<std::string> seen;  // the names taken, ASCII case folded
+  auto add = [&names, &seen](std::string_view name) {
+    if (name.empty() || !seen.insert(Lowered(name)).second) return;
     names.emplace_back(name);
   };
   std::size_t start = 0;
@@ -112,8 +103,43 @@ std::vector<std::string> NamedFigures(std::string_view markup) {
   return names;
 }
 
-std::string FindFigure(std::string_view folder, std::string_view name) {
-  std::string dir = JoinPath(folder, "");
+namespace {
+
+// A listing's names as the viewer finds a figure among them: the exact name, else the first
+// of the listing that is it with ASCII case ignored.
+class NameIndex {
+ public:
+  explicit NameIndex(const std::vector<std::string>& names) {
+    for (const std::string& n : names) {
+      exact_.insert(n);
+      folded_.emplace(Lowered(n), n);  // keeps the first of a folded name
+    }
+  }
+  std::string Find(std::string_view name) const {
+    if (exact_.count(std::string(name))) return std::string(name);
+    const auto it = folded_.find(Lowered(name));
+    return it == folded_.end() ? std::string() : it->second;
+  }
+
+ private:
+  std::unordered_set<std::string> exact_;
+  std::unordered_map<std::string, std::string> folded_;
+};
+
+}  // namespace
+
+struct FigureFolder::Listings {
+  std::optional<NameIndex> subfolders;
+  std::unordered_map<std::string, NameIndex> files;  // by the folder listed
+};
+
+FigureFolder::FigureFolder(std::string_view folder)
+    : dir_(JoinPath(folder, "")), listings_(std::make_unique<Listings>()) {}
+
+FigureFolder::~FigureFolder() = default;
+
+std::string FigureFolder::Find(std::string_view name) {
+  std::string dir = dir_;
   const std::size_t slash = name.rfind('/');
   const std::string_view file = slash == std::string_view::npos ? name : name.substr(slash + 1);
   if (slash != std::string_view::npos) {
@@ -121,14 +147,20 @@ std::string FindFigure(std::string_view folder, std::string_view name) {
     const std::size_t before = path.rfind('/');
     const std::string_view sub = before == std::string_view::npos ? path : path.substr(before + 1);
     if (!sub.empty()) {
-      const std::string found = FindName(ListSubfolders(dir, "*"), sub);
+      if (!listings_->subfolders) listings_->subfolders.emplace(ListSubfolders(dir_, "*"));
+      const std::string found = listings_->subfolders->Find(sub);
       if (found.empty()) return {};
-      dir = JoinPath(dir, found + "/");
+      dir = JoinPath(dir_, found + "/");
     }
   }
-  const std::string found = file.empty() ? std::string() : FindName(ListFolder(dir, "*"), file);
+  if (file.empty()) return {};
+  auto it = listings_->files.find(dir);
+  if (it == listings_->files.end()) it = listings_->files.emplace(dir, NameIndex(ListFolder(dir, "*"))).first;
+  const std::string found = it->second.Find(file);
   return found.empty() ? std::string() : dir + found;
 }
+
+std::string FindFigure(std::string_view folder, std::string_view name) { return FigureFolder(folder).Find(name); }
 
 std::string GetFolderOfPath(std::string_view path) {
   const size_t slash = path.rfind('/');

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,23 @@ std::vector<std::string> NamedFigures(std::string_view markup);
 // inside folder, ASCII case ignored in both.  The path of that regular file (also behind a
 // link), or an empty string when there is none.
 std::string FindFigure(std::string_view folder, std::string_view name);
+
+// FindFigure for the many figures of one report: the folder and each of its subfolders are
+// listed once, on first use, so a report of a few hundred figures costs a few listings, not a
+// listing for each figure. Find answers as FindFigure answers, for files there at the listing.
+class FigureFolder {
+ public:
+  explicit FigureFolder(std::string_view folder);
+  ~FigureFolder();
+  FigureFolder(const FigureFolder&) = delete;
+  FigureFolder& operator=(const FigureFolder&) = delete;
+  std::string Find(std::string_view name);
+
+ private:
+  struct Listings;
+  std::string dir_;
+  std::unique_ptr<Listings> listings_;
+};
 
 // The path up to and including its last '/'; empty when it holds none.
 std::string GetFolderOfPath(std::string_view path);

@@ -107,8 +107,9 @@ bool NamedFiguresBeside(const std::string& path, const std::string& folder, cons
     host.ShowMessage(FileOpenFailedMessage(path), true);
     return false;
   }
+  FigureFolder beside(folder);
   for (const std::string& name : NamedFigures(markup)) {
-    if (!FindFigure(folder, name).empty()) continue;
+    if (!beside.Find(name).empty()) continue;
     const std::string source = CopiedFigureSource(name, programFolder);
     if (source.empty()) {
       host.ShowMessage(CreateFailedMessage(name, 0), true);
