@@ -131,13 +131,12 @@ int CellCountResetLosses() {
       IsNonZero(FrameEdit.MidWall1A) || IsNonZero(FrameEdit.MidWall2A))
     groups |= kCellResetFrameData;
   if (HasEnteredLoadCases(LoadCase)) groups |= kCellResetLoadCases;
-  for (const LiveLoadRecord& r : LiveLoad)
-    if (r.Name[0] != '\0' || r.WheelCount != 0 || IsNonZero(r.SurchargeV) || IsNonZero(r.SurchargeH))
-      groups |= kCellResetLiveLoads;
-  for (const ArbDeadLoadRecord& r : ArbDeadLoad)
-    if (r.Name[0] != '\0' || r.Count != 0) groups |= kCellResetArbDeadLoads;
+  for (int k = 0; k < kLiveLoadCaseCount; ++k)
+    if (LiveLoad[k].Name[0] != '\0' || HasLiveLoad(k, 1)) groups |= kCellResetLiveLoads;
+  for (int k = 0; k < kArbDeadLoadCaseCount; ++k)
+    if (ArbDeadLoad[k].Name[0] != '\0' || HasArbDeadLoad(k)) groups |= kCellResetArbDeadLoads;
   for (int k = 0; k < kInnerWaterCases; ++k)
-    if (WaterLevel.InnerName[k][0] != '\0' || AnyNonZero(WaterLevel.InnerWater[k], 3)) groups |= kCellResetInnerWater;
+    if (WaterLevel.InnerName[k][0] != '\0' || HasInnerWater(k)) groups |= kCellResetInnerWater;
   if (UsedRebarEntered()) groups |= kCellResetUsedRebar;
   return groups;
 }
